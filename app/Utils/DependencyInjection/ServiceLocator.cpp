@@ -1,0 +1,61 @@
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorva {
+
+ServiceLocator& ServiceLocator::instance() {
+    static ServiceLocator shared;
+    return shared;
+}
+
+void ServiceLocator::wiringError(const std::string& key) {
+    std::fprintf(stderr, "ServiceLocator: no usable registration for %s\n", key.c_str());
+    std::abort();
+}
+
+void ServiceLocator::resetForTesting() {
+    auto& self = instance();
+    std::lock_guard lock(self.m_mutex);
+    self.m_instancesSingleton.clear();
+    self.m_instancesCreator.clear();
+}
+
+void ServiceLocator::store(const std::string& key, bool isSingleton, std::function<Erased()> closure) {
+    std::lock_guard lock(m_mutex);
+    m_instancesSingleton.erase(key);
+    m_instancesCreator.erase(key);
+    m_instancesCreator.emplace(key, Registration{isSingleton, std::move(closure)});
+}
+
+ServiceLocator::Erased ServiceLocator::lookup(const std::string& key) {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_instancesCreator.find(key);
+    if (found == m_instancesCreator.end()) return {};
+    // Copied: the factory may register again under its own key while it runs.
+    const Registration registration = found->second;
+    if (!registration.isSingleton) return registration.closure();
+    if (const auto shared = m_instancesSingleton.find(key); shared != m_instancesSingleton.end()) {
+        return shared->second;
+    }
+    Erased built = registration.closure();
+    // A factory that re-registered its own key has dropped this registration: do not store.
+    const auto current = m_instancesCreator.find(key);
+    if (current != m_instancesCreator.end() && current->second.isSingleton) {
+        m_instancesSingleton.insert_or_assign(key, built);
+    }
+    return built;
+}
+
+bool ServiceLocator::hasRegistration(const std::string& key) {
+    std::lock_guard lock(m_mutex);
+    return m_instancesCreator.contains(key);
+}
+
+bool ServiceLocator::hasInstance(const std::string& key) {
+    std::lock_guard lock(m_mutex);
+    return m_instancesSingleton.contains(key);
+}
+
+}  // namespace quorva

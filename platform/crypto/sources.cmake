@@ -1,0 +1,7 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DigestAlgorithm.h
+  ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Error.h
+  ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Identity.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Identity.h
+  ${CMAKE_CURRENT_LIST_DIR}/StringDigest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StringDigest.h)

@@ -1,0 +1,442 @@
+#include "platform/net/CurlHttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cassert>
+#include <chrono>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Longest sleep of the worker when nothing is due; curl's own timers and every send or
+// cancel wake it earlier.
+constexpr auto kMaxPollWait = std::chrono::milliseconds(1000);
+
+void ensureCurlInitialised() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+int httpErrorCodeFor(CURLcode code) {
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT: return HttpErrorCode::timedOut;
+        case CURLE_URL_MALFORMAT: return HttpErrorCode::badURL;
+        case CURLE_UNSUPPORTED_PROTOCOL: return HttpErrorCode::unsupportedURL;
+        case CURLE_COULDNT_RESOLVE_HOST: return HttpErrorCode::cannotFindHost;
+        case CURLE_COULDNT_CONNECT: return HttpErrorCode::cannotConnectToHost;
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE: return HttpErrorCode::networkConnectionLost;
+        case CURLE_TOO_MANY_REDIRECTS: return HttpErrorCode::httpTooManyRedirects;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING: return HttpErrorCode::badServerResponse;
+        case CURLE_PEER_FAILED_VERIFICATION: return HttpErrorCode::serverCertificateUntrusted;
+        case CURLE_SSL_CERTPROBLEM: return HttpErrorCode::clientCertificateRejected;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_CIPHER: return HttpErrorCode::secureConnectionFailed;
+        // Everything else reads as being offline, which is how callers treat it anyway.
+        default: return HttpErrorCode::notConnectedToInternet;
+    }
+}
+
+HttpError errorFor(CURLcode code, const char* errorBuffer) {
+    std::string detail = (errorBuffer != nullptr && errorBuffer[0] != '\0') ? errorBuffer
+                                                                            : curl_easy_strerror(code);
+    return HttpError::withCode(httpErrorCodeFor(code), std::move(detail));
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// One send, shared by the caller's task and the worker. Whoever finishes it first (the
+// worker with the outcome, or a cancel) delivers; later attempts are dropped.
+struct Exchange {
+    HttpRequest request;
+    std::shared_ptr<DispatchQueueProtocol> queue;
+    HttpCompletion completion;
+    std::atomic<bool> finished{false};
+
+    bool finish(HttpResult result) {
+        if (finished.exchange(true)) return false;
+        queue->async([completion = std::move(completion), result = std::move(result)]() mutable {
+            completion(std::move(result));
+        });
+        return true;
+    }
+    bool isFinished() const { return finished.load(); }
+};
+
+// Worker-side state of an exchange that is on the multi handle.
+struct Transfer {
+    std::shared_ptr<Exchange> exchange;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    HttpResponse response;
+    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+    SteadyClock::time_point lastProgress;
+    curl_off_t bytesSeen = 0;
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (headerList != nullptr) curl_slist_free_all(headerList);
+    }
+
+    void markProgress() { lastProgress = SteadyClock::now(); }
+    SteadyClock::time_point deadline() const { return lastProgress + exchange->request.timeout; }
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* userData) {
+    auto& transfer = *static_cast<Transfer*>(userData);
+    transfer.response.body.append(data, size * count);
+    transfer.markProgress();
+    return size * count;
+}
+
+size_t onHeaderLine(char* data, size_t size, size_t count, void* userData) {
+    auto& transfer = *static_cast<Transfer*>(userData);
+    transfer.markProgress();
+    const std::string_view raw(data, size * count);
+    auto& headers = transfer.response.headers;
+    if (raw.starts_with("HTTP/")) {
+        // A new status line: interim (1xx) and redirect responses leave nothing behind.
+        headers.clear();
+    } else if ((raw.starts_with(' ') || raw.starts_with('\t')) && !headers.empty()) {
+        const auto continuation = trimmed(raw);
+        if (!continuation.empty()) headers.back().second.append(" ").append(continuation);
+    } else if (const auto colon = raw.find(':'); colon != std::string_view::npos) {
+        headers.emplace_back(std::string(trimmed(raw.substr(0, colon))),
+                             std::string(trimmed(raw.substr(colon + 1))));
+    }
+    return size * count;
+}
+
+int onProgress(void* userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto& transfer = *static_cast<Transfer*>(userData);
+    if (downloaded + uploaded != transfer.bytesSeen) {
+        transfer.bytesSeen = downloaded + uploaded;
+        transfer.markProgress();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class CurlHttpTransport::Engine {
+public:
+    explicit Engine(CurlHttpTransportConfiguration configuration)
+        : m_configuration(std::move(configuration)) {
+        ensureCurlInitialised();
+        m_multi = curl_multi_init();
+        if (m_multi == nullptr) throw std::runtime_error("curl_multi_init failed");
+        m_thread = std::thread([this] { run(); });
+    }
+
+    ~Engine() {
+        stop();
+        curl_multi_cleanup(m_multi);
+    }
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void enqueue(const std::shared_ptr<Exchange>& exchange) {
+        bool accepted = false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_stopping) {
+                m_pendingStarts.push_back(exchange);
+                accepted = true;
+            }
+        }
+        if (!accepted) {
+            exchange->finish(err(HttpError::withCode(HttpErrorCode::cancelled)));
+            return;
+        }
+        curl_multi_wakeup(m_multi);
+    }
+
+    void cancel(std::shared_ptr<Exchange> exchange) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping) return;
+            m_pendingCancels.push_back(std::move(exchange));
+        }
+        curl_multi_wakeup(m_multi);
+    }
+
+    void stop() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        curl_multi_wakeup(m_multi);
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::vector<std::shared_ptr<Exchange>> starts;
+            std::vector<std::shared_ptr<Exchange>> cancels;
+            bool stopping = false;
+            {
+                std::lock_guard lock(m_mutex);
+                starts.swap(m_pendingStarts);
+                cancels.swap(m_pendingCancels);
+                stopping = m_stopping;
+            }
+            if (stopping) {
+                for (auto& exchange : starts) {
+                    exchange->finish(err(HttpError::withCode(HttpErrorCode::cancelled)));
+                }
+                while (!m_transfers.empty()) {
+                    m_transfers.begin()->second->exchange->finish(
+                        err(HttpError::withCode(HttpErrorCode::cancelled)));
+                    removeTransfer(m_transfers.begin()->first);
+                }
+                return;
+            }
+            for (auto& exchange : starts) start(std::move(exchange));
+            for (const auto& exchange : cancels) removeTransferOf(*exchange);
+
+            int running = 0;
+            curl_multi_perform(m_multi, &running);
+            collectFinished();
+            expireIdleTransfers();
+            curl_multi_poll(m_multi, nullptr, 0, pollWaitMilliseconds(), nullptr);
+        }
+    }
+
+    void start(std::shared_ptr<Exchange> exchange) {
+        if (exchange->isFinished()) return;  // cancelled before it reached the worker
+        auto transfer = std::make_unique<Transfer>();
+        transfer->exchange = std::move(exchange);
+        transfer->easy = curl_easy_init();
+        if (transfer->easy == nullptr) {
+            transfer->exchange->finish(err(HttpError::withCode(HttpErrorCode::unknown, "curl_easy_init failed")));
+            return;
+        }
+        if (const CURLcode code = configure(*transfer); code != CURLE_OK) {
+            transfer->exchange->finish(err(errorFor(code, nullptr)));
+            return;
+        }
+        transfer->markProgress();
+        curl_multi_add_handle(m_multi, transfer->easy);
+        CURL* easy = transfer->easy;
+        m_transfers.emplace(easy, std::move(transfer));
+    }
+
+    CURLcode configure(Transfer& transfer) {
+        CURL* easy = transfer.easy;
+        const HttpRequest& request = transfer.exchange->request;
+        CURLcode code = CURLE_OK;
+        const auto set = [&](CURLoption option, auto value) {
+            if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+        };
+
+        set(CURLOPT_PRIVATE, static_cast<void*>(&transfer));
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, m_configuration.maxRedirects);
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());
+        set(CURLOPT_WRITEFUNCTION, &onBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+        set(CURLOPT_HEADERFUNCTION, &onHeaderLine);
+        set(CURLOPT_HEADERDATA, static_cast<void*>(&transfer));
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+        set(CURLOPT_XFERINFODATA, static_cast<void*>(&transfer));
+        if (m_configuration.userAgent) set(CURLOPT_USERAGENT, m_configuration.userAgent->c_str());
+
+        const auto sendBody = [&] {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            set(CURLOPT_POSTFIELDS, request.body.data());
+        };
+        switch (request.method) {
+            case HttpMethod::get:
+                if (request.body.empty()) {
+                    set(CURLOPT_HTTPGET, 1L);
+                } else {
+                    sendBody();
+                    set(CURLOPT_CUSTOMREQUEST, "GET");
+                }
+                break;
+            case HttpMethod::head: set(CURLOPT_NOBODY, 1L); break;
+            case HttpMethod::post:
+                set(CURLOPT_POST, 1L);
+                sendBody();
+                break;
+            case HttpMethod::put:
+            case HttpMethod::patch:
+            case HttpMethod::delete_:
+                if (!request.body.empty()) sendBody();
+                set(CURLOPT_CUSTOMREQUEST, std::string(httpMethodName(request.method)).c_str());
+                break;
+        }
+
+        for (const auto& [name, value] : request.headers) {
+            // "Name;" is curl's way of sending a field with an empty value.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
+        }
+        // A body would otherwise wait for "100 Continue" from servers that never send it.
+        if (!findHeader(request.headers, "Expect")) {
+            transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
+        }
+        set(CURLOPT_HTTPHEADER, transfer.headerList);
+
+        if (m_configuration.caCertificatesPem) {
+            curl_blob blob{const_cast<char*>(m_configuration.caCertificatesPem->data()),
+                           m_configuration.caCertificatesPem->size(), CURL_BLOB_COPY};
+            set(CURLOPT_CAINFO_BLOB, &blob);
+        } else if (m_configuration.caBundlePath) {
+            set(CURLOPT_CAINFO, m_configuration.caBundlePath->c_str());
+        }
+        if (request.clientIdentity) {
+            const ClientIdentity& identity = *request.clientIdentity;
+            curl_blob blob{const_cast<char*>(identity.pkcs12.data()), identity.pkcs12.size(),
+                           CURL_BLOB_COPY};
+            set(CURLOPT_SSLCERT_BLOB, &blob);
+            set(CURLOPT_SSLCERTTYPE, "P12");
+            set(CURLOPT_KEYPASSWD, identity.passphrase.c_str());
+        }
+        return code;
+    }
+
+    void collectFinished() {
+        int remaining = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &remaining)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            const auto found = m_transfers.find(message->easy_handle);
+            if (found == m_transfers.end()) continue;
+            Transfer& transfer = *found->second;
+            const CURLcode code = message->data.result;
+            if (code == CURLE_OK) {
+                long status = 0;
+                char* effectiveUrl = nullptr;
+                curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+                curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
+                transfer.response.statusCode = static_cast<int>(status);
+                transfer.response.url = effectiveUrl != nullptr ? effectiveUrl : transfer.exchange->request.url;
+                transfer.exchange->finish(ok(std::move(transfer.response)));
+            } else {
+                transfer.exchange->finish(err(errorFor(code, transfer.errorBuffer.data())));
+            }
+            removeTransfer(found->first);
+        }
+    }
+
+    void expireIdleTransfers() {
+        const auto now = SteadyClock::now();
+        std::vector<CURL*> expired;
+        for (const auto& [easy, transfer] : m_transfers) {
+            if (now >= transfer->deadline()) expired.push_back(easy);
+        }
+        for (CURL* easy : expired) {
+            m_transfers.at(easy)->exchange->finish(err(HttpError::withCode(HttpErrorCode::timedOut)));
+            removeTransfer(easy);
+        }
+    }
+
+    int pollWaitMilliseconds() const {
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kMaxPollWait);
+        const auto now = SteadyClock::now();
+        for (const auto& [easy, transfer] : m_transfers) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(transfer->deadline() - now);
+            wait = std::clamp(left, std::chrono::milliseconds(0), wait);
+        }
+        return static_cast<int>(wait.count());
+    }
+
+    void removeTransferOf(const Exchange& exchange) {
+        const auto found = std::find_if(m_transfers.begin(), m_transfers.end(),
+                                        [&](const auto& entry) { return entry.second->exchange.get() == &exchange; });
+        if (found != m_transfers.end()) removeTransfer(found->first);
+    }
+
+    void removeTransfer(CURL* easy) {
+        curl_multi_remove_handle(m_multi, easy);
+        m_transfers.erase(easy);
+    }
+
+    const CurlHttpTransportConfiguration m_configuration;
+    CURLM* m_multi = nullptr;
+
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<Exchange>> m_pendingStarts;
+    std::vector<std::shared_ptr<Exchange>> m_pendingCancels;
+    bool m_stopping = false;
+
+    // Touched by the worker thread only.
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> m_transfers;
+
+    std::thread m_thread;
+};
+
+namespace {
+
+class CurlHttpTask final : public HttpTask {
+public:
+    CurlHttpTask(std::shared_ptr<Exchange> exchange, std::weak_ptr<CurlHttpTransport::Engine> engine)
+        : m_exchange(std::move(exchange)), m_engine(std::move(engine)) {}
+
+    void cancel() override {
+        if (!m_exchange->finish(err(HttpError::withCode(HttpErrorCode::cancelled)))) return;
+        if (auto engine = m_engine.lock()) engine->cancel(m_exchange);
+    }
+
+private:
+    std::shared_ptr<Exchange> m_exchange;
+    std::weak_ptr<CurlHttpTransport::Engine> m_engine;
+};
+
+}  // namespace
+
+CurlHttpTransport::CurlHttpTransport(CurlHttpTransportConfiguration configuration)
+    : m_engine(std::make_shared<Engine>(std::move(configuration))) {}
+
+CurlHttpTransport::CurlHttpTransport() : CurlHttpTransport(CurlHttpTransportConfiguration{}) {}
+
+CurlHttpTransport::~CurlHttpTransport() {
+    // Join the worker here, whoever else still holds the engine through a task.
+    m_engine->stop();
+}
+
+std::shared_ptr<HttpTask> CurlHttpTransport::send(HttpRequest request,
+                                                  std::shared_ptr<DispatchQueueProtocol> completionQueue,
+                                                  HttpCompletion completion) {
+    assert(completionQueue && completion);
+    auto exchange = std::make_shared<Exchange>();
+    exchange->request = std::move(request);
+    exchange->queue = std::move(completionQueue);
+    exchange->completion = std::move(completion);
+    m_engine->enqueue(exchange);
+    return std::make_shared<CurlHttpTask>(std::move(exchange), m_engine);
+}
+
+}  // namespace platform

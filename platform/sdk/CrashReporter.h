@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// A non-fatal error as the crash reporter records it.
+struct RecordedError {
+    using UserInfoValue = std::variant<std::string, std::int64_t, std::uint64_t>;
+
+    std::string domain;
+    std::int64_t code = 0;
+    std::map<std::string, UserInfoValue> userInfo;
+
+    bool operator==(const RecordedError&) const = default;
+};
+
+// Stand-in of the crash-reporting service client: keeps the breadcrumb log and the
+// recorded non-fatal errors so they can be read back.
+class CrashReporter {
+public:
+    static CrashReporter& shared();
+
+    void log(const std::string& breadcrumb);
+    void record(const RecordedError& error);
+
+    std::vector<std::string> breadcrumbs() const;
+    std::vector<RecordedError> recordedErrors() const;
+    void reset();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_breadcrumbs;
+    std::vector<RecordedError> m_errors;
+};
+
+}  // namespace platform

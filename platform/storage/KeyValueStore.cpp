@@ -1,0 +1,328 @@
+#include "platform/storage/KeyValueStore.h"
+
+#include "platform/storage/KeyValueStoreRegistry.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string base64Encode(const std::vector<std::uint8_t>& bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
+        out += kBase64Alphabet[(n >> 18) & 63];
+        out += kBase64Alphabet[(n >> 12) & 63];
+        out += kBase64Alphabet[(n >> 6) & 63];
+        out += kBase64Alphabet[n & 63];
+    }
+    if (const auto rest = bytes.size() - i; rest > 0) {
+        std::uint32_t n = bytes[i] << 16;
+        if (rest == 2) n |= bytes[i + 1] << 8;
+        out += kBase64Alphabet[(n >> 18) & 63];
+        out += kBase64Alphabet[(n >> 12) & 63];
+        out += rest == 2 ? kBase64Alphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    std::uint32_t buffer = 0;
+    int bits = 0;
+    std::size_t padding = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '=') {
+            // Padding only at the end, at most two.
+            if (i + 2 < text.size()) return std::nullopt;
+            ++padding;
+            continue;
+        }
+        if (padding > 0) return std::nullopt;
+        const char* found = std::char_traits<char>::find(kBase64Alphabet, 64, c);
+        if (found == nullptr) return std::nullopt;
+        buffer = (buffer << 6) | static_cast<std::uint32_t>(found - kBase64Alphabet);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<std::uint8_t>((buffer >> bits) & 0xFF));
+        }
+    }
+    return out;
+}
+
+std::string_view trimmedLeft(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// Leading integer of a text, as preferences read numbers stored as text.
+std::int64_t integerPrefix(std::string_view text) {
+    text = trimmedLeft(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+double doublePrefix(std::string_view text) {
+    text = trimmedLeft(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+std::int64_t clampToInteger(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+bool writeAll(int fd, const std::string& content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const auto n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path directory, std::string suiteName)
+    : m_directory(std::move(directory)), m_suiteName(std::move(suiteName)) {
+    if (isValidSuiteName(m_suiteName)) {
+        m_filePath = m_directory / (m_suiteName + ".json");
+        load();
+    }
+}
+
+std::shared_ptr<KeyValueStore> KeyValueStore::standard() { return KeyValueStoreRegistry::shared()->standard(); }
+
+std::shared_ptr<KeyValueStore> KeyValueStore::suite(std::string_view name) {
+    return KeyValueStoreRegistry::shared()->suite(name);
+}
+
+bool KeyValueStore::isValidSuiteName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+void KeyValueStore::load() {
+    std::error_code error;
+    if (!std::filesystem::exists(m_filePath, error)) return;
+    std::ifstream in(m_filePath, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    auto parsed = JsonValue::parse(content.str(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) {
+        m_values = std::move(parsed);
+        return;
+    }
+    // Keep the unreadable file for inspection rather than overwriting it on the next write.
+    auto aside = m_filePath;
+    aside += ".corrupt";
+    std::filesystem::rename(m_filePath, aside, error);
+}
+
+bool KeyValueStore::persistLocked() const {
+    if (m_filePath.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(m_directory, error);
+    if (error) return false;
+
+    auto pattern = (m_directory / ("." + m_suiteName + ".json.XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return false;
+    const std::filesystem::path temporary = pattern;
+    const bool written = writeAll(fd, m_values.dump(2) + "\n") && ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    std::filesystem::rename(temporary, m_filePath, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    syncDirectory(m_directory);
+    return true;
+}
+
+std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {
+    std::lock_guard lock(m_mutex);
+    if (auto it = m_values.find(key); it != m_values.end()) return *it;
+    if (auto it = m_defaults.find(key); it != m_defaults.end()) return *it;
+    return std::nullopt;
+}
+
+std::optional<JsonValue> KeyValueStore::object(std::string_view key) const { return lookup(key); }
+
+bool KeyValueStore::boolValue(std::string_view key) const {
+    const auto value = lookup(key);
+    if (!value) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_number_integer()) return value->get<std::int64_t>() != 0;
+    if (value->is_number_unsigned()) return value->get<std::uint64_t>() != 0;
+    if (value->is_number_float()) return value->get<double>() != 0.0;
+    if (value->is_string()) {
+        // "YES", "true", "1"... read as true; anything else as false.
+        std::string_view text = trimmedLeft(value->get_ref<const std::string&>());
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+        while (!text.empty() && text.front() == '0') text.remove_prefix(1);
+        return !text.empty() && std::string_view("YyTt123456789").find(text.front()) != std::string_view::npos;
+    }
+    return false;
+}
+
+std::int64_t KeyValueStore::integer(std::string_view key) const {
+    const auto value = lookup(key);
+    if (!value) return 0;
+    if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+    if (value->is_number_integer()) return value->get<std::int64_t>();
+    if (value->is_number_unsigned()) {
+        const auto unsignedValue = value->get<std::uint64_t>();
+        return unsignedValue > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? std::numeric_limits<std::int64_t>::max()
+                   : static_cast<std::int64_t>(unsignedValue);
+    }
+    if (value->is_number_float()) return clampToInteger(value->get<double>());
+    if (value->is_string()) return integerPrefix(value->get_ref<const std::string&>());
+    return 0;
+}
+
+double KeyValueStore::doubleValue(std::string_view key) const {
+    const auto value = lookup(key);
+    if (!value) return 0.0;
+    if (value->is_boolean()) return value->get<bool>() ? 1.0 : 0.0;
+    if (value->is_number()) return value->get<double>();
+    if (value->is_string()) return doublePrefix(value->get_ref<const std::string&>());
+    return 0.0;
+}
+
+std::optional<std::string> KeyValueStore::string(std::string_view key) const {
+    const auto value = lookup(key);
+    if (!value) return std::nullopt;
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_number()) return value->dump();
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> KeyValueStore::data(std::string_view key) const {
+    const auto value = lookup(key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return base64Decode(value->get_ref<const std::string&>());
+}
+
+std::optional<std::vector<std::string>> KeyValueStore::stringArray(std::string_view key) const {
+    const auto value = lookup(key);
+    if (!value || !value->is_array()) return std::nullopt;
+    std::vector<std::string> result;
+    result.reserve(value->size());
+    for (const auto& element : *value) {
+        if (!element.is_string()) return std::nullopt;
+        result.push_back(element.get<std::string>());
+    }
+    return result;
+}
+
+std::optional<JsonValue> KeyValueStore::array(std::string_view key) const {
+    auto value = lookup(key);
+    if (!value || !value->is_array()) return std::nullopt;
+    return value;
+}
+
+std::optional<JsonValue> KeyValueStore::dictionary(std::string_view key) const {
+    auto value = lookup(key);
+    if (!value || !value->is_object()) return std::nullopt;
+    return value;
+}
+
+JsonValue KeyValueStore::dictionaryRepresentation() const {
+    std::lock_guard lock(m_mutex);
+    return m_values;
+}
+
+bool KeyValueStore::setBool(std::string_view key, bool value) { return setObject(key, JsonValue(value)); }
+
+bool KeyValueStore::setInteger(std::string_view key, std::int64_t value) { return setObject(key, JsonValue(value)); }
+
+bool KeyValueStore::setDouble(std::string_view key, double value) {
+    // JSON has no NaN or infinity; they are stored as absent.
+    if (!std::isfinite(value)) return remove(key);
+    return setObject(key, JsonValue(value));
+}
+
+bool KeyValueStore::setString(std::string_view key, std::optional<std::string> value) {
+    if (!value) return remove(key);
+    return setObject(key, JsonValue(std::move(*value)));
+}
+
+bool KeyValueStore::setData(std::string_view key, std::optional<std::vector<std::uint8_t>> value) {
+    if (!value) return remove(key);
+    return setObject(key, JsonValue(base64Encode(*value)));
+}
+
+bool KeyValueStore::setStringArray(std::string_view key, std::optional<std::vector<std::string>> value) {
+    if (!value) return remove(key);
+    return setObject(key, JsonValue(std::move(*value)));
+}
+
+bool KeyValueStore::setDictionary(std::string_view key, std::optional<JsonValue> value) {
+    if (value && !value->is_object()) return false;
+    return setObject(key, std::move(value));
+}
+
+bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> value) {
+    if (!value || value->is_null()) return remove(key);
+    std::lock_guard lock(m_mutex);
+    m_values[std::string(key)] = std::move(*value);
+    return persistLocked();
+}
+
+bool KeyValueStore::remove(std::string_view key) {
+    std::lock_guard lock(m_mutex);
+    if (auto it = m_values.find(key); it != m_values.end()) m_values.erase(it);
+    return persistLocked();
+}
+
+void KeyValueStore::registerDefaults(const JsonValue& defaults) {
+    if (!defaults.is_object()) return;
+    std::lock_guard lock(m_mutex);
+    for (const auto& [key, value] : defaults.items()) m_defaults[key] = value;
+}
+
+}  // namespace platform

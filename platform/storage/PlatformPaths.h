@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Where the app keeps its files on this machine. The environment is injected so tests can
+// point everything at a temporary folder.
+class PlatformPaths {
+public:
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+
+    // Reads the process environment.
+    PlatformPaths();
+    explicit PlatformPaths(Environment environment);
+
+    // QUORVA_HOME, else $XDG_DATA_HOME/quorva-sport, else $HOME/.local/share/quorva-sport.
+    std::filesystem::path dataRoot() const;
+    // Folder of the key-value store files.
+    std::filesystem::path preferencesDirectory() const;
+    // QUORVA_APP_GROUP_DIR, else <root>/AppGroup/<identifier>; created on demand. Absent when
+    // the identifier could name another folder or the folder cannot be created.
+    std::optional<std::filesystem::path> appGroupContainer(std::string_view identifier) const;
+
+    static std::optional<std::string> processEnvironment(const std::string& name);
+
+private:
+    std::optional<std::string> variable(const std::string& name) const;
+
+    Environment m_environment;
+};
+
+}  // namespace platform

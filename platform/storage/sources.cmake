@@ -1,0 +1,10 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/JsonValue.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformPaths.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformPaths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Bundle.h
+  ${CMAKE_CURRENT_LIST_DIR}/Bundle.cpp)

@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ZipError.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.cpp)

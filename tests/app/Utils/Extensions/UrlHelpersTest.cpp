@@ -1,0 +1,83 @@
+#include "app/Utils/Extensions/UrlHelpers.h"
+
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+using quorva::test::TemporaryDirectory;
+using quorva::test::writeTextFile;
+using Parameters = std::map<std::string, std::string>;
+
+TEST(UrlHelpers, QueryParameters_LaterItemsReplaceAndItemsWithoutValueRemove) {
+    const struct {
+        const char* text;
+        std::optional<Parameters> expected;
+    } cases[] = {
+        {"quorvasport://event/1?a=1&a=2", Parameters{{"a", "2"}}},
+        {"quorvasport://event/1?a=1&a", Parameters{}},
+        {"quorvasport://event/1?a=", Parameters{{"a", ""}}},
+        {"quorvasport://event/1", std::nullopt},
+        {"quorvasport://event/1?", Parameters{}},
+        {"quorvasport://event/1#a=1", std::nullopt},
+        {"quorvasport://event/1?a&a=3", Parameters{{"a", "3"}}},
+        {"quorvasport://promos?category=offers&preview=p%201&x=1+2", Parameters{{"category", "offers"},
+                                                                              {"preview", "p 1"},
+                                                                              {"x", "1+2"}}},
+        {"quorvasport://h/?a=1 2", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(queryParameters(platform::Url(c.text)), c.expected);
+    }
+}
+
+class IsAppURLSchemeTest : public ::testing::Test {
+protected:
+    platform::Bundle bundleWith(const std::optional<std::string>& info) {
+        const auto dir = m_dir / std::to_string(m_count++);
+        std::filesystem::create_directories(dir);
+        if (info) writeTextFile(dir / "Info.json", *info);
+        return platform::Bundle(dir);
+    }
+
+    TemporaryDirectory m_dir;
+    int m_count = 0;
+};
+
+TEST_F(IsAppURLSchemeTest, OnlyTheFirstUrlTypeCountsAndCaseMatters) {
+    const std::string declared = R"({"CFBundleURLTypes": [{"CFBundleURLSchemes": ["quorvasport", "qs"]},
+                                                          {"CFBundleURLSchemes": ["second"]}]})";
+    const struct {
+        const char* name;
+        std::optional<std::string> info;
+        const char* url;
+        bool expected;
+    } cases[] = {
+        {"declared scheme", declared, "quorvasport://home", true},
+        {"second scheme of the first entry", declared, "qs:x", true},
+        {"scheme of the second entry", declared, "second://home", false},
+        {"other case", declared, "QuorvaSport://home", false},
+        {"no scheme", declared, "home/quorvasport", false},
+        {"invalid url", declared, "quorvasport://a b", false},
+        {"no information dictionary", std::nullopt, "quorvasport://home", false},
+        {"no url types", R"({})", "quorvasport://home", false},
+        {"empty url types", R"({"CFBundleURLTypes": []})", "quorvasport://home", false},
+        {"url types not a list", R"({"CFBundleURLTypes": {"CFBundleURLSchemes": ["quorvasport"]}})",
+         "quorvasport://home", false},
+        {"url types not all dictionaries", R"({"CFBundleURLTypes": [{"CFBundleURLSchemes": ["quorvasport"]}, 1]})",
+         "quorvasport://home", false},
+        {"schemes missing", R"({"CFBundleURLTypes": [{}]})", "quorvasport://home", false},
+        {"schemes not texts", R"({"CFBundleURLTypes": [{"CFBundleURLSchemes": ["quorvasport", 2]}]})",
+         "quorvasport://home", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isAppURLScheme(platform::Url(c.url), bundleWith(c.info)), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,6 @@
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ServiceLocatorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DLogTest.cpp)
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AppGroupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Extensions/UrlHelpersTest.cpp)

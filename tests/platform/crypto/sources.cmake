@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Pkcs12IdentityTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StringDigestTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.h)

@@ -1,0 +1,237 @@
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/KeyValueStoreRegistry.h"
+
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using quorva::test::readTextFile;
+using quorva::test::TemporaryDirectory;
+using quorva::test::writeTextFile;
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    KeyValueStore open(const std::string& suite = "standard") const { return KeyValueStore(m_dir.path(), suite); }
+    std::filesystem::path file(const std::string& suite = "standard") const { return m_dir / (suite + ".json"); }
+    std::vector<std::string> filesInDirectory() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TemporaryDirectory m_dir;
+};
+
+TEST_F(KeyValueStoreTest, Read_MissingKeyGivesFalseZeroOrAbsent) {
+    auto store = open();
+    EXPECT_FALSE(store.boolValue("k"));
+    EXPECT_EQ(store.integer("k"), 0);
+    EXPECT_EQ(store.doubleValue("k"), 0.0);
+    EXPECT_EQ(store.string("k"), std::nullopt);
+    EXPECT_EQ(store.data("k"), std::nullopt);
+    EXPECT_EQ(store.stringArray("k"), std::nullopt);
+    EXPECT_EQ(store.dictionary("k"), std::nullopt);
+    EXPECT_EQ(store.object("k"), std::nullopt);
+    // Reading creates nothing on disk.
+    EXPECT_TRUE(filesInDirectory().empty());
+}
+
+TEST_F(KeyValueStoreTest, Write_EveryKindSurvivesReopening) {
+    std::vector<std::uint8_t> allBytes(256);
+    for (int i = 0; i < 256; ++i) allBytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    {
+        auto store = open();
+        EXPECT_TRUE(store.setBool("bool", true));
+        EXPECT_TRUE(store.setInteger("int", -9007199254740993));
+        EXPECT_TRUE(store.setDouble("double", 2.5));
+        EXPECT_TRUE(store.setString("string", "\xC3\xA9t\xC3\xA9 \"quoted\""));
+        EXPECT_TRUE(store.setData("data", allBytes));
+        EXPECT_TRUE(store.setData("empty", std::vector<std::uint8_t>{}));
+        EXPECT_TRUE(store.setStringArray("array", std::vector<std::string>{"a", "", "c"}));
+        EXPECT_TRUE(store.setDictionary("dict", JsonValue{{"x", 1}, {"y", {1, 2}}}));
+    }
+    const auto store = open();
+    EXPECT_TRUE(store.boolValue("bool"));
+    EXPECT_EQ(store.integer("int"), -9007199254740993);
+    EXPECT_EQ(store.doubleValue("double"), 2.5);
+    EXPECT_EQ(store.string("string"), "\xC3\xA9t\xC3\xA9 \"quoted\"");
+    EXPECT_EQ(store.data("data"), allBytes);
+    EXPECT_EQ(store.data("empty"), std::vector<std::uint8_t>{});
+    EXPECT_EQ(store.stringArray("array"), (std::vector<std::string>{"a", "", "c"}));
+    EXPECT_EQ(store.dictionary("dict"), (JsonValue{{"x", 1}, {"y", {1, 2}}}));
+}
+
+TEST_F(KeyValueStoreTest, Data_RoundTripsEveryPaddingLength) {
+    auto store = open();
+    for (std::size_t size = 0; size <= 5; ++size) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint8_t> bytes(size, 0xFB);
+        store.setData("d", bytes);
+        EXPECT_EQ(open().data("d"), bytes);
+    }
+    store.setString("d", "not base64!");
+    EXPECT_EQ(store.data("d"), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, Remove_EveryAbsentWriteDeletesTheKey) {
+    const std::vector<std::pair<const char*, std::function<bool(KeyValueStore&)>>> removals = {
+        {"set(nullopt)", [](KeyValueStore& s) { return s.set("k", std::nullopt); }},
+        {"remove", [](KeyValueStore& s) { return s.remove("k"); }},
+        {"setString(nullopt)", [](KeyValueStore& s) { return s.setString("k", std::nullopt); }},
+        {"setData(nullopt)", [](KeyValueStore& s) { return s.setData("k", std::nullopt); }},
+        {"setStringArray(nullopt)", [](KeyValueStore& s) { return s.setStringArray("k", std::nullopt); }},
+        {"setDictionary(nullopt)", [](KeyValueStore& s) { return s.setDictionary("k", std::nullopt); }},
+        {"setObject(nullopt)", [](KeyValueStore& s) { return s.setObject("k", std::nullopt); }},
+        {"setObject(null)", [](KeyValueStore& s) { return s.setObject("k", JsonValue(nullptr)); }},
+    };
+    for (const auto& [name, removal] : removals) {
+        SCOPED_TRACE(name);
+        auto store = open();
+        store.setString("k", "v");
+        store.setString("other", "kept");
+        EXPECT_TRUE(removal(store));
+        EXPECT_EQ(store.object("k"), std::nullopt);
+        const auto reopened = open();
+        EXPECT_EQ(reopened.object("k"), std::nullopt);
+        EXPECT_EQ(reopened.string("other"), "kept");
+    }
+}
+
+TEST_F(KeyValueStoreTest, Conversions_NumbersAndTextsReadAcrossKinds) {
+    auto store = open();
+    store.setString("text", "42abc");
+    store.setString("yes", "YES");
+    store.setString("no", "no");
+    store.setDouble("float", 3.9);
+    store.setInteger("int", 7);
+    EXPECT_EQ(store.integer("text"), 42);
+    EXPECT_TRUE(store.boolValue("yes"));
+    EXPECT_FALSE(store.boolValue("no"));
+    EXPECT_EQ(store.integer("float"), 3);
+    EXPECT_EQ(store.doubleValue("int"), 7.0);
+    EXPECT_EQ(store.string("int"), "7");
+    EXPECT_TRUE(store.boolValue("int"));
+    store.setObject("mixed", JsonValue::array({"a", 1}));
+    EXPECT_EQ(store.stringArray("mixed"), std::nullopt);
+    EXPECT_FALSE(store.setDictionary("notDict", JsonValue::array()));
+    EXPECT_EQ(store.object("notDict"), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, RegisteredDefaults_ReadUntilAValueIsStoredAndAreNeverPersisted) {
+    auto store = open();
+    store.registerDefaults({{"flag", true}, {"count", 3}});
+    EXPECT_TRUE(store.boolValue("flag"));
+    EXPECT_EQ(store.integer("count"), 3);
+    store.setInteger("count", 5);
+    EXPECT_EQ(store.integer("count"), 5);
+    store.remove("count");
+    EXPECT_EQ(store.integer("count"), 3);
+    EXPECT_FALSE(open().boolValue("flag"));
+    EXPECT_FALSE(store.dictionaryRepresentation().contains("flag"));
+}
+
+TEST_F(KeyValueStoreTest, Write_LeavesOneValidJsonFileAndNoTemporaryFile) {
+    auto store = open("group.test");
+    for (int i = 0; i < 20; ++i) store.setInteger("k" + std::to_string(i), i);
+    EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"group.test.json"});
+    const auto parsed = JsonValue::parse(readTextFile(file("group.test")), nullptr, false);
+    ASSERT_TRUE(parsed.is_object());
+    EXPECT_EQ(parsed.size(), 20u);
+    EXPECT_EQ(parsed["k19"], 19);
+}
+
+TEST_F(KeyValueStoreTest, ConcurrentWriters_AllValuesLandInAValidFile) {
+    auto store = open();
+    constexpr int kThreads = 4;
+    constexpr int kWritesPerThread = 12;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&store, t] {
+            for (int i = 0; i < kWritesPerThread; ++i) {
+                const auto key = "t" + std::to_string(t) + "-" + std::to_string(i);
+                store.setInteger(key, t * 1000 + i);
+                store.setString("shared", key);
+                (void)store.integer(key);
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+
+    const auto reopened = open();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kWritesPerThread; ++i) {
+            ASSERT_EQ(reopened.integer("t" + std::to_string(t) + "-" + std::to_string(i)), t * 1000 + i);
+        }
+    }
+    EXPECT_TRUE(reopened.string("shared").has_value());
+    EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"standard.json"});
+}
+
+TEST_F(KeyValueStoreTest, CorruptFile_IsSetAsideAndTheSuiteStartsEmpty) {
+    for (const std::string content : {"{\"k\": tru", "[1, 2]", "", "\"text\""}) {
+        SCOPED_TRACE(content);
+        std::filesystem::remove_all(m_dir / "standard.json.corrupt");
+        writeTextFile(file(), content);
+        auto store = open();
+        EXPECT_EQ(store.object("k"), std::nullopt);
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        EXPECT_EQ(readTextFile(m_dir / "standard.json.corrupt"), content);
+
+        EXPECT_TRUE(store.setBool("k", true));
+        EXPECT_TRUE(open().boolValue("k"));
+        EXPECT_EQ(readTextFile(m_dir / "standard.json.corrupt"), content);
+        std::filesystem::remove(file());
+    }
+}
+
+TEST_F(KeyValueStoreTest, Write_FailsWhenTheFolderCannotBeCreatedButKeepsTheValue) {
+    writeTextFile(m_dir / "blocker", "a file where the folder should be");
+    KeyValueStore store(m_dir / "blocker" / "Preferences", "standard");
+    EXPECT_FALSE(store.setString("k", "v"));
+    EXPECT_EQ(store.string("k"), "v");
+}
+
+TEST(KeyValueStoreRegistry, Suite_SameNameSharesOneStoreAndUnsafeNamesAreRefused) {
+    TemporaryDirectory dir;
+    KeyValueStoreRegistry registry(dir.path());
+    const auto standard = registry.standard();
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard, registry.suite("standard"));
+    const auto group = registry.suite("group.com.example");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group, registry.suite("group.com.example"));
+    EXPECT_NE(group, standard);
+
+    group->setString("k", "group");
+    standard->setString("k", "standard");
+    EXPECT_EQ(KeyValueStore(dir.path(), "group.com.example").string("k"), "group");
+    EXPECT_EQ(group->filePath(), dir / "group.com.example.json");
+
+    for (const char* name : {"", ".", "..", "a/b", "../x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(registry.suite(name), nullptr);
+    }
+}
+
+TEST(KeyValueStoreRegistry, Shared_CanBeReplacedAndServesTheStaticAccessors) {
+    TemporaryDirectory dir;
+    const auto previous = KeyValueStoreRegistry::shared();
+    KeyValueStoreRegistry::setShared(std::make_shared<KeyValueStoreRegistry>(dir.path()));
+    KeyValueStore::standard()->setInteger("n", 1);
+    KeyValueStore::suite("group.x")->setInteger("n", 2);
+    KeyValueStoreRegistry::setShared(previous);
+
+    EXPECT_EQ(KeyValueStore(dir.path(), "standard").integer("n"), 1);
+    EXPECT_EQ(KeyValueStore(dir.path(), "group.x").integer("n"), 2);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,4 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformPathsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BundleTest.cpp)

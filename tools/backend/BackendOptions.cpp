@@ -1,0 +1,84 @@
+#include "BackendOptions.h"
+
+#include <charconv>
+
+namespace backend {
+
+namespace {
+
+template <class Integer>
+bool parseInteger(const std::string& text, Integer& value) {
+    const auto* end = text.data() + text.size();
+    const auto [last, code] = std::from_chars(text.data(), end, value);
+    return code == std::errc() && last == end;
+}
+
+bool parsePort(const std::string& text, int& port) {
+    return parseInteger(text, port) && port >= 0 && port <= 65535;
+}
+
+}  // namespace
+
+std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
+    BackendOptions options;
+    std::optional<int> tlsPort;
+    TlsListenerOptions tls;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        if (i + 1 >= arguments.size()) {
+            error = "missing value after " + flag;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (flag == "--port") {
+            if (!parsePort(value, options.port)) {
+                error = "invalid --port " + value;
+                return std::nullopt;
+            }
+        } else if (flag == "--host") {
+            if (value != kLoopbackHost && value != "localhost") {
+                error = "--host must be the loopback address 127.0.0.1";
+                return std::nullopt;
+            }
+        } else if (flag == "--tls-port") {
+            int port = 0;
+            if (!parsePort(value, port)) {
+                error = "invalid --tls-port " + value;
+                return std::nullopt;
+            }
+            tlsPort = port;
+        } else if (flag == "--tls-cert") {
+            tls.certificateFile = value;
+        } else if (flag == "--tls-key") {
+            tls.privateKeyFile = value;
+        } else if (flag == "--tls-client-ca") {
+            tls.clientCaFile = value;
+        } else if (flag == "--fixed-time") {
+            std::int64_t seconds = 0;
+            if (!parseInteger(value, seconds)) {
+                error = "invalid --fixed-time " + value;
+                return std::nullopt;
+            }
+            options.fixedEpochSeconds = seconds;
+        } else {
+            error = "unknown option " + flag;
+            return std::nullopt;
+        }
+    }
+
+    if (tlsPort) {
+        if (tls.certificateFile.empty() || tls.privateKeyFile.empty() || tls.clientCaFile.empty()) {
+            error = "--tls-port needs --tls-cert, --tls-key and --tls-client-ca";
+            return std::nullopt;
+        }
+        tls.port = *tlsPort;
+        options.tls = tls;
+    } else if (!tls.certificateFile.empty() || !tls.privateKeyFile.empty() || !tls.clientCaFile.empty()) {
+        error = "TLS files given without --tls-port";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace backend

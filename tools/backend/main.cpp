@@ -1,0 +1,58 @@
+// quorva-backend: serves the operator's endpoints on 127.0.0.1 for the demo run and the
+// end-to-end tests. The first line(s) on stdout give the listening URLs; logs go to stderr.
+#include "BackendOptions.h"
+#include "BackendServer.h"
+
+#include <csignal>
+#include <iostream>
+#include <pthread.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorva-backend [--port N] [--host 127.0.0.1] [--fixed-time EPOCH_SECONDS]\n"
+    "       [--tls-port N --tls-cert FILE --tls-key FILE --tls-client-ca FILE]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    std::string error;
+    const auto options = backend::BackendOptions::parse(arguments, error);
+    if (!options) {
+        std::cerr << "quorva-backend: " << error << "\n" << kUsage;
+        return 2;
+    }
+
+    // A client that goes away mid-answer must not kill the server.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Termination signals are taken by sigwait below, so every thread must block them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    backend::BackendServer server(*options);
+    if (!server.bind(error)) {
+        std::cerr << "quorva-backend: " << error << "\n";
+        return 1;
+    }
+    server.start();
+    std::cout << "quorva-backend listening on http://" << backend::kLoopbackHost << ":" << server.port() << std::endl;
+    if (server.tlsPort()) {
+        std::cout << "quorva-backend tls listening on https://" << backend::kLoopbackHost << ":" << *server.tlsPort()
+                  << std::endl;
+    }
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    return 0;
+}
