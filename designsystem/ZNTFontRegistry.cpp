@@ -1,0 +1,143 @@
+#include "designsystem/ZNTFontRegistry.h"
+
+#include "designsystem/ZNTDesignSystemBundle.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtGui/QGuiApplication>
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+namespace ZNTDesignSystem {
+namespace {
+
+struct RegisteredFace {
+    QString family;
+};
+
+std::mutex g_mutex;
+std::map<ZNTFont, RegisteredFace>& registered() {
+    static std::map<ZNTFont, RegisteredFace> faces;
+    return faces;
+}
+
+QFont::Weight weightOf(ZNTFont font) {
+    switch (font) {
+    case ZNTFont::velmoraBlackItalic:
+    case ZNTFont::velmoraCompactBlackItalic:
+    case ZNTFont::velmoraExtendedBlackItalic: return QFont::Black;
+    case ZNTFont::velmoraCotesHeavyItalic:
+    case ZNTFont::montserratExtraBold: return QFont::ExtraBold;
+    case ZNTFont::montserratBold: return QFont::Bold;
+    case ZNTFont::montserratSemiBold:
+    case ZNTFont::montserratSemiBoldItalic: return QFont::DemiBold;
+    case ZNTFont::montserratMedium: return QFont::Medium;
+    case ZNTFont::montserratRegular:
+    case ZNTFont::oswaldRegular: return QFont::Normal;
+    }
+    return QFont::Normal;
+}
+
+bool isItalic(ZNTFont font) {
+    switch (font) {
+    case ZNTFont::velmoraBlackItalic:
+    case ZNTFont::velmoraCompactBlackItalic:
+    case ZNTFont::velmoraCotesHeavyItalic:
+    case ZNTFont::velmoraExtendedBlackItalic:
+    case ZNTFont::montserratSemiBoldItalic: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+bool ZNTFontRegistry::registerFont(ZNTFont font) {
+    const std::string name(ZNTFonts::rawValue(font));
+    const std::string extension(ZNTFonts::fileExtension(font));
+    const auto path = ZNTDesignSystemBundle::resourcesDirectory() / "Fonts" / (name + "." + extension);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        spdlog::error("unable to find {}.{}", name, extension);
+        return isAvailable(font);
+    }
+    std::lock_guard lock(g_mutex);
+    if (registered().count(font) != 0) {
+        spdlog::error("unable to register font {}: the font is already registered", name);
+        return true;
+    }
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        spdlog::error("unable to register font {}: the file could not be read as a font", name);
+        return false;
+    }
+    registered()[font] = RegisteredFace{families.first()};
+    return true;
+}
+
+void ZNTFontRegistry::registerFonts() {
+    for (ZNTFont font : ZNTFonts::allCases) {
+        registerFont(font);
+    }
+}
+
+bool ZNTFontRegistry::isAvailable(ZNTFont font) {
+    std::lock_guard lock(g_mutex);
+    return registered().count(font) != 0;
+}
+
+std::optional<QFont> ZNTFontRegistry::font(ZNTFont font, double size) {
+    std::lock_guard lock(g_mutex);
+    const auto it = registered().find(font);
+    if (it == registered().end()) {
+        return std::nullopt;
+    }
+    QFont result(it->second.family);
+    result.setWeight(weightOf(font));
+    result.setItalic(isItalic(font));
+    result.setPixelSize(std::max(1, static_cast<int>(size + 0.5)));
+    result.setStyleStrategy(QFont::PreferAntialias);
+    return result;
+}
+
+QFont ZNTFontRegistry::preferredFont(ZNTRelativeTextStyle style) {
+    int size = 17;
+    bool bold = false;
+    switch (style) {
+    case ZNTRelativeTextStyle::body: size = 17; break;
+    case ZNTRelativeTextStyle::callout: size = 16; break;
+    case ZNTRelativeTextStyle::caption1: size = 12; break;
+    case ZNTRelativeTextStyle::caption2: size = 11; break;
+    case ZNTRelativeTextStyle::footnote: size = 13; break;
+    case ZNTRelativeTextStyle::headline: size = 17; bold = true; break;
+    case ZNTRelativeTextStyle::subheadline: size = 15; break;
+    case ZNTRelativeTextStyle::largeTitle: size = 34; break;
+    case ZNTRelativeTextStyle::title1: size = 28; break;
+    case ZNTRelativeTextStyle::title2: size = 22; break;
+    case ZNTRelativeTextStyle::title3: size = 20; break;
+    }
+    QFont font = QGuiApplication::instance() ? QGuiApplication::font() : QFont();
+    font.setPixelSize(size);
+    font.setWeight(bold ? QFont::DemiBold : QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+QFont ZNTFontRegistry::uiFont(ZNTTextStyle2 style, bool scaled) {
+    (void)scaled;
+    const ZNTTextStyle2Attributes attributes = ZNTTextStyles2::attributes(style);
+    if (auto face = font(attributes.face, attributes.size)) {
+        return *face;
+    }
+    return preferredFont(attributes.relativeStyle);
+}
+
+void ZNTFontRegistry::resetForTesting() {
+    std::lock_guard lock(g_mutex);
+    registered().clear();
+}
+
+}  // namespace ZNTDesignSystem

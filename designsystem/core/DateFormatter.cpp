@@ -1,0 +1,69 @@
+#include "designsystem/core/DateFormatter.h"
+
+#include "designsystem/core/IcuText.h"
+
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace ZNTDesignSystem {
+
+struct DateFormatter::Impl {
+    std::unique_ptr<icu::SimpleDateFormat> format;
+};
+
+namespace {
+
+UDate toUDate(platform::Date date) {
+    return static_cast<UDate>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count());
+}
+
+}  // namespace
+
+DateFormatter::DateFormatter(std::string pattern, std::string localeId, std::string timeZoneId)
+    : m_pattern(std::move(pattern)), m_timeZoneId(std::move(timeZoneId)), m_impl(std::make_unique<Impl>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(IcuText::fromUtf8(m_pattern),
+                                                          icu::Locale(localeId.c_str()), status);
+    if (U_SUCCESS(status)) {
+        // An unknown zone id gives ICU's "Etc/Unknown", which behaves as GMT.
+        format->adoptTimeZone(icu::TimeZone::createTimeZone(IcuText::fromUtf8(m_timeZoneId)));
+        m_impl->format = std::move(format);
+    }
+}
+
+DateFormatter::~DateFormatter() = default;
+
+std::string DateFormatter::string(platform::Date date) const {
+    std::lock_guard lock(m_mutex);
+    if (!m_impl->format) {
+        return {};
+    }
+    icu::UnicodeString text;
+    m_impl->format->format(toUDate(date), text);
+    return IcuText::toUtf8(text);
+}
+
+std::optional<platform::Date> DateFormatter::date(const std::string& text) const {
+    std::lock_guard lock(m_mutex);
+    if (!m_impl->format) {
+        return std::nullopt;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    m_impl->format->setLenient(false);
+    const UDate parsed = m_impl->format->parse(IcuText::fromUtf8(text), status);
+    if (U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(
+                                   std::chrono::milliseconds(static_cast<long long>(parsed)));
+}
+
+std::string DateFormatter::systemTimeZoneId() {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString id;
+    zone->getID(id);
+    return IcuText::toUtf8(id);
+}
+
+}  // namespace ZNTDesignSystem

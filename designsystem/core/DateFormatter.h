@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace ZNTDesignSystem {
+
+// A date formatter with a Unicode pattern, an explicit locale and an explicit time zone, so
+// texts do not depend on the machine's settings: ("EEEE d MMMM", "fr_FR", "Europe/Paris")
+// gives "samedi 3 juillet".
+class DateFormatter {
+public:
+    static constexpr const char* kFrenchLocale = "fr_FR";
+    static constexpr const char* kPosixLocale = "en_US_POSIX";
+
+    DateFormatter(std::string pattern, std::string localeId, std::string timeZoneId);
+    ~DateFormatter();
+    DateFormatter(const DateFormatter&) = delete;
+    DateFormatter& operator=(const DateFormatter&) = delete;
+
+    const std::string& pattern() const { return m_pattern; }
+    const std::string& timeZoneId() const { return m_timeZoneId; }
+
+    std::string string(platform::Date date) const;
+    // Absent when the text does not match the pattern.
+    std::optional<platform::Date> date(const std::string& text) const;
+
+    // The machine's time zone, as an Olson id ("Europe/Paris"); what the app uses by default.
+    static std::string systemTimeZoneId();
+
+private:
+    std::string m_pattern;
+    std::string m_timeZoneId;
+    struct Impl;
+    mutable std::mutex m_mutex;  // ICU date formats keep a mutable calendar.
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace ZNTDesignSystem

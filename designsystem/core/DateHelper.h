@@ -1,0 +1,31 @@
+#pragma once
+
+#include "designsystem/core/DateFormatter.h"
+
+#include "platform/core/Clock.h"
+
+#include <memory>
+#include <string>
+
+namespace ZNTDesignSystem {
+
+// "14h05" for a moment of today, "03/07" for any other day (no year).
+class DateHelper {
+public:
+    // The clock says what "today" is; the zone says where the day starts and ends.
+    DateHelper(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId);
+
+    std::string timeOrDayMonth(platform::Date date) const;
+    bool isDateInToday(platform::Date date) const;
+
+    const DateFormatter& hourMinuteFormatter() const { return m_hourMinute; }
+    const DateFormatter& dayMonthFormatter() const { return m_dayMonth; }
+
+private:
+    std::shared_ptr<const platform::ClockProtocol> m_clock;
+    DateFormatter m_hourMinute;
+    DateFormatter m_dayMonth;
+    DateFormatter m_day;
+};
+
+}  // namespace ZNTDesignSystem

@@ -1,0 +1,6 @@
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyleTest.cpp)
+list(APPEND APP_UI_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAttributedTextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlFormatterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewHelpersTest.cpp)

@@ -1,0 +1,4 @@
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RCatalogueTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalizedStringLookupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceValidationTest.cpp)
