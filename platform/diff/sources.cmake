@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ListDiff.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListDiff.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SectionedListDiff.h
+  ${CMAKE_CURRENT_LIST_DIR}/SectionedListDiff.cpp)

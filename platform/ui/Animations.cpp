@@ -1,0 +1,72 @@
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QPropertyAnimation>
+#include <QtCore/QVariantAnimation>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace platform::ui {
+
+namespace {
+std::atomic<bool> g_enabled{true};
+std::atomic<double> g_durationScale{1.0};
+}  // namespace
+
+void Animations::setEnabled(bool enabled) { g_enabled = enabled; }
+
+bool Animations::areEnabled() { return g_enabled; }
+
+void Animations::setDurationScale(double scale) { g_durationScale = scale; }
+
+int Animations::milliseconds(double seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds * g_durationScale * 1000.0)));
+}
+
+void Animations::animateProperty(QObject* target, const QByteArray& property, const QVariant& end, double seconds,
+                                 QEasingCurve curve, Completion completion) {
+    if (target == nullptr) {
+        if (completion) completion(false);
+        return;
+    }
+    if (!areEnabled() || seconds <= 0.0) {
+        target->setProperty(property.constData(), end);
+        if (completion) completion(true);
+        return;
+    }
+    auto* animation = new QPropertyAnimation(target, property, target);
+    animation->setDuration(milliseconds(seconds));
+    animation->setEndValue(end);
+    animation->setEasingCurve(curve);
+    QObject::connect(animation, &QAbstractAnimation::finished, target,
+                     [completion = std::move(completion)] {
+                         if (completion) completion(true);
+                     });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Animations::animate(QObject* context, double seconds, std::function<void(double progress)> step,
+                         QEasingCurve curve, Completion completion) {
+    if (!areEnabled() || seconds <= 0.0 || context == nullptr) {
+        if (step) step(1.0);
+        if (completion) completion(context != nullptr);
+        return;
+    }
+    auto* animation = new QVariantAnimation(context);
+    animation->setDuration(milliseconds(seconds));
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setEasingCurve(curve);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, context, [step](const QVariant& value) {
+        if (step) step(value.toDouble());
+    });
+    QObject::connect(animation, &QAbstractAnimation::finished, context,
+                     [completion = std::move(completion)] {
+                         if (completion) completion(true);
+                     });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+}  // namespace platform::ui

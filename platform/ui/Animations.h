@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QEasingCurve>
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+#include <functional>
+
+namespace platform::ui {
+
+// Every animation of the UI layer goes through here, so one switch makes them all
+// instant: with animations off (the tests), end values are set and completions run
+// inside the call.
+class Animations {
+public:
+    using Completion = std::function<void(bool finished)>;
+
+    static void setEnabled(bool enabled);
+    static bool areEnabled();
+    // Multiplies every duration; tests that run real animations make them short.
+    static void setDurationScale(double scale);
+
+    // Durations in seconds, as the screens give them.
+    static int milliseconds(double seconds);
+
+    // Animates a Qt property of `target` to `end`. The animation is owned by the target.
+    static void animateProperty(QObject* target, const QByteArray& property, const QVariant& end, double seconds,
+                                QEasingCurve curve = QEasingCurve::InOutQuad, Completion completion = {});
+
+    // Drives `step` with progress from 0 to 1 over the duration; `context` bounds its lifetime
+    // (the completion is not called when the context dies first).
+    static void animate(QObject* context, double seconds, std::function<void(double progress)> step,
+                        QEasingCurve curve = QEasingCurve::InOutQuad, Completion completion = {});
+
+    // Standard duration of the layer's own transitions (push, present, table updates).
+    static constexpr double transitionDuration = 0.3;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,208 @@
+#include "platform/ui/NavigationBar.h"
+
+#include "platform/ui/AccessibilityIdentifier.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtGui/QPolygonF>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+
+namespace platform::ui {
+
+NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
+    setAccessibilityIdentifier(this, "navigation.bar");
+    setFixedHeight(standardHeight);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 0, 8, 0);
+
+    m_titleLabel = new QLabel(this);
+    setAccessibilityIdentifier(m_titleLabel, "navigation.title");
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPointSizeF(13);
+    titleFont.setBold(true);
+    m_titleLabel->setFont(titleFont);
+
+    m_center = new QWidget(this);
+    auto* centerLayout = new QHBoxLayout(m_center);
+    centerLayout->setContentsMargins(0, 0, 0, 0);
+    centerLayout->addWidget(m_titleLabel);
+
+    m_left = new QWidget(this);
+    m_leftLayout = new QHBoxLayout(m_left);
+    m_leftLayout->setContentsMargins(0, 0, 0, 0);
+    m_leftLayout->setSpacing(4);
+    m_backButton = new QToolButton(m_left);
+    setAccessibilityIdentifier(m_backButton, "navigation.back");
+    m_backButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_backButton->setAutoRaise(true);
+    m_backButton->setFocusPolicy(Qt::NoFocus);
+    m_backButton->setCursor(Qt::PointingHandCursor);
+    m_leftLayout->addWidget(m_backButton);
+    connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backRequested);
+
+    m_right = new QWidget(this);
+    m_rightLayout = new QHBoxLayout(m_right);
+    m_rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_rightLayout->setSpacing(4);
+
+    grid->addWidget(m_center, 0, 0, Qt::AlignCenter);
+    grid->addWidget(m_left, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_right, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    applyTint();
+}
+
+void NavigationBar::clearItems() {
+    for (auto& widget : m_borrowedWidgets) {
+        if (widget.isNull()) continue;
+        widget->hide();
+        widget->setParent(nullptr);
+    }
+    m_borrowedWidgets.clear();
+    for (auto& widget : m_ownWidgets) delete widget.data();
+    m_ownWidgets.clear();
+}
+
+QWidget* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
+    if (QWidget* custom = item->customView()) {
+        m_borrowedWidgets.push_back(custom);
+        if (!item->accessibilityIdentifier().empty() && custom->objectName().isEmpty()) {
+            setAccessibilityIdentifier(custom, item->accessibilityIdentifier());
+        }
+        return custom;
+    }
+    auto* button = new QToolButton;
+    setAccessibilityIdentifier(button, item->accessibilityIdentifier());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setEnabled(item->isEnabled());
+    if (!item->image().isNull()) {
+        button->setIcon(item->image());
+        button->setIconSize(QSize(24, 24));
+    }
+    button->setText(QString::fromStdString(item->title()));
+    button->setToolButtonStyle(item->image().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    if (item->style() == BarButtonItemStyle::done) {
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+    }
+    std::weak_ptr<BarButtonItem> weakItem = item;
+    connect(button, &QToolButton::clicked, this, [weakItem] {
+        if (auto strong = weakItem.lock()) strong->trigger();
+    });
+    m_ownWidgets.push_back(button);
+    return button;
+}
+
+void NavigationBar::showItem(const NavigationItem* item, const std::string& title, std::optional<std::string> backTitle) {
+    clearItems();
+    m_backButton->setVisible(backTitle.has_value());
+    m_backButton->setText(backTitle ? QString::fromStdString(*backTitle) : QString());
+    m_titleLabel->setText(QString::fromStdString(title));
+    m_titleLabel->show();
+    if (item == nullptr) {
+        relayout();
+        return;
+    }
+    if (QWidget* titleView = item->titleView()) {
+        m_titleLabel->hide();
+        m_borrowedWidgets.push_back(titleView);
+        m_center->layout()->addWidget(titleView);
+        titleView->show();
+    }
+    for (const auto& left : item->leftBarButtonItems()) {
+        QWidget* button = makeButton(left);
+        m_leftLayout->addWidget(button);
+        button->show();
+    }
+    // Right items are listed from the outer edge inwards.
+    for (auto it = item->rightBarButtonItems().rbegin(); it != item->rightBarButtonItems().rend(); ++it) {
+        QWidget* button = makeButton(*it);
+        m_rightLayout->addWidget(button);
+        button->show();
+    }
+    applyTint();
+    relayout();
+}
+
+void NavigationBar::relayout() {
+    // Lay the bar out now, inner boxes first so the outer one sees their new sizes:
+    // screens read and render the bar before the event loop runs again.
+    m_center->layout()->activate();
+    m_leftLayout->activate();
+    m_rightLayout->activate();
+    layout()->activate();
+}
+
+void NavigationBar::setBackgroundImage(QImage image) {
+    m_backgroundImage = std::move(image);
+    update();
+}
+
+void NavigationBar::setBackgroundColor(QColor color) {
+    m_backgroundColor = color;
+    update();
+}
+
+void NavigationBar::setTintColor(QColor color) {
+    m_tintColor = color;
+    applyTint();
+}
+
+void NavigationBar::setTitleFont(QFont font) { m_titleLabel->setFont(font); }
+
+void NavigationBar::setTitleColor(QColor color) {
+    m_titleColor = color;
+    applyTint();
+}
+
+void NavigationBar::setShadowColor(std::optional<QColor> color) {
+    m_shadowColor = color;
+    update();
+}
+
+namespace {
+
+// The back chevron, drawn in the bar's tint.
+QIcon chevron(const QColor& color) {
+    QPixmap pixmap(12 * 2, 20 * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(9, 2), QPointF(2, 10), QPointF(9, 18)}));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+void NavigationBar::applyTint() {
+    m_backButton->setIcon(chevron(m_tintColor));
+    m_backButton->setIconSize(QSize(12, 20));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::ButtonText, m_tintColor);
+    palette.setColor(QPalette::WindowText, m_tintColor);
+    m_backButton->setPalette(palette);
+    for (auto& widget : m_ownWidgets) {
+        if (!widget.isNull()) widget->setPalette(palette);
+    }
+    QPalette titlePalette = m_titleLabel->palette();
+    titlePalette.setColor(QPalette::WindowText, m_titleColor);
+    m_titleLabel->setPalette(titlePalette);
+}
+
+void NavigationBar::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (!m_backgroundImage.isNull()) {
+        painter.drawImage(rect(), m_backgroundImage);
+    } else {
+        painter.fillRect(rect(), m_backgroundColor);
+    }
+    if (m_shadowColor) painter.fillRect(QRect(0, this->height() - 1, width(), 1), *m_shadowColor);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,191 @@
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+
+#include <QtCore/QPointer>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::ui {
+
+enum class TableViewStyle { plain, grouped };
+enum class TableViewScrollPosition { none, top, middle, bottom };
+enum class TableViewRowAnimation { none, fade, automatic };
+
+// A virtualised list of rows in sections: only rows in view have cells; the others
+// are known by their heights (measured once seen, estimated before). Plain tables
+// keep the current section's header pinned at the top.
+//
+// Batch updates follow the toolkit's rules: deletions and reloads name positions
+// before the batch, insertions and move destinations positions after it, and the
+// data source already answers with the new content when the updates closure ends.
+// Rows that survive keep their cells; reloaded rows get new ones.
+class TableView : public ScrollView {
+    Q_OBJECT
+public:
+    static constexpr double automaticDimension = -1.0;
+    using CellFactory = std::function<TableViewCell*()>;
+    using HeaderFooterFactory = std::function<TableViewHeaderFooterView*()>;
+
+    explicit TableView(TableViewStyle style = TableViewStyle::plain, QWidget* parent = nullptr);
+    ~TableView() override;
+
+    TableViewStyle style() const { return m_style; }
+
+    // Not owned.
+    void setDataSource(TableViewDataSource* dataSource);
+    TableViewDataSource* dataSource() const { return m_dataSource; }
+    // Not owned; also receives the scroll callbacks.
+    void setDelegate(TableViewDelegate* delegate);
+    TableViewDelegate* delegate() const { return m_delegate; }
+
+    void registerCell(const std::string& reuseIdentifier, CellFactory factory);
+    template <class Cell>
+    void registerCell(const std::string& reuseIdentifier) {
+        registerCell(reuseIdentifier, [] { return new Cell; });
+    }
+    // A cell from the reuse pool, or a new one from the registered factory. An
+    // unregistered identifier logs a warning and gives a plain cell.
+    TableViewCell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath indexPath);
+    void registerHeaderFooter(const std::string& reuseIdentifier, HeaderFooterFactory factory);
+    TableViewHeaderFooterView* dequeueReusableHeaderFooterView(const std::string& reuseIdentifier);
+
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double height) { m_rowHeight = height; }
+    double estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(double height) { m_estimatedRowHeight = height; }
+    double sectionHeaderHeight() const { return m_sectionHeaderHeight; }
+    void setSectionHeaderHeight(double height) { m_sectionHeaderHeight = height; }
+    double sectionFooterHeight() const { return m_sectionFooterHeight; }
+    void setSectionFooterHeight(double height) { m_sectionFooterHeight = height; }
+
+    // Views above the first and below the last section; the table owns them.
+    void setTableHeaderView(QWidget* view);
+    QWidget* tableHeaderView() const { return m_tableHeader; }
+    void setTableFooterView(QWidget* view);
+    QWidget* tableFooterView() const { return m_tableFooter; }
+
+    void reloadData();
+    void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool finished)> completion = {});
+    void insertRows(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+    void deleteRows(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+    void reloadRows(const std::vector<IndexPath>& indexPaths, TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+    void moveRow(IndexPath from, IndexPath to);
+    void insertSections(const std::vector<int>& sections, TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+    void deleteSections(const std::vector<int>& sections, TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+    void reloadSections(const std::vector<int>& sections, TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+    void moveSection(int from, int to);
+
+    int numberOfSections();
+    int numberOfRows(int section);
+    // The cell of a row in view, else null.
+    TableViewCell* cellForRow(IndexPath indexPath) const;
+    std::vector<TableViewCell*> visibleCells() const;
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
+    std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+    // The row at a point in content coordinates.
+    std::optional<IndexPath> indexPathForRow(QPointF point);
+    // Content coordinates.
+    QRectF rectForRow(IndexPath indexPath);
+    QRectF rectForHeader(int section);
+    QWidget* headerView(int section) const;
+    QWidget* footerView(int section) const;
+
+    void scrollToRow(IndexPath indexPath, TableViewScrollPosition position, bool animated);
+
+    bool allowsSelection() const { return m_allowsSelection; }
+    void setAllowsSelection(bool allows) { m_allowsSelection = allows; }
+    std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
+    void selectRow(std::optional<IndexPath> indexPath, bool animated, TableViewScrollPosition position);
+    void deselectRow(IndexPath indexPath, bool animated);
+
+    // Lays out the visible rows now (measuring rows that come into view).
+    void layoutIfNeeded();
+
+protected:
+    void layoutContent() override;
+    void contentTapped(QPointF point) override;
+
+private:
+    struct Section {
+        int rowCount = 0;
+        QPointer<QWidget> header;
+        QPointer<QWidget> footer;
+        double headerHeight = 0;
+        double footerHeight = 0;
+        std::vector<double> heights;
+        std::vector<char> exact;  // measured or given by the delegate
+        std::vector<double> tops;
+        double top = 0;
+        double footerTop = 0;
+        double bottom = 0;
+    };
+    struct PendingUpdates {
+        std::set<int> deletedSections;
+        std::set<int> insertedSections;
+        std::set<int> reloadedSections;
+        std::map<int, int> movedSections;
+        std::set<IndexPath> deletedRows;
+        std::set<IndexPath> insertedRows;
+        std::set<IndexPath> reloadedRows;
+        std::map<IndexPath, IndexPath> movedRows;
+    };
+    // Where a row after an update comes from: its old position when it survives unchanged.
+    using Origin = std::optional<IndexPath>;
+
+    void ensureLoaded();
+    Section loadSection(int section, int rowCount);
+    void loadHeaderFooter(Section& section, int index);
+    void releaseHeaderFooter(QWidget* view);
+    double rowHeightFor(IndexPath indexPath, bool& exact);
+    double measure(QWidget* view, double width) const;
+    double contentWidth() const;
+    void recomputeOffsets();
+    void layoutRows();
+    TableViewCell* makeCell(IndexPath indexPath);
+    void recycle(TableViewCell* cell, IndexPath indexPath);
+    void applyUpdates(const PendingUpdates& updates);
+    bool mapUpdates(const PendingUpdates& updates, const std::vector<int>& newCounts,
+                    std::vector<std::optional<int>>& sectionOrigins, std::vector<std::vector<Origin>>& rowOrigins) const;
+    void beginImplicitBatch();
+    void endImplicitBatch();
+
+    TableViewStyle m_style;
+    TableViewDataSource* m_dataSource = nullptr;
+    TableViewDelegate* m_delegate = nullptr;
+    std::unordered_map<std::string, CellFactory> m_cellFactories;
+    std::unordered_map<std::string, HeaderFooterFactory> m_headerFactories;
+    std::unordered_map<std::string, std::vector<TableViewCell*>> m_cellPool;
+    std::unordered_map<std::string, std::vector<TableViewHeaderFooterView*>> m_headerPool;
+
+    double m_rowHeight = automaticDimension;
+    double m_estimatedRowHeight = 44;
+    double m_sectionHeaderHeight = automaticDimension;
+    double m_sectionFooterHeight = automaticDimension;
+    QPointer<QWidget> m_tableHeader;
+    QPointer<QWidget> m_tableFooter;
+    double m_tableHeaderHeight = 0;
+    double m_tableFooterHeight = 0;
+    double m_contentHeight = 0;
+
+    std::vector<Section> m_sections;
+    std::map<IndexPath, TableViewCell*> m_visible;
+    bool m_loaded = false;
+    bool m_inLayout = false;
+    int m_batchDepth = 0;
+    std::optional<PendingUpdates> m_pending;
+    bool m_allowsSelection = true;
+    std::optional<IndexPath> m_selected;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,294 @@
+#include "platform/ui/Window.h"
+
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QDebug>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QGraphicsOpacityEffect>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+QPointer<Window> g_keyWindow;
+
+// Space left above a page sheet, so the screen underneath shows that it is still there.
+constexpr int kSheetTopMargin = 40;
+
+// Moves a presented screen in or out as its transition style says.
+void animateTransition(QWidget* container, QWidget* view, ModalTransitionStyle style, bool appearing, bool animated,
+                       std::function<void()> done) {
+    const QPoint resting = view->pos();
+    if (!animated || !Animations::areEnabled()) {
+        done();
+        return;
+    }
+    if (style == ModalTransitionStyle::crossDissolve) {
+        auto* effect = new QGraphicsOpacityEffect(container);
+        effect->setOpacity(appearing ? 0.0 : 1.0);
+        container->setGraphicsEffect(effect);
+        Animations::animateProperty(effect, "opacity", appearing ? 1.0 : 0.0, Animations::transitionDuration,
+                                    QEasingCurve::OutCubic, [container, done = std::move(done)](bool) {
+                                        container->setGraphicsEffect(nullptr);
+                                        done();
+                                    });
+        return;
+    }
+    const QPoint offscreen(resting.x(), container->height());
+    if (appearing) view->move(offscreen);
+    Animations::animateProperty(view, "pos", appearing ? resting : offscreen, Animations::transitionDuration,
+                                QEasingCurve::OutCubic, [done = std::move(done)](bool) { done(); });
+}
+
+}  // namespace
+
+Window::Window(QWidget* parent) : QWidget(parent), m_rootHost(new QWidget(this)) {
+    setAccessibilityIdentifier(this, "window");
+    setAccessibilityIdentifier(m_rootHost, "window.root");
+    resize(390, 844);
+}
+
+Window::~Window() {
+    // Screens outlive the window's widgets only if someone else holds them; their
+    // widgets must not be deleted with the window then.
+    for (auto& level : m_levels) {
+        if (level.controller && level.controller->isViewLoaded()) level.controller->view()->setParent(nullptr);
+        level.controller->m_window = nullptr;
+    }
+    if (m_root) {
+        m_root->m_window = nullptr;
+        if (m_root->isViewLoaded()) m_root->view()->setParent(nullptr);
+    }
+    if (g_keyWindow == this) g_keyWindow = nullptr;
+}
+
+Window* Window::keyWindow() { return g_keyWindow.data(); }
+
+void Window::setRootViewController(const std::shared_ptr<ViewController>& controller) {
+    if (controller == m_root) return;
+    std::shared_ptr<ViewController> old = m_root;
+    m_root = controller;
+    const bool visible = isVisible();
+    if (controller) {
+        controller->m_window = this;
+        QWidget* view = controller->view();
+        view->setParent(m_rootHost);
+        view->setGeometry(m_rootHost->rect());
+        view->show();
+    }
+    if (visible && old) old->beginAppearanceTransition(false, false);
+    if (visible && controller) controller->beginAppearanceTransition(true, false);
+    if (visible && old) old->endAppearanceTransition();
+    if (visible && controller) controller->endAppearanceTransition();
+    if (old) {
+        old->m_window = nullptr;
+        if (old->isViewLoaded()) {
+            old->view()->hide();
+            old->view()->setParent(nullptr);
+        }
+    }
+}
+
+void Window::makeKeyAndVisible() {
+    g_keyWindow = this;
+    const bool appears = m_root && m_root->appearanceState() == AppearanceState::disappeared;
+    if (appears) m_root->beginAppearanceTransition(true, false);
+    layoutLevels();
+    show();
+    if (appears) {
+        m_root->layoutIfNeeded();
+        m_root->endAppearanceTransition();
+    }
+}
+
+std::vector<std::shared_ptr<ViewController>> Window::presentedViewControllers() const {
+    std::vector<std::shared_ptr<ViewController>> result;
+    for (const auto& level : m_levels) result.push_back(level.controller);
+    return result;
+}
+
+std::shared_ptr<ViewController> Window::topLevelViewController() const {
+    return m_levels.empty() ? m_root : m_levels.back().controller;
+}
+
+void Window::setUserInterfaceStyle(UserInterfaceStyle style) {
+    if (m_traits.userInterfaceStyle == style) return;
+    const TraitCollection previous = m_traits;
+    m_traits.userInterfaceStyle = style;
+    std::vector<std::shared_ptr<ViewController>> screens;
+    if (m_root) screens.push_back(m_root);
+    for (const auto& level : m_levels) screens.push_back(level.controller);
+    for (const auto& screen : screens) screen->propagateTraitCollectionChange(previous);
+}
+
+void Window::addOverlayView(QWidget* view, bool fillsWindow) {
+    if (view == nullptr) return;
+    removeOverlayView(view);
+    view->setParent(this);
+    if (fillsWindow) view->setGeometry(rect());
+    view->show();
+    view->raise();
+    m_overlays.push_back({view, fillsWindow});
+}
+
+void Window::removeOverlayView(QWidget* view) {
+    auto found = std::find_if(m_overlays.begin(), m_overlays.end(), [&](const Overlay& o) { return o.view == view; });
+    if (found == m_overlays.end()) return;
+    m_overlays.erase(found);
+    if (view->parentWidget() == this) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+}
+
+void Window::raiseOverlays() {
+    m_overlays.erase(std::remove_if(m_overlays.begin(), m_overlays.end(), [](const Overlay& o) { return o.view.isNull(); }),
+                     m_overlays.end());
+    for (const auto& overlay : m_overlays) overlay.view->raise();
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutLevels();
+}
+
+void Window::layoutLevels() {
+    m_rootHost->setGeometry(rect());
+    if (m_root && m_root->isViewLoaded()) m_root->view()->setGeometry(m_rootHost->rect());
+    for (const auto& level : m_levels) {
+        if (level.container.isNull()) continue;
+        level.container->setGeometry(rect());
+        level.controller->view()->setGeometry(frameOfPresented(*level.controller));
+    }
+    for (const auto& overlay : m_overlays) {
+        if (!overlay.view.isNull() && overlay.fills) overlay.view->setGeometry(rect());
+    }
+}
+
+QRect Window::frameOfPresented(const ViewController& controller) const {
+    if (controller.modalPresentationStyle() == ModalPresentationStyle::pageSheet) {
+        return QRect(0, kSheetTopMargin, width(), std::max(0, height() - kSheetTopMargin));
+    }
+    return rect();
+}
+
+int Window::levelOf(const ViewController& controller) const {
+    const ViewController* top = &controller;
+    while (top->parentViewController() != nullptr) top = top->parentViewController();
+    if (top == m_root.get()) return 0;
+    for (std::size_t i = 0; i < m_levels.size(); ++i) {
+        if (m_levels[i].controller.get() == top) return static_cast<int>(i) + 1;
+    }
+    return -1;
+}
+
+ViewController* Window::controllerAt(int level) const {
+    if (level == 0) return m_root.get();
+    return m_levels[static_cast<std::size_t>(level - 1)].controller.get();
+}
+
+QWidget* Window::hostAt(int level) const {
+    if (level == 0) return m_rootHost;
+    return m_levels[static_cast<std::size_t>(level - 1)].container.data();
+}
+
+void Window::present(ViewController& presenter, const std::shared_ptr<ViewController>& controller, bool animated,
+                     ViewController::Completion completion) {
+    const int level = levelOf(presenter);
+    if (level < 0 || level != static_cast<int>(m_levels.size())) {
+        qWarning("Window::present: the presenting screen is not on the top level or already presents a screen");
+        return;
+    }
+    if (controller->parentViewController() != nullptr || controller->m_window != nullptr) {
+        qWarning("Window::present: the screen is already shown elsewhere");
+        return;
+    }
+    ViewController* covered = controllerAt(level);
+    const bool coversAll = controller->modalPresentationStyle() == ModalPresentationStyle::fullScreen;
+
+    controller->m_window = this;
+    controller->m_presenting = &presenter;
+    presenter.m_presented = controller;
+
+    auto* container = new QWidget(this);
+    setAccessibilityIdentifier(container, "window.presentation");
+    container->setGeometry(rect());
+    if (controller->modalPresentationStyle() == ModalPresentationStyle::pageSheet) {
+        container->setAutoFillBackground(true);
+        QPalette palette = container->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 0, 100));
+        container->setPalette(palette);
+    }
+    QWidget* view = controller->view();
+    view->setParent(container);
+    view->setGeometry(frameOfPresented(*controller));
+    view->show();
+    container->show();
+    container->raise();
+    raiseOverlays();
+    m_levels.push_back({controller, container});
+
+    if (coversAll) covered->beginAppearanceTransition(false, animated);
+    controller->beginAppearanceTransition(true, animated);
+    QPointer<Window> self(this);
+    auto finish = [self, controller, covered, coversAll, level, completion = std::move(completion)] {
+        if (self.isNull()) return;
+        controller->endAppearanceTransition();
+        if (coversAll) {
+            covered->endAppearanceTransition();
+            if (QWidget* host = self->hostAt(level)) host->hide();
+        }
+        if (completion) completion();
+    };
+    animateTransition(container, view, controller->modalTransitionStyle(), true, animated, std::move(finish));
+}
+
+void Window::dismiss(ViewController& from, bool animated, ViewController::Completion completion) {
+    const int level = levelOf(from);
+    const int top = static_cast<int>(m_levels.size());
+    const int first = level < 0 ? 0 : (top > level ? level + 1 : level);
+    if (first == 0) {
+        if (completion) completion();
+        return;
+    }
+    std::vector<Level> removed(m_levels.begin() + (first - 1), m_levels.end());
+    m_levels.erase(m_levels.begin() + (first - 1), m_levels.end());
+    std::shared_ptr<ViewController> revealed = controllerAt(first - 1)->shared_from_this();
+    const bool revealedComesBack = revealed->appearanceState() == AppearanceState::disappeared ||
+                                   revealed->appearanceState() == AppearanceState::disappearing;
+
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) it->controller->beginAppearanceTransition(false, animated);
+    if (QWidget* host = hostAt(first - 1)) host->show();
+    if (revealedComesBack) revealed->beginAppearanceTransition(true, animated);
+
+    const Level& topLevel = removed.back();
+    QWidget* topContainer = topLevel.container.data();
+    QWidget* topView = topLevel.controller->view();
+    const ModalTransitionStyle style = topLevel.controller->modalTransitionStyle();
+    auto finish = [removed, revealed, revealedComesBack, completion = std::move(completion)] {
+        if (revealedComesBack) revealed->endAppearanceTransition();
+        for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+            const auto& controller = it->controller;
+            controller->endAppearanceTransition();
+            if (ViewController* presenter = controller->m_presenting) presenter->m_presented.reset();
+            controller->m_presenting = nullptr;
+            controller->m_window = nullptr;
+            if (controller->isViewLoaded()) {
+                controller->view()->hide();
+                controller->view()->setParent(nullptr);
+            }
+            delete it->container.data();
+        }
+        if (completion) completion();
+    };
+    if (topContainer == nullptr) {
+        finish();
+        return;
+    }
+    animateTransition(topContainer, topView, style, false, animated, std::move(finish));
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/ui/TraitCollection.h"
+#include "platform/ui/ViewController.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace platform::ui {
+
+// The top-level widget: shows a root screen, the screens presented modally above it
+// (each on its own level, above the previous), and above all of them an overlay
+// level for pop-ins, snackbars and dimming views.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    void setRootViewController(const std::shared_ptr<ViewController>& controller);
+    const std::shared_ptr<ViewController>& rootViewController() const { return m_root; }
+    // Shows the window and makes the root screen appear; the window becomes the key window.
+    void makeKeyAndVisible();
+    static Window* keyWindow();
+
+    // Screens presented modally, bottom first.
+    std::vector<std::shared_ptr<ViewController>> presentedViewControllers() const;
+    // The screen on the highest level (the root when nothing is presented).
+    std::shared_ptr<ViewController> topLevelViewController() const;
+
+    TraitCollection traitCollection() const { return m_traits; }
+    void setUserInterfaceStyle(UserInterfaceStyle style);
+
+    // Puts a view on the overlay level, above every screen; `fillsWindow` keeps it the
+    // size of the window. The view stays owned by the window until removed or deleted.
+    void addOverlayView(QWidget* view, bool fillsWindow = true);
+    // Takes the view off the overlay level (it is hidden and unparented, not deleted).
+    void removeOverlayView(QWidget* view);
+    // Puts the overlay views back on top; presentations call it.
+    void raiseOverlays();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ViewController;
+
+    struct Level {
+        std::shared_ptr<ViewController> controller;
+        QPointer<QWidget> container;
+    };
+    struct Overlay {
+        QPointer<QWidget> view;
+        bool fills = true;
+    };
+
+    void present(ViewController& presenter, const std::shared_ptr<ViewController>& controller, bool animated,
+                 ViewController::Completion completion);
+    void dismiss(ViewController& from, bool animated, ViewController::Completion completion);
+    int levelOf(const ViewController& controller) const;
+    ViewController* controllerAt(int level) const;
+    QWidget* hostAt(int level) const;
+    QRect frameOfPresented(const ViewController& controller) const;
+    void layoutLevels();
+
+    std::shared_ptr<ViewController> m_root;
+    QWidget* m_rootHost = nullptr;
+    std::vector<Level> m_levels;
+    std::vector<Overlay> m_overlays;
+    TraitCollection m_traits;
+};
+
+}  // namespace platform::ui

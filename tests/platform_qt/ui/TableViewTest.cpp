@@ -1,0 +1,387 @@
+#include "UiTestSupport.h"
+
+#include "platform/diff/ListDiff.h"
+#include "platform/diff/SectionedListDiff.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDiffing.h"
+#include "platform/ui/Window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+namespace {
+
+struct Row {
+    std::string id;
+    int version = 0;
+    int height = 40;
+    bool operator==(const Row&) const = default;
+};
+
+std::string textOf(const Row& row) { return row.id + "#" + std::to_string(row.version); }
+
+// A cell whose label shows the row and whose layout gives its height.
+class LabelCell : public TableViewCell {
+public:
+    LabelCell() {
+        auto* layout = new QVBoxLayout(contentView());
+        layout->setContentsMargins(12, 0, 12, 0);
+        m_label = new QLabel(contentView());
+        layout->addWidget(m_label);
+    }
+    void configure(const Row& row) {
+        m_label->setText(QString::fromStdString(textOf(row)));
+        m_label->setFixedHeight(row.height);
+    }
+    std::string text() const { return m_label->text().toStdString(); }
+
+private:
+    QLabel* m_label = nullptr;
+};
+
+class SectionHeader : public TableViewHeaderFooterView {
+public:
+    SectionHeader() {
+        auto* layout = new QVBoxLayout(contentView());
+        layout->setContentsMargins(12, 4, 12, 4);
+        label = new QLabel(contentView());
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        layout->addWidget(label);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(0xE8, 0xEC, 0xF2));
+        setPalette(p);
+    }
+    QLabel* label = nullptr;
+};
+
+// The data source and delegate of the tests: sections of rows, counting what the table asks.
+class Rows : public TableViewDataSource, public TableViewDelegate {
+public:
+    int numberOfSections(TableView& /*tableView*/) override { return static_cast<int>(sections.size()); }
+    int numberOfRows(TableView& /*tableView*/, int section) override {
+        return static_cast<int>(sections[static_cast<std::size_t>(section)].rows.size());
+    }
+    TableViewCell* cellForRow(TableView& tableView, IndexPath indexPath) override {
+        ++cellRequests;
+        auto* cell = static_cast<LabelCell*>(tableView.dequeueReusableCell("row", indexPath));
+        cell->configure(sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)]);
+        return cell;
+    }
+    QWidget* viewForHeader(TableView& tableView, int section) override {
+        if (!withHeaders) return nullptr;
+        auto* header = static_cast<SectionHeader*>(tableView.dequeueReusableHeaderFooterView("header"));
+        header->label->setText(QString::fromStdString(sections[static_cast<std::size_t>(section)].title));
+        return header;
+    }
+    void didSelectRow(TableView& /*tableView*/, IndexPath indexPath) override { selected.push_back(indexPath); }
+    void scrollViewDidScroll(ScrollView& /*scrollView*/) override { ++scrolls; }
+    void scrollViewDidEndScrollingAnimation(ScrollView& /*scrollView*/) override { ++scrollAnimationsEnded; }
+
+    struct Section {
+        std::string title;
+        std::vector<Row> rows;
+    };
+    std::vector<Section> sections;
+    bool withHeaders = false;
+    int cellRequests = 0;
+    int scrolls = 0;
+    int scrollAnimationsEnded = 0;
+    std::vector<IndexPath> selected;
+};
+
+std::vector<Row> rowsOf(const std::string& ids) {
+    std::vector<Row> rows;
+    for (char c : ids) rows.push_back({std::string(1, c)});
+    return rows;
+}
+
+class TableViewTest : public testing::UiTest {
+protected:
+    TableViewTest() {
+        table.registerCell<LabelCell>("row");
+        table.registerHeaderFooter("header", [] { return new SectionHeader; });
+        table.resize(320, 480);
+    }
+    void show() {
+        table.setDataSource(&rows);
+        table.setDelegate(&rows);
+        table.show();
+        table.layoutIfNeeded();
+    }
+    // The texts of the cells on screen, top to bottom, for one section.
+    std::vector<std::string> visibleTexts(int section) {
+        std::vector<std::string> texts;
+        for (const auto& path : table.indexPathsForVisibleRows()) {
+            if (path.section != section) continue;
+            texts.push_back(static_cast<LabelCell*>(table.cellForRow(path))->text());
+        }
+        return texts;
+    }
+    static std::vector<std::string> textsOf(const std::vector<Row>& list) {
+        std::vector<std::string> texts;
+        for (const auto& row : list) texts.push_back(textOf(row));
+        return texts;
+    }
+    // Diffs the first section to `target` and applies it as one batch.
+    void applyDiff(const std::vector<Row>& target) {
+        const auto diff = ListDiff::diff(
+            rows.sections[0].rows, target, [](const Row& r) { return r.id; },
+            [](const Row& a, const Row& b) { return a == b; });
+        performBatchUpdates(table, diff, 0, [&] { rows.sections[0].rows = target; });
+    }
+
+    Rows rows;
+    TableView table;
+};
+
+TEST_F(TableViewTest, BuildsCellsOnlyForVisibleRows_OfLongList) {
+    std::vector<Row> many(5000);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = {std::to_string(i)};
+    rows.sections = {{"all", many}};
+    show();
+    EXPECT_LT(rows.cellRequests, 30);
+    EXPECT_EQ(table.numberOfRows(0), 5000);
+    EXPECT_EQ(visibleTexts(0).front(), "0#0");
+
+    table.scrollToRow({0, 4000}, TableViewScrollPosition::top, false);
+    ASSERT_NE(table.cellForRow({0, 4000}), nullptr);
+    EXPECT_EQ(table.indexPathsForVisibleRows().front(), (IndexPath{0, 4000}));
+    EXPECT_EQ(table.cellForRow({0, 0}), nullptr);
+    EXPECT_LT(rows.cellRequests, 60);
+    EXPECT_GT(rows.scrolls, 0);
+}
+
+TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
+    rows.sections = {{"s", rowsOf("abc")}};
+    rows.sections[0].rows[1].height = 90;
+    table.setEstimatedRowHeight(44);
+    show();
+    EXPECT_EQ(table.rectForRow({0, 0}).height(), 40);
+    EXPECT_EQ(table.rectForRow({0, 1}).height(), 90);
+    EXPECT_EQ(table.rectForRow({0, 2}).top(), 130);
+}
+
+TEST_F(TableViewTest, ContentInset_ShiftsRestingOffsetAndScrollTargets) {
+    std::vector<Row> many(100);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = {std::to_string(i)};
+    rows.sections = {{"all", many}};
+    table.setContentInset({50, 0, 120, 0});
+    show();
+    EXPECT_EQ(table.contentOffset().y(), -50);
+
+    table.scrollToRow({0, 10}, TableViewScrollPosition::top, true);
+    EXPECT_EQ(table.contentOffset().y(), 400 - 50);
+    EXPECT_EQ(rows.scrollAnimationsEnded, 1);
+    // The last row cannot reach the top: the list stops at its bottom inset.
+    table.scrollToRow({0, 99}, TableViewScrollPosition::top, false);
+    EXPECT_EQ(table.contentOffset().y(), table.maximumContentOffset().y());
+    EXPECT_EQ(table.rectForRow({0, 99}).bottom() + 120, table.contentOffset().y() + table.boundsSize().height());
+}
+
+struct DiffCase {
+    const char* name;
+    std::vector<Row> before;
+    std::vector<Row> after;
+    int newCells;  // cells the data source must build: inserted and reloaded rows
+};
+
+TEST_F(TableViewTest, AppliesDiff_KeepingCellsOfUnchangedRows) {
+    auto changed = [](std::vector<Row> list, std::size_t index) {
+        ++list[index].version;
+        return list;
+    };
+    const std::vector<DiffCase> cases = {
+        {"insert", rowsOf("abc"), rowsOf("axbc"), 1},
+        {"delete", rowsOf("abcd"), rowsOf("acd"), 0},
+        {"move", rowsOf("abcd"), rowsOf("dabc"), 0},
+        {"reload", rowsOf("abcd"), changed(rowsOf("abcd"), 2), 1},
+        {"all at once", rowsOf("abcdefgh"), changed(rowsOf("xhacegf"), 3), 2},
+        {"duplicates added", rowsOf("abc"), rowsOf("aabcc"), 2},
+        {"duplicates removed and reordered", rowsOf("aabbc"), rowsOf("bacb"), 0},
+        {"everything replaced", rowsOf("abc"), rowsOf("xyz"), 3},
+        {"emptied", rowsOf("abc"), {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rows.sections = {{"s", c.before}};
+        show();
+        table.reloadData();
+        std::vector<TableViewCell*> cellsBefore;
+        for (std::size_t o = 0; o < c.before.size(); ++o) cellsBefore.push_back(table.cellForRow({0, static_cast<int>(o)}));
+        rows.cellRequests = 0;
+
+        applyDiff(c.after);
+
+        EXPECT_EQ(visibleTexts(0), textsOf(c.after));
+        EXPECT_EQ(rows.cellRequests, c.newCells);
+        // A row that was neither inserted nor reloaded is shown by the cell it had.
+        const auto diff = ListDiff::diff(
+            c.before, c.after, [](const Row& r) { return r.id; }, [](const Row& a, const Row& b) { return a == b; });
+        for (std::size_t n = 0; n < c.after.size(); ++n) {
+            if (diff.newToOld[n] == ListDiffResult::npos) continue;
+            const auto& old = c.before[diff.newToOld[n]];
+            if (!(old == c.after[n])) continue;
+            SCOPED_TRACE(textOf(old));
+            EXPECT_EQ(table.cellForRow({0, static_cast<int>(n)}), cellsBefore[diff.newToOld[n]]);
+        }
+    }
+}
+
+TEST_F(TableViewTest, AppliesSectionedDiff_WithSectionAndRowChanges) {
+    rows.withHeaders = true;
+    rows.sections = {{"Lundi", rowsOf("abc")}, {"Mardi", rowsOf("de")}, {"Mercredi", rowsOf("f")}};
+    show();
+    QWidget* tuesdayHeader = table.headerView(1);
+    ASSERT_NE(tuesdayHeader, nullptr);
+
+    std::vector<Rows::Section> target = {{"Mardi", rowsOf("ed")}, {"Jeudi", rowsOf("g")}, {"Lundi", rowsOf("ac")}};
+    using Section = DiffSection<std::string, std::string>;
+    auto shape = [](const std::vector<Rows::Section>& sections) {
+        std::vector<Section> result;
+        for (const auto& s : sections) {
+            Section section{s.title, {}};
+            for (const auto& r : s.rows) section.rows.push_back(r.id);
+            result.push_back(section);
+        }
+        return result;
+    };
+    const auto diff = SectionedListDiff::diff(shape(rows.sections), shape(target));
+    rows.cellRequests = 0;
+    performBatchUpdates(table, diff, [&] { rows.sections = target; });
+
+    EXPECT_EQ(table.numberOfSections(), 3);
+    EXPECT_EQ(visibleTexts(0), (std::vector<std::string>{"e#0", "d#0"}));
+    EXPECT_EQ(visibleTexts(1), (std::vector<std::string>{"g#0"}));
+    EXPECT_EQ(visibleTexts(2), (std::vector<std::string>{"a#0", "c#0"}));
+    EXPECT_EQ(rows.cellRequests, 1);
+    EXPECT_EQ(table.headerView(0), tuesdayHeader);
+    EXPECT_EQ(static_cast<SectionHeader*>(table.headerView(1))->label->text(), "Jeudi");
+}
+
+TEST_F(TableViewTest, BatchNotMatchingDataSource_FallsBackToFullReload) {
+    rows.sections = {{"s", rowsOf("abc")}};
+    show();
+    table.performBatchUpdates([&] {
+        rows.sections[0].rows = rowsOf("abcd");
+        table.deleteRows({{0, 0}});
+    });
+    EXPECT_EQ(visibleTexts(0), textsOf(rowsOf("abcd")));
+}
+
+TEST_F(TableViewTest, Completion_RunsAfterBatch) {
+    rows.sections = {{"s", rowsOf("ab")}};
+    show();
+    bool finished = false;
+    table.performBatchUpdates([&] {
+        rows.sections[0].rows = rowsOf("b");
+        table.deleteRows({{0, 0}});
+    }, [&](bool done) { finished = done; });
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(TableViewTest, AnimatedBatch_FadesNewRowsIn_AndCompletesInEventLoop) {
+    Animations::setEnabled(true);
+    Animations::setDurationScale(0.02);
+    rows.sections = {{"s", rowsOf("abc")}};
+    show();
+    bool finished = false;
+    table.performBatchUpdates([&] {
+        rows.sections[0].rows = rowsOf("axbc");
+        table.insertRows({{0, 1}});
+    }, [&](bool done) { finished = done; });
+    EXPECT_NE(table.cellForRow({0, 1})->graphicsEffect(), nullptr);
+    EXPECT_EQ(table.cellForRow({0, 0})->graphicsEffect(), nullptr);
+    QElapsedTimer bound;
+    bound.start();
+    while (!(finished && table.cellForRow({0, 1})->graphicsEffect() == nullptr) && !bound.hasExpired(10000)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(table.cellForRow({0, 1})->graphicsEffect(), nullptr);
+    EXPECT_EQ(visibleTexts(0), textsOf(rowsOf("axbc")));
+}
+
+TEST_F(TableViewTest, TapOnRow_SelectsItAndTellsDelegate) {
+    rows.sections = {{"s", rowsOf("abc")}};
+    show();
+    const QPoint inSecondRow(20, 60);
+    QMouseEvent press(QEvent::MouseButtonPress, inSecondRow, table.viewport()->mapToGlobal(inSecondRow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inSecondRow, table.viewport()->mapToGlobal(inSecondRow),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &press);
+    QCoreApplication::sendEvent(table.viewport(), &release);
+    EXPECT_EQ(rows.selected, (std::vector<IndexPath>{{0, 1}}));
+    EXPECT_EQ(table.indexPathForSelectedRow(), (IndexPath{0, 1}));
+    EXPECT_TRUE(table.cellForRow({0, 1})->isSelected());
+    table.deselectRow({0, 1}, false);
+    EXPECT_FALSE(table.cellForRow({0, 1})->isSelected());
+}
+
+TEST_F(TableViewTest, UnregisteredIdentifier_GivesPlainCell) {
+    TableViewCell* cell = table.dequeueReusableCell("missing", {0, 0});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->reuseIdentifier(), "missing");
+}
+
+// A sample screen for a person to look at: a navigation bar over a sectioned table.
+class SampleScreen : public ViewController {
+public:
+    explicit SampleScreen(Rows& rows) : m_rows(rows) {}
+    void viewDidLoad() override {
+        auto* layout = new QVBoxLayout(view());
+        layout->setContentsMargins(0, 0, 0, 0);
+        table = new TableView(TableViewStyle::plain, view());
+        setAccessibilityIdentifier(table, "sample.table");
+        table->registerCell<LabelCell>("row");
+        table->registerHeaderFooter("header", [] { return new SectionHeader; });
+        table->setDataSource(&m_rows);
+        table->setDelegate(&m_rows);
+        layout->addWidget(table);
+        navigationItem().setRightBarButtonItem(std::make_shared<BarButtonItem>(std::string("Filtrer")));
+    }
+    TableView* table = nullptr;
+
+private:
+    Rows& m_rows;
+};
+
+TEST_F(TableViewTest, SampleScreen_RendersToPng) {
+    rows.withHeaders = true;
+    rows.sections = {{"Aujourd'hui", rowsOf("abcd")}, {"Demain", rowsOf("efghij")}};
+    Window window;
+    auto root = std::make_shared<ViewController>();
+    root->setTitle("Sports");
+    auto navigation = std::make_shared<NavigationController>(root);
+    window.setRootViewController(navigation);
+    window.resize(390, 600);
+    window.makeKeyAndVisible();
+    auto sample = std::make_shared<SampleScreen>(rows);
+    sample->setTitle("Football");
+    navigation->pushViewController(sample, false);
+    sample->table->layoutIfNeeded();
+    ASSERT_FALSE(sample->table->visibleCells().empty());
+
+    QCoreApplication::processEvents();
+    const QString path = QDir::current().absoluteFilePath("ui-navigation-table.png");
+    EXPECT_TRUE(window.grab().save(path));
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+}  // namespace
+}  // namespace platform::ui
