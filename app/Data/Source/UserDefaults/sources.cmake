@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/UserDefaultsDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserDefaultsDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserDefaultsDataSource.cpp
+)

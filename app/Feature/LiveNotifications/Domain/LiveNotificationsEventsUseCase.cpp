@@ -1,0 +1,63 @@
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
+
+#include "app/Data/Source/Store/RealmDB.h"
+
+namespace quorva {
+
+namespace {
+
+bool hasResult(const OddsBettingValidatedBetRealmModel& bet) {
+    return bet.result && bet.result->privateOutcomeResult >= 0 && bet.result->privateOutcomeResult <= 2;
+}
+
+std::set<std::string> without(std::set<std::string> events, const std::set<std::string>& others) {
+    for (const auto& other : others) events.erase(other);
+    return events;
+}
+
+}  // namespace
+
+LiveNotificationsEventsUseCase::LiveNotificationsEventsUseCase(
+    std::shared_ptr<PushTagCollectionProtocol> liveNotificationsRepository,
+    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository)
+    : m_liveNotificationsRepository(std::move(liveNotificationsRepository)),
+      m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)) {}
+
+std::set<std::string> LiveNotificationsEventsUseCase::eventSet(
+    const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips) {
+    std::set<std::string> events;
+    for (const auto& slip : slips) {
+        for (const auto& bet : slip.betList) {
+            if (!hasResult(bet)) events.insert(std::to_string(bet.eventId));
+        }
+    }
+    return events;
+}
+
+std::set<std::string> LiveNotificationsEventsUseCase::eventSetOfOtherSlips(const std::set<std::string>& excludedIds) {
+    auto slips = m_validatedBetSlipRepository->getOddsBettingValidatedBetSlips();
+    std::erase_if(slips, [&](const auto& slip) { return excludedIds.count(slip.id) > 0; });
+    return eventSet(slips);
+}
+
+void LiveNotificationsEventsUseCase::addOptinEvents(const OddsBettingValidatedBetSlipRealmModel& validatedBetSlip) {
+    const auto events = eventSet({validatedBetSlip});
+    const auto others = eventSetOfOtherSlips({validatedBetSlip.id});
+    m_liveNotificationsRepository->addTags(without(events, others), optinEventsCollection);
+}
+
+void LiveNotificationsEventsUseCase::removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) {
+    std::vector<OddsBettingValidatedBetSlipRealmModel> kept;
+    for (const auto& id : validatedBetSlipIds) {
+        auto realm = RealmDB::realm();
+        if (!realm) continue;
+        auto slip = realm->object<OddsBettingValidatedBetSlipRealmModel>(id).valueOr(std::nullopt);
+        if (slip && slip->privateType >= 0 && slip->privateType <= 2) kept.push_back(std::move(*slip));
+    }
+    std::set<std::string> keptIds;
+    for (const auto& slip : kept) keptIds.insert(slip.id);
+    const auto others = eventSetOfOtherSlips(keptIds);
+    m_liveNotificationsRepository->removeTags(without(eventSet(kept), others), optinEventsCollection);
+}
+
+}  // namespace quorva

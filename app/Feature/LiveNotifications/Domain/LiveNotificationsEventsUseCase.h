@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Data/Source/Store/OddsBettingValidatedBetSlipRealmModel.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
+#include "app/Feature/LiveNotifications/Domain/PushTagCollectionProtocol.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorva {
+
+// Keeps the push tag collection "optin_events" in step with the events of the pending bets
+// of the stored odds-betting slips.
+class LiveNotificationsEventsUseCase {
+public:
+    static constexpr std::string_view optinEventsCollection = "optin_events";
+
+    LiveNotificationsEventsUseCase(std::shared_ptr<PushTagCollectionProtocol> liveNotificationsRepository,
+                                   std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository);
+
+    // After the slip was saved: adds the events no other stored slip already follows.
+    void addOptinEvents(const OddsBettingValidatedBetSlipRealmModel& validatedBetSlip);
+    // Before the slips are deleted: removes the events no remaining stored slip follows.
+    void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds);
+
+    // Tags of the bets without result of the slips.
+    static std::set<std::string> eventSet(const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips);
+
+private:
+    std::set<std::string> eventSetOfOtherSlips(const std::set<std::string>& excludedIds);
+
+    std::shared_ptr<PushTagCollectionProtocol> m_liveNotificationsRepository;
+    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> m_validatedBetSlipRepository;
+};
+
+}  // namespace quorva

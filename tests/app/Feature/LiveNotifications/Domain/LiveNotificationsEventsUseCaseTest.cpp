@@ -1,0 +1,62 @@
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
+#include "tests/Support/Fakes/FakePushTagCollection.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/app/Data/Source/Store/StoreSamples.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+using Tags = std::set<std::string>;
+
+class LiveNotificationsEventsUseCaseTest : public ::testing::Test {
+protected:
+    void saveAndAdd(const OddsBettingValidatedBetSlipRealmModel& slip) {
+        ASSERT_TRUE(m_slips->save(slip).isSuccess());
+        m_useCase.addOptinEvents(slip);
+    }
+    void removeAndDelete(const std::vector<std::string>& ids) {
+        m_useCase.removeOptinEvents(ids);
+        ASSERT_TRUE(RealmDB::write([&](auto& realm) { m_slips->deleteOddsBettingValidatedBetSlips(ids, realm); }).isSuccess());
+    }
+    Tags tags() { return m_tags->collections["optin_events"]; }
+
+    RealmTestEnvironment m_environment;
+    std::shared_ptr<FakePushTagCollection> m_tags = std::make_shared<FakePushTagCollection>();
+    std::shared_ptr<ValidatedBetSlipRealmDataSource> m_slips =
+        std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>());
+    LiveNotificationsEventsUseCase m_useCase{m_tags, m_slips};
+};
+
+TEST_F(LiveNotificationsEventsUseCaseTest, Add_OnlyEventsNoOtherSlipFollows) {
+    saveAndAdd(oddsSlip("other", {validatedBet("o1", 11)}));
+    m_tags->collections.clear();
+    saveAndAdd(oddsSlip("mine", {validatedBet("m1", 10), validatedBet("m2", 11), validatedBet("m3", 13, 1)}));
+    EXPECT_EQ(tags(), (Tags{"10"}));
+}
+
+TEST_F(LiveNotificationsEventsUseCaseTest, Remove_KeepsEventsOtherSlipsStillFollow) {
+    saveAndAdd(oddsSlip("other", {validatedBet("o1", 11)}));
+    saveAndAdd(oddsSlip("mine", {validatedBet("m1", 10), validatedBet("m2", 11)}));
+    EXPECT_EQ(tags(), (Tags{"10", "11"}));
+    removeAndDelete({"mine"});
+    EXPECT_EQ(m_tags->removed, (Tags{"10"}));
+    EXPECT_EQ(tags(), (Tags{"11"}));
+}
+
+TEST_F(LiveNotificationsEventsUseCaseTest, Remove_SharedEventOfDeletedSlipsGoesOnceAndSettledBetsNever) {
+    saveAndAdd(oddsSlip("a", {validatedBet("a1", 12), validatedBet("a2", 14, 2)}));
+    saveAndAdd(oddsSlip("b", {validatedBet("b1", 12)}));
+    removeAndDelete({"a", "b", "missing"});
+    EXPECT_EQ(m_tags->removed, (Tags{"12"}));
+    EXPECT_TRUE(tags().empty());
+
+    m_tags->removed.clear();
+    m_useCase.removeOptinEvents({"nothing"});
+    EXPECT_TRUE(m_tags->removed.empty());
+}
+
+}  // namespace
+}  // namespace quorva::test

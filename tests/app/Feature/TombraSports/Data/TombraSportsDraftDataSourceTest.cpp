@@ -1,0 +1,86 @@
+#include "app/Feature/TombraSports/Data/TombraSportsDraftDataSource.h"
+#include "tests/Support/Fakes/FakeServerCorrectedTime.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/app/Data/Source/Store/StoreSamples.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+TombraSportsDraftRealmModel draft(std::int64_t numtirInterne, platform::Date expiration, std::vector<std::string> lines) {
+    TombraSportsDraftRealmModel d;
+    d.numtirInterne = numtirInterne;
+    for (auto& line : lines) d.bets.push_back(tombraLine(std::move(line)));
+    d.selectedBetId = d.bets.empty() ? "" : d.bets[0].id;
+    d.expirationDate = expiration;
+    return d;
+}
+
+class TombraSportsDraftDataSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_clock->setDate(at(1000));
+        ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+            realm.add(draft(1, at(990), {"a"}));
+            realm.add(draft(2, at(1000), {"b"}));
+            realm.add(draft(3, at(1010), {"c"}));
+        }).isSuccess());
+    }
+
+    std::vector<std::int64_t> expired() {
+        std::vector<std::int64_t> numbers;
+        for (const auto& d : m_dataSource.getExpiredDrafts()) numbers.push_back(d.numtirInterne);
+        return numbers;
+    }
+
+    RealmTestEnvironment m_environment;
+    std::shared_ptr<FakeServerCorrectedTime> m_serverTime = std::make_shared<FakeServerCorrectedTime>();
+    std::shared_ptr<platform::ManualClock> m_clock = std::make_shared<platform::ManualClock>();
+    TombraSportsDraftDataSource m_dataSource{std::make_shared<DeleteRealmBetChildrenHelper>(), m_serverTime, m_clock};
+};
+
+TEST_F(TombraSportsDraftDataSourceTest, GetExpiredDrafts_UsesServerCorrectedNowIncludingEquality) {
+    struct Case {
+        const char* name;
+        std::optional<platform::Duration> timeDelta;
+        std::vector<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        {"server time unknown", std::nullopt, {}},
+        {"no offset", std::chrono::seconds(0), {1, 2}},
+        {"server ahead", std::chrono::seconds(10), {1, 2, 3}},
+        {"server behind", std::chrono::seconds(-10), {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_serverTime->timeDelta = c.timeDelta;
+        EXPECT_EQ(expired(), c.expected);
+    }
+    m_serverTime->timeDelta = std::chrono::seconds(0);
+    EXPECT_EQ(m_dataSource.getExpiredDrafts().front().bets.front().events, std::vector<std::string>{"4711:1,N"});
+}
+
+TEST_F(TombraSportsDraftDataSourceTest, DeleteDrafts_KeepsLinesHeldByASlip) {
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        realm.add(TombraSportsBetSlipRealmModel("code", 2, at(0), {tombraLine("b")}, std::nullopt, std::nullopt, at(0)));
+    }).isSuccess());
+    ASSERT_TRUE(RealmDB::write([&](platform::WriteTransaction& realm) { m_dataSource.deleteDrafts({1, 2, 77}, realm); })
+                    .isSuccess());
+    auto store = RealmDB::realm();
+    EXPECT_EQ(store->count<TombraSportsDraftRealmModel>().value(), 1u);
+    std::vector<std::string> lines;
+    const auto stored = store->objects<TombraSportsBetRealmModel>().value();
+    for (const auto& line : stored) lines.push_back(line.id);
+    EXPECT_EQ(lines, (std::vector<std::string>{"b", "c"}));
+}
+
+TEST_F(TombraSportsDraftDataSourceTest, DeleteDrafts_WithoutDraftStillCleansOrphans) {
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) { realm.add(tombraLine("orphan")); }).isSuccess());
+    ASSERT_TRUE(RealmDB::write([&](platform::WriteTransaction& realm) { m_dataSource.deleteDrafts({77}, realm); }).isSuccess());
+    EXPECT_EQ(RealmDB::realm()->count<TombraSportsBetRealmModel>().value(), 3u);
+    EXPECT_EQ(RealmDB::realm()->count<TombraSportsDraftRealmModel>().value(), 3u);
+}
+
+}  // namespace
+}  // namespace quorva::test

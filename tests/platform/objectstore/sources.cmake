@@ -1,0 +1,3 @@
+list(APPEND PLATFORM_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectStoreTestModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectStoreTest.cpp)
