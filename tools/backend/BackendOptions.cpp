@@ -61,6 +61,24 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 return std::nullopt;
             }
             options.fixedEpochSeconds = seconds;
+        } else if (flag == "--maintenance" || flag == "--georestriction" || flag == "--remote-config") {
+            const bool known = value == "ok" || value == "500" || value == "malformed" || value == "slow" ||
+                               (flag == "--maintenance" && value == "maintenance") ||
+                               (flag == "--georestriction" && (value == "blocked" || value == "blocked-silent"));
+            if (!known) {
+                error = "invalid " + flag + " " + value;
+                return std::nullopt;
+            }
+            (flag == "--maintenance"      ? options.startup.maintenance
+             : flag == "--georestriction" ? options.startup.geoRestriction
+                                          : options.startup.remoteConfig) = value;
+        } else if (flag == "--remote-config-file") {
+            options.startup.remoteConfigFile = value;
+        } else if (flag == "--slow-ms") {
+            if (!parseInteger(value, options.startup.slowAnswerMilliseconds) || options.startup.slowAnswerMilliseconds < 0) {
+                error = "invalid --slow-ms " + value;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

@@ -15,10 +15,24 @@ struct TlsListenerOptions {
     std::string clientCaFile;
 };
 
+// How the start-up endpoints answer, for the demo and the tests: "ok" (the normal answer),
+// or a failure: "500", "malformed" (a body that is not the expected JSON), "slow" (the
+// normal answer after slowAnswerMilliseconds). The maintenance endpoint also takes
+// "maintenance"; the geo-restriction endpoint "blocked" and "blocked-silent" (no message).
+struct StartupAnswers {
+    std::string maintenance = "ok";
+    std::string geoRestriction = "ok";
+    std::string remoteConfig = "ok";
+    // Served as the remote-configuration document instead of the built-in one.
+    std::string remoteConfigFile;
+    int slowAnswerMilliseconds = 3000;
+};
+
 struct BackendOptions {
     int port = 0;  // 0 picks a free port
     std::optional<TlsListenerOptions> tls;
     std::optional<std::int64_t> fixedEpochSeconds;
+    StartupAnswers startup;
 
     // Reads the command line (without the program name); on failure fills `error`.
     static std::optional<BackendOptions> parse(const std::vector<std::string>& arguments, std::string& error);

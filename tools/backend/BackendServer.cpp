@@ -1,6 +1,7 @@
 #include "BackendServer.h"
 
 #include "routes/DiagnosticRoutes.h"
+#include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
 
 #include <atomic>
@@ -33,6 +34,7 @@ BackendServer::BackendServer(BackendOptions options)
     // One line per route group; each group lives in routes/.
     addUtilsRoutes(m_routes, m_clock);
     addDiagnosticRoutes(m_routes);
+    addStartupRoutes(m_routes, m_options.startup);
 }
 
 BackendServer::~BackendServer() { stop(); }

@@ -1,0 +1,92 @@
+#include "app/Data/Source/Api/NetworkLoggerPlugin.h"
+
+#include "app/Utils/Logging/DLog.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+namespace quorva {
+
+namespace {
+
+constexpr std::size_t kMaxLoggedBody = 4096;
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool isUtf8Text(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        if (c == 0) return false;
+        if (c < 0x80) length = 1;
+        else if ((c & 0xE0) == 0xC0) length = 2;
+        else if ((c & 0xF0) == 0xE0) length = 3;
+        else if ((c & 0xF8) == 0xF0) length = 4;
+        else return false;
+        if (i + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string describeHeaders(const platform::HttpHeaders& headers) {
+    std::string text;
+    for (const auto& [name, value] : headers) {
+        text += "\n  " + name + ": " + NetworkLoggerPlugin::loggedHeaderValue(name, value);
+    }
+    return text;
+}
+
+// Query values may carry tokens; the INFO line, which also reaches the crash reports, shows
+// the URL without them.
+std::string withoutQuery(const std::string& url) {
+    const auto mark = url.find('?');
+    return mark == std::string::npos ? url : url.substr(0, mark) + "?...";
+}
+
+}  // namespace
+
+std::string NetworkLoggerPlugin::loggedHeaderValue(const std::string& name, const std::string& value) {
+    static constexpr std::array<std::string_view, 6> kSecretWords{"authorization", "signature", "token",
+                                                                  "key",           "cookie",    "secret"};
+    const std::string lower = lowercase(name);
+    for (std::string_view word : kSecretWords) {
+        if (lower.find(word) != std::string::npos) return "<masked>";
+    }
+    return value;
+}
+
+std::string NetworkLoggerPlugin::loggedBody(const std::string& body) {
+    if (body.empty()) return "<empty>";
+    if (!isUtf8Text(body)) return "<" + std::to_string(body.size()) + " bytes>";
+    if (body.size() > kMaxLoggedBody) return body.substr(0, kMaxLoggedBody) + "... (" + std::to_string(body.size()) + " bytes)";
+    return body;
+}
+
+void NetworkLoggerPlugin::willSend(const platform::HttpRequest& request, const ZNTApiTarget&) const {
+    DLOG_INFO("Request: " + std::string(platform::httpMethodName(request.method)) + " " + withoutQuery(request.url));
+    DLOG_DEBUG("Request URL: " + request.url + "\nRequest headers:" + describeHeaders(request.headers) + "\nRequest body: " + loggedBody(request.body));
+}
+
+void NetworkLoggerPlugin::didReceive(const platform::HttpResult& result, const platform::HttpRequest& request,
+                                     const ZNTApiTarget&) const {
+    if (result.isFailure()) {
+        DLOG_INFO("Response: " + withoutQuery(request.url) + " failed with " + std::to_string(result.error().code) + " " +
+                  result.error().message);
+        return;
+    }
+    const platform::HttpResponse& response = result.value();
+    DLOG_INFO("Response: " + std::to_string(response.statusCode) + " " + withoutQuery(request.url));
+    DLOG_DEBUG("Response body: " + loggedBody(response.body));
+}
+
+}  // namespace quorva

@@ -1,0 +1,23 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CachePolicyPlugin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CachePolicyPlugin.h
+  ${CMAKE_CURRENT_LIST_DIR}/CredentialsPlugin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CredentialsPlugin.h
+  ${CMAKE_CURRENT_LIST_DIR}/HttpDateFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HttpDateFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaPluginProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaPluginUtility.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaPluginUtility.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaProvider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaProvider.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaProviderFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaProviderFactory.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaTimeoutPlugin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoyaTimeoutPlugin.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkLoggerPlugin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkLoggerPlugin.h
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTApiTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTApiTarget.h
+)

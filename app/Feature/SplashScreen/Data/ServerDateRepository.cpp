@@ -1,0 +1,35 @@
+#include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
+
+#include "app/Utils/Logging/DLog.h"
+
+#include <chrono>
+
+namespace quorva {
+
+ServerDateRepository::ServerDateRepository(std::shared_ptr<ServerDateDataSourceProtocol> serverDateDataSource,
+                                           std::shared_ptr<const platform::ClockProtocol> clock)
+    : m_serverDateDataSource(std::move(serverDateDataSource)), m_clock(std::move(clock)) {}
+
+std::shared_ptr<platform::HttpTask> ServerDateRepository::retrieveServerTime(
+    std::function<void(ServerDateResult)> completion) {
+    std::weak_ptr<ServerDateRepository> weakSelf = weak_from_this();
+    return m_serverDateDataSource->retrieveServerTime(
+        [weakSelf, completion = std::move(completion)](ServerDateResult result) {
+            auto self = weakSelf.lock();
+            if (result.isSuccess() && self) {
+                const double device =
+                    std::chrono::duration<double>(self->m_clock->date().time_since_epoch()).count();
+                const double delta = static_cast<double>(result.value()) - device;
+                self->m_timeDelta = delta;
+                DLOG_INFO("Time Delta: " + std::to_string(delta));
+            }
+            completion(std::move(result));
+        });
+}
+
+platform::Date ServerDateRepository::serverNow() const {
+    return m_clock->date() + std::chrono::duration_cast<platform::Date::duration>(
+                                 std::chrono::duration<double>(m_timeDelta.load()));
+}
+
+}  // namespace quorva

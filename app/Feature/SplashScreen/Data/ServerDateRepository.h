@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/Feature/SplashScreen/Data/ServerDateDataSource.h"
+#include "platform/core/Clock.h"
+
+#include <atomic>
+#include <memory>
+
+namespace quorva {
+
+class ServerDateRepositoryProtocol {
+public:
+    virtual ~ServerDateRepositoryProtocol() = default;
+    // Seconds to add to the device's clock to get the server's; 0 until a fetch succeeded.
+    virtual double timeDelta() const = 0;
+    virtual std::shared_ptr<platform::HttpTask> retrieveServerTime(std::function<void(ServerDateResult)> completion) = 0;
+    // The device's time corrected by timeDelta.
+    virtual platform::Date serverNow() const = 0;
+};
+
+class ServerDateRepository final : public ServerDateRepositoryProtocol,
+                                   public std::enable_shared_from_this<ServerDateRepository> {
+public:
+    ServerDateRepository(std::shared_ptr<ServerDateDataSourceProtocol> serverDateDataSource,
+                         std::shared_ptr<const platform::ClockProtocol> clock);
+
+    double timeDelta() const override { return m_timeDelta.load(); }
+    std::shared_ptr<platform::HttpTask> retrieveServerTime(std::function<void(ServerDateResult)> completion) override;
+    platform::Date serverNow() const override;
+
+private:
+    std::atomic<double> m_timeDelta{0.0};
+    std::shared_ptr<ServerDateDataSourceProtocol> m_serverDateDataSource;
+    std::shared_ptr<const platform::ClockProtocol> m_clock;
+};
+
+}  // namespace quorva

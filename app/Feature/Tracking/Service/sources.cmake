@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TechnicalHitRecorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TechnicalHitRecorder.h
+  ${CMAKE_CURRENT_LIST_DIR}/TechnicalHitSenderProtocol.h
+)

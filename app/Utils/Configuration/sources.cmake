@@ -1,0 +1,25 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CheckVersionDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CheckVersionDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CheckVersionDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigurationUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigurationUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigurationUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/Configurations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Configurations.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeploymentConfiguration.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeploymentConfiguration.h
+  ${CMAKE_CURRENT_LIST_DIR}/EnvironmentUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnvironmentUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigDataError.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseRemoteConfigRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDefaults.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDefaults.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDomainModel.h
+)

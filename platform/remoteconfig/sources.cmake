@@ -1,0 +1,5 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfig.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigValue.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigValue.cpp)

@@ -1,0 +1,118 @@
+#include "app/Utils/Configuration/Configurations.h"
+#include "app/Utils/Configuration/EnvironmentUseCase.h"
+
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+using platform::JsonValue;
+
+JsonValue projectConfiguration() {
+    return JsonValue::parse(R"({
+        "ReleaseId": "R42",
+        "Adjust": {"Token": "tok"},
+        "ATInternet": {"siteId": "612834", "secure": "true"},
+        "Batch": {"apiKey": "k", "isInternalLogsEnabled": "YES", "isDebuggerAllowed": "0"},
+        "TagCommander": {"categoryIds": {"audienceMeasure": 1}, "consentDurationInMonths": 6,
+                         "consentVersion": "1", "privacyId": "17", "siteId": 4242},
+        "Environment": {"Default": "local"},
+        "Debug": {"skipSplashScreen": "true", "clearImageCache": ""}})");
+}
+
+class ConfigurationsTest : public ::testing::Test {
+protected:
+    platform::Result<std::unique_ptr<Configurations>, ConfigurationError> load(const JsonValue& configuration) {
+        JsonValue info{{"CFBundleShortVersionString", "1.0"}};
+        if (!configuration.is_null()) info["ProjectConfiguration"] = configuration;
+        test::writeTextFile(m_directory / "bundle" / "Info.json", info.dump());
+        platform::Bundle bundle(m_directory / "bundle");
+        return Configurations::load(bundle, m_defaults);
+    }
+
+    test::TemporaryDirectory m_directory;
+    std::shared_ptr<platform::KeyValueStore> m_defaults =
+        std::make_shared<platform::KeyValueStore>(m_directory / "prefs", "standard");
+};
+
+TEST_F(ConfigurationsTest, Load_ReadsEverySectionAndTheSwitches) {
+    auto loaded = load(projectConfiguration());
+    ASSERT_TRUE(loaded.isSuccess()) << loaded.error().textForm();
+    const Configurations& c = *loaded.value();
+    EXPECT_EQ(c.atInternet->siteId, "612834");
+    EXPECT_TRUE(c.batch->isInternalLogsEnabled());
+    EXPECT_FALSE(c.batch->isDebuggerAllowed());
+    EXPECT_TRUE(c.debug->skipSplashScreen());
+    EXPECT_FALSE(c.debug->clearImageCache());
+    EXPECT_EQ(c.tagCommander->siteId, 4242);
+    EXPECT_EQ(c.environment().current, "local");
+}
+
+TEST_F(ConfigurationsTest, Load_FailuresAndTheirTextForms) {
+    EXPECT_EQ(load(JsonValue()).error().textForm(), "initializationFailed");
+    auto wrongType = projectConfiguration();
+    wrongType["ATInternet"]["secure"] = true;
+    EXPECT_EQ(load(wrongType).error().textForm(), "initializationFailed");
+}
+
+TEST_F(ConfigurationsTest, StoredCopy_WinsOverTheBundleAndReplacesAMissingSection) {
+    auto loaded = load(projectConfiguration());
+    ASSERT_TRUE(loaded.isSuccess());
+    loaded.value()->setEnvironmentCurrent("recette");
+    EXPECT_EQ(m_defaults->string(Configurations::kEnvironmentKeyPath), R"({"Default":"recette"})");
+    EXPECT_EQ(load(projectConfiguration()).value()->environment().current, "recette");
+
+    auto withoutEnvironment = projectConfiguration();
+    withoutEnvironment.erase("Environment");
+    EXPECT_EQ(load(withoutEnvironment).value()->environment().current, "recette");
+
+    m_defaults->setString(Configurations::kEnvironmentKeyPath, "not json");
+    EXPECT_TRUE(load(projectConfiguration()).isFailure());
+}
+
+TEST_F(ConfigurationsTest, TagCommander_SetWritesTheStoredCopyEvenWithNothingChanged) {
+    auto loaded = load(projectConfiguration());
+    ASSERT_TRUE(loaded.isSuccess());
+    loaded.value()->setTagCommander(std::nullopt, std::nullopt);
+    const auto stored = JsonValue::parse(m_defaults->string(Configurations::kTagCommanderKeyPath).value_or("{}"));
+    EXPECT_EQ(stored["consentVersion"], "1");
+    EXPECT_EQ(stored["siteId"], 4242);
+}
+
+TEST_F(ConfigurationsTest, SetEnvironment_OnlyFromTheLauncherLinkWithOneName) {
+    JsonValue info{{"CFBundleURLTypes", JsonValue::array({{{"CFBundleURLSchemes", {"quorvasport"}}}})},
+                   {"ProjectConfiguration", projectConfiguration()}};
+    test::writeTextFile(m_directory / "app" / "Info.json", info.dump());
+    platform::Bundle bundle(m_directory / "app");
+    auto configurations = Configurations::load(bundle, m_defaults);
+    ASSERT_TRUE(configurations.isSuccess());
+    std::vector<std::string> published;
+    EnvironmentUseCase useCase(*configurations.value(),
+                               [&](const std::string&, const std::string& value) { published.push_back(value); }, bundle);
+    struct Case {
+        std::optional<std::string> url;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"quorvasport://launcher", "local"},         {"quorvasport://launcher/X/Y", "local"},
+        {"quorvasport://other/X", "local"},          {"otherapp://launcher/X", "local"},
+        {std::nullopt, "local"},                     {"quorvasport://launcher/X", "X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.value_or("<none>"));
+        useCase.setEnvironment(c.url ? std::optional<platform::Url>(platform::Url(*c.url)) : std::nullopt);
+        EXPECT_EQ(configurations.value()->environment().current, c.expected);
+        EXPECT_EQ(published.back(), c.expected);
+    }
+    EXPECT_EQ(m_defaults->string(Configurations::kEnvironmentKeyPath), R"({"Default":"X"})");
+}
+
+TEST(ConfigurationBooleanTest, TextsReadAsSwitches) {
+    for (const char* text : {"YES", "true", "1"}) EXPECT_TRUE(configurationBoolean(text)) << text;
+    for (const char* text : {"no", "false", "0", ""}) EXPECT_FALSE(configurationBoolean(text)) << text;
+}
+
+}  // namespace
+}  // namespace quorva

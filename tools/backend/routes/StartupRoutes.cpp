@@ -1,0 +1,97 @@
+#include "routes/StartupRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace backend {
+
+namespace {
+
+// Answers one start-up endpoint as its flag says; `normal` gives the body of "ok" and of
+// the answers specific to the endpoint.
+void answer(const std::string& mode, int slowMilliseconds, const nlohmann::json& normal, httplib::Response& response) {
+    if (mode == "500") {
+        response.status = 500;
+        response.set_content(R"({"error":"internal"})", "application/json");
+        return;
+    }
+    if (mode == "malformed") {
+        response.set_content("{\"mode\": 42, \"access\": true, <html>", "application/json");
+        return;
+    }
+    if (mode == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(slowMilliseconds));
+    response.set_content(normal.dump(), "application/json");
+}
+
+nlohmann::json builtInRemoteConfig() {
+    return {{"entries",
+             {{"splash_refreshSessionMinutes", "20"},
+              {"sqlite_offerRefreshMinutes", "5"},
+              {"sqlite_resRefreshMinutes", "10"},
+              {"isGeorestrictionEnabled", "false"},
+              {"adverts_isEnabled", "true"},
+              {"menu_isDebugEnabled", "true"},
+              {"splash_checkversion", "[]"},
+              {"splash_partnerLogos", "[]"}}}};
+}
+
+}  // namespace
+
+void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
+    routes.get("/mapi/version/check/app/quorva-sport/os/ios/type/mobile",
+               [answers](const httplib::Request&, httplib::Response& response) {
+                   const bool inMaintenance = answers.maintenance == "maintenance";
+                   const nlohmann::json body =
+                       inMaintenance ? nlohmann::json{{"mode", "maintenance"},
+                                                      {"message", "Quorva Sport est en maintenance, revenez vite !"}}
+                                     : nlohmann::json{{"mode", "production"}, {"message", nullptr}};
+                   answer(answers.maintenance, answers.slowAnswerMilliseconds, body, response);
+               });
+    routes.get("/mapi/georestriction", [answers](const httplib::Request&, httplib::Response& response) {
+        nlohmann::json body{{"access", "true"}};
+        if (answers.geoRestriction == "blocked") {
+            body = {{"access", "false"}, {"message", "Quorva Sport n'est pas disponible depuis votre pays."}};
+        } else if (answers.geoRestriction == "blocked-silent") {
+            body = {{"access", "false"}};
+        }
+        answer(answers.geoRestriction, answers.slowAnswerMilliseconds, body, response);
+    });
+    routes.get("/remote-config/v1/quorva-sport.json", [answers](const httplib::Request&, httplib::Response& response) {
+        nlohmann::json body = builtInRemoteConfig();
+        if (!answers.remoteConfigFile.empty()) {
+            std::ifstream in(answers.remoteConfigFile, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in.is_open()) {
+                response.status = 500;
+                return;
+            }
+            // Served as written, so a test can hand over any document.
+            if (answers.remoteConfig == "ok") {
+                response.set_content(text, "application/json");
+                return;
+            }
+        }
+        answer(answers.remoteConfig, answers.slowAnswerMilliseconds, body, response);
+    });
+
+    auto hits = std::make_shared<std::pair<std::mutex, std::vector<std::string>>>();
+    routes.get("/hit.xiti", [hits](const httplib::Request& request, httplib::Response& response) {
+        const auto mark = request.target.find('?');
+        std::lock_guard lock(hits->first);
+        hits->second.push_back(mark == std::string::npos ? std::string() : request.target.substr(mark + 1));
+        response.set_content("", "image/gif");
+    });
+    routes.get("/_test/hits", [hits](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(hits->first);
+        response.set_content(nlohmann::json(hits->second).dump(), "application/json");
+    });
+}
+
+}  // namespace backend
