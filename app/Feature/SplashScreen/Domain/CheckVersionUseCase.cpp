@@ -1,6 +1,6 @@
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
 
-#include "app/Feature/SplashScreen/Domain/IOSVersion.h"
+#include "app/Utils/Helpers/IOSVersion.h"
 
 #include <algorithm>
 

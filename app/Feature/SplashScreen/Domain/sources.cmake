@@ -6,7 +6,5 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CheckVersionUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/GeoRestrictionUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GeoRestrictionUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/IOSVersion.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/IOSVersion.h
   ${CMAKE_CURRENT_LIST_DIR}/ServerDateUseCase.h
 )

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace quorva::ViewControllerHelpers {
+
+// The next screen's back button shows only the arrow.
+void setEmptyBackButtonTitle(platform::ui::ViewController& controller);
+// Embeds `child` in `container`, pinned to its four edges.
+void addChild(platform::ui::ViewController& parent, const std::shared_ptr<platform::ui::ViewController>& child,
+              QWidget& container);
+// The visible screen of the window's root (the key window when none is given).
+platform::ui::ViewController* topMostViewController(platform::ui::Window* window = nullptr);
+platform::ui::ViewController* topMostViewController(platform::ui::ViewController* from);
+
+enum class InterfaceOrientation { portrait, landscape };
+// The orientation of the window showing `view`; none when it is in no window.
+std::optional<InterfaceOrientation> windowInterfaceOrientation(const QWidget& view);
+
+}  // namespace quorva::ViewControllerHelpers

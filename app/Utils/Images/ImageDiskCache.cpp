@@ -1,0 +1,70 @@
+#include "app/Utils/Images/ImageDiskCache.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace quorva {
+namespace {
+
+std::string hashName(const std::string& url) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (unsigned char c : url) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+}  // namespace
+
+ImageDiskCache::ImageDiskCache(std::filesystem::path directory, std::shared_ptr<const platform::ClockProtocol> clock)
+    : m_directory(std::move(directory)), m_clock(std::move(clock)) {}
+
+std::filesystem::path ImageDiskCache::pathFor(const std::string& url) const { return m_directory / hashName(url); }
+
+std::optional<std::string> ImageDiskCache::data(const std::string& url) const {
+    const auto path = pathFor(url);
+    std::ifstream meta(path.string() + ".date");
+    long long storedAt = 0;
+    std::string storedUrl;
+    if (!(meta >> storedAt) || !std::getline(meta >> std::ws, storedUrl) || storedUrl != url) {
+        return std::nullopt;
+    }
+    const auto stored = platform::Date{} + std::chrono::seconds(storedAt);
+    if (m_clock->date() - stored >= m_expiration) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void ImageDiskCache::store(const std::string& url, const std::string& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(m_directory, error);
+    const auto path = pathFor(url);
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ofstream meta(path.string() + ".date", std::ios::trunc);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_clock->date().time_since_epoch());
+    meta << seconds.count() << '\n' << url << '\n';
+}
+
+void ImageDiskCache::clear() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_directory, error)) {
+        std::filesystem::remove(entry.path(), error);
+    }
+}
+
+}  // namespace quorva

@@ -1,0 +1,152 @@
+#include "app/Utils/Images/RemoteImage.h"
+
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Images/ImageManager.h"
+#include "app/Utils/Resources/R.h"
+
+#include "platform/ui/Animations.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QProgressBar>
+
+namespace quorva {
+
+RemoteImageView::RemoteImageView(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    auto* activity = new QProgressBar(this);
+    activity->setObjectName("remoteImage.activity");
+    activity->setRange(0, 0);
+    activity->setTextVisible(false);
+    activity->setFixedSize(40, 6);
+    QPalette palette = activity->palette();
+    palette.setColor(QPalette::Highlight, ResourceLookup::color(R::color::content_White()).value_or(QColor(Qt::white)));
+    activity->setPalette(palette);
+    activity->hide();
+    m_activity = activity;
+}
+
+RemoteImageView::~RemoteImageView() {
+    if (m_task) {
+        m_task->cancel();
+    }
+}
+
+void RemoteImageView::setImage(const std::optional<QImage>& image) {
+    m_image = image;
+    setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
+}
+
+QWidget* RemoteImageView::currentIndicatorView() const {
+    if (m_indicator) {
+        return m_indicator->view();
+    }
+    return m_activity;
+}
+
+void RemoteImageView::setRemoteImage(const std::string& url, const std::optional<QImage>& placeholder,
+                                     std::optional<ShimmerIndicator> indicator,
+                                     const std::optional<QImage>& failureImage,
+                                     std::shared_ptr<RemoteImageLoader> loader) {
+    m_indicator = indicator;
+    if (m_indicator) {
+        m_indicator->shimmerView->setParent(this);
+    }
+    Options options;
+    options.downsampleSize = size();
+    options.scaleFactor = devicePixelRatioF();
+    options.fadeDuration = 0.5;
+    options.failureImage = failureImage;
+    setImage(placeholder);
+    load(url, std::move(options), std::move(loader));
+}
+
+void RemoteImageView::setRemoteImage(const std::string& url, std::shared_ptr<RemoteImageLoader> loader) {
+    Options options;
+    options.downsampleSize = size();
+    options.scaleFactor = 2;
+    options.fadeDuration = 0.3;
+    load(url, std::move(options), std::move(loader));
+}
+
+void RemoteImageView::load(const std::string& url, Options options, std::shared_ptr<RemoteImageLoader> loader) {
+    if (!loader) {
+        loader = ImageManager::shared();
+    }
+    m_options = options;
+    if (m_task) {
+        m_task->cancel();
+        m_task.reset();
+    }
+    if (!loader) {
+        if (options.failureImage) setImage(options.failureImage);
+        return;
+    }
+    const int generation = ++*m_generation;
+    std::weak_ptr<int> generations = m_generation;
+    QPointer<RemoteImageView> self(this);
+    startIndicator();
+    m_task = loader->load(url, [self, generations, generation, options](std::optional<std::string> bytes) {
+        const auto current = generations.lock();
+        if (!self || !current || *current != generation) {
+            return;
+        }
+        self->stopIndicator();
+        self->m_task.reset();
+        QImage decoded;
+        if (bytes) {
+            decoded.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+        }
+        if (decoded.isNull()) {
+            if (options.failureImage) self->setImage(options.failureImage);
+            return;
+        }
+        // Decoded at the view's size at the start of the load, at the given scale.
+        const QSize target = options.downsampleSize * options.scaleFactor;
+        if (!target.isEmpty()) {
+            decoded = decoded.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        decoded.setDevicePixelRatio(options.scaleFactor);
+        self->setImage(decoded);
+        auto* effect = new QGraphicsOpacityEffect(self);
+        effect->setOpacity(0);
+        self->setGraphicsEffect(effect);
+        QPointer<QGraphicsOpacityEffect> fade(effect);
+        platform::ui::Animations::animate(
+            self, options.fadeDuration, [fade](double progress) {
+                if (fade) fade->setOpacity(progress);
+            },
+            QEasingCurve::Linear, [self](bool) {
+                if (self) self->setGraphicsEffect(nullptr);
+            });
+    });
+}
+
+void RemoteImageView::startIndicator() {
+    if (m_indicator) {
+        m_indicator->shimmerView->setGeometry(rect());
+        m_indicator->shimmerView->raise();
+        m_indicator->startAnimatingView();
+        return;
+    }
+    m_activity->move((width() - m_activity->width()) / 2, (height() - m_activity->height()) / 2);
+    m_activity->show();
+    m_activity->raise();
+}
+
+void RemoteImageView::stopIndicator() {
+    if (m_indicator) {
+        m_indicator->stopAnimatingView();
+    }
+    m_activity->hide();
+}
+
+void RemoteImageView::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (m_indicator) {
+        m_indicator->shimmerView->setGeometry(rect());
+    }
+    m_activity->move((width() - m_activity->width()) / 2, (height() - m_activity->height()) / 2);
+}
+
+}  // namespace quorva

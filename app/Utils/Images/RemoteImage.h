@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/Utils/Images/RemoteImageLoader.h"
+#include "app/Utils/Loaders/ShimmerView.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QProgressBar;
+
+namespace quorva {
+
+// An image view whose picture can come from a URL: downsampled to the view's size when the
+// load starts, faded in, with a loading indicator while it downloads.
+class RemoteImageView : public QLabel {
+public:
+    explicit RemoteImageView(QWidget* parent = nullptr);
+    ~RemoteImageView() override;
+
+    void setImage(const std::optional<QImage>& image);
+    const std::optional<QImage>& image() const { return m_image; }
+
+    // Options the loads are made with, kept for inspection.
+    struct Options {
+        QSize downsampleSize;
+        double scaleFactor = 1;
+        double fadeDuration = 0;
+        std::optional<QImage> failureImage;
+    };
+    const std::optional<Options>& lastOptions() const { return m_options; }
+
+    void setRemoteImage(const std::string& url, const std::optional<QImage>& placeholder,
+                        std::optional<ShimmerIndicator> indicator, const std::optional<QImage>& failureImage,
+                        std::shared_ptr<RemoteImageLoader> loader = nullptr);
+    void setRemoteImage(const std::string& url, std::shared_ptr<RemoteImageLoader> loader = nullptr);
+
+    // The standard indicator used when none is given.
+    QWidget* activityIndicator() const { return m_activity; }
+    QWidget* currentIndicatorView() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void load(const std::string& url, Options options, std::shared_ptr<RemoteImageLoader> loader);
+    void startIndicator();
+    void stopIndicator();
+
+    std::optional<QImage> m_image;
+    std::optional<Options> m_options;
+    std::optional<ShimmerIndicator> m_indicator;
+    QWidget* m_activity = nullptr;
+    std::shared_ptr<platform::HttpTask> m_task;
+    std::shared_ptr<int> m_generation = std::make_shared<int>(0);
+};
+
+}  // namespace quorva

@@ -1,0 +1,137 @@
+#include "app/Utils/Labels/ZNTLabel.h"
+
+#include "app/Utils/DesignSystem/ZNTAttributedText.h"
+
+#include "designsystem/ZNTFontRegistry.h"
+
+#include <QtCore/QEvent>
+
+namespace quorva {
+
+ZNTLabel::ZNTLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+
+ZNTLabel::ZNTLabel(std::optional<ZNTDesignSystem::ZNTTextStyle2> textStyle2, std::optional<QColor> textColor,
+                   bool adjustsFontForContentSizeCategory, QWidget* parent)
+    : ZNTLabel(parent) {
+    m_adjustsFont = adjustsFontForContentSizeCategory;
+    if (textColor) {
+        setTextColor(*textColor);
+    }
+    setTextStyle2(textStyle2);
+}
+
+void ZNTLabel::setTextStyle(std::optional<ZNTTextStyle> style) {
+    m_textStyle = style;
+    if (style && m_attributedText) {
+        m_attributedText = styledText(m_attributedText->string(), *style, m_alignment);
+        render();
+    }
+}
+
+void ZNTLabel::setTextStyle2(std::optional<ZNTDesignSystem::ZNTTextStyle2> style) {
+    m_textStyle2 = style;
+    if (style) {
+        setFont(ZNTDesignSystem::ZNTFontRegistry::uiFont(*style, m_adjustsFont));
+    }
+}
+
+std::optional<QString> ZNTLabel::text() const {
+    if (m_textStyle || m_attributedText) {
+        if (!m_attributedText) {
+            return std::nullopt;
+        }
+        return m_attributedText->string();
+    }
+    const QString plain = QLabel::text();
+    return plain.isNull() ? std::nullopt : std::optional<QString>(plain);
+}
+
+void ZNTLabel::setText(const std::optional<QString>& text) {
+    if (m_textStyle) {
+        m_attributedText = text ? std::optional<AttributedString>(styledText(*text, *m_textStyle, m_alignment))
+                                : std::nullopt;
+        render();
+        return;
+    }
+    m_attributedText.reset();
+    setTextFormat(Qt::PlainText);
+    QLabel::setText(text.value_or(QString()));
+}
+
+void ZNTLabel::setAttributedText(const std::optional<AttributedString>& text) {
+    m_attributedText = text;
+    render();
+}
+
+void ZNTLabel::setTextColor(const QColor& color) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, color);
+    setPalette(palette);
+}
+
+void ZNTLabel::setTextAlignment(Qt::Alignment alignment) {
+    m_alignment = alignment;
+    setAlignment(alignment | Qt::AlignVCenter);
+}
+
+std::optional<std::string> ZNTLabel::style() const {
+    if (!m_textStyle) {
+        return std::nullopt;
+    }
+    return std::string(ZNTTextStyles::rawValue(*m_textStyle));
+}
+
+void ZNTLabel::setStyle(const std::optional<std::string>& name) {
+    if (!name) {
+        m_textStyle.reset();
+        m_textStyle2.reset();
+        return;
+    }
+    if (const auto style2 = ZNTDesignSystem::ZNTTextStyles2::fromRawValue(*name)) {
+        m_textStyle.reset();
+        setTextStyle2(style2);
+        return;
+    }
+    if (const auto style = ZNTTextStyles::fromRawValue(*name)) {
+        m_textStyle2.reset();
+        setTextStyle(style);
+        return;
+    }
+    m_textStyle.reset();
+    m_textStyle2.reset();
+}
+
+void ZNTLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // Colours follow the appearance: the style's colour is resolved again.
+    if (event->type() == QEvent::StyleChange && m_textStyle && m_attributedText && !m_rendering) {
+        m_attributedText = styledText(m_attributedText->string(), *m_textStyle, m_alignment);
+        render();
+    }
+}
+
+void ZNTLabel::render() {
+    m_rendering = true;
+    if (!m_attributedText) {
+        QLabel::setText(QString());
+    } else if (m_attributedText->runs().size() <= 1) {
+        const TextAttributes attributes = m_attributedText->attributesAt(0);
+        if (attributes.font) {
+            setFont(*attributes.font);
+        }
+        if (attributes.foregroundColor) {
+            setTextColor(*attributes.foregroundColor);
+        }
+        if (attributes.paragraphAlignment) {
+            setAlignment(*attributes.paragraphAlignment | Qt::AlignVCenter);
+        }
+        setTextFormat(Qt::PlainText);
+        QLabel::setText(m_attributedText->string());
+    } else {
+        setTextFormat(Qt::RichText);
+        QLabel::setText(m_attributedText->toHtml());
+    }
+    m_rendering = false;
+}
+
+}  // namespace quorva

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/Utils/DesignSystem/AttributedString.h"
+#include "app/Utils/DesignSystem/ZNTTextStyle.h"
+
+#include "designsystem/core/ZNTTextStyle2.h"
+
+#include <QtWidgets/QLabel>
+
+#include <optional>
+#include <string>
+
+namespace quorva {
+
+// The app-wide label: text rendered through an app text style (font and colour, as attributed
+// text) or a design-system style (font only). Interface files pick the style by name.
+class ZNTLabel : public QLabel {
+public:
+    explicit ZNTLabel(QWidget* parent = nullptr);
+    ZNTLabel(std::optional<ZNTDesignSystem::ZNTTextStyle2> textStyle2, std::optional<QColor> textColor,
+             bool adjustsFontForContentSizeCategory, QWidget* parent = nullptr);
+
+    const std::optional<ZNTTextStyle>& textStyle() const { return m_textStyle; }
+    // A style restyles the attributed text shown; none changes nothing on screen.
+    void setTextStyle(std::optional<ZNTTextStyle> style);
+    const std::optional<ZNTDesignSystem::ZNTTextStyle2>& textStyle2() const { return m_textStyle2; }
+    void setTextStyle2(std::optional<ZNTDesignSystem::ZNTTextStyle2> style);
+
+    bool adjustsFontForContentSizeCategory() const { return m_adjustsFont; }
+    void setAdjustsFontForContentSizeCategory(bool adjusts) { m_adjustsFont = adjusts; }
+
+    // Characters only, whichever way the text was set; absent when there is none.
+    std::optional<QString> text() const;
+    void setText(const std::optional<QString>& text);
+    const std::optional<AttributedString>& attributedText() const { return m_attributedText; }
+    void setAttributedText(const std::optional<AttributedString>& text);
+
+    void setTextColor(const QColor& color);
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment textAlignment() const { return m_alignment; }
+
+    // The case name of `textStyle`.
+    std::optional<std::string> style() const;
+    // Looks the name up among the design-system styles first, then the app's.
+    void setStyle(const std::optional<std::string>& name);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void render();
+
+    std::optional<ZNTTextStyle> m_textStyle;
+    std::optional<ZNTDesignSystem::ZNTTextStyle2> m_textStyle2;
+    std::optional<AttributedString> m_attributedText;
+    bool m_adjustsFont = false;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_rendering = false;
+};
+
+}  // namespace quorva

@@ -1,0 +1,5 @@
+list(APPEND APP_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdjustedFontSizeLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdjustedFontSizeLabel.cpp)

@@ -1,0 +1,118 @@
+#include "app/Utils/Loaders/LottieAnimationView.h"
+
+#include "platform/ui/Animations.h"
+
+#include <rlottie.h>
+
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
+namespace quorva {
+
+LottieAnimationView::LottieAnimationView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+LottieAnimationView::~LottieAnimationView() = default;
+
+void LottieAnimationView::setAnimation(const std::optional<std::filesystem::path>& path) {
+    m_path = path;
+    m_animation = path ? rlottie::Animation::loadFromFile(path->string()) : nullptr;
+    m_frame = 0;
+    renderFrame();
+}
+
+std::size_t LottieAnimationView::totalFrames() const { return m_animation ? m_animation->totalFrame() : 0; }
+
+void LottieAnimationView::play(Completion completion) {
+    if (m_completion) {
+        auto previous = std::move(m_completion);
+        previous(false);
+    }
+    m_completion = std::move(completion);
+    m_playing = true;
+    renderFrame();
+    if (platform::ui::Animations::areEnabled() && m_animation) {
+        const double rate = m_animation->frameRate() > 0 ? m_animation->frameRate() : 30;
+        m_timer.start(static_cast<int>(1000.0 / rate));
+    }
+}
+
+void LottieAnimationView::stop() {
+    m_timer.stop();
+    m_playing = false;
+    if (m_completion) {
+        auto completion = std::move(m_completion);
+        completion(false);
+    }
+}
+
+void LottieAnimationView::advance(std::size_t frames) {
+    const std::size_t total = totalFrames();
+    if (total == 0) {
+        return;
+    }
+    const std::size_t next = m_frame + frames;
+    if (next >= total && !loopsForever) {
+        m_frame = total - 1;
+        m_timer.stop();
+        m_playing = false;
+        renderFrame();
+        if (m_completion) {
+            auto completion = std::move(m_completion);
+            completion(true);
+        }
+        return;
+    }
+    m_frame = next % total;
+    renderFrame();
+}
+
+void LottieAnimationView::tick() {
+    m_frameAccumulator += animationSpeed;
+    const auto whole = static_cast<std::size_t>(m_frameAccumulator);
+    m_frameAccumulator -= static_cast<double>(whole);
+    if (whole > 0) {
+        advance(whole);
+    }
+}
+
+void LottieAnimationView::renderFrame() {
+    if (!m_animation || width() <= 0 || height() <= 0) {
+        m_image = QImage();
+        update();
+        return;
+    }
+    // Aspect fit: a square canvas of the smaller side.
+    std::size_t animW = 0;
+    std::size_t animH = 0;
+    m_animation->size(animW, animH);
+    const double scale = std::min(width() / static_cast<double>(std::max<std::size_t>(animW, 1)),
+                                  height() / static_cast<double>(std::max<std::size_t>(animH, 1)));
+    const int w = std::max(1, static_cast<int>(animW * scale));
+    const int h = std::max(1, static_cast<int>(animH * scale));
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    rlottie::Surface surface(reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<std::size_t>(w),
+                             static_cast<std::size_t>(h), static_cast<std::size_t>(image.bytesPerLine()));
+    m_animation->renderSync(m_frame, surface);
+    m_image = image;
+    update();
+}
+
+void LottieAnimationView::paintEvent(QPaintEvent*) {
+    if (m_image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2), m_image);
+}
+
+void LottieAnimationView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    renderFrame();
+}
+
+}  // namespace quorva

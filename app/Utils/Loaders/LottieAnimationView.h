@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace rlottie {
+class Animation;
+}
+
+namespace quorva {
+
+// Plays a vector animation file, rendering its frames with rlottie into the widget.
+// With the UI layer's animations off (the tests) a play shows its first frame and the timer
+// does not run; `advance` steps frames by hand.
+class LottieAnimationView : public QWidget {
+public:
+    using Completion = std::function<void(bool finished)>;
+
+    explicit LottieAnimationView(QWidget* parent = nullptr);
+    ~LottieAnimationView() override;
+
+    // Absent path or unreadable file: no animation.
+    void setAnimation(const std::optional<std::filesystem::path>& path);
+    bool hasAnimation() const { return m_animation != nullptr; }
+    const std::optional<std::filesystem::path>& animationPath() const { return m_path; }
+
+    bool loopsForever = false;
+    double animationSpeed = 1;
+
+    void play(Completion completion = {});
+    // Stops at the current frame; the pending completion learns the play did not finish.
+    void stop();
+    bool isAnimationPlaying() const { return m_playing; }
+    std::size_t currentFrame() const { return m_frame; }
+    std::size_t totalFrames() const;
+    void advance(std::size_t frames);
+    QImage renderedFrame() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void renderFrame();
+    void tick();
+
+    std::unique_ptr<rlottie::Animation> m_animation;
+    std::optional<std::filesystem::path> m_path;
+    QTimer m_timer;
+    QImage m_image;
+    std::size_t m_frame = 0;
+    double m_frameAccumulator = 0;
+    bool m_playing = false;
+    Completion m_completion;
+};
+
+}  // namespace quorva

@@ -1,0 +1,33 @@
+#include "app/Utils/Views/SportIcon.h"
+
+#include "designsystem/ZNTImages.h"
+
+#include <QtGui/QPainter>
+
+namespace quorva {
+
+SportIcon::SportIcon(long long sportId, QWidget* parent) : QWidget(parent), m_sportId(sportId) {
+    setFixedSize(16, 16);
+    const std::string own = ZNTDesignSystem::ZNTImages::sportIconName(sportId);
+    if (const auto image = ZNTDesignSystem::ZNTImages::image(own, QSize(64, 64))) {
+        m_imageName = QString::fromStdString(own);
+        m_image = *image;
+    } else {
+        m_imageName = "Sport/ico_allfilter_128";
+        m_image = ZNTDesignSystem::ZNTImages::allSportsIcon(QSize(64, 64)).value_or(QImage());
+    }
+}
+
+void SportIcon::paintEvent(QPaintEvent*) {
+    if (m_image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Aspect fit, centred: a wide pictogram is letter-boxed, never cropped.
+    QSizeF size = QSizeF(m_image.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.drawImage(target, m_image);
+}
+
+}  // namespace quorva

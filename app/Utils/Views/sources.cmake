@@ -1,0 +1,22 @@
+list(APPEND APP_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorActionView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorActionView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbar.h
+  ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RadioButtonView.h
+  ${CMAKE_CURRENT_LIST_DIR}/RadioButtonView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BadgeView.h
+  ${CMAKE_CURRENT_LIST_DIR}/BadgeView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CounterIconView.h
+  ${CMAKE_CURRENT_LIST_DIR}/CounterIconView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DashLine.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItalicGreenShape.h
+  ${CMAKE_CURRENT_LIST_DIR}/ItalicGreenShape.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CircularProgress.h
+  ${CMAKE_CURRENT_LIST_DIR}/CircularProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportIcon.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportIcon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.cpp
+)

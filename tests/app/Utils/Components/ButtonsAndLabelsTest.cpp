@@ -1,0 +1,160 @@
+#include "app/Utils/Buttons/FlatFilterButton.h"
+#include "app/Utils/Buttons/LargeAreaButton.h"
+#include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/Buttons/SecondaryButton.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/AdjustedFontSizeLabel.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Resources/R.h"
+
+#include "designsystem/DesignSystemTestSupport.h"
+#include "designsystem/ZNTFontRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+class ButtonsAndLabelsTest : public ::testing::Test {
+protected:
+    ButtonsAndLabelsTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        setCurrentAppearance(Appearance::light);
+    }
+    ~ButtonsAndLabelsTest() override { setCurrentAppearance(Appearance::light); }
+    static QColor color(const ColorResource& resource) { return *ResourceLookup::color(resource); }
+};
+
+TEST_F(ButtonsAndLabelsTest, TwoStateButtons_ShowTitlesInCapitals) {
+    PrimaryButton primary;
+    primary.setTitle(QString("réessayer"));
+    EXPECT_EQ(primary.title(), "RÉESSAYER");
+    SecondaryButton secondary;
+    secondary.setTitle(QString("fermer"));
+    EXPECT_EQ(secondary.title(), "FERMER");
+    secondary.setTitle(std::nullopt);
+    EXPECT_EQ(secondary.title(), std::nullopt);
+    EXPECT_EQ(primary.titleColor(ControlState::normal), ResourceLookup::fontAndColor(ZNTTextStyle::m_14_extrabold_white).second);
+}
+
+TEST_F(ButtonsAndLabelsTest, PrimaryButton_HighlightFollowsTheAppearance_GradientAtItsCreationSize) {
+    PrimaryButton button(QRect(0, 0, 200, 48));
+    auto highlighted = backgroundImage(button, ControlState::highlighted);
+    ASSERT_TRUE(highlighted);
+    EXPECT_EQ(highlighted->pixelColor(100, 24), color(R::color::background_Gradient2_start()));
+    const auto normal = backgroundImage(button, ControlState::normal);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->size(), QSize(200, 48));
+
+    setCurrentAppearance(Appearance::dark);
+    button.applyBackground();
+    highlighted = backgroundImage(button, ControlState::highlighted);
+    EXPECT_EQ(highlighted->pixelColor(100, 24), *ResourceLookup::color(R::color::background_Disabled()));
+}
+
+TEST_F(ButtonsAndLabelsTest, SecondaryButton_SwitchesBetweenFilledAndOutlined) {
+    SecondaryButton button;
+    EXPECT_EQ(button.backgroundColor(), color(R::color::background_Reverse()));
+    EXPECT_EQ(button.borderWidth(), 0);
+    button.setHasBorder(true);
+    EXPECT_EQ(button.backgroundColor(), std::nullopt);
+    EXPECT_EQ(button.borderWidth(), 2);
+    EXPECT_EQ(button.borderColor(), color(R::color::content_Primary_ZNT()));
+}
+
+TEST_F(ButtonsAndLabelsTest, LargeAreaButton_TouchAreaReachesSixteenPointsOutside) {
+    LargeAreaButton button;
+    button.resize(24, 24);
+    EXPECT_TRUE(button.pointInside(QPoint(-10, 12)));
+    EXPECT_TRUE(button.pointInside(QPoint(24 + 16 - 1, 24 + 16 - 1)));
+    EXPECT_FALSE(button.pointInside(QPoint(-17, 12)));
+    EXPECT_FALSE(button.pointInside(QPoint(12, 24 + 17)));
+}
+
+TEST_F(ButtonsAndLabelsTest, FlatFilterButton_PressedTakesTheHighlightColour) {
+    FlatFilterButton plain;
+    plain.configure("Compétitions", std::nullopt);
+    EXPECT_EQ(plain.titleColor(ControlState::highlighted), color(R::color::background_Going()));
+    EXPECT_EQ(plain.image(ControlState::highlighted), std::nullopt);
+
+    FlatFilterButton withIcon;
+    QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::black);
+    withIcon.configure("Compétitions", icon);
+    const auto pressed = withIcon.image(ControlState::highlighted);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->pixelColor(8, 8).rgb(), color(R::color::background_Going()).rgb());
+    EXPECT_EQ(withIcon.titleColor(ControlState::highlighted), color(R::color::background_Going()));
+    EXPECT_FALSE(withIcon.adjustsImageWhenHighlighted);
+}
+
+TEST_F(ButtonsAndLabelsTest, ZNTLabelStyleName_DesignSystemFirst_ThenApp_ElseNone) {
+    struct Case {
+        const char* name;
+        bool hasStyle;
+        bool hasStyle2;
+    };
+    for (const Case& c : {Case{"text_bold_14", false, true}, Case{"m_14_bold_white", true, false},
+                          Case{"not_a_style", false, false}}) {
+        SCOPED_TRACE(c.name);
+        ZNTLabel label;
+        label.setStyle(std::string("m_12_medium_darkblue"));
+        label.setStyle(std::string(c.name));
+        EXPECT_EQ(label.textStyle().has_value(), c.hasStyle);
+        EXPECT_EQ(label.textStyle2().has_value(), c.hasStyle2);
+    }
+    ZNTLabel label;
+    label.setStyle(std::string("text_bold_14"));
+    EXPECT_EQ(label.font(), ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_bold_14));
+}
+
+TEST_F(ButtonsAndLabelsTest, ZNTLabel_RestylesShownTextAndReadsBackCharactersOnly) {
+    ZNTLabel label;
+    label.setTextAlignment(Qt::AlignRight);
+    label.setTextStyle(ZNTTextStyle::m_14_bold_white);
+    label.setText(QString("Cote 1,85"));
+    label.setTextStyle(ZNTTextStyle::f_14_black_darkblue);
+    ASSERT_TRUE(label.attributedText());
+    const auto attributes = label.attributedText()->attributesAt(0);
+    EXPECT_EQ(attributes.foregroundColor, ResourceLookup::fontAndColor(ZNTTextStyle::f_14_black_darkblue).second);
+    EXPECT_EQ(attributes.paragraphAlignment, Qt::AlignRight);
+    EXPECT_EQ(label.text(), "Cote 1,85");
+    label.setTextStyle(std::nullopt);
+    EXPECT_EQ(label.text(), "Cote 1,85");
+    label.setText(std::nullopt);
+    EXPECT_EQ(label.text(), std::nullopt);
+}
+
+struct RecordingDelegate final : AdjustedFontSizeLabelDelegate {
+    std::vector<double> sizes;
+    void adjustedFontSizeLabel(AdjustedFontSizeLabel&, double size) override { sizes.push_back(size); }
+};
+
+TEST_F(ButtonsAndLabelsTest, AdjustedFontSizeLabel_ReportsTheShrunkSize_NeverBelowHalf) {
+    RecordingDelegate delegate;
+    AdjustedFontSizeLabel label;
+    QFont font = label.font();
+    font.setPixelSize(20);
+    label.setFont(font);
+    label.setText("Gain potentiel 1 234,50 €");
+    label.setDelegate(&delegate);
+    const double natural = QFontMetricsF(font).horizontalAdvance(label.text());
+
+    label.resize(static_cast<int>(natural) + 10, 30);
+    label.layoutSubviews();
+    EXPECT_EQ(label.adjustedFontSize(), 20);
+    EXPECT_TRUE(delegate.sizes.empty());
+
+    label.resize(static_cast<int>(natural * 0.7), 30);
+    label.layoutSubviews();
+    ASSERT_EQ(delegate.sizes.size(), 1u);
+    EXPECT_NEAR(delegate.sizes.back(), 14, 0.1);
+
+    label.resize(static_cast<int>(natural * 0.2), 30);
+    label.layoutSubviews();
+    EXPECT_EQ(delegate.sizes.back(), 10);
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,88 @@
+#include "app/Utils/Images/ImageDiskCache.h"
+#include "app/Utils/Images/ImageManager.h"
+#include "app/Utils/Images/RemoteImageLoader.h"
+
+#include "Support/TemporaryDirectory.h"
+
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/net/HttpErrorCode.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+// Answers every request with the next scripted response, on the completion queue.
+class FakeHttpTransport final : public platform::HttpTransportProtocol {
+public:
+    std::vector<std::string> requestedUrls;
+    int statusCode = 200;
+    std::string body = "png-bytes";
+
+    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest request,
+                                             std::shared_ptr<platform::DispatchQueueProtocol> queue,
+                                             platform::HttpCompletion completion) override {
+        requestedUrls.push_back(request.url);
+        platform::HttpResponse response;
+        response.statusCode = statusCode;
+        response.body = body;
+        queue->async([completion, response] { completion(platform::ok(response)); });
+        return nullptr;
+    }
+};
+
+class ImageCacheTest : public ::testing::Test {
+protected:
+    test::TemporaryDirectory directory;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>(clock);
+    std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
+    std::shared_ptr<ImageDiskCache> cache = std::make_shared<ImageDiskCache>(directory / "images", clock);
+    std::shared_ptr<RemoteImageLoader> loader = std::make_shared<RemoteImageLoader>(transport, cache, queue);
+
+    std::optional<std::string> load(const std::string& url) {
+        std::optional<std::string> received;
+        bool called = false;
+        loader->load(url, [&](std::optional<std::string> bytes) {
+            called = true;
+            received = std::move(bytes);
+        });
+        EXPECT_FALSE(called) << "completions are never delivered inside the call";
+        queue->runUntilIdle();
+        EXPECT_TRUE(called);
+        return received;
+    }
+};
+
+TEST_F(ImageCacheTest, SetupExpiresEntriesAfterOneDay_SoTheyAreDownloadedAgain) {
+    ImageManager::setup(loader, false);
+    EXPECT_EQ(load("https://cdn.example/promo.png"), "png-bytes");
+    clock->advance(std::chrono::hours(23));
+    EXPECT_EQ(load("https://cdn.example/promo.png"), "png-bytes");
+    EXPECT_EQ(transport->requestedUrls.size(), 1u) << "fresh entries come from the disk";
+    clock->advance(std::chrono::hours(1));
+    transport->body = "new-bytes";
+    EXPECT_EQ(load("https://cdn.example/promo.png"), "new-bytes");
+    EXPECT_EQ(transport->requestedUrls.size(), 2u);
+}
+
+TEST_F(ImageCacheTest, SetupClearsTheDiskCacheOnlyWhenTheDebugValueAsks) {
+    cache->store("https://cdn.example/a.png", "a");
+    ImageManager::setup(loader, false);
+    EXPECT_EQ(cache->data("https://cdn.example/a.png"), "a");
+    ImageManager::setup(loader, true);
+    EXPECT_EQ(cache->data("https://cdn.example/a.png"), std::nullopt);
+    EXPECT_EQ(ImageManager::shared(), loader);
+}
+
+TEST_F(ImageCacheTest, FailedAnswersAreNotCached_AndUrlsNeverNameFilesOutsideTheFolder) {
+    transport->statusCode = 404;
+    EXPECT_EQ(load("https://cdn.example/missing.png"), std::nullopt);
+    EXPECT_EQ(cache->data("https://cdn.example/missing.png"), std::nullopt);
+
+    const auto path = cache->pathFor("../../etc/passwd");
+    EXPECT_EQ(path.parent_path(), directory / "images");
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,148 @@
+#include "app/Utils/Images/RemoteImage.h"
+#include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Loaders/ShimmerView.h"
+#include "app/Utils/Resources/Appearance.h"
+
+#include "Support/TemporaryDirectory.h"
+#include "designsystem/DesignSystemTestSupport.h"
+
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+class LoadersTest : public ::testing::Test {
+protected:
+    LoadersTest() {
+        ZNTDesignSystem::testing::ensureApplication();
+        platform::ui::Animations::setEnabled(false);
+        setCurrentAppearance(Appearance::light);
+    }
+    ~LoadersTest() override { setCurrentAppearance(Appearance::light); }
+};
+
+TEST_F(LoadersTest, ShimmersStartedTogetherRippleByTheirOffsets_AndStopWithoutAnotherPulse) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    ShimmerView::setClock(clock);
+    ShimmerView first;
+    ShimmerView second;
+    second.initialOffset = 1;
+    clock->advance(std::chrono::seconds(7));
+    first.startAnimation();
+    second.startAnimation();
+    ASSERT_TRUE(first.lastPhase() && second.lastPhase());
+    EXPECT_EQ(first.lastPhase()->hundredths, 20);
+    EXPECT_EQ(second.lastPhase()->hundredths, 10);
+    ASSERT_NE(first.animator(), nullptr);
+    EXPECT_EQ(first.animator()->currentTime(), 800);  // 0.4 of a 2-second fade
+    first.stopAnimation();
+    EXPECT_EQ(first.animator(), nullptr);
+    ShimmerView::setClock(std::make_shared<platform::SystemClock>());
+}
+
+TEST_F(LoadersTest, AnimatedLoader_PlaysTheLoaderOfTheAppearance_AndStaysStoppedOnceHidden) {
+    auto* loader = new AnimatedLoader;
+    loader->resize(390, 600);
+    loader->show();
+    ASSERT_TRUE(loader->animationView()->animationPath());
+    EXPECT_EQ(loader->animationView()->animationPath()->filename(), "animated_loader.json");
+    EXPECT_TRUE(loader->animationView()->hasAnimation());
+    EXPECT_GT(loader->animationView()->totalFrames(), 0u);
+    EXPECT_EQ(loader->animationView()->geometry(), QRect(67, 172, 256, 256));
+
+    setCurrentAppearance(Appearance::dark);
+    loader->loadAnimation();
+    EXPECT_EQ(loader->animationView()->animationPath()->filename(), "dark_animated_loader.json");
+
+    loader->start();
+    EXPECT_TRUE(loader->animationView()->isAnimationPlaying());
+    // The loop never ends on its own.
+    loader->animationView()->advance(loader->animationView()->totalFrames() * 3);
+    EXPECT_TRUE(loader->animationView()->isAnimationPlaying());
+    QPointer<AnimatedLoader> guard(loader);
+    LottieAnimationView* view = loader->animationView();
+    loader->stopAndRemove();
+    EXPECT_FALSE(view->isAnimationPlaying()) << "stopping calls the completion, which must not replay";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
+
+class FakeImageTransport final : public platform::HttpTransportProtocol {
+public:
+    std::string body;
+    std::vector<std::pair<std::shared_ptr<platform::DispatchQueueProtocol>, platform::HttpCompletion>> pending;
+    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest, std::shared_ptr<platform::DispatchQueueProtocol> queue,
+                                             platform::HttpCompletion completion) override {
+        pending.emplace_back(std::move(queue), std::move(completion));
+        return nullptr;
+    }
+    void answer() {
+        for (auto& [queue, completion] : pending) {
+            platform::HttpResponse response;
+            response.statusCode = 200;
+            response.body = body;
+            queue->async([completion, response] { completion(platform::ok(response)); });
+        }
+        pending.clear();
+    }
+};
+
+class RemoteImageTest : public LoadersTest {
+protected:
+    RemoteImageTest() {
+        QImage picture(400, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        transport->body = bytes.toStdString();
+    }
+    test::TemporaryDirectory directory;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>(clock);
+    std::shared_ptr<FakeImageTransport> transport = std::make_shared<FakeImageTransport>();
+    std::shared_ptr<RemoteImageLoader> loader = std::make_shared<RemoteImageLoader>(
+        transport, std::make_shared<ImageDiskCache>(directory / "images", clock), queue);
+};
+
+TEST_F(RemoteImageTest, ShimmerCoversTheViewWhileLoading_ImageDecodedAtTheSizeAtLoadStart) {
+    RemoteImageView view;
+    view.resize(200, 100);
+    auto* shimmer = new ShimmerView;
+    view.setRemoteImage("https://cdn.example/promo.png", std::nullopt, ShimmerIndicator{shimmer}, std::nullopt, loader);
+    EXPECT_EQ(shimmer->parentWidget(), &view);
+    EXPECT_FALSE(shimmer->isHidden());
+    EXPECT_EQ(shimmer->geometry(), view.rect());
+    view.resize(300, 300);  // later size does not change the decoding target
+    transport->answer();
+    queue->runUntilIdle();
+    EXPECT_TRUE(shimmer->isHidden());
+    ASSERT_TRUE(view.image());
+    EXPECT_EQ(view.lastOptions()->downsampleSize, QSize(200, 100));
+    EXPECT_EQ(view.lastOptions()->fadeDuration, 0.5);
+    EXPECT_LE(view.image()->width(), static_cast<int>(200 * view.lastOptions()->scaleFactor));
+}
+
+TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndWithoutIndicatorShowsTheWhiteActivity) {
+    RemoteImageView view;
+    view.resize(100, 50);
+    view.setRemoteImage("https://cdn.example/splash.png", loader);
+    EXPECT_EQ(view.currentIndicatorView(), view.activityIndicator());
+    EXPECT_FALSE(view.activityIndicator()->isHidden());
+    transport->answer();
+    queue->runUntilIdle();
+    EXPECT_TRUE(view.activityIndicator()->isHidden());
+    EXPECT_EQ(view.lastOptions()->scaleFactor, 2);
+    EXPECT_EQ(view.lastOptions()->fadeDuration, 0.3);
+    ASSERT_TRUE(view.image());
+    EXPECT_EQ(view.image()->size(), QSize(200, 100));
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,71 @@
+#include "app/Utils/Snackbar/Snackbar.h"
+
+#include "designsystem/DesignSystemTestSupport.h"
+
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/Animations.h"
+
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+using std::chrono::milliseconds;
+
+class SnackbarTest : public ::testing::Test {
+protected:
+    SnackbarTest() {
+        ZNTDesignSystem::testing::ensureApplication();
+        platform::ui::Animations::setEnabled(false);
+        Snackbar::resetSharedForTesting();
+        snackbar = Snackbar::shared(queue);
+        host.resize(390, 700);
+        otherHost.resize(320, 500);
+    }
+    ~SnackbarTest() override { Snackbar::resetSharedForTesting(); }
+
+    const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
+    QWidget host;
+    QWidget otherHost;
+    Snackbar* snackbar = nullptr;
+};
+
+TEST_F(SnackbarTest, SlidesInBelowTheTopAndLeavesAfterTwoSeconds) {
+    Snackbar::show("Impossible de trouver les points de vente", &host);
+    EXPECT_EQ(snackbar->parentWidget(), &host);
+    EXPECT_EQ(snackbar->geometry(), QRect(0, 0, 390, 48));
+    EXPECT_EQ(snackbar->textLabel()->text(), "Impossible de trouver les points de vente");
+    queue->advance(milliseconds(1999));
+    EXPECT_EQ(snackbar->parentWidget(), &host);
+    queue->advance(milliseconds(1));
+    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+}
+
+TEST_F(SnackbarTest, ASecondMessageStaysItsFullTwoSeconds) {
+    Snackbar::show("Premier message", &host);
+    queue->advance(milliseconds(1500));
+    Snackbar::show("Second message", &otherHost);
+    EXPECT_EQ(snackbar->parentWidget(), &otherHost);
+    EXPECT_EQ(snackbar->width(), 320);
+    // The first show's timer falls due here; it must not close the second message.
+    queue->advance(milliseconds(1000));
+    EXPECT_EQ(snackbar->parentWidget(), &otherHost);
+    EXPECT_EQ(snackbar->textLabel()->text(), "Second message");
+    queue->advance(milliseconds(1000));
+    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+}
+
+TEST_F(SnackbarTest, CloseButtonHidesAtOnce_AndTheLaterTimerIsHarmless) {
+    Snackbar::show("Message", &host);
+    snackbar->closeButton()->click();
+    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+    queue->advance(milliseconds(2000));
+    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+    EXPECT_EQ(snackbar->height(), Snackbar::kHeight);
+}
+
+}  // namespace
+}  // namespace quorva

@@ -1,0 +1,187 @@
+#include "app/Utils/PageViewController/ZNTTabPager.h"
+
+#include "designsystem/DesignSystemTestSupport.h"
+
+#include "platform/ui/Animations.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+using Direction = ZNTPageViewControllerNavigationDirection;
+
+class Page final : public platform::ui::ViewController {
+public:
+    Page(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
+    void viewWillAppear(bool) override { m_log->push_back(m_name + ".willAppear"); }
+    void viewDidAppear(bool) override { m_log->push_back(m_name + ".didAppear"); }
+    void viewWillDisappear(bool) override { m_log->push_back(m_name + ".willDisappear"); }
+    void viewDidDisappear(bool) override { m_log->push_back(m_name + ".didDisappear"); }
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_log;
+};
+
+class TabsHost final : public ZNTTabPager {
+public:
+    TabsSegmentedControl* segmentedControl() const override { return control.get(); }
+    ZNTPageViewController& pageViewController() const override { return *pager; }
+    const std::vector<PageController>& pages() const override { return list; }
+    void willStartScrollingTo(ZNTPageViewController& p, const PageController& page) override {
+        ZNTTabPager::willStartScrollingTo(p, page);
+        disabledDuringTransition = control->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void didFinishScrollingTo(ZNTPageViewController& p, const PageController& page, bool ok) override {
+        finished.emplace_back(page, ok);
+        ZNTTabPager::didFinishScrollingTo(p, page, ok);
+    }
+
+    std::unique_ptr<TabsSegmentedControl> control = std::make_unique<TabsSegmentedControl>();
+    std::shared_ptr<ZNTPageViewController> pager = std::make_shared<ZNTPageViewController>();
+    std::vector<PageController> list;
+    std::vector<std::pair<PageController, bool>> finished;
+    bool disabledDuringTransition = false;
+};
+
+class ZNTPageViewControllerTest : public ::testing::Test {
+protected:
+    ZNTPageViewControllerTest() {
+        ZNTDesignSystem::testing::ensureApplication();
+        platform::ui::Animations::setEnabled(false);
+        for (const char* name : {"A", "B", "C", "D"}) {
+            host.list.push_back(std::make_shared<Page>(name, &log));
+        }
+        host.control->setTitles({"A", "B", "C", "D"});
+        host.pager->dataSource = &host;
+        host.pager->delegate = &host;
+        host.pager->view()->resize(300, 400);
+        host.pager->layoutIfNeeded();
+    }
+    PageController page(int index) const { return host.list[static_cast<std::size_t>(index)]; }
+
+    const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
+    std::vector<std::string> log;
+    TabsHost host;
+};
+
+TEST_F(ZNTPageViewControllerTest, FirstPageShowsAtOnce_NoDraggingTowardsAMissingNeighbour) {
+    std::vector<bool> completions;
+    host.pager->setViewController(page(0), Direction::forward, false, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_EQ(completions, std::vector<bool>{true});
+    EXPECT_EQ(host.pager->selectedViewController(), page(0));
+    EXPECT_EQ(host.pager->afterViewController(), page(1));
+    EXPECT_EQ(host.pager->beforeViewController(), nullptr);
+    EXPECT_EQ(host.pager->scrollView()->contentInset().left, -300);
+    EXPECT_EQ(host.pager->scrollView()->contentInset().right, 0);
+    EXPECT_EQ(host.pager->scrollView()->contentOffset(), QPointF(300, 0));
+
+    host.pager->setViewController(page(0), Direction::forward, true, [&](bool ok) { completions.push_back(ok); });
+    EXPECT_EQ(completions.size(), 1u) << "selecting the selected page never completes";
+}
+
+TEST_F(ZNTPageViewControllerTest, ForwardSelection_MovesOnePage_ForwardsAppearance_AndSyncsTheTabs) {
+    host.pager->setViewController(page(0), Direction::forward, false);
+    platform::ui::Window window;
+    window.resize(300, 400);
+    window.setRootViewController(host.pager);
+    window.makeKeyAndVisible();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.willAppear", "A.didAppear"}));
+    log.clear();
+    bool completed = false;
+    host.pager->setViewController(page(1), Direction::forward, true, [&](bool ok) { completed = ok; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(host.pager->selectedViewController(), page(1));
+    EXPECT_EQ(host.pager->beforeViewController(), page(0));
+    EXPECT_EQ(host.pager->afterViewController(), page(2));
+    EXPECT_EQ(log, (std::vector<std::string>{"B.willAppear", "A.willDisappear", "B.didAppear", "A.didDisappear"}));
+    EXPECT_TRUE(host.disabledDuringTransition);
+    EXPECT_FALSE(host.control->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(host.control->selectedTabIndex(), 1);
+    ASSERT_EQ(host.finished.size(), 1u);
+    EXPECT_EQ(host.finished.back(), std::make_pair(page(1), true));
+    EXPECT_FALSE(host.pager->isScrolling());
+    EXPECT_EQ(host.pager->navigationDirection(), std::nullopt);
+}
+
+TEST_F(ZNTPageViewControllerTest, FarSelections_GoThroughTheNeighbourSlotOfTheirDirection) {
+    host.pager->setViewController(page(0), Direction::forward, false);
+    host.selectPage(3);
+    EXPECT_EQ(host.pager->selectedViewController(), page(3));
+    EXPECT_EQ(host.pager->beforeViewController(), page(2));
+    EXPECT_EQ(host.pager->afterViewController(), nullptr);
+    EXPECT_EQ(host.control->selectedTabIndex(), 3);
+    host.selectPage(0);
+    EXPECT_EQ(host.pager->selectedViewController(), page(0));
+    EXPECT_EQ(host.control->selectedTabIndex(), 0);
+    // Only the selected page stays a child of the pager.
+    EXPECT_EQ(host.pager->childViewControllers().size(), 1u);
+}
+
+class TwoPageLoop final : public ZNTPageViewControllerDataSource {
+public:
+    PageController a;
+    PageController b;
+    PageController viewControllerBefore(ZNTPageViewController&, const PageController& page) override { return page == a ? b : a; }
+    PageController viewControllerAfter(ZNTPageViewController&, const PageController& page) override { return page == a ? b : a; }
+};
+
+TEST_F(ZNTPageViewControllerTest, TwoPageLoop_SameControllerOnBothSides) {
+    TwoPageLoop loop;
+    loop.a = page(0);
+    loop.b = page(1);
+    host.pager->dataSource = &loop;
+    host.pager->delegate = nullptr;
+    host.pager->setViewController(page(0), Direction::forward, false);
+    EXPECT_EQ(host.pager->beforeViewController(), page(1));
+    EXPECT_EQ(host.pager->afterViewController(), page(1));
+    host.pager->scrollForward(false);
+    EXPECT_EQ(host.pager->selectedViewController(), page(1));
+    EXPECT_EQ(host.pager->beforeViewController(), page(0));
+    EXPECT_EQ(host.pager->afterViewController(), page(0));
+    EXPECT_EQ(page(1)->parentViewController(), host.pager.get());
+}
+
+TEST_F(ZNTPageViewControllerTest, DragBackToTheStart_CancelsAndReportsTheAbandonedPage) {
+    host.pager->setViewController(page(1), Direction::forward, false);
+    host.finished.clear();
+    auto* scroll = host.pager->scrollView();
+    scroll->setContentOffset(QPointF(420, 0));  // part way towards C
+    EXPECT_TRUE(host.pager->isScrolling());
+    EXPECT_EQ(host.pager->navigationDirection(), Direction::forward);
+    scroll->setContentOffset(QPointF(300, 0));  // settles back on B
+    EXPECT_FALSE(host.pager->isScrolling());
+    ASSERT_EQ(host.finished.size(), 1u);
+    EXPECT_EQ(host.finished.back(), std::make_pair(page(2), false));
+    EXPECT_EQ(host.control->selectedTabIndex(), 0) << "an unsuccessful transition leaves the tab";
+    EXPECT_FALSE(host.control->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+class Dots final : public ZNTPageControlDataSource {
+public:
+    int numberOfPages() override { return 4; }
+    int currentPageIndex() override { return 2; }
+};
+
+TEST_F(ZNTPageViewControllerTest, PageControl_CreatedOnce_RemovedWhenTheSourceGoes) {
+    Dots dots;
+    host.pager->setPageControlDataSource(&dots);
+    PageControl* control = host.pager->pageControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->numberOfPages(), 4);
+    EXPECT_EQ(control->currentPage(), 2);
+    host.pager->setPageControlDataSource(&dots);
+    EXPECT_EQ(host.pager->pageControl(), control);
+    int controls = 0;
+    for (QObject* child : host.pager->view()->children()) controls += dynamic_cast<PageControl*>(child) ? 1 : 0;
+    EXPECT_EQ(controls, 1);
+    host.pager->setPageControlDataSource(nullptr);
+    EXPECT_EQ(host.pager->pageControl(), nullptr);
+    EXPECT_EQ(navigationDirectionFromRawValue(1), Direction::reverse);
+    EXPECT_EQ(navigationDirectionFromRawValue(2), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorva
