@@ -20,6 +20,7 @@ struct Entry {
     std::string name;
     std::filesystem::path relativePath;
     bool isDirectory = false;
+    std::uint64_t uncompressedSize = 0;
 };
 
 struct PendingFile {
@@ -143,6 +144,7 @@ Result<Entry, ZipError> readCurrentEntry(unzFile archive) {
     if (entry.relativePath.empty() && !entry.isDirectory) {
         return err(makeError(ZipError::Kind::unsafeEntryName, "refused entry \"" + name + "\": no file name", name));
     }
+    entry.uncompressedSize = info.uncompressed_size;
     entry.name = std::move(name);
     return ok(std::move(entry));
 }
@@ -192,6 +194,7 @@ Result<std::filesystem::path, ZipError> extractCurrentEntry(unzFile archive, con
         return err(makeError(kind, what + " \"" + entry.name + "\"", entry.name));
     };
     if (unzOpenCurrentFile(archive) != UNZ_OK) return fail(ZipError::Kind::corruptArchive, "cannot read entry");
+    std::uint64_t total = 0;
     while (true) {
         const int n = unzReadCurrentFile(archive, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (n < 0) {
@@ -199,12 +202,15 @@ Result<std::filesystem::path, ZipError> extractCurrentEntry(unzFile archive, con
             return fail(ZipError::Kind::corruptArchive, "damaged data in entry");
         }
         if (n == 0) break;
+        total += static_cast<std::uint64_t>(n);
         if (!writeAll(fd, buffer.data(), static_cast<std::size_t>(n))) {
             unzCloseCurrentFile(archive);
             return fail(ZipError::Kind::writeFailed, "cannot write entry");
         }
     }
     if (unzCloseCurrentFile(archive) != UNZ_OK) return fail(ZipError::Kind::corruptArchive, "bad checksum of entry");
+    // minizip skips the checksum when the data ends early, so the length is checked too.
+    if (total != entry.uncompressedSize) return fail(ZipError::Kind::corruptArchive, "truncated data in entry");
     ::fchmod(fd, 0644);
     if (::close(fd) != 0) {
         std::error_code error;

@@ -79,6 +79,29 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --slow-ms " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--db-profile") {
+            if (value != "small" && value != "large") {
+                error = "invalid --db-profile " + value;
+                return std::nullopt;
+            }
+            options.databases.profile = value;
+        } else if (flag == "--db-answer") {
+            if (value != "ok" && value != "corrupt" && value != "not-sqlite" && value != "truncated" && value != "slow") {
+                error = "invalid --db-answer " + value;
+                return std::nullopt;
+            }
+            options.databases.answer = value;
+        } else if (flag == "--db-slow-ms") {
+            if (!parseInteger(value, options.databases.slowAnswerMilliseconds) ||
+                options.databases.slowAnswerMilliseconds < 0) {
+                error = "invalid --db-slow-ms " + value;
+                return std::nullopt;
+            }
+        } else if (flag == "--db-seed") {
+            if (!parseInteger(value, options.databases.seed)) {
+                error = "invalid --db-seed " + value;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

@@ -28,11 +28,24 @@ struct StartupAnswers {
     int slowAnswerMilliseconds = 3000;
 };
 
+// The zipped offer and results databases: "small" (a few dozen events, for tests) or "large"
+// (about 8,000 events); the seed makes the content repeatable.
+// `answer` is "ok" or a bad download: "corrupt" (damaged zip data), "not-sqlite" (a zip whose
+// entry is no SQLite file), "truncated" (half the archive), "slow" (the normal answer after
+// slowAnswerMilliseconds).
+struct DatabaseOptions {
+    std::string profile = "large";
+    std::uint64_t seed = 20260101;
+    std::string answer = "ok";
+    int slowAnswerMilliseconds = 3000;
+};
+
 struct BackendOptions {
     int port = 0;  // 0 picks a free port
     std::optional<TlsListenerOptions> tls;
     std::optional<std::int64_t> fixedEpochSeconds;
     StartupAnswers startup;
+    DatabaseOptions databases;
 
     // Reads the command line (without the program name); on failure fills `error`.
     static std::optional<BackendOptions> parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,5 +1,6 @@
 #include "BackendServer.h"
 
+#include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
 #include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
@@ -35,6 +36,7 @@ BackendServer::BackendServer(BackendOptions options)
     addUtilsRoutes(m_routes, m_clock);
     addDiagnosticRoutes(m_routes);
     addStartupRoutes(m_routes, m_options.startup);
+    addDatabaseRoutes(m_routes, m_clock, m_options.databases);
 }
 
 BackendServer::~BackendServer() { stop(); }

@@ -16,7 +16,9 @@ constexpr const char* kUsage =
     "       [--tls-port N --tls-cert FILE --tls-key FILE --tls-client-ca FILE]\n"
     "       [--maintenance ok|maintenance|500|malformed|slow]\n"
     "       [--georestriction ok|blocked|blocked-silent|500|malformed|slow]\n"
-    "       [--remote-config ok|500|malformed|slow] [--remote-config-file FILE] [--slow-ms N]\n";
+    "       [--remote-config ok|500|malformed|slow] [--remote-config-file FILE] [--slow-ms N]\n"
+    "       [--db-profile small|large] [--db-seed N]\n"
+    "       [--db-answer ok|corrupt|not-sqlite|truncated|slow] [--db-slow-ms N]\n";
 
 }  // namespace
 

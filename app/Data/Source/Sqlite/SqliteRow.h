@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorva {
+
+// The current row of a running statement, read by column name (without regard to case).
+// Valid only inside the row callback that received it.
+class SqliteRow {
+public:
+    explicit SqliteRow(sqlite3_stmt* statement) : m_statement(statement) {}
+
+    // The column's index, or -1 when the statement has no such column.
+    int columnIndex(std::string_view name) const;
+
+    // NULL and missing columns read as 0, 0.0 and empty text.
+    std::int64_t integer(std::string_view name) const;
+    double real(std::string_view name) const;
+    std::string text(std::string_view name) const;
+    bool flag(std::string_view name) const { return integer(name) != 0; }
+    // NULL and missing columns read as no value.
+    std::optional<std::string> optionalText(std::string_view name) const;
+    std::optional<std::int64_t> optionalInteger(std::string_view name) const;
+    // Seconds since 1970, whether the column holds an integer or a real.
+    std::optional<double> date(std::string_view name) const;
+
+private:
+    bool isNull(int index) const;
+
+    sqlite3_stmt* m_statement;
+};
+
+}  // namespace quorva

@@ -1,0 +1,8 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DBError.h
+  ${CMAKE_CURRENT_LIST_DIR}/SqliteDatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/SqliteDatabase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SqliteDbManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/SqliteDbManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SqliteRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/SqliteRow.cpp)

@@ -1,0 +1,128 @@
+#include "generator/ResultsDatabaseGenerator.h"
+
+#include "generator/SqliteFileWriter.h"
+
+#include <algorithm>
+
+namespace backend {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE comp (comp_id INTEGER, comp TEXT, comp_order INTEGER, sport_ref INTEGER);
+CREATE TABLE res_offer_1n2 (event_id INTEGER, comp_ref INTEGER, fin_ts INTEGER, match TEXT, score TEXT);
+CREATE TABLE res_market (market_id INTEGER, event_id INTEGER, lib TEXT, result TEXT);
+CREATE TABLE res_outcome (outcome_id INTEGER, event_id INTEGER, market_id INTEGER, libelle TEXT, position INTEGER,
+  result INTEGER);
+CREATE TABLE res_combi_bonus (marketbonus_id INTEGER, fin_ts INTEGER, bonus_per INTEGER, cote_after REAL);
+CREATE TABLE res_offer_bonus (marketbonus_id INTEGER, market_id INTEGER, event_id INTEGER, status INTEGER);
+CREATE TABLE tombrafoot_type (type_id INTEGER PRIMARY KEY, events_count INTEGER, sport_id INTEGER,
+  product_id INTEGER, label TEXT, outcome_labels TEXT, barcode_id INTEGER, deeplink TEXT, max_stake INTEGER);
+CREATE TABLE res_foot (res_foot_id INTEGER, pari_type_id INTEGER, event_id INTEGER, fin_ts INTEGER, pactole TEXT,
+  numtir_interne INTEGER, game_id INTEGER, status_ref INTEGER, payment_ts INTEGER, gagnantes TEXT, rapports TEXT,
+  pronostics TEXT, completed INTEGER, tombrafoot_type_id INTEGER);
+CREATE TABLE res_foot_pari (numtir_interne INTEGER, foot_no INTEGER, event_id INTEGER, market_id INTEGER,
+  equipe1 TEXT, equipe2 TEXT, handicap INTEGER, result TEXT, score TEXT);
+)sql";
+
+constexpr std::int64_t kCancelledGrid = 7;
+constexpr std::int64_t kResultedGrid = 1;
+constexpr std::int64_t kDay = 24 * 3600;
+
+SqlValue optionalText(const std::optional<std::string>& text) {
+    return text ? SqlValue(*text) : SqlValue();
+}
+
+std::string joined(const std::vector<std::string>& pieces) {
+    std::string text;
+    for (const auto& piece : pieces) text += (text.empty() ? "" : ",") + piece;
+    return text;
+}
+
+}  // namespace
+
+void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const std::filesystem::path& file) {
+    SqliteFileWriter writer(file);
+    writer.execute(kSchema);
+
+    auto comps = writer.insertInto("comp", {"comp_id", "comp", "comp_order", "sport_ref"});
+    for (const auto& comp : universe.competitions) comps.row({comp.id, comp.name, comp.order, comp.sportId});
+
+    auto events = writer.insertInto("res_offer_1n2", {"event_id", "comp_ref", "fin_ts", "match", "score"});
+    auto markets = writer.insertInto("res_market", {"market_id", "event_id", "lib", "result"});
+    auto outcomes = writer.insertInto("res_outcome", {"outcome_id", "event_id", "market_id", "libelle", "position",
+                                                      "result"});
+    std::int64_t outcomeId = 90000000;
+    for (const auto& event : universe.finished) {
+        events.row({event.id, event.competitionId, event.endEpochSeconds, event.label(), event.score});
+        for (const auto& market : event.markets) {
+            SqlValue marketResult;
+            if (market.winningPosition) {
+                marketResult = *market.winningPosition == 0 ? std::string("NR") : std::to_string(*market.winningPosition);
+            }
+            markets.row({market.id, event.id, market.label, marketResult});
+            for (const auto& outcome : market.outcomes) {
+                // 0 lost, 1 won, 2 cancelled; no value while the market waits for its result.
+                SqlValue result;
+                if (market.winningPosition) {
+                    result = std::int64_t{*market.winningPosition == 0 ? 2 : outcome.position == *market.winningPosition ? 1 : 0};
+                }
+                outcomes.row({++outcomeId, event.id, market.id, outcome.label, outcome.position, result});
+            }
+        }
+    }
+
+    auto combis = writer.insertInto("res_combi_bonus", {"marketbonus_id", "fin_ts", "bonus_per", "cote_after"});
+    auto boostResults = writer.insertInto("res_offer_bonus", {"marketbonus_id", "market_id", "event_id", "status"});
+    for (const auto& boost : universe.finishedBoostedOdds) {
+        combis.row({boost.id, boost.endEpochSeconds, boost.percent, boost.oddsAfter});
+        for (std::size_t i = 0; i < boost.resultStatuses.size(); ++i) {
+            const auto& selection = boost.selections[std::min(i, boost.selections.size() - 1)];
+            boostResults.row({boost.id, selection.marketId, selection.eventId, boost.resultStatuses[i]});
+        }
+    }
+
+    auto types = writer.insertInto("tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label",
+                                                       "outcome_labels", "barcode_id", "deeplink", "max_stake"});
+    for (const auto& type : universe.poolTypes) {
+        types.row({type.id, type.eventsCount, type.sportId, type.productId, type.label, type.outcomeLabels,
+                   type.barcodeId, type.deeplink, type.maxStake});
+    }
+
+    auto grids = writer.insertInto("res_foot", {"res_foot_id", "pari_type_id", "event_id", "fin_ts", "pactole",
+                                                "numtir_interne", "game_id", "status_ref", "payment_ts", "gagnantes",
+                                                "rapports", "pronostics", "completed", "tombrafoot_type_id"});
+    auto matches = writer.insertInto("res_foot_pari", {"numtir_interne", "foot_no", "event_id", "market_id", "equipe1",
+                                                       "equipe2", "handicap", "result", "score"});
+    for (const auto& grid : universe.poolGrids) {
+        // Open grids have no result yet.
+        if (grid.statusId == 1) continue;
+        std::vector<std::string> forecasts;
+        std::int64_t number = 0;
+        for (const auto& match : grid.matches) {
+            matches.row({grid.drawNumber, ++number, match.event->id, match.marketId, match.event->home,
+                         match.event->away, std::int64_t{0}, optionalText(match.result),
+                         match.result ? SqlValue(match.event->score) : SqlValue()});
+            const std::string& result = match.result.value_or("");
+            forecasts.push_back(result == "1" ? "1" : result == "N" ? "2" : result == "2" ? "3" : "0");
+        }
+        SqlValue winners;
+        SqlValue payouts;
+        SqlValue payment;
+        if (grid.completed && !grid.cancelled) {
+            // Winners and payouts per rank, first rank first; payouts in cents.
+            const std::int64_t firstRank = grid.drawNumber % 3;
+            winners = joined({std::to_string(firstRank), std::to_string(40 + grid.drawNumber % 50),
+                              std::to_string(900 + grid.drawNumber % 400)});
+            payouts = joined({firstRank == 0 ? "0.00" : std::to_string(25000000 / firstRank) + ".00",
+                              std::to_string(150000 + grid.drawNumber % 1000 * 10) + ".50", "1200.00"});
+            payment = grid.endEpochSeconds + 2 * kDay;
+        }
+        grids.row({grid.id, std::int64_t{1}, grid.gridNumber, grid.endEpochSeconds, optionalText(grid.jackpot),
+                   grid.drawNumber, grid.gameId, grid.cancelled ? kCancelledGrid : kResultedGrid, payment, winners,
+                   payouts, joined(forecasts), std::int64_t{grid.completed ? 1 : 0}, grid.typeId});
+    }
+    writer.finish();
+}
+
+}  // namespace backend

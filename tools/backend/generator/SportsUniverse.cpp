@@ -1,0 +1,520 @@
+#include "generator/SportsUniverse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+namespace backend {
+
+namespace {
+
+constexpr std::int64_t kFootball = 100;
+constexpr std::int64_t kTennis = 600;
+constexpr std::int64_t kBasketball = 1100;
+constexpr std::int64_t kRugby = 1200;
+constexpr std::int64_t kHandball = 1300;
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+
+struct CompetitionSeed {
+    std::int64_t id;
+    std::int64_t sportId;
+    const char* name;
+    const char* flag;
+    std::vector<std::string> teams;
+};
+
+std::vector<UniverseSport> sportsCatalogue() {
+    return {{kFootball, "Football", "FOOT", 1},
+            {kTennis, "Tennis", "TENN", 2},
+            {kBasketball, "Basketball", "BASK", 3},
+            {kRugby, "Rugby", "RUGB", 4},
+            {kHandball, "Handball", "HAND", 5}};
+}
+
+std::vector<CompetitionSeed> competitionCatalogue() {
+    return {
+        {1001, kFootball, "Ligue 1", "fr",
+         {"Paris SG", "Marseille", "Lyon", "Lille", "Monaco", "Nice", "Rennes", "Lens", "Nantes", "Strasbourg",
+          "Toulouse", "Montpellier", "Reims", "Brest", "Le Havre", "Auxerre", "Angers", "Saint-Étienne"}},
+        {1002, kFootball, "Ligue 2", "fr",
+         {"Lorient", "Metz", "Paris FC", "Guingamp", "Caen", "Bastia", "Grenoble", "Amiens", "Laval", "Pau",
+          "Rodez", "Dunkerque", "Annecy", "Troyes", "Clermont", "Red Star"}},
+        {1003, kFootball, "Premier League", "gb",
+         {"Arsenal", "Liverpool", "Manchester City", "Chelsea", "Tottenham", "Manchester United", "Newcastle",
+          "Aston Villa", "Brighton", "West Ham", "Everton", "Fulham"}},
+        {1004, kFootball, "LaLiga", "es",
+         {"Real Madrid", "FC Barcelone", "Atlético Madrid", "Séville", "Villarreal", "Real Sociedad", "Betis",
+          "Valence", "Athletic Bilbao", "Gérone"}},
+        {1005, kFootball, "Serie A", "it",
+         {"Inter Milan", "AC Milan", "Juventus", "Naples", "AS Rome", "Lazio", "Atalanta", "Fiorentina", "Bologne",
+          "Turin"}},
+        {1006, kFootball, "Bundesliga", "de",
+         {"Bayern Munich", "Dortmund", "Leverkusen", "Leipzig", "Stuttgart", "Francfort", "Wolfsburg",
+          "Fribourg"}},
+        {1007, kFootball, "Ligue des Champions", "eu",
+         {"Paris SG", "Real Madrid", "Bayern Munich", "Manchester City", "Inter Milan", "FC Barcelone", "Arsenal",
+          "Benfica", "Porto", "Ajax", "Celtic", "Salzbourg"}},
+        {6001, kTennis, "Rolex Paris Masters", "fr",
+         {"Sinner J.", "Alcaraz C.", "Djokovic N.", "Zverev A.", "Medvedev D.", "Rune H.", "Fils A.",
+          "Humbert U.", "Mannarino A.", "Monfils G.", "Ruud C.", "Fritz T."}},
+        {6002, kTennis, "WTA Finals", "sa",
+         {"Sabalenka A.", "Swiatek I.", "Gauff C.", "Rybakina E.", "Pegula J.", "Paolini J.", "Garcia C.",
+          "Cornet A."}},
+        {11001, kBasketball, "Betclic Élite", "fr",
+         {"Monaco", "ASVEL", "Paris Basketball", "Strasbourg", "Dijon", "Le Mans", "Nanterre 92", "Cholet",
+          "Bourg-en-Bresse", "Limoges"}},
+        {11002, kBasketball, "NBA", "us",
+         {"Boston Celtics", "Denver Nuggets", "Los Angeles Lakers", "Golden State Warriors", "Milwaukee Bucks",
+          "San Antonio Spurs", "New York Knicks", "Miami Heat", "Phoenix Suns", "Dallas Mavericks"}},
+        {11003, kBasketball, "Euroligue", "eu",
+         {"Real Madrid", "Fenerbahçe", "Olympiakos", "Panathinaïkos", "Monaco", "ASVEL", "Milan", "Barcelone"}},
+        {12001, kRugby, "Top 14", "fr",
+         {"Toulouse", "La Rochelle", "Racing 92", "Stade Français", "Bordeaux-Bègles", "Toulon", "Clermont",
+          "Castres", "Lyon", "Pau", "Montpellier", "Bayonne", "Perpignan", "Vannes"}},
+        {12002, kRugby, "Pro D2", "fr",
+         {"Oyonnax", "Brive", "Agen", "Grenoble", "Béziers", "Provence Rugby", "Colomiers", "Dax"}},
+        {12003, kRugby, "Tournoi des Six Nations", "eu",
+         {"France", "Irlande", "Angleterre", "Écosse", "Pays de Galles", "Italie"}},
+        {13001, kHandball, "Liqui Moly Starligue", "fr",
+         {"Paris SG Handball", "Montpellier", "Nantes", "Aix", "Chambéry", "Toulouse", "Nîmes", "Dunkerque"}},
+        {13002, kHandball, "EHF Ligue des Champions", "eu",
+         {"Barcelone", "Kiel", "Veszprém", "Magdebourg", "Aalborg", "Kielce", "Paris SG Handball", "Nantes"}},
+    };
+}
+
+std::vector<UniverseMarketType> marketTypeCatalogue() {
+    return {{1, "1N2", std::string("Résultat du match à la fin du temps réglementaire"), false},
+            {2, "Double chance", std::string("Deux résultats sur trois couverts par un seul pari"), false},
+            {3, "Plus/Moins", std::string("Nombre total de points ou de buts du match"), false},
+            {4, "Les deux équipes marquent", std::nullopt, false},
+            {5, "Mi-temps/Fin de match", std::string("Résultat à la mi-temps et à la fin du match"), false},
+            {6, "Score exact", std::nullopt, false},
+            {7, "Buteur", std::string("Joueur qui marque au moins un but"), true},
+            {8, "Face à face", std::string("Vainqueur du match, prolongations incluses"), false},
+            {9, "Handicap", std::string("Résultat après application du handicap"), false},
+            {10, "Pari spécial", std::string("Marché réservé aux paris simples"), false},
+            {11, "Nombre de sets", std::nullopt, false},
+            {12, "Vainqueur du 1er set", std::nullopt, true}};
+}
+
+std::vector<UniversePoolType> poolTypeCatalogue() {
+    return {{1, 7, kFootball, 71, "Tombra Foot 7", "1,N,2", 17, "tombrafoot7", 20000, 2, 1},
+            {2, 12, kFootball, 72, "Tombra Foot 12", "1,N,2", 18, "tombrafoot12", 20000, 4, 2},
+            {3, 15, kFootball, 73, "Tombra Foot 15", "1,N,2", 19, "tombrafoot15", 50000, std::nullopt,
+             std::nullopt}};
+}
+
+const std::vector<std::string>& scorerSurnames() {
+    static const std::vector<std::string> names{"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Richard",
+                                                "Petit", "Durand", "Leroy", "Moreau", "Simon", "Laurent",
+                                                "Lefebvre", "Michel", "Garcia", "David", "Bertrand", "Roux"};
+    return names;
+}
+
+std::string decimalText(double value) {
+    // French decimal comma, as labels show it.
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// Builds every event with its markets; one instance per universe so the draws follow the seed.
+class Builder {
+public:
+    explicit Builder(const UniverseSettings& settings) : m_settings(settings), m_random(settings.seed) {}
+
+    SportsUniverse build() {
+        SportsUniverse universe;
+        universe.sports = sportsCatalogue();
+        universe.marketTypes = marketTypeCatalogue();
+        universe.poolTypes = poolTypeCatalogue();
+        std::int64_t order = 0;
+        std::int64_t previousSport = 0;
+        for (const CompetitionSeed& seed : competitionCatalogue()) {
+            order = seed.sportId == previousSport ? order + 1 : 1;
+            previousSport = seed.sportId;
+            universe.competitions.push_back({seed.id, seed.sportId, seed.name, seed.flag, order, seed.teams});
+        }
+
+        const bool large = m_settings.profile == DatabaseProfile::large;
+        const int upcomingCount = large ? 8000 : 48;
+        const int finishedCount = large ? 900 : 40;
+        const std::int64_t now = m_settings.referenceEpochSeconds;
+        for (int i = 0; i < upcomingCount; ++i) {
+            // Kick-offs on the five-minute marks of the next two weeks, never in the first hour.
+            const std::int64_t start = (now + kHour + uniform(0, 14 * kDay - 2 * kHour)) / (5 * kMinute) * (5 * kMinute);
+            universe.upcoming.push_back(makeEvent(universe, pickCompetition(universe, i), start, false));
+        }
+        for (int i = 0; i < finishedCount; ++i) {
+            const std::int64_t start = (now - 8 * kDay + uniform(0, 8 * kDay - 4 * kHour)) / (5 * kMinute) * (5 * kMinute);
+            universe.finished.push_back(makeEvent(universe, pickCompetition(universe, i), start, true));
+        }
+        const auto byStart = [](const UniverseEvent& a, const UniverseEvent& b) {
+            return a.startEpochSeconds != b.startEpochSeconds ? a.startEpochSeconds < b.startEpochSeconds : a.id < b.id;
+        };
+        std::sort(universe.upcoming.begin(), universe.upcoming.end(), byStart);
+        std::sort(universe.finished.begin(), universe.finished.end(), byStart);
+        std::int64_t indexList = 0;
+        for (auto* events : {&universe.upcoming, &universe.finished}) {
+            for (UniverseEvent& event : *events) {
+                for (UniverseMarket& market : event.markets) market.indexList = ++indexList;
+            }
+        }
+
+        const std::size_t homeCount = std::min<std::size_t>(large ? 12 : 6, universe.upcoming.size());
+        for (std::size_t i = 0; i < homeCount; ++i) universe.homeMarketIds.push_back(universe.upcoming[i].markets.front().id);
+
+        addBoostedOdds(universe, large ? 40 : 4, large ? 30 : 4);
+        addPoolGrids(universe);
+        return universe;
+    }
+
+private:
+    std::int64_t uniform(std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(m_random);
+    }
+    double real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    bool chance(double probability) { return real(0.0, 1.0) < probability; }
+
+    // Football carries about half of the offer, as in a real catalogue.
+    const UniverseCompetition& pickCompetition(const SportsUniverse& universe, int index) {
+        static const std::vector<int> weights{14, 7, 9, 6, 6, 5, 4, 5, 3, 4, 5, 3, 5, 3, 2, 4, 2};
+        if (index < static_cast<int>(universe.competitions.size())) return universe.competitions[index];
+        std::discrete_distribution<int> pick(weights.begin(), weights.end());
+        return universe.competitions[pick(m_random)];
+    }
+
+    static std::int64_t durationOf(std::int64_t sportId) {
+        switch (sportId) {
+            case kTennis: return 3 * kHour;
+            case kBasketball: return 2 * kHour + 30 * kMinute;
+            default: return 2 * kHour;
+        }
+    }
+
+    std::vector<double> odds(const std::vector<double>& weights, double margin = 1.07) {
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        std::vector<double> result;
+        for (double weight : weights) {
+            const double value = total / (weight * margin);
+            result.push_back(std::max(1.01, std::round(value * 100.0) / 100.0));
+        }
+        return result;
+    }
+
+    std::vector<double> randomWeights(std::size_t count) {
+        std::vector<double> weights;
+        for (std::size_t i = 0; i < count; ++i) weights.push_back(real(0.5, 3.0));
+        return weights;
+    }
+
+    UniverseMarket& addMarket(UniverseEvent& event, std::string label, std::optional<std::string> handicap,
+                              std::int64_t templateId, std::int64_t typeId, const std::vector<std::string>& labels,
+                              const std::vector<double>& weights, const std::vector<std::int64_t>& winners = {}) {
+        UniverseMarket market;
+        market.id = ++m_marketId;
+        market.eventId = event.id;
+        market.label = std::move(label);
+        market.handicap = std::move(handicap);
+        market.templateId = templateId;
+        market.marketTypeId = typeId;
+        market.position = static_cast<std::int64_t>(event.markets.size()) + 1;
+        market.boostEnabled = event.boostEnabled && market.position == 1;
+        market.statusRef = chance(0.03) ? 3 : 1;
+        if (typeId == 10) market.exclusion = std::string("SIMPLE_ONLY");
+        const std::vector<double> prices = odds(weights);
+        const bool withShares = chance(0.4);
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        std::int64_t shareLeft = 100;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            UniverseOutcome outcome;
+            outcome.position = static_cast<std::int64_t>(i) + 1;
+            outcome.label = labels[i];
+            outcome.odds = prices[i];
+            outcome.status = market.statusRef == 3 || chance(0.02) ? 1 : 2;
+            outcome.winner = i < winners.size() ? winners[i] : 3;
+            outcome.trend = uniform(-1, 1);
+            if (outcome.winner == 1) outcome.team = event.home;
+            if (outcome.winner == 2) outcome.team = event.away;
+            if (withShares) {
+                const std::int64_t share = i + 1 == labels.size()
+                                               ? shareLeft
+                                               : std::min<std::int64_t>(shareLeft, std::llround(100.0 * weights[i] / total));
+                outcome.percentage = share;
+                shareLeft -= share;
+            }
+            market.outcomes.push_back(std::move(outcome));
+        }
+        event.markets.push_back(std::move(market));
+        return event.markets.back();
+    }
+
+    void addFootballMarkets(UniverseEvent& event) {
+        const double home = real(0.8, 2.6);
+        const double away = real(0.6, 2.2);
+        const double draw = real(0.8, 1.2);
+        addMarket(event, "1N2", std::nullopt, 3, 1, {event.home, "Nul", event.away}, {home, draw, away}, {1, 0, 2});
+        addMarket(event, "Double chance", std::nullopt, 3, 2, {"1N", "12", "N2"}, {home + draw, home + away, draw + away});
+        for (const double line : {1.5, 2.5, 3.5}) {
+            const std::string text = decimalText(line);
+            const double over = 3.2 - line + real(-0.3, 0.3);
+            addMarket(event, "Plus/Moins " + text + " buts", text, 2, 3, {"Plus de " + text, "Moins de " + text},
+                      {over, 1.0});
+        }
+        addMarket(event, "Les deux équipes marquent", std::nullopt, 2, 4, {"Oui", "Non"}, {real(0.8, 1.4), 1.0});
+        std::vector<std::string> halfFull;
+        for (const char* first : {"1", "N", "2"}) {
+            for (const char* second : {"1", "N", "2"}) halfFull.push_back(std::string(first) + "/" + second);
+        }
+        addMarket(event, "Mi-temps/Fin de match", std::nullopt, 4, 5, halfFull, randomWeights(9));
+        const std::vector<std::string> scores{"1-0", "2-0", "2-1", "3-0", "3-1", "3-2", "0-0", "1-1",
+                                              "2-2", "0-1", "0-2", "1-2", "0-3", "1-3", "2-3", "Autre"};
+        addMarket(event, "Score exact", std::nullopt, 5, 6, scores, randomWeights(scores.size()));
+        std::vector<std::string> scorers;
+        const auto& names = scorerSurnames();
+        for (int i = 0; i < 8; ++i) {
+            const std::string& team = i % 2 == 0 ? event.home : event.away;
+            scorers.push_back(names[static_cast<std::size_t>(uniform(0, static_cast<std::int64_t>(names.size()) - 1))] +
+                              " (" + team + ")");
+        }
+        addMarket(event, "Buteur", std::nullopt, 1, 7, scorers, randomWeights(8));
+        addMarket(event, "Handicap -1", std::string("-1"), 3, 9, {event.home + " (-1)", "Nul (-1)", event.away + " (+1)"},
+                  {home * 0.6, draw, away * 1.6}, {1, 0, 2});
+    }
+
+    void addEventMarkets(UniverseEvent& event) {
+        switch (event.sportId) {
+            case kFootball:
+                addFootballMarkets(event);
+                break;
+            case kTennis: {
+                const double left = real(0.5, 2.0);
+                addMarket(event, "Face à face", std::nullopt, 2, 8, {event.home, event.away}, {left, 1.0}, {1, 2});
+                addMarket(event, "Vainqueur du 1er set", std::nullopt, 2, 12, {event.home, event.away}, {left, 1.0}, {1, 2});
+                addMarket(event, "Nombre de sets", std::nullopt, 2, 11, {"2 sets", "3 sets"}, {1.6, 1.0});
+                addMarket(event, "Score exact", std::nullopt, 5, 6, {"2-0", "2-1", "1-2", "0-2"}, randomWeights(4));
+                addMarket(event, "Plus/Moins 22,5 jeux", std::string("22,5"), 2, 3, {"Plus de 22,5", "Moins de 22,5"},
+                          {1.0, 1.0});
+                break;
+            }
+            case kBasketball: {
+                const double left = real(0.5, 2.0);
+                addMarket(event, "Face à face", std::nullopt, 2, 8, {event.home, event.away}, {left, 1.0}, {1, 2});
+                addMarket(event, "Plus/Moins 162,5 points", std::string("162,5"), 2, 3,
+                          {"Plus de 162,5", "Moins de 162,5"}, {1.0, 1.0});
+                addMarket(event, "Handicap -5,5", std::string("-5,5"), 2, 9, {event.home + " (-5,5)", event.away + " (+5,5)"},
+                          {1.0, 1.0}, {1, 2});
+                addMarket(event, "Mi-temps/Fin de match", std::nullopt, 4, 5,
+                          {"1/1", "1/N", "1/2", "N/1", "N/N", "N/2", "2/1", "2/N", "2/2"}, randomWeights(9));
+                addMarket(event, "Score exact (écart)", std::nullopt, 1, 6,
+                          {"1 à 5 pts " + event.home, "6 à 10 pts " + event.home, "11 pts et + " + event.home,
+                           "1 à 5 pts " + event.away, "6 à 10 pts " + event.away, "11 pts et + " + event.away},
+                          randomWeights(6));
+                break;
+            }
+            default: {
+                const double home = real(0.8, 2.6);
+                addMarket(event, "1N2", std::nullopt, 3, 1, {event.home, "Nul", event.away}, {home, 0.15, 1.0}, {1, 0, 2});
+                addMarket(event, "Double chance", std::nullopt, 3, 2, {"1N", "12", "N2"}, {home + 0.15, home + 1.0, 1.15});
+                const std::string line = event.sportId == kRugby ? "45,5" : "55,5";
+                addMarket(event, "Plus/Moins " + line + " points", line, 2, 3, {"Plus de " + line, "Moins de " + line},
+                          {1.0, 1.0});
+                addMarket(event, "Mi-temps/Fin de match", std::nullopt, 4, 5,
+                          {"1/1", "1/N", "1/2", "N/1", "N/N", "N/2", "2/1", "2/N", "2/2"}, randomWeights(9));
+                addMarket(event, "Écart final", std::nullopt, 1, 9,
+                          {event.home + " 1-7", event.home + " 8-14", event.home + " 15+", event.away + " 1-7",
+                           event.away + " 8-14", event.away + " 15+"},
+                          randomWeights(6));
+                break;
+            }
+        }
+        // A market type that the event lists leave out.
+        if (chance(0.3)) addMarket(event, "Pari spécial", std::nullopt, 3, 10, {"Oui", "Non", "Remboursé"}, {1.0, 1.0, 0.1});
+    }
+
+    std::string scoreOf(std::int64_t sportId) {
+        switch (sportId) {
+            case kFootball: return std::to_string(uniform(0, 4)) + "-" + std::to_string(uniform(0, 3));
+            case kTennis: return chance(0.5) ? "2-" + std::to_string(uniform(0, 1)) : std::to_string(uniform(0, 1)) + "-2";
+            case kBasketball: return std::to_string(uniform(70, 120)) + "-" + std::to_string(uniform(70, 120));
+            case kRugby: return std::to_string(uniform(6, 40)) + "-" + std::to_string(uniform(3, 35));
+            default: return std::to_string(uniform(22, 38)) + "-" + std::to_string(uniform(22, 38));
+        }
+    }
+
+    void settle(UniverseEvent& event) {
+        event.score = scoreOf(event.sportId);
+        const auto dash = event.score.find('-');
+        const long home = std::stol(event.score.substr(0, dash));
+        const long away = std::stol(event.score.substr(dash + 1));
+        for (UniverseMarket& market : event.markets) {
+            if (chance(0.08)) continue;  // not resulted yet
+            if (chance(0.03)) {
+                market.winningPosition = 0;  // cancelled
+                continue;
+            }
+            if (market.marketTypeId == 1 || market.marketTypeId == 8) {
+                const bool threeWay = market.outcomes.size() == 3;
+                market.winningPosition = home > away ? 1 : home == away ? 2 : (threeWay ? 3 : 2);
+            } else {
+                market.winningPosition = uniform(1, static_cast<std::int64_t>(market.outcomes.size()));
+            }
+        }
+    }
+
+    UniverseEvent makeEvent(const SportsUniverse&, const UniverseCompetition& competition, std::int64_t start,
+                            bool finished) {
+        UniverseEvent event;
+        event.id = ++m_eventId;
+        event.competitionId = competition.id;
+        event.sportId = competition.sportId;
+        const auto teamCount = static_cast<std::int64_t>(competition.teams.size());
+        const auto home = uniform(0, teamCount - 1);
+        const auto away = (home + uniform(1, teamCount - 1)) % teamCount;
+        event.home = competition.teams[static_cast<std::size_t>(home)];
+        event.away = competition.teams[static_cast<std::size_t>(away)];
+        event.startEpochSeconds = start;
+        event.endEpochSeconds = start + durationOf(event.sportId);
+        event.statId = event.id + 7000000;
+        event.boostEnabled = chance(0.2);
+        if (chance(0.05)) event.editorial = "Choc au sommet : " + event.home + " reçoit " + event.away + ".";
+        addEventMarkets(event);
+        if (finished) settle(event);
+        return event;
+    }
+
+    UniverseBoostedOdds makeBoostedOdds(const std::vector<UniverseEvent>& events, std::size_t first, std::size_t count) {
+        UniverseBoostedOdds boost;
+        boost.id = ++m_boostId;
+        boost.percent = uniform(1, 6) * 5;
+        boost.oddsBefore = 1.0;
+        boost.endEpochSeconds = events[first].startEpochSeconds;
+        for (std::size_t i = 0; i < count; ++i) {
+            const UniverseEvent& event = events[(first + i * 3) % events.size()];
+            const UniverseMarket& market = event.markets.front();
+            // The favourite: the outcome with the lowest odds.
+            const auto best = std::min_element(market.outcomes.begin(), market.outcomes.end(),
+                                               [](const auto& a, const auto& b) { return a.odds < b.odds; });
+            boost.selections.push_back({event.id, market.id, best->position, best->odds, event.label(), best->label});
+            boost.oddsBefore *= best->odds;
+            boost.endEpochSeconds = std::min(boost.endEpochSeconds, event.startEpochSeconds);
+            if (i == 0) {
+                boost.competitionId = event.competitionId;
+                boost.sportId = event.sportId;
+            }
+        }
+        boost.oddsBefore = std::round(boost.oddsBefore * 100.0) / 100.0;
+        boost.oddsAfter = std::round(boost.oddsBefore * (100.0 + static_cast<double>(boost.percent))) / 100.0;
+        boost.indexList = boost.id;
+        return boost;
+    }
+
+    void addBoostedOdds(SportsUniverse& universe, int upcomingCount, int finishedCount) {
+        for (int i = 0; i < upcomingCount; ++i) {
+            const auto first = static_cast<std::size_t>(i * 7) % universe.upcoming.size();
+            universe.boostedOdds.push_back(makeBoostedOdds(universe.upcoming, first, static_cast<std::size_t>(2 + i % 2)));
+        }
+        // One combination announced before its selections are published.
+        UniverseBoostedOdds empty = makeBoostedOdds(universe.upcoming, 1, 1);
+        empty.selections.clear();
+        universe.boostedOdds.push_back(std::move(empty));
+        for (int i = 0; i < finishedCount; ++i) {
+            const auto first = static_cast<std::size_t>(i * 5) % universe.finished.size();
+            UniverseBoostedOdds boost = makeBoostedOdds(universe.finished, first, 2);
+            switch (i % 4) {
+                case 0: boost.resultStatuses = {1}; break;
+                case 1: boost.resultStatuses = {0}; break;
+                case 2: boost.resultStatuses = {1, 0}; break;  // one leg lost: the combination is lost
+                default: boost.resultStatuses = {2}; break;
+            }
+            universe.finishedBoostedOdds.push_back(std::move(boost));
+        }
+    }
+
+    UniversePoolGrid makeGrid(const UniversePoolType& type, const std::vector<const UniverseEvent*>& football,
+                              std::size_t first, std::int64_t statusId) {
+        UniversePoolGrid grid;
+        const std::int64_t n = ++m_gridCount;
+        grid.id = 300 + n;
+        grid.typeId = type.id;
+        grid.gridNumber = 100 + n;
+        grid.drawNumber = 8000 + n;
+        grid.gameId = type.productId;
+        grid.poolId = 900 + n;
+        grid.statusId = statusId;
+        grid.sortOrder = n;
+        if (chance(0.5)) grid.jackpot = std::to_string(uniform(1, 20) * 50000) + " €";
+        grid.endEpochSeconds = INT64_MAX;
+        for (std::int64_t i = 0; i < type.eventsCount; ++i) {
+            const UniverseEvent* event = football[(first + static_cast<std::size_t>(i)) % football.size()];
+            UniversePoolMatch match;
+            match.lineId = ++m_poolLineId;
+            match.event = event;
+            match.marketId = event->markets.front().id;
+            const double home = real(20, 60);
+            const double draw = real(15, 35);
+            const auto homeShare = std::llround(home * 100.0 / (home + draw + 35.0));
+            const auto drawShare = std::llround(draw * 100.0 / (home + draw + 35.0));
+            match.percentages = {homeShare, drawShare, 100 - homeShare - drawShare};
+            if (statusId != 1) {
+                const auto& winning = event->markets.front().winningPosition;
+                if (winning && *winning == 0) {
+                    match.result = "A";
+                    match.statusId = 5;
+                } else if (winning) {
+                    match.result = std::vector<std::string>{"1", "N", "2"}[static_cast<std::size_t>(*winning - 1)];
+                }
+            }
+            grid.endEpochSeconds = std::min(grid.endEpochSeconds, event->startEpochSeconds - 15 * kMinute);
+            grid.matches.push_back(std::move(match));
+        }
+        grid.completed = statusId == 0 && std::all_of(grid.matches.begin(), grid.matches.end(),
+                                                      [](const auto& m) { return m.result.has_value(); });
+        return grid;
+    }
+
+    void addPoolGrids(SportsUniverse& universe) {
+        std::vector<const UniverseEvent*> upcoming;
+        std::vector<const UniverseEvent*> finished;
+        for (const auto& event : universe.upcoming) {
+            if (event.sportId == kFootball) upcoming.push_back(&event);
+        }
+        for (const auto& event : universe.finished) {
+            if (event.sportId == kFootball) finished.push_back(&event);
+        }
+        std::size_t offset = 0;
+        for (const UniversePoolType& type : universe.poolTypes) {
+            universe.poolGrids.push_back(makeGrid(type, upcoming, offset, 1));
+            universe.poolGrids.push_back(makeGrid(type, finished, offset + finished.size() / 2, 3));
+            universe.poolGrids.push_back(makeGrid(type, finished, offset, 0));
+            offset += 3;
+        }
+        // A waiting grid whose last match has no outcome rows yet.
+        for (auto& grid : universe.poolGrids) {
+            if (grid.statusId == 3) {
+                grid.matches.back().hasOutcomes = false;
+                break;
+            }
+        }
+        universe.poolGrids.back().cancelled = true;
+    }
+
+    UniverseSettings m_settings;
+    std::mt19937_64 m_random;
+    std::int64_t m_eventId = 4100000;
+    std::int64_t m_marketId = 52000000;
+    std::int64_t m_boostId = 7100;
+    std::int64_t m_gridCount = 0;
+    std::int64_t m_poolLineId = 60000;
+};
+
+}  // namespace
+
+SportsUniverse SportsUniverse::build(const UniverseSettings& settings) { return Builder(settings).build(); }
+
+}  // namespace backend

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// How much the generated databases hold: "small" for tests (a few dozen events), "large"
+// for the demo and the benchmarks (about 8,000 events and 300,000 outcomes).
+enum class DatabaseProfile { small, large };
+
+struct UniverseSettings {
+    std::uint64_t seed = 20260101;
+    // Events start after this instant (seconds since 1970); finished ones ended before it.
+    std::int64_t referenceEpochSeconds = 0;
+    DatabaseProfile profile = DatabaseProfile::large;
+};
+
+struct UniverseSport {
+    std::int64_t id = 0;
+    std::string name;
+    std::string shortcut;
+    std::int64_t sortOrder = 0;
+};
+
+struct UniverseCompetition {
+    std::int64_t id = 0;
+    std::int64_t sportId = 0;
+    std::string name;
+    std::string flag;
+    std::int64_t order = 0;
+    std::vector<std::string> teams;
+};
+
+struct UniverseOutcome {
+    std::int64_t position = 0;  // 1-based inside the market
+    std::string label;
+    double odds = 1.0;
+    std::int64_t status = 2;
+    std::int64_t winner = 3;
+    std::int64_t trend = 0;
+    std::optional<std::string> team;
+    std::optional<std::int64_t> percentage;
+};
+
+struct UniverseMarket {
+    std::int64_t id = 0;
+    std::int64_t eventId = 0;
+    std::string label;
+    std::optional<std::string> handicap;
+    std::int64_t templateId = 3;
+    std::int64_t marketTypeId = 1;
+    std::int64_t indexList = 0;
+    bool boostEnabled = false;
+    std::int64_t position = 0;
+    std::int64_t statusRef = 1;
+    std::optional<std::string> exclusion;
+    std::vector<UniverseOutcome> outcomes;
+    // Results only: the winning position (0 when cancelled, none when not yet known).
+    std::optional<std::int64_t> winningPosition;
+};
+
+struct UniverseEvent {
+    std::int64_t id = 0;
+    std::int64_t competitionId = 0;
+    std::int64_t sportId = 0;
+    std::string home;
+    std::string away;
+    std::int64_t startEpochSeconds = 0;
+    std::int64_t endEpochSeconds = 0;
+    std::int64_t statId = 0;
+    bool boostEnabled = false;
+    std::optional<std::string> editorial;
+    std::vector<UniverseMarket> markets;
+    // Finished events only.
+    std::string score;
+
+    std::string label() const { return home + " - " + away; }
+};
+
+struct UniverseMarketType {
+    std::int64_t id = 0;
+    std::string label;
+    std::optional<std::string> description;
+    bool isNew = false;
+};
+
+struct UniverseBoostSelection {
+    std::int64_t eventId = 0;
+    std::int64_t marketId = 0;
+    std::int64_t outcomePosition = 0;
+    double odds = 1.0;
+    std::string match;
+    std::string prediction;
+};
+
+struct UniverseBoostedOdds {
+    std::int64_t id = 0;
+    std::int64_t endEpochSeconds = 0;
+    std::int64_t percent = 0;
+    double oddsBefore = 1.0;
+    double oddsAfter = 1.0;
+    std::int64_t competitionId = 0;
+    std::int64_t sportId = 0;
+    std::int64_t indexList = 0;
+    std::vector<UniverseBoostSelection> selections;
+    // Results only: one status per result row (0 lost, 1 won, other cancelled).
+    std::vector<std::int64_t> resultStatuses;
+};
+
+struct UniversePoolType {
+    std::int64_t id = 0;
+    std::int64_t eventsCount = 0;
+    std::int64_t sportId = 100;
+    std::int64_t productId = 0;
+    std::string label;
+    std::string outcomeLabels;
+    std::int64_t barcodeId = 0;
+    std::string deeplink;
+    std::int64_t maxStake = 0;
+    std::optional<std::int64_t> maxDouble;
+    std::optional<std::int64_t> maxTriple;
+};
+
+struct UniversePoolMatch {
+    std::int64_t lineId = 0;
+    const UniverseEvent* event = nullptr;
+    std::int64_t marketId = 0;
+    std::int64_t statusId = 1;  // 5: cancelled match
+    bool hasOutcomes = true;
+    std::vector<std::int64_t> percentages;
+    // Results: "1", "N", "2", "A" (cancelled) or none yet.
+    std::optional<std::string> result;
+};
+
+struct UniversePoolGrid {
+    std::int64_t id = 0;
+    std::int64_t typeId = 0;
+    std::int64_t gridNumber = 0;
+    std::int64_t drawNumber = 0;  // numtir_interne
+    std::int64_t gameId = 0;
+    std::int64_t poolId = 0;
+    std::int64_t statusId = 1;  // 1 open, 3 waiting for results, 0 resulted (results file only)
+    std::int64_t endEpochSeconds = 0;
+    std::int64_t sortOrder = 0;
+    std::optional<std::string> jackpot;
+    std::vector<UniversePoolMatch> matches;
+    bool cancelled = false;
+    bool completed = false;
+};
+
+// The whole generated world, built once from the settings: the offer file shows the events
+// to come, the results file the finished ones, and both share identifiers.
+struct SportsUniverse {
+    std::vector<UniverseSport> sports;
+    std::vector<UniverseCompetition> competitions;
+    std::vector<UniverseMarketType> marketTypes;
+    std::vector<UniverseEvent> upcoming;
+    std::vector<UniverseEvent> finished;
+    std::vector<std::int64_t> homeMarketIds;
+    std::vector<UniverseBoostedOdds> boostedOdds;          // on upcoming events
+    std::vector<UniverseBoostedOdds> finishedBoostedOdds;  // on finished events
+    std::vector<UniversePoolType> poolTypes;
+    std::vector<UniversePoolGrid> poolGrids;  // open, waiting and resulted
+
+    static SportsUniverse build(const UniverseSettings& settings);
+};
+
+}  // namespace backend

@@ -1,0 +1,210 @@
+#include "routes/DatabaseRoutes.h"
+
+#include "generator/OfferDatabaseGenerator.h"
+#include "generator/ResultsDatabaseGenerator.h"
+#include "generator/SportsUniverse.h"
+#include "generator/ZipArchiveWriter.h"
+
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+namespace backend {
+
+namespace {
+
+constexpr const char* kFilesPath = "/service-sport-zentrova-bff/v1/files/";
+constexpr const char* kOfferArchive = "sznt_mobile_offre.sqlite.zip";
+constexpr const char* kResultsArchive = "sznt_mobile_res.sqlite.zip";
+
+struct ServedFile {
+    std::string bytes;
+    std::string etag;
+};
+
+std::string quotedMd5(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string tag = "\"";
+    for (unsigned int i = 0; i < length; ++i) {
+        tag += hex[digest[i] >> 4];
+        tag += hex[digest[i] & 0x0f];
+    }
+    return tag + "\"";
+}
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream input(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+}
+
+// If-None-Match holds one tag, a list of tags, or "*".
+bool matchesTag(const std::string& header, const std::string& etag) {
+    if (header.empty()) return false;
+    std::stringstream tags(header);
+    std::string tag;
+    while (std::getline(tags, tag, ',')) {
+        const auto first = tag.find_first_not_of(' ');
+        const auto last = tag.find_last_not_of(' ');
+        if (first == std::string::npos) continue;
+        tag = tag.substr(first, last - first + 1);
+        if (tag.rfind("W/", 0) == 0) tag = tag.substr(2);
+        if (tag == "*" || tag == etag) return true;
+    }
+    return false;
+}
+
+// Both archives of one seed, made in a private temporary folder on first use.
+class DatabaseStore {
+public:
+    DatabaseStore(const BackendClock& clock, DatabaseOptions options)
+        : m_clock(clock), m_options(std::move(options)), m_answer(m_options.answer) {}
+
+    ~DatabaseStore() {
+        if (!m_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+        }
+    }
+
+    // The archive as the current answer mode serves it.
+    std::shared_ptr<const ServedFile> file(const std::string& archiveName) {
+        std::lock_guard lock(m_mutex);
+        if (!m_offer) generate();
+        const auto& good = archiveName == kOfferArchive ? m_offer : m_results;
+        if (m_answer == "corrupt") {
+            // Damaged deflate data in the middle: the entry's checksum no longer matches.
+            std::string bytes = good->bytes;
+            for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64 && i < bytes.size(); ++i) bytes[i] ^= 0x5a;
+            return served(std::move(bytes));
+        }
+        if (m_answer == "truncated") return served(good->bytes.substr(0, good->bytes.size() / 2));
+        if (m_answer == "not-sqlite") {
+            const std::string entryName = archiveName.substr(0, archiveName.size() - 4);
+            const auto entryPath = m_folder / ("not-sqlite-" + entryName);
+            std::ofstream(entryPath, std::ios::binary) << "This is no database, only text in its place.\n";
+            const auto archivePath = m_folder / ("not-sqlite-" + archiveName);
+            std::filesystem::remove(archivePath);
+            ZipArchiveWriter::writeSingleEntry(archivePath, entryName, entryPath);
+            return served(readAll(archivePath));
+        }
+        return good;
+    }
+
+    void setAnswer(std::string answer) {
+        std::lock_guard lock(m_mutex);
+        m_answer = std::move(answer);
+    }
+    std::string answer() const {
+        std::lock_guard lock(m_mutex);
+        return m_answer;
+    }
+    int slowAnswerMilliseconds() const { return m_options.slowAnswerMilliseconds; }
+
+    void advanceSeed() {
+        std::lock_guard lock(m_mutex);
+        ++m_revision;
+        m_offer.reset();
+        m_results.reset();
+    }
+
+private:
+    void generate() {
+        if (m_folder.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "quorva-backend-db-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+            m_folder = pattern;
+        }
+        UniverseSettings settings;
+        settings.seed = m_options.seed + m_revision;
+        // On the hour, so that a restart within the hour serves the same files.
+        settings.referenceEpochSeconds = m_clock.epochSeconds() / 3600 * 3600;
+        settings.profile = m_options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
+        const SportsUniverse universe = SportsUniverse::build(settings);
+
+        OfferDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_offre.sqlite");
+        ResultsDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_res.sqlite");
+        m_offer = archive(kOfferArchive);
+        m_results = archive(kResultsArchive);
+        std::cerr << "quorva-backend: generated the " << m_options.profile << " databases (seed " << settings.seed
+                  << ")\n";
+    }
+
+    // The entry is named after the archive without its ".zip", as the app expects to find it.
+    std::shared_ptr<const ServedFile> archive(const std::string& archiveName) {
+        const std::string entryName = archiveName.substr(0, archiveName.size() - 4);
+        const auto archivePath = m_folder / archiveName;
+        std::filesystem::remove(archivePath);
+        ZipArchiveWriter::writeSingleEntry(archivePath, entryName, m_folder / entryName);
+        return served(readAll(archivePath));
+    }
+
+    static std::shared_ptr<const ServedFile> served(std::string bytes) {
+        auto file = std::make_shared<ServedFile>();
+        file->etag = quotedMd5(bytes);
+        file->bytes = std::move(bytes);
+        return file;
+    }
+
+    const BackendClock& m_clock;
+    DatabaseOptions m_options;
+    mutable std::mutex m_mutex;
+    std::string m_answer;
+    std::filesystem::path m_folder;
+    std::uint64_t m_revision = 0;
+    std::shared_ptr<const ServedFile> m_offer;
+    std::shared_ptr<const ServedFile> m_results;
+};
+
+}  // namespace
+
+void addDatabaseRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options) {
+    auto store = std::make_shared<DatabaseStore>(clock, options);
+    for (const char* archiveName : {kOfferArchive, kResultsArchive}) {
+        routes.get(std::string(kFilesPath) + archiveName,
+                   [store, name = std::string(archiveName)](const httplib::Request& request, httplib::Response& response) {
+                       if (store->answer() == "slow") {
+                           std::this_thread::sleep_for(std::chrono::milliseconds(store->slowAnswerMilliseconds()));
+                       }
+                       std::shared_ptr<const ServedFile> file;
+                       try {
+                           file = store->file(name);
+                       } catch (const std::exception& error) {
+                           std::cerr << "quorva-backend: database generation failed: " << error.what() << "\n";
+                           response.status = 500;
+                           return;
+                       }
+                       response.set_header("ETag", file->etag);
+                       if (matchesTag(request.get_header_value("If-None-Match"), file->etag)) {
+                           response.status = 304;
+                           return;
+                       }
+                       response.set_content(file->bytes, "application/zip");
+                   });
+    }
+    // Switches the answer mode at run time: ?answer=ok|corrupt|not-sqlite|truncated|slow.
+    routes.post("/_test/databases/answer", [store](const httplib::Request& request, httplib::Response& response) {
+        const std::string answer = request.get_param_value("answer");
+        if (answer != "ok" && answer != "corrupt" && answer != "not-sqlite" && answer != "truncated" && answer != "slow") {
+            response.status = 400;
+            return;
+        }
+        store->setAnswer(answer);
+        response.status = 204;
+    });
+    routes.post("/_test/databases/next", [store](const httplib::Request&, httplib::Response& response) {
+        store->advanceSeed();
+        response.status = 204;
+    });
+}
+
+}  // namespace backend

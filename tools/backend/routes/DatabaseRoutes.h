@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BackendClock.h"
+#include "BackendOptions.h"
+#include "Routes.h"
+
+namespace backend {
+
+// The zipped SQLite databases, generated on the first request and then served from memory:
+//   GET  /service-sport-zentrova-bff/v1/files/sznt_mobile_offre.sqlite.zip   offer database
+//   GET  /service-sport-zentrova-bff/v1/files/sznt_mobile_res.sqlite.zip     results database
+//   POST /_test/databases/next   the data change: both files are generated again from the next seed
+//   POST /_test/databases/answer?answer=ok|corrupt|not-sqlite|truncated|slow   the bad downloads
+// Each answer carries an ETag; a request whose If-None-Match names it gets 304 and no body.
+void addDatabaseRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options);
+
+}  // namespace backend
