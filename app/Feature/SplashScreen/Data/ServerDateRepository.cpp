@@ -21,10 +21,16 @@ std::shared_ptr<platform::HttpTask> ServerDateRepository::retrieveServerTime(
                     std::chrono::duration<double>(self->m_clock->date().time_since_epoch()).count();
                 const double delta = static_cast<double>(result.value()) - device;
                 self->m_timeDelta = delta;
+                self->m_isKnown = true;
                 DLOG_INFO("Time Delta: " + std::to_string(delta));
             }
             completion(std::move(result));
         });
+}
+
+std::optional<platform::Duration> ServerDateRepository::knownTimeDelta() const {
+    if (!m_isKnown.load()) return std::nullopt;
+    return std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(m_timeDelta.load()));
 }
 
 platform::Date ServerDateRepository::serverNow() const {

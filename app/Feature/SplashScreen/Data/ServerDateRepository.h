@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Data/Source/Store/ServerCorrectedTimeProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateDataSource.h"
 #include "platform/core/Clock.h"
 
@@ -19,6 +20,7 @@ public:
 };
 
 class ServerDateRepository final : public ServerDateRepositoryProtocol,
+                                   public ServerCorrectedTimeProtocol,
                                    public std::enable_shared_from_this<ServerDateRepository> {
 public:
     ServerDateRepository(std::shared_ptr<ServerDateDataSourceProtocol> serverDateDataSource,
@@ -27,9 +29,12 @@ public:
     double timeDelta() const override { return m_timeDelta.load(); }
     std::shared_ptr<platform::HttpTask> retrieveServerTime(std::function<void(ServerDateResult)> completion) override;
     platform::Date serverNow() const override;
+    // Absent until a fetch succeeded in this run, so time-critical clean-ups can wait for it.
+    std::optional<platform::Duration> knownTimeDelta() const override;
 
 private:
     std::atomic<double> m_timeDelta{0.0};
+    std::atomic<bool> m_isKnown{false};
     std::shared_ptr<ServerDateDataSourceProtocol> m_serverDateDataSource;
     std::shared_ptr<const platform::ClockProtocol> m_clock;
 };

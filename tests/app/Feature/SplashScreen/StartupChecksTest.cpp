@@ -225,6 +225,7 @@ TEST_F(StartupChecksTest, TechnicalHit_ReachesTheCollectionEndpointWithItsQuery)
 struct DateOutcome {
     std::optional<ServerDateResult> result;
     double timeDelta = 0;
+    std::optional<platform::Duration> knownTimeDelta;
 };
 
 DateOutcome fetchServerDate(Checks& checks) {
@@ -235,6 +236,7 @@ DateOutcome fetchServerDate(Checks& checks) {
     repository->retrieveServerTime([&](ServerDateResult result) { outcome.result = result; });
     EXPECT_TRUE(checks.stack.queue->runUntil([&] { return outcome.result.has_value(); }));
     outcome.timeDelta = repository->timeDelta();
+    outcome.knownTimeDelta = repository->knownTimeDelta();
     return outcome;
 }
 
@@ -245,6 +247,7 @@ TEST_F(StartupChecksTest, ServerDate_DeviceAheadGivesNegativeDelta) {
     ASSERT_TRUE(outcome.result && outcome.result->isSuccess());
     EXPECT_EQ(outcome.result->value(), kFixedTime);
     EXPECT_DOUBLE_EQ(outcome.timeDelta, -120.0);
+    EXPECT_EQ(outcome.knownTimeDelta, std::chrono::seconds(-120));
 }
 
 TEST_F(StartupChecksTest, ServerDate_FailuresKeepTheDeltaAtZero) {
@@ -265,6 +268,7 @@ TEST_F(StartupChecksTest, ServerDate_FailuresKeepTheDeltaAtZero) {
         ASSERT_TRUE(outcome.result && outcome.result->isFailure());
         EXPECT_EQ(outcome.result->error(), c.error);
         EXPECT_EQ(outcome.timeDelta, 0.0);
+        EXPECT_FALSE(outcome.knownTimeDelta.has_value());  // the drafts purge keeps waiting
     }
 }
 
