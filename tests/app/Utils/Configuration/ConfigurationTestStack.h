@@ -42,6 +42,7 @@ private:
 class FakeInfoRepository final : public InfoRepositoryProtocol {
 public:
     std::optional<InfoDataModel> infoData() override { return record; }
+    void clearInfoData() override { record.reset(); }
     std::optional<InfoDataModel> record;
 };
 

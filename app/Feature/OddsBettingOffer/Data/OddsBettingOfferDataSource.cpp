@@ -1,0 +1,183 @@
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
+
+#include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
+
+#include <chrono>
+
+namespace quorva {
+
+namespace {
+
+constexpr const char* kEventListColumns =
+    "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+    "market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
+    "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
+    "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport";
+
+void append(std::vector<SqlArgument>& arguments, const std::vector<std::int64_t>& ids) {
+    for (const auto id : ids) arguments.emplace_back(id);
+}
+
+platform::Date date(double seconds) {
+    return platform::Date{} +
+           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+double OddsBettingOfferDataSource::now() const {
+    return std::chrono::duration<double>(m_serverNow().time_since_epoch()).count();
+}
+
+platform::Result<platform::Unit, DBError> OddsBettingOfferDataSource::query(const std::string& sql,
+                                                                            const std::vector<SqlArgument>& arguments,
+                                                                            const SqliteDbManager::RowHandler& onRow) {
+    return SqliteDbManager::query(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, onRow);
+}
+
+platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSource::eventList(
+    const std::string& sql, const std::vector<SqlArgument>& arguments) {
+    const bool share = withShare();
+    OfferEventListMapper mapper;
+    const auto result = query(sql, arguments, [&mapper](const SqliteRow& row) { mapper.add(row); });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(mapper.finish(m_manager, share));
+}
+
+platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSource::getEvents(
+    std::optional<std::int64_t> limit, const std::optional<std::vector<std::int64_t>>& excludedEventIds,
+    const std::optional<std::vector<std::int64_t>>& sportIds,
+    const std::optional<std::vector<std::int64_t>>& competitionIds) {
+    std::string sql = std::string(kEventListColumns) +
+                      " FROM offer_1n2 LEFT JOIN comp ON comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON "
+                      "sports.sport_id = comp.sport_ref LEFT JOIN market ON market.market_id = (SELECT market_id "
+                      "FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY market.pos, "
+                      "market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT "
+                      "NULL AND market.pari_type_ref <> 10";
+    std::vector<SqlArgument> arguments{now()};
+    if (excludedEventIds) {
+        sql += " AND offer_1n2.event_id NOT IN(" + SqliteDbManager::placeholders(excludedEventIds->size()) + ")";
+        append(arguments, *excludedEventIds);
+    }
+    const std::vector<std::int64_t> sports = sportIds.value_or(std::vector<std::int64_t>{});
+    const std::vector<std::int64_t> comps = competitionIds.value_or(std::vector<std::int64_t>{});
+    // Either list selects; a missing one matches nothing on its side of the OR.
+    if (!sports.empty() || !comps.empty()) {
+        sql += " AND ( sports.sport_id IN(" + SqliteDbManager::placeholders(sports.size()) + ") OR comp.comp_id IN(" +
+               SqliteDbManager::placeholders(comps.size()) + ") )";
+        append(arguments, sports);
+        append(arguments, comps);
+    }
+    sql += " ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
+    if (limit) {
+        sql += " LIMIT ?";
+        arguments.emplace_back(*limit);
+    }
+    return eventList(sql, arguments);
+}
+
+platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSource::getHomeEvents(std::int64_t limit) {
+    const std::string sql = std::string(kEventListColumns) +
+                            " FROM home LEFT JOIN market ON market.market_id = home.market_id LEFT JOIN offer_1n2 ON "
+                            "offer_1n2.event_id = market.event_id LEFT JOIN comp ON comp.comp_id = "
+                            "offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE "
+                            "offer_1n2.fin_ts >= ? ORDER BY home.pos, market.sort_order ASC LIMIT ?";
+    return eventList(sql, {now(), limit});
+}
+
+platform::Result<std::vector<EventSportDataModel>, DBError> OddsBettingOfferDataSource::getSportsWithEvents() {
+    static const std::string kSql =
+        "SELECT DISTINCT * FROM sports WHERE sport_id IN (SELECT c.sport_ref FROM offer_1n2 AS o LEFT JOIN comp AS c "
+        "ON o.comp_ref = c.comp_id WHERE o.fin_ts >= ?) ORDER BY sortorder";
+    std::vector<EventSportDataModel> sports;
+    const auto result = query(kSql, {now()}, [&sports](const SqliteRow& row) {
+        sports.push_back({row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")});
+    });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(sports));
+}
+
+platform::Result<std::optional<EventDataModel>, DBError> OddsBettingOfferDataSource::getEvent(std::int64_t eventId) {
+    static const std::string kSql =
+        "SELECT offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, offer_1n2.match, offer_1n2.market_count, "
+        "offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, offer_1n2.edito, comp.comp_id, "
+        "comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON comp.comp_id = "
+        "offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE offer_1n2.event_id = ?";
+    std::optional<EventDataModel> event;
+    const auto result =
+        query(kSql, {eventId}, [&event](const SqliteRow& row) { event = OfferEventListMapper::event(row); });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(event));
+}
+
+platform::Result<std::vector<MarketEventDataModel>, DBError> OddsBettingOfferDataSource::getMarkets(
+    std::int64_t eventId, const std::optional<std::string>& marketGroupId) {
+    std::string sql =
+        "SELECT DISTINCT market.market_id, market.handicap, market.pos, market.template_id, market.lib, "
+        "market.index_list, market.boost_enabled as market_boost_enabled, pari_type.pari_type, "
+        "pari_type.pari_type_id, pari_type.pari_type_description, pari_type.pari_type_new, offer_1n2.event_type "
+        "FROM market LEFT JOIN offer_1n2 ON market.event_id = offer_1n2.event_id LEFT JOIN pari_type ON "
+        "pari_type.pari_type_id = market.pari_type_ref\n";
+    std::vector<SqlArgument> arguments{eventId};
+    if (marketGroupId) {
+        sql += "LEFT JOIN market_group_pari_types ON pari_type.pari_type_id = market_group_pari_types.pari_type_ref "
+               "WHERE market.event_id = ? AND market_group_pari_types.market_group_ref == ?";
+        arguments.emplace_back(*marketGroupId);
+    } else {
+        sql += " WHERE market.event_id = ?";
+    }
+    sql += " ORDER BY market.sort_order";
+    std::vector<MarketEventDataModel> markets;
+    const auto result = query(sql, arguments, [&markets](const SqliteRow& row) {
+        MarketEventDataModel market;
+        market.marketId = row.integer("market_id");
+        market.index = row.integer("index_list");
+        market.lib = row.text("lib");
+        market.pos = row.integer("pos");
+        market.templateId = row.integer("template_id");
+        market.pariType = row.text("pari_type");
+        market.pariTypeDescription = row.optionalText("pari_type_description");
+        market.pariTypeId = row.integer("pari_type_id");
+        market.handicap = row.text("handicap");
+        market.isBoostEnabled = row.flag("market_boost_enabled");
+        market.isNew = row.flag("pari_type_new");
+        markets.push_back(std::move(market));
+    });
+    if (result.isFailure()) return platform::err(result.error());
+    const bool share = withShare();
+    for (auto& market : markets) market.outcomes = OfferEventListMapper::outcomes(m_manager, market.marketId, share);
+    return platform::ok(std::move(markets));
+}
+
+std::vector<OutComeDataModel> OddsBettingOfferDataSource::getOutcomes(std::int64_t marketId) {
+    return OfferEventListMapper::outcomes(m_manager, marketId, withShare());
+}
+
+platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> OddsBettingOfferDataSource::getAdvertOutcome(
+    std::int64_t marketId, std::int64_t outcomePos) {
+    static const std::string kSql =
+        "SELECT buttons.cote, buttons.lib as outcome__lib, buttons.pos AS outcome__pos, buttons.status, "
+        "buttons.winner, market.event_id FROM buttons LEFT JOIN market ON market.market_id = buttons.market_id "
+        "WHERE buttons.market_id = ? AND outcome__pos = ?";
+    std::optional<OutcomeAdvertDataModel> advert;
+    const auto result = query(kSql, {marketId, outcomePos}, [&](const SqliteRow& row) {
+        advert = OutcomeAdvertDataModel{{row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"),
+                                         row.integer("status"), row.integer("winner"), std::nullopt},
+                                        row.integer("event_id"),
+                                        marketId};
+    });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(advert));
+}
+
+platform::Result<std::optional<platform::Date>, DBError> OddsBettingOfferDataSource::getLastDateFromOffer() {
+    std::optional<platform::Date> last;
+    const auto result = query("SELECT MAX(fin_ts) FROM offer_1n2", {}, [&last](const SqliteRow& row) {
+        const auto seconds = row.date("MAX(fin_ts)");
+        last = seconds ? std::optional<platform::Date>(date(*seconds)) : std::nullopt;
+    });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(last));
+}
+
+}  // namespace quorva

@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeAdvertDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferDataSource.cpp)

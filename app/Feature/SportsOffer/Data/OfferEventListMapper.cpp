@@ -1,0 +1,75 @@
+#include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
+
+#include <chrono>
+
+namespace quorva {
+
+void OfferEventListMapper::add(const SqliteRow& row) {
+    MarketEventDataModel market;
+    market.marketId = row.integer("market_id");
+    market.index = row.integer("index_list");
+    market.lib = row.text("lib");
+    market.pos = row.integer("pos");
+    market.templateId = row.integer("template_id");
+    market.pariType = row.text("pari_type");
+    market.pariTypeId = row.integer("pari_type_ref");
+    market.handicap = row.text("handicap");
+    market.isBoostEnabled = row.flag("market_boost_enabled");
+
+    const auto eventId = row.integer("event_id");
+    if (const auto found = m_positions.find(eventId); found != m_positions.end()) {
+        m_events[found->second].markets.push_back(std::move(market));
+        return;
+    }
+    auto event = OfferEventListMapper::event(row);
+    event.markets.push_back(std::move(market));
+    m_positions.emplace(eventId, m_events.size());
+    m_events.push_back(std::move(event));
+}
+
+std::vector<EventDataModel> OfferEventListMapper::finish(SqliteDbManager& manager, bool withShare) {
+    for (auto& event : m_events) {
+        for (auto& market : event.markets) market.outcomes = outcomes(manager, market.marketId, withShare);
+    }
+    m_positions.clear();
+    return std::move(m_events);
+}
+
+EventDataModel OfferEventListMapper::event(const SqliteRow& row) {
+    EventDataModel event;
+    event.eventId = row.integer("event_id");
+    if (const auto finTs = row.date("fin_ts")) {
+        event.finTs = platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(
+                                             std::chrono::duration<double>(*finTs));
+    }
+    event.eventType = row.integer("event_type");
+    event.match = row.text("match");
+    event.marketCount = row.integer("market_count");
+    event.index = row.integer("index_list");
+    event.statId = row.integer("stat_id");
+    event.competition = {row.integer("comp_id"), row.text("comp"), row.text("comp_flag"),
+                         {row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")}};
+    event.isBoostEnabled = row.flag("offer_boost_enabled");
+    event.edito = row.optionalText("edito");
+    return event;
+}
+
+std::vector<OutComeDataModel> OfferEventListMapper::outcomes(SqliteDbManager& manager, std::int64_t marketId,
+                                                             bool withShare) {
+    const std::string sql = std::string("SELECT buttons.cote, buttons.lib as outcome__lib, buttons.pos AS outcome__pos, "
+                                        "buttons.status, buttons.winner") +
+                            (withShare ? ", buttons.button_percentage" : "") +
+                            " FROM buttons where market_id = ? ORDER BY buttons.sort_order";
+    std::vector<OutComeDataModel> outcomes;
+    const auto result = SqliteDbManager::query(
+        manager.offerDatabase(), SqliteDbManager::kOfferName, sql, {marketId}, [&](const SqliteRow& row) {
+            outcomes.push_back({row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"),
+                                row.integer("status"), row.integer("winner"),
+                                withShare ? row.optionalInteger("button_percentage") : std::nullopt});
+        });
+    // A market whose outcomes cannot be read is shown without them; the list still stands.
+    if (result.isFailure()) return {};
+    return outcomes;
+}
+
+}  // namespace quorva

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/Data/Source/Sqlite/SqliteDbManager.h"
+#include "app/Feature/SportsOffer/Data/EventDataModel.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace quorva {
+
+// Folds the rows of an event-list statement (one row per market) into events, then reads each
+// market's outcomes. Outcomes are read after the list statement has finished, since a handle
+// runs one statement at a time.
+class OfferEventListMapper {
+public:
+    // Appends the row's market to its event, adding the event on its first row.
+    void add(const SqliteRow& row);
+    // The events in the order of their first row, with outcomes; `withShare` reads the bet shares.
+    std::vector<EventDataModel> finish(SqliteDbManager& manager, bool withShare);
+
+    static EventDataModel event(const SqliteRow& row);
+    // A market's outcomes in display order; empty when they cannot be read.
+    static std::vector<OutComeDataModel> outcomes(SqliteDbManager& manager, std::int64_t marketId, bool withShare);
+
+private:
+    std::vector<EventDataModel> m_events;
+    std::unordered_map<std::int64_t, std::size_t> m_positions;
+};
+
+}  // namespace quorva

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Data/Source/Sqlite/DBError.h"
+#include "app/Feature/SportsOffer/Data/CompetitionDataModel.h"
+#include "app/Feature/SportsOffer/Data/EventCompetitionDataModel.h"
+#include "app/Feature/SportsOffer/Data/EventDataModel.h"
+#include "app/Feature/SportsOffer/Data/EventSportDataModel.h"
+#include "app/Feature/SportsOffer/Data/MarketTypeDataModel.h"
+#include "app/Feature/SportsOffer/Data/SportDataModel.h"
+
+#include "platform/core/Result.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace quorva {
+
+// The offer queries of the sports tab.
+class SportsOfferDataSourceProtocol {
+public:
+    virtual ~SportsOfferDataSourceProtocol() = default;
+    // Sports with their competitions that have events ending after server-now.
+    virtual platform::Result<std::vector<SportDataModel>, DBError> getSportsAndCompetitions() = 0;
+    // The given competitions that have such events, in no particular order.
+    virtual platform::Result<std::vector<CompetitionDataModel>, DBError> getTopFootCompetitions(
+        const std::set<std::int64_t>& ids) = 0;
+    // Events at or after server-now, each with its first market, or with every market of
+    // `marketTypeId` when given; by end time, then market order.
+    virtual platform::Result<std::vector<EventDataModel>, DBError> getEvents(
+        std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds,
+        std::optional<std::int64_t> marketTypeId) = 0;
+    // Market types of the events still open, for a sport and/or competitions, in no particular order.
+    virtual platform::Result<std::vector<MarketTypeDataModel>, DBError> getMarketTypeFilters(
+        std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds) = 0;
+    virtual platform::Result<std::optional<EventSportDataModel>, DBError> getSport(std::int64_t id) = 0;
+    virtual platform::Result<std::optional<EventCompetitionDataModel>, DBError> getCompetition(std::int64_t id) = 0;
+};
+
+}  // namespace quorva
