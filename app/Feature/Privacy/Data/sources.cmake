@@ -1,0 +1,4 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyRepository.cpp)

@@ -1,0 +1,3 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.cpp)
