@@ -4,6 +4,8 @@
 
 #include <QtGui/QFontInfo>
 
+#include "Support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -30,7 +32,8 @@ TEST_F(ZNTFontRegistryTest, UnregisteredFaces_FallBackToThePreferredFontOfTheRel
 
 TEST_F(ZNTFontRegistryTest, MissingOrDamagedFilesLeaveTheFaceUnavailable) {
     ZNTFontRegistry::resetForTesting();
-    const auto bundle = std::filesystem::temp_directory_path() / ("znt-fonts-" + std::to_string(::getpid()));
+    const quorva::test::TemporaryDirectory temporary;
+    const auto bundle = temporary.path();
     std::filesystem::create_directories(bundle / "designsystem" / "Fonts");
     std::ofstream(bundle / "designsystem" / "Fonts" / "Oswald-Regular.ttf") << "not a font";
     qputenv("QUORVA_BUNDLE_DIR", QByteArray::fromStdString(bundle.string()));

@@ -4,6 +4,8 @@
 #include "platform/objectstore/WriteTransaction.h"
 #include "tests/platform/objectstore/ObjectStoreTestModels.h"
 
+#include "Support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -38,11 +40,8 @@ TestSlip slip(std::string id, std::vector<TestBet> bets = {}) {
 class ObjectStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/objectstore-XXXXXX";
-        m_directory = mkdtemp(pattern);
         m_queue = std::make_shared<ManualQueue>();
     }
-    void TearDown() override { fs::remove_all(m_directory); }
 
     ObjectStoreConfiguration configuration(std::uint64_t version = 1) const {
         ObjectStoreConfiguration c;
@@ -60,7 +59,8 @@ protected:
     }
     std::shared_ptr<ObjectStore> open() { return open(configuration()); }
 
-    fs::path m_directory;
+    quorva::test::TemporaryDirectory m_temporary;
+    fs::path m_directory = m_temporary.path();
     std::shared_ptr<ManualQueue> m_queue;
 };
 

@@ -1,5 +1,7 @@
 #include "app/Utils/Resources/LocalizedStringLookup.h"
 
+#include "Support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +16,6 @@ namespace fs = std::filesystem;
 class StringBundle : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("quorva-strings-" + std::to_string(::getpid()));
         fs::create_directories(m_dir / "fr.lproj");
         fs::create_directories(m_dir / "Base.lproj");
         std::ofstream(m_dir / "Info.json") << R"({"CFBundleDevelopmentRegion": "fr"})";
@@ -27,9 +28,9 @@ protected:
         m_bundle = std::make_unique<platform::Bundle>(m_dir);
         m_lookup = std::make_unique<LocalizedStringLookup>(*m_bundle);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
-    fs::path m_dir;
+    quorva::test::TemporaryDirectory m_temporary;
+    fs::path m_dir = m_temporary.path();
     std::unique_ptr<platform::Bundle> m_bundle;
     std::unique_ptr<LocalizedStringLookup> m_lookup;
 };

@@ -1,6 +1,8 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/ResourceValidation.h"
 
+#include "Support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,15 +29,14 @@ TEST(ResourceValidation, EveryValidatedNibFindsItsImagesAndColours) {
 class ValidationBundle : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("quorva-validation-" + std::to_string(::getpid()));
         fs::create_directories(m_dir / "Images" / "Logos");
         std::ofstream(m_dir / "Images" / "Logos" / "present.svg") << "<svg/>";
         std::ofstream(m_dir / "Colors.json") << R"({"background_Primary": {"light": "#FFFFFF", "dark": "#000000"}})";
         m_bundle = std::make_unique<platform::Bundle>(m_dir);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
-    fs::path m_dir;
+    quorva::test::TemporaryDirectory m_temporary;
+    fs::path m_dir = m_temporary.path();
     std::unique_ptr<platform::Bundle> m_bundle;
 };
 
