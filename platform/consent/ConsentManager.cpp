@@ -1,5 +1,7 @@
 #include "platform/consent/ConsentManager.h"
 
+#include "platform/core/Uuid.h"
+
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -14,20 +16,6 @@ constexpr const char* kActionKey = "action";
 constexpr const char* kVersionKey = "version";
 constexpr const char* kSavedAtKey = "savedAt";
 constexpr const char* kUserIdKey = "userId";
-
-std::string randomUuid() {
-    std::random_device device;
-    std::mt19937_64 engine((static_cast<std::uint64_t>(device()) << 32) ^ device());
-    std::uint64_t high = engine();
-    std::uint64_t low = engine();
-    high = (high & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL;  // version 4
-    low = (low & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL;    // RFC 4122 variant
-    char text[37];
-    std::snprintf(text, sizeof text, "%08X-%04X-%04X-%04X-%012llX", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
-                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
-    return text;
-}
 
 std::vector<std::string> acceptedKeys(const JsonValue& consent) {
     std::vector<std::string> keys;
@@ -48,7 +36,7 @@ std::string detailOf(const std::map<std::string, std::string>& consent, int sour
 ConsentManager::ConsentManager(std::shared_ptr<KeyValueStore> store, std::shared_ptr<const ClockProtocol> clock,
                                IdentifierGenerator makeUserId)
     : m_store(std::move(store)), m_clock(std::move(clock)), m_makeUserId(std::move(makeUserId)) {
-    if (!m_makeUserId) m_makeUserId = randomUuid;
+    if (!m_makeUserId) m_makeUserId = makeUuidString;
 }
 
 void ConsentManager::record(ConsentRequest::Kind kind, std::string detail) {
