@@ -10,4 +10,18 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ServerDateRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/VersionRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VersionRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBLocalDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBLocalDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBRemoteDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBRemoteDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBLocalDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBRemoteDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchOfferLocalDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchOfferRemoteDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchResultLocalDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchResultRemoteDataSource.h
 )

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/Data/Source/Sqlite/SqliteDatabase.h"
+#include "app/Feature/SplashScreen/Data/FetchDBLocalDataSourceProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+#include "platform/concurrency/DispatchQueueProtocol.h"
+#include "platform/zip/ZipExtractorProtocol.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorva {
+
+// Where one archive goes: the archive URL (its last component names the one entry the
+// archive must hold, without ".zip"), the installed file's name and the manager's handle on it.
+struct FetchDBLocalRequest {
+    platform::Url sqliteUrl;
+    std::string sqliteFilename;
+    std::shared_ptr<SqliteDatabase> database;
+};
+
+// The installation shared by the offer and results databases. All or nothing: the archive is
+// written under a fixed name into a private folder of the container and extracted there; the
+// one expected entry must be a sound SQLite file (header, quick check); its indexes are built
+// before it replaces the database in use by an atomic rename, made while the handle is closed
+// and no statement can start. On any failure the database in use stays as it was.
+class BaseFetchDBLocalDataSource : public FetchDBLocalDataSourceProtocol,
+                                   public std::enable_shared_from_this<BaseFetchDBLocalDataSource> {
+public:
+    using ContainerPathProvider = std::function<std::optional<std::string>()>;
+
+    // `installQueue` runs the installations (never the main queue: they take seconds on a large
+    // file); completions go to `callbackQueue`.
+    BaseFetchDBLocalDataSource(std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
+                               ContainerPathProvider containerPath,
+                               std::shared_ptr<const platform::ZipExtractorProtocol> extractor,
+                               std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
+                               std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue);
+
+    void save(std::string data, FetchDBSaveCompletion completion) override;
+
+    // The whole installation, synchronously on the calling thread.
+    FetchDBSaveResult save(const FetchDBLocalRequest& request, const std::string& data) const;
+
+    // Checks the extracted file and builds its indexes; true when it may be installed.
+    bool createIndexes(const std::filesystem::path& path) const;
+
+    // The name of the private folders of installations of `sqliteFilename`, before their suffix.
+    static std::string installFolderPrefix(const std::string& sqliteFilename);
+    static constexpr const char* kArchiveFileName = "archive.zip";
+
+protected:
+    virtual FetchDBLocalRequest request() const = 0;
+    // Run in order whatever the outcome of the previous ones; at least one must succeed.
+    virtual std::vector<std::string> indexStatements() const = 0;
+    // "offer" or "result", for the log lines.
+    virtual std::string databaseLabel() const = 0;
+
+    const ConfigurationUseCaseProtocol& configurationUseCase() const { return *m_configurationUseCase; }
+
+private:
+    FetchDBSaveResult unzip(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
+                            const std::string& expectedEntry) const;
+    FetchDBSaveResult swapDatabaseFile(const std::filesystem::path& extracted, const std::filesystem::path& destination,
+                                       const std::shared_ptr<SqliteDatabase>& database) const;
+
+    std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
+    ContainerPathProvider m_containerPath;
+    std::shared_ptr<const platform::ZipExtractorProtocol> m_extractor;
+    std::shared_ptr<platform::DispatchQueueProtocol> m_installQueue;
+    std::shared_ptr<platform::DispatchQueueProtocol> m_callbackQueue;
+};
+
+}  // namespace quorva

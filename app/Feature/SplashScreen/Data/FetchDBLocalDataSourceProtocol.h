@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Feature/SplashScreen/Data/FetchDBModels.h"
+#include "platform/core/Result.h"
+
+#include <functional>
+#include <string>
+
+namespace quorva {
+
+using FetchDBSaveResult = platform::Result<platform::Unit, FetchDBDataError>;
+using FetchDBSaveCompletion = std::function<void(FetchDBSaveResult)>;
+
+// Installs a downloaded database archive in place of the database the queries read.
+class FetchDBLocalDataSourceProtocol {
+public:
+    virtual ~FetchDBLocalDataSourceProtocol() = default;
+
+    // Installs off the calling thread; completes once, on the main queue. On failure the
+    // database in use is left as it was.
+    virtual void save(std::string data, FetchDBSaveCompletion completion) = 0;
+};
+
+}  // namespace quorva

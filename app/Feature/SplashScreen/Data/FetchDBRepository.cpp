@@ -1,0 +1,39 @@
+#include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
+
+namespace quorva {
+
+FetchDBRepository::FetchDBRepository(std::shared_ptr<FetchDBRemoteDataSourceProtocol> fetchDBRemoteDataSource,
+                                     std::shared_ptr<FetchDBLocalDataSourceProtocol> fetchDBLocalDataSource)
+    : m_fetchDBRemoteDataSource(std::move(fetchDBRemoteDataSource)),
+      m_fetchDBLocalDataSource(std::move(fetchDBLocalDataSource)) {}
+
+void FetchDBRepository::fetchDatabase(FetchDBCompletion completion) {
+    // The data sources are kept alive by the calls in flight, not by this repository.
+    m_fetchDBRemoteDataSource->fetch([remote = m_fetchDBRemoteDataSource, local = m_fetchDBLocalDataSource,
+                                      completion = std::move(completion)](FetchDBDataResult result) mutable {
+        if (result.isFailure()) {
+            completion(std::move(result));
+            return;
+        }
+        FetchDBDataModel model = std::move(result).value();
+        if (!model.modified) {
+            // The installed file is the one the tag names.
+            if (model.etag) remote->storeEntityTag(*model.etag);
+            completion(platform::ok(std::move(model)));
+            return;
+        }
+        std::string data = std::move(model.data);
+        model.data.clear();
+        local->save(std::move(data), [remote, model = std::move(model),
+                                      completion = std::move(completion)](FetchDBSaveResult saved) mutable {
+            if (saved.isFailure()) {
+                completion(platform::err(saved.error()));
+                return;
+            }
+            if (model.etag) remote->storeEntityTag(*model.etag);
+            completion(platform::ok(std::move(model)));
+        });
+    });
+}
+
+}  // namespace quorva

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorva::test {
+
+// A database file made from SQL, read back as bytes.
+inline std::string sqliteBytes(const std::string& sql) {
+    TemporaryDirectory folder;
+    const auto path = folder / "database.sqlite";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    return readTextFile(path);
+}
+
+struct ArchiveEntry {
+    std::string name;
+    std::string content;
+};
+
+// A deflated zip archive holding the entries, as bytes.
+inline std::string zipBytes(const std::vector<ArchiveEntry>& entries) {
+    TemporaryDirectory folder;
+    const auto path = folder / "archive.zip";
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    EXPECT_NE(zip, nullptr);
+    for (const auto& entry : entries) {
+        zip_fileinfo info{};
+        EXPECT_EQ(zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_DEFAULT_COMPRESSION, 1),
+                  ZIP_OK);
+        if (!entry.content.empty()) {
+            EXPECT_EQ(zipWriteInFileInZip(zip, entry.content.data(), static_cast<unsigned>(entry.content.size())),
+                      ZIP_OK);
+        }
+        EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    EXPECT_EQ(zipClose(zip, nullptr), ZIP_OK);
+    return readTextFile(path);
+}
+
+// An offer database whose single `version` row tells which file a query read, with `rows`
+// rows in `t` that all carry that version (a query sees one file or the other, never a mix).
+inline std::string versionedOfferDatabase(int version, int rows = 200, bool withButtons = true) {
+    std::string sql = "CREATE TABLE version (v INTEGER);"
+                      "INSERT INTO version VALUES (" + std::to_string(version) + ");"
+                      "CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER);"
+                      "CREATE TABLE offer_1n2 (event_id INTEGER PRIMARY KEY, fin_ts INTEGER);"
+                      "CREATE TABLE market (market_id INTEGER PRIMARY KEY, event_id INTEGER);";
+    if (withButtons) sql += "CREATE TABLE buttons (market_id INTEGER, pos INTEGER);";
+    sql += "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(rows) +
+           ") INSERT INTO t SELECT i, " + std::to_string(version) + " FROM n;";
+    return sqliteBytes(sql);
+}
+
+}  // namespace quorva::test
