@@ -10,6 +10,7 @@ find_package(spdlog REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET rlottie)
+find_package(ZXing REQUIRED)
 
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg)
 set(CMAKE_AUTOMOC OFF)

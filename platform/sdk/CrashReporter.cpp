@@ -23,6 +23,16 @@ void CrashReporter::record(const RecordedError& error) {
     m_errors.push_back(error);
 }
 
+void CrashReporter::setCustomValue(const std::string& value, const std::string& key) {
+    std::lock_guard lock(m_mutex);
+    m_customValues[key] = value;
+}
+
+std::map<std::string, std::string> CrashReporter::customValues() const {
+    std::lock_guard lock(m_mutex);
+    return m_customValues;
+}
+
 std::vector<std::string> CrashReporter::breadcrumbs() const {
     std::lock_guard lock(m_mutex);
     return m_breadcrumbs;
@@ -37,6 +47,7 @@ void CrashReporter::reset() {
     std::lock_guard lock(m_mutex);
     m_breadcrumbs.clear();
     m_errors.clear();
+    m_customValues.clear();
 }
 
 }  // namespace platform

@@ -28,6 +28,9 @@ public:
 
     void log(const std::string& breadcrumb);
     void record(const RecordedError& error);
+    // Custom keys travel with the next report; a key keeps its last value.
+    void setCustomValue(const std::string& value, const std::string& key);
+    std::map<std::string, std::string> customValues() const;
 
     std::vector<std::string> breadcrumbs() const;
     std::vector<RecordedError> recordedErrors() const;
@@ -37,6 +40,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_breadcrumbs;
     std::vector<RecordedError> m_errors;
+    std::map<std::string, std::string> m_customValues;
 };
 
 }  // namespace platform

@@ -19,6 +19,14 @@ bool parsePort(const std::string& text, int& port) {
 
 }  // namespace
 
+bool CartServiceOptions::isKnownAnswer(const std::string& answer) {
+    for (const char* known : {"ok", "500", "empty", "no-id", "not-png", "slow", "lowercase-id", "bad-id", "oversized",
+                              "status-200"}) {
+        if (answer == known) return true;
+    }
+    return false;
+}
+
 std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
     BackendOptions options;
     std::optional<int> tlsPort;
@@ -100,6 +108,17 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
         } else if (flag == "--db-seed") {
             if (!parseInteger(value, options.databases.seed)) {
                 error = "invalid --db-seed " + value;
+                return std::nullopt;
+            }
+        } else if (flag == "--cart-answer") {
+            if (!CartServiceOptions::isKnownAnswer(value)) {
+                error = "invalid --cart-answer " + value;
+                return std::nullopt;
+            }
+            options.carts.answer = value;
+        } else if (flag == "--cart-slow-ms") {
+            if (!parseInteger(value, options.carts.slowAnswerMilliseconds) || options.carts.slowAnswerMilliseconds < 0) {
+                error = "invalid --cart-slow-ms " + value;
                 return std::nullopt;
             }
         } else {

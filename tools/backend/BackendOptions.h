@@ -40,12 +40,25 @@ struct DatabaseOptions {
     int slowAnswerMilliseconds = 3000;
 };
 
+// How the remote cart service answers a post: "ok" (201, image and id), or "500", "empty"
+// (201 without body), "no-id" (201 without "X-Object-Id"), "not-png" (201 with a text body),
+// "slow" (the normal answer after slowAnswerMilliseconds), "lowercase-id" (the id header
+// spelled "x-object-id"), "bad-id" (an id that is not a plain identifier), "oversized" (a
+// body of more than 1 MB), "status-200" (the image and id with status 200).
+struct CartServiceOptions {
+    std::string answer = "ok";
+    int slowAnswerMilliseconds = 3000;
+
+    static bool isKnownAnswer(const std::string& answer);
+};
+
 struct BackendOptions {
     int port = 0;  // 0 picks a free port
     std::optional<TlsListenerOptions> tls;
     std::optional<std::int64_t> fixedEpochSeconds;
     StartupAnswers startup;
     DatabaseOptions databases;
+    CartServiceOptions carts;
 
     // Reads the command line (without the program name); on failure fills `error`.
     static std::optional<BackendOptions> parse(const std::vector<std::string>& arguments, std::string& error);

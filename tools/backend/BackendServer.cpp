@@ -1,5 +1,7 @@
 #include "BackendServer.h"
 
+#include "routes/CartRoutes.h"
+#include "routes/CollectorRoutes.h"
 #include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
 #include "routes/StartupRoutes.h"
@@ -37,6 +39,8 @@ BackendServer::BackendServer(BackendOptions options)
     addDiagnosticRoutes(m_routes);
     addStartupRoutes(m_routes, m_options.startup);
     addDatabaseRoutes(m_routes, m_clock, m_options.databases);
+    addCollectorRoutes(m_routes);
+    addCartRoutes(m_routes, m_options.carts);
 }
 
 BackendServer::~BackendServer() { stop(); }

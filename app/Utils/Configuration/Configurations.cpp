@@ -35,7 +35,13 @@ bool readInteger(const JsonValue& json, const char* key, std::int64_t& out, std:
 template <class T>
 using Decoder = bool (*)(const JsonValue&, T&, std::string&);
 
-bool decodeAdjust(const JsonValue& j, AdjustConfiguration& c, std::string& p) { return readText(j, "Token", c.token, p); }
+bool decodeAdjust(const JsonValue& j, AdjustConfiguration& c, std::string& p) {
+    // The environment is checked by the attribution service, which reports a missing one.
+    if (const auto environment = j.find("Environment"); environment != j.end() && environment->is_string()) {
+        c.environment = environment->get<std::string>();
+    }
+    return readText(j, "Token", c.token, p);
+}
 bool decodeATInternet(const JsonValue& j, ATInternetConfiguration& c, std::string& p) {
     return readText(j, "siteId", c.siteId, p) && readText(j, "secure", c.secure, p);
 }

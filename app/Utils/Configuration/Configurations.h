@@ -29,7 +29,8 @@ struct ConfigurationError {
 bool configurationBoolean(const std::string& text);
 
 struct AdjustConfiguration {
-    std::string token;  // "Token"
+    std::string token;        // "Token"
+    std::string environment;  // "Environment": "sandbox" or "production"
 };
 
 struct ATInternetConfiguration {

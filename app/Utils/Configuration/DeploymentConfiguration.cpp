@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kDefaultBaseUrl = "http://127.0.0.1:8080/";
 constexpr const char* kDefaultRemoteConfigPath = "remote-config/v1/quorva-sport.json";
 constexpr const char* kDefaultAnalyticsCollectPath = "hit.xiti";
+constexpr const char* kDefaultAttributionPath = "collect/attribution";
 
 std::string text(const platform::JsonValue* section, const char* key, const char* fallback) {
     if (section == nullptr || !section->is_object()) return fallback;
@@ -43,6 +44,7 @@ DeploymentConfiguration DeploymentConfiguration::load(const platform::Bundle& bu
     configuration.remoteConfigUrl = configuration.backendUrl(text(backend, "remoteConfigPath", kDefaultRemoteConfigPath));
     configuration.analyticsCollectUrl =
         configuration.backendUrl(text(backend, "analyticsCollectPath", kDefaultAnalyticsCollectPath));
+    configuration.attributionUrl = configuration.backendUrl(text(backend, "attributionPath", kDefaultAttributionPath));
     return configuration;
 }
 

@@ -17,6 +17,7 @@ struct DeploymentConfiguration {
     std::string backendBaseUrl;        // ends with "/"
     std::string remoteConfigUrl;       // the remote-configuration document
     std::string analyticsCollectUrl;   // where technical hits are sent
+    std::string attributionUrl;        // where attribution packages are sent
 
     static DeploymentConfiguration load(const platform::Bundle& bundle,
                                         const platform::PlatformPaths::Environment& environment);

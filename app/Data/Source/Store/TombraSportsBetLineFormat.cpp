@@ -26,9 +26,9 @@ TombraSportsBetLineEntry TombraSportsBetLineFormat::parse(std::string_view entry
     const auto [end, error] = std::from_chars(keyText.data(), keyText.data() + keyText.size(), key);
     if (keyText.empty() || error != std::errc() || end != keyText.data() + keyText.size()) return parsed;
     parsed.key = key;
+    // The labels are the last colon-separated piece, which is the key itself without colon.
     const auto lastColon = entry.rfind(':');
-    if (lastColon == std::string_view::npos) return parsed;
-    std::string_view rest = entry.substr(lastColon + 1);
+    std::string_view rest = lastColon == std::string_view::npos ? entry : entry.substr(lastColon + 1);
     while (true) {
         const auto comma = rest.find(',');
         parsed.labels.emplace_back(rest.substr(0, comma));

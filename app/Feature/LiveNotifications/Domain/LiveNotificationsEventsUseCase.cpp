@@ -1,14 +1,11 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 
 #include "app/Data/Source/Store/RealmDB.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/OddsBettingValidatedBetSlipDataMapping.h"
 
 namespace quorva {
 
 namespace {
-
-bool hasResult(const OddsBettingValidatedBetRealmModel& bet) {
-    return bet.result && bet.result->privateOutcomeResult >= 0 && bet.result->privateOutcomeResult <= 2;
-}
 
 std::set<std::string> without(std::set<std::string> events, const std::set<std::string>& others) {
     for (const auto& other : others) events.erase(other);
@@ -24,11 +21,11 @@ LiveNotificationsEventsUseCase::LiveNotificationsEventsUseCase(
       m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)) {}
 
 std::set<std::string> LiveNotificationsEventsUseCase::eventSet(
-    const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips) {
+    const std::vector<OddsBettingValidatedBetSlipDomainModel>& slips) {
     std::set<std::string> events;
     for (const auto& slip : slips) {
         for (const auto& bet : slip.betList) {
-            if (!hasResult(bet)) events.insert(std::to_string(bet.eventId));
+            if (!bet.result) events.insert(std::to_string(bet.eventId));
         }
     }
     return events;
@@ -40,19 +37,20 @@ std::set<std::string> LiveNotificationsEventsUseCase::eventSetOfOtherSlips(const
     return eventSet(slips);
 }
 
-void LiveNotificationsEventsUseCase::addOptinEvents(const OddsBettingValidatedBetSlipRealmModel& validatedBetSlip) {
+void LiveNotificationsEventsUseCase::addOptinEvents(const OddsBettingValidatedBetSlipDomainModel& validatedBetSlip) {
     const auto events = eventSet({validatedBetSlip});
     const auto others = eventSetOfOtherSlips({validatedBetSlip.id});
     m_liveNotificationsRepository->addTags(without(events, others), optinEventsCollection);
 }
 
 void LiveNotificationsEventsUseCase::removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) {
-    std::vector<OddsBettingValidatedBetSlipRealmModel> kept;
+    std::vector<OddsBettingValidatedBetSlipDomainModel> kept;
     for (const auto& id : validatedBetSlipIds) {
         auto realm = RealmDB::realm();
         if (!realm) continue;
-        auto slip = realm->object<OddsBettingValidatedBetSlipRealmModel>(id).valueOr(std::nullopt);
-        if (slip && slip->privateType >= 0 && slip->privateType <= 2) kept.push_back(std::move(*slip));
+        auto stored = realm->object<OddsBettingValidatedBetSlipRealmModel>(id).valueOr(std::nullopt);
+        if (!stored) continue;
+        if (auto slip = OddsBettingValidatedBetSlipDataMapping::mapToDomainModel(*stored)) kept.push_back(std::move(*slip));
     }
     std::set<std::string> keptIds;
     for (const auto& slip : kept) keptIds.insert(slip.id);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Data/Source/Store/OddsBettingValidatedBetSlipRealmModel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetSlipDomainModel.h"
 #include "app/Feature/LiveNotifications/Domain/PushTagCollectionProtocol.h"
 
 #include <memory>
@@ -22,12 +22,12 @@ public:
                                    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository);
 
     // After the slip was saved: adds the events no other stored slip already follows.
-    void addOptinEvents(const OddsBettingValidatedBetSlipRealmModel& validatedBetSlip);
+    void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel& validatedBetSlip);
     // Before the slips are deleted: removes the events no remaining stored slip follows.
     void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds);
 
     // Tags of the bets without result of the slips.
-    static std::set<std::string> eventSet(const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips);
+    static std::set<std::string> eventSet(const std::vector<OddsBettingValidatedBetSlipDomainModel>& slips);
 
 private:
     std::set<std::string> eventSetOfOtherSlips(const std::set<std::string>& excludedIds);

@@ -18,6 +18,10 @@ void append(std::vector<SqlArgument>& arguments, const std::vector<std::int64_t>
     for (const auto id : ids) arguments.emplace_back(id);
 }
 
+void append(std::vector<SqlArgument>& arguments, const std::set<std::int64_t>& ids) {
+    for (const auto id : ids) arguments.emplace_back(id);
+}
+
 platform::Date date(double seconds) {
     return platform::Date{} +
            std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
@@ -144,8 +148,12 @@ platform::Result<std::vector<MarketEventDataModel>, DBError> OddsBettingOfferDat
         markets.push_back(std::move(market));
     });
     if (result.isFailure()) return platform::err(result.error());
-    const bool share = withShare();
-    for (auto& market : markets) market.outcomes = OfferEventListMapper::outcomes(m_manager, market.marketId, share);
+    std::vector<std::int64_t> marketIds;
+    for (const auto& market : markets) marketIds.push_back(market.marketId);
+    auto outcomes = OfferEventListMapper::outcomesByMarket(m_manager, marketIds, withShare());
+    for (auto& market : markets) {
+        if (const auto found = outcomes.find(market.marketId); found != outcomes.end()) market.outcomes = found->second;
+    }
     return platform::ok(std::move(markets));
 }
 
@@ -178,6 +186,49 @@ platform::Result<std::optional<platform::Date>, DBError> OddsBettingOfferDataSou
     });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(std::move(last));
+}
+
+platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSource::getFavoriteEvents(
+    const std::set<std::int64_t>& eventIds, std::optional<std::int64_t> marketTypeId) {
+    std::string sql =
+        "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+        "market.pari_type_ref, market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, "
+        "offer_1n2.event_type, offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled "
+        "as offer_boost_enabled, comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM "
+        "offer_1n2 LEFT JOIN comp ON comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = "
+        "comp.sport_ref";
+    sql += marketTypeId ? " LEFT JOIN market ON market.event_id = offer_1n2.event_id"
+                        : " LEFT JOIN market ON market.market_id = (SELECT market_id FROM market WHERE "
+                          "market.event_id = offer_1n2.event_id ORDER BY market.pos, market.sort_order ASC LIMIT 1)";
+    sql += " WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL AND offer_1n2.event_id IN (" +
+           SqliteDbManager::placeholders(eventIds.size()) + ") ";
+    std::vector<SqlArgument> arguments{now()};
+    append(arguments, eventIds);
+    if (marketTypeId) {
+        sql += " AND market.pari_type_ref = ? ORDER BY offer_1n2.fin_ts ASC, market.sort_order ASC, "
+               "market.index_list ASC";
+        arguments.emplace_back(*marketTypeId);
+    } else {
+        sql += " ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
+    }
+    return eventList(sql, arguments);
+}
+
+platform::Result<std::vector<MarketTypeDataModel>, DBError> OddsBettingOfferDataSource::getFavoriteEventsMarketTypes(
+    const std::set<std::int64_t>& eventIds) {
+    const std::string sql =
+        "SELECT * FROM pari_type WHERE pari_type_id IN (SELECT DISTINCT pari_type_ref FROM offer_1n2 AS o LEFT JOIN "
+        "market AS m ON o.event_id = m.event_id LEFT JOIN pari_type AS p ON p.pari_type_id = m.pari_type_ref WHERE "
+        "o.fin_ts >= ? AND m.market_id IS NOT NULL AND o.event_id IN (" +
+        SqliteDbManager::placeholders(eventIds.size()) + ") \n ORDER BY m.index_list)";
+    std::vector<SqlArgument> arguments{now()};
+    append(arguments, eventIds);
+    std::vector<MarketTypeDataModel> types;
+    const auto result = query(sql, arguments, [&types](const SqliteRow& row) {
+        types.push_back({row.integer("pari_type_id"), row.text("pari_type")});
+    });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(types));
 }
 
 }  // namespace quorva

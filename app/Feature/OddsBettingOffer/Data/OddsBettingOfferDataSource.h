@@ -28,6 +28,10 @@ public:
     platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> getAdvertOutcome(std::int64_t marketId,
                                                                                       std::int64_t outcomePos) override;
     platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override;
+    platform::Result<std::vector<EventDataModel>, DBError> getFavoriteEvents(
+        const std::set<std::int64_t>& eventIds, std::optional<std::int64_t> marketTypeId) override;
+    platform::Result<std::vector<MarketTypeDataModel>, DBError> getFavoriteEventsMarketTypes(
+        const std::set<std::int64_t>& eventIds) override;
 
 private:
     double now() const;

@@ -4,11 +4,13 @@
 #include "app/Feature/OddsBettingOffer/Data/OutcomeAdvertDataModel.h"
 #include "app/Feature/SportsOffer/Data/EventDataModel.h"
 #include "app/Feature/SportsOffer/Data/EventSportDataModel.h"
+#include "app/Feature/SportsOffer/Data/MarketTypeDataModel.h"
 
 #include "platform/core/Result.h"
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,13 @@ public:
         std::int64_t marketId, std::int64_t outcomePos) = 0;
     // The latest end time of the offer; none when the offer is empty.
     virtual platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() = 0;
+    // The favourite events still in the offer with a market: their first market, or every market
+    // of `marketTypeId` when given (type 10 included).
+    virtual platform::Result<std::vector<EventDataModel>, DBError> getFavoriteEvents(
+        const std::set<std::int64_t>& eventIds, std::optional<std::int64_t> marketTypeId) = 0;
+    // The market types present among the markets of the favourite events still in the offer.
+    virtual platform::Result<std::vector<MarketTypeDataModel>, DBError> getFavoriteEventsMarketTypes(
+        const std::set<std::int64_t>& eventIds) = 0;
 };
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataSource.h"
 
 #include "app/Data/Source/Store/RealmDB.h"
+#include "app/Feature/TombraSports/Data/TombraSportsDraftDataMapping.h"
 
 namespace quorva {
 
@@ -12,16 +13,20 @@ TombraSportsDraftDataSource::TombraSportsDraftDataSource(
       m_serverDateRepository(std::move(serverDateRepository)),
       m_clock(std::move(clock)) {}
 
-std::vector<TombraSportsDraftRealmModel> TombraSportsDraftDataSource::getExpiredDrafts() {
+std::vector<TombraSportsDraftDataModel> TombraSportsDraftDataSource::getExpiredDrafts() {
     auto realm = RealmDB::realm();
     if (!realm) return {};
     const auto timeDelta = m_serverDateRepository->knownTimeDelta();
     if (!timeDelta) return {};
     const platform::Date now = m_clock->date() + std::chrono::duration_cast<platform::Date::duration>(*timeDelta);
-    return realm
-        ->objects<TombraSportsDraftRealmModel>(
-            platform::Query::where(platform::Predicate::lessOrEqual("expirationDate", now)))
-        .valueOr({});
+    const auto stored = realm
+                            ->objects<TombraSportsDraftRealmModel>(
+                                platform::Query::where(platform::Predicate::lessOrEqual("expirationDate", now)))
+                            .valueOr({});
+    std::vector<TombraSportsDraftDataModel> drafts;
+    drafts.reserve(stored.size());
+    for (const auto& draft : stored) drafts.push_back(TombraSportsDraftDataMapping::map(draft));
+    return drafts;
 }
 
 void TombraSportsDraftDataSource::deleteDrafts(const std::vector<std::int64_t>& numtirInternes,

@@ -17,7 +17,7 @@ public:
 
     // None before the server's time is known: the device clock alone could purge drafts of
     // grids that are still open.
-    std::vector<TombraSportsDraftRealmModel> getExpiredDrafts() override;
+    std::vector<TombraSportsDraftDataModel> getExpiredDrafts() override;
     void deleteDrafts(const std::vector<std::int64_t>& numtirInternes, platform::WriteTransaction& realm) override;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Data/Source/Store/TombraSportsDraftRealmModel.h"
+#include "app/Feature/TombraSports/Data/TombraSportsDraftDataModel.h"
 #include "platform/objectstore/WriteTransaction.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@ public:
     virtual ~TombraSportsDraftSourceProtocol() = default;
 
     // Drafts whose expiration date is at or before the server-corrected now, in store order.
-    virtual std::vector<TombraSportsDraftRealmModel> getExpiredDrafts() = 0;
+    virtual std::vector<TombraSportsDraftDataModel> getExpiredDrafts() = 0;
     // Deletes the drafts (missing ones skipped), then the lines nothing lists any more.
     virtual void deleteDrafts(const std::vector<std::int64_t>& numtirInternes, platform::WriteTransaction& realm) = 0;
 };

@@ -5,4 +5,31 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TagCommanderServiceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TagCommanderService.h
   ${CMAKE_CURRENT_LIST_DIR}/TagCommanderService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrackingVendorServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/VendorOptinStates.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdjustEvent.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdjustServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdjustService.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdjustService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ATInternetServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ATInternetService.h
+  ${CMAKE_CURRENT_LIST_DIR}/ATInternetService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatchServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchTrackingDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchService.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatchEventDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchEventDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BatchIdentifierRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchPushTagCollection.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchAtInternetCustomConnector.h
+  ${CMAKE_CURRENT_LIST_DIR}/BatchAtInternetCustomConnector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseAnalyticsServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseAnalyticsService.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirebaseAnalyticsService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CrashlyticsUtils.h
+  ${CMAKE_CURRENT_LIST_DIR}/CrashlyticsUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrackingServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrackingService.h
+  ${CMAKE_CURRENT_LIST_DIR}/TrackingService.cpp
 )

@@ -1,17 +1,56 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 
 #include "app/Data/Source/Store/RealmDB.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/BoostedOddsValidatedBetSlipDataMapping.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/OddsBettingValidatedBetDataMapping.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/OddsBettingValidatedBetSlipDataMapping.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/TombraSportsValidatedBetSlipDataMapping.h"
+
+#include <set>
 
 namespace quorva {
 
 namespace {
 
-template <class Slip>
-std::vector<Slip> allSlips() {
+// Every stored slip of one game in store order, mapped; the ones the mapping rejects are skipped.
+template <class Slip, class Model, class Mapping>
+std::vector<Model> allSlips(Mapping map) {
     auto realm = RealmDB::realm();
     if (!realm) return {};
-    return realm->objects<Slip>().valueOr({});
+    std::vector<Model> slips;
+    for (const auto& stored : realm->objects<Slip>().valueOr({})) {
+        std::optional<Model> mapped = map(stored);
+        if (mapped) slips.push_back(std::move(*mapped));
+    }
+    return slips;
 }
+
+// Adds the slip in update mode. Its bets' results are rewritten under new ids when they come
+// back without one (boosted-odds results always do), so the results the stored slip held and
+// the new one no longer holds are deleted with it rather than left behind.
+template <class Slip>
+void addReplacingResults(platform::WriteTransaction& realm, const Slip& slip) {
+    std::set<std::string> replaced;
+    if (auto stored = realm.object<Slip>(slip.id)) {
+        for (const auto& bet : stored->betList) {
+            if (bet.result) replaced.insert(bet.result->id);
+        }
+    }
+    realm.add(slip);
+    for (const auto& bet : slip.betList) {
+        if (bet.result) replaced.erase(bet.result->id);
+    }
+    using Result = typename decltype(slip.betList.front().result)::value_type;
+    realm.remove<Result>(std::vector<platform::StoreValue>(replaced.begin(), replaced.end()));
+}
+
+void addSlip(platform::WriteTransaction& realm, const OddsBettingValidatedBetSlipRealmModel& slip) {
+    addReplacingResults(realm, slip);
+}
+void addSlip(platform::WriteTransaction& realm, const CombiBonusValidatedBetSlipRealmModel& slip) {
+    addReplacingResults(realm, slip);
+}
+void addSlip(platform::WriteTransaction& realm, const TombraSportsValidatedBetSlipRealmModel& slip) { realm.add(slip); }
 
 // The write's outcome decides: "new" is only said of a slip that was actually stored.
 template <class Slip>
@@ -21,15 +60,21 @@ ValidatedBetSlipRealmDataSourceProtocol::SaveResult saveOne(const Slip& slip) {
         auto existing = realm->template count<Slip>(platform::Query::where(platform::Predicate::equal("id", slip.id)));
         isNew = existing.isSuccess() && existing.value() == 0;
     }
-    auto written = RealmDB::write([&](platform::WriteTransaction& realm) { realm.add(slip); });
+    auto written = RealmDB::write([&](platform::WriteTransaction& realm) { addSlip(realm, slip); });
     if (written.isFailure()) return platform::err(written.error());
     return platform::ok(isNew);
 }
 
-template <class Slip>
-ValidatedBetSlipRealmDataSourceProtocol::WriteResult saveAll(const std::vector<Slip>& slips) {
-    if (slips.empty()) return platform::ok();
-    return RealmDB::write([&](platform::WriteTransaction& realm) { realm.add(slips); });
+template <class Model, class Mapping>
+ValidatedBetSlipRealmDataSourceProtocol::WriteResult saveAll(const std::vector<Model>& models, Mapping map) {
+    if (models.empty()) return platform::ok();
+    using Slip = decltype(map(models.front()));
+    std::vector<Slip> slips;
+    slips.reserve(models.size());
+    for (const auto& model : models) slips.push_back(map(model));
+    return RealmDB::write([&](platform::WriteTransaction& realm) {
+        for (const auto& slip : slips) addSlip(realm, slip);
+    });
 }
 
 // Results, then bets, then slips.
@@ -70,21 +115,22 @@ ValidatedBetSlipRealmDataSource::ValidatedBetSlipRealmDataSource(
     std::shared_ptr<const DeleteRealmBetChildrenHelper> deleteHelper)
     : deleteHelper(std::move(deleteHelper)) {}
 
-std::vector<OddsBettingValidatedBetSlipRealmModel> ValidatedBetSlipRealmDataSource::getOddsBettingValidatedBetSlips() {
-    auto slips = allSlips<OddsBettingValidatedBetSlipRealmModel>();
-    std::erase_if(slips, [](const auto& slip) { return slip.privateType < 0 || slip.privateType > 2; });
-    return slips;
+std::vector<OddsBettingValidatedBetSlipDomainModel> ValidatedBetSlipRealmDataSource::getOddsBettingValidatedBetSlips() {
+    return allSlips<OddsBettingValidatedBetSlipRealmModel, OddsBettingValidatedBetSlipDomainModel>(
+        &OddsBettingValidatedBetSlipDataMapping::mapToDomainModel);
 }
 
-std::vector<CombiBonusValidatedBetSlipRealmModel> ValidatedBetSlipRealmDataSource::getBoostedOddsValidatedBetSlips() {
-    return allSlips<CombiBonusValidatedBetSlipRealmModel>();
+std::vector<BoostedOddsValidatedBetSlipDomainModel> ValidatedBetSlipRealmDataSource::getBoostedOddsValidatedBetSlips() {
+    return allSlips<CombiBonusValidatedBetSlipRealmModel, BoostedOddsValidatedBetSlipDomainModel>(
+        &BoostedOddsValidatedBetSlipDataMapping::mapToDomainModel);
 }
 
-std::vector<TombraSportsValidatedBetSlipRealmModel> ValidatedBetSlipRealmDataSource::getTombraSportsValidatedBetSlips() {
-    return allSlips<TombraSportsValidatedBetSlipRealmModel>();
+std::vector<TombraSportsValidatedBetSlipDataModel> ValidatedBetSlipRealmDataSource::getTombraSportsValidatedBetSlips() {
+    return allSlips<TombraSportsValidatedBetSlipRealmModel, TombraSportsValidatedBetSlipDataModel>(
+        &TombraSportsValidatedBetSlipDataMapping::mapToDataModel);
 }
 
-std::optional<OddsBettingValidatedBetRealmModel> ValidatedBetSlipRealmDataSource::getOddsBettingValidatedBets(
+std::optional<OddsBettingValidatedBetDomainModel> ValidatedBetSlipRealmDataSource::getOddsBettingValidatedBets(
     std::int64_t eventId) {
     auto realm = RealmDB::realm();
     if (!realm) return std::nullopt;
@@ -92,37 +138,37 @@ std::optional<OddsBettingValidatedBetRealmModel> ValidatedBetSlipRealmDataSource
                           platform::Query::where(platform::Predicate::equal("eventId", eventId)))
                     .valueOr({});
     if (bets.empty()) return std::nullopt;
-    return bets.front();
+    return OddsBettingValidatedBetDataMapping::mapToDomainModel(bets.front());
 }
 
 ValidatedBetSlipRealmDataSource::SaveResult ValidatedBetSlipRealmDataSource::save(
-    const OddsBettingValidatedBetSlipRealmModel& oddsBettingValidatedBetSlip) {
-    return saveOne(oddsBettingValidatedBetSlip);
+    const OddsBettingValidatedBetSlipDomainModel& oddsBettingValidatedBetSlip) {
+    return saveOne(OddsBettingValidatedBetSlipDataMapping::mapToRealmModel(oddsBettingValidatedBetSlip));
 }
 
 ValidatedBetSlipRealmDataSource::SaveResult ValidatedBetSlipRealmDataSource::save(
-    const CombiBonusValidatedBetSlipRealmModel& boostedOddsValidatedBetSlip) {
-    return saveOne(boostedOddsValidatedBetSlip);
+    const BoostedOddsValidatedBetSlipDomainModel& boostedOddsValidatedBetSlip) {
+    return saveOne(BoostedOddsValidatedBetSlipDataMapping::mapToRealmModel(boostedOddsValidatedBetSlip));
 }
 
 ValidatedBetSlipRealmDataSource::SaveResult ValidatedBetSlipRealmDataSource::save(
-    const TombraSportsValidatedBetSlipRealmModel& tombraSportsValidatedBetSlip) {
-    return saveOne(tombraSportsValidatedBetSlip);
+    const TombraSportsValidatedBetSlipDataModel& tombraSportsValidatedBetSlip) {
+    return saveOne(TombraSportsValidatedBetSlipDataMapping::mapToRealmModel(tombraSportsValidatedBetSlip));
 }
 
 ValidatedBetSlipRealmDataSource::WriteResult ValidatedBetSlipRealmDataSource::save(
-    const std::vector<OddsBettingValidatedBetSlipRealmModel>& oddsBettingValidatedBetSlips) {
-    return saveAll(oddsBettingValidatedBetSlips);
+    const std::vector<OddsBettingValidatedBetSlipDomainModel>& oddsBettingValidatedBetSlips) {
+    return saveAll(oddsBettingValidatedBetSlips, &OddsBettingValidatedBetSlipDataMapping::mapToRealmModel);
 }
 
 ValidatedBetSlipRealmDataSource::WriteResult ValidatedBetSlipRealmDataSource::save(
-    const std::vector<CombiBonusValidatedBetSlipRealmModel>& boostedOddsValidatedBetSlips) {
-    return saveAll(boostedOddsValidatedBetSlips);
+    const std::vector<BoostedOddsValidatedBetSlipDomainModel>& boostedOddsValidatedBetSlips) {
+    return saveAll(boostedOddsValidatedBetSlips, &BoostedOddsValidatedBetSlipDataMapping::mapToRealmModel);
 }
 
 ValidatedBetSlipRealmDataSource::WriteResult ValidatedBetSlipRealmDataSource::save(
-    const std::vector<TombraSportsValidatedBetSlipRealmModel>& tombraSportsValidatedBetSlips) {
-    return saveAll(tombraSportsValidatedBetSlips);
+    const std::vector<TombraSportsValidatedBetSlipDataModel>& tombraSportsValidatedBetSlips) {
+    return saveAll(tombraSportsValidatedBetSlips, &TombraSportsValidatedBetSlipDataMapping::mapToRealmModel);
 }
 
 void ValidatedBetSlipRealmDataSource::deleteOddsBettingValidatedBetSlips(const std::vector<std::string>& ids,

@@ -15,17 +15,17 @@ class ValidatedBetSlipRealmDataSource final : public ValidatedBetSlipRealmDataSo
 public:
     explicit ValidatedBetSlipRealmDataSource(std::shared_ptr<const DeleteRealmBetChildrenHelper> deleteHelper);
 
-    std::vector<OddsBettingValidatedBetSlipRealmModel> getOddsBettingValidatedBetSlips() override;
-    std::vector<CombiBonusValidatedBetSlipRealmModel> getBoostedOddsValidatedBetSlips() override;
-    std::vector<TombraSportsValidatedBetSlipRealmModel> getTombraSportsValidatedBetSlips() override;
-    std::optional<OddsBettingValidatedBetRealmModel> getOddsBettingValidatedBets(std::int64_t eventId) override;
+    std::vector<OddsBettingValidatedBetSlipDomainModel> getOddsBettingValidatedBetSlips() override;
+    std::vector<BoostedOddsValidatedBetSlipDomainModel> getBoostedOddsValidatedBetSlips() override;
+    std::vector<TombraSportsValidatedBetSlipDataModel> getTombraSportsValidatedBetSlips() override;
+    std::optional<OddsBettingValidatedBetDomainModel> getOddsBettingValidatedBets(std::int64_t eventId) override;
 
-    SaveResult save(const OddsBettingValidatedBetSlipRealmModel& oddsBettingValidatedBetSlip) override;
-    SaveResult save(const CombiBonusValidatedBetSlipRealmModel& boostedOddsValidatedBetSlip) override;
-    SaveResult save(const TombraSportsValidatedBetSlipRealmModel& tombraSportsValidatedBetSlip) override;
-    WriteResult save(const std::vector<OddsBettingValidatedBetSlipRealmModel>& oddsBettingValidatedBetSlips) override;
-    WriteResult save(const std::vector<CombiBonusValidatedBetSlipRealmModel>& boostedOddsValidatedBetSlips) override;
-    WriteResult save(const std::vector<TombraSportsValidatedBetSlipRealmModel>& tombraSportsValidatedBetSlips) override;
+    SaveResult save(const OddsBettingValidatedBetSlipDomainModel& oddsBettingValidatedBetSlip) override;
+    SaveResult save(const BoostedOddsValidatedBetSlipDomainModel& boostedOddsValidatedBetSlip) override;
+    SaveResult save(const TombraSportsValidatedBetSlipDataModel& tombraSportsValidatedBetSlip) override;
+    WriteResult save(const std::vector<OddsBettingValidatedBetSlipDomainModel>& oddsBettingValidatedBetSlips) override;
+    WriteResult save(const std::vector<BoostedOddsValidatedBetSlipDomainModel>& boostedOddsValidatedBetSlips) override;
+    WriteResult save(const std::vector<TombraSportsValidatedBetSlipDataModel>& tombraSportsValidatedBetSlips) override;
 
     void deleteOddsBettingValidatedBetSlips(const std::vector<std::string>& ids, platform::WriteTransaction& realm) override;
     void deleteBoostedOddsValidatedBetSlips(const std::vector<std::string>& ids, platform::WriteTransaction& realm) override;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Data/Source/Store/CombiBonusValidatedBetSlipRealmModel.h"
 #include "app/Data/Source/Store/NotificationTokenProtocol.h"
-#include "app/Data/Source/Store/OddsBettingValidatedBetSlipRealmModel.h"
-#include "app/Data/Source/Store/TombraSportsValidatedBetSlipRealmModel.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/TombraSportsValidatedBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BoostedOddsValidatedBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetSlipDomainModel.h"
 #include "platform/core/Result.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/objectstore/WriteTransaction.h"
@@ -17,9 +17,9 @@
 
 namespace quorva {
 
-// The player's validated bet slips of the three games. Reads and saves work on the stored
-// classes; the translation to and from the domain models is the mappings' job. Operations
-// taking a WriteTransaction are steps of the caller's RealmDB::write.
+// The player's validated bet slips of the three games. Reads and saves take and give the
+// models of my bets; the stored classes stay behind the mappings. Operations taking a
+// WriteTransaction are steps of the caller's RealmDB::write.
 class ValidatedBetSlipRealmDataSourceProtocol {
 public:
     using SaveResult = platform::Result<bool, platform::ObjectStoreError>;
@@ -29,20 +29,21 @@ public:
     virtual ~ValidatedBetSlipRealmDataSourceProtocol() = default;
 
     // In store order; odds-betting slips whose type is not 0, 1 or 2 are left out.
-    virtual std::vector<OddsBettingValidatedBetSlipRealmModel> getOddsBettingValidatedBetSlips() = 0;
-    virtual std::vector<CombiBonusValidatedBetSlipRealmModel> getBoostedOddsValidatedBetSlips() = 0;
-    virtual std::vector<TombraSportsValidatedBetSlipRealmModel> getTombraSportsValidatedBetSlips() = 0;
+    virtual std::vector<OddsBettingValidatedBetSlipDomainModel> getOddsBettingValidatedBetSlips() = 0;
+    virtual std::vector<BoostedOddsValidatedBetSlipDomainModel> getBoostedOddsValidatedBetSlips() = 0;
+    virtual std::vector<TombraSportsValidatedBetSlipDataModel> getTombraSportsValidatedBetSlips() = 0;
     // The first stored bet on the event, in store order.
-    virtual std::optional<OddsBettingValidatedBetRealmModel> getOddsBettingValidatedBets(std::int64_t eventId) = 0;
+    virtual std::optional<OddsBettingValidatedBetDomainModel> getOddsBettingValidatedBets(std::int64_t eventId) = 0;
 
-    // Whether no slip with that id was stored before, once the write has committed.
-    virtual SaveResult save(const OddsBettingValidatedBetSlipRealmModel& oddsBettingValidatedBetSlip) = 0;
-    virtual SaveResult save(const CombiBonusValidatedBetSlipRealmModel& boostedOddsValidatedBetSlip) = 0;
-    virtual SaveResult save(const TombraSportsValidatedBetSlipRealmModel& tombraSportsValidatedBetSlip) = 0;
+    // Whether no slip with that id was stored before, once the write has committed. A result a
+    // bet no longer holds is deleted in the same write.
+    virtual SaveResult save(const OddsBettingValidatedBetSlipDomainModel& oddsBettingValidatedBetSlip) = 0;
+    virtual SaveResult save(const BoostedOddsValidatedBetSlipDomainModel& boostedOddsValidatedBetSlip) = 0;
+    virtual SaveResult save(const TombraSportsValidatedBetSlipDataModel& tombraSportsValidatedBetSlip) = 0;
     // One write for the whole list; none for an empty list.
-    virtual WriteResult save(const std::vector<OddsBettingValidatedBetSlipRealmModel>& oddsBettingValidatedBetSlips) = 0;
-    virtual WriteResult save(const std::vector<CombiBonusValidatedBetSlipRealmModel>& boostedOddsValidatedBetSlips) = 0;
-    virtual WriteResult save(const std::vector<TombraSportsValidatedBetSlipRealmModel>& tombraSportsValidatedBetSlips) = 0;
+    virtual WriteResult save(const std::vector<OddsBettingValidatedBetSlipDomainModel>& oddsBettingValidatedBetSlips) = 0;
+    virtual WriteResult save(const std::vector<BoostedOddsValidatedBetSlipDomainModel>& boostedOddsValidatedBetSlips) = 0;
+    virtual WriteResult save(const std::vector<TombraSportsValidatedBetSlipDataModel>& tombraSportsValidatedBetSlips) = 0;
 
     // The slips, their bets and the bets' results.
     virtual void deleteOddsBettingValidatedBetSlips(const std::vector<std::string>& ids, platform::WriteTransaction& realm) = 0;

@@ -1,4 +1,19 @@
 list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetResultDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetResultDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetSlipDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetSlipDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetResultDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetResultDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDataMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSource.cpp

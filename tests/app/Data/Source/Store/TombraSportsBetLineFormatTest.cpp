@@ -20,6 +20,10 @@ TEST(TombraSportsBetLineFormat, Entries_WriteAndReadBack) {
         {"x:1,N", {0, false, {}}},
         {":1", {0, false, {}}},
         {"12a:1", {0, false, {}}},
+        {"4021", {4021, false, {"4021"}}},
+        {"4021:", {4021, false, {""}}},
+        {"4021:1:2", {4021, false, {"2"}}},
+        {"4021:1,,N", {4021, false, {"1", "", "N"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -2,7 +2,7 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "tests/Support/Fakes/FakePushTagCollection.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
-#include "tests/app/Data/Source/Store/StoreSamples.h"
+#include "tests/app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using Tags = std::set<std::string>;
 
 class LiveNotificationsEventsUseCaseTest : public ::testing::Test {
 protected:
-    void saveAndAdd(const OddsBettingValidatedBetSlipRealmModel& slip) {
+    void saveAndAdd(const OddsBettingValidatedBetSlipDomainModel& slip) {
         ASSERT_TRUE(m_slips->save(slip).isSuccess());
         m_useCase.addOptinEvents(slip);
     }
@@ -31,15 +31,15 @@ protected:
 };
 
 TEST_F(LiveNotificationsEventsUseCaseTest, Add_OnlyEventsNoOtherSlipFollows) {
-    saveAndAdd(oddsSlip("other", {validatedBet("o1", 11)}));
+    saveAndAdd(oddsSlipModel("other", {oddsBet("o1", 11)}));
     m_tags->collections.clear();
-    saveAndAdd(oddsSlip("mine", {validatedBet("m1", 10), validatedBet("m2", 11), validatedBet("m3", 13, 1)}));
+    saveAndAdd(oddsSlipModel("mine", {oddsBet("m1", 10), oddsBet("m2", 11), oddsBet("m3", 13, OutcomeResult::won)}));
     EXPECT_EQ(tags(), (Tags{"10"}));
 }
 
 TEST_F(LiveNotificationsEventsUseCaseTest, Remove_KeepsEventsOtherSlipsStillFollow) {
-    saveAndAdd(oddsSlip("other", {validatedBet("o1", 11)}));
-    saveAndAdd(oddsSlip("mine", {validatedBet("m1", 10), validatedBet("m2", 11)}));
+    saveAndAdd(oddsSlipModel("other", {oddsBet("o1", 11)}));
+    saveAndAdd(oddsSlipModel("mine", {oddsBet("m1", 10), oddsBet("m2", 11)}));
     EXPECT_EQ(tags(), (Tags{"10", "11"}));
     removeAndDelete({"mine"});
     EXPECT_EQ(m_tags->removed, (Tags{"10"}));
@@ -47,8 +47,8 @@ TEST_F(LiveNotificationsEventsUseCaseTest, Remove_KeepsEventsOtherSlipsStillFoll
 }
 
 TEST_F(LiveNotificationsEventsUseCaseTest, Remove_SharedEventOfDeletedSlipsGoesOnceAndSettledBetsNever) {
-    saveAndAdd(oddsSlip("a", {validatedBet("a1", 12), validatedBet("a2", 14, 2)}));
-    saveAndAdd(oddsSlip("b", {validatedBet("b1", 12)}));
+    saveAndAdd(oddsSlipModel("a", {oddsBet("a1", 12), oddsBet("a2", 14, OutcomeResult::canceled)}));
+    saveAndAdd(oddsSlipModel("b", {oddsBet("b1", 12)}));
     removeAndDelete({"a", "b", "missing"});
     EXPECT_EQ(m_tags->removed, (Tags{"12"}));
     EXPECT_TRUE(tags().empty());

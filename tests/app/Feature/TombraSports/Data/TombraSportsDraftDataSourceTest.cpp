@@ -58,7 +58,10 @@ TEST_F(TombraSportsDraftDataSourceTest, GetExpiredDrafts_UsesServerCorrectedNowI
         EXPECT_EQ(expired(), c.expected);
     }
     m_serverTime->timeDelta = std::chrono::seconds(0);
-    EXPECT_EQ(m_dataSource.getExpiredDrafts().front().bets.front().events, std::vector<std::string>{"4711:1,N"});
+    const auto line = m_dataSource.getExpiredDrafts().front().bets.front();
+    EXPECT_EQ(line.id, "a");
+    EXPECT_EQ(line.events, (std::map<std::int64_t, TombraSportsEventBet>{{4711, TombraSportsEventBet::outcomes({"1", "N"})}}));
+    EXPECT_EQ(line.quickPickMode, TombraSportsQuickPickMode::weighted(TombraSportsQuickPickModeWeight::twoDoubles));
 }
 
 TEST_F(TombraSportsDraftDataSourceTest, DeleteDrafts_KeepsLinesHeldByASlip) {

@@ -1,1 +1,5 @@
-list(APPEND APP_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSourceTest.cpp)
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipSamples.h
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipDataMappingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSourceTest.cpp
+)

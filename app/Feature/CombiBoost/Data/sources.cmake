@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridLevelDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostDataSource.cpp)

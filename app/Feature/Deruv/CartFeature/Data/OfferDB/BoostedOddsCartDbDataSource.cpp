@@ -1,0 +1,97 @@
+#include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
+
+#include "app/Utils/Logging/DLog.h"
+
+#include <chrono>
+
+namespace quorva {
+
+namespace {
+
+platform::Date date(std::optional<double> seconds) {
+    if (!seconds) return platform::Date{};
+    return platform::Date{} +
+           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(*seconds));
+}
+
+template <typename T>
+platform::Result<std::vector<T>, DBError> collect(SqliteDbManager& manager, const std::string& prefix,
+                                                  const std::vector<std::int64_t>& identifiers,
+                                                  const std::string& suffix, T (*map)(const SqliteRow&)) {
+    const std::string sql = prefix + SqliteDbManager::placeholders(identifiers.size()) + suffix;
+    std::vector<T> rows;
+    const auto result = SqliteDbManager::query(manager.offerDatabase(), SqliteDbManager::kOfferName, sql,
+                                               std::vector<SqlArgument>(identifiers.begin(), identifiers.end()),
+                                               [&rows, map](const SqliteRow& row) { rows.push_back(map(row)); });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(rows));
+}
+
+BoostedOddsDataModel boostedOddsRow(const SqliteRow& row) {
+    BoostedOddsDataModel model;
+    model.marketBonusId = row.integer("marketbonus_id");
+    model.finTs = date(row.date("fin_ts"));
+    model.bonusPer = row.integer("bonus_per");
+    model.coteBefore = row.real("cote_before");
+    model.coteAfter = row.real("cote_after");
+    model.tendance = row.integer("tendance");
+    model.compRef = row.integer("comp_ref");
+    model.sportRef = row.integer("sport_ref");
+    model.indexList = row.integer("index_list");
+    model.marketTypeId = row.integer("combi_bonus_market_type_id");
+    model.marketTypeLabel = row.text("combi_bonus_market_type_label");
+    return model;
+}
+
+CompDataModel compRow(const SqliteRow& row) {
+    return {row.integer("comp_id"), row.text("comp"), row.integer("comp_order"), row.integer("sport_ref"),
+            row.text("comp_flag")};
+}
+
+SportsDataModel sportRow(const SqliteRow& row) {
+    return {row.integer("sport_id"), row.text("sport"), row.integer("sortOrder")};
+}
+
+OfferBonusDataModel offerBonusRow(const SqliteRow& row) {
+    OfferBonusDataModel model;
+    model.marketId = row.integer("market_id");
+    model.marketBonusId = row.integer("marketbonus_id");
+    model.cote = row.real("cote");
+    model.match = row.text("match");
+    model.pronostic = row.text("pronostic");
+    model.sortOrder = row.integer("sortorder");
+    model.indexList = row.integer("index_list");
+    model.outcomePos = row.integer("outcome_pos");
+    model.eventId = row.integer("event_id");
+    return model;
+}
+
+}  // namespace
+
+platform::Result<std::vector<BoostedOddsDataModel>, DBError> BoostedOddsCartDbDataSource::boostedOdds(
+    const std::vector<std::int64_t>& identifiers) {
+    DLOG_INFO("Start boostedOdds(identifiers:)");
+    return collect(m_manager, "select *\n    from combi_bonus\n    WHERE marketbonus_id IN (", identifiers, ")",
+                   &boostedOddsRow);
+}
+
+platform::Result<std::vector<CompDataModel>, DBError> BoostedOddsCartDbDataSource::comps(
+    const std::vector<std::int64_t>& identifiers) {
+    DLOG_INFO("Start comps(identifiers:)");
+    return collect(m_manager, "select *\n    from comp\nWHERE comp_id IN (", identifiers, ")", &compRow);
+}
+
+platform::Result<std::vector<SportsDataModel>, DBError> BoostedOddsCartDbDataSource::sports(
+    const std::vector<std::int64_t>& identifiers) {
+    DLOG_INFO("Start sports(identifiers:)");
+    return collect(m_manager, "select *\n    from sports\nWHERE sport_id IN (", identifiers, ")", &sportRow);
+}
+
+platform::Result<std::vector<OfferBonusDataModel>, DBError> BoostedOddsCartDbDataSource::listOfferBonus(
+    const std::vector<std::int64_t>& identifiers) {
+    DLOG_INFO("Start listOfferBonus(identifiers:)");
+    return collect(m_manager, "SELECT *\n    FROM offer_bonus\n    WHERE marketbonus_id IN (", identifiers,
+                   ")\n    ORDER BY sortorder ASC", &offerBonusRow);
+}
+
+}  // namespace quorva

@@ -1,0 +1,30 @@
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
+
+namespace quorva {
+
+CartTrackingUseCase::CartTrackingUseCase(std::shared_ptr<CartTrackingRepositoryProtocol> trackingRepository,
+                                         std::shared_ptr<OddsBettingTrackingUseCaseProtocol> oddsBettingTrackingUseCase)
+    : m_trackingRepository(std::move(trackingRepository)),
+      m_oddsBettingTrackingUseCase(std::move(oddsBettingTrackingUseCase)) {}
+
+void CartTrackingUseCase::trackPage() { m_trackingRepository->trackPage(); }
+
+void CartTrackingUseCase::trackCartError(const std::string& message) { m_trackingRepository->trackCartError(message); }
+
+void CartTrackingUseCase::trackStakeKey(std::optional<BetInputKeyType> key) {
+    if (!key) return;
+    const char* name = "validation";
+    switch (*key) {
+    case BetInputKeyType::topStake: name = "mise_du_haut"; break;
+    case BetInputKeyType::middleStake: name = "mise_du_millieu"; break;
+    case BetInputKeyType::bottomStake: name = "mise_du_bas"; break;
+    case BetInputKeyType::other: name = "validation"; break;
+    }
+    m_trackingRepository->trackClick(7, {"clavier_mise", "mises_preferentielles"}, name);
+}
+
+void CartTrackingUseCase::trackRemoveFromCart(std::int64_t eventId) {
+    if (m_oddsBettingTrackingUseCase) m_oddsBettingTrackingUseCase->trackRemoveFromCart(eventId, "cart_trash_panier", "");
+}
+
+}  // namespace quorva

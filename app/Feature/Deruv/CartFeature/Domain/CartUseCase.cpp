@@ -1,0 +1,289 @@
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+
+#include "app/Data/Source/Store/CartDefaults.h"
+#include "app/Data/Source/Store/UuidRealmObject.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartDomainMapping.h"
+#include "app/Feature/Deruv/CartFeature/Domain/GainComputableModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "app/Utils/Logging/DLog.h"
+
+#include <algorithm>
+
+namespace quorva {
+
+namespace {
+
+bool hasCase(const std::vector<CartDomainError>& errors, std::initializer_list<CartDomainError::Case> cases) {
+    return std::any_of(errors.begin(), errors.end(), [&](const CartDomainError& e) {
+        return std::find(cases.begin(), cases.end(), e.errorCase()) != cases.end();
+    });
+}
+
+}  // namespace
+
+CartUseCase::CartUseCase(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+void CartUseCase::dispatch(std::function<void()> work) const {
+    if (m_dependencies.mainQueue) {
+        m_dependencies.mainQueue->async(std::move(work));
+    } else {
+        work();
+    }
+}
+
+std::shared_ptr<CartDataModel> CartUseCase::currentOrNewCart() {
+    if (auto cart = m_dependencies.cartRepository->getCart()) return cart;
+    return std::make_shared<CartDataModel>(CartDataModel::makeNewCart(m_dependencies.serverDateRepository->serverNow()));
+}
+
+bool CartUseCase::persist(const std::shared_ptr<CartDataModel>& cart, const CartDataModel& before,
+                          const std::shared_ptr<CartDataModel>& cachedBefore) {
+    auto& repository = *m_dependencies.cartRepository;
+    repository.setCachedCart(cart);
+    if (repository.saveCart().isSuccess()) return true;
+    // Memory and store must not disagree: the change is undone.
+    *cart = before;
+    repository.setCachedCart(cachedBefore);
+    return false;
+}
+
+void CartUseCase::toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompletion completion) {
+    auto cart = currentOrNewCart();
+    auto& bets = cart->betList;
+    auto matches = [&](const CartBetDataModel& bet) { return bet.market.marketId == marketId && bet.button.pos == pos; };
+    if (std::none_of(bets.begin(), bets.end(), matches)) {
+        addBet(cart, marketId, pos, completion);
+        return;
+    }
+    const CartDataModel before = *cart;
+    const auto cachedBefore = m_dependencies.cartRepository->cachedCart();
+    bets.erase(std::remove_if(bets.begin(), bets.end(), matches), bets.end());
+    const bool stored = persist(cart, before, cachedBefore);
+    if (!completion) return;
+    if (stored) {
+        completion(platform::ok());
+    } else {
+        completion(platform::err(CartDomainError::technical()));
+    }
+}
+
+void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_t marketId, std::int64_t pos,
+                         const ToggleCompletion& completion) {
+    auto& repository = *m_dependencies.cartRepository;
+    auto fail = [&](const char* message) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::cartDataOddsBettingGet, std::string(message));
+        if (completion) completion(platform::err(CartDomainError::technical()));
+    };
+    auto markets = repository.markets({marketId});
+    if (markets.empty()) return fail("Error adding button: components not found");
+    auto offers = repository.offers1N2({markets.front().eventId});
+    if (offers.empty()) return fail("Error adding button: components not found");
+    auto buttons = repository.buttons({ButtonDataModel::makeButtonId(marketId, pos)});
+    if (buttons.empty()) return fail("Error adding button: components not found");
+    // A suspended or closed outcome cannot be bet, so it never enters the cart.
+    if (buttons.front().status != openOutcomeStatus) return fail("Error adding button: outcome not open");
+    auto comps = repository.comps({offers.front().compRef});
+    if (comps.empty()) return fail("Error adding button: components not found");
+    auto sports = repository.sports({offers.front().sportId});
+    if (sports.empty()) return fail("Error adding button: components not found");
+
+    const CartDataModel before = *cart;
+    const auto cachedBefore = repository.cachedCart();
+    CartBetDataModel bet;
+    bet.id = UuidRealmObject::makeId();
+    bet.stake = CartDefaults::defaultStake;
+    bet.offer = offers.front();
+    bet.market = markets.front();
+    bet.button = buttons.front();
+    bet.comp = comps.front();
+    bet.sport = sports.front();
+    cart->betList.push_back(std::move(bet));
+    if (!persist(cart, before, cachedBefore)) {
+        if (completion) completion(platform::err(CartDomainError::technical()));
+        return;
+    }
+    if (completion) completion(platform::ok());
+}
+
+void CartUseCase::updateGains(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const {
+    GainsUpdate::updateGains(cart, *m_dependencies.cartGainUseCase, limits.minPrice, limits.maxPrice, limits.maxWin);
+}
+
+void CartUseCase::clearFiguresMadeMeaninglessByErrors(CartDomainModel& cart) {
+    using C = CartDomainError::Case;
+    for (const auto& error : cart.errorList) {
+        if (error.errorCase() == C::totalGain && cart.combinedBoost) {
+            cart.combinedBoost->percentage = std::nullopt;
+            cart.combinedBoost->additionalWinnings = std::nullopt;
+        }
+    }
+    const bool otherThanTotalGain = std::any_of(cart.errorList.begin(), cart.errorList.end(),
+                                                [](const CartDomainError& e) { return e.errorCase() != C::totalGain; });
+    if (otherThanTotalGain) {
+        cart.singleTotalWinnings = std::nullopt;
+        cart.combinedWinningsBeforeBoost = std::nullopt;
+        cart.combinedWinningsWithBoost = std::nullopt;
+        cart.multipleWinnings = std::nullopt;
+        if (cart.combinedBoost) {
+            cart.combinedBoost->percentage = std::nullopt;
+            cart.combinedBoost->additionalWinnings = std::nullopt;
+        }
+    }
+    if (hasCase(cart.errorList, {C::exclusion, C::betOdds, C::expiredBets, C::maxBetsNumber, C::technical})) {
+        cart.combinedTotalOdds = std::nullopt;
+    }
+    if (cart.betListType != BetListType::single) return;
+    if (hasCase(cart.errorList, {C::totalOdds, C::maxBetsNumber, C::technical})) {
+        for (auto& bet : cart.betList) bet.winnings = std::nullopt;
+        return;
+    }
+    for (const auto& error : cart.errorList) {
+        for (const auto& id : error.betIds()) {
+            for (auto& bet : cart.betList) {
+                if (bet.id == id) bet.winnings = std::nullopt;
+            }
+        }
+    }
+}
+
+CartDomainModel CartUseCase::getCartDomainModel(const CartDataModel& data) const {
+    const double boostMinimumPrice = m_dependencies.configurationUseCase->boostMinimumPrice();
+    auto cart = CartDomainMapping::domainModel(data, boostMinimumPrice);
+    m_dependencies.cartErrorUseCase->checkErrors(cart, false);
+    m_dependencies.cartTypeUseCase->updateBetListType(cart);
+    m_dependencies.cartErrorUseCase->checkMaxBetsNumber(cart);
+    updateGains(cart, m_dependencies.cartGainUseCase->getLimits());
+    if (m_dependencies.combiBoostIncentiveUseCase) m_dependencies.combiBoostIncentiveUseCase->updateBoostIncentive(cart);
+    clearFiguresMadeMeaninglessByErrors(cart);
+    return cart;
+}
+
+void CartUseCase::removeBet(const std::string& id, const CartCompletion& completion) {
+    auto& repository = *m_dependencies.cartRepository;
+    auto cart = repository.getCart();
+    if (!cart) return completion(CartDomainModel::makeEmpty());
+    const CartDataModel before = *cart;
+    auto& bets = cart->betList;
+    bets.erase(std::remove_if(bets.begin(), bets.end(), [&](const CartBetDataModel& b) { return b.id == id; }),
+               bets.end());
+    if (bets.empty()) {
+        if (repository.deleteCart().isFailure()) {
+            *cart = before;
+            auto model = getCartDomainModel(*cart);
+            model.upsertError(CartDomainError::technical());
+            return completion(model);
+        }
+        return completion(CartDomainModel::makeEmpty());
+    }
+    cart->multipleType = boundedMultipleType(cart->multipleType, bets.size());
+    auto model = persist(cart, before, cart) ? getCartDomainModel(*cart) : [&] {
+        auto unchanged = getCartDomainModel(*cart);
+        unchanged.upsertError(CartDomainError::technical());
+        return unchanged;
+    }();
+    completion(model);
+}
+
+void CartUseCase::updateCombinedStake(std::int64_t stake, const CartCompletion& completion) {
+    auto cart = m_dependencies.cartRepository->getCart();
+    if (!cart) return completion(CartDomainModel::makeEmpty());
+    cart->combinedStake = stake;
+    m_dependencies.cartRepository->setCachedCart(cart);
+    completion(getCartDomainModel(*cart));
+}
+
+void CartUseCase::updateMultipleStake(std::int64_t stake, const CartCompletion& completion) {
+    auto cart = m_dependencies.cartRepository->getCart();
+    if (!cart) return completion(CartDomainModel::makeEmpty());
+    cart->multipleStake = stake;
+    m_dependencies.cartRepository->setCachedCart(cart);
+    completion(getCartDomainModel(*cart));
+}
+
+void CartUseCase::updateStake(const std::string& betId, std::int64_t stake, const CartCompletion& completion) {
+    auto cart = m_dependencies.cartRepository->getCart();
+    if (!cart) return completion(CartDomainModel::makeEmpty());
+    auto bet = std::find_if(cart->betList.begin(), cart->betList.end(),
+                            [&](const CartBetDataModel& b) { return b.id == betId; });
+    if (bet == cart->betList.end()) {
+        return completion(CartDomainMapping::domainModel(*cart, m_dependencies.configurationUseCase->boostMinimumPrice()));
+    }
+    bet->stake = stake;
+    m_dependencies.cartRepository->setCachedCart(cart);
+    completion(getCartDomainModel(*cart));
+}
+
+void CartUseCase::updateMultipleType(std::int64_t multipleType, const CartCompletion& completion) {
+    auto cart = m_dependencies.cartRepository->getCart();
+    if (!cart) return completion(CartDomainModel::makeEmpty());
+    const CartDataModel before = *cart;
+    cart->multipleType = multipleType;
+    const bool stored = persist(cart, before, cart);
+    auto model = getCartDomainModel(*cart);
+    if (!stored) model.upsertError(CartDomainError::technical());
+    completion(model);
+}
+
+void CartUseCase::selectBetListType(BetListType type, const CartCompletion& completion) {
+    auto cart = m_dependencies.cartRepository->getCart();
+    if (!cart) return completion(CartDomainModel::makeEmpty());
+    bool stored = true;
+    if (isBetListTypePossible(type, cart->betList.size())) {
+        const CartDataModel before = *cart;
+        cart->lastUserTypeSelection = cartDataType(type);
+        stored = persist(cart, before, cart);
+    }
+    auto model = getCartDomainModel(*cart);
+    if (!stored) model.upsertError(CartDomainError::technical());
+    completion(model);
+}
+
+std::shared_ptr<OddsBettingBetSlipDataModel> CartUseCase::makeBetSlip(const CartDataModel& cart,
+                                                                      std::int64_t multipleType,
+                                                                      CartDataType type) const {
+    auto validity = OddsBettingBetSlipDataModel::earliestEnd(cart.betList);
+    return std::make_shared<OddsBettingBetSlipDataModel>(
+        cart.id, type, cart.betList, cart.combinedStake, cart.multipleStake, multipleType,
+        validity.value_or(platform::Date{}), std::nullopt, std::nullopt, m_dependencies.serverDateRepository->serverNow());
+}
+
+void CartUseCase::validateCart(BetListType type, ValidationCompletion completion) {
+    auto fail = [this, &completion](CartDomainModel model) {
+        dispatch([completion, model = std::move(model)] { completion(platform::err(CartValidationError{model})); });
+    };
+    auto cart = m_dependencies.cartRepository->getCart();
+    if (!cart) return fail(CartDomainModel::makeEmpty());
+
+    const auto& configuration = *m_dependencies.configurationUseCase;
+    auto model = CartDomainMapping::domainModel(*cart, configuration.boostMinimumPrice());
+    model.betListType = type;
+    model.multipleType = boundedMultipleType(model.multipleType, model.betList.size());
+    m_dependencies.cartErrorUseCase->checkErrors(model, type == BetListType::single);
+    m_dependencies.cartErrorUseCase->checkMaxBetsNumber(model);
+    const auto limits = m_dependencies.cartGainUseCase->getLimits();
+    updateGains(model, limits);
+    // The type may have been offered on an older cart: it must still fit the bets validated.
+    if (!isBetListTypePossible(type, model.betList.size())) model.upsertError(CartDomainError::technical());
+    if (!model.errorList.empty() || model.betList.empty()) return fail(model);
+
+    auto slip = makeBetSlip(*cart, model.multipleType, cartDataType(type));
+    auto& codes = *m_dependencies.myQRCodesRepository;
+    auto written = m_dependencies.cartRepository->deleteCart(
+        [&](platform::WriteTransaction& realm) { codes.save(*slip, realm); });
+    if (written.isFailure()) {
+        model.upsertError(CartDomainError::technical());
+        return fail(model);
+    }
+    dispatch([completion] { completion(platform::ok(CartDomainModel::makeEmpty())); });
+
+    auto slipModel = OddsBettingBetSlipDomainModel::fromDataModel(*slip, configuration.boostMinimumPrice());
+    if (!slipModel) return;
+    if (m_dependencies.betSlipNotificationUseCase) m_dependencies.betSlipNotificationUseCase->scheduleNotification(*slipModel);
+    const auto freshLimits = m_dependencies.cartGainUseCase->getLimits();
+    GainsUpdate::updateGains(*slipModel, *m_dependencies.cartGainUseCase, freshLimits.minPrice, freshLimits.maxPrice,
+                             freshLimits.maxWin);
+    codes.generateQRCodes({slipModel}, nullptr);
+    if (m_dependencies.trackingRepository) m_dependencies.trackingRepository->trackGeneratedFlashcode(*slipModel);
+}
+
+}  // namespace quorva

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostGridUseCaseProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+// Tells the player how many more boost-eligible selections reach the next combi-boost level.
+class CombiBoostIncentiveUseCase {
+public:
+    CombiBoostIncentiveUseCase(std::shared_ptr<const CombiBoostGridUseCaseProtocol> combiBoostRepository,
+                               std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase);
+
+    // Only for a combined cart without errors; otherwise the incentive is left as it was.
+    void updateBoostIncentive(CartDomainModel& cart) const;
+
+    template <class Model>
+    static std::int64_t boostEligibleBetsCount(const Model& model) {
+        std::int64_t count = 0;
+        for (const auto& bet : model.betList) count += bet.isBoostEnabled ? 1 : 0;
+        return count;
+    }
+
+private:
+    std::shared_ptr<const CombiBoostGridUseCaseProtocol> m_combiBoostRepository;
+    std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
+};
+
+}  // namespace quorva

@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataSource.cpp)

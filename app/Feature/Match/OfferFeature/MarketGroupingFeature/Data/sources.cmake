@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/MarketGroupDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketGroupingDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketGroupingDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketGroupingDataSource.cpp)

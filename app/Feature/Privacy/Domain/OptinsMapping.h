@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
+#include "app/Feature/Tracking/Service/VendorOptinStates.h"
+
+namespace quorva {
+
+// Which consent category drives which tracking vendor.
+class OptinsMapping {
+public:
+    static VendorOptinStates map(const PrivacyOptins& optins) {
+        return VendorOptinStates{optins.adOptimization, optins.audienceMeasure, optins.pushAdaptation,
+                                 optins.audienceMeasure};
+    }
+};
+
+}  // namespace quorva

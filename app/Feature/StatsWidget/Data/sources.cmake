@@ -1,0 +1,5 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDataSource.cpp)

@@ -1,0 +1,8 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferGridStatus.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultDataSource.cpp)

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quorva {
+
+enum class TombraSportsEventStatusDomainModel {
+    openOrPending,
+    canceled,
+    resulted,
+};
+
+}  // namespace quorva

@@ -1,0 +1,24 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickModeWeight.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickMode.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventBet.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMarketResult.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridStatusDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventStatusDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOutcomeDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridStatusDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridStatusDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventStatusDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventStatusDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOutcomeDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOutcomeDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridDomainMapping.cpp
+)

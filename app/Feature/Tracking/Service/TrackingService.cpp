@@ -1,0 +1,71 @@
+#include "app/Feature/Tracking/Service/TrackingService.h"
+
+namespace quorva {
+
+TrackingService::TrackingService(TrackingVendorFactory factory, std::optional<std::string> identifierForVendor)
+    : m_factory(std::move(factory)), m_identifierForVendor(std::move(identifierForVendor)) {}
+
+std::shared_ptr<AdjustServiceProtocol> TrackingService::adjust() const {
+    std::lock_guard lock(m_mutex);
+    return m_adjust;
+}
+
+std::shared_ptr<ATInternetServiceProtocol> TrackingService::atInternetService() const {
+    std::lock_guard lock(m_mutex);
+    return m_atInternet;
+}
+
+std::shared_ptr<AnalyticsDataSourceProtocol> TrackingService::analyticsDataSource() const {
+    std::lock_guard lock(m_mutex);
+    return m_atInternet;
+}
+
+std::shared_ptr<TechnicalHitSenderProtocol> TrackingService::atInternet() const {
+    std::lock_guard lock(m_mutex);
+    return m_atInternet;
+}
+
+std::shared_ptr<BatchServiceProtocol> TrackingService::batch() const {
+    std::lock_guard lock(m_mutex);
+    return m_batch;
+}
+
+std::shared_ptr<BatchTrackingDataSourceProtocol> TrackingService::batchTrackingDataSource() const {
+    std::lock_guard lock(m_mutex);
+    return m_batch;
+}
+
+std::shared_ptr<FirebaseAnalyticsServiceProtocol> TrackingService::firebaseAnalyticsService() {
+    std::lock_guard lock(m_mutex);
+    if (!m_firebaseAnalytics) m_firebaseAnalytics = m_factory.makeFirebaseAnalytics();
+    return m_firebaseAnalytics;
+}
+
+void TrackingService::initialize(const VendorOptinStates& optinStates) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_adjust) m_adjust = m_factory.makeAdjust();
+        if (!m_atInternet) m_atInternet = m_factory.makeAtInternet();
+        if (!m_batch) m_batch = m_factory.makeBatch();
+    }
+    const bool adjustConfigured = m_adjust->initialize(optinStates.adjust);
+    // Sent before the web-analytics service is set up: it leaves only if the client's
+    // opt-out is already off at this point.
+    if (!adjustConfigured && m_atInternet) m_atInternet->sendTechnicalHit("sdk::adjust", 1103);
+    m_atInternet->initialize(optinStates.atInternet);
+    m_batch->initialize(optinStates.batch);
+    firebaseAnalyticsService()->initialize(optinStates.firebaseAnalytics);
+
+    auto connector = std::make_shared<BatchAtInternetCustomConnector>(m_factory.defaultTracker);
+    connector->setDelegate(weak_from_this());
+    if (m_batch) m_batch->client()->addEventDispatcher(connector);
+}
+
+void TrackingService::updateOptin(const VendorOptinStates& optinStates) {
+    if (auto vendor = adjust()) vendor->updateOptin(optinStates.adjust);
+    if (auto vendor = atInternetService()) vendor->updateOptin(optinStates.atInternet);
+    if (auto vendor = batch()) vendor->updateOptin(optinStates.batch);
+    firebaseAnalyticsService()->updateOptin(optinStates.firebaseAnalytics);
+}
+
+}  // namespace quorva

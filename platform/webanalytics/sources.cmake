@@ -1,0 +1,6 @@
+list(APPEND PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TextFolding.h
+  ${CMAKE_CURRENT_LIST_DIR}/TextFolding.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebAnalyticsHit.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebAnalyticsTracker.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebAnalyticsTracker.cpp)

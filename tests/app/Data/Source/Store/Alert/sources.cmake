@@ -1,0 +1,1 @@
+list(APPEND APP_UI_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/RealmStorageFullAlertTest.cpp)

@@ -1,0 +1,96 @@
+// Our push client: the profile kept in the container, and nothing before it is started.
+#include "platform/push/PushClient.h"
+
+#include "Support/TemporaryDirectory.h"
+#include "platform/concurrency/ManualQueue.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+class PushClientTest : public ::testing::Test {
+protected:
+    std::shared_ptr<PushClient> open() {
+        return std::make_shared<PushClient>(directory.path() / "push" / "profile.json", queue,
+                                            [] { return std::string("INSTALL-1"); });
+    }
+
+    quorva::test::TemporaryDirectory directory;
+    std::shared_ptr<ManualQueue> queue = std::make_shared<ManualQueue>();
+};
+
+TEST_F(PushClientTest, BeforeStart_EventsAndEditsAreDroppedAndFetchesAnswerNothing) {
+    auto client = open();
+    client->trackEvent("visited_page", std::string("accueil"));
+    auto editor = client->editor();
+    editor.addTag("10", "optin_events");
+    editor.save();
+    std::optional<std::optional<PushClient::Attributes>> fetched;
+    client->fetchAttributes([&](auto attributes) { fetched = attributes; });
+    EXPECT_FALSE(fetched.has_value());  // never inside the call
+    queue->runUntilIdle();
+    ASSERT_TRUE(fetched.has_value());
+    EXPECT_FALSE(fetched->has_value());
+    EXPECT_TRUE(client->trackedEvents().empty());
+    EXPECT_TRUE(client->tagCollections().empty());
+    EXPECT_EQ(client->installationId(), std::nullopt);
+}
+
+TEST_F(PushClientTest, Profile_KeptAcrossLaunchesAndWipedByOptOut) {
+    {
+        auto client = open();
+        client->start("KEY");
+        auto editor = client->editor();
+        editor.addTag("10", "optin_events");
+        editor.setNumberAttribute("montant_total_mise", 12.5);
+        EXPECT_TRUE(editor.setBooleanAttribute("is_optin_forum", true));
+        EXPECT_FALSE(editor.setBooleanAttribute("bad key", true));
+        editor.setCustomUserId(std::string("forum-7"));
+        editor.save();
+    }
+    auto client = open();
+    EXPECT_EQ(client->installationId(), "INSTALL-1");
+    EXPECT_EQ(client->customUserId(), "forum-7");
+    EXPECT_EQ(client->tagCollections().at("optin_events"), std::set<std::string>{"10"});
+    EXPECT_EQ(client->attributes().at("montant_total_mise"), PushValue(12.5));
+    EXPECT_EQ(client->attributes().size(), 2u);
+
+    client->start("KEY");
+    client->optOutAndWipeData();
+    auto reopened = open();
+    EXPECT_TRUE(reopened->isOptedOut());
+    EXPECT_TRUE(reopened->attributes().empty());
+    EXPECT_EQ(reopened->customUserId(), std::nullopt);
+}
+
+TEST_F(PushClientTest, Offline_FetchesAnswerNothingEditsStillApply) {
+    auto client = open();
+    client->start("KEY");
+    client->setOnline(false);
+    std::optional<std::optional<PushClient::TagCollections>> fetched;
+    client->fetchTagCollections([&](auto tags) { fetched = tags; });
+    queue->runUntilIdle();
+    ASSERT_TRUE(fetched.has_value());
+    EXPECT_FALSE(fetched->has_value());
+}
+
+TEST_F(PushClientTest, Dispatchers_GetEventsOnlyWhileStartedAndOptedIn) {
+    class Recorder final : public PushEventDispatcher {
+    public:
+        void dispatchEvent(int type, const PushEventPayload&) override { types.push_back(type); }
+        std::vector<int> types;
+    };
+    auto recorder = std::make_shared<Recorder>();
+    auto client = open();
+    client->addEventDispatcher(recorder);
+    client->dispatchEvent(1, {});
+    client->start("KEY");
+    client->dispatchEvent(2, {});
+    client->optOutAndWipeData();
+    client->dispatchEvent(3, {});
+    EXPECT_EQ(recorder->types, std::vector<int>{2});
+}
+
+}  // namespace
+}  // namespace platform

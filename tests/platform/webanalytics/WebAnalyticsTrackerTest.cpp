@@ -1,0 +1,103 @@
+// Our web-analytics client: opt-out, configuration, one-hit properties, the hit URL.
+#include "platform/webanalytics/WebAnalyticsTracker.h"
+
+#include "platform/concurrency/ManualQueue.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+class RequestLog final : public HttpTransportProtocol {
+public:
+    std::shared_ptr<HttpTask> send(HttpRequest request, std::shared_ptr<DispatchQueueProtocol> queue,
+                                   HttpCompletion completion) override {
+        urls.push_back(request.url);
+        queue->async([completion = std::move(completion), fail = failNext] {
+            if (fail) return completion(err(HttpError{}));
+            completion(ok(HttpResponse{}));
+        });
+        return nullptr;
+    }
+    std::vector<std::string> urls;
+    bool failNext = false;
+};
+
+WebAnalyticsPublisher publisher(const std::string& campaignId) {
+    WebAnalyticsPublisher p;
+    p.campaignId = campaignId;
+    return p;
+}
+
+class ErrorLog final : public WebAnalyticsTrackerDelegate {
+public:
+    void errorDidOccur(const std::string& message) override { messages.push_back(message); }
+    std::vector<std::string> messages;
+};
+
+TEST(WebAnalyticsTracker, OptedOutUntilToldOtherwise_NothingKeptNorSent) {
+    auto transport = std::make_shared<RequestLog>();
+    auto queue = std::make_shared<ManualQueue>();
+    WebAnalyticsTracker tracker(WebAnalyticsTracker::Collection{"http://c.test/hit.xiti", transport, queue});
+    EXPECT_TRUE(tracker.isOptedOut());
+    tracker.sendView(WebAnalyticsScreen{"home", {}, {}, {}, {}});
+    tracker.addPublisherImpression(publisher("c"));
+    tracker.sendPublisherImpressions();
+    EXPECT_TRUE(tracker.sentHits().empty());
+    EXPECT_TRUE(transport->urls.empty());
+}
+
+TEST(WebAnalyticsTracker, Hit_CarriesSiteLevel2AndEncodedParametersOnTheCollectionUrl) {
+    auto transport = std::make_shared<RequestLog>();
+    auto queue = std::make_shared<ManualQueue>();
+    WebAnalyticsTracker tracker(WebAnalyticsTracker::Collection{"http://c.test/hit.xiti", transport, queue});
+    tracker.setOptOut(false);
+    tracker.setConfiguration({{"site", "612834"}}, false);
+    tracker.setConfiguration({{"site", "other"}, {"log", "c.test"}}, false);  // no override
+    tracker.setLevel2(3);
+    tracker.sendNavigation(WebAnalyticsGesture{"voir tout", {"a", "b", "c", "d"}});
+    ASSERT_EQ(transport->urls.size(), 1u);
+    EXPECT_EQ(transport->urls[0],
+              "http://c.test/hit.xiti?s=612834&s2=3&type=click&action=navigation&p=voir%20tout&chapter1=a&chapter2=b&"
+              "chapter3=c");
+    EXPECT_EQ(tracker.configuration().at("log"), "c.test");
+}
+
+TEST(WebAnalyticsTracker, NonPersistentProperties_RideOnTheNextHitOnly) {
+    WebAnalyticsTracker tracker;
+    tracker.setOptOut(false);
+    tracker.setNonPersistentProperties({{"src_medium", "Widget"}});
+    tracker.sendTouch(WebAnalyticsGesture{"a", {}});
+    tracker.sendTouch(WebAnalyticsGesture{"b", {}});
+    const auto hits = tracker.sentHits();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].parameter("src_medium"), "Widget");
+    EXPECT_EQ(hits[1].parameter("src_medium"), std::nullopt);
+    EXPECT_TRUE(hits[0].url.empty());  // no collection: kept only
+}
+
+TEST(WebAnalyticsTracker, OptingOut_DropsPendingImpressions) {
+    WebAnalyticsTracker tracker;
+    tracker.setOptOut(false);
+    tracker.addPublisherImpression(publisher("c"));
+    tracker.setOptOut(true);
+    tracker.setOptOut(false);
+    tracker.sendPublisherImpressions();
+    EXPECT_TRUE(tracker.sentHits().empty());
+}
+
+TEST(WebAnalyticsTracker, FailedSend_ToldToTheDelegate) {
+    auto transport = std::make_shared<RequestLog>();
+    transport->failNext = true;
+    auto queue = std::make_shared<ManualQueue>();
+    auto errors = std::make_shared<ErrorLog>();
+    WebAnalyticsTracker tracker(WebAnalyticsTracker::Collection{"http://c.test/hit.xiti", transport, queue});
+    tracker.setDelegate(errors);
+    tracker.setOptOut(false);
+    tracker.sendView(WebAnalyticsScreen{"home", {}, {}, {}, {}});
+    queue->runUntilIdle();
+    EXPECT_EQ(errors->messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform
