@@ -1,10 +1,15 @@
 #include "platform/sdk/CrashReporter.h"
 
+#include <fstream>
+#include <system_error>
+
 namespace platform {
 
 namespace {
 // Keeps memory bounded in a long run; the oldest lines go first.
 constexpr std::size_t kMaxBreadcrumbs = 1000;
+constexpr const char* kSessionMarker = "session.open";
+constexpr const char* kReportLog = "report.log";
 }
 
 CrashReporter& CrashReporter::shared() {
@@ -16,11 +21,13 @@ void CrashReporter::log(const std::string& breadcrumb) {
     std::lock_guard lock(m_mutex);
     if (m_breadcrumbs.size() == kMaxBreadcrumbs) m_breadcrumbs.erase(m_breadcrumbs.begin());
     m_breadcrumbs.push_back(breadcrumb);
+    appendLocked(breadcrumb);
 }
 
 void CrashReporter::record(const RecordedError& error) {
     std::lock_guard lock(m_mutex);
     m_errors.push_back(error);
+    appendLocked("error " + error.domain + " " + std::to_string(error.code));
 }
 
 void CrashReporter::setCustomValue(const std::string& value, const std::string& key) {
@@ -43,11 +50,40 @@ std::vector<RecordedError> CrashReporter::recordedErrors() const {
     return m_errors;
 }
 
+void CrashReporter::startSession(const std::filesystem::path& directory) {
+    std::lock_guard lock(m_mutex);
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    m_crashedPreviously = std::filesystem::exists(directory / kSessionMarker, error);
+    std::ofstream(directory / kSessionMarker, std::ios::trunc) << "open\n";
+    m_sessionDirectory = directory;
+}
+
+void CrashReporter::endSession() {
+    std::lock_guard lock(m_mutex);
+    if (!m_sessionDirectory) return;
+    std::error_code error;
+    std::filesystem::remove(*m_sessionDirectory / kSessionMarker, error);
+    m_sessionDirectory.reset();
+}
+
+bool CrashReporter::didCrashDuringPreviousExecution() const {
+    std::lock_guard lock(m_mutex);
+    return m_crashedPreviously;
+}
+
+void CrashReporter::appendLocked(const std::string& line) const {
+    if (!m_sessionDirectory) return;
+    std::ofstream(*m_sessionDirectory / kReportLog, std::ios::app) << line << '\n';
+}
+
 void CrashReporter::reset() {
     std::lock_guard lock(m_mutex);
     m_breadcrumbs.clear();
     m_errors.clear();
     m_customValues.clear();
+    m_sessionDirectory.reset();
+    m_crashedPreviously = false;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -36,11 +38,23 @@ public:
     std::vector<RecordedError> recordedErrors() const;
     void reset();
 
+    // Starts a session kept in `directory` (the app container): from then on breadcrumbs and
+    // errors are also appended to "report.log" there. A session that was never ended means
+    // the previous run crashed.
+    void startSession(const std::filesystem::path& directory);
+    // Marks a normal end of the run.
+    void endSession();
+    bool didCrashDuringPreviousExecution() const;
+
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_breadcrumbs;
     std::vector<RecordedError> m_errors;
     std::map<std::string, std::string> m_customValues;
+    std::optional<std::filesystem::path> m_sessionDirectory;
+    bool m_crashedPreviously = false;
+
+    void appendLocked(const std::string& line) const;
 };
 
 }  // namespace platform

@@ -86,9 +86,7 @@ TEST(Bundle, Main_CanBeReplacedAndEarlierReferencesStayValid) {
 }
 
 TEST(Bundle, ShippedInfoJson_DeclaresTheAppGroupAndUrlScheme) {
-    // This file sits in tests/platform/storage of the source tree.
-    const auto sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-    const Bundle bundle(sourceRoot / "resources");
+    const Bundle bundle(std::filesystem::path(QUORVA_SOURCE_DIR) / "resources");
     ASSERT_NE(bundle.infoDictionary(), nullptr);
     EXPECT_EQ(*bundle.object("ZNTAppGroupIdentifier"), "group.com.krx.quorvasport");
     EXPECT_EQ((*bundle.object("CFBundleURLTypes"))[0]["CFBundleURLSchemes"][0], "quorvasport");

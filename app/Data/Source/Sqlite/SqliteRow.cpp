@@ -2,9 +2,30 @@
 
 #include <strings.h>
 
+#include <string>
+
 namespace quorva {
 
 int SqliteRow::columnIndex(std::string_view name) const {
+    for (auto& lookup : m_lookups) {
+        if (lookup.name != name.data() || lookup.size != name.size()) continue;
+        const char* column = sqlite3_column_name(m_statement, lookup.index);
+        if (column != nullptr && std::char_traits<char>::length(column) == name.size() &&
+            strncasecmp(column, name.data(), name.size()) == 0) {
+            return lookup.index;
+        }
+        // The address now holds another name.
+        lookup.index = findColumn(name);
+        if (lookup.index >= 0) return lookup.index;
+        lookup.name = nullptr;
+        return -1;
+    }
+    const int index = findColumn(name);
+    if (index >= 0 && m_lookups.size() < 64) m_lookups.push_back({name.data(), name.size(), index});
+    return index;
+}
+
+int SqliteRow::findColumn(std::string_view name) const {
     const std::string wanted(name);
     const int count = sqlite3_column_count(m_statement);
     for (int i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorva {
 
@@ -31,8 +32,17 @@ public:
 
 private:
     bool isNull(int index) const;
+    int findColumn(std::string_view name) const;
 
     sqlite3_stmt* m_statement;
+    // The same names are asked for on every row of a statement: remembered by the name's
+    // characters' address, and confirmed against the column's name before use.
+    struct Lookup {
+        const char* name;
+        std::size_t size;
+        int index;
+    };
+    mutable std::vector<Lookup> m_lookups;
 };
 
 }  // namespace quorva

@@ -1,5 +1,6 @@
 #include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace quorva {
@@ -28,8 +29,17 @@ void OfferEventListMapper::add(const SqliteRow& row) {
 }
 
 std::vector<EventDataModel> OfferEventListMapper::finish(SqliteDbManager& manager, bool withShare) {
+    std::vector<std::int64_t> marketIds;
+    for (const auto& event : m_events) {
+        for (const auto& market : event.markets) marketIds.push_back(market.marketId);
+    }
+    auto outcomes = outcomesByMarket(manager, marketIds, withShare);
     for (auto& event : m_events) {
-        for (auto& market : event.markets) market.outcomes = outcomes(manager, market.marketId, withShare);
+        for (auto& market : event.markets) {
+            if (const auto found = outcomes.find(market.marketId); found != outcomes.end()) {
+                market.outcomes = found->second;
+            }
+        }
     }
     m_positions.clear();
     return std::move(m_events);
@@ -69,6 +79,46 @@ std::vector<OutComeDataModel> OfferEventListMapper::outcomes(SqliteDbManager& ma
         });
     // A market whose outcomes cannot be read is shown without them; the list still stands.
     if (result.isFailure()) return {};
+    return outcomes;
+}
+
+std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> OfferEventListMapper::outcomesByMarket(
+    SqliteDbManager& manager, const std::vector<std::int64_t>& marketIds, bool withShare) {
+    // Chunks stay well below SQLite's limit on bound values.
+    constexpr std::size_t kChunk = 500;
+    std::vector<std::int64_t> ids = marketIds;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> outcomes;
+    outcomes.reserve(ids.size());
+    for (std::size_t first = 0; first < ids.size(); first += kChunk) {
+        const std::size_t count = std::min(kChunk, ids.size() - first);
+        // The row id breaks ties of sort order as the one-market read over the market index does.
+        const std::string sql =
+            std::string("SELECT buttons.market_id AS outcome__market_id, buttons.cote, buttons.lib as outcome__lib, "
+                        "buttons.pos AS outcome__pos, buttons.status, buttons.winner") +
+            (withShare ? ", buttons.button_percentage" : "") + " FROM buttons where market_id IN (" +
+            SqliteDbManager::placeholders(count) + ") ORDER BY buttons.market_id, buttons.sort_order, buttons.rowid";
+        std::vector<SqlArgument> arguments(ids.begin() + static_cast<std::ptrdiff_t>(first),
+                                           ids.begin() + static_cast<std::ptrdiff_t>(first + count));
+        std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> chunk;
+        std::vector<OutComeDataModel>* current = nullptr;
+        std::int64_t currentId = 0;
+        const auto result = SqliteDbManager::query(
+            manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, [&](const SqliteRow& row) {
+                const auto marketId = row.integer("outcome__market_id");
+                if (current == nullptr || marketId != currentId) {
+                    current = &chunk[marketId];
+                    currentId = marketId;
+                }
+                current->push_back({row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"),
+                                    row.integer("status"), row.integer("winner"),
+                                    withShare ? row.optionalInteger("button_percentage") : std::nullopt});
+            });
+        // Markets whose outcomes cannot be read are shown without them; the list still stands.
+        if (result.isFailure()) continue;
+        for (auto& [id, list] : chunk) outcomes[id] = std::move(list);
+    }
     return outcomes;
 }
 

@@ -9,9 +9,9 @@
 
 namespace quorva {
 
-// Folds the rows of an event-list statement (one row per market) into events, then reads each
-// market's outcomes. Outcomes are read after the list statement has finished, since a handle
-// runs one statement at a time.
+// Folds the rows of an event-list statement (one row per market) into events, then reads the
+// markets' outcomes. Outcomes are read after the list statement has finished, since a handle
+// runs one statement at a time, and for many markets at once rather than one statement each.
 class OfferEventListMapper {
 public:
     // Appends the row's market to its event, adding the event on its first row.
@@ -22,6 +22,10 @@ public:
     static EventDataModel event(const SqliteRow& row);
     // A market's outcomes in display order; empty when they cannot be read.
     static std::vector<OutComeDataModel> outcomes(SqliteDbManager& manager, std::int64_t marketId, bool withShare);
+    // The outcomes of many markets read together, each market's in display order; a market
+    // whose outcomes cannot be read is missing.
+    static std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> outcomesByMarket(
+        SqliteDbManager& manager, const std::vector<std::int64_t>& marketIds, bool withShare);
 
 private:
     std::vector<EventDataModel> m_events;

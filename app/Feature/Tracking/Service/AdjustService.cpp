@@ -50,10 +50,12 @@ void AdjustService::requestTrackingAuthorization(std::function<void()> completio
     const bool wasUndetermined =
         m_client->trackingAuthorizationStatus() == platform::TrackingAuthorizationStatus::notDetermined;
     if (wasUndetermined) sendAdjustTrackEvent(AdjustEvent::trackingPopupDisplayed);
-    m_client->requestTrackingAuthorization([this, wasUndetermined, completion = std::move(completion)](
+    std::weak_ptr<AdjustService> weakSelf = weak_from_this();
+    m_client->requestTrackingAuthorization([weakSelf, wasUndetermined, completion = std::move(completion)](
                                                platform::TrackingAuthorizationStatus status) {
-        if (wasUndetermined && status == platform::TrackingAuthorizationStatus::authorized) {
-            sendAdjustTrackEvent(AdjustEvent::trackingAccepted);
+        auto self = weakSelf.lock();
+        if (self && wasUndetermined && status == platform::TrackingAuthorizationStatus::authorized) {
+            self->sendAdjustTrackEvent(AdjustEvent::trackingAccepted);
         }
         if (completion) completion();
     });

@@ -12,7 +12,7 @@ namespace quorva {
 
 // The attribution vendor: starts the client with the app token and the configured environment,
 // applies the advertising-optimisation consent, sends the app's events.
-class AdjustService final : public AdjustServiceProtocol {
+class AdjustService final : public AdjustServiceProtocol, public std::enable_shared_from_this<AdjustService> {
 public:
     static constexpr const char* kUrlScheme = "quorvasport";
 

@@ -29,6 +29,7 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FirebaseAnalyticsService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CrashlyticsUtils.h
   ${CMAKE_CURRENT_LIST_DIR}/CrashlyticsUtils.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CrashlyticsService.h
   ${CMAKE_CURRENT_LIST_DIR}/TrackingServiceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TrackingService.h
   ${CMAKE_CURRENT_LIST_DIR}/TrackingService.cpp

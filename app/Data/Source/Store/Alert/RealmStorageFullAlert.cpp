@@ -41,9 +41,11 @@ std::function<void()> RealmStorageFullAlert::presenter(std::shared_ptr<platform:
                                                        Actions actions) {
     return [mainQueue = std::move(mainQueue), actions = std::move(actions)] {
         mainQueue->async([actions] {
-            // Deliberately kept until the process ends: both buttons end it.
-            static std::unique_ptr<platform::ui::Window> window;
-            window = present(R::string::localizable::alertTitle(), actions);
+            // Kept until the process ends (both buttons end it), and never destroyed by the
+            // exit handlers, which run after the application object is gone.
+            static platform::ui::Window* window = nullptr;
+            delete window;
+            window = present(R::string::localizable::alertTitle(), actions).release();
         });
     };
 }

@@ -61,7 +61,7 @@ protected:
     RealmTestEnvironment m_store;
     std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>();
+    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
     std::shared_ptr<CartRepository> m_repository;
     std::shared_ptr<MyQRCodesRepository> m_codes;
     std::unique_ptr<CartUseCase> m_useCase;

@@ -15,7 +15,7 @@ namespace quorva::test {
 inline platform::Date cartNow() { return platform::Date{} + std::chrono::hours(24 * 365 * 56); }
 
 // The server-corrected now is whatever the test sets.
-class FakeServerDateRepository final : public ServerDateRepositoryProtocol {
+class FixedServerDateRepository final : public ServerDateRepositoryProtocol {
 public:
     double timeDelta() const override { return 0; }
     std::shared_ptr<platform::HttpTask> retrieveServerTime(std::function<void(ServerDateResult)>) override {

@@ -108,7 +108,7 @@ protected:
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
     std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>();
+    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
     std::shared_ptr<FakeServiceCart> m_serviceCart = std::make_shared<FakeServiceCart>();
     std::shared_ptr<RecordingTracking> m_tracking = std::make_shared<RecordingTracking>();
     std::shared_ptr<CartRepository> m_repository;

@@ -1,6 +1,11 @@
 // The crash-report keys that name the last screen and the last tap.
 #include "app/Feature/Tracking/Service/CrashlyticsUtils.h"
 
+#include "app/Feature/Tracking/Service/CrashlyticsService.h"
+#include "Support/TemporaryDirectory.h"
+
+#include <fstream>
+
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +43,34 @@ TEST_F(CrashlyticsUtilsTest, SetLastClick_TheDescriptionWithoutSuffix) {
     CrashlyticsUtils::setLastClick({"a", "b", "c"}, "ok", "x/y/Z.cpp", 99, kDate);
     EXPECT_EQ(key("ui.lastclick"), "2024-03-05 09:30:00 +0000 Z.cpp[99] - a:b:c::ok");
     EXPECT_FALSE(platform::CrashReporter::shared().customValues().contains("ui.lastscreen"));
+}
+
+TEST(CrashlyticsService, PreviousRunCrashed_OnlyWhenItsSessionWasNeverEnded) {
+    test::TemporaryDirectory container;
+    {
+        platform::CrashReporter first;
+        first.startSession(container.path());
+        EXPECT_FALSE(CrashlyticsService(first).didCrashDuringPreviousExecution());
+        first.log("INFO a breadcrumb");
+        first.record(platform::RecordedError{"Znt.Test", 3, {}});
+        // No endSession: the run dies here.
+    }
+    platform::CrashReporter second;
+    second.startSession(container.path());
+    EXPECT_TRUE(CrashlyticsService(second).didCrashDuringPreviousExecution());
+    second.endSession();
+
+    platform::CrashReporter third;
+    third.startSession(container.path());
+    EXPECT_FALSE(CrashlyticsService(third).didCrashDuringPreviousExecution());
+
+    std::ifstream log(container.path() / "report.log");
+    std::string first;
+    std::string second_;
+    std::getline(log, first);
+    std::getline(log, second_);
+    EXPECT_EQ(first, "INFO a breadcrumb");
+    EXPECT_EQ(second_, "error Znt.Test 3");
 }
 
 }  // namespace

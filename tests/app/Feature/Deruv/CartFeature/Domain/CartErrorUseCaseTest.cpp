@@ -10,7 +10,7 @@ namespace {
 class CartErrorUseCaseTest : public ::testing::Test {
 protected:
     std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
-    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>();
+    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
     CartErrorUseCase m_useCase{m_configuration, m_serverDate};
 };
 

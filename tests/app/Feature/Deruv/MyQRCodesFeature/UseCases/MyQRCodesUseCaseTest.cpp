@@ -4,7 +4,9 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 
@@ -74,6 +76,30 @@ protected:
         ASSERT_TRUE(m_codes->save(slip).isSuccess());
     }
 
+    // A boosted-odds slip of one bet on combination `combination` at `cote`, staked 5 (snapshots
+    // are shared by combination id, so each slip gets its own).
+    void storeBoosted(const std::string& id, double cote, std::int64_t combination) {
+        BoostedOddsCartBetDataModel bet;
+        bet.id = id + "-BET";
+        bet.stake = 5;
+        bet.combiBonus.marketBonusId = combination;
+        bet.combiBonus.finTs = m_serverDate->now + 5h;
+        bet.combiBonus.bonusPer = 20;
+        bet.combiBonus.coteBefore = cote - 0.5;
+        bet.combiBonus.coteAfter = cote;
+        bet.combiBonus.compRef = 7;
+        bet.combiBonus.sportRef = 1;
+        bet.combiBonus.indexList = 901;
+        bet.combiBonus.marketTypeId = 9;
+        bet.combiBonus.marketTypeLabel = "Boost";
+        bet.offers = {OfferBonusDataModel{11, combination, 1.5, "A - B", "A", 1, 901, 1, ++m_event},
+                      OfferBonusDataModel{12, combination, 1.6, "C - D", "D", 2, 901, 3, ++m_event}};
+        bet.comp = CompDataModel{7, "Ligue 1", 1, 1, "fr"};
+        bet.sport = SportsDataModel{1, "Football", 1};
+        const BoostedOddsBetSlipDataModel slip(id, {bet}, bet.combiBonus.finTs, std::nullopt, std::nullopt, cartNow());
+        ASSERT_TRUE(m_codes->save(slip).isSuccess());
+    }
+
     std::vector<std::string> ids(const std::vector<std::shared_ptr<BaseBetSlipDomainModel>>& slips) {
         std::vector<std::string> result;
         for (const auto& slip : slips) result.push_back(slip->id());
@@ -84,7 +110,7 @@ protected:
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
     std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>();
+    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
     std::shared_ptr<RecordingServiceCart> m_service = std::make_shared<RecordingServiceCart>();
     std::shared_ptr<CartRepository> m_cart;
     std::shared_ptr<MyQRCodesRepository> m_codes;
@@ -210,6 +236,34 @@ TEST_F(MyQRCodesUseCaseTest, ShowingACodeAgain_NeverRewritesTheKeptBet) {
     const auto [none, noneIsNew] = m_useCase->saveBetSlipToMyBets("UNKNOWN");
     EXPECT_EQ(none, nullptr);
     EXPECT_FALSE(noneIsNew);
+}
+
+TEST_F(MyQRCodesUseCaseTest, BoostedOddsSlip_KeptOnceWithItsCombinationAndNotWithoutWinnings) {
+    storeBoosted("BOOSTED", 3.0, 4242);
+    storeBoosted("OUT-OF-LIMITS", 1.05, 4343);
+
+    const auto [shown, isNew] = m_useCase->saveBetSlipToMyBets("BOOSTED");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(isNew);
+    auto kept = m_validated->getBoostedOddsValidatedBetSlips();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_DOUBLE_EQ(kept[0].totalWinnings, 15.0);
+    ASSERT_EQ(kept[0].betList.size(), 1u);
+    EXPECT_EQ(kept[0].betList[0].marketBonusId, 4242);
+    EXPECT_EQ(kept[0].betList[0].outcomes, (std::vector<std::string>{"A", "D"}));
+    EXPECT_TRUE(m_followed.empty()) << "boosted odds are not followed for live scores";
+
+    m_indicator->enabled = false;
+    m_clock->advance(1h);
+    EXPECT_FALSE(m_useCase->saveBetSlipToMyBets("BOOSTED").second);
+    EXPECT_EQ(m_validated->getBoostedOddsValidatedBetSlips(), kept) << "not rewritten";
+    EXPECT_FALSE(m_indicator->enabled);
+
+    const auto [outOfLimits, outOfLimitsIsNew] = m_useCase->saveBetSlipToMyBets("OUT-OF-LIMITS");
+    ASSERT_TRUE(outOfLimits);
+    EXPECT_FALSE(std::dynamic_pointer_cast<BoostedOddsBetSlipDomainModel>(outOfLimits)->winnings.has_value());
+    EXPECT_FALSE(outOfLimitsIsNew);
+    EXPECT_EQ(m_validated->getBoostedOddsValidatedBetSlips().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+// Downloads the large offer archive from quorva-backend and installs it (extract, check, index,
+// swap) with the app's download and install chain; then does the same from the same bytes with
+// the tools a person would use: curl to a file, unzip, sqlite3 with the same check and index
+// statements, mv. Prints both times (best of a few rounds) and their ratio.
+
+#include "app/Data/Source/Api/MoyaPluginUtility.h"
+#include "app/Data/Source/Api/MoyaProvider.h"
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferRemoteDataSource.h"
+#include "platform/concurrency/SerialQueue.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/zip/ZipExtractor.h"
+
+#include "Support/BackendProcess.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <limits>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using quorva::FetchDBDataResult;
+
+constexpr int kRounds = 3;
+constexpr const char* kArchivePath = "/service-sport-zentrova-bff/v1/files/sznt_mobile_offre.sqlite.zip";
+
+// The offer download with the archive URL given here instead of read from the configuration.
+class BenchRemote final : public quorva::BaseFetchDBRemoteDataSource {
+public:
+    BenchRemote(std::string url, std::shared_ptr<const quorva::MoyaProvider> provider,
+                std::shared_ptr<platform::KeyValueStore> store)
+        : BaseFetchDBRemoteDataSource(
+              nullptr, nullptr, std::move(provider),
+              [store] { return std::make_shared<quorva::UserDefaultsDataSource>(store); }, [] { return false; }),
+          m_url(std::move(url)) {}
+
+protected:
+    quorva::FetchDBRemoteRequest request() const override {
+        return {platform::Url(m_url), quorva::FetchOfferRemoteDataSource::kRequestTagKey,
+                quorva::FetchOfferRemoteDataSource::kTrackingComponent};
+    }
+
+private:
+    std::string m_url;
+};
+
+// The offer installation, likewise.
+class BenchLocal final : public quorva::BaseFetchDBLocalDataSource {
+public:
+    BenchLocal(std::string url, quorva::SqliteDbManager& manager, const fs::path& container,
+               std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
+               std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue)
+        : BaseFetchDBLocalDataSource(
+              nullptr, [container]() -> std::optional<std::string> { return container.string(); },
+              std::make_shared<platform::ZipExtractor>(), std::move(installQueue), std::move(callbackQueue)),
+          m_url(std::move(url)),
+          m_manager(manager) {}
+
+protected:
+    quorva::FetchDBLocalRequest request() const override {
+        return {platform::Url(m_url), "mobile_offre.sqlite", m_manager.offerDatabase()};
+    }
+    std::vector<std::string> indexStatements() const override {
+        return quorva::FetchOfferLocalDataSource::statements();
+    }
+    std::string databaseLabel() const override { return "offer"; }
+
+private:
+    std::string m_url;
+    quorva::SqliteDbManager& m_manager;
+};
+
+double seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+void run(const std::string& command) {
+    if (std::system(command.c_str()) != 0) {
+        std::fprintf(stderr, "failed: %s\n", command.c_str());
+        std::exit(1);
+    }
+}
+
+// One download and installation through the app's chain into a fresh container.
+double ours(const std::string& url, const fs::path& root, int round) {
+    const fs::path container = root / ("ours-" + std::to_string(round));
+    fs::create_directories(container);
+    auto mainQueue = std::make_shared<platform::SerialQueue>("main");
+    auto installQueue = std::make_shared<platform::SerialQueue>("database.install");
+    auto provider = std::make_shared<quorva::MoyaProvider>(std::make_shared<platform::CurlHttpTransport>(), mainQueue,
+                                                           std::make_shared<platform::SystemClock>(),
+                                                           quorva::MoyaPluginUtility::defaultPlugins());
+    quorva::SqliteDbManager manager([container]() -> std::optional<std::string> { return container.string(); });
+    auto store = std::make_shared<platform::KeyValueStore>(container, "group");
+    auto repository = std::make_shared<quorva::FetchDBRepository>(
+        std::make_shared<BenchRemote>(url, provider, store),
+        std::make_shared<BenchLocal>(url, manager, container, installQueue, mainQueue));
+
+    std::promise<FetchDBDataResult> done;
+    const auto start = std::chrono::steady_clock::now();
+    repository->fetchDatabase([&done](FetchDBDataResult result) { done.set_value(std::move(result)); });
+    const auto result = done.get_future().get();
+    const double elapsed = seconds(std::chrono::steady_clock::now() - start);
+    if (result.isFailure() || !fs::exists(container / "mobile_offre.sqlite")) {
+        std::fprintf(stderr, "our installation failed: %s\n",
+                     result.isFailure() ? std::string(quorva::description(result.error())).c_str() : "no file");
+        std::exit(1);
+    }
+    return elapsed;
+}
+
+// The same with curl, unzip, sqlite3 and mv.
+double baseline(const std::string& url, const fs::path& root, int round) {
+    const fs::path folder = root / ("tools-" + std::to_string(round));
+    fs::create_directories(folder / "content");
+    std::string sql = "PRAGMA quick_check;";
+    for (const auto& statement : quorva::FetchOfferLocalDataSource::statements()) sql += statement + ";";
+    const std::string archive = (folder / "archive.zip").string();
+    const std::string extracted = (folder / "content" / "sznt_mobile_offre.sqlite").string();
+
+    const auto start = std::chrono::steady_clock::now();
+    run("curl -s -f -o '" + archive + "' '" + url + "'");
+    run("unzip -o -q '" + archive + "' -d '" + (folder / "content").string() + "'");
+    run("sqlite3 '" + extracted + "' '" + sql + "' > /dev/null");
+    run("mv '" + extracted + "' '" + (folder / "mobile_offre.sqlite").string() + "'");
+    return seconds(std::chrono::steady_clock::now() - start);
+}
+
+}  // namespace
+
+int main() {
+    testsupport::BackendProcess backend({"--db-profile", "large"});
+    const std::string url = backend.url() + kArchivePath;
+    char pattern[] = "/tmp/bench-offer-install-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) return 1;
+    const fs::path root(pattern);
+
+    // The backend builds the files on the first request; that is not measured.
+    run("curl -s -f -o /dev/null '" + url + "'");
+
+    double bestOurs = std::numeric_limits<double>::max();
+    double bestBaseline = std::numeric_limits<double>::max();
+    for (int round = 0; round < kRounds; ++round) {
+        // Alternated so that neither side always finds the page cache warm.
+        bestBaseline = std::min(bestBaseline, baseline(url, root, round));
+        bestOurs = std::min(bestOurs, ours(url, root, round));
+    }
+    std::printf("archive: %.1f MB\n", static_cast<double>(fs::file_size(root / "tools-0" / "archive.zip")) / 1e6);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+
+    std::printf("download+extract+check+index+swap, app chain: %.3f s\n", bestOurs);
+    std::printf("curl + unzip + sqlite3 + mv:                  %.3f s\n", bestBaseline);
+    std::printf("ratio %.3f\n", bestOurs / bestBaseline);
+    return 0;
+}

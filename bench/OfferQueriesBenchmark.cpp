@@ -1,0 +1,311 @@
+// Runs three offer reads of the app on the large generated offer file: the event list of the
+// sport with the most events, the home list, and the cart rows of 20 selections. Each is timed
+// through our data sources and as the same SQL over the bare SQLite C API (statements prepared,
+// bound, stepped and read by column index into the same models). Prints each ratio, then the
+// worst one.
+
+#include "app/Data/Source/Sqlite/SqliteDbManager.h"
+#include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
+#include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
+#include "generator/OfferDatabaseGenerator.h"
+#include "generator/SportsUniverse.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace quorva;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kIndexes[] = {
+    "CREATE INDEX IF NOT EXISTS market_idx ON buttons (market_id ASC)",
+    "CREATE INDEX IF NOT EXISTS mdj_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
+    "CREATE INDEX IF NOT EXISTS offer_1n2_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
+    "CREATE INDEX IF NOT EXISTS event_idx ON market (event_id ASC)"};
+
+// A bare connection with the few calls the baseline needs.
+class Bare {
+public:
+    explicit Bare(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            throw std::runtime_error("cannot open " + path);
+        }
+    }
+    ~Bare() { sqlite3_close(m_db); }
+    Bare(const Bare&) = delete;
+    Bare& operator=(const Bare&) = delete;
+
+    void exec(const char* sql) {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(m_db));
+    }
+    // Prepares, binds the integers and doubles in order, and calls `row` per row.
+    template <typename Row>
+    void run(const std::string& sql, const std::vector<SqlArgument>& arguments, Row row) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        }
+        int index = 1;
+        for (const auto& argument : arguments) {
+            if (const auto* i = std::get_if<std::int64_t>(&argument)) sqlite3_bind_int64(statement, index, *i);
+            if (const auto* d = std::get_if<double>(&argument)) sqlite3_bind_double(statement, index, *d);
+            if (const auto* t = std::get_if<std::string>(&argument)) {
+                sqlite3_bind_text(statement, index, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+            }
+            ++index;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) row(statement);
+        sqlite3_finalize(statement);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+std::string text(sqlite3_stmt* s, int i) {
+    const auto* bytes = sqlite3_column_text(s, i);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
+                 : std::string();
+}
+platform::Date date(sqlite3_stmt* s, int i) {
+    return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(
+                                  std::chrono::duration<double>(sqlite3_column_double(s, i)));
+}
+std::string placeholders(std::size_t count) { return SqliteDbManager::placeholders(count); }
+
+// The event-list statements' columns, read by index into the models.
+std::vector<EventDataModel> bareEventList(Bare& bare, const std::string& sql, const std::vector<SqlArgument>& arguments) {
+    std::vector<EventDataModel> events;
+    std::unordered_map<std::int64_t, std::size_t> positions;
+    bare.run(sql, arguments, [&](sqlite3_stmt* s) {
+        MarketEventDataModel market;
+        market.marketId = sqlite3_column_int64(s, 0);
+        market.lib = text(s, 1);
+        market.handicap = text(s, 2);
+        market.templateId = sqlite3_column_int64(s, 3);
+        market.index = sqlite3_column_int64(s, 4);
+        market.isBoostEnabled = sqlite3_column_int64(s, 5) != 0;
+        const auto eventId = sqlite3_column_int64(s, 6);
+        auto [position, isNew] = positions.try_emplace(eventId, events.size());
+        if (isNew) {
+            EventDataModel event;
+            event.eventId = eventId;
+            event.finTs = date(s, 7);
+            event.eventType = sqlite3_column_int64(s, 8);
+            event.match = text(s, 9);
+            event.marketCount = sqlite3_column_int64(s, 10);
+            event.statId = sqlite3_column_int64(s, 11);
+            event.isBoostEnabled = sqlite3_column_int64(s, 12) != 0;
+            event.competition = {sqlite3_column_int64(s, 13), text(s, 14), text(s, 15),
+                                 {sqlite3_column_int64(s, 16), text(s, 17), {}}};
+            events.push_back(std::move(event));
+        }
+        events[position->second].markets.push_back(std::move(market));
+    });
+    std::vector<SqlArgument> ids;
+    for (const auto& event : events) {
+        for (const auto& market : event.markets) ids.emplace_back(market.marketId);
+    }
+    std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> outcomes;
+    bare.run("SELECT buttons.market_id, buttons.cote, buttons.lib, buttons.pos, buttons.status, buttons.winner FROM "
+             "buttons where market_id IN (" + placeholders(ids.size()) + ") ORDER BY buttons.market_id, "
+             "buttons.sort_order, buttons.rowid",
+             ids, [&](sqlite3_stmt* s) {
+                 outcomes[sqlite3_column_int64(s, 0)].push_back({sqlite3_column_double(s, 1), text(s, 2),
+                                                                 sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
+                                                                 sqlite3_column_int64(s, 5), std::nullopt});
+             });
+    for (auto& event : events) {
+        for (auto& market : event.markets) market.outcomes = outcomes[market.marketId];
+    }
+    return events;
+}
+
+double seconds(platform::Date date) { return std::chrono::duration<double>(date.time_since_epoch()).count(); }
+
+// Best of `rounds` timings of `work` run `repeat` times, in milliseconds.
+double bestOf(int rounds, int repeat, const std::function<void()>& work) {
+    double best = 1e300;
+    for (int r = 0; r < rounds; ++r) {
+        const auto start = Clock::now();
+        for (int i = 0; i < repeat; ++i) work();
+        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    const auto folder = std::filesystem::temp_directory_path() / ("quorva-bench-queries-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "mobile_offre.sqlite";
+    const auto nowDate = std::chrono::system_clock::now();
+    backend::UniverseSettings settings;
+    settings.referenceEpochSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(nowDate.time_since_epoch()).count() / 3600 * 3600;
+    settings.profile = backend::DatabaseProfile::large;
+    backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), file);
+
+    Bare bare(file.string());
+    for (const auto* index : kIndexes) bare.exec(index);
+    const double now = seconds(nowDate);
+
+    std::int64_t sportId = 0;
+    std::int64_t sportEvents = 0;
+    bare.run("SELECT c.sport_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
+             "o.fin_ts >= ? GROUP BY c.sport_ref ORDER BY 2 DESC LIMIT 1",
+             {now}, [&](sqlite3_stmt* s) {
+                 sportId = sqlite3_column_int64(s, 0);
+                 sportEvents = sqlite3_column_int64(s, 1);
+             });
+    // 20 selections spread over the offer: outcome, market and event of each.
+    std::vector<std::string> buttonIds;
+    std::vector<std::int64_t> marketIds;
+    std::vector<std::int64_t> eventIds;
+    bare.run("SELECT b.market_id, b.pos, m.event_id FROM buttons b JOIN market m ON m.market_id = b.market_id "
+             "WHERE b.rowid % 9973 = 0 LIMIT 20",
+             {}, [&](sqlite3_stmt* s) {
+                 buttonIds.push_back(std::to_string(sqlite3_column_int64(s, 0)) + "_" +
+                                     std::to_string(sqlite3_column_int64(s, 1)));
+                 marketIds.push_back(sqlite3_column_int64(s, 0));
+                 eventIds.push_back(sqlite3_column_int64(s, 2));
+             });
+
+    SqliteDbManager manager([&folder]() -> std::optional<std::string> { return folder.string(); });
+    const auto serverNow = [nowDate] { return nowDate; };
+    SportsOfferDataSource sports(manager, serverNow, [] { return false; });
+    OddsBettingOfferDataSource offer(manager, serverNow, [] { return false; });
+    SqliteOfferDBDataSource cart(manager);
+
+    const std::string sportSql =
+        "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+        "market.boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, offer_1n2.match, "
+        "offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, comp.comp_id, "
+        "comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON comp.comp_id = "
+        "offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref LEFT JOIN market ON "
+        "market.market_id = (SELECT market_id FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY "
+        "market.pos, market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL "
+        "AND market.pari_type_ref <> 10 AND sports.sport_id = ? ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
+    const std::string homeSql =
+        "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+        "market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
+        "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
+        "comp.comp_id, comp.comp, comp_flag, sports.sport_id, sports.sport FROM home LEFT JOIN market ON "
+        "market.market_id = home.market_id LEFT JOIN offer_1n2 ON offer_1n2.event_id = market.event_id LEFT JOIN comp "
+        "ON comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE "
+        "offer_1n2.fin_ts >= ? ORDER BY home.pos, market.sort_order ASC LIMIT ?";
+
+    // Both sides must read the same rows.
+    const auto ourList = sports.getEvents(sportId, std::nullopt, std::nullopt).value();
+    const auto bareList = bareEventList(bare, sportSql, {now, sportId});
+    const auto ourHome = offer.getHomeEvents(25).value();
+    const auto bareHome = bareEventList(bare, homeSql, {now, std::int64_t{25}});
+    std::size_t outcomes = 0;
+    for (const auto& event : ourList) outcomes += event.markets.empty() ? 0 : event.markets[0].outcomes.size();
+    std::size_t bareOutcomes = 0;
+    for (const auto& event : bareList) bareOutcomes += event.markets.empty() ? 0 : event.markets[0].outcomes.size();
+    if (ourList.size() != bareList.size() || outcomes != bareOutcomes || ourHome.size() != bareHome.size() ||
+        cart.buttons(buttonIds).value().size() != buttonIds.size()) {
+        std::fprintf(stderr, "the two sides read different rows\n");
+        return 1;
+    }
+    std::printf("sport %lld: %zu events (%lld in the offer), %zu outcomes; home: %zu events; cart: %zu selections\n",
+                static_cast<long long>(sportId), ourList.size(), static_cast<long long>(sportEvents), outcomes,
+                ourHome.size(), buttonIds.size());
+
+    const auto cartSql = [&] {
+        std::set<std::int64_t> markets(marketIds.begin(), marketIds.end());
+        std::vector<SqlArgument> buttonArguments(markets.begin(), markets.end());
+        for (const auto& id : buttonIds) buttonArguments.emplace_back(id);
+        return std::make_pair(std::string("select b.market_id || '_' || b.pos AS identifier, b.* from buttons b WHERE "
+                                          "b.market_id IN (") + placeholders(markets.size()) +
+                                  ") AND identifier IN (" + placeholders(buttonIds.size()) + ")",
+                              buttonArguments);
+    }();
+
+    struct Measure {
+        const char* name;
+        int repeat;
+        std::function<void()> ours;
+        std::function<void()> baseline;
+    };
+    const std::vector<Measure> measures{
+        {"sport-details list", 5, [&] { (void)sports.getEvents(sportId, std::nullopt, std::nullopt); },
+         [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }},
+        {"home list", 50, [&] { (void)offer.getHomeEvents(25); },
+         [&] { (void)bareEventList(bare, homeSql, {now, std::int64_t{25}}); }},
+        {"cart rows (20)", 200,
+         [&] {
+             (void)cart.buttons(buttonIds);
+             (void)cart.markets(marketIds);
+             (void)cart.offers1N2(eventIds);
+         },
+         [&] {
+             std::vector<ButtonDataModel> buttons;
+             bare.run(cartSql.first, cartSql.second, [&](sqlite3_stmt* s) {
+                 // identifier, market_id, pos, lib, cote, status, winner, tendance, team, ...
+                 auto button = ButtonDataModel::make(sqlite3_column_int64(s, 1), text(s, 3), sqlite3_column_double(s, 4),
+                                                     sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 7),
+                                                     sqlite3_column_int64(s, 5), sqlite3_column_int64(s, 6), text(s, 8));
+                 buttons.push_back(std::move(button));
+             });
+             std::vector<MarketDataModel> markets;
+             bare.run("select * from market WHERE market_id IN (" + placeholders(marketIds.size()) + ")",
+                      std::vector<SqlArgument>(marketIds.begin(), marketIds.end()), [&](sqlite3_stmt* s) {
+                          markets.push_back({sqlite3_column_int64(s, 1), text(s, 2), text(s, 3),
+                                             sqlite3_column_int64(s, 6), sqlite3_column_int64(s, 10),
+                                             sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 5), text(s, 11),
+                                             sqlite3_column_int64(s, 8), sqlite3_column_int64(s, 7) != 0});
+                      });
+             std::vector<Offer1N2DataModel> events;
+             bare.run("SELECT offer_1n2.event_id, offer_1n2.start_ts, offer_1n2.fin_ts, offer_1n2.comp_ref, "
+                      "comp.sport_ref, offer_1n2.match, offer_1n2.stat_id FROM offer_1n2 LEFT JOIN comp ON "
+                      "offer_1n2.comp_ref = comp.comp_id WHERE event_id IN (" +
+                          placeholders(eventIds.size()) + ")",
+                      std::vector<SqlArgument>(eventIds.begin(), eventIds.end()), [&](sqlite3_stmt* s) {
+                          Offer1N2DataModel event;
+                          event.eventId = sqlite3_column_int64(s, 0);
+                          if (sqlite3_column_type(s, 1) != SQLITE_NULL) event.startTs = date(s, 1);
+                          event.finTs = date(s, 2);
+                          event.compRef = sqlite3_column_int64(s, 3);
+                          event.sportId = sqlite3_column_int64(s, 4);
+                          event.match = text(s, 5);
+                          event.statId = sqlite3_column_int64(s, 6);
+                          events.push_back(std::move(event));
+                      });
+         }},
+    };
+
+    double worst = 0;
+    for (const auto& measure : measures) {
+        // Interleaved rounds, so that both sides see the same cache state.
+        double ours = 1e300;
+        double baseline = 1e300;
+        for (int round = 0; round < 7; ++round) {
+            baseline = std::min(baseline, bestOf(1, measure.repeat, measure.baseline));
+            ours = std::min(ours, bestOf(1, measure.repeat, measure.ours));
+        }
+        const double ratio = ours / baseline;
+        worst = std::max(worst, ratio);
+        std::printf("%-20s ours %8.3f ms  bare %8.3f ms  ratio %.2f\n", measure.name, ours / measure.repeat,
+                    baseline / measure.repeat, ratio);
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("ratio %.2f\n", worst);
+    return 0;
+}

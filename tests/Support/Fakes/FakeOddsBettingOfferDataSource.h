@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace quorva::test {
+
+// Answers the favourite-events query with what the test sets (rows or an error) and records
+// the ids asked; the other reads answer empty.
+class FakeOddsBettingOfferDataSource final : public OddsBettingOfferDataSourceProtocol {
+public:
+    using Events = platform::Result<std::vector<EventDataModel>, DBError>;
+
+    Events getEvents(std::optional<std::int64_t>, const std::optional<std::vector<std::int64_t>>&,
+                     const std::optional<std::vector<std::int64_t>>&,
+                     const std::optional<std::vector<std::int64_t>>&) override {
+        return platform::ok(std::vector<EventDataModel>{});
+    }
+    Events getHomeEvents(std::int64_t) override { return platform::ok(std::vector<EventDataModel>{}); }
+    platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override {
+        return platform::ok(std::vector<EventSportDataModel>{});
+    }
+    platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t) override {
+        return platform::ok(std::optional<EventDataModel>{});
+    }
+    platform::Result<std::vector<MarketEventDataModel>, DBError> getMarkets(std::int64_t,
+                                                                            const std::optional<std::string>&) override {
+        return platform::ok(std::vector<MarketEventDataModel>{});
+    }
+    std::vector<OutComeDataModel> getOutcomes(std::int64_t) override { return {}; }
+    platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> getAdvertOutcome(std::int64_t,
+                                                                                      std::int64_t) override {
+        return platform::ok(std::optional<OutcomeAdvertDataModel>{});
+    }
+    platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override {
+        return platform::ok(std::optional<platform::Date>{});
+    }
+    Events getFavoriteEvents(const std::set<std::int64_t>& eventIds, std::optional<std::int64_t>) override {
+        favoriteQueries.push_back(eventIds);
+        return favoriteEvents;
+    }
+    platform::Result<std::vector<MarketTypeDataModel>, DBError> getFavoriteEventsMarketTypes(
+        const std::set<std::int64_t>&) override {
+        return platform::ok(std::vector<MarketTypeDataModel>{});
+    }
+
+    Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});
+    std::vector<std::set<std::int64_t>> favoriteQueries;
+};
+
+}  // namespace quorva::test

@@ -1,0 +1,1 @@
+list(APPEND APP_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseTest.cpp)
