@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quorva {
@@ -44,6 +45,18 @@ public:
                                                            const std::string& name, const std::string& sql,
                                                            const std::vector<SqlArgument>& arguments,
                                                            const RowHandler& onRow);
+
+    // query() collecting one model per row, mapped by `map`.
+    template <typename Map>
+    static auto queryRows(const std::shared_ptr<SqliteDatabase>& database, const std::string& name,
+                          const std::string& sql, const std::vector<SqlArgument>& arguments, Map map)
+        -> platform::Result<std::vector<std::invoke_result_t<Map&, const SqliteRow&>>, DBError> {
+        std::vector<std::invoke_result_t<Map&, const SqliteRow&>> rows;
+        const auto result =
+            query(database, name, sql, arguments, [&rows, &map](const SqliteRow& row) { rows.push_back(map(row)); });
+        if (result.isFailure()) return platform::err(result.error());
+        return platform::ok(std::move(rows));
+    }
 
     // "?,?,?": one placeholder per identifier, for "IN (...)"; empty for an empty list, which
     // SQLite accepts and which matches no row.

@@ -80,12 +80,8 @@ platform::Result<std::vector<TombraSportsGridDataModel>, DBError> TombraSportsOf
                             "\n    from tombrafoot_grid AS g left JOIN tombrafoot_type AS t ON g.type_id = t.type_id"
                             "\n    WHERE " +
                             condition + "\n    ORDER BY sort_order ASC";
-    std::vector<TombraSportsGridDataModel> grids;
-    const auto result =
-        SqliteDbManager::query(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, {seconds(now)},
-                               [&grids](const SqliteRow& row) { grids.push_back(grid(row)); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(grids));
+    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, {seconds(now)},
+                                      grid);
 }
 
 platform::Result<TombraSportsGridDataModel, DBError> TombraSportsOfferDataSource::getOpenGrid(

@@ -132,12 +132,7 @@ platform::Result<std::vector<TombraSportsGridDataModel>, DBError> TombraSportsRe
     const std::string sql = std::string(kGridColumns) +
                             "\nfrom res_foot AS r\nJOIN tombrafoot_type AS t\nON r.tombrafoot_type_id = t.type_id\n" +
                             selection + " ORDER BY fin_ts DESC";
-    std::vector<TombraSportsGridDataModel> grids;
-    const auto result =
-        SqliteDbManager::query(m_manager.resultDatabase(), SqliteDbManager::kResultsName, sql, arguments,
-                               [&grids](const SqliteRow& row) { grids.push_back(grid(row)); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(grids));
+    return SqliteDbManager::queryRows(m_manager.resultDatabase(), SqliteDbManager::kResultsName, sql, arguments, grid);
 }
 
 platform::Result<TombraSportsGridDataModel, DBError> TombraSportsResultDataSource::getResultedGrid(
@@ -193,11 +188,7 @@ platform::Result<std::vector<TombraSportsTypeDataModel>, DBError> TombraSportsRe
         "SELECT DISTINCT t.type_id, t.events_count, t.sport_id, t.product_id,\n    t.label, t.outcome_labels, "
         "t.barcode_id, t.deeplink, t.max_stake\n    FROM tombrafoot_type AS t\n    INNER JOIN res_foot AS r\n"
         "    ON (t.type_id = r.tombrafoot_type_id AND r.completed = 1)\n    ORDER BY sport_id, events_count";
-    std::vector<TombraSportsTypeDataModel> types;
-    const auto result = SqliteDbManager::query(m_manager.resultDatabase(), SqliteDbManager::kResultsName, kSql, {},
-                                               [&types](const SqliteRow& row) { types.push_back(type(row)); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(types));
+    return SqliteDbManager::queryRows(m_manager.resultDatabase(), SqliteDbManager::kResultsName, kSql, {}, type);
 }
 
 platform::Result<std::map<std::int64_t, TombraSportsMarketResultDataModel>, DBError>

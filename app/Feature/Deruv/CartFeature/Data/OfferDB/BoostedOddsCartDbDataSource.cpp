@@ -19,12 +19,8 @@ platform::Result<std::vector<T>, DBError> collect(SqliteDbManager& manager, cons
                                                   const std::vector<std::int64_t>& identifiers,
                                                   const std::string& suffix, T (*map)(const SqliteRow&)) {
     const std::string sql = prefix + SqliteDbManager::placeholders(identifiers.size()) + suffix;
-    std::vector<T> rows;
-    const auto result = SqliteDbManager::query(manager.offerDatabase(), SqliteDbManager::kOfferName, sql,
-                                               std::vector<SqlArgument>(identifiers.begin(), identifiers.end()),
-                                               [&rows, map](const SqliteRow& row) { rows.push_back(map(row)); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(rows));
+    return SqliteDbManager::queryRows(manager.offerDatabase(), SqliteDbManager::kOfferName, sql,
+                                      std::vector<SqlArgument>(identifiers.begin(), identifiers.end()), map);
 }
 
 BoostedOddsDataModel boostedOddsRow(const SqliteRow& row) {

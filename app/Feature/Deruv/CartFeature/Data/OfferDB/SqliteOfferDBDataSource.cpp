@@ -30,11 +30,7 @@ template <typename T>
 platform::Result<std::vector<T>, DBError> collect(SqliteDbManager& manager, const std::string& sql,
                                                   const std::vector<SqlArgument>& arguments,
                                                   T (*map)(const SqliteRow&)) {
-    std::vector<T> rows;
-    const auto result = SqliteDbManager::query(manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
-                                               [&rows, map](const SqliteRow& row) { rows.push_back(map(row)); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(rows));
+    return SqliteDbManager::queryRows(manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, map);
 }
 
 ButtonDataModel button(const SqliteRow& row) {
