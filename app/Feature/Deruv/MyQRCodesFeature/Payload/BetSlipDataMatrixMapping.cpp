@@ -56,6 +56,35 @@ std::optional<BetSlipDataMatrixError> checkStakes(const OddsBettingBetSlipDomain
     return std::nullopt;
 }
 
+// The grid fields the pool-game payload reads, from the shown grid.
+TombraSportsEventDataModel eventData(const TombraSportsEventDomainModel& event) {
+    TombraSportsEventDataModel data;
+    data.id = event.id;
+    data.eventId = event.eventId;
+    for (const auto& outcome : event.outcomes) data.outcomes.push_back({outcome.position, outcome.label, outcome.percent});
+    return data;
+}
+
+TombraSportsGridDataModel gridData(const TombraSportsGridDomainModel& grid) {
+    TombraSportsGridDataModel data;
+    data.id = grid.id;
+    data.numtirInterne = grid.numtirInterne;
+    data.type.id = grid.type.id;
+    data.type.eventsCount = grid.type.eventsCount;
+    data.type.barcodeId = grid.type.barcodeId;
+    if (grid.events) {
+        data.events.emplace();
+        for (const auto& event : *grid.events) data.events->push_back(eventData(event));
+    }
+    return data;
+}
+
+const char* quickPickText(const TombraSportsQuickPickMode& mode) {
+    if (std::holds_alternative<TombraSportsQuickPickMode::Weighted>(mode.value)) return "weighted";
+    if (std::holds_alternative<TombraSportsQuickPickMode::Gambling>(mode.value)) return "gambling";
+    return "secured";
+}
+
 }  // namespace
 
 const BetSlipDataMatrixMapping::ZoneResult& BetSlipDataMatrixMapping::centralEuropeanZone() {
@@ -198,6 +227,74 @@ BetSlipDataMatrixMapping::PayloadResult BetSlipDataMatrixMapping::getDatamatrixS
     std::string payload = head.value() + joined(lineTexts, ",");
     DLOG_DEBUG("**********   : " + payload);
     return platform::ok(std::move(payload));
+}
+
+BetSlipDataMatrixMapping::PayloadResult BetSlipDataMatrixMapping::getDatamatrixString(
+    const TombraSportsBetSlipDomainModel& betSlip) const {
+    std::vector<TombraSportsBetDataModel> lines;
+    lines.reserve(betSlip.bets.size());
+    for (const auto& bet : betSlip.bets) lines.push_back({bet.id, bet.creationDate, bet.quickPickMode, bet.events});
+    return getDatamatrixString(betSlip.validityDate(), gridData(betSlip.grid), lines);
+}
+
+platform::Result<SportDetails, BetSlipDataMatrixError> BetSlipDataMatrixMapping::getSportDetails(
+    const TombraSportsBetSlipBetDomainModel& tombraSportsBet, const TombraSportsGridDomainModel& grid) {
+    SportDetails details;
+    details.gridId = grid.gridNumber;
+    details.doubleCount = tombraSportsBet.summary.doublesCount;
+    details.tripleCount = tombraSportsBet.summary.triplesCount;
+    details.sportId = grid.type.sportId;
+    details.marketTypeId = grid.type.id;
+    details.baseStakeAmount = static_cast<double>(tombraSportsBet.summary.stake);
+    details.currency = "eur";
+    if (grid.events) {
+        std::vector<Bets> bets;
+        for (const auto& event : *grid.events) {
+            const auto code = getOutcomesCode(tombraSportsBet.events, eventData(event));
+            if (code.isFailure()) return platform::err(code.error());
+            Bets entry;
+            entry.sporteventId = event.eventId;
+            entry.sporteventDesc = event.team1 + " - " + event.team2;
+            entry.outcomeId = code.value();
+            if (event.date) entry.sportEventDate = Iso8601DateFormatter::string(*event.date);
+            bets.push_back(std::move(entry));
+        }
+        details.bets = std::move(bets);
+    }
+    if (tombraSportsBet.quickPickMode) details.quickpickMode = quickPickText(*tombraSportsBet.quickPickMode);
+    return platform::ok(std::move(details));
+}
+
+BetSlipDataMatrixMapping::BodyResult BetSlipDataMatrixMapping::getDataMatrix(
+    const TombraSportsBetSlipDomainModel& betSlip) const {
+    // A pool-game slip that stakes nothing has no line to play.
+    if (betSlip.summary.totalStake < 1) {
+        return platform::err(failure(BetSlipDataMatrixError::Kind::invalidStake,
+                                     "pool-game slip " + betSlip.id() + " stake " +
+                                         std::to_string(betSlip.summary.totalStake)));
+    }
+    auto payload = getDatamatrixString(betSlip);
+    if (payload.isFailure()) return platform::err(payload.error());
+
+    Betslips slip;
+    slip.typeId = betSlip.grid.type.barcodeId;
+    slip.expiresAt = Iso8601DateFormatter::string(betSlip.validityDate());
+    slip.stakeAmount = static_cast<double>(betSlip.summary.totalStake);
+    slip.gameName = betSlip.grid.type.deeplink;
+    slip.boostedOdds = false;
+    slip.combiBoost = false;
+    std::vector<SportDetails> details;
+    for (const auto& bet : betSlip.bets) {
+        auto entry = getSportDetails(bet, betSlip.grid);
+        if (entry.isFailure()) return platform::err(entry.error());
+        details.push_back(std::move(entry).value());
+    }
+    slip.sportDetails = std::move(details);
+
+    DataMatrix body(m_device ? m_device() : DataMatrixDevice{});
+    body.datamatrixContent = std::move(payload).value();
+    body.betslips = std::vector<Betslips>{std::move(slip)};
+    return platform::ok(std::move(body));
 }
 
 std::string BetSlipDataMatrixMapping::getMultipleType(const OddsBettingBetSlipDomainModel& betSlip) {

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Payload/BetSlipDataMatrixError.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Payload/DataMatrix.h"
 #include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
@@ -48,6 +49,8 @@ public:
     // The pool-game payload of the lines played on a grid, valid until `validityDate`.
     PayloadResult getDatamatrixString(platform::Date validityDate, const TombraSportsGridDataModel& grid,
                                       const std::vector<TombraSportsBetDataModel>& lines) const;
+    // The same payload for a shown pool-game slip: its lines on its draw's grid.
+    PayloadResult getDatamatrixString(const TombraSportsBetSlipDomainModel& betSlip) const;
     // One digit per match: the sum of 2^(position-1) over the picked outcomes, 0 when the match
     // has no pick or was cancelled.
     using LinePicks = std::map<std::int64_t, TombraSportsEventBet>;
@@ -56,7 +59,11 @@ public:
 
     BodyResult getDataMatrix(const OddsBettingBetSlipDomainModel& betSlip) const;
     BodyResult getDataMatrix(const BoostedOddsBetSlipDomainModel& betSlip) const;
+    BodyResult getDataMatrix(const TombraSportsBetSlipDomainModel& betSlip) const;
     static SportDetails getSportDetails(const CartBetDomainModel& bet, const OddsBettingBetSlipDomainModel& betSlip);
+    // One played line with a match entry per grid event; fails on a pick the payload refuses.
+    static platform::Result<SportDetails, BetSlipDataMatrixError> getSportDetails(
+        const TombraSportsBetSlipBetDomainModel& tombraSportsBet, const TombraSportsGridDomainModel& grid);
     static std::string getMultipleType(const OddsBettingBetSlipDomainModel& betSlip);
 
     static RGPDConsents rgpdConsents(const PrivacyOptins& consents);

@@ -38,6 +38,8 @@ void ServiceCartRemoteDataSource::post(std::vector<std::shared_ptr<BaseBetSlipDo
             body = m_mapping->getDataMatrix(*odds);
         } else if (const auto boosted = std::dynamic_pointer_cast<BoostedOddsBetSlipDomainModel>(slip)) {
             body = m_mapping->getDataMatrix(*boosted);
+        } else if (const auto pool = std::dynamic_pointer_cast<TombraSportsBetSlipDomainModel>(slip)) {
+            body = m_mapping->getDataMatrix(*pool);
         }
         if (body.isFailure()) {
             DLOG_ERROR_MESSAGE(LogErrorDomain::cartApiSerialization, "cant convert to JSON object " + body.error().message);

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/UseCases/BoostedOddsValidatedBetSlipDomainMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/UseCases/OddsBettingBetSlipDomainMapping.h"
 #include "app/Utils/Logging/DLog.h"
@@ -9,6 +10,24 @@
 #include <algorithm>
 
 namespace quorva {
+
+namespace {
+
+// True when the player already keeps a copy of the slip; that copy keeps its lines, dates and
+// results, and only its code id may still be completed.
+template <typename Copy, typename Repository>
+bool completeKeptCopy(const std::vector<Copy>& kept, const BaseBetSlipDomainModel& model, Repository& validated) {
+    const auto existing = std::find_if(kept.begin(), kept.end(), [&](const Copy& slip) { return slip.id == model.id(); });
+    if (existing == kept.end()) return false;
+    if (model.serviceCartUId() && existing->serviceCartUId != *model.serviceCartUId()) {
+        auto updated = *existing;
+        updated.serviceCartUId = *model.serviceCartUId();
+        (void)validated.save(updated);
+    }
+    return true;
+}
+
+}  // namespace
 
 MyQRCodesDetailUseCase::MyQRCodesDetailUseCase(Dependencies dependencies, DetailDependencies detailDependencies)
     : MyQRCodesUseCase(std::move(dependencies)), m_detail(std::move(detailDependencies)) {}
@@ -31,25 +50,13 @@ std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase:
     if (const auto boosted = std::dynamic_pointer_cast<BoostedOddsBetSlipDataModel>(stored)) {
         return saveBoostedOddsBetSlip(*boosted);
     }
-    if (!std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(stored)) {
-        // Pool-game slips are not kept in my bets from here yet.
-        return {mapToDomainModel(stored), false};
-    }
+    if (std::dynamic_pointer_cast<TombraSportsBetSlipDataModel>(stored)) return saveTombraSportsBetSlip(stored);
+    if (!std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(stored)) return {nullptr, false};
     const auto model = std::dynamic_pointer_cast<OddsBettingBetSlipDomainModel>(mapToDomainModel(stored));
     if (!model) return {nullptr, false};
 
     auto& validated = *m_detail.validatedBetSlipRepository;
-    const auto kept = validated.getOddsBettingValidatedBetSlips();
-    const auto existing = std::find_if(kept.begin(), kept.end(), [&](const auto& slip) { return slip.id == betSlipId; });
-    if (existing != kept.end()) {
-        // Only the code id may still be missing from the kept copy.
-        if (model->serviceCartUId() && existing->serviceCartUId != *model->serviceCartUId()) {
-            auto updated = *existing;
-            updated.serviceCartUId = *model->serviceCartUId();
-            (void)validated.save(updated);
-        }
-        return {model, false};
-    }
+    if (completeKeptCopy(validated.getOddsBettingValidatedBetSlips(), *model, validated)) return {model, false};
 
     const auto copy = OddsBettingBetSlipDomainMapping::map(*model, m_detail.clock->date());
     // Decided by the read above: a failed write is logged by the store and tried again next time.
@@ -68,17 +75,28 @@ std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase:
     if (!copy) return {model, false};  // a slip without winnings is not kept
 
     auto& validated = *m_detail.validatedBetSlipRepository;
-    const auto kept = validated.getBoostedOddsValidatedBetSlips();
-    const auto existing = std::find_if(kept.begin(), kept.end(), [&](const auto& slip) { return slip.id == model->id(); });
-    if (existing != kept.end()) {
-        if (model->serviceCartUId() && existing->serviceCartUId != *model->serviceCartUId()) {
-            auto updated = *existing;
-            updated.serviceCartUId = *model->serviceCartUId();
-            (void)validated.save(updated);
-        }
-        return {model, false};
-    }
+    if (completeKeptCopy(validated.getBoostedOddsValidatedBetSlips(), *model, validated)) return {model, false};
     (void)validated.save(*copy);
+    m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
+    return {model, true};
+}
+
+std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase::saveTombraSportsBetSlip(
+    const std::shared_ptr<BaseBetSlipDataModel>& stored) {
+    const auto model = std::dynamic_pointer_cast<TombraSportsBetSlipDomainModel>(mapToDomainModel(stored));
+    if (!model) return {nullptr, false};
+
+    auto& validated = *m_detail.validatedBetSlipRepository;
+    if (completeKeptCopy(validated.getTombraSportsValidatedBetSlips(), *model, validated)) return {model, false};
+
+    TombraSportsValidatedBetSlipDataModel copy;
+    copy.id = model->id();
+    copy.serviceCartUId = model->serviceCartUId().value_or("");
+    copy.numtirInterne = model->numtirInterne;
+    for (const auto& bet : model->bets) copy.bets.push_back({bet.id, bet.creationDate, bet.quickPickMode, bet.events});
+    copy.validationDate = m_detail.clock->date();
+    copy.isServiceCartValidated = false;
+    (void)validated.save(copy);
     m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
     return {model, true};
 }

@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/NewBetIndicatorDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/UseCases/MyQRCodesUseCase.h"
 #include "platform/core/Clock.h"
 
@@ -40,6 +41,9 @@ public:
 private:
     std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveBoostedOddsBetSlip(
         const BoostedOddsBetSlipDataModel& stored);
+    // Kept only while its draw is offered; none otherwise.
+    std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveTombraSportsBetSlip(
+        const std::shared_ptr<BaseBetSlipDataModel>& stored);
 
     DetailDependencies m_detail;
 };

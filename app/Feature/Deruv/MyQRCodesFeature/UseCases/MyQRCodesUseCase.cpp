@@ -4,6 +4,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
 #include "platform/core/Uuid.h"
 
 #include <algorithm>
@@ -49,6 +50,12 @@ std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::mapToDomainModel(
         const auto total = gain.computeSingleWinnings(model->betList, limits.minPrice, limits.maxPrice);
         model->winnings = total.isSuccess() ? std::optional<double>(total.value()) : std::nullopt;
         return model;
+    }
+    if (const auto pool = std::dynamic_pointer_cast<TombraSportsBetSlipDataModel>(slip)) {
+        if (!m_dependencies.tombraSportsOfferDataSource) return nullptr;
+        const auto grid = m_dependencies.tombraSportsOfferDataSource->getOpenGrid(pool->numtirInterne);
+        if (grid.isFailure()) return nullptr;
+        return TombraSportsBetSlipDomainMapping::map(*pool, grid.value());
     }
     return nullptr;
 }

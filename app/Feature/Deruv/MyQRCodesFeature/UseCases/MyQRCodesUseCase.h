@@ -6,6 +6,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/UseCases/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
+#include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSourceProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <functional>
@@ -14,8 +15,8 @@
 namespace quorva {
 
 // The logic behind the codes page. Keeps no state: slips live in the code store, the cart in
-// its own store. Pool-game slips are listed once their draw can be mapped; until then they are
-// hidden, and deleted only when they expire.
+// its own store. A pool-game slip is listed only while its draw is in the offer; otherwise it is
+// hidden, and deleted only when it expires.
 class MyQRCodesUseCase : public MyQRCodesUseCaseProtocol {
 public:
     struct Dependencies {
@@ -27,6 +28,8 @@ public:
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
         // The server-corrected now, read at every use.
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
+        // The draws of pool-game slips; without it those slips stay hidden.
+        std::shared_ptr<TombraSportsOfferDataSourceProtocol> tombraSportsOfferDataSource;
     };
 
     explicit MyQRCodesUseCase(Dependencies dependencies);

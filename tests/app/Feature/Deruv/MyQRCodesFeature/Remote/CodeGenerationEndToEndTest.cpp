@@ -6,6 +6,8 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
@@ -175,6 +177,124 @@ TEST_F(CodeGenerationEndToEndTest, SlipWithoutComputedWinnings_IsNeverSent) {
     EXPECT_EQ(generate({slip}).at("NO-WINNINGS"), QRCodeStatus::serverFailure);
     EXPECT_EQ(m_service.carts()["posts"], 0);
     EXPECT_FALSE(m_codes->getBetSlip("NO-WINNINGS")->serviceCartUId().has_value());
+}
+
+// A pool-game draw of three matches with outcomes "1", "N", "2" at positions 1, 2 and 3.
+TombraSportsGridDataModel poolGrid(std::int64_t lastPosition = 3) {
+    TombraSportsGridDataModel grid;
+    grid.id = 9;
+    grid.gridNumber = 412;
+    grid.numtirInterne = 77;
+    grid.type.id = 31;
+    grid.type.eventsCount = 3;
+    grid.type.sportId = 1;
+    grid.type.barcodeId = 8;
+    grid.type.deeplink = "loto3";
+    grid.events.emplace();
+    for (std::int64_t eventId : {11, 12, 13}) {
+        TombraSportsEventDataModel event;
+        event.id = eventId * 10;
+        event.eventId = eventId;
+        event.team1 = "Home" + std::to_string(eventId);
+        event.team2 = "Away" + std::to_string(eventId);
+        event.outcomes = {{1, "1", std::nullopt}, {2, "N", std::nullopt}, {lastPosition, "2", std::nullopt}};
+        grid.events->push_back(event);
+    }
+    (*grid.events)[0].date = platform::Date{} + std::chrono::hours(20440 * 24);
+    return grid;
+}
+
+TombraSportsBetDataModel poolLine(std::string id, std::map<std::int64_t, std::vector<std::string>> picks) {
+    TombraSportsBetDataModel line;
+    line.id = std::move(id);
+    line.creationDate = cartNow();
+    for (auto& [eventId, labels] : picks) line.events[eventId] = TombraSportsEventBet::outcomes(std::move(labels));
+    return line;
+}
+
+class PoolGameCodeEndToEndTest : public CodeGenerationEndToEndTest {
+protected:
+    // Stored, then shown as the code list shows it: joined with its draw.
+    std::shared_ptr<BaseBetSlipDomainModel> storedPoolSlip(const std::string& id,
+                                                           std::vector<TombraSportsBetDataModel> lines,
+                                                           const TombraSportsGridDataModel& grid = poolGrid()) {
+        // 2025-12-18T02:00Z: 03:00 in Paris on day 20440.
+        TombraSportsBetSlipDataModel data(id, platform::Date{} + std::chrono::hours(20440 * 24 + 2), std::nullopt,
+                                          std::nullopt, cartNow(), 77, std::move(lines));
+        EXPECT_TRUE(m_codes->save(data).isSuccess());
+        return TombraSportsBetSlipDomainMapping::map(data, grid);
+    }
+};
+
+TEST_F(PoolGameCodeEndToEndTest, PoolGameSlip_PostedWithItsBodyAndStoredWithAnImageOfThePayload) {
+    auto quickPick = poolLine("L2", {{11, {"2"}}, {12, {"N"}}, {13, {"2", "1"}}});
+    quickPick.quickPickMode = TombraSportsQuickPickMode::gambling();
+    const auto slip = storedPoolSlip("POOL", {poolLine("L1", {{11, {"1"}}, {12, {"1", "N"}}, {13, {"1", "N", "2"}}}),
+                                              quickPick});
+    EXPECT_EQ(generate({slip}).at("POOL"), QRCodeStatus::success);
+
+    const auto carts = m_service.carts();
+    ASSERT_EQ(carts["carts"].size(), 1u);
+    const auto sent = nlohmann::json::parse(carts["carts"][0]["body"].get<std::string>());
+    EXPECT_EQ(sent["datamatrix_content"], "2;KRX;WYB;20440,0300;8;137,425");
+    const auto& betslip = sent["betslips"][0];
+    EXPECT_EQ(betslip["type_id"], 8);
+    EXPECT_EQ(betslip["expires_at"], "2025-12-18T02:00:00.000Z");
+    EXPECT_EQ(betslip["stake_amount"], 8) << "6 combinations and 2";
+    EXPECT_EQ(betslip["game_name"], "loto3");
+    EXPECT_EQ(betslip["combi_bonus"], false);
+    EXPECT_EQ(betslip["combi_boost"], false);
+    EXPECT_FALSE(betslip.contains("bet_type"));
+    EXPECT_FALSE(betslip.contains("potential_win_amount"));
+    ASSERT_EQ(betslip["sport_details"].size(), 2u);
+    const auto& first = betslip["sport_details"][0];
+    EXPECT_EQ(first["grid_id"], 412);
+    EXPECT_EQ(first["double_count"], 1);
+    EXPECT_EQ(first["triple_count"], 1);
+    EXPECT_EQ(first["sport_id"], 1);
+    EXPECT_EQ(first["market_type_id"], 31);
+    EXPECT_EQ(first["base_stake_amount"], 6);
+    EXPECT_EQ(first["currency"], "eur");
+    EXPECT_FALSE(first.contains("league_id"));
+    EXPECT_FALSE(first.contains("market_index"));
+    EXPECT_FALSE(first.contains("quickpick_mode"));
+    ASSERT_EQ(first["bets"].size(), 3u);
+    EXPECT_EQ(first["bets"][0]["sportevent_id"], 11);
+    EXPECT_EQ(first["bets"][0]["sportevent_desc"], "Home11 - Away11");
+    EXPECT_EQ(first["bets"][0]["sport_event_date"], "2025-12-18T00:00:00.000Z");
+    EXPECT_FALSE(first["bets"][1].contains("sport_event_date"));
+    EXPECT_FALSE(first["bets"][0].contains("price"));
+    EXPECT_EQ(first["bets"][2]["outcome_id"], 7);
+    EXPECT_EQ(betslip["sport_details"][1]["quickpick_mode"], "gambling");
+    EXPECT_EQ(betslip["sport_details"][1]["base_stake_amount"], 2);
+    EXPECT_EQ(betslip["sport_details"][1]["bets"][2]["outcome_id"], 5);
+
+    const auto stored = m_codes->getBetSlip("POOL");
+    EXPECT_EQ(stored->serviceCartUId(), carts["carts"][0]["id"].get<std::string>());
+    EXPECT_EQ(test::decodeDataMatrixPng(bytesText(stored->qrCodeImageData())), sent["datamatrix_content"]);
+}
+
+TEST_F(PoolGameCodeEndToEndTest, PoolGameSlipThatCannotBeCoded_IsNeverSent) {
+    struct Case {
+        const char* name;
+        std::vector<TombraSportsBetDataModel> lines;
+        TombraSportsGridDataModel grid;
+    };
+    auto withoutMatches = poolGrid();
+    withoutMatches.events.reset();
+    const Case cases[] = {
+        {"no line", {}, poolGrid()},
+        {"outcome at position 4", {poolLine("L", {{11, {"2"}}})}, poolGrid(4)},
+        {"grid read without its matches", {poolLine("L", {{11, {"1"}}})}, withoutMatches},
+    };
+    int slipNumber = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "REFUSED-" + std::to_string(slipNumber++);
+        EXPECT_EQ(generate({storedPoolSlip(id, c.lines, c.grid)}).at(id), QRCodeStatus::serverFailure);
+        EXPECT_FALSE(m_codes->getBetSlip(id)->serviceCartUId().has_value());
+    }
+    EXPECT_EQ(m_service.carts()["posts"], 0);
 }
 
 }  // namespace

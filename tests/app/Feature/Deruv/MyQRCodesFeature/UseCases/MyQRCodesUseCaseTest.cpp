@@ -6,9 +6,11 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,24 @@ public:
         posts.push_back(ids);
     }
     std::vector<std::vector<std::string>> posts;
+};
+
+// The offer's pool-game draws, by draw number.
+class FakeTombraSportsOffer final : public TombraSportsOfferDataSourceProtocol {
+public:
+    platform::Result<std::vector<TombraSportsGridDataModel>, DBError> getOfferGrids(TombraSportsOfferGridStatus,
+                                                                                  platform::Date) override {
+        return platform::ok(std::vector<TombraSportsGridDataModel>{});
+    }
+    platform::Result<TombraSportsGridDataModel, DBError> getOpenGrid(std::int64_t numtirInterne) override {
+        const auto found = grids.find(numtirInterne);
+        if (found == grids.end()) return platform::err(DBError::elementNotFound());
+        return platform::ok(found->second);
+    }
+    std::optional<std::pair<std::int64_t, platform::Date>> getGridStatusInOffer(std::int64_t) override {
+        return std::nullopt;
+    }
+    std::map<std::int64_t, TombraSportsGridDataModel> grids;
 };
 
 class FakeNewBetIndicator final : public NewBetIndicatorDataSourceProtocol {
@@ -57,7 +78,7 @@ protected:
         m_useCase = std::make_unique<MyQRCodesDetailUseCase>(MyQRCodesUseCase::Dependencies{
             m_codes, std::make_shared<CartGainUseCase>(m_grid, m_configuration), m_cart,
             [this](const BaseBetSlipDataModel& slip) { m_reminderRemovals.push_back(slip.id()); }, m_configuration,
-            m_serverDate},
+            m_serverDate, m_tombraOffer},
             MyQRCodesDetailUseCase::DetailDependencies{
                 m_validated, m_indicator,
                 [this](const OddsBettingValidatedBetSlipDomainModel& slip) { m_followed.push_back(slip.id); }, m_clock});
@@ -100,6 +121,30 @@ protected:
         ASSERT_TRUE(m_codes->save(slip).isSuccess());
     }
 
+    // A pool-game slip of draw `draw` with one line: a double on match 11, a triple on match 12.
+    void storePool(const std::string& id, std::int64_t draw, platform::Date created = cartNow()) {
+        TombraSportsBetDataModel line;
+        line.id = id + "-L";
+        line.creationDate = created;
+        line.events[11] = TombraSportsEventBet::outcomes({"1", "N"});
+        line.events[12] = TombraSportsEventBet::outcomes({"1", "N", "2"});
+        const TombraSportsBetSlipDataModel slip(id, m_serverDate->now + 5h, std::nullopt, std::nullopt, created, draw,
+                                                {line});
+        ASSERT_TRUE(m_codes->save(slip).isSuccess());
+    }
+
+    void offerDraw(std::int64_t draw) {
+        TombraSportsGridDataModel grid;
+        grid.numtirInterne = draw;
+        grid.events.emplace();
+        for (std::int64_t eventId : {11, 12}) {
+            TombraSportsEventDataModel event;
+            event.eventId = eventId;
+            grid.events->push_back(event);
+        }
+        m_tombraOffer->grids[draw] = grid;
+    }
+
     std::vector<std::string> ids(const std::vector<std::shared_ptr<BaseBetSlipDomainModel>>& slips) {
         std::vector<std::string> result;
         for (const auto& slip : slips) result.push_back(slip->id());
@@ -112,6 +157,7 @@ protected:
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
     std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
     std::shared_ptr<RecordingServiceCart> m_service = std::make_shared<RecordingServiceCart>();
+    std::shared_ptr<FakeTombraSportsOffer> m_tombraOffer = std::make_shared<FakeTombraSportsOffer>();
     std::shared_ptr<CartRepository> m_cart;
     std::shared_ptr<MyQRCodesRepository> m_codes;
     std::unique_ptr<MyQRCodesDetailUseCase> m_useCase;
@@ -142,6 +188,70 @@ TEST_F(MyQRCodesUseCaseTest, ValidSlips_NewestFirstWithWinningsAndExpiredOnesDel
     ASSERT_TRUE(slip && slip->combinedWinningsWithBoost);
     EXPECT_DOUBLE_EQ(*slip->combinedWinningsWithBoost, 30.0);
     EXPECT_TRUE(m_reminderRemovals.empty()) << "expiry does not touch reminders";
+}
+
+TEST_F(MyQRCodesUseCaseTest, PoolGameSlip_ListedWithItsSummaryOnlyWhileItsDrawIsOffered) {
+    storePool("POOL", 77, m_serverDate->now - 1h);
+    storePool("NO-DRAW", 78, m_serverDate->now);
+    store("ODDS", m_serverDate->now + 5h, m_serverDate->now - 2h);
+    offerDraw(77);
+
+    const auto slips = m_useCase->getValidBetSlips();
+    EXPECT_EQ(ids(slips), (std::vector<std::string>{"POOL", "ODDS"}));
+    const auto pool = std::dynamic_pointer_cast<TombraSportsBetSlipDomainModel>(m_useCase->getBetSlip("POOL"));
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->grid.numtirInterne, 77);
+    ASSERT_EQ(pool->bets.size(), 1u);
+    EXPECT_EQ(pool->bets[0].summary, (TombraSportsBetSlipBetSummaryDomainModel{1, 1, 6}));
+    EXPECT_EQ(pool->totalStake(), 6);
+    EXPECT_EQ(m_useCase->getBetSlip("NO-DRAW"), nullptr);
+    EXPECT_TRUE(m_codes->getBetSlip("NO-DRAW")) << "hidden, not deleted";
+}
+
+TEST_F(MyQRCodesUseCaseTest, ShowingAPoolGameCode_KeepsOneCopyAndLaterOnlyItsCodeId) {
+    storePool("NO-DRAW", 78);
+    const auto [hidden, hiddenIsNew] = m_useCase->saveBetSlipToMyBets("NO-DRAW");
+    EXPECT_EQ(hidden, nullptr);
+    EXPECT_FALSE(hiddenIsNew);
+    EXPECT_TRUE(m_validated->getTombraSportsValidatedBetSlips().empty());
+    EXPECT_FALSE(m_indicator->enabled);
+
+    storePool("POOL", 77);
+    offerDraw(77);
+    const auto [first, firstIsNew] = m_useCase->saveBetSlipToMyBets("POOL");
+    ASSERT_TRUE(std::dynamic_pointer_cast<TombraSportsBetSlipDomainModel>(first));
+    EXPECT_TRUE(firstIsNew);
+    EXPECT_TRUE(m_indicator->enabled);
+    auto kept = m_validated->getTombraSportsValidatedBetSlips();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, "POOL");
+    EXPECT_EQ(kept[0].serviceCartUId, "") << "no code id yet";
+    EXPECT_EQ(kept[0].numtirInterne, 77);
+    EXPECT_EQ(kept[0].validationDate, cartNow());
+    EXPECT_FALSE(kept[0].isServiceCartValidated);
+    const auto stored = std::dynamic_pointer_cast<TombraSportsBetSlipDataModel>(m_codes->getBetSlip("POOL"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(kept[0].bets, stored->bets);
+
+    // The player's copy moves on (validated at the shop, resulted), and the code got its id.
+    kept[0].isServiceCartValidated = true;
+    kept[0].resultedDate = cartNow() + 2h;
+    ASSERT_TRUE(m_validated->save(kept[0]).isSuccess());
+    auto slip = m_codes->getBetSlip("POOL");
+    slip->setServiceCartUId("cart-000077");
+    ASSERT_TRUE(m_codes->save(*slip).isSuccess());
+    m_indicator->enabled = false;
+    m_clock->advance(3h);
+
+    const auto [again, againIsNew] = m_useCase->saveBetSlipToMyBets("POOL");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(againIsNew);
+    EXPECT_FALSE(m_indicator->enabled) << "raised only the first time";
+    const auto after = m_validated->getTombraSportsValidatedBetSlips();
+    ASSERT_EQ(after.size(), 1u);
+    auto expected = kept[0];
+    expected.serviceCartUId = "cart-000077";
+    EXPECT_EQ(after[0], expected) << "only the code id changed";
 }
 
 TEST_F(MyQRCodesUseCaseTest, DeleteBetSlip_WithdrawsItsReminderAndReturnsIt) {
