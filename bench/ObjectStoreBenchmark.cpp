@@ -8,6 +8,8 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/WriteTransaction.h"
 
+#include "Support/TemporaryDirectory.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -205,8 +207,8 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
 }  // namespace
 
 int main() {
-    char pattern[] = "/tmp/bench-objectstore-XXXXXX";
-    const std::filesystem::path directory = mkdtemp(pattern);
+    const quorva::test::TemporaryDirectory temporary;
+    const std::filesystem::path& directory = temporary.path();
     const auto slips = makeSlips();
     double ours = 1e9;
     double baseline = 1e9;
@@ -215,7 +217,6 @@ int main() {
         ours = std::min(ours, runObjectStore(directory, slips));
         baseline = std::min(baseline, runPlainSqlite(directory, slips));
     }
-    std::filesystem::remove_all(directory);
     std::printf("object store: save, read back and observe %d slips (%d bets, %d results): %.1f ms\n", slipCount,
                 slipCount * betsPerSlip, slipCount * betsPerSlip, ours * 1000);
     std::printf("plain SQLite: the same rows in one transaction, read back with one join: %.1f ms\n", baseline * 1000);

@@ -15,6 +15,7 @@
 #include "platform/zip/ZipExtractor.h"
 
 #include "Support/BackendProcess.h"
+#include "Support/TemporaryDirectory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -139,9 +140,8 @@ double baseline(const std::string& url, const fs::path& root, int round) {
 int main() {
     testsupport::BackendProcess backend({"--db-profile", "large"});
     const std::string url = backend.url() + kArchivePath;
-    char pattern[] = "/tmp/bench-offer-install-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) return 1;
-    const fs::path root(pattern);
+    const quorva::test::TemporaryDirectory temporary;
+    const fs::path& root = temporary.path();
 
     // The backend builds the files on the first request; that is not measured.
     run("curl -s -f -o /dev/null '" + url + "'");
@@ -154,8 +154,6 @@ int main() {
         bestOurs = std::min(bestOurs, ours(url, root, round));
     }
     std::printf("archive: %.1f MB\n", static_cast<double>(fs::file_size(root / "tools-0" / "archive.zip")) / 1e6);
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
 
     std::printf("download+extract+check+index+swap, app chain: %.3f s\n", bestOurs);
     std::printf("curl + unzip + sqlite3 + mv:                  %.3f s\n", bestBaseline);

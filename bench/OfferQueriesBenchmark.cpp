@@ -11,6 +11,8 @@
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
 
+#include "Support/TemporaryDirectory.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -23,7 +25,6 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -151,8 +152,7 @@ double bestOf(int rounds, int repeat, const std::function<void()>& work) {
 }  // namespace
 
 int main() {
-    const auto folder = std::filesystem::temp_directory_path() / ("quorva-bench-queries-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const quorva::test::TemporaryDirectory folder;
     const auto file = folder / "mobile_offre.sqlite";
     const auto nowDate = std::chrono::system_clock::now();
     backend::UniverseSettings settings;
@@ -186,7 +186,7 @@ int main() {
                  eventIds.push_back(sqlite3_column_int64(s, 2));
              });
 
-    SqliteDbManager manager([&folder]() -> std::optional<std::string> { return folder.string(); });
+    SqliteDbManager manager([&folder]() -> std::optional<std::string> { return folder.path().string(); });
     const auto serverNow = [nowDate] { return nowDate; };
     SportsOfferDataSource sports(manager, serverNow, [] { return false; });
     OddsBettingOfferDataSource offer(manager, serverNow, [] { return false; });
@@ -305,7 +305,6 @@ int main() {
         std::printf("%-20s ours %8.3f ms  bare %8.3f ms  ratio %.2f\n", measure.name, ours / measure.repeat,
                     baseline / measure.repeat, ratio);
     }
-    std::filesystem::remove_all(folder);
     std::printf("ratio %.2f\n", worst);
     return 0;
 }

@@ -28,6 +28,7 @@ DateFormatter::DateFormatter(std::string pattern, std::string localeId, std::str
     if (U_SUCCESS(status)) {
         // An unknown zone id gives ICU's "Etc/Unknown", which behaves as GMT.
         format->adoptTimeZone(icu::TimeZone::createTimeZone(IcuText::fromUtf8(m_timeZoneId)));
+        format->setLenient(false);
         m_impl->format = std::move(format);
     }
 }
@@ -50,7 +51,6 @@ std::optional<platform::Date> DateFormatter::date(const std::string& text) const
         return std::nullopt;
     }
     UErrorCode status = U_ZERO_ERROR;
-    m_impl->format->setLenient(false);
     const UDate parsed = m_impl->format->parse(IcuText::fromUtf8(text), status);
     if (U_FAILURE(status)) {
         return std::nullopt;

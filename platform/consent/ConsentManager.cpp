@@ -3,8 +3,6 @@
 #include "platform/core/Uuid.h"
 
 #include <chrono>
-#include <cstdio>
-#include <random>
 
 namespace platform {
 

@@ -60,15 +60,21 @@ ColumnType columnTypeOf(const ObjectProperty& p) {
     return p.kind == ObjectProperty::Kind::value ? p.columnType : p.target().primaryKey().columnType;
 }
 
+std::set<std::string> columnNames(SqliteConnection& connection, const std::string& table) {
+    std::set<std::string> names;
+    SqliteStatement& info = connection.statement("SELECT name FROM pragma_table_info(?)");
+    info.bindText(1, table);
+    while (info.step()) names.insert(info.text(0));
+    info.reset();
+    return names;
+}
+
 }  // namespace
 
 struct ObjectStore::ClassSql {
     std::string columns;  // "t.a, t.b, ..." in property order, lists left out
     std::string upsert;
-    std::string selectByKey;
     std::string deleteByKey;
-    std::string keysWhere;
-    std::map<const ObjectProperty*, std::string> listSelect;
     std::map<const ObjectProperty*, std::string> listDeleteOwner;
     std::map<const ObjectProperty*, std::string> listInsert;
     // Prepared once; hashing the text on every call shows in bulk writes.
@@ -216,11 +222,7 @@ void ObjectStore::createSchema() {
         }
         m_connection->execute(ddl + ")");
 
-        std::set<std::string> existing;
-        SqliteStatement& info = m_connection->statement("SELECT name FROM pragma_table_info(?)");
-        info.bindText(1, c->name);
-        while (info.step()) existing.insert(info.text(0));
-        info.reset();
+        const std::set<std::string> existing = columnNames(*m_connection, c->name);
         for (const auto& p : c->properties) {
             if (!isColumn(p) || existing.count(p.name)) continue;
             std::string column = "ALTER TABLE " + quoteIdentifier(c->name) + " ADD COLUMN " + quoteIdentifier(p.name) +
@@ -248,11 +250,7 @@ void ObjectStore::createSchema() {
 
 bool ObjectStore::schemaMatches() {
     for (const ObjectClass* c : m_classes) {
-        std::set<std::string> existing;
-        SqliteStatement& info = m_connection->statement("SELECT name FROM pragma_table_info(?)");
-        info.bindText(1, c->name);
-        while (info.step()) existing.insert(info.text(0));
-        info.reset();
+        const std::set<std::string> existing = columnNames(*m_connection, c->name);
         for (const auto& p : c->properties) {
             if (isColumn(p) && !existing.count(p.name)) return false;
         }
@@ -287,12 +285,10 @@ ObjectStore::ClassSql& ObjectStore::sqlFor(const ObjectClass& c) {
     }
     sql->upsert = "INSERT INTO " + table + " (" + names + ") VALUES (" + placeholders + ") ON CONFLICT(" + key + ") DO " +
                   (updates.empty() ? std::string("NOTHING") : "UPDATE SET " + updates);
-    sql->selectByKey = "SELECT " + sql->columns + " FROM " + table + " AS t WHERE t." + key + " = ?";
     sql->deleteByKey = "DELETE FROM " + table + " WHERE " + key + " = ?";
     for (const auto& p : c.properties) {
         if (p.kind != ObjectProperty::Kind::list) continue;
         const std::string list = quoteIdentifier(c.listTable(p));
-        sql->listSelect[&p] = "SELECT target FROM " + list + " WHERE owner = ? ORDER BY position";
         sql->listDeleteOwner[&p] = "DELETE FROM " + list + " WHERE owner = ?";
         sql->listInsert[&p] = "INSERT INTO " + list + " (owner, position, target) VALUES (?, ?, ?)";
     }

@@ -57,6 +57,8 @@ void CrashReporter::startSession(const std::filesystem::path& directory) {
     m_crashedPreviously = std::filesystem::exists(directory / kSessionMarker, error);
     std::ofstream(directory / kSessionMarker, std::ios::trunc) << "open\n";
     m_sessionDirectory = directory;
+    if (m_report.is_open()) m_report.close();
+    m_report.open(directory / kReportLog, std::ios::app);
 }
 
 void CrashReporter::endSession() {
@@ -65,6 +67,7 @@ void CrashReporter::endSession() {
     std::error_code error;
     std::filesystem::remove(*m_sessionDirectory / kSessionMarker, error);
     m_sessionDirectory.reset();
+    m_report.close();
 }
 
 bool CrashReporter::didCrashDuringPreviousExecution() const {
@@ -72,9 +75,10 @@ bool CrashReporter::didCrashDuringPreviousExecution() const {
     return m_crashedPreviously;
 }
 
-void CrashReporter::appendLocked(const std::string& line) const {
-    if (!m_sessionDirectory) return;
-    std::ofstream(*m_sessionDirectory / kReportLog, std::ios::app) << line << '\n';
+void CrashReporter::appendLocked(const std::string& line) {
+    if (!m_report.is_open()) return;
+    // Flushed at once so the lines before a crash are on disk.
+    m_report << line << '\n' << std::flush;
 }
 
 void CrashReporter::reset() {
@@ -83,6 +87,7 @@ void CrashReporter::reset() {
     m_errors.clear();
     m_customValues.clear();
     m_sessionDirectory.reset();
+    m_report.close();
     m_crashedPreviously = false;
 }
 

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -52,9 +53,11 @@ private:
     std::vector<RecordedError> m_errors;
     std::map<std::string, std::string> m_customValues;
     std::optional<std::filesystem::path> m_sessionDirectory;
+    // Open for the whole session: every log line lands here.
+    std::ofstream m_report;
     bool m_crashedPreviously = false;
 
-    void appendLocked(const std::string& line) const;
+    void appendLocked(const std::string& line);
 };
 
 }  // namespace platform

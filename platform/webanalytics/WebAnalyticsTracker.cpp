@@ -181,9 +181,11 @@ std::size_t WebAnalyticsTracker::pendingPublisherCount() const {
 
 void WebAnalyticsTracker::send(Parameters parameters) {
     WebAnalyticsHit hit;
+    std::weak_ptr<WebAnalyticsTrackerDelegate> delegate;
     {
         std::lock_guard lock(m_mutex);
         if (m_optOut) return;
+        delegate = m_delegate;
         Parameters all;
         if (const auto site = m_configuration.find("site"); site != m_configuration.end()) all.emplace_back("s", site->second);
         all.emplace_back("s2", std::to_string(m_level2));
@@ -204,11 +206,6 @@ void WebAnalyticsTracker::send(Parameters parameters) {
     HttpRequest request;
     request.url = hit.url;
     request.timeout = std::chrono::seconds(30);
-    std::weak_ptr<WebAnalyticsTrackerDelegate> delegate;
-    {
-        std::lock_guard lock(m_mutex);
-        delegate = m_delegate;
-    }
     m_collection->transport->send(std::move(request), m_collection->queue, [delegate](HttpResult result) {
         if (result) return;
         if (auto receiver = delegate.lock()) receiver->errorDidOccur("hit not sent: " + result.error().message);

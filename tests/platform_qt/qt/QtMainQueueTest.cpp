@@ -1,15 +1,14 @@
 #include "platform/qt/QtMainQueue.h"
 
+#include "Support/QtEventLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
-#include <QtWidgets/QApplication>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -19,27 +18,8 @@ using namespace std::chrono_literals;
 namespace platform {
 namespace {
 
-// One application object for the whole test program; a widget application so that
-// other Qt tests linked into the same program can share it.
-void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "platform_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
-
-// Processes events until the condition holds; the bound only guards a broken test.
-bool processEventsUntil(const std::function<bool()>& done, int boundMs = 10000) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.hasExpired(boundMs)) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
+using testsupport::ensureApplication;
+using testsupport::processEventsUntil;
 
 class QtMainQueueTest : public ::testing::Test {
 protected:

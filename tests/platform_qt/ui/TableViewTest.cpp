@@ -9,7 +9,6 @@
 #include "platform/ui/Window.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
@@ -306,11 +305,7 @@ TEST_F(TableViewTest, AnimatedBatch_FadesNewRowsIn_AndCompletesInEventLoop) {
     }, [&](bool done) { finished = done; });
     EXPECT_NE(table.cellForRow({0, 1})->graphicsEffect(), nullptr);
     EXPECT_EQ(table.cellForRow({0, 0})->graphicsEffect(), nullptr);
-    QElapsedTimer bound;
-    bound.start();
-    while (!(finished && table.cellForRow({0, 1})->graphicsEffect() == nullptr) && !bound.hasExpired(10000)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
+    testing::processEventsUntil([&] { return finished && table.cellForRow({0, 1})->graphicsEffect() == nullptr; });
     EXPECT_TRUE(finished);
     EXPECT_EQ(table.cellForRow({0, 1})->graphicsEffect(), nullptr);
     EXPECT_EQ(visibleTexts(0), textsOf(rowsOf("axbc")));

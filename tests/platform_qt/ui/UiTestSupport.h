@@ -3,8 +3,7 @@
 #include "platform/ui/Animations.h"
 #include "platform/ui/ViewController.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtWidgets/QApplication>
+#include "Support/QtEventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +12,8 @@
 
 namespace platform::ui::testing {
 
-// One widget application for the whole test program, shared with the other Qt tests;
-// made before the first test (QtTestApplication.cpp) and deliberately never destroyed.
-inline void ensureApplication() {
-    if (QCoreApplication::instance()) return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "platform_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
-}
+using testsupport::ensureApplication;
+using testsupport::processEventsUntil;
 
 // Offscreen widgets with instant animations: transitions finish inside the call.
 class UiTest : public ::testing::Test {

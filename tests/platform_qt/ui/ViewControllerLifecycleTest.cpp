@@ -5,7 +5,6 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QToolButton>
 
 #include <memory>
@@ -388,14 +387,6 @@ TEST_F(ViewControllerLifecycleTest, NavigationBar_ShowsTitleAndBackTitleOfPrevio
 TEST_F(ViewControllerLifecycleTest, AnimatedTransitions_KeepOrder_AndFinishInEventLoop) {
     Animations::setEnabled(true);
     Animations::setDurationScale(0.02);
-    const auto runUntil = [](const std::function<bool()>& done) {
-        QElapsedTimer bound;
-        bound.start();
-        while (!done() && !bound.hasExpired(10000)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        }
-        return done();
-    };
     auto a = screen("A");
     auto navigation = std::make_shared<NavigationController>(a);
     window.setRootViewController(navigation);
@@ -405,7 +396,7 @@ TEST_F(ViewControllerLifecycleTest, AnimatedTransitions_KeepOrder_AndFinishInEve
     auto b = screen("B");
     navigation->pushViewController(b, true);
     EXPECT_EQ(log, (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear"}));
-    ASSERT_TRUE(runUntil([&] { return b->isAppeared(); }));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return b->isAppeared(); }));
     EXPECT_EQ(take(), (Log{"B.viewDidLoad", "A.viewWillDisappear", "B.viewWillAppear", "A.viewDidDisappear",
                            "B.viewDidAppear"}));
 
@@ -414,16 +405,16 @@ TEST_F(ViewControllerLifecycleTest, AnimatedTransitions_KeepOrder_AndFinishInEve
     bool presented = false;
     b->present(c, true, [&] { presented = true; });
     EXPECT_FALSE(presented);
-    ASSERT_TRUE(runUntil([&] { return presented; }));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return presented; }));
     bool dismissed = false;
     c->dismiss(true, [&] { dismissed = true; });
-    ASSERT_TRUE(runUntil([&] { return dismissed; }));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return dismissed; }));
     EXPECT_EQ(take(), (Log{"C.viewDidLoad", "B.viewWillDisappear", "C.viewWillAppear", "C.viewDidAppear",
                            "B.viewDidDisappear", "C.viewWillDisappear", "B.viewWillAppear", "B.viewDidAppear",
                            "C.viewDidDisappear"}));
 
     navigation->popViewController(true);
-    ASSERT_TRUE(runUntil([&] { return a->isAppeared(); }));
+    ASSERT_TRUE(testing::processEventsUntil([&] { return a->isAppeared(); }));
     EXPECT_EQ(take(), (Log{"B.viewWillDisappear", "A.viewWillAppear", "B.viewDidDisappear", "A.viewDidAppear"}));
 }
 

@@ -23,13 +23,10 @@ platform::Result<std::vector<EventSportDataModel>, DBError> BoostedOddsDataSourc
     static const std::string kSql =
         "SELECT *\n    FROM sports\n    WHERE sport_id IN (SELECT DISTINCT sport_ref FROM combi_bonus WHERE "
         "combi_bonus.fin_ts >= ?)\n    ORDER BY sortorder";
-    std::vector<EventSportDataModel> sports;
-    const auto result = SqliteDbManager::query(
-        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {now()}, [&sports](const SqliteRow& row) {
-            sports.push_back({row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")});
+    return SqliteDbManager::queryRows(
+        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {now()}, [](const SqliteRow& row) {
+            return EventSportDataModel{row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")};
         });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(sports));
 }
 
 platform::Result<std::vector<BoostedOddsOfferDataModel>, DBError> BoostedOddsDataSource::getBoostedOdds() {

@@ -45,12 +45,14 @@ void LiveNotificationsEventsUseCase::addOptinEvents(const OddsBettingValidatedBe
 
 void LiveNotificationsEventsUseCase::removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) {
     std::vector<OddsBettingValidatedBetSlipDomainModel> kept;
-    for (const auto& id : validatedBetSlipIds) {
-        auto realm = RealmDB::realm();
-        if (!realm) continue;
-        auto stored = realm->object<OddsBettingValidatedBetSlipRealmModel>(id).valueOr(std::nullopt);
-        if (!stored) continue;
-        if (auto slip = OddsBettingValidatedBetSlipDataMapping::mapToDomainModel(*stored)) kept.push_back(std::move(*slip));
+    if (const auto realm = RealmDB::realm()) {
+        for (const auto& id : validatedBetSlipIds) {
+            auto stored = realm->object<OddsBettingValidatedBetSlipRealmModel>(id).valueOr(std::nullopt);
+            if (!stored) continue;
+            if (auto slip = OddsBettingValidatedBetSlipDataMapping::mapToDomainModel(*stored)) {
+                kept.push_back(std::move(*slip));
+            }
+        }
     }
     std::set<std::string> keptIds;
     for (const auto& slip : kept) keptIds.insert(slip.id);

@@ -93,12 +93,11 @@ platform::Result<std::vector<EventSportDataModel>, DBError> OddsBettingOfferData
     static const std::string kSql =
         "SELECT DISTINCT * FROM sports WHERE sport_id IN (SELECT c.sport_ref FROM offer_1n2 AS o LEFT JOIN comp AS c "
         "ON o.comp_ref = c.comp_id WHERE o.fin_ts >= ?) ORDER BY sortorder";
-    std::vector<EventSportDataModel> sports;
-    const auto result = query(kSql, {now()}, [&sports](const SqliteRow& row) {
-        sports.push_back({row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")});
-    });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(sports));
+    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {now()},
+                                      [](const SqliteRow& row) {
+                                          return EventSportDataModel{row.integer("sport_id"), row.text("sport"),
+                                                                     row.text("sport_shortcut")};
+                                      });
 }
 
 platform::Result<std::optional<EventDataModel>, DBError> OddsBettingOfferDataSource::getEvent(std::int64_t eventId) {
@@ -131,30 +130,31 @@ platform::Result<std::vector<MarketEventDataModel>, DBError> OddsBettingOfferDat
         sql += " WHERE market.event_id = ?";
     }
     sql += " ORDER BY market.sort_order";
-    std::vector<MarketEventDataModel> markets;
-    const auto result = query(sql, arguments, [&markets](const SqliteRow& row) {
-        MarketEventDataModel market;
-        market.marketId = row.integer("market_id");
-        market.index = row.integer("index_list");
-        market.lib = row.text("lib");
-        market.pos = row.integer("pos");
-        market.templateId = row.integer("template_id");
-        market.pariType = row.text("pari_type");
-        market.pariTypeDescription = row.optionalText("pari_type_description");
-        market.pariTypeId = row.integer("pari_type_id");
-        market.handicap = row.text("handicap");
-        market.isBoostEnabled = row.flag("market_boost_enabled");
-        market.isNew = row.flag("pari_type_new");
-        markets.push_back(std::move(market));
-    });
-    if (result.isFailure()) return platform::err(result.error());
+    auto result = SqliteDbManager::queryRows(
+        m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, [](const SqliteRow& row) {
+            MarketEventDataModel market;
+            market.marketId = row.integer("market_id");
+            market.index = row.integer("index_list");
+            market.lib = row.text("lib");
+            market.pos = row.integer("pos");
+            market.templateId = row.integer("template_id");
+            market.pariType = row.text("pari_type");
+            market.pariTypeDescription = row.optionalText("pari_type_description");
+            market.pariTypeId = row.integer("pari_type_id");
+            market.handicap = row.text("handicap");
+            market.isBoostEnabled = row.flag("market_boost_enabled");
+            market.isNew = row.flag("pari_type_new");
+            return market;
+        });
+    if (result.isFailure()) return result;
+    auto& markets = result.value();
     std::vector<std::int64_t> marketIds;
     for (const auto& market : markets) marketIds.push_back(market.marketId);
     auto outcomes = OfferEventListMapper::outcomesByMarket(m_manager, marketIds, withShare());
     for (auto& market : markets) {
         if (const auto found = outcomes.find(market.marketId); found != outcomes.end()) market.outcomes = found->second;
     }
-    return platform::ok(std::move(markets));
+    return result;
 }
 
 std::vector<OutComeDataModel> OddsBettingOfferDataSource::getOutcomes(std::int64_t marketId) {
@@ -169,10 +169,7 @@ platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> OddsBettingOffe
         "WHERE buttons.market_id = ? AND outcome__pos = ?";
     std::optional<OutcomeAdvertDataModel> advert;
     const auto result = query(kSql, {marketId, outcomePos}, [&](const SqliteRow& row) {
-        advert = OutcomeAdvertDataModel{{row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"),
-                                         row.integer("status"), row.integer("winner"), std::nullopt},
-                                        row.integer("event_id"),
-                                        marketId};
+        advert = OutcomeAdvertDataModel{OfferEventListMapper::outcome(row, false), row.integer("event_id"), marketId};
     });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(std::move(advert));
@@ -223,12 +220,11 @@ platform::Result<std::vector<MarketTypeDataModel>, DBError> OddsBettingOfferData
         SqliteDbManager::placeholders(eventIds.size()) + ") \n ORDER BY m.index_list)";
     std::vector<SqlArgument> arguments{now()};
     append(arguments, eventIds);
-    std::vector<MarketTypeDataModel> types;
-    const auto result = query(sql, arguments, [&types](const SqliteRow& row) {
-        types.push_back({row.integer("pari_type_id"), row.text("pari_type")});
-    });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(types));
+    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
+                                      [](const SqliteRow& row) {
+                                          return MarketTypeDataModel{row.integer("pari_type_id"),
+                                                                     row.text("pari_type")};
+                                      });
 }
 
 }  // namespace quorva

@@ -3,7 +3,6 @@
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
 #include "app/Utils/Helpers/IOSVersion.h"
 
-#include <algorithm>
 #include <map>
 
 namespace quorva {
@@ -54,7 +53,7 @@ void PrivacyUseCase::requestPermissions(std::function<void()> completion) {
     const bool systemAsks = IOSVersion::isSystemVersionAtLeast(m_dependencies.systemVersion, "14.5");
     const bool popupEnabled = systemAsks && m_dependencies.configurationUseCase->isPrivacyTrackingAuthPopupEnabled();
     auto adjust = m_dependencies.trackingService->adjust();
-    if (systemAsks && popupEnabled && allowsTracking && adjust) {
+    if (popupEnabled && allowsTracking && adjust) {
         std::weak_ptr<PrivacyUseCase> weakSelf = weak_from_this();
         adjust->requestTrackingAuthorization([weakSelf, completion = std::move(completion)]() mutable {
             auto self = weakSelf.lock();

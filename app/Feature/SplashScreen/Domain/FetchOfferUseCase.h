@@ -67,12 +67,10 @@ public:
     void onOfferUpdated() override;
 
     platform::Publisher<bool> fetchSuccessPublisher() const override { return m_fetchSuccessSubject.publisher(); }
-    const platform::CurrentValueSubject<bool>& fetchSuccessSubject() const { return m_fetchSuccessSubject; }
     bool hasPendingFetch() const override { return m_pendingFetch != nullptr; }
     void cancelPendingFetch() override;
     std::optional<platform::Date> lastFetchDate() const override { return m_lastFetchDate; }
     void setLastFetchDate(std::optional<platform::Date> date) override { m_lastFetchDate = date; }
-    double defaultRefreshMinutes() const { return m_defaultRefreshMinutes; }
 
 private:
     std::shared_ptr<FetchDBRepositoryProtocol> m_fetchDBRepository;

@@ -59,7 +59,6 @@ public:
     double nextFetchDelay() const override;
 
     platform::Publisher<bool> fetchSuccessPublisher() const override { return m_fetchSuccessSubject.publisher(); }
-    const platform::CurrentValueSubject<bool>& fetchSuccessSubject() const { return m_fetchSuccessSubject; }
     bool hasPendingFetch() const override { return m_pendingFetch != nullptr; }
     void cancelPendingFetch() override;
     FetchResultContext currentContext() const override { return m_currentContext; }

@@ -64,6 +64,11 @@ EventDataModel OfferEventListMapper::event(const SqliteRow& row) {
     return event;
 }
 
+OutComeDataModel OfferEventListMapper::outcome(const SqliteRow& row, bool withShare) {
+    return {row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"), row.integer("status"),
+            row.integer("winner"), withShare ? row.optionalInteger("button_percentage") : std::nullopt};
+}
+
 std::vector<OutComeDataModel> OfferEventListMapper::outcomes(SqliteDbManager& manager, std::int64_t marketId,
                                                              bool withShare) {
     const std::string sql = std::string("SELECT buttons.cote, buttons.lib as outcome__lib, buttons.pos AS outcome__pos, "
@@ -73,9 +78,7 @@ std::vector<OutComeDataModel> OfferEventListMapper::outcomes(SqliteDbManager& ma
     std::vector<OutComeDataModel> outcomes;
     const auto result = SqliteDbManager::query(
         manager.offerDatabase(), SqliteDbManager::kOfferName, sql, {marketId}, [&](const SqliteRow& row) {
-            outcomes.push_back({row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"),
-                                row.integer("status"), row.integer("winner"),
-                                withShare ? row.optionalInteger("button_percentage") : std::nullopt});
+            outcomes.push_back(outcome(row, withShare));
         });
     // A market whose outcomes cannot be read is shown without them; the list still stands.
     if (result.isFailure()) return {};
@@ -111,9 +114,7 @@ std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> OfferEventListMa
                     current = &chunk[marketId];
                     currentId = marketId;
                 }
-                current->push_back({row.real("cote"), row.text("outcome__lib"), row.integer("outcome__pos"),
-                                    row.integer("status"), row.integer("winner"),
-                                    withShare ? row.optionalInteger("button_percentage") : std::nullopt});
+                current->push_back(outcome(row, withShare));
             });
         // Markets whose outcomes cannot be read are shown without them; the list still stands.
         if (result.isFailure()) continue;

@@ -20,6 +20,8 @@ public:
     std::vector<EventDataModel> finish(SqliteDbManager& manager, bool withShare);
 
     static EventDataModel event(const SqliteRow& row);
+    // One outcome of a row with the "outcome__" aliases; the bet share only when `withShare`.
+    static OutComeDataModel outcome(const SqliteRow& row, bool withShare);
     // A market's outcomes in display order; empty when they cannot be read.
     static std::vector<OutComeDataModel> outcomes(SqliteDbManager& manager, std::int64_t marketId, bool withShare);
     // The outcomes of many markets read together, each market's in display order; a market

@@ -64,11 +64,8 @@ platform::Result<std::vector<CompetitionDataModel>, DBError> SportsOfferDataSour
         SqliteDbManager::placeholders(ids.size()) + ")";
     std::vector<SqlArgument> arguments{now()};
     append(arguments, ids);
-    std::vector<CompetitionDataModel> competitions;
-    const auto result =
-        query(sql, arguments, [&competitions](const SqliteRow& row) { competitions.push_back(competition(row)); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(competitions));
+    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
+                                      competition);
 }
 
 platform::Result<std::vector<EventDataModel>, DBError> SportsOfferDataSource::getEvents(
@@ -124,12 +121,11 @@ platform::Result<std::vector<MarketTypeDataModel>, DBError> SportsOfferDataSourc
         arguments.emplace_back(*sportId);
     }
     sql += ")";
-    std::vector<MarketTypeDataModel> types;
-    const auto result = query(sql, arguments, [&types](const SqliteRow& row) {
-        types.push_back({row.integer("pari_type_id"), row.text("pari_type")});
-    });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(types));
+    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
+                                      [](const SqliteRow& row) {
+                                          return MarketTypeDataModel{row.integer("pari_type_id"),
+                                                                     row.text("pari_type")};
+                                      });
 }
 
 platform::Result<std::optional<EventSportDataModel>, DBError> SportsOfferDataSource::getSport(std::int64_t id) {

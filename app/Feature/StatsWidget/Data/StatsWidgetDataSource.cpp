@@ -12,19 +12,15 @@ platform::Result<std::vector<WidgetDataModel>, DBError> StatsWidgetDataSource::a
         "FROM offer_1n2 LEFT JOIN comp ON offer_1n2.comp_ref = comp.comp_id LEFT JOIN sports ON comp.sport_ref = "
         "sports.sport_id LEFT JOIN sport_widgets ON sports.sport_id = sport_widgets.sport_ref LEFT JOIN widgets ON "
         "sport_widgets.widget_ref = widgets.widget_id WHERE offer_1n2.event_id = ?\n ORDER BY sport_widgets.sort_order";
-    std::vector<WidgetDataModel> widgets;
-    const auto result = SqliteDbManager::query(
-        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {eventId}, [&widgets](const SqliteRow& row) {
-            widgets.push_back({row.integer("widget_id"), row.text("widget_key"), row.integer("stat_id"),
-                               row.text("match"), row.text("comp"), row.text("sport")});
+    auto result = SqliteDbManager::queryRows(
+        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {eventId}, [](const SqliteRow& row) {
+            return WidgetDataModel{row.integer("widget_id"), row.text("widget_key"), row.integer("stat_id"),
+                                   row.text("match"), row.text("comp"), row.text("sport")};
         });
-    if (result.isFailure()) {
-        if (result.error().kind == DBError::Kind::access) {
-            DLOG_WARNING("Unable to access data base to retrieve widgets");
-        }
-        return platform::err(result.error());
+    if (result.isFailure() && result.error().kind == DBError::Kind::access) {
+        DLOG_WARNING("Unable to access data base to retrieve widgets");
     }
-    return platform::ok(std::move(widgets));
+    return result;
 }
 
 }  // namespace quorva

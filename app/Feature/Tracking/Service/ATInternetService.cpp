@@ -2,6 +2,7 @@
 
 #include "app/Feature/Tracking/DataSource/AnalyticsLabel.h"
 #include "app/Feature/Tracking/Service/CrashlyticsUtils.h"
+#include "app/Feature/Tracking/Service/TechnicalHitRecorder.h"
 #include "app/Utils/Logging/DLog.h"
 #include "platform/core/Url.h"
 
@@ -90,11 +91,8 @@ void ATInternetService::errorDidOccur(const std::string& message) {
 
 std::optional<std::string> ATInternetService::technicalHitUrl(const std::string& name, std::int64_t code) const {
     if (!m_environment.identifierForVendor) return std::nullopt;
-    // The name goes in as it is: a name that makes no valid URL sends nothing.
-    std::string url = m_environment.collectUrl + "?col=1&from=p&idclient=" + *m_environment.identifierForVendor +
-                      "&s=" + m_configuration->siteId + "&p=" + name + "&s2=14&x1=" + std::to_string(code);
-    if (!platform::Url::fromString(url)) return std::nullopt;
-    return url;
+    return TechnicalHitRecorder::hitUrl(m_environment.collectUrl, *m_environment.identifierForVendor,
+                                        m_configuration->siteId, name, code);
 }
 
 void ATInternetService::sendTechnicalHit(const std::string& name, std::int64_t code) {

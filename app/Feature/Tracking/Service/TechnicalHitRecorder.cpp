@@ -9,12 +9,10 @@ TechnicalHitRecorder::TechnicalHitRecorder(std::optional<std::string> clientId, 
 
 void TechnicalHitRecorder::sendTechnicalHit(const std::string& name, std::int64_t code) {
     if (m_optedOut || !m_clientId) return;
-    std::string url;
+    std::optional<std::string> url;
     if (m_collection) {
-        // The name goes in unescaped: a name that is not valid in a URL sends nothing.
-        url = m_collection->url + "?col=1&from=p&idclient=" + *m_clientId + "&s=" + m_collection->siteId + "&p=" + name +
-              "&s2=14&x1=" + std::to_string(code);
-        if (!platform::Url::fromString(url)) return;
+        url = hitUrl(m_collection->url, *m_clientId, m_collection->siteId, name, code);
+        if (!url) return;
     } else if (!platform::Url::fromString("hit?p=" + name)) {
         return;
     }
@@ -24,9 +22,18 @@ void TechnicalHitRecorder::sendTechnicalHit(const std::string& name, std::int64_
     }
     if (!m_collection || !m_collection->transport) return;
     platform::HttpRequest request;
-    request.url = std::move(url);
+    request.url = std::move(*url);
     request.timeout = std::chrono::seconds(10);
     m_collection->transport->send(std::move(request), m_collection->queue, [](platform::HttpResult) {});
+}
+
+std::optional<std::string> TechnicalHitRecorder::hitUrl(const std::string& collectUrl, const std::string& clientId,
+                                                         const std::string& siteId, const std::string& name,
+                                                         std::int64_t code) {
+    std::string url = collectUrl + "?col=1&from=p&idclient=" + clientId + "&s=" + siteId + "&p=" + name +
+                      "&s2=14&x1=" + std::to_string(code);
+    if (!platform::Url::fromString(url)) return std::nullopt;
+    return url;
 }
 
 std::vector<TechnicalHit> TechnicalHitRecorder::sentHits() const {

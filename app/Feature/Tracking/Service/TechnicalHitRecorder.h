@@ -36,6 +36,10 @@ public:
 
     void sendTechnicalHit(const std::string& name, std::int64_t code) override;
 
+    // The hit's URL; the name goes in unescaped, so a name that makes no valid URL gives nothing.
+    static std::optional<std::string> hitUrl(const std::string& collectUrl, const std::string& clientId,
+                                             const std::string& siteId, const std::string& name, std::int64_t code);
+
     void setOptedOut(bool optedOut) { m_optedOut = optedOut; }
     bool isOptedOut() const { return m_optedOut; }
     std::vector<TechnicalHit> sentHits() const;

@@ -51,14 +51,14 @@ void TrackingService::initialize(const VendorOptinStates& optinStates) {
     const bool adjustConfigured = m_adjust->initialize(optinStates.adjust);
     // Sent before the web-analytics service is set up: it leaves only if the client's
     // opt-out is already off at this point.
-    if (!adjustConfigured && m_atInternet) m_atInternet->sendTechnicalHit("sdk::adjust", 1103);
+    if (!adjustConfigured) m_atInternet->sendTechnicalHit("sdk::adjust", 1103);
     m_atInternet->initialize(optinStates.atInternet);
     m_batch->initialize(optinStates.batch);
     firebaseAnalyticsService()->initialize(optinStates.firebaseAnalytics);
 
     auto connector = std::make_shared<BatchAtInternetCustomConnector>(m_factory.defaultTracker);
     connector->setDelegate(weak_from_this());
-    if (m_batch) m_batch->client()->addEventDispatcher(connector);
+    m_batch->client()->addEventDispatcher(connector);
 }
 
 void TrackingService::updateOptin(const VendorOptinStates& optinStates) {

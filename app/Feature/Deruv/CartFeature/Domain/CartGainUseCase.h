@@ -85,7 +85,7 @@ public:
     // Amounts to the nearest 0.05, halves up.
     static double roundToFiveCents(double amount) { return std::floor(amount * 20 + 0.5) / 20; }
     static double winningsOf(double odds, std::int64_t stake) {
-        return std::floor(odds * static_cast<double>(stake) * 20 + 0.5) / 20;
+        return roundToFiveCents(odds * static_cast<double>(stake));
     }
 
     const std::shared_ptr<const CombiBoostGridUseCaseProtocol>& combiBoostGridUseCase() const {

@@ -106,7 +106,7 @@ void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_
 }
 
 void CartUseCase::updateGains(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const {
-    GainsUpdate::updateGains(cart, *m_dependencies.cartGainUseCase, limits.minPrice, limits.maxPrice, limits.maxWin);
+    GainsUpdate::updateGains(cart, *m_dependencies.cartGainUseCase, limits);
 }
 
 void CartUseCase::clearFiguresMadeMeaninglessByErrors(CartDomainModel& cart) {
@@ -279,9 +279,7 @@ void CartUseCase::validateCart(BetListType type, ValidationCompletion completion
     auto slipModel = OddsBettingBetSlipDomainModel::fromDataModel(*slip, configuration.boostMinimumPrice());
     if (!slipModel) return;
     if (m_dependencies.betSlipNotificationUseCase) m_dependencies.betSlipNotificationUseCase->scheduleNotification(*slipModel);
-    const auto freshLimits = m_dependencies.cartGainUseCase->getLimits();
-    GainsUpdate::updateGains(*slipModel, *m_dependencies.cartGainUseCase, freshLimits.minPrice, freshLimits.maxPrice,
-                             freshLimits.maxWin);
+    GainsUpdate::updateGains(*slipModel, *m_dependencies.cartGainUseCase, limits);
     codes.generateQRCodes({slipModel}, nullptr);
     if (m_dependencies.trackingRepository) m_dependencies.trackingRepository->trackGeneratedFlashcode(*slipModel);
 }

@@ -83,14 +83,20 @@ public:
         }
     }
 
+    template <GainComputableModelProtocol Model>
+    static void updateGains(Model& model, const CartGainUseCase& gain, const CartGainUseCase::Limits& limits) {
+        updateGains(model, gain, limits.minPrice, limits.maxPrice, limits.maxWin);
+    }
+
     // The extra winnings of the boost use only the eligible bets, at the grid level of their count.
     template <GainComputableModelProtocol Model>
     static void updateCombinedBoost(Model& model, const CartGainUseCase& gain) {
-        auto grid = gain.combiBoostGridUseCase() ? gain.combiBoostGridUseCase()->getCombiBoostGrid() : std::nullopt;
         if (!gain.configurationUseCase()->isBoostEnabled()) {
             model.combinedBoost = std::nullopt;
             return;
         }
+        // Read only once the boost is on: the grid comes from the offer database.
+        auto grid = gain.combiBoostGridUseCase() ? gain.combiBoostGridUseCase()->getCombiBoostGrid() : std::nullopt;
         std::int64_t count = 0;
         double product = 1.0;
         for (const auto& bet : model.betList) {

@@ -7,102 +7,84 @@
 
 namespace quorva {
 
+namespace {
+
+// The three kinds of slip are stored alike: one stored class each, mapped by its data model.
+template <class Stored, class Model>
+std::vector<std::shared_ptr<Model>> readAll() {
+    auto realm = RealmDB::realm();
+    if (!realm) return {};
+    auto stored = realm->objects<Stored>();
+    if (stored.isFailure()) return {};
+    std::vector<std::shared_ptr<Model>> slips;
+    for (const auto& slip : stored.value()) {
+        if (auto model = Model::fromRealmModel(slip)) {
+            slips.push_back(std::move(model));
+        } else {
+            DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unreadable stored slip " + slip.id);
+        }
+    }
+    return slips;
+}
+
+template <class Stored, class Model>
+std::shared_ptr<Model> readOne(const std::string& id) {
+    auto realm = RealmDB::realm();
+    if (!realm) return nullptr;
+    auto stored = realm->object<Stored>(platform::StoreValue(id));
+    if (stored.isFailure() || !stored.value()) return nullptr;
+    return Model::fromRealmModel(*stored.value());
+}
+
+template <class Stored>
+std::unique_ptr<platform::NotificationToken> observeAll(MyQRCodesDataSourceProtocol::OnChange onChange) {
+    auto realm = RealmDB::realm();
+    if (!realm) return nullptr;
+    return realm->observe<Stored>(platform::Query::all(),
+                                  [onChange = std::move(onChange)](const platform::CollectionChange<Stored>& c) {
+                                      RealmObjectObserving::observeUpdates(c, onChange);
+                                  });
+}
+
+}  // namespace
+
 MyQRCodesDataSource::MyQRCodesDataSource(std::shared_ptr<const DeleteRealmBetChildrenHelper> deleteHelper)
     : m_deleteHelper(std::move(deleteHelper)) {}
 
 std::vector<std::shared_ptr<OddsBettingBetSlipDataModel>> MyQRCodesDataSource::getOddsBettingBetSlips() const {
-    auto realm = RealmDB::realm();
-    if (!realm) return {};
-    auto stored = realm->objects<BetSlipRealmModel>();
-    if (stored.isFailure()) return {};
-    std::vector<std::shared_ptr<OddsBettingBetSlipDataModel>> slips;
-    for (const auto& slip : stored.value()) {
-        if (auto model = OddsBettingBetSlipDataModel::fromRealmModel(slip)) {
-            slips.push_back(std::move(model));
-        } else {
-            DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unreadable stored slip " + slip.id);
-        }
-    }
-    return slips;
+    return readAll<BetSlipRealmModel, OddsBettingBetSlipDataModel>();
 }
 
 std::shared_ptr<OddsBettingBetSlipDataModel> MyQRCodesDataSource::getOddsBettingBetSlip(const std::string& id) const {
-    auto realm = RealmDB::realm();
-    if (!realm) return nullptr;
-    auto stored = realm->object<BetSlipRealmModel>(platform::StoreValue(id));
-    if (stored.isFailure() || !stored.value()) return nullptr;
-    return OddsBettingBetSlipDataModel::fromRealmModel(*stored.value());
+    return readOne<BetSlipRealmModel, OddsBettingBetSlipDataModel>(id);
 }
 
 std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeOddsBettingBetSlips(OnChange onChange) {
-    auto realm = RealmDB::realm();
-    if (!realm) return nullptr;
-    return realm->observe<BetSlipRealmModel>(
-        platform::Query::all(), [onChange = std::move(onChange)](const platform::CollectionChange<BetSlipRealmModel>& c) {
-            observeUpdates(c, onChange);
-        });
+    return observeAll<BetSlipRealmModel>(std::move(onChange));
 }
 
 std::vector<std::shared_ptr<BoostedOddsBetSlipDataModel>> MyQRCodesDataSource::getBoostedOddsBetSlips() const {
-    auto realm = RealmDB::realm();
-    if (!realm) return {};
-    auto stored = realm->objects<CombiBonusBetSlipRealmModel>();
-    if (stored.isFailure()) return {};
-    std::vector<std::shared_ptr<BoostedOddsBetSlipDataModel>> slips;
-    for (const auto& slip : stored.value()) {
-        if (auto model = BoostedOddsBetSlipDataModel::fromRealmModel(slip)) {
-            slips.push_back(std::move(model));
-        } else {
-            DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unreadable stored slip " + slip.id);
-        }
-    }
-    return slips;
+    return readAll<CombiBonusBetSlipRealmModel, BoostedOddsBetSlipDataModel>();
 }
 
 std::shared_ptr<BoostedOddsBetSlipDataModel> MyQRCodesDataSource::getBoostedOddsBetSlip(const std::string& id) const {
-    auto realm = RealmDB::realm();
-    if (!realm) return nullptr;
-    auto stored = realm->object<CombiBonusBetSlipRealmModel>(platform::StoreValue(id));
-    if (stored.isFailure() || !stored.value()) return nullptr;
-    return BoostedOddsBetSlipDataModel::fromRealmModel(*stored.value());
+    return readOne<CombiBonusBetSlipRealmModel, BoostedOddsBetSlipDataModel>(id);
 }
 
 std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeBoostedOddsBetSlips(OnChange onChange) {
-    auto realm = RealmDB::realm();
-    if (!realm) return nullptr;
-    return realm->observe<CombiBonusBetSlipRealmModel>(
-        platform::Query::all(),
-        [onChange = std::move(onChange)](const platform::CollectionChange<CombiBonusBetSlipRealmModel>& c) {
-            observeUpdates(c, onChange);
-        });
+    return observeAll<CombiBonusBetSlipRealmModel>(std::move(onChange));
 }
 
 std::vector<std::shared_ptr<TombraSportsBetSlipDataModel>> MyQRCodesDataSource::getTombraSportsBetSlips() const {
-    auto realm = RealmDB::realm();
-    if (!realm) return {};
-    auto stored = realm->objects<TombraSportsBetSlipRealmModel>();
-    if (stored.isFailure()) return {};
-    std::vector<std::shared_ptr<TombraSportsBetSlipDataModel>> slips;
-    for (const auto& slip : stored.value()) slips.push_back(TombraSportsBetSlipDataModel::fromRealmModel(slip));
-    return slips;
+    return readAll<TombraSportsBetSlipRealmModel, TombraSportsBetSlipDataModel>();
 }
 
 std::shared_ptr<TombraSportsBetSlipDataModel> MyQRCodesDataSource::getTombraSportsBetSlip(const std::string& id) const {
-    auto realm = RealmDB::realm();
-    if (!realm) return nullptr;
-    auto stored = realm->object<TombraSportsBetSlipRealmModel>(platform::StoreValue(id));
-    if (stored.isFailure() || !stored.value()) return nullptr;
-    return TombraSportsBetSlipDataModel::fromRealmModel(*stored.value());
+    return readOne<TombraSportsBetSlipRealmModel, TombraSportsBetSlipDataModel>(id);
 }
 
 std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeTombraSportsBetSlips(OnChange onChange) {
-    auto realm = RealmDB::realm();
-    if (!realm) return nullptr;
-    return realm->observe<TombraSportsBetSlipRealmModel>(
-        platform::Query::all(),
-        [onChange = std::move(onChange)](const platform::CollectionChange<TombraSportsBetSlipRealmModel>& c) {
-            observeUpdates(c, onChange);
-        });
+    return observeAll<TombraSportsBetSlipRealmModel>(std::move(onChange));
 }
 
 void MyQRCodesDataSource::save(const BaseBetSlipDataModel& betSlip, platform::WriteTransaction& realm) {

@@ -39,8 +39,7 @@ std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::mapToDomainModel(
         auto model =
             OddsBettingBetSlipDomainModel::fromDataModel(*odds, m_dependencies.configurationUseCase->boostMinimumPrice());
         if (!model) return nullptr;
-        const auto limits = gain.getLimits();
-        GainsUpdate::updateGains(*model, gain, limits.minPrice, limits.maxPrice, limits.maxWin);
+        GainsUpdate::updateGains(*model, gain, gain.getLimits());
         return model;
     }
     if (const auto boosted = std::dynamic_pointer_cast<BoostedOddsBetSlipDataModel>(slip)) {

@@ -11,18 +11,14 @@ platform::Result<std::vector<LiveWidgetDataModel>, DBError> LiveWidgetDataSource
         "SELECT widgets.widget_id, widgets.widget_key, sports.sport FROM sports LEFT JOIN sport_widgets ON "
         "sports.sport_id = sport_widgets.sport_ref LEFT JOIN widgets ON sport_widgets.widget_ref = widgets.widget_id "
         "WHERE sports.sport_id = ? ORDER BY sport_widgets.sort_order";
-    std::vector<LiveWidgetDataModel> widgets;
-    const auto result = SqliteDbManager::query(
-        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {sportId}, [&widgets](const SqliteRow& row) {
-            widgets.push_back({row.integer("widget_id"), row.text("widget_key"), row.text("sport")});
+    auto result = SqliteDbManager::queryRows(
+        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {sportId}, [](const SqliteRow& row) {
+            return LiveWidgetDataModel{row.integer("widget_id"), row.text("widget_key"), row.text("sport")};
         });
-    if (result.isFailure()) {
-        if (result.error().kind == DBError::Kind::access) {
-            DLOG_WARNING("Unable to access data base to retrieve widgets");
-        }
-        return platform::err(result.error());
+    if (result.isFailure() && result.error().kind == DBError::Kind::access) {
+        DLOG_WARNING("Unable to access data base to retrieve widgets");
     }
-    return platform::ok(std::move(widgets));
+    return result;
 }
 
 }  // namespace quorva

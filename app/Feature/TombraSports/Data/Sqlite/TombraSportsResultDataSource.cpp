@@ -162,13 +162,9 @@ platform::Result<std::vector<std::int64_t>, DBError> TombraSportsResultDataSourc
     const std::vector<std::int64_t>& numtirInternes) {
     const std::string sql = "SELECT numtir_interne\nfrom res_foot\nWHERE numtir_interne IN (" +
                             SqliteDbManager::placeholders(numtirInternes.size()) + ")";
-    std::vector<std::int64_t> found;
-    const auto result = SqliteDbManager::query(
-        m_manager.resultDatabase(), SqliteDbManager::kResultsName, sql,
-        std::vector<SqlArgument>(numtirInternes.begin(), numtirInternes.end()),
-        [&found](const SqliteRow& row) { found.push_back(row.integer("numtir_interne")); });
-    if (result.isFailure()) return platform::err(result.error());
-    return platform::ok(std::move(found));
+    return SqliteDbManager::queryRows(m_manager.resultDatabase(), SqliteDbManager::kResultsName, sql,
+                                      std::vector<SqlArgument>(numtirInternes.begin(), numtirInternes.end()),
+                                      [](const SqliteRow& row) { return row.integer("numtir_interne"); });
 }
 
 std::optional<std::int64_t> TombraSportsResultDataSource::getGridStatusInResults(std::int64_t numtirInterne) {

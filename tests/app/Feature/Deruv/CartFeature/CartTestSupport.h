@@ -27,12 +27,8 @@ public:
 
 class FakeCombiBoostGrid final : public CombiBoostGridUseCaseProtocol {
 public:
-    std::optional<CombiBoostGridDomainModel> getCombiBoostGrid() const override {
-        ++reads;
-        return grid;
-    }
+    std::optional<CombiBoostGridDomainModel> getCombiBoostGrid() const override { return grid; }
     std::optional<CombiBoostGridDomainModel> grid = CombiBoostGridDomainModel{};
-    mutable int reads = 0;
 };
 
 // A computed bet on its own sport, competition, event and market type, mask 11, open for a day.

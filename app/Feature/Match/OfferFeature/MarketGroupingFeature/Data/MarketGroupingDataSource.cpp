@@ -15,19 +15,14 @@ platform::Result<std::vector<MarketGroupDataModel>, DBError> MarketGroupingDataS
         "(SELECT DISTINCT market_group_ref FROM market AS m LEFT JOIN pari_type AS p ON p.pari_type_id = "
         "m.pari_type_ref LEFT JOIN market_group_pari_types AS g ON g.pari_type_ref = p.pari_type_id WHERE "
         "m.event_id = ? AND m.market_id IS NOT NULL) ORDER BY sport_market_groups.sort_order";
-    std::vector<MarketGroupDataModel> groups;
-    const auto result = SqliteDbManager::query(
-        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {eventId, eventId},
-        [&groups](const SqliteRow& row) {
-            groups.push_back({row.text("market_group_label"), row.text("market_group_uuid")});
+    auto result = SqliteDbManager::queryRows(
+        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {eventId, eventId}, [](const SqliteRow& row) {
+            return MarketGroupDataModel{row.text("market_group_label"), row.text("market_group_uuid")};
         });
-    if (result.isFailure()) {
-        if (result.error().kind == DBError::Kind::access) {
-            DLOG_WARNING("Unable to access data base to retrieve groups");
-        }
-        return platform::err(result.error());
+    if (result.isFailure() && result.error().kind == DBError::Kind::access) {
+        DLOG_WARNING("Unable to access data base to retrieve groups");
     }
-    return platform::ok(std::move(groups));
+    return result;
 }
 
 }  // namespace quorva

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+
+#include <functional>
+
+namespace testsupport {
+
+// One widget application for the whole Qt test program, so every Qt test can share it.
+// Deliberately never destroyed: Qt creates input devices on the first synthetic mouse event,
+// after the application, and destroying the application at exit would then unregister them
+// from a registry that is already gone.
+inline void ensureApplication() {
+    if (QCoreApplication::instance()) return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
+}
+
+// Processes events until the condition holds; the bound only guards a broken test.
+inline bool processEventsUntil(const std::function<bool()>& done, int boundMs = 10000) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        if (elapsed.hasExpired(boundMs)) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+}  // namespace testsupport
