@@ -21,6 +21,64 @@ function(quorva_qt_library name)
   target_precompile_headers(${name} PRIVATE ${QUORVA_QT_PCH})
 endfunction()
 
+# quorva_sources([CORE files...] [UI files...] [GALLERY files...]): called from a folder's
+# sources.cmake. CORE files go to the plain library of the area (no Qt), UI files to its Qt
+# library, GALLERY files into quorva-gallery itself: a registration object left in a static
+# library that nothing references is dropped by the linker, and its pictures with it.
+# Relative names are read from the folder of the calling sources.cmake.
+function(quorva_sources)
+  cmake_parse_arguments(ARG "" "" "CORE;UI;GALLERY" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: quorva_sources takes CORE, UI and GALLERY lists, "
+                        "not: ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  foreach(kind CORE UI GALLERY)
+    set(files)
+    foreach(file ${ARG_${kind}})
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_LIST_DIR} NORMALIZE)
+      list(APPEND files ${file})
+    endforeach()
+    set(resolved_${kind} ${files})
+  endforeach()
+  set(QUORVA_CORE_SOURCES ${QUORVA_CORE_SOURCES} ${resolved_CORE} PARENT_SCOPE)
+  set(QUORVA_UI_SOURCES ${QUORVA_UI_SOURCES} ${resolved_UI} PARENT_SCOPE)
+  if(resolved_GALLERY)
+    if(TARGET quorva-gallery)
+      message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: gallery entries must be declared before tools/gallery")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY QUORVA_GALLERY_SOURCES ${resolved_GALLERY})
+  endif()
+endfunction()
+
+# quorva_collect_sources([CORE_ONLY|UI_ONLY]): includes the current folder's sources.cmake and
+# every one below it, in path order, leaving their lists in QUORVA_CORE_SOURCES and QUORVA_UI_SOURCES.
+macro(quorva_collect_sources)
+  cmake_parse_arguments(QUORVA_COLLECT "CORE_ONLY;UI_ONLY" "" "" ${ARGN})
+  set(QUORVA_CORE_SOURCES)
+  set(QUORVA_UI_SOURCES)
+  file(GLOB_RECURSE QUORVA_SOURCE_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sources.cmake
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/sources.cmake)
+  list(REMOVE_DUPLICATES QUORVA_SOURCE_LISTS)
+  list(SORT QUORVA_SOURCE_LISTS)
+  foreach(quorva_list_file ${QUORVA_SOURCE_LISTS})
+    include(${quorva_list_file})
+  endforeach()
+  # A list appended by hand would never reach a target.
+  foreach(quorva_old_list PLATFORM_SOURCES PLATFORM_QT_SOURCES APP_CORE_SOURCES APP_UI_SOURCES
+          APP_TEST_SOURCES APP_UI_TEST_SOURCES PLATFORM_TEST_SOURCES PLATFORM_QT_TEST_SOURCES
+          DESIGNSYSTEM_TEST_SOURCES DESIGNSYSTEM_UI_TEST_SOURCES)
+    if(NOT "${${quorva_old_list}}" STREQUAL "")
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: declare ${${quorva_old_list}} with quorva_sources(...)")
+    endif()
+  endforeach()
+  if(QUORVA_COLLECT_CORE_ONLY AND QUORVA_UI_SOURCES)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} builds no Qt target: ${QUORVA_UI_SOURCES}")
+  endif()
+  if(QUORVA_COLLECT_UI_ONLY AND QUORVA_CORE_SOURCES)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} builds only a Qt target: ${QUORVA_CORE_SOURCES}")
+  endif()
+endmacro()
+
 # quorva_test(name SOURCES ... LIBS ... [QT]): one GoogleTest executable, each test
 # registered with CTest when the tests run (no work at build time).
 function(quorva_test name)

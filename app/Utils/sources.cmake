@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DependencyInjection/TypeName.h
   ${CMAKE_CURRENT_LIST_DIR}/DependencyInjection/TypeName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DependencyInjection/ServiceLocator.h
@@ -9,7 +9,7 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Logging/LogFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Logging/DLog.h
   ${CMAKE_CURRENT_LIST_DIR}/Logging/DLog.cpp)
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppGroup.h
   ${CMAKE_CURRENT_LIST_DIR}/AppGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions/UrlHelpers.h

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DispatchQueueProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueue.cpp

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DigestAlgorithm.h
   ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Error.h
   ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Identity.cpp

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ListDiff.h
   ${CMAKE_CURRENT_LIST_DIR}/ListDiff.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectionedListDiff.h

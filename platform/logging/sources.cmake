@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LogFlag.h
   ${CMAKE_CURRENT_LIST_DIR}/LogMessage.h
   ${CMAKE_CURRENT_LIST_DIR}/LogMessage.cpp

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CachePolicy.h
   ${CMAKE_CURRENT_LIST_DIR}/ClientIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransport.cpp

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/StoreValue.h
   ${CMAKE_CURRENT_LIST_DIR}/ObjectStoreError.h
   ${CMAKE_CURRENT_LIST_DIR}/ObjectStoreError.cpp

@@ -1,3 +1,3 @@
-list(APPEND PLATFORM_QT_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/QtMainQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/QtMainQueue.cpp)

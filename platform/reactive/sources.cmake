@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Cancellable.h
   ${CMAKE_CURRENT_LIST_DIR}/Cancellable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CancellableBag.h

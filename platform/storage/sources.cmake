@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/JsonValue.h
   ${CMAKE_CURRENT_LIST_DIR}/PlatformPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/PlatformPaths.cpp

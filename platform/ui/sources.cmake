@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_QT_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.cpp

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TextFolding.h
   ${CMAKE_CURRENT_LIST_DIR}/TextFolding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebAnalyticsHit.h

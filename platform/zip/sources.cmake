@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZipError.h
   ${CMAKE_CURRENT_LIST_DIR}/ZipExtractorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.h

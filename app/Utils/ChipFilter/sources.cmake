@@ -1,5 +1,5 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ChipFilterUIModel.h)
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.h
   ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.cpp)

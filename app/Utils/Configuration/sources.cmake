@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CheckVersionDataModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckVersionDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CheckVersionDomainModel.h

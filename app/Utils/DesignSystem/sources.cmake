@@ -1,7 +1,7 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle.cpp)
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AttributedString.h

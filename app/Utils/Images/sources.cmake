@@ -1,10 +1,10 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ImageDiskCache.h
   ${CMAKE_CURRENT_LIST_DIR}/ImageDiskCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImageLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImageLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageManager.h
   ${CMAKE_CURRENT_LIST_DIR}/ImageManager.cpp)
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImage.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImage.cpp)

@@ -1,7 +1,7 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ShimmerPhase.h
   ${CMAKE_CURRENT_LIST_DIR}/ShimmerPhase.cpp)
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LottieAnimationView.h
   ${CMAKE_CURRENT_LIST_DIR}/LottieAnimationView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShimmerView.h

@@ -1,7 +1,7 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardNotificationCenter.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardNotificationCenter.cpp)
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertView.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.cpp

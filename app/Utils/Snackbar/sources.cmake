@@ -1,3 +1,3 @@
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/Snackbar.h
   ${CMAKE_CURRENT_LIST_DIR}/Snackbar.cpp)

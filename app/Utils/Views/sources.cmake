@@ -1,4 +1,4 @@
-list(APPEND APP_UI_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ErrorActionView.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorActionView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbar.h

@@ -1,6 +1,6 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ServiceLocatorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DLogTest.cpp)
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppGroupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions/UrlHelpersTest.cpp)

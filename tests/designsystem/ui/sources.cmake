@@ -1,3 +1,3 @@
-list(APPEND DESIGNSYSTEM_UI_TEST_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTFontRegistryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTImagesTest.cpp)

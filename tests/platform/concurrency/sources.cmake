@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialQueueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DispatchWorkItemTest.cpp

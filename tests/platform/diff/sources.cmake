@@ -1,3 +1,3 @@
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ListDiffTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SectionedListDiffTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransportTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpHeadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp

@@ -1,3 +1,3 @@
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ObjectStoreTestModels.h
   ${CMAKE_CURRENT_LIST_DIR}/ObjectStoreTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CancellableTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurrentValueSubjectTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PassthroughSubjectTest.cpp

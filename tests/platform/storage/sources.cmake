@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformPathsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BundleTest.cpp)

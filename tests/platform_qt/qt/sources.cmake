@@ -1,2 +1,2 @@
-list(APPEND PLATFORM_QT_TEST_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/QtMainQueueTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_QT_TEST_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/UiTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/QtTestApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewControllerLifecycleTest.cpp

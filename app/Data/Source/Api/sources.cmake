@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CachePolicyPlugin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CachePolicyPlugin.h
   ${CMAKE_CURRENT_LIST_DIR}/CredentialsPlugin.cpp

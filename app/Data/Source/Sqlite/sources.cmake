@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DBError.h
   ${CMAKE_CURRENT_LIST_DIR}/SqliteDatabase.h
   ${CMAKE_CURRENT_LIST_DIR}/SqliteDatabase.cpp

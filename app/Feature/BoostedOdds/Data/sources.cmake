@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OfferBonusOfferDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsDataSourceProtocol.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridLevelDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostDataSource.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsDataMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRealmDataSource.h

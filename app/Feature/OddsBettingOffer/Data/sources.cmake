@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeAdvertDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferDataSource.h

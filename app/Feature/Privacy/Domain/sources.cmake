@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptinsMapping.h

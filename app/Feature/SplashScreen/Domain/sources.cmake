@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppUpdateUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CheckMaintenanceUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckMaintenanceUseCase.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CompetitionDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventCompetitionDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventDataModel.h

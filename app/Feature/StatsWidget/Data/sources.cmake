@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDataSource.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOutcomeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventDataModel.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickModeWeight.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickMode.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventBet.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AnalyticsAppCustomVar.h
   ${CMAKE_CURRENT_LIST_DIR}/AnalyticsDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AnalyticsLabel.h

@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/StartupChecksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckVersionUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DatabaseArchives.h

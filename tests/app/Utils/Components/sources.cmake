@@ -1,9 +1,9 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HelpersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollapsibleHeaderHelperTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShimmerPhaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageCacheTest.cpp)
-list(APPEND APP_UI_TEST_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SnackbarTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonsAndLabelsTest.cpp

@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationTestStack.h
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationsTest.cpp)

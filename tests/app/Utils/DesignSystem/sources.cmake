@@ -1,6 +1,6 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyleTest.cpp)
-list(APPEND APP_UI_TEST_SOURCES
+quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAttributedTextTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HtmlFormatterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpersTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RCatalogueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalizedStringLookupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceValidationTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ButtonDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartBetDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartBetDataModel.cpp

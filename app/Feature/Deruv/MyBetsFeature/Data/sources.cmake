@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetResultDataMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetResultDataMapping.cpp

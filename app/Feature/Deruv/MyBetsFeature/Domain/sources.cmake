@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeResult.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetResultDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/LivescoreEventDomainModel.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDataModel.cpp

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipDataMatrixError.h
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipDataMatrixMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipDataMatrixMapping.h

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ServiceCartAnswerCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ServiceCartAnswerCheck.h
   ${CMAKE_CURRENT_LIST_DIR}/ServiceCartDataError.cpp

@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveWidgetDataSource.h

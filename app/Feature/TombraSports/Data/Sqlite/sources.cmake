@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferGridStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOfferDataSource.h

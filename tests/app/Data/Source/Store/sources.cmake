@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RealmTestEnvironment.h
   ${CMAKE_CURRENT_LIST_DIR}/StoreSamples.h
   ${CMAKE_CURRENT_LIST_DIR}/DeleteRealmBetChildrenHelperTest.cpp

@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartDomainModelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartErrorUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartGainUseCaseTest.cpp

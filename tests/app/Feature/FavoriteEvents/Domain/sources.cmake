@@ -1,1 +1,1 @@
-list(APPEND APP_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseTest.cpp)
+quorva_sources(CORE ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TagCommanderServiceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ATInternetServiceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdjustServiceTest.cpp

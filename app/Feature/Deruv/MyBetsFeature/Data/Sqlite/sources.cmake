@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeResultDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventResultDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsResultDataModel.h

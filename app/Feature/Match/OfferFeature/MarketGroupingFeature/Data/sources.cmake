@@ -1,4 +1,4 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MarketGroupDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketGroupingDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketGroupingDataSource.h

@@ -1,1 +1,1 @@
-list(APPEND APP_UI_TEST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/RealmStorageFullAlertTest.cpp)
+quorva_sources(UI ${CMAKE_CURRENT_LIST_DIR}/RealmStorageFullAlertTest.cpp)

@@ -1,3 +1,3 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipDataMatrixBodyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipDataMatrixPayloadTest.cpp)

@@ -1,4 +1,4 @@
-list(APPEND APP_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CodeGenerationEndToEndTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ServiceCartAnswerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ServiceCartRemoteDataSourceTest.cpp)

@@ -1,0 +1,14 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/IcuText.h
+  ${CMAKE_CURRENT_LIST_DIR}/CurrencyFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CurrencyFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DecimalFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/DecimalFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTFont.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle2.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle2.cpp)
