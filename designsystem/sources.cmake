@@ -5,3 +5,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTFontRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTImages.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTImages.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTFontRegistryGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTImagesGallery.cpp)

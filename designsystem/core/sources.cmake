@@ -12,3 +12,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZNTFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle2.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle2.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/FormattingGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle2Gallery.cpp)

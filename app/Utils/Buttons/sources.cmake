@@ -8,3 +8,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LargeAreaButton.h
   ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.h
   ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonsGallery.cpp)

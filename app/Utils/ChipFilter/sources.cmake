@@ -3,3 +3,5 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.h
   ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterViewGallery.cpp)

@@ -14,3 +14,9 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/HtmlFormatterGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ViewHelpersGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAttributedTextGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTextFieldGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyleGallery.cpp)

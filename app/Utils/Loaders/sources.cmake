@@ -8,3 +8,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ShimmerView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AnimatedLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/AnimatedLoader.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/LoadersGallery.cpp)

@@ -7,3 +7,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPageViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTabPager.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTabPager.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabPagerGallery.cpp)

@@ -7,3 +7,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManagerGallery.cpp)

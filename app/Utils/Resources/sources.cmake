@@ -13,3 +13,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/R.h
   ${CMAKE_CURRENT_LIST_DIR}/R.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RHostingBundle.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ColorCatalogGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ImageCatalogGallery.cpp)

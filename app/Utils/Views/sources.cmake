@@ -20,3 +20,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.h
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.cpp
 )
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/BadgesAndShapesGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorActionViewGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbarGallery.cpp)

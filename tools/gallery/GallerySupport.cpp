@@ -1,0 +1,51 @@
+#include "GallerySupport.h"
+
+#include "GalleryPage.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace quorva::gallery {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* imageLabel(const QImage& image) {
+    auto* label = new QLabel;
+    label->setPixmap(QPixmap::fromImage(image));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QWidget* row(std::initializer_list<QWidget*> widgets, int spacing) {
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(spacing);
+    for (QWidget* widget : widgets) {
+        layout->addWidget(widget, 0, Qt::AlignVCenter);
+    }
+    layout->addStretch(1);
+    return box;
+}
+
+std::shared_ptr<platform::ManualQueue> stillQueue() {
+    static auto queue = std::make_shared<platform::ManualQueue>();
+    return queue;
+}
+
+QWidget* fixed(QWidget* widget, int width, int height) {
+    widget->setFixedSize(width, height);
+    return widget;
+}
+
+QWidget* sampleScreen(QWidget* parent) {
+    auto* screen = new GalleryPage("Paris SG - Marseille", parent);
+    screen->addRow("1", screen->plainLabel("2,10"));
+    screen->addRow("N", screen->plainLabel("3,45"));
+    screen->addRow("2", screen->plainLabel("3,20"));
+    return screen;
+}
+
+}  // namespace quorva::gallery

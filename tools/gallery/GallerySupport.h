@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/concurrency/ManualQueue.h"
+
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+class QLabel;
+class QWidget;
+
+namespace quorva::gallery {
+
+// Small builders shared by the gallery entries.
+QString qs(std::string_view text);
+QLabel* imageLabel(const QImage& image);
+// The widgets side by side, vertically centred, pushed to the left.
+QWidget* row(std::initializer_list<QWidget*> widgets, int spacing = 12);
+QWidget* fixed(QWidget* widget, int width, int height);
+// A queue whose timers never fire: the gallery draws still pictures.
+std::shared_ptr<platform::ManualQueue> stillQueue();
+// A plain screen for the overlays to cover.
+QWidget* sampleScreen(QWidget* parent);
+
+}  // namespace quorva::gallery
