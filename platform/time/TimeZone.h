@@ -5,20 +5,16 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
 struct TimeZoneError {
     enum class Kind {
-        invalidName,  // not a zone name of the database ("Europe/Paris"), or one leaving its folder
+        invalidName,  // not a zone name of the database ("Europe/Paris")
         notFound,     // no such zone in the database
-        unreadable,   // the file exists but cannot be read
-        malformed,    // not a time-zone information file
     };
 
     Kind kind = Kind::notFound;
@@ -41,20 +37,11 @@ struct LocalDateTime {
     bool operator==(const LocalDateTime&) const = default;
 };
 
-// One zone of the system's time-zone database, read from its compiled file (the TZif format
-// of RFC 8536, versions 1 to 4): the recorded transitions, then the zone's POSIX rule for the
-// instants after the last one. Immutable once loaded, so it may be shared between threads.
+// One zone of the time-zone database ICU carries. Immutable once loaded, so it may be shared
+// between threads.
 class TimeZone {
 public:
-    static constexpr const char* kDefaultDatabaseDirectory = "/usr/share/zoneinfo";
-
-    // The database folder: the TZDIR environment variable when set, else the default.
-    static std::filesystem::path databaseDirectory();
-
     static Result<TimeZone, TimeZoneError> load(std::string_view name);
-    static Result<TimeZone, TimeZoneError> load(std::string_view name, const std::filesystem::path& directory);
-    // The zone from the bytes of its file.
-    static Result<TimeZone, TimeZoneError> parse(std::string name, std::string_view tzif);
 
     const std::string& name() const { return m_name; }
 
@@ -64,35 +51,12 @@ public:
     LocalDateTime localDateTime(Date instant) const;
 
 private:
-    struct LocalTimeType {
-        std::int32_t utcOffset = 0;
-        bool isDst = false;
-    };
-    // A POSIX "Mm.w.d/time" change: month, week (5 = last), weekday (0 = Sunday), seconds
-    // after local midnight (may be negative or beyond a day).
-    struct RuleDate {
-        unsigned month = 1;
-        unsigned week = 1;
-        unsigned weekday = 0;
-        std::int64_t secondsOfDay = 7200;
-    };
-    struct PosixRule {
-        LocalTimeType standard;
-        std::optional<LocalTimeType> daylight;
-        RuleDate start;
-        RuleDate end;
-    };
+    struct Rules;
 
-    TimeZone() = default;
-    LocalTimeType typeAt(std::int64_t unixSeconds) const;
-    static std::optional<PosixRule> parsePosixRule(std::string_view text);
-    static LocalTimeType ruleTypeAt(const PosixRule& rule, std::int64_t unixSeconds);
+    TimeZone(std::string name, std::shared_ptr<const Rules> rules);
 
     std::string m_name;
-    std::vector<std::int64_t> m_transitions;
-    std::vector<std::uint8_t> m_transitionTypes;
-    std::vector<LocalTimeType> m_types;
-    std::optional<PosixRule> m_rule;
+    std::shared_ptr<const Rules> m_rules;
 };
 
 }  // namespace platform

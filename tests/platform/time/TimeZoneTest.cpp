@@ -1,14 +1,8 @@
 #include "platform/time/TimeZone.h"
 
-#include "Support/TemporaryDirectory.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 namespace platform {
 namespace {
@@ -17,41 +11,6 @@ using namespace std::chrono;
 
 Date utc(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0) {
     return sys_days(year(y) / month(m) / day(d)) + hours(hh) + minutes(mm) + seconds(ss);
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void appendBigEndian(std::string& out, std::uint64_t value, int width) {
-    for (int shift = (width - 1) * 8; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
-}
-
-// A version-2 file without transitions: one standard type and the given POSIX rule.
-std::string ruleOnlyTzif(std::int32_t standardOffset, const std::string& rule) {
-    std::string block;
-    const auto header = [&block] {
-        block += "TZif2";
-        block += std::string(15, '\0');
-        for (std::uint32_t count : {0u, 0u, 0u, 0u, 1u, 4u}) appendBigEndian(block, count, 4);
-    };
-    const auto data = [&block, standardOffset] {
-        appendBigEndian(block, static_cast<std::uint32_t>(standardOffset), 4);
-        block += std::string{0, 0};
-        block += std::string("STD\0", 4);
-    };
-    header();
-    data();
-    header();
-    data();
-    return block + "\n" + rule + "\n";
-}
-
-std::string footerOf(const std::string& tzif) {
-    const auto end = tzif.rfind('\n');
-    const auto start = tzif.rfind('\n', end - 1);
-    return tzif.substr(start + 1, end - start - 1);
 }
 
 TEST(TimeZone, ParisOffsetsAndLocalTimes_AcrossSummerTimeAndMidnight) {
@@ -85,25 +44,28 @@ TEST(TimeZone, ParisOffsetsAndLocalTimes_AcrossSummerTimeAndMidnight) {
     }
 }
 
-// The rule after the last transition must give what the recorded transitions give.
-TEST(TimeZone, RuleAfterLastTransition_MatchesRecordedTransitionsHourByHour) {
-    for (const char* name : {"Europe/Paris", "America/New_York", "Australia/Sydney"}) {
-        SCOPED_TRACE(name);
-        const auto full = TimeZone::load(name);
-        ASSERT_TRUE(full.isSuccess()) << full.error().message;
-        const std::string rule = footerOf(readFile(TimeZone::databaseDirectory() / name));
-        const auto standard = full.value().offset(utc(2020, 7, 1)) - (full.value().isDaylightSavingTime(utc(2020, 7, 1))
-                                                                          ? hours(1)
-                                                                          : hours(0));
-        const auto ruleOnly = TimeZone::parse(name, ruleOnlyTzif(static_cast<std::int32_t>(standard.count()), rule));
-        ASSERT_TRUE(ruleOnly.isSuccess()) << ruleOnly.error().message;
-        int mismatches = 0;
-        for (Date t = utc(2016, 1, 1); t < utc(2036, 1, 1); t += hours(1)) {
-            if (full.value().offset(t) != ruleOnly.value().offset(t) && ++mismatches < 5) {
-                ADD_FAILURE() << "differs at " << duration_cast<seconds>(t.time_since_epoch()).count();
-            }
-        }
-        EXPECT_EQ(mismatches, 0);
+TEST(TimeZone, OtherZones_FollowTheirOwnRules) {
+    struct Case {
+        const char* zone;
+        Date instant;
+        int offsetHours;
+        bool daylight;
+    };
+    const Case cases[] = {
+        {"America/New_York", utc(2024, 7, 1, 12), -4, true},
+        {"America/New_York", utc(2024, 1, 15, 12), -5, false},
+        {"Australia/Sydney", utc(2024, 1, 15, 12), 11, true},  // southern summer
+        {"Australia/Sydney", utc(2024, 7, 1, 12), 10, false},
+        {"Etc/GMT+1", utc(2024, 7, 1, 12), -1, false},  // the sign of the Etc names is inverted
+        {"UTC", utc(2024, 7, 1, 12), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const auto zone = TimeZone::load(c.zone);
+        ASSERT_TRUE(zone.isSuccess()) << zone.error().message;
+        EXPECT_EQ(zone.value().name(), c.zone);
+        EXPECT_EQ(zone.value().offset(c.instant), hours(c.offsetHours));
+        EXPECT_EQ(zone.value().isDaylightSavingTime(c.instant), c.daylight);
     }
 }
 
@@ -124,35 +86,6 @@ TEST(TimeZone, Load_RefusesNamesLeavingTheDatabaseAndMissingZones) {
         ASSERT_TRUE(zone.isFailure());
         EXPECT_EQ(zone.error().kind, c.kind);
     }
-}
-
-TEST(TimeZone, Load_ReportsMissingDatabaseAndDamagedFiles) {
-    quorva::test::TemporaryDirectory directory;
-    EXPECT_EQ(TimeZone::load("Europe/Paris", directory / "nothing-here").error().kind, TimeZoneError::Kind::notFound);
-
-    const std::string paris = readFile(TimeZone::databaseDirectory() / "Europe/Paris");
-    ASSERT_GT(paris.size(), 100u);
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"empty", ""},
-        {"not tzif", "hello, this is not a zone file at all, not even close to one....."},
-        {"truncated", paris.substr(0, paris.size() / 2)},
-        {"no footer", paris.substr(0, paris.rfind('\n', paris.size() - 2))},
-        {"bad rule", ruleOnlyTzif(3600, "CET-1CEST,J60,J300")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        quorva::test::writeTextFile(directory / "Test/Zone", c.bytes);
-        const auto zone = TimeZone::load("Test/Zone", directory.path());
-        ASSERT_TRUE(zone.isFailure());
-        EXPECT_EQ(zone.error().kind, TimeZoneError::Kind::malformed);
-    }
-
-    quorva::test::writeTextFile(directory / "Test/Zone", paris);
-    EXPECT_TRUE(TimeZone::load("Test/Zone", directory.path()).isSuccess());
 }
 
 }  // namespace
