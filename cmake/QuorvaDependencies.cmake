@@ -17,5 +17,7 @@ set(CMAKE_AUTOMOC OFF)
 
 if(QUORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # Checks generated code against its generator.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   include(GoogleTest)
 endif()

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Generates the typed resource accessors (app/Utils/Resources/R.h, R.cpp) from
-catalog.json beside this script and the string tables of resources/fr.lproj.
-Run from the repository root after changing a resource list: tools/resources/generate-r.py
+"""Generates the typed resource accessors app/Utils/Resources/R.h and R.cpp from catalog.json
+beside this script and the string tables of resources/fr.lproj.
+    tools/resources/generate-r.py            rewrites them after a resource list changed
+    tools/resources/generate-r.py --check    fails when they differ from what would be generated
 """
+import argparse
 import json
 import pathlib
 import re
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CATALOG = json.loads((ROOT / "tools/resources/catalog.json").read_text())
-OUT = ROOT / "app/Utils/Resources"
 
 KEYWORDS = {"delete", "default", "new", "this", "register", "case", "class", "private", "public",
             "switch", "template", "typename", "union", "virtual", "volatile", "operator", "friend",
@@ -74,6 +76,12 @@ def parse_strings(path):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=pathlib.Path, default=ROOT / "app/Utils/Resources",
+                        help="folder of R.h and R.cpp (default: where the app includes them from)")
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    arguments = parser.parse_args()
+    out = arguments.out
     h, c = [], []
     colors, images = CATALOG["colors"], CATALOG["images"]
     cell_nibs, view_nibs = CATALOG["cellNibs"], CATALOG["viewNibs"]
@@ -197,11 +205,19 @@ namespace quorva::R {
 
     h.append("}  // namespace quorva::R")
     c.append("}  // namespace quorva::R")
-    (OUT / "R.h").write_text("\n".join(h) + "\n")
-    (OUT / "R.cpp").write_text("\n\n".join(c) + "\n")
+    generated = {"R.h": "\n".join(h) + "\n", "R.cpp": "\n\n".join(c) + "\n"}
+    if arguments.check:
+        stale = [name for name, text in generated.items()
+                 if not (out / name).is_file() or (out / name).read_text() != text]
+        for name in stale:
+            print(f"{out / name} differs from what tools/resources/generate-r.py generates; run it again")
+        return 1 if stale else 0
+    out.mkdir(parents=True, exist_ok=True)
+    for name, text in generated.items():
+        (out / name).write_text(text)
     print(f"{len(colors)} colours, {len(images)} images, {len(cell_nibs) + len(view_nibs)} nibs, "
           f"{len(CATALOG['reuse'])} reuse identifiers, {len(all_keys)} strings in {len(tables)} tables")
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
