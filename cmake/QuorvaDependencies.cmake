@@ -19,5 +19,7 @@ if(QUORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # Checks generated code against its generator.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  # Walk tests deliver real input events.
+  find_package(Qt6 REQUIRED COMPONENTS Test)
   include(GoogleTest)
 endif()

@@ -1,7 +1,13 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterUIModel.h)
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterContainerViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterContainerViewModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterContainerViewModel.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.h
-  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterContainerView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterContainerView.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterViewGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterViewGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterContainerViewGallery.cpp)
