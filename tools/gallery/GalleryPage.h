@@ -3,11 +3,11 @@
 #include "app/Utils/DesignSystem/AttributedString.h"
 #include "app/Utils/Resources/ResourceRecords.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 class QVBoxLayout;
 class QGridLayout;
-class QLabel;
 
 namespace quorva::gallery {
 

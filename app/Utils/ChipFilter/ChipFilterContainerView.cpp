@@ -49,6 +49,8 @@ void ChipFilterContainerView::showChipFilters(const std::vector<ChipFilterUIMode
         auto* chip = new ChipFilterView(
             filter, [model = m_viewModel](const ChipFilterUIModel& tapped) { model->didTouch(tapped); }, m_content);
         m_layout->insertWidget(static_cast<int>(m_chipViews.size()), chip, 0, Qt::AlignVCenter);
+        // Shown now rather than on the layout's next turn, so the bar is measured with it.
+        chip->show();
         m_chipViews.push_back(chip);
     }
     setFixedHeight(sizeHint().height());
