@@ -1,7 +1,9 @@
 // Downloads the large offer archive from quorva-backend and installs it (extract, check, index,
-// swap) with the app's download and install chain; then does the same from the same bytes with
-// the tools a person would use: curl to a file, unzip, sqlite3 with the same check and index
-// statements, mv. Prints both times (best of a few rounds) and their ratio.
+// swap) with the app's download and install chain; then does the same durable work from the
+// same bytes with the tools a person would use: curl to a file, unzip, sqlite3 with the same
+// check and index statements, an fsync of the file, mv, an fsync of the folder. The two sides
+// alternate in pairs; prints the median, min and max of the pair ratios, and each side's peak
+// memory.
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "app/Data/Source/Api/MoyaProvider.h"
@@ -17,20 +19,23 @@
 #include "Support/BackendProcess.h"
 #include "Support/TemporaryDirectory.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using quorva::FetchDBDataResult;
 
-constexpr int kRounds = 3;
+constexpr int kPairs = 7;
 constexpr const char* kArchivePath = "/service-sport-zentrova-bff/v1/files/sznt_mobile_offre.sqlite.zip";
 
 // The offer download with the archive URL given here instead of read from the configuration.
@@ -72,6 +77,7 @@ protected:
     std::vector<std::string> indexStatements() const override {
         return quorva::FetchOfferLocalDataSource::statements();
     }
+    quorva::FetchDBRequiredSchema requiredSchema() const override { return quorva::FetchOfferLocalDataSource::schema(); }
     std::string databaseLabel() const override { return "offer"; }
 
 private:
@@ -118,7 +124,7 @@ double ours(const std::string& url, const fs::path& root, int round) {
     return elapsed;
 }
 
-// The same with curl, unzip, sqlite3 and mv.
+// The same with curl, unzip, sqlite3, sync and mv.
 double baseline(const std::string& url, const fs::path& root, int round) {
     const fs::path folder = root / ("tools-" + std::to_string(round));
     fs::create_directories(folder / "content");
@@ -131,7 +137,9 @@ double baseline(const std::string& url, const fs::path& root, int round) {
     run("curl -s -f -o '" + archive + "' '" + url + "'");
     run("unzip -o -q '" + archive + "' -d '" + (folder / "content").string() + "'");
     run("sqlite3 '" + extracted + "' '" + sql + "' > /dev/null");
+    run("sync '" + extracted + "'");
     run("mv '" + extracted + "' '" + (folder / "mobile_offre.sqlite").string() + "'");
+    run("sync '" + folder.string() + "'");
     return seconds(std::chrono::steady_clock::now() - start);
 }
 
@@ -146,17 +154,26 @@ int main() {
     // The backend builds the files on the first request; that is not measured.
     run("curl -s -f -o /dev/null '" + url + "'");
 
-    double bestOurs = std::numeric_limits<double>::max();
-    double bestBaseline = std::numeric_limits<double>::max();
-    for (int round = 0; round < kRounds; ++round) {
-        // Alternated so that neither side always finds the page cache warm.
-        bestBaseline = std::min(bestBaseline, baseline(url, root, round));
-        bestOurs = std::min(bestOurs, ours(url, root, round));
+    std::vector<double> ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        // A then B in every pair, so that neither side always finds the page cache warm.
+        const double tools = baseline(url, root, pair);
+        const double app = ours(url, root, pair);
+        ratios.push_back(app / tools);
+        std::printf("pair %d: app chain %.3f s, tools %.3f s\n", pair + 1, app, tools);
+        fs::remove_all(root / ("tools-" + std::to_string(pair)));
+        fs::remove_all(root / ("ours-" + std::to_string(pair)));
     }
-    std::printf("archive: %.1f MB\n", static_cast<double>(fs::file_size(root / "tools-0" / "archive.zip")) / 1e6);
+    std::sort(ratios.begin(), ratios.end());
 
-    std::printf("download+extract+check+index+swap, app chain: %.3f s\n", bestOurs);
-    std::printf("curl + unzip + sqlite3 + mv:                  %.3f s\n", bestBaseline);
-    std::printf("ratio %.3f\n", bestOurs / bestBaseline);
+    // Peak resident memory: of this process (the app chain), and of the largest tool run.
+    rusage self{};
+    rusage children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    std::printf("peak memory: app chain %.1f MiB, tools %.1f MiB (%.2fx)\n", self.ru_maxrss / 1024.0,
+                children.ru_maxrss / 1024.0, static_cast<double>(self.ru_maxrss) / static_cast<double>(children.ru_maxrss));
+    std::printf("pair ratios: min %.3f, max %.3f\n", ratios.front(), ratios.back());
+    std::printf("ratio %.3f\n", ratios[ratios.size() / 2]);
     return 0;
 }

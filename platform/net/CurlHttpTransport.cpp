@@ -1,16 +1,27 @@
 #include "platform/net/CurlHttpTransport.h"
 
+#include "platform/net/TrustedUrlRule.h"
+
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <atomic>
 #include <cassert>
 #include <chrono>
+#include <cctype>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -40,6 +51,7 @@ int httpErrorCodeFor(CURLcode code) {
         case CURLE_GOT_NOTHING:
         case CURLE_PARTIAL_FILE: return HttpErrorCode::networkConnectionLost;
         case CURLE_TOO_MANY_REDIRECTS: return HttpErrorCode::httpTooManyRedirects;
+        case CURLE_FILESIZE_EXCEEDED: return HttpErrorCode::dataLengthExceedsMaximum;
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_BAD_CONTENT_ENCODING: return HttpErrorCode::badServerResponse;
         case CURLE_PEER_FAILED_VERIFICATION: return HttpErrorCode::serverCertificateUntrusted;
@@ -91,26 +103,108 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     HttpResponse response;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+    SteadyClock::time_point started;
     SteadyClock::time_point lastProgress;
     curl_off_t bytesSeen = 0;
+    // The body file, when the request names one.
+    int bodyFile = -1;
+    std::uint64_t bodyBytes = 0;
+    // Set by a callback that stops the exchange, in place of what curl would report.
+    std::optional<HttpError> failure;
+    int redirects = 0;
 
     Transfer() = default;
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
+        closeBodyFile();
         if (easy != nullptr) curl_easy_cleanup(easy);
         if (headerList != nullptr) curl_slist_free_all(headerList);
     }
 
     void markProgress() { lastProgress = SteadyClock::now(); }
-    SteadyClock::time_point deadline() const { return lastProgress + exchange->request.timeout; }
+    SteadyClock::time_point deadline() const {
+        return std::min(lastProgress + exchange->request.timeout, started + exchange->request.deadline);
+    }
+    bool closeBodyFile() {
+        if (bodyFile < 0) return true;
+        const bool closed = ::close(std::exchange(bodyFile, -1)) == 0;
+        return closed;
+    }
+    // Stops the exchange from inside a callback with the error the caller will see.
+    size_t fail(int code, std::string detail) {
+        failure = HttpError::withCode(code, std::move(detail));
+        return 0;
+    }
+    long status() const {
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        return code;
+    }
+    // A redirect is followed, not delivered: its own body is dropped.
+    bool isRedirect() const {
+        const long code = status();
+        return code >= 300 && code < 400 && findHeader(response.headers, "Location").has_value();
+    }
 };
+
+bool writeAll(int descriptor, const char* data, size_t size) {
+    while (size > 0) {
+        const auto written = ::write(descriptor, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* userData) {
     auto& transfer = *static_cast<Transfer*>(userData);
-    transfer.response.body.append(data, size * count);
+    const size_t length = size * count;
     transfer.markProgress();
-    return size * count;
+    if (transfer.isRedirect()) return length;
+    transfer.bodyBytes += length;
+    const auto& limit = transfer.exchange->request.maxBodySize;
+    if (limit && transfer.bodyBytes > *limit) {
+        return transfer.fail(HttpErrorCode::dataLengthExceedsMaximum,
+                             "body longer than " + std::to_string(*limit) + " bytes");
+    }
+    if (transfer.bodyFile >= 0) {
+        if (!writeAll(transfer.bodyFile, data, length)) {
+            return transfer.fail(HttpErrorCode::cannotWriteToFile, std::strerror(errno));
+        }
+    } else {
+        transfer.response.body.append(data, length);
+    }
+    return length;
+}
+
+std::string lowercased(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The first content coding of the answer that the request did not ask for, if any.
+std::optional<std::string> unaskedEncoding(const HttpHeaders& headers, const std::vector<std::string>& accepted) {
+    for (const auto& [name, value] : headers) {
+        if (!headerNamesEqual(name, "Content-Encoding")) continue;
+        std::string_view rest = value;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            const std::string coding = lowercased(trimmed(rest.substr(0, comma)));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            if (coding.empty() || coding == "identity") continue;
+            const bool asked = std::any_of(accepted.begin(), accepted.end(),
+                                           [&](const std::string& a) { return lowercased(a) == coding; });
+            if (!asked) return coding;
+        }
+    }
+    return std::nullopt;
 }
 
 size_t onHeaderLine(char* data, size_t size, size_t count, void* userData) {
@@ -118,7 +212,13 @@ size_t onHeaderLine(char* data, size_t size, size_t count, void* userData) {
     transfer.markProgress();
     const std::string_view raw(data, size * count);
     auto& headers = transfer.response.headers;
-    if (raw.starts_with("HTTP/")) {
+    if (trimmed(raw).empty()) {
+        // The end of one answer's fields: its coding is checked before any of its body is read.
+        if (transfer.isRedirect()) return raw.size();
+        if (const auto coding = unaskedEncoding(headers, transfer.exchange->request.acceptedEncodings)) {
+            return transfer.fail(HttpErrorCode::badServerResponse, "content coding \"" + *coding + "\" not asked for");
+        }
+    } else if (raw.starts_with("HTTP/")) {
         // A new status line: interim (1xx) and redirect responses leave nothing behind.
         headers.clear();
     } else if ((raw.starts_with(' ') || raw.starts_with('\t')) && !headers.empty()) {
@@ -241,6 +341,15 @@ private:
             transfer->exchange->finish(err(errorFor(code, nullptr)));
             return;
         }
+        if (const auto& path = transfer->exchange->request.bodyFile) {
+            transfer->bodyFile = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (transfer->bodyFile < 0) {
+                transfer->exchange->finish(err(HttpError::withCode(HttpErrorCode::cannotCreateFile,
+                                                                   path->string() + ": " + std::strerror(errno))));
+                return;
+            }
+        }
+        transfer->started = SteadyClock::now();
         transfer->markProgress();
         curl_multi_add_handle(m_multi, transfer->easy);
         CURL* easy = transfer->easy;
@@ -259,10 +368,17 @@ private:
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, m_configuration.maxRedirects);
-        set(CURLOPT_ACCEPT_ENCODING, "");
+        // Redirects are followed by the worker, which checks each hop first.
+        set(CURLOPT_FOLLOWLOCATION, 0L);
+        if (!request.acceptedEncodings.empty()) {
+            std::string accepted;
+            for (const auto& coding : request.acceptedEncodings) accepted += (accepted.empty() ? "" : ", ") + coding;
+            set(CURLOPT_ACCEPT_ENCODING, accepted.c_str());
+        }
+        if (request.maxBodySize) {
+            const auto largest = static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max());
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min(*request.maxBodySize, largest)));
+        }
         set(CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());
         set(CURLOPT_WRITEFUNCTION, &onBody);
         set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
@@ -299,15 +415,7 @@ private:
                 break;
         }
 
-        for (const auto& [name, value] : request.headers) {
-            // "Name;" is curl's way of sending a field with an empty value.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
-        }
-        // A body would otherwise wait for "100 Continue" from servers that never send it.
-        if (!findHeader(request.headers, "Expect")) {
-            transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
-        }
+        transfer.headerList = headerList(request, {});
         set(CURLOPT_HTTPHEADER, transfer.headerList);
 
         if (m_configuration.caCertificatesPem) {
@@ -328,6 +436,22 @@ private:
         return code;
     }
 
+    // The request's fields as curl sends them, leaving out those named in `dropped`.
+    static curl_slist* headerList(const HttpRequest& request, std::initializer_list<std::string_view> dropped) {
+        curl_slist* list = nullptr;
+        for (const auto& [name, value] : request.headers) {
+            const bool drop = std::any_of(dropped.begin(), dropped.end(),
+                                          [&](std::string_view d) { return headerNamesEqual(name, d); });
+            if (drop) continue;
+            // "Name;" is curl's way of sending a field with an empty value.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            list = curl_slist_append(list, line.c_str());
+        }
+        // A body would otherwise wait for "100 Continue" from servers that never send it.
+        if (!findHeader(request.headers, "Expect")) list = curl_slist_append(list, "Expect:");
+        return list;
+    }
+
     void collectFinished() {
         int remaining = 0;
         while (CURLMsg* message = curl_multi_info_read(m_multi, &remaining)) {
@@ -336,19 +460,75 @@ private:
             if (found == m_transfers.end()) continue;
             Transfer& transfer = *found->second;
             const CURLcode code = message->data.result;
-            if (code == CURLE_OK) {
-                long status = 0;
+            if (code == CURLE_OK && transfer.isRedirect()) {
+                if (const auto refused = follow(transfer)) {
+                    transfer.exchange->finish(err(*refused));
+                    removeTransfer(found->first);
+                }
+                continue;
+            }
+            if (transfer.failure) {
+                transfer.exchange->finish(err(*transfer.failure));
+            } else if (code != CURLE_OK) {
+                transfer.exchange->finish(err(errorFor(code, transfer.errorBuffer.data())));
+            } else if (!transfer.closeBodyFile()) {
+                transfer.exchange->finish(err(HttpError::withCode(HttpErrorCode::cannotWriteToFile, std::strerror(errno))));
+            } else {
                 char* effectiveUrl = nullptr;
-                curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
                 curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
-                transfer.response.statusCode = static_cast<int>(status);
+                transfer.response.statusCode = static_cast<int>(transfer.status());
                 transfer.response.url = effectiveUrl != nullptr ? effectiveUrl : transfer.exchange->request.url;
                 transfer.exchange->finish(ok(std::move(transfer.response)));
-            } else {
-                transfer.exchange->finish(err(errorFor(code, transfer.errorBuffer.data())));
             }
             removeTransfer(found->first);
         }
+    }
+
+    // Starts the next hop of a redirect on the same handle, or says why it is refused: past
+    // the hop limit, from https down to http, or to a URL the app would not be configured with.
+    std::optional<HttpError> follow(Transfer& transfer) {
+        char* target = nullptr;
+        char* current = nullptr;
+        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &target);
+        curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
+        if (target == nullptr) return HttpError::withCode(HttpErrorCode::badServerResponse, "redirect without a target");
+        if (++transfer.redirects > m_configuration.maxRedirects) {
+            return HttpError::withCode(HttpErrorCode::httpTooManyRedirects);
+        }
+        const std::string next = target;
+        const Url from(current != nullptr ? current : transfer.exchange->request.url);
+        const Url to(next);
+        const auto schemeOf = [](const Url& url) { return lowercased(url.scheme().value_or("")); };
+        if ((schemeOf(from) == "https" && schemeOf(to) != "https") || !TrustedUrlRule::admits(to)) {
+            return HttpError::withCode(HttpErrorCode::unsupportedURL, "redirect to " + next + " refused");
+        }
+        const bool sameOrigin = schemeOf(from) == schemeOf(to) && from.host() == to.host() && from.port() == to.port();
+        const long status = transfer.status();
+        const HttpMethod method = transfer.exchange->request.method;
+        // As browsers do: a 303, and a 301 or 302 answering a POST, are followed with a GET.
+        const bool becomesGet =
+            method != HttpMethod::head && (status == 303 || (method == HttpMethod::post && (status == 301 || status == 302)));
+
+        curl_multi_remove_handle(m_multi, transfer.easy);
+        CURLcode code = curl_easy_setopt(transfer.easy, CURLOPT_URL, next.c_str());
+        if (becomesGet) {
+            curl_easy_setopt(transfer.easy, CURLOPT_CUSTOMREQUEST, nullptr);
+            curl_easy_setopt(transfer.easy, CURLOPT_HTTPGET, 1L);
+        }
+        if (!sameOrigin) {
+            // Credentials of the first origin are not handed to another.
+            curl_slist_free_all(std::exchange(transfer.headerList, nullptr));
+            transfer.headerList = headerList(transfer.exchange->request, {"Authorization", "Cookie"});
+            curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
+        }
+        if (code != CURLE_OK) return errorFor(code, nullptr);
+        transfer.response = HttpResponse{};
+        transfer.bodyBytes = 0;
+        if (transfer.bodyFile >= 0 && (::ftruncate(transfer.bodyFile, 0) != 0 || ::lseek(transfer.bodyFile, 0, SEEK_SET) != 0)) {
+            return HttpError::withCode(HttpErrorCode::cannotWriteToFile, std::strerror(errno));
+        }
+        curl_multi_add_handle(m_multi, transfer.easy);
+        return std::nullopt;
     }
 
     void expireIdleTransfers() {

@@ -12,7 +12,8 @@ struct CurlHttpTransportConfiguration {
     std::optional<std::string> caCertificatesPem;
     // Sent unless a request carries its own "User-Agent".
     std::optional<std::string> userAgent;
-    long maxRedirects = 16;
+    // Hops followed before the exchange fails with too many redirects.
+    long maxRedirects = 5;
 };
 
 }  // namespace platform

@@ -14,6 +14,9 @@ std::string_view localizedDescription(int code) {
         case httpTooManyRedirects: return "Trop de redirections.";
         case notConnectedToInternet: return "La connexion Internet semble interrompue.";
         case badServerResponse: return "Le serveur a renvoyé une réponse incorrecte.";
+        case dataLengthExceedsMaximum: return "La ressource dépasse la taille maximale.";
+        case cannotCreateFile: return "Impossible de créer le fichier.";
+        case cannotWriteToFile: return "Impossible d’écrire dans le fichier.";
         case secureConnectionFailed:
             return "Une erreur SSL s’est produite et une connexion sécurisée au serveur ne peut pas être "
                    "établie.";

@@ -18,10 +18,13 @@ inline constexpr int networkConnectionLost = -1005;
 inline constexpr int httpTooManyRedirects = -1007;
 inline constexpr int notConnectedToInternet = -1009;
 inline constexpr int badServerResponse = -1011;
+inline constexpr int dataLengthExceedsMaximum = -1103;
 inline constexpr int secureConnectionFailed = -1200;
 inline constexpr int serverCertificateUntrusted = -1202;
 inline constexpr int clientCertificateRejected = -1205;
 inline constexpr int clientCertificateRequired = -1206;
+inline constexpr int cannotCreateFile = -3000;
+inline constexpr int cannotWriteToFile = -3003;
 
 // The user-facing description of a code, in French as the app's users read it. Callers
 // match some of these texts (a time-out is "La requête a expiré."), so they are fixed.

@@ -7,8 +7,11 @@
 #include "platform/net/HttpMethod.h"
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +23,18 @@ struct HttpRequest {
     // Longest time the exchange may stay without progress (connecting, or waiting for
     // bytes) before it fails as timed out.
     Duration timeout = std::chrono::seconds(60);
+    // Longest time the whole exchange may take, redirects included, however steadily bytes
+    // arrive; past it the exchange fails as timed out.
+    Duration deadline = std::chrono::minutes(10);
+    // Largest body accepted, counted after any content coding is removed; a longer answer is
+    // cut off and fails.
+    std::optional<std::uint64_t> maxBodySize;
+    // Content codings the answer may use; an answer in any other coding is refused. Empty:
+    // the body must come as it is.
+    std::vector<std::string> acceptedEncodings{"gzip", "deflate"};
+    // When set, the body goes to this file (created, or emptied first) as it arrives, and the
+    // response's body stays empty.
+    std::optional<std::filesystem::path> bodyFile;
     CachePolicy cachePolicy = CachePolicy::useProtocolCachePolicy;
     std::optional<ClientIdentity> clientIdentity;
 

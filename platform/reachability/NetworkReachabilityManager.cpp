@@ -1,5 +1,7 @@
 #include "platform/reachability/NetworkReachabilityManager.h"
 
+#include "platform/net/TrustedUrlRule.h"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -19,7 +21,7 @@ bool NetworkReachabilityManager::isReachable() const {
 }
 
 bool NetworkReachabilityManager::isLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
+    return TrustedUrlRule::isLoopbackHost(host);
 }
 
 bool NetworkReachabilityManager::systemHasExternalInterface() {

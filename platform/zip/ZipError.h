@@ -17,6 +17,10 @@ struct ZipError {
         // The destination folder cannot be created or used.
         destinationUnavailable,
         writeFailed,
+        // The archive holds other entries than the one expected.
+        unexpectedContent,
+        // An entry declares, or inflates to, more than the size allowed.
+        tooLarge,
     };
 
     Kind kind = Kind::corruptArchive;

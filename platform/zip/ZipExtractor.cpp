@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <fcntl.h>
 #include <string_view>
@@ -203,6 +204,7 @@ Result<std::filesystem::path, ZipError> extractCurrentEntry(unzFile archive, con
         }
         if (n == 0) break;
         total += static_cast<std::uint64_t>(n);
+
         if (!writeAll(fd, buffer.data(), static_cast<std::size_t>(n))) {
             unzCloseCurrentFile(archive);
             return fail(ZipError::Kind::writeFailed, "cannot write entry");
@@ -220,32 +222,50 @@ Result<std::filesystem::path, ZipError> extractCurrentEntry(unzFile archive, con
     return ok(temporary);
 }
 
+// The archive opened after checking that it is a file.
+Result<std::unique_ptr<ArchiveHandle>, ZipError> openArchive(const std::filesystem::path& zipPath) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(zipPath, error)) {
+        return err(makeError(ZipError::Kind::cannotOpenArchive, "no archive at " + zipPath.string()));
+    }
+    auto archive = std::make_unique<ArchiveHandle>(zipPath);
+    if (archive->get() == nullptr) {
+        return err(makeError(ZipError::Kind::corruptArchive, "not a readable zip archive: " + zipPath.string()));
+    }
+    return ok(std::move(archive));
+}
+
+// The destination folder, created when missing, as a canonical path.
+Result<std::filesystem::path, ZipError> destinationRoot(const std::filesystem::path& destinationDirectory) {
+    std::error_code error;
+    std::filesystem::create_directories(destinationDirectory, error);
+    auto root = std::filesystem::canonical(destinationDirectory, error);
+    if (error || !std::filesystem::is_directory(root, error)) {
+        return err(makeError(ZipError::Kind::destinationUnavailable,
+                             "cannot use destination folder " + destinationDirectory.string()));
+    }
+    return ok(std::move(root));
+}
+
 }  // namespace
 
 ZipExtractor::ZipExtractor(std::size_t chunkSize) : m_chunkSize(chunkSize == 0 ? 64 * 1024 : chunkSize) {}
 
 Result<std::vector<std::filesystem::path>, ZipError> ZipExtractor::extract(
     const std::filesystem::path& zipPath, const std::filesystem::path& destinationDirectory) const {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(zipPath, error)) {
-        return err(makeError(ZipError::Kind::cannotOpenArchive, "no archive at " + zipPath.string()));
-    }
-    ArchiveHandle archive(zipPath);
-    if (archive.get() == nullptr) {
-        return err(makeError(ZipError::Kind::corruptArchive, "not a readable zip archive: " + zipPath.string()));
-    }
+    auto opened = openArchive(zipPath);
+    if (!opened) return err(opened.error());
+    const ArchiveHandle& archive = *opened.value();
 
     // Every name is checked before the first byte is written.
     auto listed = listEntries(archive.get());
     if (!listed) return err(listed.error());
     const auto& entries = listed.value();
 
-    std::filesystem::create_directories(destinationDirectory, error);
-    const auto root = std::filesystem::canonical(destinationDirectory, error);
-    if (error || !std::filesystem::is_directory(root, error)) {
-        return err(makeError(ZipError::Kind::destinationUnavailable,
-                             "cannot use destination folder " + destinationDirectory.string()));
-    }
+    auto rootResult = destinationRoot(destinationDirectory);
+    if (!rootResult) return err(rootResult.error());
+    const auto& root = rootResult.value();
+    std::error_code error;
 
     std::vector<PendingFile> pending;
     std::vector<char> buffer(m_chunkSize);
@@ -286,6 +306,68 @@ Result<std::vector<std::filesystem::path>, ZipError> ZipExtractor::extract(
         extracted.push_back(pending[i].reported);
     }
     return ok(std::move(extracted));
+}
+
+}  // namespace platform
+
+namespace platform {
+
+Result<std::filesystem::path, ZipError> ZipExtractor::extractSingleEntry(const std::filesystem::path& zipPath,
+                                                                         const std::filesystem::path& destinationDirectory,
+                                                                         std::string_view entryName,
+                                                                         std::uint64_t maxSize) const {
+    auto opened = openArchive(zipPath);
+    if (!opened) return err(opened.error());
+    const unzFile archive = opened.value()->get();
+
+    // The count comes from the end record: an archive of many entries is refused without
+    // walking its directory.
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(archive, &global) != UNZ_OK) {
+        return err(makeError(ZipError::Kind::corruptArchive, "damaged central directory"));
+    }
+    const std::string expected(entryName);
+    if (global.number_entry != 1) {
+        return err(makeError(ZipError::Kind::unexpectedContent, "the archive holds " + std::to_string(global.number_entry) +
+                                                                    " entries, not only \"" + expected + "\""));
+    }
+    if (unzGoToFirstFile(archive) != UNZ_OK) {
+        return err(makeError(ZipError::Kind::corruptArchive, "damaged central directory"));
+    }
+    auto read = readCurrentEntry(archive);
+    if (!read) return err(read.error());
+    const Entry& entry = read.value();
+    if (entry.isDirectory || entry.name != expected) {
+        return err(makeError(ZipError::Kind::unexpectedContent,
+                             "the archive holds \"" + entry.name + "\", not \"" + expected + "\"", entry.name));
+    }
+    if (entry.uncompressedSize > maxSize) {
+        return err(makeError(ZipError::Kind::tooLarge,
+                             "entry declares " + std::to_string(entry.uncompressedSize) + " bytes, more than " +
+                                 std::to_string(maxSize),
+                             entry.name));
+    }
+    // The end record may understate the directory: nothing may follow the one entry.
+    if (unzGoToNextFile(archive) != UNZ_END_OF_LIST_OF_FILE || unzGoToFirstFile(archive) != UNZ_OK) {
+        return err(makeError(ZipError::Kind::unexpectedContent, "the archive holds more than \"" + expected + "\""));
+    }
+
+    auto root = destinationRoot(destinationDirectory);
+    if (!root) return err(root.error());
+    const auto target = root.value() / entry.relativePath;
+    if (target.parent_path() != root.value()) {
+        return err(makeError(ZipError::Kind::unexpectedContent, "entry \"" + entry.name + "\" is inside a folder", entry.name));
+    }
+    std::vector<char> buffer(m_chunkSize);
+    auto written = extractCurrentEntry(archive, entry, target, buffer);
+    if (!written) return err(written.error());
+    std::error_code error;
+    std::filesystem::rename(written.value(), target, error);
+    if (error) {
+        std::filesystem::remove(written.value(), error);
+        return err(makeError(ZipError::Kind::writeFailed, "cannot place extracted file " + target.string()));
+    }
+    return ok(destinationDirectory / entry.relativePath);
 }
 
 }  // namespace platform

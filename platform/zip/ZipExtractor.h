@@ -16,6 +16,10 @@ public:
 
     Result<std::vector<std::filesystem::path>, ZipError> extract(
         const std::filesystem::path& zipPath, const std::filesystem::path& destinationDirectory) const override;
+    Result<std::filesystem::path, ZipError> extractSingleEntry(const std::filesystem::path& zipPath,
+                                                               const std::filesystem::path& destinationDirectory,
+                                                               std::string_view entryName,
+                                                               std::uint64_t maxSize) const override;
 
 private:
     std::size_t m_chunkSize;

@@ -3,7 +3,9 @@
 #include "platform/core/Result.h"
 #include "platform/zip/ZipError.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -15,6 +17,15 @@ public:
     // Extracts every entry under `destinationDirectory` and returns the files written.
     virtual Result<std::vector<std::filesystem::path>, ZipError> extract(
         const std::filesystem::path& zipPath, const std::filesystem::path& destinationDirectory) const = 0;
+
+    // Extracts an archive that must hold exactly one file, named `entryName`, of at most
+    // `maxSize` bytes, and returns where it was written. Any other content, or a larger declared
+    // size, refuses the archive before anything is written; inflating stops at the declared
+    // size, and data that goes on past it fails its checksum.
+    virtual Result<std::filesystem::path, ZipError> extractSingleEntry(const std::filesystem::path& zipPath,
+                                                                       const std::filesystem::path& destinationDirectory,
+                                                                       std::string_view entryName,
+                                                                       std::uint64_t maxSize) const = 0;
 };
 
 }  // namespace platform

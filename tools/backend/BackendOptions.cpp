@@ -19,6 +19,13 @@ bool parsePort(const std::string& text, int& port) {
 
 }  // namespace
 
+bool DatabaseOptions::isKnownAnswer(const std::string& answer) {
+    for (const char* known : {"ok", "corrupt", "not-sqlite", "missing-column", "truncated", "slow"}) {
+        if (answer == known) return true;
+    }
+    return false;
+}
+
 bool CartServiceOptions::isKnownAnswer(const std::string& answer) {
     for (const char* known : {"ok", "500", "empty", "no-id", "not-png", "slow", "lowercase-id", "bad-id", "oversized",
                               "status-200"}) {
@@ -94,7 +101,7 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
             }
             options.databases.profile = value;
         } else if (flag == "--db-answer") {
-            if (value != "ok" && value != "corrupt" && value != "not-sqlite" && value != "truncated" && value != "slow") {
+            if (!DatabaseOptions::isKnownAnswer(value)) {
                 error = "invalid --db-answer " + value;
                 return std::nullopt;
             }

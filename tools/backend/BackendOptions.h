@@ -31,9 +31,12 @@ struct StartupAnswers {
 // The zipped offer and results databases: "small" (a few dozen events, for tests) or "large"
 // (about 8,000 events); the seed makes the content repeatable.
 // `answer` is "ok" or a bad download: "corrupt" (damaged zip data), "not-sqlite" (a zip whose
-// entry is no SQLite file), "truncated" (half the archive), "slow" (the normal answer after
+// entry is no SQLite file), "missing-column" (a sound database short of a column the app
+// reads), "truncated" (half the archive), "slow" (the normal answer after
 // slowAnswerMilliseconds).
 struct DatabaseOptions {
+    static bool isKnownAnswer(const std::string& answer);
+
     std::string profile = "large";
     std::uint64_t seed = 20260101;
     std::string answer = "ok";

@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "       [--georestriction ok|blocked|blocked-silent|500|malformed|slow]\n"
     "       [--remote-config ok|500|malformed|slow] [--remote-config-file FILE] [--slow-ms N]\n"
     "       [--db-profile small|large] [--db-seed N]\n"
-    "       [--db-answer ok|corrupt|not-sqlite|truncated|slow] [--db-slow-ms N]\n"
+    "       [--db-answer ok|corrupt|not-sqlite|missing-column|truncated|slow] [--db-slow-ms N]\n"
     "       [--cart-answer ok|500|empty|no-id|not-png|slow|lowercase-id|bad-id|oversized|status-200]\n"
     "       [--cart-slow-ms N]\n";
 

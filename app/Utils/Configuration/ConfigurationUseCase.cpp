@@ -1,7 +1,7 @@
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 
 #include "app/Utils/Logging/DLog.h"
-#include "platform/reachability/NetworkReachabilityManager.h"
+#include "platform/net/TrustedUrlRule.h"
 
 #include <algorithm>
 #include <charconv>
@@ -117,10 +117,8 @@ platform::Url ConfigurationUseCase::url(const std::optional<std::string>& config
     bool usable = false;
     if (!isNetworkScheme(defaultScheme)) {
         usable = scheme == defaultScheme;
-    } else if (scheme == "https") {
-        usable = parsed->host().has_value();
-    } else if (scheme == "http") {
-        usable = platform::NetworkReachabilityManager::isLoopbackHost(parsed->host().value_or(""));
+    } else {
+        usable = platform::TrustedUrlRule::admits(*parsed);
     }
     if (usable) return *parsed;
     DLOG_WARNING("Ignoring configured URL " + *configured + ": only https, or http to this machine, is accepted; using " +

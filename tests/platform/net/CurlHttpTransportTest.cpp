@@ -1,7 +1,10 @@
 #include "platform/net/CurlHttpTransport.h"
 
+#include "platform/core/Url.h"
+
 #include "Support/BackendProcess.h"
 #include "Support/PumpedQueue.h"
+#include "Support/TemporaryDirectory.h"
 #include "Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -258,6 +262,129 @@ TEST_F(CurlHttpTransportTest, Send_DoesNotTimeOut_WhileBytesKeepArriving) {
     const HttpResult result = sendAndWait(request);
     ASSERT_TRUE(result.isSuccess()) << result.error().detail;
     EXPECT_EQ(result.value().body, "xxxxxx");
+}
+
+TEST_F(CurlHttpTransportTest, Send_EndsAtTheDeadline_EvenWhileBytesKeepArriving) {
+    // A byte every 40 ms never trips the 250 ms idle time-out; the 300 ms deadline ends it.
+    HttpRequest request = get(backend("_test/trickle?chunks=200&intervalMs=40"));
+    request.timeout = std::chrono::milliseconds(250);
+    request.deadline = std::chrono::milliseconds(300);
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResult result = sendAndWait(request);
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error().code, HttpErrorCode::timedOut);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(300));
+    EXPECT_LT(elapsed, std::chrono::seconds(3));
+}
+
+TEST_F(CurlHttpTransportTest, Send_BoundsTheBodyAndItsCodings) {
+    constexpr std::uint64_t kMiB = 1024 * 1024;
+    struct Case {
+        const char* name;
+        std::string path;
+        std::vector<std::string> accepted;
+        std::optional<std::uint64_t> limit;
+        std::optional<int> error;  // nothing: a body of `size` bytes
+        std::size_t size;
+    };
+    const std::vector<Case> cases = {
+        {"plain body at the limit", "_test/bytes?size=4096", {}, 4096, std::nullopt, 4096},
+        {"plain body past the limit", "_test/bytes?size=4097", {}, 4096, HttpErrorCode::dataLengthExceedsMaximum, 0},
+        {"chunked body past the limit", "_test/trickle?chunks=300", {}, 256, HttpErrorCode::dataLengthExceedsMaximum, 0},
+        {"gzip asked for, inflated within the limit", "_test/gzip?size=65536", {"gzip"}, kMiB, std::nullopt, 65536},
+        // 64 MiB of zeros come as some 64 KiB: the limit holds on the inflated bytes.
+        {"gzip inflating past the limit", "_test/gzip?size=67108864", {"gzip"}, kMiB,
+         HttpErrorCode::dataLengthExceedsMaximum, 0},
+        {"gzip not asked for", "_test/gzip?size=16", {}, kMiB, HttpErrorCode::badServerResponse, 0},
+        {"only deflate asked for", "_test/gzip?size=16", {"deflate"}, kMiB, HttpErrorCode::badServerResponse, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request = get(backend(c.path));
+        request.acceptedEncodings = c.accepted;
+        request.maxBodySize = c.limit;
+        const HttpResult result = sendAndWait(request);
+        if (c.error) {
+            ASSERT_TRUE(result.isFailure());
+            EXPECT_EQ(result.error().code, *c.error) << result.error().detail;
+        } else {
+            ASSERT_TRUE(result.isSuccess()) << result.error().detail;
+            EXPECT_EQ(result.value().body, std::string(c.size, '\0'));
+        }
+    }
+}
+
+TEST_F(CurlHttpTransportTest, Send_WritesTheBodyToTheFileAsItArrives) {
+    quorva::test::TemporaryDirectory folder;
+    const auto file = folder / "body.bin";
+    quorva::test::writeTextFile(file, std::string(10000, 'x'));  // emptied first
+
+    HttpRequest request = get(backend("_test/redirect?to=/_test/trickle%3Fchunks%3D5"));
+    request.bodyFile = file;
+    const HttpResult result = sendAndWait(request);
+    ASSERT_TRUE(result.isSuccess()) << result.error().detail;
+    EXPECT_EQ(result.value().statusCode, 200);
+    EXPECT_TRUE(result.value().body.empty());
+    EXPECT_EQ(quorva::test::readTextFile(file), "xxxxx");
+
+    request.bodyFile = folder / "missing-folder" / "body.bin";
+    const HttpResult unwritable = sendAndWait(request);
+    ASSERT_TRUE(unwritable.isFailure());
+    EXPECT_EQ(unwritable.error().code, HttpErrorCode::cannotCreateFile);
+}
+
+TEST_F(CurlHttpTransportTest, Send_FollowsOnlyRedirectsToTrustedUrls) {
+    const std::string port = std::to_string(*Url(backend("")).port());
+    struct Case {
+        const char* name;
+        std::string url;
+        std::optional<int> error;  // nothing: the echo answers
+    };
+    const std::vector<Case> cases = {
+        {"to this machine by name", backend("_test/redirect?to=http://localhost:" + port + "/_test/echo"), std::nullopt},
+        {"five hops", backend("_test/redirect?hops=5"), std::nullopt},
+        {"six hops", backend("_test/redirect?hops=6"), HttpErrorCode::httpTooManyRedirects},
+        {"to plain http elsewhere", backend("_test/redirect?to=http://127.evil.example:" + port + "/_test/echo"),
+         HttpErrorCode::unsupportedURL},
+        {"to a name that only starts like a loopback address",
+         backend("_test/redirect?to=http://127.0.0.1.nip.example:" + port + "/_test/echo"), HttpErrorCode::unsupportedURL},
+        {"from https down to http on this machine", tlsBackend("_test/redirect?to=" + backend("_test/echo")),
+         HttpErrorCode::unsupportedURL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request = get(c.url);
+        request.headers = {{"Authorization", "Bearer secret"}};
+        request.clientIdentity = clientIdentity();
+        const HttpResult result = sendAndWait(request);
+        if (c.error) {
+            ASSERT_TRUE(result.isFailure());
+            EXPECT_EQ(result.error().code, *c.error) << result.error().detail;
+        } else {
+            ASSERT_TRUE(result.isSuccess()) << result.error().detail;
+            EXPECT_EQ(json(result).at("path"), "/_test/echo");
+        }
+    }
+}
+
+TEST_F(CurlHttpTransportTest, Send_KeepsCredentialsFromAnotherOriginAfterARedirect) {
+    const std::string port = std::to_string(*Url(backend("")).port());
+    const auto hasAuthorization = [](const nlohmann::json& echo) {
+        return std::any_of(echo.at("headers").begin(), echo.at("headers").end(),
+                           [](const auto& field) { return field.at(0) == "Authorization"; });
+    };
+    HttpRequest request = get(backend("_test/redirect"));
+    request.headers = {{"Authorization", "Bearer secret"}};
+    const HttpResult sameOrigin = sendAndWait(request);
+    ASSERT_TRUE(sameOrigin.isSuccess());
+    EXPECT_TRUE(hasAuthorization(json(sameOrigin)));
+
+    request.url = backend("_test/redirect?to=http://localhost:" + port + "/_test/echo");
+    const HttpResult otherOrigin = sendAndWait(request);
+    ASSERT_TRUE(otherOrigin.isSuccess());
+    EXPECT_FALSE(hasAuthorization(json(otherOrigin)));
 }
 
 TEST_F(CurlHttpTransportTest, Send_FailsToConnect_WhenNothingListens) {

@@ -6,6 +6,7 @@
 #include "generator/ZipArchiveWriter.h"
 
 #include <openssl/evp.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -89,13 +90,23 @@ public:
         }
         if (m_answer == "truncated") return served(good->bytes.substr(0, good->bytes.size() / 2));
         if (m_answer == "not-sqlite") {
-            const std::string entryName = archiveName.substr(0, archiveName.size() - 4);
-            const auto entryPath = m_folder / ("not-sqlite-" + entryName);
-            std::ofstream(entryPath, std::ios::binary) << "This is no database, only text in its place.\n";
-            const auto archivePath = m_folder / ("not-sqlite-" + archiveName);
-            std::filesystem::remove(archivePath);
-            ZipArchiveWriter::writeSingleEntry(archivePath, entryName, entryPath);
-            return served(readAll(archivePath));
+            return variant(archiveName, [](const std::filesystem::path& entryPath, const std::string&) {
+                std::ofstream(entryPath, std::ios::binary) << "This is no database, only text in its place.\n";
+            });
+        }
+        if (m_answer == "missing-column") {
+            // A sound database without a column the app reads: the odds, or the outcomes' result.
+            const bool offer = archiveName == kOfferArchive;
+            return variant(archiveName, [this, offer](const std::filesystem::path& entryPath, const std::string& entryName) {
+                std::filesystem::copy_file(m_folder / entryName, entryPath,
+                                           std::filesystem::copy_options::overwrite_existing);
+                sqlite3* db = nullptr;
+                sqlite3_open(entryPath.c_str(), &db);
+                const char* sql = offer ? "ALTER TABLE buttons DROP COLUMN cote" : "ALTER TABLE res_outcome DROP COLUMN result";
+                const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+                if (code != SQLITE_OK) throw std::runtime_error("cannot drop the column");
+            });
         }
         return good;
     }
@@ -137,6 +148,18 @@ private:
         m_results = archive(kResultsArchive);
         std::cerr << "quorva-backend: generated the " << m_options.profile << " databases (seed " << settings.seed
                   << ")\n";
+    }
+
+    // An archive of the answer mode's own entry, which `writeEntry` makes at the path it is given.
+    template <class WriteEntry>
+    std::shared_ptr<const ServedFile> variant(const std::string& archiveName, WriteEntry writeEntry) {
+        const std::string entryName = archiveName.substr(0, archiveName.size() - 4);
+        const auto entryPath = m_folder / (m_answer + "-" + entryName);
+        writeEntry(entryPath, entryName);
+        const auto archivePath = m_folder / (m_answer + "-" + archiveName);
+        std::filesystem::remove(archivePath);
+        ZipArchiveWriter::writeSingleEntry(archivePath, entryName, entryPath);
+        return served(readAll(archivePath));
     }
 
     // The entry is named after the archive without its ".zip", as the app expects to find it.
@@ -191,10 +214,10 @@ void addDatabaseRoutes(Routes& routes, const BackendClock& clock, const Database
                        response.set_content(file->bytes, "application/zip");
                    });
     }
-    // Switches the answer mode at run time: ?answer=ok|corrupt|not-sqlite|truncated|slow.
+    // Switches the answer mode at run time: ?answer=ok|corrupt|not-sqlite|missing-column|truncated|slow.
     routes.post("/_test/databases/answer", [store](const httplib::Request& request, httplib::Response& response) {
         const std::string answer = request.get_param_value("answer");
-        if (answer != "ok" && answer != "corrupt" && answer != "not-sqlite" && answer != "truncated" && answer != "slow") {
+        if (!DatabaseOptions::isKnownAnswer(answer)) {
             response.status = 400;
             return;
         }

@@ -1,7 +1,9 @@
 #include "routes/DiagnosticRoutes.h"
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -18,6 +20,36 @@ std::string hex(const std::string& bytes) {
         text.push_back(kDigits[byte & 0x0f]);
     }
     return text;
+}
+
+// `size` zero bytes in one gzip member, made a mebibyte at a time.
+std::string gzippedZeros(std::size_t size) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string out;
+    std::string buffer(1 << 16, '\0');
+    std::size_t left = size;
+    int flush = Z_NO_FLUSH;
+    do {
+        const std::size_t piece = std::min(left, zeros.size());
+        left -= piece;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = static_cast<uInt>(piece);
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&stream, flush);
+            out.append(buffer.data(), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    return out;
+}
+
+std::size_t sizeParameter(const httplib::Request& request) {
+    return request.has_param("size") ? std::stoull(request.get_param_value("size")) : 0;
 }
 
 }  // namespace
@@ -60,8 +92,24 @@ void addDiagnosticRoutes(Routes& routes) {
                 return sink.write("x", 1);
             });
     });
-    routes.get("/_test/redirect", [](const httplib::Request&, httplib::Response& response) {
-        response.set_redirect("/_test/echo");
+    // To the echo, or to `to`, after `hops` redirects through this route.
+    routes.get("/_test/redirect", [](const httplib::Request& request, httplib::Response& response) {
+        const int hops = request.has_param("hops") ? std::stoi(request.get_param_value("hops")) : 1;
+        const std::string to = request.has_param("to") ? request.get_param_value("to") : "/_test/echo";
+        if (hops > 1) {
+            response.set_redirect("/_test/redirect?hops=" + std::to_string(hops - 1));
+        } else {
+            response.set_redirect(to);
+        }
+    });
+    // `size` zero bytes, as they are.
+    routes.get("/_test/bytes", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::string(sizeParameter(request), '\0'), "application/octet-stream");
+    });
+    // `size` zero bytes in gzip coding, whatever the request accepts.
+    routes.get("/_test/gzip", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(gzippedZeros(sizeParameter(request)), "application/octet-stream");
     });
 }
 

@@ -50,6 +50,13 @@ platform::HttpRequest MoyaProvider::endpoint(const ZNTApiTarget& target) const {
     request.method = target.method();
     request.headers = target.headers(m_clock->date());
     request.body = task.body;
+    if (const auto* sqlite = std::get_if<ZNTApiTarget::Sqlite>(&target.api)) {
+        // The archive is compressed already: it must come as it is, whole and in time.
+        request.acceptedEncodings.clear();
+        if (!sqlite->archivePath.empty()) request.bodyFile = sqlite->archivePath;
+        if (sqlite->maxBytes > 0) request.maxBodySize = sqlite->maxBytes;
+        if (sqlite->deadline) request.deadline = *sqlite->deadline;
+    }
     return request;
 }
 

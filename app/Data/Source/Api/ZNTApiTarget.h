@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,11 @@ struct ZNTApiTarget {
     };
     struct Sqlite {
         std::optional<std::string> etag;
+        // The archive is written to this file as it arrives (kept in memory when empty).
+        std::filesystem::path archivePath;
+        // Largest archive accepted (0: no bound), and the longest the whole download may take.
+        std::uint64_t maxBytes = 0;
+        std::optional<platform::Duration> deadline;
         bool operator==(const Sqlite&) const = default;
     };
     struct Retailers {

@@ -4,7 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -51,45 +53,11 @@ bool syncPath(const fs::path& path, bool isFolder) {
     return synced;
 }
 
-// A folder of the container that only this installation uses, removed with its content.
-class PrivateFolder {
-public:
-    static std::optional<PrivateFolder> make(const fs::path& parent, const std::string& prefix) {
-        std::string pattern = (parent / (prefix + "XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
-        return PrivateFolder(fs::path(pattern));
-    }
-    PrivateFolder(PrivateFolder&& other) noexcept : m_path(std::exchange(other.m_path, {})) {}
-    PrivateFolder& operator=(PrivateFolder&&) = delete;
-    ~PrivateFolder() {
-        if (m_path.empty()) return;
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    explicit PrivateFolder(fs::path path) : m_path(std::move(path)) {}
-    fs::path m_path;
-};
-
-// Folders left by an installation that did not end (the process was killed).
-void removeStaleFolders(const fs::path& container, const std::string& prefix) {
-    std::error_code error;
-    for (fs::directory_iterator it(container, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
-        std::error_code ignored;
-        fs::remove_all(it->path(), ignored);
-    }
-}
-
-bool writeZipData(const std::string& data, const fs::path& path, std::string& reason) {
+bool writeBytes(const std::string& data, const fs::path& path) {
     std::ofstream output(path, std::ios::binary | std::ios::trunc);
     if (output) output.write(data.data(), static_cast<std::streamsize>(data.size()));
     if (output) output.flush();
-    if (output) return true;
-    reason = std::strerror(errno);
-    return false;
+    return static_cast<bool>(output);
 }
 
 struct ConnectionCloser {
@@ -132,39 +100,92 @@ std::string quickCheck(sqlite3* connection) {
     return verdict;
 }
 
+// The first table or column of `schema` that the file lacks, as "table" or "table.column".
+std::optional<std::string> missingFromSchema(sqlite3* connection, const FetchDBRequiredSchema& schema) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(connection, "SELECT name FROM pragma_table_info(?1)", -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return std::string("(") + sqlite3_errmsg(connection) + ")";
+    }
+    const Statement statement(raw);
+    for (const auto& [table, columns] : schema) {
+        sqlite3_reset(raw);
+        sqlite3_bind_text(raw, 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        std::vector<std::string> present;
+        while (sqlite3_step(raw) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            if (name != nullptr) present.emplace_back(name);
+        }
+        if (present.empty()) return table;
+        for (const auto& column : columns) {
+            if (std::find(present.begin(), present.end(), column) == present.end()) return table + "." + column;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 BaseFetchDBLocalDataSource::BaseFetchDBLocalDataSource(
     std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase, ContainerPathProvider containerPath,
     std::shared_ptr<const platform::ZipExtractorProtocol> extractor,
     std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
-    std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue)
+    std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue, FetchDBLimits limits)
     : m_configurationUseCase(std::move(configurationUseCase)),
       m_containerPath(std::move(containerPath)),
       m_extractor(std::move(extractor)),
       m_installQueue(std::move(installQueue)),
-      m_callbackQueue(std::move(callbackQueue)) {}
+      m_callbackQueue(std::move(callbackQueue)),
+      m_limits(limits) {}
 
-std::string BaseFetchDBLocalDataSource::installFolderPrefix(const std::string& sqliteFilename) {
-    return ".install-" + sqliteFilename + "-";
+std::shared_ptr<FetchDBInstallFolder> BaseFetchDBLocalDataSource::makeInstallFolder() const {
+    return makeInstallFolder(request());
 }
 
-void BaseFetchDBLocalDataSource::save(std::string data, FetchDBSaveCompletion completion) {
+std::shared_ptr<FetchDBInstallFolder> BaseFetchDBLocalDataSource::makeInstallFolder(
+    const FetchDBLocalRequest& request) const {
+    const auto container = m_containerPath ? m_containerPath() : std::nullopt;
+    auto folder = container && isPlainFileName(request.sqliteFilename)
+                      ? FetchDBInstallFolder::make(*container, request.sqliteFilename)
+                      : nullptr;
+    if (!folder) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalAppGroup,
+                           "Error: unable to get container for app group from url = " +
+                               request.sqliteUrl.absoluteString());
+    }
+    return folder;
+}
+
+void BaseFetchDBLocalDataSource::save(std::shared_ptr<FetchDBInstallFolder> folder, FetchDBSaveCompletion completion) {
     // The request reads the configuration here, on the caller's thread.
-    m_installQueue->async([self = shared_from_this(), request = request(), data = std::move(data),
-                           completion = std::move(completion)] {
-        const FetchDBSaveResult result = self->save(request, data);
+    m_installQueue->async([self = shared_from_this(), request = request(), folder = std::move(folder),
+                           completion = std::move(completion)]() mutable {
+        const FetchDBSaveResult result = folder ? self->save(request, *folder) : platform::err(FetchDBDataError::zipPath);
+        // The folder and what is left in it go now, not when the completion has run.
+        folder.reset();
         self->m_callbackQueue->async([completion, result] { completion(result); });
     });
 }
 
 FetchDBSaveResult BaseFetchDBLocalDataSource::save(const FetchDBLocalRequest& request, const std::string& data) const {
+    const auto folder = makeInstallFolder(request);
+    if (!folder) return platform::err(FetchDBDataError::zipPath);
+    if (!writeBytes(data, folder->archivePath())) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteDownload,
+                           "retrieveSqliteDb fail with error: " + std::string(std::strerror(errno)));
+        return platform::err(FetchDBDataError::unzip);
+    }
+    return save(request, *folder);
+}
+
+FetchDBSaveResult BaseFetchDBLocalDataSource::save(const FetchDBLocalRequest& request,
+                                                   const FetchDBInstallFolder& folder) const {
     const auto container = m_containerPath ? m_containerPath() : std::nullopt;
     if (!container) {
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalAppGroup,
                            "Error: unable to get container for app group from url = " +
                                request.sqliteUrl.absoluteString());
-        return platform::err(FetchDBDataError::zipPath);
+        return platform::err(FetchDBDataError::dbPath);
     }
     const auto entry = expectedEntryName(request.sqliteUrl);
     if (!entry || !isPlainFileName(request.sqliteFilename)) {
@@ -172,53 +193,25 @@ FetchDBSaveResult BaseFetchDBLocalDataSource::save(const FetchDBLocalRequest& re
                            "Error: unable to name the database of " + request.sqliteUrl.absoluteString());
         return platform::err(FetchDBDataError::unzip);
     }
-    const std::string prefix = installFolderPrefix(request.sqliteFilename);
-    removeStaleFolders(*container, prefix);
-    auto folder = PrivateFolder::make(*container, prefix);
-    if (!folder) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalAppGroup,
-                           "Error: unable to get container for app group from url = " +
-                               request.sqliteUrl.absoluteString());
-        return platform::err(FetchDBDataError::zipPath);
-    }
 
-    const fs::path archivePath = folder->path() / kArchiveFileName;
-    std::string reason;
-    if (!writeZipData(data, archivePath, reason)) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteDownload, "retrieveSqliteDb fail with error: " + reason);
-        return platform::err(FetchDBDataError::unzip);
-    }
-    const fs::path contentFolder = folder->path() / "content";
-    if (const auto unzipped = unzip(archivePath, contentFolder, *entry); unzipped.isFailure()) return unzipped;
-    DLOG_INFO("*** unzipFileAtPath: `" + archivePath.string() + "`");
-
-    const fs::path extracted = contentFolder / *entry;
-    if (!createIndexes(extracted)) return platform::err(FetchDBDataError::createIndexes);
-    if (!syncPath(extracted, false)) DLOG_WARNING("Could not flush " + extracted.string());
-    return swapDatabaseFile(extracted, fs::path(*container) / request.sqliteFilename, request.database);
-}
-
-FetchDBSaveResult BaseFetchDBLocalDataSource::unzip(const fs::path& archivePath, const fs::path& folder,
-                                                    const std::string& expectedEntry) const {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    const auto extracted = m_extractor->extract(archivePath, folder);
+    const fs::path archivePath = folder.archivePath();
+    const fs::path contentFolder = folder.path() / "content";
+    const auto extracted = m_extractor->extractSingleEntry(archivePath, contentFolder, *entry, m_limits.maxDatabaseBytes);
     if (extracted.isFailure()) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalFileUnzip,
-                           "Error: unable to unzip file to " + folder.string() + " (" + extracted.error().message + ")");
+        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalFileUnzip, "Error: unable to unzip file to " +
+                                                                   contentFolder.string() + " (" +
+                                                                   extracted.error().message + ")");
         return platform::err(FetchDBDataError::unzip);
     }
-    // Exactly the one expected file, at the top of the folder: nothing else is installed.
-    const auto& files = extracted.value();
-    const bool onlyExpected = files.size() == 1 && files.front().filename() == expectedEntry &&
-                              files.front().parent_path().lexically_normal() == folder.lexically_normal();
-    if (!onlyExpected) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalFileUnzip, "Error: unable to unzip file to " + folder.string() +
-                                                                   " (the archive does not hold only " +
-                                                                   expectedEntry + ")");
-        return platform::err(FetchDBDataError::unzip);
-    }
-    return platform::ok();
+    DLOG_INFO("*** unzipFileAtPath: `" + archivePath.string() + "`");
+    // The archive has served: its room on the disk is given back before the indexes take theirs.
+    std::error_code ignored;
+    fs::remove(archivePath, ignored);
+
+    const fs::path& database = extracted.value();
+    if (!createIndexes(database)) return platform::err(FetchDBDataError::createIndexes);
+    if (!syncPath(database, false)) DLOG_WARNING("Could not flush " + database.string());
+    return swapDatabaseFile(database, fs::path(*container) / request.sqliteFilename, request.database);
 }
 
 bool BaseFetchDBLocalDataSource::createIndexes(const fs::path& path) const {
@@ -241,10 +234,14 @@ bool BaseFetchDBLocalDataSource::createIndexes(const fs::path& path) const {
     // and a file left in WAL mode leaves it here so no side file ever sits next to the database.
     execute(raw, "PRAGMA journal_mode=MEMORY");
     execute(raw, "PRAGMA synchronous=OFF");
-    execute(raw, "PRAGMA cache_size=-32768");
     if (const std::string verdict = quickCheck(raw); verdict != "ok") {
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteOpening,
                            "Could not open " + label + " database, error: " + verdict);
+        return false;
+    }
+    if (const auto missing = missingFromSchema(raw, requiredSchema())) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteOpening,
+                           "Could not open " + label + " database, error: no " + *missing);
         return false;
     }
 

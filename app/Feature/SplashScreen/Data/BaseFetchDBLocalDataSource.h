@@ -23,11 +23,12 @@ struct FetchDBLocalRequest {
     std::shared_ptr<SqliteDatabase> database;
 };
 
-// The installation shared by the offer and results databases. All or nothing: the archive is
-// written under a fixed name into a private folder of the container and extracted there; the
-// one expected entry must be a sound SQLite file (header, quick check); its indexes are built
-// before it replaces the database in use by an atomic rename, made while the handle is closed
-// and no statement can start. On any failure the database in use stays as it was.
+// The installation shared by the offer and results databases. All or nothing: the archive,
+// downloaded into a private folder of the container, is extracted there; it must hold only the
+// one expected entry, within the size limit, and that entry must be a sound SQLite file (header,
+// quick check) with every table and column the app reads; its indexes are built before it
+// replaces the database in use by an atomic rename, made while the handle is closed and no
+// statement can start. On any failure the database in use stays as it was.
 class BaseFetchDBLocalDataSource : public FetchDBLocalDataSourceProtocol,
                                    public std::enable_shared_from_this<BaseFetchDBLocalDataSource> {
 public:
@@ -39,32 +40,33 @@ public:
                                ContainerPathProvider containerPath,
                                std::shared_ptr<const platform::ZipExtractorProtocol> extractor,
                                std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
-                               std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue);
+                               std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue,
+                               FetchDBLimits limits = {});
 
-    void save(std::string data, FetchDBSaveCompletion completion) override;
+    std::shared_ptr<FetchDBInstallFolder> makeInstallFolder() const override;
+    void save(std::shared_ptr<FetchDBInstallFolder> folder, FetchDBSaveCompletion completion) override;
 
-    // The whole installation, synchronously on the calling thread.
+    // The whole installation of the archive in `folder`, synchronously on the calling thread.
+    FetchDBSaveResult save(const FetchDBLocalRequest& request, const FetchDBInstallFolder& folder) const;
+    // The same for archive bytes already in memory, written to a new private folder first.
     FetchDBSaveResult save(const FetchDBLocalRequest& request, const std::string& data) const;
 
     // Checks the extracted file and builds its indexes; true when it may be installed.
     bool createIndexes(const std::filesystem::path& path) const;
 
-    // The name of the private folders of installations of `sqliteFilename`, before their suffix.
-    static std::string installFolderPrefix(const std::string& sqliteFilename);
-    static constexpr const char* kArchiveFileName = "archive.zip";
-
 protected:
     virtual FetchDBLocalRequest request() const = 0;
     // Run in order whatever the outcome of the previous ones; at least one must succeed.
     virtual std::vector<std::string> indexStatements() const = 0;
+    // What the app's queries read; a file without any of it is not installed.
+    virtual FetchDBRequiredSchema requiredSchema() const = 0;
     // "offer" or "result", for the log lines.
     virtual std::string databaseLabel() const = 0;
 
     const ConfigurationUseCaseProtocol& configurationUseCase() const { return *m_configurationUseCase; }
 
 private:
-    FetchDBSaveResult unzip(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
-                            const std::string& expectedEntry) const;
+    std::shared_ptr<FetchDBInstallFolder> makeInstallFolder(const FetchDBLocalRequest& request) const;
     FetchDBSaveResult swapDatabaseFile(const std::filesystem::path& extracted, const std::filesystem::path& destination,
                                        const std::shared_ptr<SqliteDatabase>& database) const;
 
@@ -73,6 +75,7 @@ private:
     std::shared_ptr<const platform::ZipExtractorProtocol> m_extractor;
     std::shared_ptr<platform::DispatchQueueProtocol> m_installQueue;
     std::shared_ptr<platform::DispatchQueueProtocol> m_callbackQueue;
+    FetchDBLimits m_limits;
 };
 
 }  // namespace quorva

@@ -11,12 +11,13 @@ namespace quorva {
 BaseFetchDBRemoteDataSource::BaseFetchDBRemoteDataSource(
     std::shared_ptr<const TechnicalHitTrackingProtocol> tracking,
     std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase, std::shared_ptr<const MoyaProvider> provider,
-    SharedDefaultsProvider sharedDefaults, BackgroundStateProvider isInBackground)
+    SharedDefaultsProvider sharedDefaults, BackgroundStateProvider isInBackground, FetchDBLimits limits)
     : m_tracking(std::move(tracking)),
       m_configurationUseCase(std::move(configurationUseCase)),
       m_provider(std::move(provider)),
       m_sharedDefaults(std::move(sharedDefaults)),
-      m_isInBackground(std::move(isInBackground)) {}
+      m_isInBackground(std::move(isInBackground)),
+      m_limits(limits) {}
 
 std::shared_ptr<UserDefaultsDataSourceProtocol> BaseFetchDBRemoteDataSource::appGroupDefaults() {
     const auto& identifier = AppGroup::identifier();
@@ -26,24 +27,28 @@ std::shared_ptr<UserDefaultsDataSourceProtocol> BaseFetchDBRemoteDataSource::app
     return std::make_shared<UserDefaultsDataSource>(std::move(store));
 }
 
-void BaseFetchDBRemoteDataSource::fetch(const FetchDBRemoteRequest& request, FetchDBCompletion completion) {
+void BaseFetchDBRemoteDataSource::fetch(const FetchDBRemoteRequest& request, const std::filesystem::path& archivePath,
+                                        FetchDBCompletion completion) {
     const auto defaults = m_sharedDefaults ? m_sharedDefaults() : nullptr;
     if (!defaults) {
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalAppGroup, "Error: failed access to appGroupIdentifier");
         completion(platform::err(FetchDBDataError::userDefaults));
         return;
     }
-    const ZNTApiTarget target{request.sqliteUrl, ZNTApiTarget::Sqlite{defaults->stringForKey(request.sqliteRequestTagKey)}};
-    m_provider->request(target, [weakSelf = weak_from_this(), request,
+    const ZNTApiTarget target{request.sqliteUrl,
+                              ZNTApiTarget::Sqlite{defaults->stringForKey(request.sqliteRequestTagKey), archivePath,
+                                                   m_limits.maxArchiveBytes, m_limits.downloadDeadline}};
+    m_provider->request(target, [weakSelf = weak_from_this(), request, archivePath,
                                  completion = std::move(completion)](platform::HttpResult result) {
         const auto self = weakSelf.lock();
-        completion(self ? self->manageMoyaResponse(std::move(result), request)
+        completion(self ? self->manageMoyaResponse(std::move(result), request, archivePath)
                         : platform::err(FetchDBDataError::network));
     });
 }
 
 FetchDBDataResult BaseFetchDBRemoteDataSource::manageMoyaResponse(platform::HttpResult result,
-                                                                  const FetchDBRemoteRequest& request) const {
+                                                                  const FetchDBRemoteRequest& request,
+                                                                  const std::filesystem::path& archivePath) const {
     if (m_isInBackground && m_isInBackground()) {
         DLOG_WARNING("moya response for DB while in background, will abort update");
         return platform::err(FetchDBDataError::background);
@@ -67,7 +72,7 @@ FetchDBDataResult BaseFetchDBRemoteDataSource::manageMoyaResponse(platform::Http
     FetchDBDataModel model;
     model.modified = response.statusCode != 304;
     model.etag = response.header("Etag");
-    if (model.modified) model.data = std::move(response.body);
+    if (model.modified) model.archive = archivePath;
     DLOG_DEBUG(request.sqliteUrl.absoluteString() + " modified: " + (model.modified ? "true" : "false"));
     return platform::ok(std::move(model));
 }

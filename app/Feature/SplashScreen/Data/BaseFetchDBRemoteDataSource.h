@@ -25,13 +25,17 @@ public:
     BaseFetchDBRemoteDataSource(std::shared_ptr<const TechnicalHitTrackingProtocol> tracking,
                                 std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                                 std::shared_ptr<const MoyaProvider> provider, SharedDefaultsProvider sharedDefaults,
-                                BackgroundStateProvider isInBackground);
+                                BackgroundStateProvider isInBackground, FetchDBLimits limits = {});
 
     // Builds the concrete database's request and sends it.
-    void fetch(FetchDBCompletion completion) override { fetch(request(), std::move(completion)); }
-    void fetch(const FetchDBRemoteRequest& request, FetchDBCompletion completion);
+    void fetch(const std::filesystem::path& archivePath, FetchDBCompletion completion) override {
+        fetch(request(), archivePath, std::move(completion));
+    }
+    void fetch(const FetchDBRemoteRequest& request, const std::filesystem::path& archivePath,
+               FetchDBCompletion completion);
     // The outcome of the exchange as a download result. The tag is not stored here.
-    FetchDBDataResult manageMoyaResponse(platform::HttpResult result, const FetchDBRemoteRequest& request) const;
+    FetchDBDataResult manageMoyaResponse(platform::HttpResult result, const FetchDBRemoteRequest& request,
+                                         const std::filesystem::path& archivePath) const;
 
     void storeEntityTag(const std::string& etag) override;
 
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<const MoyaProvider> m_provider;
     SharedDefaultsProvider m_sharedDefaults;
     BackgroundStateProvider m_isInBackground;
+    FetchDBLimits m_limits;
 };
 
 }  // namespace quorva

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/Feature/SplashScreen/Data/FetchDBInstallFolder.h"
 #include "app/Feature/SplashScreen/Data/FetchDBModels.h"
 #include "platform/core/Result.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quorva {
@@ -16,9 +18,11 @@ class FetchDBLocalDataSourceProtocol {
 public:
     virtual ~FetchDBLocalDataSourceProtocol() = default;
 
-    // Installs off the calling thread; completes once, on the main queue. On failure the
-    // database in use is left as it was.
-    virtual void save(std::string data, FetchDBSaveCompletion completion) = 0;
+    // A new private folder to download an archive into; nullptr without a container.
+    virtual std::shared_ptr<FetchDBInstallFolder> makeInstallFolder() const = 0;
+    // Installs the archive of `folder` off the calling thread; completes once, on the main
+    // queue. On failure the database in use is left as it was.
+    virtual void save(std::shared_ptr<FetchDBInstallFolder> folder, FetchDBSaveCompletion completion) = 0;
 };
 
 }  // namespace quorva

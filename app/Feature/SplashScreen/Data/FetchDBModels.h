@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "platform/core/Url.h"
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quorva {
 
@@ -22,7 +28,8 @@ enum class FetchDBDataError {
     dbPath,
     // The archive failed to extract, or held something other than the one expected database.
     unzip,
-    // The extracted file is no sound SQLite database, or none of its index statements ran.
+    // The extracted file is no sound SQLite database, lacks a table or column the app reads, or
+    // none of its index statements ran.
     createIndexes,
     // The answer's status was outside 200 to 399.
     apiStatus,
@@ -31,9 +38,9 @@ enum class FetchDBDataError {
 // The case's name, as the start-up chain writes it in its log line.
 std::string_view description(FetchDBDataError error);
 
-// One download: the archive bytes (empty for a 304) and whether the file changed.
+// One download: where the archive was written (nothing for a 304) and whether the file changed.
 struct FetchDBDataModel {
-    std::string data;
+    std::optional<std::filesystem::path> archive;
     bool modified = false;
     // The answer's entity tag; it is kept only once the database it names is installed.
     std::optional<std::string> etag;
@@ -49,5 +56,16 @@ struct FetchDBRemoteRequest {
     // Prefix of the technical hit sent when the download fails.
     std::string trackingComponent;
 };
+
+// Bounds of one database download and installation: a server that sends more, or for longer,
+// is refused rather than filling the disk or holding the update forever.
+struct FetchDBLimits {
+    std::uint64_t maxArchiveBytes = 256ull * 1024 * 1024;
+    std::uint64_t maxDatabaseBytes = 1024ull * 1024 * 1024;
+    platform::Duration downloadDeadline = std::chrono::minutes(10);
+};
+
+// The tables of a database, each with the columns the app's queries read in it.
+using FetchDBRequiredSchema = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 }  // namespace quorva

@@ -3,6 +3,7 @@
 #include "app/Feature/SplashScreen/Data/FetchDBModels.h"
 #include "platform/core/Result.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,8 +17,8 @@ class FetchDBRemoteDataSourceProtocol {
 public:
     virtual ~FetchDBRemoteDataSourceProtocol() = default;
 
-    // Completes once, on the main queue.
-    virtual void fetch(FetchDBCompletion completion) = 0;
+    // Writes the archive to `archivePath` as it arrives. Completes once, on the main queue.
+    virtual void fetch(const std::filesystem::path& archivePath, FetchDBCompletion completion) = 0;
     // Keeps the tag sent with the next request. Called once the database the tag names is
     // installed, so a failed installation is downloaded again next time.
     virtual void storeEntityTag(const std::string& etag) = 0;

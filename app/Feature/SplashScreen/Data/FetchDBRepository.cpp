@@ -8,9 +8,18 @@ FetchDBRepository::FetchDBRepository(std::shared_ptr<FetchDBRemoteDataSourceProt
       m_fetchDBLocalDataSource(std::move(fetchDBLocalDataSource)) {}
 
 void FetchDBRepository::fetchDatabase(FetchDBCompletion completion) {
+    // The archive goes straight to a private folder as it arrives; the folder goes away with
+    // the last of these calls, whatever their outcome.
+    std::shared_ptr<FetchDBInstallFolder> folder = m_fetchDBLocalDataSource->makeInstallFolder();
+    if (!folder) {
+        completion(platform::err(FetchDBDataError::zipPath));
+        return;
+    }
+    const auto archivePath = folder->archivePath();
     // The data sources are kept alive by the calls in flight, not by this repository.
-    m_fetchDBRemoteDataSource->fetch([remote = m_fetchDBRemoteDataSource, local = m_fetchDBLocalDataSource,
-                                      completion = std::move(completion)](FetchDBDataResult result) mutable {
+    m_fetchDBRemoteDataSource->fetch(archivePath, [remote = m_fetchDBRemoteDataSource, local = m_fetchDBLocalDataSource,
+                                                   folder = std::move(folder),
+                                                   completion = std::move(completion)](FetchDBDataResult result) mutable {
         if (result.isFailure()) {
             completion(std::move(result));
             return;
@@ -22,10 +31,8 @@ void FetchDBRepository::fetchDatabase(FetchDBCompletion completion) {
             completion(platform::ok(std::move(model)));
             return;
         }
-        std::string data = std::move(model.data);
-        model.data.clear();
-        local->save(std::move(data), [remote, model = std::move(model),
-                                      completion = std::move(completion)](FetchDBSaveResult saved) mutable {
+        local->save(std::move(folder), [remote, model = std::move(model),
+                                        completion = std::move(completion)](FetchDBSaveResult saved) mutable {
             if (saved.isFailure()) {
                 completion(platform::err(saved.error()));
                 return;

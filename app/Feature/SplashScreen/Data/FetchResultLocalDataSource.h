@@ -14,9 +14,10 @@ public:
                                ContainerPathProvider containerPath,
                                std::shared_ptr<const platform::ZipExtractorProtocol> extractor,
                                std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
-                               std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue)
+                               std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue,
+                               FetchDBLimits limits = {})
         : BaseFetchDBLocalDataSource(std::move(configurationUseCase), std::move(containerPath), std::move(extractor),
-                                     std::move(installQueue), std::move(callbackQueue)),
+                                     std::move(installQueue), std::move(callbackQueue), limits),
           m_manager(manager) {}
 
     static std::vector<std::string> statements() {
@@ -31,12 +32,31 @@ public:
                 "INSERT INTO comp (comp_id, comp, comp_order,sport_ref) VALUES (0,'',0,100)"};
     }
 
+    // The tables and columns the results screens and my bets read.
+    static FetchDBRequiredSchema schema() {
+        return {
+            {"comp", {"comp_id", "comp", "comp_order", "sport_ref"}},
+            {"res_offer_1n2", {"event_id", "fin_ts", "match", "score"}},
+            {"res_market", {"market_id", "event_id", "result"}},
+            {"res_outcome", {"outcome_id", "event_id", "market_id", "libelle", "position", "result"}},
+            {"res_offer_bonus", {"marketbonus_id", "market_id", "event_id", "status"}},
+            {"tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label", "outcome_labels",
+                                 "barcode_id", "deeplink", "max_stake"}},
+            {"res_foot", {"res_foot_id", "pari_type_id", "event_id", "fin_ts", "pactole", "numtir_interne", "game_id",
+                          "status_ref", "payment_ts", "gagnantes", "rapports", "pronostics", "completed",
+                          "tombrafoot_type_id"}},
+            {"res_foot_pari", {"numtir_interne", "foot_no", "event_id", "market_id", "equipe1", "equipe2", "handicap",
+                               "result", "score"}},
+        };
+    }
+
 protected:
     FetchDBLocalRequest request() const override {
         return {configurationUseCase().sqliteResUrl(), std::string(ZNTWidgetCommon::AppConstants::resultsDatabaseFileName),
                 m_manager.resultDatabase()};
     }
     std::vector<std::string> indexStatements() const override { return statements(); }
+    FetchDBRequiredSchema requiredSchema() const override { return schema(); }
     std::string databaseLabel() const override { return "result"; }
 
 private:

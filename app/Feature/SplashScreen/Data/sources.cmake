@@ -14,6 +14,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBLocalDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBRemoteDataSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseFetchDBRemoteDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBInstallFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FetchDBInstallFolder.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchDBLocalDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchDBModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FetchDBModels.h

@@ -150,6 +150,7 @@ TEST(FetchDBEndToEndTest, Offer_FirstDownloadThen304ThenChangedFileThenEachBadDo
     const Case cases[] = {
         {"corrupt", FetchDBDataError::unzip, {}},
         {"not-sqlite", FetchDBDataError::createIndexes, {}},
+        {"missing-column", FetchDBDataError::createIndexes, {}},
         {"truncated", FetchDBDataError::unzip, {}},
         {"slow", FetchDBDataError::network, {{"composant_krx_qsznt::offre::timeout", 1600}}},
     };
@@ -237,7 +238,7 @@ TEST(FetchDBEndToEndTest, Download_WithoutSharedDefaultsSendsNothing) {
     auto remote = std::make_shared<FetchOfferRemoteDataSource>(
         s.tracking, s.stack.configuration, s.stack.provider(), [] { return nullptr; }, [] { return false; });
     std::optional<FetchDBDataResult> outcome;
-    remote->fetch([&](FetchDBDataResult result) { outcome = std::move(result); });
+    remote->fetch(s.container / "archive.zip", [&](FetchDBDataResult result) { outcome = std::move(result); });
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->error(), FetchDBDataError::userDefaults);
 }

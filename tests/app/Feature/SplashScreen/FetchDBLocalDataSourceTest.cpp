@@ -144,7 +144,57 @@ TEST_F(FetchDBLocalDataSourceTest, Save_BadArchiveLeavesTheDatabaseInUseAndRepor
     EXPECT_FALSE(fs::exists(m_container.path().parent_path() / kOfferEntry));
 }
 
-TEST_F(FetchDBLocalDataSourceTest, Save_OfferWithoutButtonsIsInstalledWithItsOtherIndexes) {
+TEST_F(FetchDBLocalDataSourceTest, Save_FileLackingWhatTheAppReadsIsRefusedBeforeTheSwap) {
+    // Sound files, each short of one thing that a query of the app reads.
+    const auto offerWithout = [](const std::string& table, const std::string& column) {
+        auto schema = FetchOfferLocalDataSource::schema();
+        for (auto it = schema.begin(); it != schema.end(); ++it) {
+            if (it->first != table) continue;
+            if (column.empty()) {
+                schema.erase(it);
+            } else {
+                std::erase(it->second, column);
+            }
+            break;
+        }
+        return zipBytes({{kOfferEntry, test::sqliteBytes("CREATE TABLE version (v INTEGER); INSERT INTO version VALUES (2);",
+                                                         schema)}});
+    };
+    const struct {
+        const char* name;
+        std::string archive;
+    } cases[] = {
+        {"no buttons table", offerWithout("buttons", "")},
+        {"no odds column", offerWithout("buttons", "cote")},
+        {"no info table", offerWithout("info", "")},
+        {"no market status column", offerWithout("market", "status_ref")},
+    };
+    ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(1)}})).isSuccess());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = installOffer(c.archive);
+        ASSERT_TRUE(result.isFailure());
+        EXPECT_EQ(result.error(), FetchDBDataError::createIndexes);
+        EXPECT_EQ(offerVersion(), 1);
+        EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
+    }
+}
+
+TEST_F(FetchDBLocalDataSourceTest, Save_ArchivePastTheSizeLimitIsRefusedBeforeExtracting) {
+    FetchDBLimits limits;
+    limits.maxDatabaseBytes = 64 * 1024;
+    const auto dataSource = std::make_shared<FetchOfferLocalDataSource>(
+        m_manager, m_stack.configuration, [this]() -> std::optional<std::string> { return m_container.path().string(); },
+        std::make_shared<platform::ZipExtractor>(), m_installQueue, m_mainQueue, limits);
+    ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(1)}})).isSuccess());
+    const auto result = dataSource->save(offerRequest(), zipBytes({{kOfferEntry, versionedOfferDatabase(2, 20000)}}));
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error(), FetchDBDataError::unzip);
+    EXPECT_EQ(offerVersion(), 1);
+    EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
+}
+
+TEST_F(FetchDBLocalDataSourceTest, Save_OfferWhoseButtonIndexCannotBeBuiltIsInstalledWithItsOtherIndexes) {
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(3, 10, false)}})).isSuccess());
     EXPECT_EQ(offerVersion(), 3);
     EXPECT_EQ(indexNames("mobile_offre.sqlite"),
@@ -171,7 +221,8 @@ TEST_F(FetchDBLocalDataSourceTest, Save_ResultsGetTheCompetitionZeroRowOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto archive = zipBytes({{kResultsEntry, test::sqliteBytes(schema + c.extraRows)}});
+        const auto archive =
+            zipBytes({{kResultsEntry, test::sqliteBytes(schema + c.extraRows, FetchResultLocalDataSource::schema())}});
         ASSERT_TRUE(make<FetchResultLocalDataSource>()->save(resultsRequest(), archive).isSuccess());
         std::vector<std::string> rows;
         ASSERT_TRUE(SqliteDbManager::query(m_manager.resultDatabase(), SqliteDbManager::kResultsName,
@@ -190,7 +241,8 @@ TEST_F(FetchDBLocalDataSourceTest, Save_ResultsGetTheCompetitionZeroRowOnce) {
 TEST_F(FetchDBLocalDataSourceTest, Save_WalFileIsInstalledWithoutSideFiles) {
     const auto wal = test::sqliteBytes(
         "PRAGMA journal_mode=WAL; CREATE TABLE version (v INTEGER); INSERT INTO version VALUES (4);"
-        "CREATE TABLE market (market_id INTEGER, event_id INTEGER);");
+        "CREATE TABLE market (market_id INTEGER, event_id INTEGER);",
+        FetchOfferLocalDataSource::schema());
     ASSERT_EQ(wal[18], 2);  // the file says WAL
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, wal}})).isSuccess());
     EXPECT_EQ(offerVersion(), 4);
@@ -198,7 +250,7 @@ TEST_F(FetchDBLocalDataSourceTest, Save_WalFileIsInstalledWithoutSideFiles) {
 }
 
 TEST_F(FetchDBLocalDataSourceTest, Save_RemovesWhatAnInterruptedInstallationLeft) {
-    const auto stale = m_container / (BaseFetchDBLocalDataSource::installFolderPrefix("mobile_offre.sqlite") + "a1B2c3");
+    const auto stale = m_container / (FetchDBInstallFolder::prefix("mobile_offre.sqlite") + "a1B2c3");
     test::writeTextFile(stale / "archive.zip", "half an archive");
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(1)}})).isSuccess());
     EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
@@ -216,8 +268,10 @@ TEST_F(FetchDBLocalDataSourceTest, Save_RunsOnTheInstallQueueAndCompletesOnTheMa
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(1)}})).isSuccess());
     const auto dataSource = make<FetchOfferLocalDataSource>();
     std::optional<FetchDBSaveResult> outcome;
-    dataSource->save(zipBytes({{kOfferEntry, versionedOfferDatabase(2)}}),
-                     [&](FetchDBSaveResult result) { outcome = result; });
+    auto folder = dataSource->makeInstallFolder();
+    ASSERT_NE(folder, nullptr);
+    test::writeTextFile(folder->archivePath(), zipBytes({{kOfferEntry, versionedOfferDatabase(2)}}));
+    dataSource->save(folder, [&](FetchDBSaveResult result) { outcome = result; });
 
     m_mainQueue->runUntilIdle();
     EXPECT_EQ(offerVersion(), 1);

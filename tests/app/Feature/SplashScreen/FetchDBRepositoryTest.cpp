@@ -1,8 +1,11 @@
 // The download-then-install chain and when the entity tag is kept.
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 
+#include "Support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,28 +13,40 @@
 namespace quorva {
 namespace {
 
-class FakeRemote final : public FetchDBRemoteDataSourceProtocol {
-public:
-    void fetch(FetchDBCompletion completion) override { completion(next); }
-    void storeEntityTag(const std::string& etag) override { storedTags.push_back(etag); }
-
-    FetchDBDataResult next = platform::err(FetchDBDataError::network);
-    std::vector<std::string> storedTags;
-};
-
+// Installs into folders of a temporary container; records the archive path of each save.
 class FakeLocal final : public FetchDBLocalDataSourceProtocol {
 public:
-    void save(std::string data, FetchDBSaveCompletion completion) override {
-        saved.push_back(std::move(data));
+    std::shared_ptr<FetchDBInstallFolder> makeInstallFolder() const override {
+        return hasContainer ? FetchDBInstallFolder::make(container.path(), "db.sqlite") : nullptr;
+    }
+    void save(std::shared_ptr<FetchDBInstallFolder> folder, FetchDBSaveCompletion completion) override {
+        saved.push_back(test::readTextFile(folder->archivePath()));
         completion(next);
     }
 
+    test::TemporaryDirectory container;
+    bool hasContainer = true;
     FetchDBSaveResult next = platform::ok();
     std::vector<std::string> saved;
 };
 
+// A download that writes "zip bytes" where it is asked to, when the file changed.
+class FakeRemote final : public FetchDBRemoteDataSourceProtocol {
+public:
+    void fetch(const std::filesystem::path& archivePath, FetchDBCompletion completion) override {
+        paths.push_back(archivePath);
+        if (next.isSuccess() && next.value().modified) test::writeTextFile(archivePath, "zip bytes");
+        completion(next);
+    }
+    void storeEntityTag(const std::string& etag) override { storedTags.push_back(etag); }
+
+    FetchDBDataResult next = platform::err(FetchDBDataError::network);
+    std::vector<std::string> storedTags;
+    std::vector<std::filesystem::path> paths;
+};
+
 FetchDBDataModel download(bool modified, std::optional<std::string> etag) {
-    return {modified ? "zip bytes" : "", modified, std::move(etag)};
+    return {std::nullopt, modified, std::move(etag)};
 }
 
 TEST(FetchDBRepositoryTest, FetchDatabase_TagIsKeptOnlyForAnInstalledFile) {
@@ -71,7 +86,21 @@ TEST(FetchDBRepositoryTest, FetchDatabase_TagIsKeptOnlyForAnInstalledFile) {
         }
         EXPECT_EQ(local->saved, c.saved);
         EXPECT_EQ(remote->storedTags, c.storedTags);
+        // Whatever the outcome, the download's folder is gone.
+        EXPECT_TRUE(std::filesystem::is_empty(local->container.path()));
     }
+}
+
+TEST(FetchDBRepositoryTest, FetchDatabase_WithoutContainerDownloadsNothing) {
+    auto remote = std::make_shared<FakeRemote>();
+    auto local = std::make_shared<FakeLocal>();
+    local->hasContainer = false;
+    std::optional<FetchDBDataResult> outcome;
+    std::make_shared<FetchDBRepository>(remote, local)->fetchDatabase([&](FetchDBDataResult r) { outcome = std::move(r); });
+    ASSERT_TRUE(outcome.has_value());
+    ASSERT_TRUE(outcome->isFailure());
+    EXPECT_EQ(outcome->error(), FetchDBDataError::zipPath);
+    EXPECT_TRUE(remote->paths.empty());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "platform/net/TrustedUrlRule.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+std::string lowercased(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+}  // namespace
+
+bool TrustedUrlRule::isLoopbackHost(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const std::string name = lowercased(host);
+    if (name == "localhost") return true;
+    // inet_pton takes the four dotted decimal parts only, nothing before or after them.
+    in_addr v4{};
+    if (inet_pton(AF_INET, name.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, name.c_str(), &v6) == 1) return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;
+    return false;
+}
+
+bool TrustedUrlRule::admits(const Url& url) {
+    const std::string scheme = lowercased(url.scheme().value_or(""));
+    const auto host = url.host();
+    if (!host) return false;
+    if (scheme == "https") return true;
+    return scheme == "http" && isLoopbackHost(*host);
+}
+
+}  // namespace platform
