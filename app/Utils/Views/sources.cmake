@@ -19,4 +19,6 @@ list(APPEND APP_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SportIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.h
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainScreen.h
+  ${CMAKE_CURRENT_LIST_DIR}/MainScreen.cpp
 )
