@@ -1,6 +1,7 @@
 // Process entry: starts the run loop with an empty main window for now.
 
 #include "app/Utils/Logging/DLog.h"
+#include "app/Utils/Views/MainScreen.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     window.setObjectName("quorva.mainWindow");
     window.setWindowTitle("Quorva Sport");
     window.resize(390, 844);
+    quorva::MainScreen::adopt(window);
     window.show();
 
     const char* backend = std::getenv("QUORVA_BACKEND_URL");

@@ -1,10 +1,26 @@
 #include "platform/objectstore/SqliteConnection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// SQLite would create the file with the process's default permissions; the store holds the
+// player's bets, so it is made readable by its owner only first. The journal files SQLite
+// creates beside it take the same permissions.
+void createOwnerOnly(const std::filesystem::path& path) {
+    if (path.empty() || path == ":memory:") return;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, bool readOnly) {
+    if (!readOnly) createOwnerOnly(path);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) |
                       SQLITE_OPEN_FULLMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);

@@ -1,10 +1,13 @@
 #include "platform/push/PushClient.h"
 
 #include "platform/core/Uuid.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -287,9 +290,11 @@ std::vector<PushTrackedEvent> PushClient::trackedEvents() const {
 }
 
 void PushClient::load() {
-    std::ifstream in(m_storeFile);
+    AtomicFile::removeLeftovers(m_storeFile);
+    std::ifstream in(m_storeFile, std::ios::binary);
     if (!in) return;
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json json = BoundedJson::parseOrDiscarded(content);
     if (!json.is_object()) return;
     m_optedOut = json.value("optedOut", false);
     if (const auto id = json.find("installationId"); id != json.end() && id->is_string()) m_installationId = id->get<std::string>();
@@ -321,16 +326,7 @@ void PushClient::persistLocked() const {
     for (const auto& [collection, values] : m_tags) tags[collection] = values;
     json["tags"] = tags;
 
-    std::error_code error;
-    std::filesystem::create_directories(m_storeFile.parent_path(), error);
-    const std::filesystem::path temporary = m_storeFile.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) return;
-        out << json.dump();
-        if (!out) return;
-    }
-    std::filesystem::rename(temporary, m_storeFile, error);
+    (void)AtomicFile::write(m_storeFile, json.dump());
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/remoteconfig/RemoteConfig.h"
 
 #include "platform/net/HttpErrorCode.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <fstream>
 #include <iterator>
@@ -160,9 +162,14 @@ void RemoteConfig::finishFetch(HttpResult result, const FetchCompletion& complet
                                    std::to_string(response.statusCode) + "."});
         return;
     }
-    const auto document = JsonValue::parse(response.body, nullptr, false);
-    const bool wellFormed = !document.is_discarded() && document.is_object() && document.contains("entries") &&
-                            document["entries"].is_object();
+    auto parsed = BoundedJson::parse(response.body);
+    if (parsed.isFailure()) {
+        fail(RemoteConfigError{RemoteConfigError::kInternalError,
+                               "The remote configuration document was refused: " + parsed.error() + "."});
+        return;
+    }
+    const JsonValue& document = parsed.value();
+    const bool wellFormed = document.is_object() && document.contains("entries") && document["entries"].is_object();
     if (!wellFormed) {
         fail(RemoteConfigError{RemoteConfigError::kInternalError,
                                "The remote configuration document is not a JSON object with \"entries\"."});
@@ -179,10 +186,11 @@ void RemoteConfig::finishFetch(HttpResult result, const FetchCompletion& complet
 
 void RemoteConfig::load() {
     if (!m_storageFile) return;
+    AtomicFile::removeLeftovers(*m_storageFile);
     std::ifstream in(*m_storageFile, std::ios::binary);
     if (!in) return;
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto stored = JsonValue::parse(content, nullptr, false);
+    const auto stored = BoundedJson::parseOrDiscarded(content);
     if (stored.is_discarded() || !stored.is_object()) return;
     std::lock_guard lock(m_mutex);
     if (const auto found = stored.find("activated"); found != stored.end() && found->is_object()) {
@@ -197,16 +205,7 @@ void RemoteConfig::persistLocked() const {
     if (!m_storageFile) return;
     JsonValue stored{{"activated", m_activated}};
     if (m_lastFetchTime) stored["lastFetchTime"] = toMilliseconds(*m_lastFetchTime);
-    std::error_code error;
-    std::filesystem::create_directories(m_storageFile->parent_path(), error);
-    const auto temporary = m_storageFile->string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << stored.dump();
-        if (!out.flush()) return;
-    }
-    std::filesystem::rename(temporary, *m_storageFile, error);
+    (void)AtomicFile::write(*m_storageFile, stored.dump());
 }
 
 }  // namespace platform

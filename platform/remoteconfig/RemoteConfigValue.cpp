@@ -1,5 +1,7 @@
 #include "platform/remoteconfig/RemoteConfigValue.h"
 
+#include "platform/storage/BoundedJson.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -27,7 +29,7 @@ bool RemoteConfigValue::boolValue() const {
 
 std::optional<JsonValue> RemoteConfigValue::jsonValue() const {
     if (!m_text) return std::nullopt;
-    auto parsed = JsonValue::parse(*m_text, nullptr, false);
+    auto parsed = BoundedJson::parseOrDiscarded(*m_text);
     if (parsed.is_discarded()) return std::nullopt;
     return parsed;
 }

@@ -1,5 +1,6 @@
 #include "platform/storage/Bundle.h"
 
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/PlatformPaths.h"
 
 #include <fstream>
@@ -54,7 +55,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 Bundle::Bundle(std::filesystem::path resourceDirectory) : m_resourceDirectory(std::move(resourceDirectory)) {
     if (auto text = readFile(m_resourceDirectory / kInfoFileName)) {
-        auto parsed = JsonValue::parse(*text, nullptr, /*allow_exceptions=*/false);
+        auto parsed = BoundedJson::parseOrDiscarded(*text);
         if (parsed.is_object()) m_info = std::move(parsed);
     }
 }

@@ -1,16 +1,14 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/KeyValueStoreRegistry.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -92,31 +90,20 @@ double doublePrefix(std::string_view text) {
     return value;
 }
 
+bool isEncodable(const JsonValue& value) {
+    try {
+        (void)value.dump();
+        return true;
+    } catch (const JsonValue::type_error&) {
+        return false;
+    }
+}
+
 std::int64_t clampToInteger(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
     if (value <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
-}
-
-bool writeAll(int fd, const std::string& content) {
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const auto n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void syncDirectory(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -125,6 +112,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path directory, std::string suiteN
     : m_directory(std::move(directory)), m_suiteName(std::move(suiteName)) {
     if (isValidSuiteName(m_suiteName)) {
         m_filePath = m_directory / (m_suiteName + ".json");
+        AtomicFile::removeLeftovers(m_filePath);
         load();
     }
 }
@@ -146,7 +134,7 @@ void KeyValueStore::load() {
     std::ifstream in(m_filePath, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
-    auto parsed = JsonValue::parse(content.str(), nullptr, /*allow_exceptions=*/false);
+    auto parsed = BoundedJson::parseOrDiscarded(content.str());
     if (parsed.is_object()) {
         m_values = std::move(parsed);
         return;
@@ -159,27 +147,7 @@ void KeyValueStore::load() {
 
 bool KeyValueStore::persistLocked() const {
     if (m_filePath.empty()) return false;
-    std::error_code error;
-    std::filesystem::create_directories(m_directory, error);
-    if (error) return false;
-
-    auto pattern = (m_directory / ("." + m_suiteName + ".json.XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
-    const std::filesystem::path temporary = pattern;
-    const bool written = writeAll(fd, m_values.dump(2) + "\n") && ::fchmod(fd, 0600) == 0 && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, m_filePath, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    syncDirectory(m_directory);
-    return true;
+    return AtomicFile::write(m_filePath, m_values.dump(2) + "\n").isSuccess();
 }
 
 std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {
@@ -308,6 +276,9 @@ bool KeyValueStore::setDictionary(std::string_view key, std::optional<JsonValue>
 
 bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> value) {
     if (!value || value->is_null()) return remove(key);
+    // Texts that are not UTF-8 cannot be written as JSON; kept in memory they would make
+    // every later write of the suite fail.
+    if (!isEncodable(JsonValue(std::string(key))) || !isEncodable(*value)) return false;
     std::lock_guard lock(m_mutex);
     m_values[std::string(key)] = std::move(*value);
     return persistLocked();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -57,7 +58,27 @@ std::filesystem::path PlatformPaths::dataRoot() const {
     auto home = variable("HOME");
     if (!home) home = passwordDatabaseHome();
     if (home) return std::filesystem::path(*home) / ".local" / "share" / kAppFolderName;
-    return std::filesystem::temp_directory_path() / kAppFolderName;
+    // Decided once, so every folder of the run lies under the same root.
+    static const std::filesystem::path temporaryRoot = [] {
+        std::error_code error;
+        const auto temporary = std::filesystem::temp_directory_path(error);
+        return privateFolderIn(error ? std::filesystem::path("/tmp") : temporary);
+    }();
+    return temporaryRoot;
+}
+
+std::filesystem::path PlatformPaths::privateFolderIn(const std::filesystem::path& sharedFolder) {
+    const std::string name = std::string(kAppFolderName) + "-" + std::to_string(::getuid());
+    const auto folder = sharedFolder / name;
+    ::mkdir(folder.c_str(), 0700);
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::getuid() &&
+        (status.st_mode & 077) == 0) {
+        return folder;
+    }
+    std::string pattern = (sharedFolder / (name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+    return folder;
 }
 
 std::filesystem::path PlatformPaths::preferencesDirectory() const { return dataRoot() / "Preferences"; }

@@ -1,5 +1,7 @@
 #include "app/Utils/Configuration/CheckVersionDataModel.h"
 
+#include "platform/storage/BoundedJson.h"
+
 namespace quorva {
 
 namespace {
@@ -34,7 +36,7 @@ platform::Result<CheckVersionDataModel, std::string> CheckVersionDataModel::deco
 
 platform::Result<std::vector<CheckVersionDataModel>, std::string> CheckVersionDataModel::decodeList(
     const std::string& data) {
-    const auto json = platform::JsonValue::parse(data, nullptr, false);
+    const auto json = platform::BoundedJson::parseOrDiscarded(data);
     if (json.is_discarded()) return platform::err(std::string("dataCorrupted(The given data was not valid JSON.)"));
     if (!json.is_array()) return platform::err(std::string("typeMismatch(Array, expected an array)"));
     std::vector<CheckVersionDataModel> models;

@@ -1,6 +1,7 @@
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 
 #include "app/Utils/Logging/DLog.h"
+#include "platform/core/NumberReading.h"
 #include "platform/net/TrustedUrlRule.h"
 
 #include <algorithm>
@@ -52,20 +53,6 @@ T log(T value, const char* property) {
 
 bool isNetworkScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
 
-// An optional sign and digits only.
-std::optional<std::int64_t> parseDecimal(const std::string& piece) {
-    std::size_t start = (piece[0] == '+' || piece[0] == '-') ? 1 : 0;
-    if (start == piece.size()) return std::nullopt;
-    for (std::size_t i = start; i < piece.size(); ++i) {
-        if (piece[i] < '0' || piece[i] > '9') return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const char* begin = piece.data() + (piece[0] == '+' ? 1 : 0);
-    const auto result = std::from_chars(begin, piece.data() + piece.size(), value);
-    if (result.ec != std::errc() || result.ptr != piece.data() + piece.size()) return std::nullopt;
-    return value;
-}
-
 constexpr const char* kTopFootCompIds =
     "241,243,255,256,257,258,259,260,261,262,263,282,283,284,285,286,287,288,289,290,291,292,293,315,317,322,325,1102";
 
@@ -111,19 +98,20 @@ platform::Url ConfigurationUseCase::url(const std::optional<std::string>& config
     if (!configured || configured->empty()) return fallback();
     const auto parsed = platform::Url::fromString(*configured);
     if (!parsed) return fallback();
+    // A usable configured URL stands on its own; the default is read only when it is not.
     const std::string scheme = parsed->scheme().value_or("");
-    const platform::Url defaultParsed = fallback();
-    const std::string defaultScheme = defaultParsed.scheme().value_or("");
     bool usable = false;
-    if (!isNetworkScheme(defaultScheme)) {
-        usable = scheme == defaultScheme;
-    } else {
+    if (isNetworkScheme(scheme)) {
         usable = platform::TrustedUrlRule::admits(*parsed);
+    } else if (!scheme.empty()) {
+        // Other schemes (telephone, mail) only where the built-in default has the same one.
+        const auto defaultParsed = platform::Url::fromString(defaultUrl);
+        usable = defaultParsed && defaultParsed->scheme() == scheme;
     }
     if (usable) return *parsed;
     DLOG_WARNING("Ignoring configured URL " + *configured + ": only https, or http to this machine, is accepted; using " +
                  defaultUrl);
-    return defaultParsed;
+    return fallback();
 }
 
 std::int64_t ConfigurationUseCase::integer(std::string_view key, const char* property) const {
@@ -159,7 +147,7 @@ std::set<std::int64_t> ConfigurationUseCase::topFootCompIds() const {
         const auto comma = text.find(',', start);
         const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!piece.empty()) {
-            if (auto value = parseDecimal(piece)) identifiers.insert(*value);
+            if (auto value = platform::NumberReading::integer<std::int64_t>(piece)) identifiers.insert(*value);
         }
         if (comma == std::string::npos) break;
         start = comma + 1;

@@ -2,6 +2,8 @@
 
 #include "app/Utils/Logging/DLog.h"
 
+#include "platform/storage/BoundedJson.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -102,7 +104,7 @@ SectionResult<T> fromUserDefaults(platform::KeyValueStore& defaults, const std::
         return platform::err(error(ConfigurationError::Kind::serializationFromUserDefaults,
                                    error(ConfigurationError::Kind::invalidData).textForm()));
     }
-    const auto json = JsonValue::parse(*stored, nullptr, false);
+    const auto json = platform::BoundedJson::parseOrDiscarded(*stored);
     if (json.is_discarded()) {
         return platform::err(error(ConfigurationError::Kind::invalidData, "dataCorrupted(The given data was not valid JSON.)"));
     }
@@ -220,7 +222,9 @@ void Configurations::setEnvironmentCurrent(const std::string& name) {
     m_environment.current = name;
     if (!changed || !m_defaults) return;
     if (!m_defaults->setString(kEnvironmentKeyPath, JsonValue{{"Default", name}}.dump())) {
-        DLOG_WARNING("unable to change Environment configuration, error: the stored copy could not be written");
+        // Logged under the name of the property whose setter this is.
+        DLog::warning("unable to change Environment configuration, error: the stored copy could not be written",
+                      LogCallSite{__FILE__, "current", static_cast<std::uint32_t>(__LINE__)});
     }
 }
 

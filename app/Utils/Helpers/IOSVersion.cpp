@@ -1,9 +1,10 @@
 #include "app/Utils/Helpers/IOSVersion.h"
 
+#include "platform/core/NumberReading.h"
+
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -132,16 +133,7 @@ long long partValue(const std::vector<std::string_view>& parts, std::size_t inde
     if (index >= parts.size()) {
         return 0;
     }
-    std::string_view part = parts[index];
-    if (!part.empty() && part.front() == '+') {
-        part.remove_prefix(1);
-    }
-    long long value = 0;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || error != std::errc() || end != part.data() + part.size()) {
-        return 0;
-    }
-    return value;
+    return platform::NumberReading::integer<long long>(parts[index]).value_or(0);
 }
 
 // Compares runs of digits as numbers and everything else character by character.

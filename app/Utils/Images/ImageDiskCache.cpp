@@ -1,5 +1,7 @@
 #include "app/Utils/Images/ImageDiskCache.h"
 
+#include "platform/storage/AtomicFile.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -22,7 +24,9 @@ std::string hashName(const std::string& url) {
 }  // namespace
 
 ImageDiskCache::ImageDiskCache(std::filesystem::path directory, std::shared_ptr<const platform::ClockProtocol> clock)
-    : m_directory(std::move(directory)), m_clock(std::move(clock)) {}
+    : m_directory(std::move(directory)), m_clock(std::move(clock)) {
+    platform::AtomicFile::removeLeftoversIn(m_directory);
+}
 
 std::filesystem::path ImageDiskCache::pathFor(const std::string& url) const { return m_directory / hashName(url); }
 
@@ -48,16 +52,14 @@ std::optional<std::string> ImageDiskCache::data(const std::string& url) const {
 }
 
 void ImageDiskCache::store(const std::string& url, const std::string& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(m_directory, error);
     const auto path = pathFor(url);
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::ofstream meta(path.string() + ".date", std::ios::trunc);
+    // The entry's record goes first and the image is replaced whole, so an interrupted store
+    // leaves no entry rather than a record pointing at half an image.
+    std::error_code error;
+    std::filesystem::remove(path.string() + ".date", error);
+    if (platform::AtomicFile::write(path, bytes).isFailure()) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_clock->date().time_since_epoch());
-    meta << seconds.count() << '\n' << url << '\n';
+    (void)platform::AtomicFile::write(path.string() + ".date", std::to_string(seconds.count()) + "\n" + url + "\n");
 }
 
 void ImageDiskCache::clear() {

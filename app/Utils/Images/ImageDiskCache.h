@@ -10,7 +10,8 @@
 namespace quorva {
 
 // Downloaded image files kept on disk, one file a URL, named by a hash of the URL so no URL
-// can reach outside the folder. An entry older than the expiration reads as missing.
+// can reach outside the folder. An entry older than the expiration reads as missing. Entries
+// are written atomically: a store cut short leaves the entry missing, never half an image.
 class ImageDiskCache {
 public:
     ImageDiskCache(std::filesystem::path directory, std::shared_ptr<const platform::ClockProtocol> clock);

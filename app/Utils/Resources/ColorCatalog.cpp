@@ -1,5 +1,7 @@
 #include "app/Utils/Resources/ColorCatalog.h"
 
+#include "platform/storage/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <mutex>
@@ -20,7 +22,7 @@ Catalog load(const platform::Bundle& bundle) {
     if (!text) {
         return catalog;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = platform::BoundedJson::parseOrDiscarded(*text);
     if (!json.is_object()) {
         return catalog;
     }

@@ -19,6 +19,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/SportIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.h
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainScreen.h
+  ${CMAKE_CURRENT_LIST_DIR}/MainScreen.cpp
 )
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/BadgesAndShapesGallery.cpp

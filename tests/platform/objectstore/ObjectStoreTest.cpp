@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -215,6 +216,42 @@ TEST_F(ObjectStoreTest, Write_ExceptionFromBodyRollsBack) {
                  std::runtime_error);
     EXPECT_EQ(store->count<TestSlip>().value(), 0u);
     EXPECT_TRUE(store->write([&](WriteTransaction& t) { t.add(slip("S2")); }).isSuccess());
+}
+
+// Texts that come from the offer database are bytes, not checked UTF-8.
+TEST_F(ObjectStoreTest, Write_TextsThatAreNotUtf8AreKeptAsTheyAre) {
+    auto store = open();
+    const std::string latin1 = "Cr\xe9teil \x80\xff";
+    TestSlip plain = slip("plain");
+    plain.remoteId = latin1;
+    auto stored = store->write([&](WriteTransaction& t) { t.add(plain); });
+    ASSERT_TRUE(stored.isSuccess());
+    EXPECT_EQ(store->objects<TestSlip>().value().at(0).remoteId, latin1);
+
+    TestSlip listed = slip("listed");
+    listed.tags = {"ok", latin1, "", "\xc3"};
+    EXPECT_NO_THROW(stored = store->write([&](WriteTransaction& t) { t.add(listed); }));
+    ASSERT_TRUE(stored.isSuccess());
+    store.reset();
+    store = open();
+    const auto reread = store->object<TestSlip>(StoreValue(std::string("listed"))).value();
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(reread->tags, listed.tags);
+    EXPECT_TRUE(store->write([&](WriteTransaction& t) { t.add(slip("after")); }).isSuccess());
+    EXPECT_EQ(store->count<TestSlip>().value(), 3u);
+}
+
+TEST_F(ObjectStoreTest, Open_CreatesTheFilesReadableByTheOwnerOnly) {
+    const mode_t previous = ::umask(022);
+    auto store = open();
+    ::umask(previous);
+    ASSERT_TRUE(store->write([&](WriteTransaction& t) { t.add(slip("S1")); }).isSuccess());
+    for (const char* name : {"db.realm", "db.realm-wal"}) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(::stat((m_directory / name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+    }
 }
 
 TEST_F(ObjectStoreTest, Observe_DeliversInitialThenChangesByIndexOnTheQueue) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace platform {
 namespace {
 
@@ -62,6 +64,25 @@ TEST_F(PushClientTest, Profile_KeptAcrossLaunchesAndWipedByOptOut) {
     EXPECT_TRUE(reopened->isOptedOut());
     EXPECT_TRUE(reopened->attributes().empty());
     EXPECT_EQ(reopened->customUserId(), std::nullopt);
+}
+
+TEST_F(PushClientTest, Profile_ReplacedAtomicallyOwnerOnlyAndLeftoversRemovedAtStart) {
+    const auto folder = directory.path() / "push";
+    quorva::test::writeTextFile(folder / ".profile.json.Zz9Yy8", R"({"optedOut": tr)");
+    {
+        auto client = open();
+        client->start("KEY");
+        auto editor = client->editor();
+        editor.setCustomUserId(std::string("forum-7"));
+        editor.save();
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"profile.json"});
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / "profile.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(open()->customUserId(), "forum-7");
 }
 
 TEST_F(PushClientTest, Offline_FetchesAnswerNothingEditsStillApply) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 namespace platform {
@@ -176,7 +178,8 @@ TEST_F(KeyValueStoreTest, ConcurrentWriters_AllValuesLandInAValidFile) {
 }
 
 TEST_F(KeyValueStoreTest, CorruptFile_IsSetAsideAndTheSuiteStartsEmpty) {
-    for (const std::string content : {"{\"k\": tru", "[1, 2]", "", "\"text\""}) {
+    const std::string tooDeep = "{\"k\": " + std::string(300, '[') + std::string(300, ']') + "}";
+    for (const std::string& content : {std::string("{\"k\": tru"), std::string("[1, 2]"), std::string(), std::string("\"text\""), tooDeep}) {
         SCOPED_TRACE(content);
         std::filesystem::remove_all(m_dir / "standard.json.corrupt");
         writeTextFile(file(), content);
@@ -190,6 +193,49 @@ TEST_F(KeyValueStoreTest, CorruptFile_IsSetAsideAndTheSuiteStartsEmpty) {
         EXPECT_EQ(readTextFile(m_dir / "standard.json.corrupt"), content);
         std::filesystem::remove(file());
     }
+}
+
+// An ETag header may carry bytes 0x80 to 0xFF that are not UTF-8.
+TEST_F(KeyValueStoreTest, Write_TextThatIsNotUtf8IsRefusedAndTheSuiteStaysWritable) {
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+    };
+    auto store = open();
+    ASSERT_TRUE(store.setString("kept", "before"));
+    const auto descriptorsBefore = openDescriptors();
+    const std::string etag = "\"\x80\xff-1\"";
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+    } writes[] = {
+        {"text", [&] { return store.setString("etag", etag); }},
+        {"list", [&] { return store.setStringArray("etag", std::vector<std::string>{"ok", etag}); }},
+        {"key of a dictionary", [&] { return store.setDictionary("etag", JsonValue{{etag, 1}}); }},
+        {"key", [&] { return store.setBool(etag, true); }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        bool written = true;
+        EXPECT_NO_THROW(written = write.write());
+        EXPECT_FALSE(written);
+        EXPECT_EQ(store.object("etag"), std::nullopt);
+    }
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+    EXPECT_TRUE(store.setString("after", "written"));
+    EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"standard.json"});
+    const auto reopened = open();
+    EXPECT_EQ(reopened.string("kept"), "before");
+    EXPECT_EQ(reopened.string("after"), "written");
+}
+
+TEST_F(KeyValueStoreTest, Open_RemovesTheTemporariesOfKilledWritesOfItsSuite) {
+    writeTextFile(file(), "{\"k\": 1}");
+    for (const char* name : {".standard.json.a1B2c3", ".standard.json.zzzzzz", ".other.json.a1B2c3", "standard.json.keep"}) {
+        writeTextFile(m_dir / name, "{\"half");
+    }
+    auto store = open();
+    EXPECT_EQ(store.integer("k"), 1);
+    EXPECT_EQ(filesInDirectory(), (std::vector<std::string>{".other.json.a1B2c3", "standard.json", "standard.json.keep"}));
 }
 
 TEST_F(KeyValueStoreTest, Write_FailsWhenTheFolderCannotBeCreatedButKeepsTheValue) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -39,6 +42,41 @@ TEST(PlatformPaths, DataRoot_FollowsTheEnvironmentInOrder) {
         const auto paths = pathsWith(c.environment);
         EXPECT_EQ(paths.dataRoot(), c.expected);
         EXPECT_EQ(paths.preferencesDirectory(), c.expected / "Preferences");
+    }
+}
+
+TEST(PlatformPaths, PrivateFolderIn_SharedFolderIsOwnerOnlyAndNeverOneLaidOutByOthers) {
+    const std::string own = "quorva-sport-" + std::to_string(::getuid());
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        bool ownNameUsed;
+    } cases[] = {
+        {"fresh", [](const auto&) {}, true},
+        {"already ours", [&](const auto& shared) { ::mkdir((shared / own).c_str(), 0700); }, true},
+        {"open to others", [&](const auto& shared) {
+             std::filesystem::create_directory(shared / own);
+             std::filesystem::permissions(shared / own, std::filesystem::perms::all);
+         }, false},
+        {"a link", [&](const auto& shared) {
+             std::filesystem::create_directory(shared / "elsewhere");
+             std::filesystem::create_directory_symlink(shared / "elsewhere", shared / own);
+         }, false},
+        {"a file", [&](const auto& shared) { writeTextFile(shared / own, "x"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryDirectory shared;
+        c.prepare(shared.path());
+        const auto folder = PlatformPaths::privateFolderIn(shared.path());
+        EXPECT_EQ(folder.parent_path(), shared.path());
+        EXPECT_EQ(folder.filename() == own, c.ownNameUsed) << folder;
+        EXPECT_EQ(folder.filename().string().rfind(own, 0), 0u) << folder;
+        struct stat status {};
+        ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_uid, ::getuid());
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
     }
 }
 

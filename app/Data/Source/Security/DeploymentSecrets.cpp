@@ -1,5 +1,7 @@
 #include "app/Data/Source/Security/DeploymentSecrets.h"
 
+#include "platform/storage/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -62,7 +64,7 @@ TextResult DeploymentSecrets::entry(const std::string& name) const {
     }
     auto content = readPrivateFile(*m_file);
     if (content.isFailure()) return content;
-    const auto document = nlohmann::json::parse(content.value(), nullptr, false);
+    const auto document = platform::BoundedJson::parseOrDiscarded(content.value());
     if (document.is_discarded() || !document.is_object()) {
         return platform::err(Error{Kind::malformed, "secrets file " + m_file->string() + " is not a JSON object"});
     }

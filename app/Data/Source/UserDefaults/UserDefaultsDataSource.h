@@ -21,6 +21,7 @@ public:
     std::optional<std::vector<std::uint8_t>> dataForKey(std::string_view key) const override;
     std::optional<platform::Url> urlForKey(std::string_view key) const override;
 
+    using UserDefaultsDataSourceProtocol::set;
     void set(bool value, std::string_view key) override;
     void set(std::int64_t value, std::string_view key) override;
     void set(std::optional<platform::Date> value, std::string_view key) override;

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Url.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ public:
     virtual void set(std::optional<std::string> value, std::string_view key) = 0;
     virtual void set(std::optional<std::vector<std::uint8_t>> value, std::string_view key) = 0;
     virtual void set(std::optional<platform::Url> value, std::string_view key) = 0;
+
+    // A string literal or character pointer stores text; without these it would convert to
+    // the Boolean overload. Other pointers have no setter.
+    void set(const char* value, std::string_view key) { set(std::optional<std::string>(value), key); }
+    void set(std::nullptr_t, std::string_view key) = delete;
+    template <class T>
+    void set(const T* value, std::string_view key) = delete;
 };
 
 }  // namespace quorva

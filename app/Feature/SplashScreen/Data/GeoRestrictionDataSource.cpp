@@ -1,14 +1,16 @@
 #include "app/Feature/SplashScreen/Data/GeoRestrictionDataSource.h"
 
 #include "app/Utils/Logging/DLog.h"
+
 #include "platform/net/HttpErrorCode.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorva {
 
 platform::Result<GeoRestrictionResponse, std::string> GeoRestrictionResponse::decode(const std::string& body) {
-    const auto json = nlohmann::json::parse(body, nullptr, false);
+    const auto json = platform::BoundedJson::parseOrDiscarded(body);
     if (json.is_discarded()) return platform::err(std::string("dataCorrupted(The given data was not valid JSON.)"));
     if (!json.is_object()) return platform::err(std::string("typeMismatch(GeoRestrictionResponse)"));
     GeoRestrictionResponse response;

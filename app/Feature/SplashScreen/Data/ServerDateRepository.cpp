@@ -22,7 +22,8 @@ std::shared_ptr<platform::HttpTask> ServerDateRepository::retrieveServerTime(
                 const double delta = static_cast<double>(result.value()) - device;
                 self->m_timeDelta = delta;
                 self->m_isKnown = true;
-                DLOG_INFO("Time Delta: " + std::to_string(delta));
+                DLog::info("Time Delta: " + std::to_string(delta),
+                           LogCallSite{__FILE__, "retrieveServerTime(completion:)", static_cast<std::uint32_t>(__LINE__)});
             }
             completion(std::move(result));
         });

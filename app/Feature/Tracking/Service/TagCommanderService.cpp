@@ -2,8 +2,9 @@
 
 #include "app/Utils/Logging/DLog.h"
 
+#include "platform/core/NumberReading.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -17,13 +18,6 @@ namespace {
     std::abort();
 }
 
-std::optional<std::int32_t> parseInt32(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [position, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || position != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 std::string textOf(const std::map<std::string, std::string>& consent) {
     std::string text = "[";
@@ -43,7 +37,7 @@ TagCommanderService::TagCommanderService(std::shared_ptr<platform::ConsentManage
 void TagCommanderService::start() {
     m_sdk->setConsentDuration(m_configuration->consentDurationInMonths);
     m_sdk->setConsentVersion(m_configuration->consentVersion);
-    const auto privacyId = parseInt32(m_configuration->privacyId);
+    const auto privacyId = platform::NumberReading::integer<std::int32_t>(m_configuration->privacyId);
     if (!privacyId) {
         configurationFatalError("Configurations.shared.tagCommander.privacyId must be an Int, but is " +
                                 m_configuration->privacyId);

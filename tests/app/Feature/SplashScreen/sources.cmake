@@ -1,5 +1,6 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/StartupChecksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ServerDateDataSourceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CheckVersionUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DatabaseArchives.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchDBEndToEndTest.cpp

@@ -18,6 +18,9 @@ TEST(IOSVersion, Compare_ReadsPartsAsIntegersAndMissingOrBadPartsAsZero) {
     const Case cases[] = {
         {"2.10", "2.9", 1}, {"2.9", "2.10", -1}, {"", "", 0},     {"3", "3.0.0", 0}, {"1.0.1", "1", 1},
         {"1.x", "1.0", 0},  {"1.-1", "1", -1},   {"1.+2", "1.2", 0}, {"10", "9.99", 1},
+        // One sign at most: a part with two reads as 0.
+        {"+-1", "0", 0},    {"-+1", "0", 0},     {"++1", "0", 0},    {"--1", "0", 0},   {"+1", "0", 1},
+        {"2.+-1", "2", 0},  {"-1", "0", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorva {
 namespace {
 
@@ -73,6 +75,32 @@ TEST_F(ImageCacheTest, SetupClearsTheDiskCacheOnlyWhenTheDebugValueAsks) {
     ImageManager::setup(loader, true);
     EXPECT_EQ(cache->data("https://cdn.example/a.png"), std::nullopt);
     EXPECT_EQ(ImageManager::shared(), loader);
+}
+
+TEST_F(ImageCacheTest, InterruptedStoreLeavesTheEntryMissingNeverHalfAnImage) {
+    const std::string url = "https://cdn.example/a.png";
+    cache->store(url, "old-bytes");
+    ASSERT_EQ(cache->data(url), "old-bytes");
+    // The image cannot be replaced (a folder stands in its place): the entry is gone rather
+    // than served from whatever the image file now holds.
+    const auto image = cache->pathFor(url);
+    std::filesystem::remove(image);
+    std::filesystem::create_directories(image / "blocker");
+    cache->store(url, "new-bytes");
+    EXPECT_EQ(cache->data(url), std::nullopt);
+
+    // What a killed store leaves behind goes when the cache is opened again.
+    std::filesystem::remove_all(image);
+    test::writeTextFile(directory / "images" / ("." + image.filename().string() + ".Ab12Cd"), "new-by");
+    cache->store(url, "new-bytes");
+    ImageDiskCache reopened(directory / "images", clock);
+    EXPECT_EQ(reopened.data(url), "new-bytes");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory / "images")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{image.filename().string(), image.filename().string() + ".date"}));
 }
 
 TEST_F(ImageCacheTest, FailedAnswersAreNotCached_AndUrlsNeverNameFilesOutsideTheFolder) {

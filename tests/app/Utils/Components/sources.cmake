@@ -11,4 +11,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LoadersAndImagesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPageViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiffedTableReloadTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ViewControllerHelpersTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ViewControllerHelpersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainScreenTest.cpp)

@@ -89,6 +89,26 @@ TEST_F(ConfigurationUseCaseTest, Url_OnlyHttpsOrLoopbackHttpIsTaken) {
     }
 }
 
+// The built-in default is read only when the configured URL cannot be used.
+TEST(ConfigurationUseCaseUrl, UsableConfiguredUrlIsTakenWhateverTheDefault) {
+    const struct {
+        const char* configured;
+        const char* defaultUrl;
+        const char* expected;
+    } cases[] = {
+        {"https://cdn.quorva.example/date", "not a url", "https://cdn.quorva.example/date"},
+        {"https://cdn.quorva.example/date", "", "https://cdn.quorva.example/date"},
+        {"http://127.0.0.1:4000/date", "relative/path", "http://127.0.0.1:4000/date"},
+        {"https://help.quorva.example/call", "tel:0800000000", "https://help.quorva.example/call"},
+        {"tel:0811111111", "tel:0800000000", "tel:0811111111"},
+        {"tel:0811111111", "https://quorva.example/contact", "https://quorva.example/contact"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.configured) + " over " + c.defaultUrl);
+        EXPECT_EQ(ConfigurationUseCase::url(std::string(c.configured), c.defaultUrl).absoluteString(), c.expected);
+    }
+}
+
 TEST_F(ConfigurationUseCaseTest, OwnRules_ListsIdsAndVersionRules) {
     m_stack.setValue("topFootCompIds", "1, 2,,3,a");
     EXPECT_EQ(m_stack.configuration->topFootCompIds(), (std::set<std::int64_t>{1, 3}));

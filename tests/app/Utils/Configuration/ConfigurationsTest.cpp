@@ -2,6 +2,7 @@
 #include "app/Utils/Configuration/EnvironmentUseCase.h"
 
 #include "Support/TemporaryDirectory.h"
+#include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,20 @@ TEST_F(ConfigurationsTest, StoredCopy_WinsOverTheBundleAndReplacesAMissingSectio
 
     m_defaults->setString(Configurations::kEnvironmentKeyPath, "not json");
     EXPECT_TRUE(load(projectConfiguration()).isFailure());
+}
+
+TEST_F(ConfigurationsTest, Environment_FailedStoredCopyIsLoggedUnderThePropertysName) {
+    test::writeTextFile(m_directory / "blocker", "a file where the preferences folder should be");
+    m_defaults = std::make_shared<platform::KeyValueStore>(m_directory / "blocker" / "prefs", "standard");
+    auto loaded = load(projectConfiguration());
+    ASSERT_TRUE(loaded.isSuccess());
+    platform::CrashReporter::shared().reset();
+    loaded.value()->setEnvironmentCurrent("recette");
+    EXPECT_EQ(loaded.value()->environment().current, "recette");
+    const auto crumbs = platform::CrashReporter::shared().breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_EQ(crumbs[0].rfind("WARN [Configurations.cpp:current:", 0), 0u) << crumbs[0];
+    EXPECT_NE(crumbs[0].find("unable to change Environment configuration, error: "), std::string::npos);
 }
 
 TEST_F(ConfigurationsTest, TagCommander_SetWritesTheStoredCopyEvenWithNothingChanged) {

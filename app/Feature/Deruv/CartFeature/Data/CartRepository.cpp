@@ -8,10 +8,12 @@ namespace quorva {
 
 namespace {
 
+// `function` is the reading operation's name, the one its log record carries.
 template <class T>
-std::vector<T> rowsOrEmpty(platform::Result<std::vector<T>, DBError> rows, const char* message) {
+std::vector<T> rowsOrEmpty(platform::Result<std::vector<T>, DBError> rows, const char* message, const char* function) {
     if (rows.isFailure()) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::cartDataOfferRefresh, std::string(message));
+        DLog::error(LogErrorDomain::cartDataOfferRefresh, std::string(message),
+                    LogCallSite{__FILE__, function, static_cast<std::uint32_t>(__LINE__)});
         return {};
     }
     return std::move(rows).value();
@@ -91,23 +93,23 @@ std::unique_ptr<platform::NotificationToken> CartRepository::observeBets(std::fu
 }
 
 std::vector<Offer1N2DataModel> CartRepository::offers1N2(const std::vector<std::int64_t>& identifiers) {
-    return rowsOrEmpty(m_offerDBDataSource->offers1N2(identifiers), "Error reading offers1N2");
+    return rowsOrEmpty(m_offerDBDataSource->offers1N2(identifiers), "Error reading offers1N2", "offers1N2(identifiers:)");
 }
 
 std::vector<MarketDataModel> CartRepository::markets(const std::vector<std::int64_t>& identifiers) {
-    return rowsOrEmpty(m_offerDBDataSource->markets(identifiers), "Error reading markets");
+    return rowsOrEmpty(m_offerDBDataSource->markets(identifiers), "Error reading markets", "markets(identifiers:)");
 }
 
 std::vector<ButtonDataModel> CartRepository::buttons(const std::vector<std::string>& identifiers) {
-    return rowsOrEmpty(m_offerDBDataSource->buttons(identifiers), "Error reading buttons");
+    return rowsOrEmpty(m_offerDBDataSource->buttons(identifiers), "Error reading buttons", "buttons(identifiers:)");
 }
 
 std::vector<CompDataModel> CartRepository::comps(const std::vector<std::int64_t>& identifiers) {
-    return rowsOrEmpty(m_boostedOddsDbDataSource->comps(identifiers), "Error reading comps");
+    return rowsOrEmpty(m_boostedOddsDbDataSource->comps(identifiers), "Error reading comps", "comps(identifiers:)");
 }
 
 std::vector<SportsDataModel> CartRepository::sports(const std::vector<std::int64_t>& identifiers) {
-    return rowsOrEmpty(m_boostedOddsDbDataSource->sports(identifiers), "Error reading sports");
+    return rowsOrEmpty(m_boostedOddsDbDataSource->sports(identifiers), "Error reading sports", "sports(identifiers:)");
 }
 
 void CartRepository::updateBets(const std::vector<Offer1N2DataModel>& offers,

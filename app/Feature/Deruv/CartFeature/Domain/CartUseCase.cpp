@@ -71,7 +71,8 @@ void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_
                          const ToggleCompletion& completion) {
     auto& repository = *m_dependencies.cartRepository;
     auto fail = [&](const char* message) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::cartDataOddsBettingGet, std::string(message));
+        DLog::error(LogErrorDomain::cartDataOddsBettingGet, std::string(message),
+                    LogCallSite{__FILE__, "addBet(dataCart:marketId:pos:completion:)", static_cast<std::uint32_t>(__LINE__)});
         if (completion) completion(platform::err(CartDomainError::technical()));
     };
     auto markets = repository.markets({marketId});

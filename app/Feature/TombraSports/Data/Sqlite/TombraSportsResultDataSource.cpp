@@ -3,8 +3,10 @@
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Utils/Helpers/DateExtensions.h"
 
-#include <charconv>
+#include "platform/core/NumberReading.h"
+
 #include <chrono>
+#include <type_traits>
 
 namespace quorva {
 
@@ -38,10 +40,13 @@ template <typename T>
 std::vector<T> parsed(const std::string& text) {
     std::vector<T> values;
     for (const auto piece : pieces(text)) {
-        T value{};
-        const auto* end = piece.data() + piece.size();
-        const auto [stop, error] = std::from_chars(piece.data(), end, value);
-        if (error == std::errc() && stop == end && !piece.empty()) values.push_back(value);
+        std::optional<T> value;
+        if constexpr (std::is_floating_point_v<T>) {
+            value = platform::NumberReading::decimal(piece);
+        } else {
+            value = platform::NumberReading::integer<T>(piece);
+        }
+        if (value) values.push_back(*value);
     }
     return values;
 }

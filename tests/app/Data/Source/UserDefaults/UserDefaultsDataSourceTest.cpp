@@ -69,5 +69,29 @@ TEST_F(UserDefaultsDataSourceTest, WritingNone_RemovesTheKey) {
     }
 }
 
+// A string literal would otherwise pick the Boolean setter and store true.
+TEST_F(UserDefaultsDataSourceTest, Set_TextLiteralStoresTheText) {
+    m_defaults.set("texte", "literal");
+    const char* pointer = "pointé";
+    m_defaults.set(pointer, "pointer");
+    UserDefaultsDataSourceProtocol& protocol = m_defaults;
+    protocol.set("par le protocole", "protocol");
+
+    UserDefaultsDataSource reopened(makeStore());
+    EXPECT_EQ(reopened.stringForKey("literal"), "texte");
+    EXPECT_EQ(reopened.stringForKey("pointer"), "pointé");
+    EXPECT_EQ(reopened.stringForKey("protocol"), "par le protocole");
+    EXPECT_FALSE(reopened.boolForKey("literal"));
+    EXPECT_EQ(makeStore()->object("literal"), platform::JsonValue("texte"));
+}
+
+template <class Value>
+constexpr bool hasSetter = requires(UserDefaultsDataSource& defaults, Value value) { defaults.set(value, "k"); };
+
+static_assert(hasSetter<const char*> && hasSetter<bool> && hasSetter<std::int64_t>);
+static_assert(hasSetter<std::optional<std::string>> && hasSetter<std::optional<platform::Url>>);
+// No other pointer, and no null pointer, silently becomes a Boolean.
+static_assert(!hasSetter<std::nullptr_t> && !hasSetter<const int*> && !hasSetter<const void*>);
+
 }  // namespace
 }  // namespace quorva::test

@@ -8,11 +8,14 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "platform/objectstore/SqliteConnection.h"
+#include "platform/sdk/CrashReporter.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace quorva::test {
 namespace {
@@ -153,6 +156,40 @@ TEST_F(CartUseCaseTest, ToggleBet_RefusesMissingRowsAndOutcomesThatCannotBeBet) 
     EXPECT_FALSE(m_repository->getCart());
     EXPECT_TRUE(storedCarts().empty());
     EXPECT_TRUE(toggle(31));
+}
+
+// Each failed read logs under its own operation's name, then addBet logs under its own.
+TEST_F(CartUseCaseTest, ToggleBet_FailedReadsLogTheReadThenTheAddUnderTheirNames) {
+    using Logged = std::tuple<std::string, std::string, std::string>;
+    const auto logged = [] {
+        std::vector<Logged> records;
+        for (const auto& error : platform::CrashReporter::shared().recordedErrors()) {
+            records.emplace_back(error.domain, std::get<std::string>(error.userInfo.at("function")),
+                                 std::get<std::string>(error.userInfo.at("NSLocalizedDescription")));
+        }
+        return records;
+    };
+    const Logged notFound{rawValue(LogErrorDomain::cartDataOddsBettingGet), "addBet(dataCart:marketId:pos:completion:)",
+                          "Error adding button: components not found"};
+    const std::string refresh(rawValue(LogErrorDomain::cartDataOfferRefresh));
+    m_offer->addSelection(1, 11, 1, 2.1);
+    const struct {
+        const char* name;
+        bool FakeCartOfferDB::*failure;
+        Logged read;
+    } cases[] = {
+        {"markets", &FakeCartOfferDB::failMarkets, {refresh, "markets(identifiers:)", "Error reading markets"}},
+        {"buttons", &FakeCartOfferDB::failButtons, {refresh, "buttons(identifiers:)", "Error reading buttons"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::CrashReporter::shared().reset();
+        (*m_offer).*c.failure = true;
+        EXPECT_FALSE(toggle(11));
+        (*m_offer).*c.failure = false;
+        EXPECT_EQ(logged(), (std::vector<Logged>{c.read, notFound}));
+    }
+    EXPECT_TRUE(storedCarts().empty());
 }
 
 TEST_F(CartUseCaseTest, StoreWriteFailures_AreReportedAndUndone) {

@@ -51,6 +51,13 @@ TEST_F(TagCommanderServiceTest, Start_ConfiguresDurationVersionThenSiteAndPrivac
     EXPECT_EQ(service->privacyUserId(), "user-1");
 }
 
+TEST_F(TagCommanderServiceTest, Start_PrivacyIdMayCarryAPlusSign) {
+    m_configuration->privacyId = "+5";
+    launch();
+    EXPECT_EQ(m_sdk->requests().back(), (platform::ConsentRequest{platform::ConsentRequest::Kind::setSiteAndPrivacyId,
+                                                                   "site=3610 privacy=5"}));
+}
+
 // What the wrapper reports for each answer the player may have given.
 TEST_F(TagCommanderServiceTest, AcceptedCategories_FollowTheStoredAnswer) {
     struct Row {

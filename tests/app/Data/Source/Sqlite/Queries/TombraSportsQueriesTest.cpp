@@ -251,5 +251,10 @@ TEST_F(TombraSportsResultsTest, EmptyAndFailingResults) {
     EXPECT_EQ(TombraSportsOfferDataSource(noContainer).getOpenGrid(1).error(), DBError::access());
 }
 
+TEST(TombraSportsResultsLists, PiecesMayCarryAPlusSign) {
+    EXPECT_EQ(TombraSportsResultDataSource::integers("+3,-2,+-1,4,,x"), (std::vector<std::int64_t>{3, -2, 4}));
+    EXPECT_EQ(TombraSportsResultDataSource::decimals("+1.5,2,-0.25,++1,x"), (std::vector<double>{1.5, 2.0, -0.25}));
+}
+
 }  // namespace
 }  // namespace quorva

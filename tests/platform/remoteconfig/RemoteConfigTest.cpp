@@ -1,0 +1,89 @@
+#include "platform/remoteconfig/RemoteConfig.h"
+
+#include "Support/TemporaryDirectory.h"
+#include "platform/concurrency/ManualQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+using quorva::test::readTextFile;
+using quorva::test::TemporaryDirectory;
+using quorva::test::writeTextFile;
+
+// Answers every request with one body, through the queue.
+class DocumentTransport final : public HttpTransportProtocol {
+public:
+    std::shared_ptr<HttpTask> send(HttpRequest, std::shared_ptr<DispatchQueueProtocol> queue,
+                                   HttpCompletion completion) override {
+        HttpResponse response;
+        response.statusCode = 200;
+        response.body = body;
+        queue->async([completion = std::move(completion), response] { completion(ok(response)); });
+        return nullptr;
+    }
+    std::string body;
+};
+
+class RemoteConfigTest : public ::testing::Test {
+protected:
+    std::shared_ptr<RemoteConfig> open() {
+        return std::make_shared<RemoteConfig>("http://127.0.0.1:1/config", transport, queue, clock, storage);
+    }
+    std::pair<RemoteConfigFetchAndActivateStatus, std::optional<RemoteConfigError>> fetch(RemoteConfig& client) {
+        std::pair<RemoteConfigFetchAndActivateStatus, std::optional<RemoteConfigError>> outcome{
+            RemoteConfigFetchAndActivateStatus::error, std::nullopt};
+        client.fetchAndActivate([&](auto status, auto error) { outcome = {status, error}; });
+        queue->runUntilIdle();
+        return outcome;
+    }
+    std::vector<std::string> filesInStorageFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(storage.parent_path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TemporaryDirectory directory;
+    std::filesystem::path storage = directory / "group" / "remote-config.json";
+    std::shared_ptr<DocumentTransport> transport = std::make_shared<DocumentTransport>();
+    std::shared_ptr<ManualQueue> queue = std::make_shared<ManualQueue>();
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
+
+TEST_F(RemoteConfigTest, Fetch_DocumentNestedTooDeepIsRefusedAndKeepsTheActiveValues) {
+    auto client = open();
+    transport->body = R"({"entries": {"kept": "1"}})";
+    ASSERT_EQ(fetch(*client).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+    clock->advance(std::chrono::hours(24));
+
+    // About 100 KB: an array 50,000 deep as one entry's value.
+    transport->body = R"({"entries": {"deep": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}}";
+    const auto [status, error] = fetch(*client);
+    EXPECT_EQ(status, RemoteConfigFetchAndActivateStatus::error);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->localizedDescription.find("nested deeper than"), std::string::npos) << error->localizedDescription;
+    EXPECT_EQ(client->configValue("kept").stringValue(), "1");
+    EXPECT_EQ(open()->configValue("kept").stringValue(), "1");
+}
+
+TEST_F(RemoteConfigTest, Storage_ReplacedAtomicallyOwnerOnlyAndLeftoversRemovedAtStart) {
+    writeTextFile(storage.parent_path() / ".remote-config.json.k1lLed", R"({"activated": {"half)");
+    auto client = open();
+    EXPECT_EQ(filesInStorageFolder(), std::vector<std::string>{});
+    transport->body = R"({"entries": {"a": "1"}})";
+    ASSERT_EQ(fetch(*client).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+    EXPECT_EQ(filesInStorageFolder(), std::vector<std::string>{"remote-config.json"});
+    struct stat status {};
+    ASSERT_EQ(::stat(storage.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(open()->configValue("a").stringValue(), "1");
+}
+
+}  // namespace
+}  // namespace platform
