@@ -23,9 +23,9 @@
 #define QUORVA_FUZZ_CORPUS_DIR "fuzz/corpus"
 #endif
 
-// A sanitizer report ends the run at once: undefined behaviour counts as a crash, and an abort
-// is reported with its stack like any other fatal error.
-extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+// A sanitizer report ends the run at once: undefined behaviour counts as a crash. It aborts, and
+// the abort is reported like any other fatal error, which saves the input.
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:abort_on_error=1:print_stacktrace=1"; }
 extern "C" const char* __asan_default_options() { return "handle_abort=1"; }
 // Present when the sanitizers are linked in.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
@@ -47,7 +47,8 @@ struct Options {
     std::filesystem::path crashes;
     std::size_t maxLength = 0;
     std::size_t maxNesting = 0;
-    unsigned timeoutSeconds = 10;
+    // Long enough for a sanitizer's report on a busy machine.
+    unsigned timeoutSeconds = 60;
     std::vector<std::filesystem::path> replay;
 };
 

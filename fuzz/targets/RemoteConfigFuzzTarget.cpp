@@ -5,23 +5,26 @@
 
 namespace {
 
+void readKeys(const platform::RemoteConfig& client) {
+    for (const auto& key : client.allKeys(platform::RemoteConfigSource::remote)) {
+        const auto value = client.configValue(key);
+        value.numberValue();
+        value.boolValue();
+        value.jsonValue();
+    }
+}
+
 void run(const std::string& input) {
     {
         fuzz::ConfigurationChain fetched;
         fetched.fetch(input);
         fetched.readEverything();
-        for (const auto& key : fetched.client->allKeys(platform::RemoteConfigSource::remote)) {
-            const auto value = fetched.client->configValue(key);
-            value.numberValue();
-            value.boolValue();
-            value.jsonValue();
-        }
+        readKeys(*fetched.client);
     }
     // The same bytes as the file the client keeps between runs.
     const auto storage = fuzz::Scratch::freshFolder("remoteconfig") / "remote-config.json";
     fuzz::Scratch::writeFile(storage, input);
-    fuzz::ConfigurationChain restored(storage);
-    restored.readEverything();
+    readKeys(*fuzz::ConfigurationChain(storage).client);
 }
 
 }  // namespace

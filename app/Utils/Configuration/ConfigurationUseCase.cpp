@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace quorva {
 
@@ -64,6 +66,15 @@ std::optional<std::int64_t> parseDecimal(const std::string& piece) {
     const auto result = std::from_chars(begin, piece.data() + piece.size(), value);
     if (result.ec != std::errc() || result.ptr != piece.data() + piece.size()) return std::nullopt;
     return value;
+}
+
+// The whole part of a configured number. A value beyond the integer range saturates and NaN
+// reads 0, where a plain conversion would be undefined.
+std::int64_t wholePart(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (value < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
 }
 
 constexpr const char* kTopFootCompIds =
@@ -129,7 +140,7 @@ platform::Url ConfigurationUseCase::url(const std::optional<std::string>& config
 }
 
 std::int64_t ConfigurationUseCase::integer(std::string_view key, const char* property) const {
-    return log(static_cast<std::int64_t>(m_firebaseRemoteConfigRepository->number(key)), property);
+    return log(wholePart(m_firebaseRemoteConfigRepository->number(key)), property);
 }
 
 bool ConfigurationUseCase::boolean(std::string_view key, const char* property, bool logged) const {
