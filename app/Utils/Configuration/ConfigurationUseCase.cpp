@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace quorva {
 
@@ -52,6 +54,15 @@ T log(T value, const char* property) {
 }
 
 bool isNetworkScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
+
+// The whole part of a configured number. A value beyond the integer range saturates and NaN
+// reads 0, where a plain conversion would be undefined.
+std::int64_t wholePart(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    if (value < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
 
 constexpr const char* kTopFootCompIds =
     "241,243,255,256,257,258,259,260,261,262,263,282,283,284,285,286,287,288,289,290,291,292,293,315,317,322,325,1102";
@@ -115,7 +126,7 @@ platform::Url ConfigurationUseCase::url(const std::optional<std::string>& config
 }
 
 std::int64_t ConfigurationUseCase::integer(std::string_view key, const char* property) const {
-    return log(static_cast<std::int64_t>(m_firebaseRemoteConfigRepository->number(key)), property);
+    return log(wholePart(m_firebaseRemoteConfigRepository->number(key)), property);
 }
 
 bool ConfigurationUseCase::boolean(std::string_view key, const char* property, bool logged) const {

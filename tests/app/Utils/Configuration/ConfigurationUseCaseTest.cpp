@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace quorva {
 namespace {
@@ -121,6 +122,25 @@ TEST_F(ConfigurationUseCaseTest, OwnRules_ListsIdsAndVersionRules) {
     EXPECT_EQ(m_stack.configuration->splashCheckVersion().at(0).action, CheckVersionAction::force);
     m_stack.setValue("sqlite_offerRefreshMinutes", "soon");
     EXPECT_EQ(m_stack.configuration->sqliteOfferRefreshMinutes(), 0);
+}
+
+TEST_F(ConfigurationUseCaseTest, Integer_NumbersOutOfRangeSaturate) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* configured;
+        std::int64_t read;
+    };
+    // Found by fuzzing the remote configuration: a plain conversion of these is undefined.
+    const Case cases[] = {
+        {"1e300", kMax}, {"-1e300", kMin}, {"inf", kMax}, {"-inf", kMin}, {"nan", 0},
+        {"9223372036854775808", kMax}, {"-9223372036854775808", kMin}, {"12.9", 12}, {"-3.7", -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.configured);
+        m_stack.setValue("demat_maxLimitBetsSingle", c.configured);
+        EXPECT_EQ(m_stack.configuration->dematMaxLimitBetsSingle(), c.read);
+    }
 }
 
 TEST_F(ConfigurationUseCaseTest, InfoValues_FallBackWithoutTheOfferDatabase) {

@@ -1,0 +1,24 @@
+// The code image check of the remote cart service's answer.
+#include "FuzzDriver.h"
+
+#include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartAnswerCheck.h"
+
+namespace {
+
+using quorva::ServiceCartAnswerCheck;
+
+void run(const std::string& input) {
+    const auto size = ServiceCartAnswerCheck::pngImageSize(input);
+    if (!size) return;
+    if (input.size() > ServiceCartAnswerCheck::kMaxImageBytes) fuzz::fail("an image over the size limit was taken");
+    if (size->width == 0 || size->height == 0 || size->width > ServiceCartAnswerCheck::kMaxImageSide ||
+        size->height > ServiceCartAnswerCheck::kMaxImageSide) {
+        fuzz::fail("an image side out of range was taken");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return fuzz::runFuzzer(argc, argv, {"png", fuzz::InputKind::binary, 4096, run});
+}

@@ -1,0 +1,34 @@
+// The remote configuration document, as fetched and as kept on disk, read by the whole app.
+#include "ConfigurationChain.h"
+#include "FuzzDriver.h"
+#include "Scratch.h"
+
+namespace {
+
+void readKeys(const platform::RemoteConfig& client) {
+    for (const auto& key : client.allKeys(platform::RemoteConfigSource::remote)) {
+        const auto value = client.configValue(key);
+        value.numberValue();
+        value.boolValue();
+        value.jsonValue();
+    }
+}
+
+void run(const std::string& input) {
+    {
+        fuzz::ConfigurationChain fetched;
+        fetched.fetch(input);
+        fetched.readEverything();
+        readKeys(*fetched.client);
+    }
+    // The same bytes as the file the client keeps between runs.
+    const auto storage = fuzz::Scratch::freshFolder("remoteconfig") / "remote-config.json";
+    fuzz::Scratch::writeFile(storage, input);
+    readKeys(*fuzz::ConfigurationChain(storage).client);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return fuzz::runFuzzer(argc, argv, {"remoteconfig", fuzz::InputKind::json, 8192, run});
+}
