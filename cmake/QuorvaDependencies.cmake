@@ -18,4 +18,6 @@ set(CMAKE_AUTOMOC OFF)
 if(QUORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # Screen tests deliver real input events through QTest.
+  find_package(Qt6 REQUIRED COMPONENTS Test)
 endif()

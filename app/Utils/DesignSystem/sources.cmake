@@ -13,4 +13,10 @@ list(APPEND APP_UI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.h
-  ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EdgePinningLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/EdgePinningLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.cpp)

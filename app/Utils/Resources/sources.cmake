@@ -13,3 +13,6 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/R.h
   ${CMAKE_CURRENT_LIST_DIR}/R.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RHostingBundle.cpp)
+list(APPEND APP_UI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceDescriptors.h
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceDescriptors.cpp)

@@ -34,7 +34,7 @@ protected:
 }  // namespace
 
 CounterIconView::CounterIconView(QWidget* parent)
-    : QWidget(parent), m_iconImageView(new QLabel(this)), m_badge(new RoundBadge(this)), m_countLabel(new ZNTLabel(m_badge)) {
+    : QAbstractButton(parent), m_iconImageView(new QLabel(this)), m_badge(new RoundBadge(this)), m_countLabel(new ZNTLabel(m_badge)) {
     setupView();
 }
 
@@ -98,9 +98,12 @@ QSize CounterIconView::sizeHint() const {
 }
 
 void CounterIconView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     layoutParts();
 }
+
+// The icon and the badge draw themselves.
+void CounterIconView::paintEvent(QPaintEvent*) {}
 
 void CounterIconView::layoutParts() {
     const int badge = static_cast<int>(m_badgeSize);

@@ -11,4 +11,7 @@ list(APPEND APP_UI_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LoadersAndImagesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPageViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiffedTableReloadTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ViewControllerHelpersTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ViewControllerHelpersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonStylesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PixelChecks.h)
