@@ -39,6 +39,10 @@ CounterIconView::CounterIconView(QWidget* parent)
 }
 
 void CounterIconView::setupView() {
+    // A button's roles would make the labels inside draw in the button-text colour rather than
+    // the colour their text style gives them.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     m_iconImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_iconImageView->setScaledContents(true);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);

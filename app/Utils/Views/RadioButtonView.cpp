@@ -16,6 +16,10 @@ RadioButtonView::RadioButtonView(QWidget* parent)
 }
 
 void RadioButtonView::setupView() {
+    // A button's roles would make the labels inside draw in the button-text colour rather than
+    // the colour their text style gives them.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_radioImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(this);

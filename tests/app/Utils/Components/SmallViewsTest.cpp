@@ -15,6 +15,7 @@
 #include "app/Utils/Views/RadioButtonView.h"
 #include "app/Utils/Views/SportIcon.h"
 
+#include "PixelChecks.h"
 #include "designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
@@ -233,6 +234,12 @@ TEST_F(SmallViewsTest, CounterIconAndRadioRow_AreControlsThatReportTaps) {
     QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, radio->mapTo(&screen, radio->radioImage()->geometry().center()));
     EXPECT_EQ(radioTaps, 2);
     EXPECT_FALSE(radio->isSelected()) << "the owner decides the selection";
+
+    // The labels inside the controls keep the colours of their text styles.
+    const QImage shown = screen.grab().toImage();
+    const QRect title = radio->titleLabel()->geometry().translated(radio->pos());
+    EXPECT_TRUE(test::shows(shown.copy(title), color(R::color::content_Reverse1())));
+    EXPECT_EQ(counter->countLabel()->foregroundRole(), QPalette::WindowText);
 }
 
 TEST_F(SmallViewsTest, DashLine_TakesItsColourAgainOnAnAppearanceChange_AFixedColourStays) {
