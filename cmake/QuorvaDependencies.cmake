@@ -22,4 +22,6 @@ if(QUORVA_BUILD_TESTS)
   # Walk tests deliver real input events.
   find_package(Qt6 REQUIRED COMPONENTS Test)
   include(GoogleTest)
+  # Screen tests deliver real input events through QTest.
+  find_package(Qt6 REQUIRED COMPONENTS Test)
 endif()

@@ -89,7 +89,7 @@ function(quorva_test name)
   target_compile_definitions(${name} PRIVATE QUORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
   endif()
   target_precompile_headers(${name} PRIVATE ${QUORVA_STD_PCH} <gtest/gtest.h>)
   gtest_discover_tests(${name}

@@ -199,6 +199,27 @@ void PushClient::setDeviceToken(const std::string& token) {
     m_deviceToken = token;
 }
 
+void PushClient::handleWillPresentNotification(const PushNotification& notification,
+                                               bool willShowSystemForegroundAlert) {
+    std::lock_guard lock(m_mutex);
+    m_presented.emplace_back(notification, willShowSystemForegroundAlert);
+}
+
+void PushClient::handleNotificationResponse(const PushNotification& notification) {
+    std::lock_guard lock(m_mutex);
+    m_responses.push_back(notification);
+}
+
+std::vector<std::pair<PushNotification, bool>> PushClient::presentedNotifications() const {
+    std::lock_guard lock(m_mutex);
+    return m_presented;
+}
+
+std::vector<PushNotification> PushClient::notificationResponses() const {
+    std::lock_guard lock(m_mutex);
+    return m_responses;
+}
+
 void PushClient::addEventDispatcher(std::shared_ptr<PushEventDispatcher> dispatcher) {
     std::lock_guard lock(m_mutex);
     m_dispatchers.push_back(std::move(dispatcher));

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,13 @@ struct PushTrackedEvent {
     std::optional<std::string> label;
     std::map<std::string, PushValue> data;
     bool operator==(const PushTrackedEvent&) const = default;
+};
+
+// A notification handed over by the desktop notification layer.
+struct PushNotification {
+    std::string identifier;
+    std::map<std::string, std::string> payload;
+    bool operator==(const PushNotification&) const = default;
 };
 
 class PushClient;
@@ -93,6 +101,10 @@ public:
     bool isDoNotDisturbEnabled() const;
     void showPendingMessage();
     void setDeviceToken(const std::string& token);
+    // The notification layer's callbacks: a notification about to be shown while the app is in
+    // front (and whether the system's own alert will show), and the player's answer to one.
+    void handleWillPresentNotification(const PushNotification& notification, bool willShowSystemForegroundAlert);
+    void handleNotificationResponse(const PushNotification& notification);
 
     void addEventDispatcher(std::shared_ptr<PushEventDispatcher> dispatcher);
     // Hands an event to every dispatcher (the message layer calls it; tests too).
@@ -113,6 +125,8 @@ public:
     int wipeCount() const;
     int pendingMessagesShown() const;
     std::optional<std::string> deviceToken() const;
+    std::vector<std::pair<PushNotification, bool>> presentedNotifications() const;
+    std::vector<PushNotification> notificationResponses() const;
     Attributes attributes() const;
     TagCollections tagCollections() const;
     std::vector<PushTrackedEvent> trackedEvents() const;
@@ -146,6 +160,8 @@ private:
     Attributes m_attributes;
     TagCollections m_tags;
     std::vector<PushTrackedEvent> m_events;
+    std::vector<std::pair<PushNotification, bool>> m_presented;
+    std::vector<PushNotification> m_responses;
     std::vector<std::shared_ptr<PushEventDispatcher>> m_dispatchers;
 };
 

@@ -6,7 +6,17 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/SecondaryButton.h
   ${CMAKE_CURRENT_LIST_DIR}/SecondaryButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LargeAreaButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/LargeAreaButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonStyle.h
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTPrimaryButtonStyle.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTPrimaryButtonStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTSecondaryButtonStyle.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTSecondaryButtonStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeclarativeButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeclarativeButton.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/ButtonsGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonsGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonStylesGallery.cpp)

@@ -1,6 +1,9 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 
+#include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
+#include "app/Utils/DesignSystem/EdgePinningLayout.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ShadowEffect.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtCore/QEvent>
@@ -10,8 +13,7 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QGraphicsDropShadowEffect>
-#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QLayout>
 
 namespace quorva {
 namespace {
@@ -127,11 +129,8 @@ std::optional<QImage> backgroundImage(const QAbstractButton& button, ControlStat
     return value.value<QImage>();
 }
 
-void setTitleAndLayout(QAbstractButton& button, const std::optional<QString>& title, ControlState state) {
-    if (state == ControlState::normal) {
-        button.setText(title.value_or(QString()));
-    }
-    button.setProperty((std::string("title.") + stateName(state)).c_str(), title ? QVariant(*title) : QVariant());
+void setTitleAndLayout(StyledButton& button, const std::optional<QString>& title, ControlState state) {
+    button.setTitle(title, state);
     if (button.layout()) {
         button.layout()->activate();
     }
@@ -139,13 +138,17 @@ void setTitleAndLayout(QAbstractButton& button, const std::optional<QString>& ti
 }
 
 void addSubview(QWidget& parent, QWidget* subview, int leading, int top, int trailing, int bottom) {
-    auto* layout = qobject_cast<QVBoxLayout*>(parent.layout());
+    auto* layout = dynamic_cast<EdgePinningLayout*>(parent.layout());
     if (!layout) {
-        layout = new QVBoxLayout(&parent);
-        layout->setSpacing(0);
+        if (parent.layout()) {
+            // One layout per widget: a parent laid out otherwise keeps its layout.
+            parent.layout()->addWidget(subview);
+            return;
+        }
+        layout = new EdgePinningLayout(&parent);
     }
-    layout->setContentsMargins(leading, top, trailing, bottom);
-    layout->addWidget(subview);
+    layout->addPinnedWidget(subview, leading, top, trailing, bottom);
+    subview->show();
 }
 
 Shadow applyShadow(QWidget& view, std::optional<QColor> color, bool rasterize, QPointF offset, float opacity,
@@ -161,13 +164,8 @@ Shadow applyShadow(QWidget& view, std::optional<QColor> color, bool rasterize, Q
     if (spread != 0) {
         shadow.path = QRectF(view.rect()).adjusted(-spread, -spread, spread, spread);
     }
-    auto* effect = new QGraphicsDropShadowEffect(&view);
-    QColor effectColor = color.value_or(Qt::transparent);
-    effectColor.setAlphaF(effectColor.alphaF() * shadow.opacity);
-    effect->setColor(effectColor);
-    effect->setBlurRadius(blur);
-    effect->setOffset(offset);
-    view.setGraphicsEffect(effect);
+    view.setGraphicsEffect(
+        new ShadowEffect(color.value_or(Qt::transparent), shadow.opacity, shadow.radius, offset, shadow.path, &view));
     return shadow;
 }
 

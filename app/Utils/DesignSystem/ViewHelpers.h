@@ -13,6 +13,8 @@ class QAbstractButton;
 
 namespace quorva {
 
+class StyledButton;
+
 // Colours and direction of a linear gradient, in the unit square of the painted area; by
 // default from the first colour at the top to the last at the bottom.
 struct GradientLayer {
@@ -58,13 +60,16 @@ enum class ControlState { normal, highlighted, disabled, selected };
 void setBackgroundColor(QAbstractButton& button, std::optional<QColor> color, ControlState state, double cornerRadius);
 std::optional<QImage> backgroundImage(const QAbstractButton& button, ControlState state);
 
-// Sets the title for the state and lays the button out at once, without a fade.
-void setTitleAndLayout(QAbstractButton& button, const std::optional<QString>& title, ControlState state = ControlState::normal);
+// Sets the title for the state (through the button's own title rules) and lays the button out
+// at once, without a fade.
+void setTitleAndLayout(StyledButton& button, const std::optional<QString>& title, ControlState state = ControlState::normal);
 
-// Adds `subview` to `parent`, pinned to its edges with the given margins.
+// Adds `subview` to `parent`, pinned to its edges with the given margins. Each subview is
+// pinned on its own: several subviews overlap.
 void addSubview(QWidget& parent, QWidget* subview, int leading, int top, int trailing, int bottom);
 
-// A drop shadow given as design tools describe it.
+// A drop shadow given as design tools describe it; the widget draws it (with the spread, when
+// there is one) through its graphics effect.
 struct Shadow {
     std::optional<QColor> color;
     double opacity = 0;

@@ -13,7 +13,13 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.h
-  ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EdgePinningLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/EdgePinningLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/HtmlFormatterGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpersGallery.cpp

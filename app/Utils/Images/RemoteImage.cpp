@@ -41,7 +41,7 @@ QWidget* RemoteImageView::currentIndicatorView() const {
     if (m_indicator) {
         return m_indicator->view();
     }
-    return m_activity;
+    return m_usesActivity ? m_activity : nullptr;
 }
 
 void RemoteImageView::setRemoteImage(const std::string& url, const std::optional<QImage>& placeholder,
@@ -49,6 +49,7 @@ void RemoteImageView::setRemoteImage(const std::string& url, const std::optional
                                      const std::optional<QImage>& failureImage,
                                      std::shared_ptr<RemoteImageLoader> loader) {
     m_indicator = indicator;
+    m_usesActivity = !m_indicator;
     if (m_indicator) {
         m_indicator->shimmerView->setParent(this);
     }
@@ -61,6 +62,7 @@ void RemoteImageView::setRemoteImage(const std::string& url, const std::optional
     load(url, std::move(options), std::move(loader));
 }
 
+// Keeps whatever indicator the view has (none on a fresh view).
 void RemoteImageView::setRemoteImage(const std::string& url, std::shared_ptr<RemoteImageLoader> loader) {
     Options options;
     options.downsampleSize = size();
@@ -127,6 +129,9 @@ void RemoteImageView::startIndicator() {
         m_indicator->shimmerView->setGeometry(rect());
         m_indicator->shimmerView->raise();
         m_indicator->startAnimatingView();
+        return;
+    }
+    if (!m_usesActivity) {
         return;
     }
     m_activity->move((width() - m_activity->width()) / 2, (height() - m_activity->height()) / 2);

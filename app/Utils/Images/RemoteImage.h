@@ -39,8 +39,9 @@ public:
                         std::shared_ptr<RemoteImageLoader> loader = nullptr);
     void setRemoteImage(const std::string& url, std::shared_ptr<RemoteImageLoader> loader = nullptr);
 
-    // The standard indicator used when none is given.
+    // The standard indicator, used when the full loader is given none.
     QWidget* activityIndicator() const { return m_activity; }
+    // The indicator loads show, as the last full loader set it; none before.
     QWidget* currentIndicatorView() const;
 
 protected:
@@ -54,6 +55,7 @@ private:
     std::optional<QImage> m_image;
     std::optional<Options> m_options;
     std::optional<ShimmerIndicator> m_indicator;
+    bool m_usesActivity = false;
     QWidget* m_activity = nullptr;
     std::shared_ptr<platform::HttpTask> m_task;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);

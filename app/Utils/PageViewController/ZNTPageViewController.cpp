@@ -58,6 +58,7 @@ void ZNTPageViewController::viewWillLayoutSubviews() {
     m_scrollView->setGeometry(QRect(QPoint(0, 0), size));
     m_scrollView->setContentSize(QSizeF(3.0 * size.width(), size.height()));
     layoutPages();
+    pinPageControl();
 }
 
 void ZNTPageViewController::viewDidLayoutSubviews() {
@@ -304,7 +305,6 @@ void ZNTPageViewController::setPageControlDataSource(ZNTPageControlDataSource* s
 void ZNTPageViewController::addPageControl() {
     auto* control = new PageControl(view());
     control->onValueChanged = [this](PageControl& changed) { onPageControlValueChanged(changed); };
-    control->setGeometry(0, view()->height() - 32, view()->width(), 32);
     control->show();
     control->raise();
     m_pageControl = control;
@@ -315,7 +315,15 @@ void ZNTPageViewController::updatePageControl() {
     if (!m_pageControl || !m_pageControlDataSource) return;
     m_pageControl->setNumberOfPages(m_pageControlDataSource->numberOfPages());
     m_pageControl->setCurrentPage(m_pageControlDataSource->currentPageIndex());
-    m_pageControl->setGeometry(0, view()->height() - 32, view()->width(), 32);
+    pinPageControl();
+}
+
+// Leading, trailing and bottom edges of the view, 32 high, above the pages; kept on every
+// layout so that a pager sized after its page control was made still shows it.
+void ZNTPageViewController::pinPageControl() {
+    if (!m_pageControl) return;
+    const QSize size = view()->size();
+    m_pageControl->setGeometry(0, size.height() - kPageControlHeight, size.width(), kPageControlHeight);
     m_pageControl->raise();
 }
 

@@ -95,6 +95,9 @@ protected:
     void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
 
 private:
+    static constexpr int kPageControlHeight = 32;
+
+    void pinPageControl();
     void attach(const PageController& page);
     void detach(const PageController& page);
     void scrollBack(bool animated, Completion completion);

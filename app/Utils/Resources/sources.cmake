@@ -13,6 +13,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/R.h
   ${CMAKE_CURRENT_LIST_DIR}/R.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RHostingBundle.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceDescriptors.h
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceDescriptors.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ColorCatalogGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageCatalogGallery.cpp)

@@ -4,9 +4,11 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 
 #include "platform/qt/QtMainQueue.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/Nib.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -15,11 +17,15 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+Q_DECLARE_METATYPE(std::shared_ptr<platform::DispatchQueueProtocol>)
+
 namespace quorva {
 namespace {
 
 constexpr double kAnimationDuration = 0.3;       // AppConstants.animationDuration
 constexpr double kSnackbarDisplayDuration = 2.0;  // AppConstants.snackbarDisplayDuration
+constexpr const char* kMainQueueOption = "mainQueue";
+using MainQueue = std::shared_ptr<platform::DispatchQueueProtocol>;
 
 Snackbar*& sharedInstance() {
     static Snackbar* instance = nullptr;
@@ -75,9 +81,21 @@ Snackbar::~Snackbar() {
     }
 }
 
+void Snackbar::registerInterface() {
+    platform::ui::Nib::registerBuilder(R::nib::snackbar().name, [](QObject*, const platform::ui::NibOptions& options) {
+        const auto given = options.find(kMainQueueOption);
+        auto queue = given == options.end() ? nullptr : given->second.value<MainQueue>();
+        return std::vector<QObject*>{new Snackbar(queue ? std::move(queue) : std::make_shared<platform::QtMainQueue>())};
+    });
+}
+
 Snackbar* Snackbar::shared(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue) {
+    static const bool registered = (registerInterface(), true);
+    (void)registered;
     if (sharedInstance() == nullptr) {
-        sharedInstance() = new Snackbar(mainQueue ? std::move(mainQueue) : std::make_shared<platform::QtMainQueue>());
+        // The first object of the interface file, when it is a snackbar; none otherwise.
+        sharedInstance() = R::firstView<Snackbar>(R::nib::snackbar(), nullptr,
+                                                  {{kMainQueueOption, QVariant::fromValue(MainQueue(std::move(mainQueue)))}});
     }
     return sharedInstance();
 }

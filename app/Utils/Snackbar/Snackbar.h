@@ -25,9 +25,12 @@ public:
     explicit Snackbar(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue, QWidget* parent = nullptr);
     ~Snackbar() override;
 
-    // The shared band; created on first use with the main queue given here (Qt's main
-    // queue when none).
+    // The shared band: the first object of the "Snackbar" interface file, made on first use
+    // with the main queue given here (Qt's main queue when none); none when the file makes
+    // no snackbar, and then every show does nothing.
     static Snackbar* shared(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue = nullptr);
+    // The "Snackbar" interface file's builder (the band with its outlets).
+    static void registerInterface();
     static void resetSharedForTesting();
     static void show(const QString& message, QWidget* host);
 

@@ -34,11 +34,15 @@ protected:
 }  // namespace
 
 CounterIconView::CounterIconView(QWidget* parent)
-    : QWidget(parent), m_iconImageView(new QLabel(this)), m_badge(new RoundBadge(this)), m_countLabel(new ZNTLabel(m_badge)) {
+    : QAbstractButton(parent), m_iconImageView(new QLabel(this)), m_badge(new RoundBadge(this)), m_countLabel(new ZNTLabel(m_badge)) {
     setupView();
 }
 
 void CounterIconView::setupView() {
+    // A button's roles would make the labels inside draw in the button-text colour rather than
+    // the colour their text style gives them.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     m_iconImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_iconImageView->setScaledContents(true);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -98,9 +102,12 @@ QSize CounterIconView::sizeHint() const {
 }
 
 void CounterIconView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     layoutParts();
 }
+
+// The icon and the badge draw themselves.
+void CounterIconView::paintEvent(QPaintEvent*) {}
 
 void CounterIconView::layoutParts() {
     const int badge = static_cast<int>(m_badgeSize);

@@ -2,15 +2,16 @@
 
 #include "app/Utils/Labels/ZNTLabel.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QWidget>
 
 #include <optional>
 
 namespace quorva {
 
-// An icon with a round count badge at its top-right corner.
-class CounterIconView : public QWidget {
+// An icon with a round count badge at its top-right corner; a control that reports taps
+// through `clicked`.
+class CounterIconView : public QAbstractButton {
 public:
     explicit CounterIconView(QWidget* parent = nullptr);
 
@@ -28,6 +29,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setupView();

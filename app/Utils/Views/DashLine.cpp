@@ -3,17 +3,34 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 
 namespace quorva {
 
-DashLine::DashLine(QWidget* parent) : QWidget(parent), m_dashColor(ResourceLookup::color(R::color::content_Divider())) {
+DashLine::DashLine(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(1);
+    setDashColor(R::color::content_Divider());
 }
 
 void DashLine::setDashColor(const std::optional<QColor>& color) {
+    m_dashResource.reset();
     m_dashColor = color;
     update();
+}
+
+void DashLine::setDashColor(const ColorResource& color) {
+    m_dashResource = color;
+    m_dashColor = ResourceLookup::color(color);
+    update();
+}
+
+void DashLine::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && m_dashResource) {
+        m_dashColor = ResourceLookup::color(*m_dashResource);
+        update();
+    }
 }
 
 QPainterPath DashLine::dashPath() const {

@@ -3,18 +3,25 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 
 namespace quorva {
 
 RadioButtonView::RadioButtonView(QWidget* parent)
-    : QWidget(parent), m_titleLabel(new ZNTLabel(this)), m_radioImage(new QLabel(this)) {
+    : QAbstractButton(parent), m_titleLabel(new ZNTLabel(this)), m_radioImage(new QLabel(this)) {
     m_titleLabel->setTextStyle(ZNTTextStyle::m_14_medium_darkblue);
     setupView();
 }
 
 void RadioButtonView::setupView() {
+    // A button's roles would make the labels inside draw in the button-text colour rather than
+    // the colour their text style gives them.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_radioImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->addWidget(m_titleLabel, 1, Qt::AlignVCenter);
@@ -55,6 +62,14 @@ void RadioButtonView::setAccessibilityIdentifiers(const QString& view, const QSt
     setObjectName(view);
     m_titleLabel->setObjectName(title);
     m_radioImage->setObjectName(image);
+}
+
+void RadioButtonView::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    // The tint follows the appearance.
+    if (event->type() == QEvent::StyleChange) {
+        showImage(m_selected);
+    }
 }
 
 void RadioButtonView::paintEvent(QPaintEvent*) {

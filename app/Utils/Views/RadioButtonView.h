@@ -2,13 +2,14 @@
 
 #include "app/Utils/Labels/ZNTLabel.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QWidget>
 
 namespace quorva {
 
-// A radio row: title on the left, radio image on the right.
-class RadioButtonView : public QWidget {
+// A radio row: title on the left, radio image on the right; a control that reports taps
+// through `clicked` and leaves the selection to its owner.
+class RadioButtonView : public QAbstractButton {
 public:
     explicit RadioButtonView(QWidget* parent = nullptr);
 
@@ -26,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setupView();

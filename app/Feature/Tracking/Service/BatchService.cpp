@@ -2,6 +2,8 @@
 
 #include "app/Utils/Logging/DLog.h"
 
+#include "platform/concurrency/SerialQueue.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
@@ -40,7 +42,8 @@ BatchService::BatchService(std::shared_ptr<platform::PushClient> client,
                            std::chrono::milliseconds fetchTimeout)
     : m_client(std::move(client)),
       m_configuration(std::move(configuration)),
-      m_queue(std::move(incrementQueue)),
+      m_queue(incrementQueue ? std::move(incrementQueue)
+                             : std::make_shared<platform::SerialQueue>(kIncrementQueueLabel)),
       m_fetchTimeout(fetchTimeout) {}
 
 bool BatchService::initialize(OptinState optinState) {
@@ -119,6 +122,15 @@ void BatchService::fetchTagCollection(const std::string& collection, TagsComplet
 std::optional<std::string> BatchService::installationId() const { return m_client->installationId(); }
 
 void BatchService::setDeviceToken(const std::string& token) { m_client->setDeviceToken(token); }
+
+void BatchService::willPresentNotification(const platform::PushNotification& notification,
+                                           bool willShowSystemForegroundAlert) {
+    m_client->handleWillPresentNotification(notification, willShowSystemForegroundAlert);
+}
+
+void BatchService::didReceiveNotificationResponse(const platform::PushNotification& notification) {
+    m_client->handleNotificationResponse(notification);
+}
 
 void BatchService::setDoNotDisturbEnabled(bool enabled) { m_client->setDoNotDisturbEnabled(enabled); }
 

@@ -20,9 +20,11 @@ class BatchService final : public BatchServiceProtocol, public BatchTrackingData
 public:
     static constexpr const char* kTotalStakeKey = "montant_total_mise";
     static constexpr std::chrono::seconds kDefaultFetchTimeout{10};
+    static constexpr const char* kIncrementQueueLabel = "batch.increment";
 
+    // Without an increment queue the service makes its own serial "batch.increment" queue.
     BatchService(std::shared_ptr<platform::PushClient> client, std::shared_ptr<const BatchConfiguration> configuration,
-                 std::shared_ptr<platform::DispatchQueueProtocol> incrementQueue,
+                 std::shared_ptr<platform::DispatchQueueProtocol> incrementQueue = nullptr,
                  std::chrono::milliseconds fetchTimeout = kDefaultFetchTimeout);
 
     bool initialize(OptinState optinState) override;
@@ -36,6 +38,9 @@ public:
     void fetchTagCollection(const std::string& collection, TagsCompletion completion) override;
     std::optional<std::string> installationId() const override;
     void setDeviceToken(const std::string& token) override;
+    void willPresentNotification(const platform::PushNotification& notification,
+                                 bool willShowSystemForegroundAlert) override;
+    void didReceiveNotificationResponse(const platform::PushNotification& notification) override;
     void setDoNotDisturbEnabled(bool enabled) override;
     void showPendingMessage() override;
     std::optional<std::string> customUserId() const override;

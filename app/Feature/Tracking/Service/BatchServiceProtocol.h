@@ -34,6 +34,10 @@ public:
 
     virtual std::optional<std::string> installationId() const = 0;
     virtual void setDeviceToken(const std::string& token) = 0;
+    // The notification layer's foreground-presentation and response callbacks, handed on.
+    virtual void willPresentNotification(const platform::PushNotification& notification,
+                                         bool willShowSystemForegroundAlert) = 0;
+    virtual void didReceiveNotificationResponse(const platform::PushNotification& notification) = 0;
     virtual void setDoNotDisturbEnabled(bool enabled) = 0;
     virtual void showPendingMessage() = 0;
     virtual std::optional<std::string> customUserId() const = 0;

@@ -1,9 +1,36 @@
 #include "app/Feature/Tracking/Service/TrackingService.h"
 
-namespace quorva {
+#include <cctype>
 
-TrackingService::TrackingService(TrackingVendorFactory factory, std::optional<std::string> identifierForVendor)
-    : m_factory(std::move(factory)), m_identifierForVendor(std::move(identifierForVendor)) {}
+namespace quorva {
+namespace {
+
+// The identifier in the system's UUID text form (8-4-4-4-12 hexadecimal digits, upper case);
+// anything else counts as no identifier.
+std::string advertisingUuidText(const std::optional<std::string>& identifier) {
+    constexpr std::size_t kLength = 36;
+    if (!identifier || identifier->size() != kLength) {
+        return TrackingService::kZeroAdvertisingIdentifier;
+    }
+    std::string text = *identifier;
+    for (std::size_t i = 0; i < kLength; ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (dash ? c != '-' : !std::isxdigit(c)) {
+            return TrackingService::kZeroAdvertisingIdentifier;
+        }
+        text[i] = static_cast<char>(std::toupper(c));
+    }
+    return text;
+}
+
+}  // namespace
+
+TrackingService::TrackingService(TrackingVendorFactory factory, std::optional<std::string> identifierForVendor,
+                                 std::optional<std::string> advertisingIdentifier)
+    : m_factory(std::move(factory)),
+      m_identifierForVendor(std::move(identifierForVendor)),
+      m_advertisingIdentifier(advertisingUuidText(advertisingIdentifier)) {}
 
 std::shared_ptr<AdjustServiceProtocol> TrackingService::adjust() const {
     std::lock_guard lock(m_mutex);

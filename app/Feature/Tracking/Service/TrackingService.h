@@ -25,7 +25,10 @@ class TrackingService final : public TrackingServiceProtocol,
                               public BatchAtInternetCustomConnectorDelegate,
                               public std::enable_shared_from_this<TrackingService> {
 public:
-    TrackingService(TrackingVendorFactory factory, std::optional<std::string> identifierForVendor);
+    static constexpr const char* kZeroAdvertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+
+    TrackingService(TrackingVendorFactory factory, std::optional<std::string> identifierForVendor,
+                    std::optional<std::string> advertisingIdentifier = std::nullopt);
 
     std::shared_ptr<AdjustServiceProtocol> adjust() const override;
     std::shared_ptr<ATInternetServiceProtocol> atInternetService() const override;
@@ -40,12 +43,13 @@ public:
 
     std::shared_ptr<ATInternetServiceProtocol> connectorAtInternet() const override { return atInternetService(); }
 
-    // The device's identifier for this vendor, as UUID text.
-    const std::optional<std::string>& identifierForVendor() const { return m_identifierForVendor; }
+    std::optional<std::string> identifierForVendor() const override { return m_identifierForVendor; }
+    std::string advertisingIdentifier() const override { return m_advertisingIdentifier; }
 
 private:
     TrackingVendorFactory m_factory;
     std::optional<std::string> m_identifierForVendor;
+    std::string m_advertisingIdentifier;
     mutable std::mutex m_mutex;
     std::shared_ptr<AdjustServiceProtocol> m_adjust;
     std::shared_ptr<ATInternetService> m_atInternet;

@@ -27,6 +27,12 @@ public:
     // Created on first use.
     virtual std::shared_ptr<FirebaseAnalyticsServiceProtocol> firebaseAnalyticsService() = 0;
 
+    // The device's identifier for this vendor as UUID text; absent when the system gives none.
+    virtual std::optional<std::string> identifierForVendor() const = 0;
+    // The device's advertising identifier as upper-case UUID text; all zeros when the system
+    // gives none.
+    virtual std::string advertisingIdentifier() const = 0;
+
     // Once per process, at launch.
     virtual void initialize(const VendorOptinStates& optinStates) = 0;
     virtual void updateOptin(const VendorOptinStates& optinStates) = 0;

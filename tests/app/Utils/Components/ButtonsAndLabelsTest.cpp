@@ -11,6 +11,8 @@
 #include "designsystem/DesignSystemTestSupport.h"
 #include "designsystem/ZNTFontRegistry.h"
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 namespace quorva {
@@ -70,6 +72,41 @@ TEST_F(ButtonsAndLabelsTest, LargeAreaButton_TouchAreaReachesSixteenPointsOutsid
     EXPECT_TRUE(button.pointInside(QPoint(24 + 16 - 1, 24 + 16 - 1)));
     EXPECT_FALSE(button.pointInside(QPoint(-17, 12)));
     EXPECT_FALSE(button.pointInside(QPoint(12, 24 + 17)));
+}
+
+// Qt hands a click to the widget under it: the parent, for a point beside the button.
+TEST_F(ButtonsAndLabelsTest, LargeAreaButton_AClickBesideItsFrameReachesIt) {
+    QWidget screen;
+    screen.resize(200, 200);
+    auto* button = new LargeAreaButton(&screen);
+    button->setGeometry(80, 80, 24, 24);
+    screen.show();
+    int taps = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&] { ++taps; });
+    const struct {
+        const char* name;
+        QPoint at;
+        int taps;
+    } cases[] = {
+        {"inside", {92, 92}, 1},
+        {"10 left", {70, 92}, 1},
+        {"10 above", {92, 70}, 1},
+        {"16 right", {104 + 15, 92}, 1},
+        {"17 left", {80 - 17, 92}, 0},
+        {"17 below", {92, 104 + 17}, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        taps = 0;
+        QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, row.at);
+        EXPECT_EQ(taps, row.taps);
+    }
+    // A press in the margin and a release far away is no tap, as on the button itself.
+    taps = 0;
+    QTest::mousePress(screen.windowHandle(), Qt::LeftButton, {}, QPoint(70, 92));
+    QTest::mouseRelease(screen.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(button->isDown());
 }
 
 TEST_F(ButtonsAndLabelsTest, FlatFilterButton_PressedTakesTheHighlightColour) {

@@ -1,6 +1,8 @@
 #include "app/Utils/Images/RemoteImage.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
 #include "app/Utils/Loaders/ShimmerView.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/Appearance.h"
 
 #include "Support/TemporaryDirectory.h"
@@ -129,12 +131,25 @@ TEST_F(RemoteImageTest, ShimmerCoversTheViewWhileLoading_ImageDecodedAtTheSizeAt
     EXPECT_LE(view.image()->width(), static_cast<int>(200 * view.lastOptions()->scaleFactor));
 }
 
-TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndWithoutIndicatorShowsTheWhiteActivity) {
+TEST_F(RemoteImageTest, FullLoaderWithoutIndicatorShowsTheWhiteActivity) {
+    RemoteImageView view;
+    view.resize(100, 50);
+    view.setRemoteImage("https://cdn.example/advert.png", std::nullopt, std::nullopt, std::nullopt, loader);
+    EXPECT_EQ(view.currentIndicatorView(), view.activityIndicator());
+    EXPECT_FALSE(view.activityIndicator()->isHidden());
+    EXPECT_EQ(view.activityIndicator()->palette().color(QPalette::Highlight),
+              *ResourceLookup::color(R::color::content_White()));
+    transport->answer();
+    queue->runUntilIdle();
+    EXPECT_TRUE(view.activityIndicator()->isHidden());
+}
+
+TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndKeepsTheIndicatorItFinds) {
     RemoteImageView view;
     view.resize(100, 50);
     view.setRemoteImage("https://cdn.example/splash.png", loader);
-    EXPECT_EQ(view.currentIndicatorView(), view.activityIndicator());
-    EXPECT_FALSE(view.activityIndicator()->isHidden());
+    EXPECT_EQ(view.currentIndicatorView(), nullptr);
+    EXPECT_TRUE(view.activityIndicator()->isHidden());
     transport->answer();
     queue->runUntilIdle();
     EXPECT_TRUE(view.activityIndicator()->isHidden());
@@ -142,6 +157,16 @@ TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndWithoutIndicatorShowsThe
     EXPECT_EQ(view.lastOptions()->fadeDuration, 0.3);
     ASSERT_TRUE(view.image());
     EXPECT_EQ(view.image()->size(), QSize(200, 100));
+
+    // After a full load with a shimmer, the short loader shows that shimmer again.
+    auto* shimmer = new ShimmerView;
+    view.setRemoteImage("https://cdn.example/promo.png", std::nullopt, ShimmerIndicator{shimmer}, std::nullopt, loader);
+    transport->answer();
+    queue->runUntilIdle();
+    view.setRemoteImage("https://cdn.example/splash.png", loader);
+    EXPECT_EQ(view.currentIndicatorView(), shimmer);
+    EXPECT_FALSE(shimmer->isHidden());
+    EXPECT_TRUE(view.activityIndicator()->isHidden());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
+#include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
@@ -14,6 +15,7 @@
 #include "app/Utils/Views/RadioButtonView.h"
 #include "app/Utils/Views/SportIcon.h"
 
+#include "PixelChecks.h"
 #include "designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
@@ -22,6 +24,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,50 @@ TEST_F(SmallViewsTest, SportIconFallsBackToAllSports_AndOutcomeColoursFollowSele
     EXPECT_EQ(outcomeLabelColor(false), color(R::color::content_Night()));
     EXPECT_EQ(oddsLabelColor(true), color(R::color::content_White()));
     EXPECT_EQ(oddsLabelColor(false), color(R::color::content_Reverse1()));
+}
+
+TEST_F(SmallViewsTest, CounterIconAndRadioRow_AreControlsThatReportTaps) {
+    QWidget screen;
+    screen.resize(320, 120);
+    auto* counter = new CounterIconView(&screen);
+    QImage star(24, 24, QImage::Format_ARGB32_Premultiplied);
+    star.fill(Qt::black);
+    counter->configure(star, std::nullopt, 3, color(R::color::content_Secondary()), 24, 24, -6, 6, 14);
+    counter->setGeometry(QRect(QPoint(10, 10), counter->sizeHint()));
+    auto* radio = new RadioButtonView(&screen);
+    radio->titleLabel()->setText(QString("Football"));
+    radio->setGeometry(0, 60, 320, 48);
+    screen.show();
+    int counterTaps = 0;
+    int radioTaps = 0;
+    QObject::connect(counter, &QAbstractButton::clicked, [&] { ++counterTaps; });
+    QObject::connect(radio, &QAbstractButton::clicked, [&] { ++radioTaps; });
+
+    // On the icon, on the badge, on the row's title and on its radio image.
+    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, QPoint(14, 30));
+    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, counter->mapTo(&screen, counter->badge()->geometry().center()));
+    EXPECT_EQ(counterTaps, 2);
+    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, radio->mapTo(&screen, radio->titleLabel()->geometry().center()));
+    QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, radio->mapTo(&screen, radio->radioImage()->geometry().center()));
+    EXPECT_EQ(radioTaps, 2);
+    EXPECT_FALSE(radio->isSelected()) << "the owner decides the selection";
+
+    // The labels inside the controls keep the colours of their text styles.
+    const QImage shown = screen.grab().toImage();
+    const QRect title = radio->titleLabel()->geometry().translated(radio->pos());
+    EXPECT_TRUE(test::shows(shown.copy(title), color(R::color::content_Reverse1())));
+    EXPECT_EQ(counter->countLabel()->foregroundRole(), QPalette::WindowText);
+}
+
+TEST_F(SmallViewsTest, DashLine_TakesItsColourAgainOnAnAppearanceChange_AFixedColourStays) {
+    DashLine named;
+    DashLine fixed;
+    fixed.setDashColor(QColor(Qt::magenta));
+    switchAppearance(Appearance::dark);
+    EXPECT_EQ(named.dashColor(), *ResourceLookup::color(R::color::content_Divider(), Appearance::dark));
+    EXPECT_EQ(fixed.dashColor(), QColor(Qt::magenta));
+    switchAppearance(Appearance::light);
+    EXPECT_EQ(named.dashColor(), *ResourceLookup::color(R::color::content_Divider(), Appearance::light));
 }
 
 }  // namespace

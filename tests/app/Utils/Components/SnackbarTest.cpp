@@ -4,6 +4,7 @@
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/Nib.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -65,6 +66,19 @@ TEST_F(SnackbarTest, CloseButtonHidesAtOnce_AndTheLaterTimerIsHarmless) {
     queue->advance(milliseconds(2000));
     EXPECT_EQ(snackbar->parentWidget(), nullptr);
     EXPECT_EQ(snackbar->height(), Snackbar::kHeight);
+}
+
+TEST_F(SnackbarTest, WithoutASnackbarFromItsInterfaceFile_ShowsNothing) {
+    Snackbar::resetSharedForTesting();
+    platform::ui::Nib::registerBuilder("Snackbar", [](QObject*, const platform::ui::NibOptions&) {
+        return std::vector<QObject*>{new QWidget};
+    });
+    EXPECT_EQ(Snackbar::shared(queue), nullptr);
+    Snackbar::show("Impossible de trouver les points de vente", &host);
+    EXPECT_TRUE(host.children().isEmpty());
+    Snackbar::registerInterface();
+    ASSERT_NE(Snackbar::shared(queue), nullptr);
+    EXPECT_EQ(Snackbar::shared(queue)->objectName(), "snackbar");
 }
 
 }  // namespace

@@ -183,5 +183,20 @@ TEST_F(ZNTPageViewControllerTest, PageControl_CreatedOnce_RemovedWhenTheSourceGo
     EXPECT_EQ(navigationDirectionFromRawValue(2), std::nullopt);
 }
 
+TEST_F(ZNTPageViewControllerTest, PageControl_StaysPinnedToTheBottomEdges_WhateverTheOrderOfSizing) {
+    Dots dots;
+    ZNTPageViewController unsized;
+    unsized.setPageControlDataSource(&dots);  // before the pager has a size
+    host.pager->setPageControlDataSource(&dots);
+    for (ZNTPageViewController* pager : {&unsized, host.pager.get()}) {
+        for (const QSize size : {QSize(320, 180), QSize(500, 260)}) {
+            SCOPED_TRACE(pager == &unsized ? "sized after the source" : "sized before the source");
+            pager->view()->resize(size);
+            pager->layoutIfNeeded();
+            EXPECT_EQ(pager->pageControl()->geometry(), QRect(0, size.height() - 32, size.width(), 32));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorva

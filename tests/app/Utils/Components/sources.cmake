@@ -12,4 +12,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPageViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiffedTableReloadTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewControllerHelpersTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MainScreenTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MainScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonStylesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PixelChecks.h)

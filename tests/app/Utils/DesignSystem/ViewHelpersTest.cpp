@@ -1,3 +1,4 @@
+#include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
@@ -74,6 +75,75 @@ TEST_F(ViewHelpersTest, SubviewIsPinnedToItsParentsEdges) {
     parent.show();
     parent.layout()->activate();
     EXPECT_EQ(child->geometry(), QRect(0, 0, 120, 60));
+}
+
+TEST_F(ViewHelpersTest, EverySubviewIsPinnedOnItsOwn_WithItsMargins) {
+    QWidget parent;
+    auto* background = new QWidget;
+    auto* inset = new QWidget;
+    addSubview(parent, background, 0, 0, 0, 0);
+    addSubview(parent, inset, 8, 4, 12, 16);
+    parent.resize(120, 60);
+    parent.show();
+    parent.layout()->activate();
+    EXPECT_EQ(background->geometry(), QRect(0, 0, 120, 60));
+    EXPECT_EQ(inset->geometry(), QRect(8, 4, 100, 40));
+    parent.resize(200, 90);
+    parent.layout()->activate();
+    EXPECT_EQ(background->geometry(), QRect(0, 0, 200, 90));
+    EXPECT_EQ(inset->geometry(), QRect(8, 4, 180, 70));
+}
+
+// A white page with an opaque card in the middle; the shadow is sharp (no blur, no offset),
+// so only the spread can show it beside the card.
+TEST_F(ViewHelpersTest, ShadowSpreadIsDrawnAroundTheCard) {
+    for (const double spread : {0.0, 6.0}) {
+        SCOPED_TRACE(spread);
+        QWidget page;
+        page.setAutoFillBackground(true);
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        page.setPalette(palette);
+        page.resize(200, 120);
+        auto* card = new QWidget(&page);
+        card->setAutoFillBackground(true);
+        QPalette cardPalette = card->palette();
+        cardPalette.setColor(QPalette::Window, Qt::green);
+        card->setPalette(cardPalette);
+        card->setGeometry(50, 35, 100, 50);
+        applyShadow(*card, QColor(Qt::black), false, {0, 0}, 1.0f, 0, spread);
+        const QImage shown = page.grab().toImage();
+        const QColor beside = shown.pixelColor(50 - 3, 60);
+        const QColor below = shown.pixelColor(100, 85 + 3);
+        if (spread == 0) {
+            EXPECT_EQ(beside, QColor(Qt::white));
+            EXPECT_EQ(below, QColor(Qt::white));
+        } else {
+            EXPECT_EQ(beside, QColor(Qt::black));
+            EXPECT_EQ(below, QColor(Qt::black));
+            EXPECT_EQ(shown.pixelColor(50 - 8, 60), QColor(Qt::white)) << "the spread ends 6 points out";
+        }
+        EXPECT_EQ(shown.pixelColor(100, 60), QColor(Qt::green));
+    }
+}
+
+TEST_F(ViewHelpersTest, TitleOfAnotherStateShowsInThatState) {
+    StyledButton button;
+    button.resize(160, 48);
+    setTitleAndLayout(button, QString("Miser"));
+    setTitleAndLayout(button, QString("Mise en cours"), ControlState::highlighted);
+    EXPECT_EQ(button.title(ControlState::highlighted), QString("Mise en cours"));
+    const QImage normal = button.grab().toImage();
+    button.setDown(true);
+    const QImage pressed = button.grab().toImage();
+    EXPECT_NE(normal, pressed);
+    setTitleAndLayout(button, QString("Miser"), ControlState::highlighted);
+    EXPECT_EQ(button.grab().toImage(), normal);
+
+    // The two-state buttons' capitals rule applies to every state.
+    PrimaryButton primary;
+    setTitleAndLayout(primary, QString("valider"), ControlState::highlighted);
+    EXPECT_EQ(primary.title(ControlState::highlighted), QString("VALIDER"));
 }
 
 }  // namespace

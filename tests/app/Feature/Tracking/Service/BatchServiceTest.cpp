@@ -215,3 +215,28 @@ TEST(BatchEventDataMapping, MapTo_KeepsSupportedKindsAndWarnsOncePerOther) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST_F(BatchServiceTest, NotificationCallbacks_ReachTheClientAsGiven) {
+    const platform::PushNotification offer{"n-1", {{"deeplink", "quorva://match/42"}}};
+    const platform::PushNotification reminder{"n-2", {}};
+    service->willPresentNotification(offer, true);
+    service->willPresentNotification(reminder, false);
+    service->didReceiveNotificationResponse(offer);
+    EXPECT_EQ(client->presentedNotifications(),
+              (std::vector<std::pair<platform::PushNotification, bool>>{{offer, true}, {reminder, false}}));
+    EXPECT_EQ(client->notificationResponses(), std::vector<platform::PushNotification>{offer});
+}
+
+TEST_F(BatchServiceTest, BuiltWithoutAQueue_IncrementsOnItsOwnSerialQueue) {
+    const BatchService own(client, configuration);
+    const auto serial = std::dynamic_pointer_cast<platform::SerialQueue>(own.queue());
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(serial->label(), "batch.increment");
+    EXPECT_EQ(service->queue(), incrementQueue);
+}
+
+}  // namespace
+}  // namespace quorva

@@ -180,3 +180,30 @@ TEST_F(TrackingServiceTest, Initialize_HandsOutTheVendorsAndRegistersTheConnecto
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST(TrackingServiceIdentifiers, AdvertisingIdentifierIsUpperCaseUuidText_ZerosWithoutOne) {
+    const struct {
+        const char* name;
+        std::optional<std::string> given;
+        std::string expected;
+    } cases[] = {
+        {"upper case", "6D92078A-8246-4BA4-AE5B-76104861E7DC", "6D92078A-8246-4BA4-AE5B-76104861E7DC"},
+        {"lower case", "6d92078a-8246-4ba4-ae5b-76104861e7dc", "6D92078A-8246-4BA4-AE5B-76104861E7DC"},
+        {"none", std::nullopt, "00000000-0000-0000-0000-000000000000"},
+        {"not a uuid", "6D92078A8246-4BA4-AE5B-76104861E7DC-", "00000000-0000-0000-0000-000000000000"},
+        {"too long", std::string(4096, 'A'), "00000000-0000-0000-0000-000000000000"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto service = std::make_shared<TrackingService>(TrackingVendorFactory{}, test::kVendorId, row.given);
+        const TrackingServiceProtocol& tracking = *service;
+        EXPECT_EQ(tracking.advertisingIdentifier(), row.expected);
+        EXPECT_EQ(tracking.identifierForVendor(), std::optional<std::string>(test::kVendorId));
+    }
+}
+
+}  // namespace
+}  // namespace quorva
