@@ -6,5 +6,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Url.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.h
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.cpp)
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h)

@@ -8,7 +8,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bundle.h
   ${CMAKE_CURRENT_LIST_DIR}/Bundle.cpp)
-list(APPEND PLATFORM_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFile.h
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoundedJson.h

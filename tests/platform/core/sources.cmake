@@ -1,4 +1,4 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/UrlTest.cpp)
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NumberReadingTest.cpp)

@@ -1,4 +1,4 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigValueTest.cpp)
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigTest.cpp)

@@ -2,6 +2,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformPathsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BundleTest.cpp)
-list(APPEND PLATFORM_TEST_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoundedJsonTest.cpp)
