@@ -1,6 +1,7 @@
 list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BetListType.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostIncentiveDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartAuthorizationExclusion.h
   ${CMAKE_CURRENT_LIST_DIR}/CartAuthorizationExclusion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartBetDomainModel.h

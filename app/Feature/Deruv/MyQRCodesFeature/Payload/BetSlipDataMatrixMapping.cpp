@@ -195,7 +195,11 @@ platform::Result<std::int64_t, BetSlipDataMatrixError> BetSlipDataMatrixMapping:
 BetSlipDataMatrixMapping::PayloadResult BetSlipDataMatrixMapping::getDatamatrixString(
     platform::Date validityDate, const TombraSportsGridDataModel& grid,
     const std::vector<TombraSportsBetDataModel>& lines) const {
-    const std::size_t eventCount = grid.events ? grid.events->size() : 0;
+    if (!grid.events) {
+        return platform::err(failure(BetSlipDataMatrixError::Kind::invalidPoolGameGrid,
+                                     "grid " + std::to_string(grid.numtirInterne) + " has no event list"));
+    }
+    const std::size_t eventCount = grid.events->size();
     if (eventCount != static_cast<std::size_t>(std::max<std::int64_t>(grid.type.eventsCount, 0)) ||
         grid.type.eventsCount < 0) {
         return platform::err(failure(BetSlipDataMatrixError::Kind::invalidPoolGameGrid,

@@ -166,6 +166,34 @@ TEST_F(MyQRCodesRepositoryTest, GetBetSlips_EveryKindInItsOrderAndReadBack) {
     EXPECT_EQ(RealmDB::realm()->count<CombiBonusCartBetRealmModel>().value(), 0u);
 }
 
+TEST_F(MyQRCodesRepositoryTest, UnreadableStoredSlips_AreDeletedWhenMet) {
+    stored("O");
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        CombiBonusBetSlipRealmModel noBets;  // its validity comes from its bets
+        noBets.id = "B-broken";
+        realm.add(noBets);
+        BetSlipRealmModel unknownType;
+        unknownType.id = "O-broken";
+        unknownType.privateTypeSelection = 7;
+        unknownType.betList = {dataBet("b1", 1, 11).toRealmModel()};
+        realm.add(unknownType);
+    }).isSuccess());
+
+    ASSERT_EQ(m_repository->getBetSlips().size(), 1u);
+    EXPECT_EQ(RealmDB::realm()->count<BetSlipRealmModel>().value(), 1u) << "not left to come back";
+    EXPECT_EQ(RealmDB::realm()->count<CombiBonusBetSlipRealmModel>().value(), 0u);
+    EXPECT_EQ(RealmDB::realm()->count<CartBetRealmModel>().value(), 1u) << "the dropped slip's bets go with it";
+
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        BetSlipRealmModel unknownType;
+        unknownType.id = "O-broken-3";
+        unknownType.privateTypeSelection = 9;
+        realm.add(unknownType);
+    }).isSuccess());
+    EXPECT_FALSE(m_repository->getBetSlip("O-broken-3"));
+    EXPECT_EQ(RealmDB::realm()->count<BetSlipRealmModel>().value(), 1u);
+}
+
 TEST(OddsBettingBetSlipDomainModel, TotalStake_ByBetType) {
     auto data = dataSlip("T", {cartNow(), cartNow(), cartNow()});
     data->betList[0].stake = 10;

@@ -202,6 +202,8 @@ TEST_F(PoolGamePayloadTest, PicksThatCannotBeEncodedAsPlayed_AreRefused) {
     unknownEvent.events[999] = TombraSportsEventBet::outcomes({"1"});
     auto noEvents = grid();
     noEvents.events.reset();
+    auto noEventsNoneExpected = grid(0, 0);
+    noEventsNoneExpected.events.reset();
     const Case cases[] = {
         {"picked outcome at position 4", positionFour, line("L", {{"2"}}), Kind::invalidPoolGamePick},
         {"picked outcome at position 0", positionZero, line("L", {{"1"}}), Kind::invalidPoolGamePick},
@@ -211,6 +213,7 @@ TEST_F(PoolGamePayloadTest, PicksThatCannotBeEncodedAsPlayed_AreRefused) {
         {"fewer matches than the type", grid(6, 7), line("L", {{"1"}}), Kind::invalidPoolGameGrid},
         {"more matches than the type", grid(8, 7), line("L", {{"1"}}), Kind::invalidPoolGameGrid},
         {"no match list", noEvents, line("L", {}), Kind::invalidPoolGameGrid},
+        {"no match list, type of no match", noEventsNoneExpected, line("L", {}), Kind::invalidPoolGameGrid},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
