@@ -6,4 +6,5 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainModel.h
 )

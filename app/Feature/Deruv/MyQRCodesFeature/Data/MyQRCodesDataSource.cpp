@@ -112,13 +112,7 @@ std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeTombraS
 }
 
 void MyQRCodesDataSource::save(const BaseBetSlipDataModel& betSlip, platform::WriteTransaction& realm) {
-    if (auto odds = dynamic_cast<const OddsBettingBetSlipDataModel*>(&betSlip)) {
-        realm.add(odds->toRealmModel());
-    } else if (auto boosted = dynamic_cast<const BoostedOddsBetSlipDataModel*>(&betSlip)) {
-        realm.add(boosted->toRealmModel());
-    } else if (auto pool = dynamic_cast<const TombraSportsBetSlipDataModel*>(&betSlip)) {
-        realm.add(pool->toRealmModel());
-    }
+    visitBetSlip(betSlip, [&](const auto& slip) { realm.add(slip.toRealmModel()); });
 }
 
 MyQRCodesDataSource::WriteResult MyQRCodesDataSource::save(const BaseBetSlipDataModel& betSlip) {

@@ -5,6 +5,8 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsValidatedBetSlipDomainMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainMapping.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsToValidatedBetSlipMapping.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <algorithm>
@@ -47,12 +49,11 @@ std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase:
         DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unable to retrieve betSlip with id " + betSlipId);
         return {nullptr, false};
     }
-    if (const auto boosted = std::dynamic_pointer_cast<BoostedOddsBetSlipDataModel>(stored)) {
-        return saveBoostedOddsBetSlip(*boosted);
-    }
-    if (std::dynamic_pointer_cast<TombraSportsBetSlipDataModel>(stored)) return saveTombraSportsBetSlip(stored);
-    if (!std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(stored)) return {nullptr, false};
-    const auto model = std::dynamic_pointer_cast<OddsBettingBetSlipDomainModel>(mapToDomainModel(stored));
+    return visitBetSlip(*stored, [&](const auto& slip) { return save(slip); });
+}
+
+MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const OddsBettingBetSlipDataModel& stored) {
+    const auto model = map(stored);
     if (!model) return {nullptr, false};
 
     auto& validated = *m_detail.validatedBetSlipRepository;
@@ -66,10 +67,8 @@ std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase:
     return {model, true};
 }
 
-std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase::saveBoostedOddsBetSlip(
-    const BoostedOddsBetSlipDataModel& stored) {
-    const auto model = std::dynamic_pointer_cast<BoostedOddsBetSlipDomainModel>(
-        mapToDomainModel(std::make_shared<BoostedOddsBetSlipDataModel>(stored)));
+MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const BoostedOddsBetSlipDataModel& stored) {
+    const auto model = map(stored);
     if (!model) return {nullptr, false};
     const auto copy = BoostedOddsValidatedBetSlipDomainMapping::map(*model, stored, m_detail.clock->date());
     if (!copy) return {model, false};  // a slip without winnings is not kept
@@ -81,21 +80,15 @@ std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase:
     return {model, true};
 }
 
-std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> MyQRCodesDetailUseCase::saveTombraSportsBetSlip(
-    const std::shared_ptr<BaseBetSlipDataModel>& stored) {
-    const auto model = std::dynamic_pointer_cast<TombraSportsBetSlipDomainModel>(mapToDomainModel(stored));
+MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const TombraSportsBetSlipDataModel& stored) {
+    const auto model = map(stored);
     if (!model) return {nullptr, false};
 
     auto& validated = *m_detail.validatedBetSlipRepository;
     if (completeKeptCopy(validated.getTombraSportsValidatedBetSlips(), *model, validated)) return {model, false};
 
-    TombraSportsValidatedBetSlipDataModel copy;
-    copy.id = model->id();
-    copy.serviceCartUId = model->serviceCartUId().value_or("");
-    copy.numtirInterne = model->numtirInterne;
-    for (const auto& bet : model->bets) copy.bets.push_back({bet.id, bet.creationDate, bet.quickPickMode, bet.events});
-    copy.validationDate = m_detail.clock->date();
-    copy.isServiceCartValidated = false;
+    const auto copy = TombraSportsValidatedBetSlipDomainMapping::mapToData(
+        TombraSportsToValidatedBetSlipMapping::map(*model, m_detail.clock->date()));
     (void)validated.save(copy);
     m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
     return {model, true};

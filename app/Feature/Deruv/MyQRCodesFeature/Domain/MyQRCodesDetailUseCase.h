@@ -39,11 +39,12 @@ public:
     std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveBetSlipToMyBets(const std::string& betSlipId);
 
 private:
-    std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveBoostedOddsBetSlip(
-        const BoostedOddsBetSlipDataModel& stored);
+    using SaveResult = std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool>;
+    SaveResult save(const OddsBettingBetSlipDataModel& stored);
+    // Not kept without winnings.
+    SaveResult save(const BoostedOddsBetSlipDataModel& stored);
     // Kept only while its draw is offered; none otherwise.
-    std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveTombraSportsBetSlip(
-        const std::shared_ptr<BaseBetSlipDataModel>& stored);
+    SaveResult save(const TombraSportsBetSlipDataModel& stored);
 
     DetailDependencies m_detail;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Domain/GainComputableModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
@@ -34,29 +35,34 @@ std::vector<std::shared_ptr<BaseBetSlipDomainModel>> MyQRCodesUseCase::getValidB
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::mapToDomainModel(
     const std::shared_ptr<BaseBetSlipDataModel>& slip) {
     if (!slip) return nullptr;
+    return visitBetSlip(*slip, [&](const auto& stored) -> std::shared_ptr<BaseBetSlipDomainModel> { return map(stored); });
+}
+
+std::shared_ptr<OddsBettingBetSlipDomainModel> MyQRCodesUseCase::map(const OddsBettingBetSlipDataModel& slip) {
+    auto model = OddsBettingBetSlipDomainModel::fromDataModel(slip, m_dependencies.configurationUseCase->boostMinimumPrice());
+    if (!model) return nullptr;
     const CartGainUseCase& gain = *m_dependencies.cartGainUseCase;
-    if (const auto odds = std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(slip)) {
-        auto model =
-            OddsBettingBetSlipDomainModel::fromDataModel(*odds, m_dependencies.configurationUseCase->boostMinimumPrice());
-        if (!model) return nullptr;
-        GainsUpdate::updateGains(*model, gain, gain.getLimits());
-        return model;
-    }
-    if (const auto boosted = std::dynamic_pointer_cast<BoostedOddsBetSlipDataModel>(slip)) {
-        auto model = BoostedOddsBetSlipDomainModel::fromDataModel(*boosted);
-        if (!model) return nullptr;
-        const auto limits = gain.getLimits();
-        const auto total = gain.computeSingleWinnings(model->betList, limits.minPrice, limits.maxPrice);
-        model->winnings = total.isSuccess() ? std::optional<double>(total.value()) : std::nullopt;
-        return model;
-    }
-    if (const auto pool = std::dynamic_pointer_cast<TombraSportsBetSlipDataModel>(slip)) {
-        if (!m_dependencies.tombraSportsOfferDataSource) return nullptr;
-        const auto grid = m_dependencies.tombraSportsOfferDataSource->getOpenGrid(pool->numtirInterne);
-        if (grid.isFailure()) return nullptr;
-        return TombraSportsBetSlipDomainMapping::map(*pool, grid.value());
-    }
-    return nullptr;
+    GainsUpdate::updateGains(*model, gain, gain.getLimits());
+    return model;
+}
+
+std::shared_ptr<BoostedOddsBetSlipDomainModel> MyQRCodesUseCase::map(const BoostedOddsBetSlipDataModel& slip) {
+    auto model = BoostedOddsBetSlipDomainModel::fromDataModel(slip);
+    if (!model) return nullptr;
+    const CartGainUseCase& gain = *m_dependencies.cartGainUseCase;
+    const auto limits = gain.getLimits();
+    const auto total = gain.computeSingleWinnings(model->betList, limits.minPrice, limits.maxPrice);
+    model->winnings = total.isSuccess() ? std::optional<double>(total.value()) : std::nullopt;
+    return model;
+}
+
+std::shared_ptr<TombraSportsBetSlipDomainModel> MyQRCodesUseCase::map(const TombraSportsBetSlipDataModel& slip) {
+    if (!m_dependencies.tombraSportsOfferDataSource) return nullptr;
+    const auto grid = m_dependencies.tombraSportsOfferDataSource->getOpenGrid(slip.numtirInterne);
+    if (grid.isFailure()) return nullptr;
+    // The grid's cancelled matches are marked on a copy: the stored slip stays as it is.
+    auto marked = slip;
+    return TombraSportsBetSlipDomainMapping::map(marked, grid.value());
 }
 
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::getBetSlip(const std::string& id) {
@@ -65,11 +71,17 @@ std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::getBetSlip(const std::
 
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::restartFromBetSlip(const std::string& id) {
     const auto slip = m_dependencies.myQRCodesRepository->getBetSlip(id);
-    if (const auto odds = std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(slip)) {
-        refillOddsBettingCart(*odds);
-        return mapToDomainModel(slip);
-    }
-    return nullptr;
+    if (!slip) return nullptr;
+    // Only an odds-betting slip can fill the cart again.
+    const bool refilled = visitBetSlip(
+        *slip,
+        [&](const OddsBettingBetSlipDataModel& odds) {
+            refillOddsBettingCart(odds);
+            return true;
+        },
+        [](const BoostedOddsBetSlipDataModel&) { return false; },
+        [](const TombraSportsBetSlipDataModel&) { return false; });
+    return refilled ? mapToDomainModel(slip) : nullptr;
 }
 
 void MyQRCodesUseCase::refillOddsBettingCart(const OddsBettingBetSlipDataModel& slip) {

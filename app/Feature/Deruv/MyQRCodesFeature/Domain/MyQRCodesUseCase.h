@@ -3,7 +3,12 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BaseBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSourceProtocol.h"
@@ -42,7 +47,11 @@ public:
                          MyQRCodesRepositoryProtocol::Progress progress) override;
 
     // The slip with its potential winnings; none for a kind that cannot be shown yet.
-    virtual std::shared_ptr<BaseBetSlipDomainModel> mapToDomainModel(const std::shared_ptr<BaseBetSlipDataModel>& slip);
+    std::shared_ptr<BaseBetSlipDomainModel> mapToDomainModel(const std::shared_ptr<BaseBetSlipDataModel>& slip);
+    std::shared_ptr<OddsBettingBetSlipDomainModel> map(const OddsBettingBetSlipDataModel& slip);
+    std::shared_ptr<BoostedOddsBetSlipDomainModel> map(const BoostedOddsBetSlipDataModel& slip);
+    // None while the slip's draw is not open.
+    std::shared_ptr<TombraSportsBetSlipDomainModel> map(const TombraSportsBetSlipDataModel& slip);
     // The cart becomes the slip's bets under new ids, with the same snapshots.
     virtual void refillOddsBettingCart(const OddsBettingBetSlipDataModel& slip);
 

@@ -1,9 +1,12 @@
 list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QRCodeStatus.h
-  ${CMAKE_CURRENT_LIST_DIR}/ServiceCartDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDomainModel.cpp
@@ -28,4 +31,8 @@ list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetDomainMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetDomainMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainMapping.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainMapping.h)
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsToValidatedBetSlipMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsToValidatedBetSlipMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.cpp)

@@ -12,10 +12,9 @@ struct BetSlipDataMatrixError {
         invalidPoolGamePick,   // a pick that the payload cannot encode as played
         missingWinnings,       // the slip's winnings were never computed
         invalidStake,          // a stake that is missing or not a whole positive amount
-        unsupportedSlip,       // a slip of a kind no builder knows
     };
 
-    Kind kind = Kind::unsupportedSlip;
+    Kind kind = Kind::invalidStake;
     std::string message;
 
     bool operator==(const BetSlipDataMatrixError&) const = default;

@@ -29,35 +29,26 @@ ServiceCartRemoteDataSource::ServiceCartRemoteDataSource(std::shared_ptr<Configu
       m_mapping(std::move(mapping)),
       m_screenScale(screenScale) {}
 
-void ServiceCartRemoteDataSource::post(std::vector<std::shared_ptr<BaseBetSlipDomainModel>> betSlips,
-                                       PrivacyOptins consents, ServiceCartDataSourceProtocol::Completion completion) {
-    for (auto& slip : betSlips) {
-        BetSlipDataMatrixMapping::BodyResult body = platform::err(BetSlipDataMatrixError{
-            BetSlipDataMatrixError::Kind::unsupportedSlip, "no body for the kind of slip " + slip->id()});
-        if (const auto odds = std::dynamic_pointer_cast<OddsBettingBetSlipDomainModel>(slip)) {
-            body = m_mapping->getDataMatrix(*odds);
-        } else if (const auto boosted = std::dynamic_pointer_cast<BoostedOddsBetSlipDomainModel>(slip)) {
-            body = m_mapping->getDataMatrix(*boosted);
-        } else if (const auto pool = std::dynamic_pointer_cast<TombraSportsBetSlipDomainModel>(slip)) {
-            body = m_mapping->getDataMatrix(*pool);
-        }
+void ServiceCartRemoteDataSource::post(const std::vector<std::shared_ptr<BaseBetSlipDomainModel>>& betSlips,
+                                       PrivacyOptins consents, PostCompletion completion) {
+    for (const auto& slip : betSlips) {
+        if (!slip) continue;
+        const std::string id = slip->id();
+        auto body = visitBetSlip(*slip, [&](const auto& kind) { return m_mapping->getDataMatrix(kind); });
         if (body.isFailure()) {
             DLOG_ERROR_MESSAGE(LogErrorDomain::cartApiSerialization, "cant convert to JSON object " + body.error().message);
-            m_mainQueue->async([completion, slip] { completion(QRCodeStatus::serverFailure, slip); });
+            m_mainQueue->async([completion, id] { completion({id, QRCodeStatus::serverFailure, std::nullopt}); });
             continue;
         }
         DataMatrix dataMatrix = std::move(body).value();
         dataMatrix.rgpdConsents = BetSlipDataMatrixMapping::rgpdConsents(consents);
-        enqueuePost(dataMatrix, [completion, slip](PostResult result) {
+        enqueuePost(dataMatrix, [completion, id](BodyPostResult result) {
             if (result.isSuccess()) {
-                const std::string& image = result.value().qrCodeImageData;
-                slip->setQrCodeImageData(BaseBetSlipDomainModel::ImageData(image.begin(), image.end()));
-                slip->setServiceCartUId(result.value().serviceCartUId);
-                completion(QRCodeStatus::success, slip);
+                completion({id, QRCodeStatus::success, std::move(result).value()});
             } else if (result.error().kind == ServiceCartDataError::Kind::noInternet) {
-                completion(QRCodeStatus::networkFailure, slip);
+                completion({id, QRCodeStatus::networkFailure, std::nullopt});
             } else {
-                completion(QRCodeStatus::serverFailure, slip);
+                completion({id, QRCodeStatus::serverFailure, std::nullopt});
             }
         });
     }
@@ -124,7 +115,7 @@ ServiceCartRemoteDataSource::GetResult ServiceCartRemoteDataSource::handleGet(co
     return platform::ok(std::move(decoded).value());
 }
 
-void ServiceCartRemoteDataSource::enqueuePost(const DataMatrix& dataMatrix, PostCompletion completion) {
+void ServiceCartRemoteDataSource::enqueuePost(const DataMatrix& dataMatrix, BodyPostCompletion completion) {
     // The body is fixed now; the operation only sends it when its turn comes.
     std::weak_ptr<ServiceCartRemoteDataSource> weak = weak_from_this();
     auto operation = std::make_shared<platform::ConcurrentOperation>(
@@ -134,7 +125,7 @@ void ServiceCartRemoteDataSource::enqueuePost(const DataMatrix& dataMatrix, Post
                 finish();
                 return;
             }
-            self->post(dataMatrix, [completion, finish](PostResult result) {
+            self->post(dataMatrix, [completion, finish](BodyPostResult result) {
                 completion(std::move(result));
                 finish();
             });
@@ -142,7 +133,7 @@ void ServiceCartRemoteDataSource::enqueuePost(const DataMatrix& dataMatrix, Post
     operationQueue().addOperation(std::move(operation));
 }
 
-void ServiceCartRemoteDataSource::post(const DataMatrix& dataMatrix, PostCompletion completion) {
+void ServiceCartRemoteDataSource::post(const DataMatrix& dataMatrix, BodyPostCompletion completion) {
     std::string body = dataMatrix.toJson();
     const platform::Url url = m_configurationUseCase->dematServiceCartUrl();
     const std::int64_t size = imageSize();
@@ -159,7 +150,7 @@ void ServiceCartRemoteDataSource::post(const DataMatrix& dataMatrix, PostComplet
     });
 }
 
-ServiceCartRemoteDataSource::PostResult ServiceCartRemoteDataSource::handlePost(const platform::HttpResult& result) {
+ServiceCartRemoteDataSource::BodyPostResult ServiceCartRemoteDataSource::handlePost(const platform::HttpResult& result) {
     using Kind = ServiceCartDataError::Kind;
     if (result.isFailure()) {
         DLOG_INFO("Network error: " + describe(result.error()));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/ServiceCartDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/BetSlipDataMatrixMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/DataMatrix.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSourceProtocol.h"
@@ -21,11 +20,10 @@ namespace quorva {
 // back. Posts wait in an operation queue that runs at most two at a time, in the order they
 // were queued. Every completion runs on the main queue. Always held by shared_ptr.
 class ServiceCartRemoteDataSource : public ServiceCartRemoteDataSourceProtocol,
-                                    public ServiceCartDataSourceProtocol,
                                     public std::enable_shared_from_this<ServiceCartRemoteDataSource> {
 public:
-    using PostResult = platform::Result<ServiceCartPostAnswer, ServiceCartDataError>;
-    using PostCompletion = std::function<void(PostResult)>;
+    using BodyPostResult = platform::Result<ServiceCartPostAnswer, ServiceCartDataError>;
+    using BodyPostCompletion = std::function<void(BodyPostResult)>;
 
     static constexpr int kMaxConcurrentPosts = 2;
 
@@ -39,20 +37,20 @@ public:
 
     // One body per slip, built now; each slip gets one outcome, in the order the answers
     // arrive. A slip whose body cannot be built is not sent and gets serverFailure.
-    void post(std::vector<std::shared_ptr<BaseBetSlipDomainModel>> betSlips, PrivacyOptins consents,
-              ServiceCartDataSourceProtocol::Completion completion) override;
+    void post(const std::vector<std::shared_ptr<BaseBetSlipDomainModel>>& betSlips, PrivacyOptins consents,
+              PostCompletion completion) override;
 
     // Queues the post of a body already built; the completion gets the outcome.
-    void enqueuePost(const DataMatrix& dataMatrix, PostCompletion completion);
+    void enqueuePost(const DataMatrix& dataMatrix, BodyPostCompletion completion);
 
     // Posts one body at once, outside the queue.
-    void post(const DataMatrix& dataMatrix, PostCompletion completion);
+    void post(const DataMatrix& dataMatrix, BodyPostCompletion completion);
 
     // The requested image side in pixels: 150 points times the scale, fraction dropped.
     std::int64_t imageSize() const;
 
     // An answer of the HTTP client to a post, as an outcome; logs every failure.
-    static PostResult handlePost(const platform::HttpResult& result);
+    static BodyPostResult handlePost(const platform::HttpResult& result);
     static GetResult handleGet(const platform::HttpResult& result);
 
 protected:

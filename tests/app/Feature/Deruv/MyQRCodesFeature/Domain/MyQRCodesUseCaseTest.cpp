@@ -12,6 +12,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
@@ -27,17 +28,6 @@ namespace quorva::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-class RecordingServiceCart final : public ServiceCartDataSourceProtocol {
-public:
-    void post(std::vector<std::shared_ptr<BaseBetSlipDomainModel>> betSlips, PrivacyOptins, Completion) override {
-        if (betSlips.empty()) return;  // nothing is sent for no slip
-        std::vector<std::string> ids;
-        for (const auto& slip : betSlips) ids.push_back(slip->id());
-        posts.push_back(ids);
-    }
-    std::vector<std::vector<std::string>> posts;
-};
 
 // The offer's pool-game draws, by draw number.
 class FakeTombraSportsOffer final : public TombraSportsOfferDataSourceProtocol {
@@ -156,7 +146,7 @@ protected:
     std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
     std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
-    std::shared_ptr<RecordingServiceCart> m_service = std::make_shared<RecordingServiceCart>();
+    std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
     std::shared_ptr<FakeTombraSportsOffer> m_tombraOffer = std::make_shared<FakeTombraSportsOffer>();
     std::shared_ptr<CartRepository> m_cart;
     std::shared_ptr<MyQRCodesRepository> m_codes;

@@ -2,6 +2,9 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipBetSummaryDomainMapping.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsToValidatedBetSlipMapping.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsGridDomainMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,67 @@ TEST(TombraSportsBetSlipDomainMapping, Map_GridWithoutMatchesOrSlipWithoutLinesC
     const auto emptyModel = TombraSportsBetSlipDomainMapping::map(empty, grid({11}));
     EXPECT_TRUE(emptyModel->bets.empty());
     EXPECT_EQ(emptyModel->totalStake(), 0);
+}
+
+TEST(TombraSportsValidatedBetSlipDomainMapping, MapWithGrid_LineSummariesAndTheirTotal) {
+    TombraSportsValidatedBetSlipDataModel stored;
+    stored.id = "V";
+    stored.serviceCartUId = "cart-9";
+    stored.numtirInterne = 77;
+    stored.validationDate = kNow + 1h;
+    stored.resultedDate = kNow + 30h;
+    stored.isServiceCartValidated = true;
+    stored.bets = {line("A", {{11, picks({"1", "N"})}}),
+                   line("B", {{11, picks({"1", "N"})}, {12, picks({"N", "2"})}}),
+                   line("C", {{11, picks({"1", "N"})}, {12, picks({"N", "2"})}, {13, picks({"1", "2"})}, {14, picks({"1"})}})};
+
+    const auto slip = TombraSportsValidatedBetSlipDomainMapping::map(stored, grid({14}));
+
+    ASSERT_EQ(slip.tombraBets.size(), 3u);
+    EXPECT_EQ(slip.tombraBets[0].summary, (TombraSportsBetSlipBetSummaryDomainModel{1, 0, 2}));
+    EXPECT_EQ(slip.tombraBets[1].summary.stake, 4);
+    EXPECT_EQ(slip.tombraBets[2].summary.stake, 8);
+    EXPECT_EQ(slip.summary.totalStake, 14);
+    EXPECT_EQ(slip.tombraBets[2].events, stored.bets[2].events) << "picks as stored";
+    EXPECT_EQ(slip.grid, TombraSportsGridDomainMapping::map(grid({14})));
+    EXPECT_EQ(slip.id, "V");
+    EXPECT_EQ(slip.serviceCartUId, "cart-9");
+    EXPECT_EQ(slip.numtirInterne, 77);
+    EXPECT_EQ(slip.validationDate, kNow + 1h);
+    EXPECT_EQ(slip.resultedDate, kNow + 30h);
+    EXPECT_TRUE(slip.isServiceCartValidated);
+    EXPECT_EQ(slip.finTs, std::nullopt) << "the store keeps no end date";
+    EXPECT_EQ(slip.livescores, std::nullopt);
+}
+
+TEST(TombraSportsToValidatedBetSlipMapping, ShownSlip_KeptThenStoredThenReadBack) {
+    TombraSportsBetSlipDataModel code("S", kNow + 5h, std::nullopt, std::nullopt, kNow, 77,
+                                      {line("A", {{11, picks({"1"})}, {12, picks({"1", "N"})}}),
+                                       line("B", {{13, picks({"2"})}})});
+    code.bets[1].quickPickMode = TombraSportsQuickPickMode::secured();
+    const auto shown = TombraSportsBetSlipDomainMapping::map(code, grid());
+    ASSERT_TRUE(shown);
+
+    const auto kept = TombraSportsToValidatedBetSlipMapping::map(*shown, kNow + 2h);
+    EXPECT_EQ(kept.id, "S");
+    EXPECT_EQ(kept.validationDate, kNow + 2h);
+    EXPECT_EQ(kept.serviceCartUId, "") << "no code id yet";
+    EXPECT_FALSE(kept.isServiceCartValidated);
+    EXPECT_EQ(kept.finTs, kNow + 5h);
+    EXPECT_EQ(kept.tombraBets, shown->bets);
+    EXPECT_EQ(kept.summary, shown->summary);
+    EXPECT_EQ(kept.grid, shown->grid);
+    EXPECT_EQ(kept.resultedDate, std::nullopt);
+
+    const auto stored = TombraSportsValidatedBetSlipDomainMapping::mapToData(kept);
+    EXPECT_EQ(stored.bets, code.bets) << "lines with their picks and quick-pick mode";
+    EXPECT_EQ(stored.numtirInterne, 77);
+    EXPECT_EQ(stored.validationDate, kNow + 2h);
+
+    auto readBack = TombraSportsValidatedBetSlipDomainMapping::map(stored, grid());
+    EXPECT_EQ(readBack.finTs, std::nullopt);
+    readBack.finTs = kept.finTs;
+    EXPECT_EQ(readBack, kept);
 }
 
 }  // namespace

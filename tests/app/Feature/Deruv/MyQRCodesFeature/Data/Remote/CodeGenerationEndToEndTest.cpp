@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
@@ -38,10 +39,11 @@ protected:
         m_codes = std::make_shared<MyQRCodesRepository>(std::make_shared<MyQRCodesDataSource>(deleteHelper),
                                                         m_service.dataSource, [] { return PrivacyOptins{}; });
         auto gain = std::make_shared<CartGainUseCase>(m_grid, m_configuration);
+        auto slips = std::make_shared<CartBetSlipRepository>(
+            CartBetSlipRepository::Dependencies{m_codes, m_configuration, gain, nullptr, nullptr});
         m_useCase = std::make_unique<CartUseCase>(CartUseCase::Dependencies{
             m_cart, std::make_shared<CartTypeUseCase>(), gain,
-            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), m_codes, nullptr, nullptr,
-            m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
             m_service.stack.queue});
     }
 

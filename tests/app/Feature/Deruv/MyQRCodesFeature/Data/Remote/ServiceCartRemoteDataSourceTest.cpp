@@ -5,11 +5,13 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartAnswerCheck.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,8 +30,8 @@ DataMatrix bodyWith(const std::string& payload) {
     return body;
 }
 
-ServiceCartRemoteDataSource::PostResult postOne(CartServiceBackend& service, const std::string& payload) {
-    std::optional<ServiceCartRemoteDataSource::PostResult> outcome;
+ServiceCartRemoteDataSource::BodyPostResult postOne(CartServiceBackend& service, const std::string& payload) {
+    std::optional<ServiceCartRemoteDataSource::BodyPostResult> outcome;
     service.dataSource->enqueuePost(bodyWith(payload), [&](auto result) { outcome = std::move(result); });
     EXPECT_TRUE(service.stack.queue->runUntil([&] { return outcome.has_value(); }));
     return outcome.value_or(platform::err(ServiceCartDataError::of(Kind::serialization)));
@@ -56,6 +58,33 @@ TEST_F(ServiceCartRemoteDataSourceTest, Post_StoresTheBodyAndItsImageDecodesToTh
     EXPECT_EQ(ServiceCartAnswerCheck::pngImageSize(outcome.value().qrCodeImageData),
               (ServiceCartAnswerCheck::ImageSize{300, 300}));
     EXPECT_EQ(test::decodeDataMatrixPng(outcome.value().qrCodeImageData), payload);
+}
+
+TEST_F(ServiceCartRemoteDataSourceTest, PostSlips_AnswersWithTheCodeAndLeavesEachSlipAsHanded) {
+    CartServiceBackend service;
+    const auto may1 = test::utc(2024, 5, 1, 18, 45);
+    auto coded = test::oddsSlip(BetListType::single, {test::slipBet(12, 1, 10)}, may1, 10, 10, 2, "CODED");
+    coded->singleTotalWinnings = 20.0;
+    auto unstaked = test::oddsSlip(BetListType::single, {test::slipBet(12, 1, 0)}, may1, 10, 10, 2, "UNSTAKED");
+    unstaked->singleTotalWinnings = 0.0;
+    std::map<std::string, ServiceCartSlipAnswer> answers;
+    service.dataSource->post({coded, unstaked}, PrivacyOptins{}, [&](ServiceCartSlipAnswer answer) {
+        EXPECT_EQ(answers.count(answer.betSlipId), 0u) << "one answer per slip";
+        answers[answer.betSlipId] = answer;
+    });
+    ASSERT_TRUE(service.stack.queue->runUntil([&] { return answers.size() == 2; }));
+
+    const auto carts = service.carts();
+    ASSERT_EQ(carts["carts"].size(), 1u) << "a slip without a body is not sent";
+    const auto& answer = answers.at("CODED");
+    EXPECT_EQ(answer.status, QRCodeStatus::success);
+    ASSERT_TRUE(answer.code);
+    EXPECT_EQ(answer.code->serviceCartUId, carts["carts"][0]["id"].get<std::string>());
+    EXPECT_EQ(test::decodeDataMatrixPng(answer.code->qrCodeImageData), "2;KRX;WYB;19844,2045;13;S;12P1M10");
+    EXPECT_EQ(answers.at("UNSTAKED"), (ServiceCartSlipAnswer{"UNSTAKED", QRCodeStatus::serverFailure, std::nullopt}));
+
+    EXPECT_FALSE(coded->qrCodeImageData()) << "the client answers with values";
+    EXPECT_FALSE(coded->serviceCartUId());
 }
 
 TEST_F(ServiceCartRemoteDataSourceTest, Post_AsksForTheImageSizeOfTheScreenScale) {
