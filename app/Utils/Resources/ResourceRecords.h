@@ -20,6 +20,13 @@ struct ColorResource {
 struct ImageResource {
     const platform::Bundle* bundle;
     std::string name;  // with its folder path: "TombraSports/filters/checkboxOff"
+
+    // The same name in bundles of the same folder; row models holding an image compare by it.
+    friend bool operator==(const ImageResource& a, const ImageResource& b) {
+        if (a.name != b.name) return false;
+        if (!a.bundle || !b.bundle) return a.bundle == b.bundle;
+        return a.bundle->resourceDirectory() == b.bundle->resourceDirectory();
+    }
 };
 
 struct FileResource {

@@ -13,6 +13,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/CartDataSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartTrackingRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/CartRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartCombiBoostGridRepository.h

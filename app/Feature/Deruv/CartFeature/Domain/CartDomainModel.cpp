@@ -20,4 +20,31 @@ CartDomainModel CartDomainModel::makeEmpty() {
                            CartDefaults::defaultMultipleType, {});
 }
 
+namespace {
+
+template <class T>
+void printOptional(std::ostream& out, const char* name, const std::optional<T>& value) {
+    if (value) out << " " << name << "=" << *value;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const CartDomainModel& cart) {
+    out << "cart(type=" << static_cast<std::int64_t>(cart.betListType) << " bets=[";
+    for (std::size_t i = 0; i < cart.betList.size(); ++i) {
+        const auto& bet = cart.betList[i];
+        out << (i ? " " : "") << bet.id << ":" << bet.odds << "x" << bet.stake;
+    }
+    out << "] combinedStake=" << cart.combinedStake << " multipleStake=" << cart.multipleStake
+        << " k=" << cart.multipleType << " errors=[";
+    for (std::size_t i = 0; i < cart.errorList.size(); ++i) out << (i ? " " : "") << cart.errorList[i];
+    out << "]";
+    printOptional(out, "singleWinnings", cart.singleTotalWinnings);
+    printOptional(out, "combinedWinnings", cart.combinedWinningsWithBoost);
+    printOptional(out, "combinedOdds", cart.combinedTotalOdds);
+    printOptional(out, "multipleWinnings", cart.multipleWinnings);
+    printOptional(out, "multipleTotalStake", cart.multipleTotalStake);
+    return out << ")";
+}
+
 }  // namespace quorva

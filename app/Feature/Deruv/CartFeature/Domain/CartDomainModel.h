@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace quorva {
@@ -45,5 +46,8 @@ struct CartDomainModel {
 
     bool operator==(const CartDomainModel&) const = default;
 };
+
+// Type, bets, stakes, errors and winnings, for test failures and logs.
+std::ostream& operator<<(std::ostream& out, const CartDomainModel& cart);
 
 }  // namespace quorva

@@ -23,12 +23,18 @@ CartErrorUseCase::CartErrorUseCase(std::shared_ptr<const ConfigurationUseCasePro
                                    std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository)
     : m_configurationUseCase(std::move(configurationUseCase)), m_serverDateRepository(std::move(serverDateRepository)) {}
 
-void CartErrorUseCase::checkErrors(CartDomainModel& cart, bool skipExclusions) const {
+template <class Bet>
+std::vector<std::string> CartErrorUseCase::expiredBetIds(const std::vector<Bet>& bets) const {
     const auto now = m_serverDateRepository->serverNow();
     std::vector<std::string> expired;
-    for (const auto& bet : cart.betList) {
+    for (const auto& bet : bets) {
         if (bet.finTs < now) expired.push_back(bet.id);
     }
+    return expired;
+}
+
+void CartErrorUseCase::checkErrors(CartDomainModel& cart, bool skipExclusions) const {
+    auto expired = expiredBetIds(cart.betList);
     if (!expired.empty()) cart.errorList.push_back(CartDomainError::expiredBets(std::move(expired)));
 
     if (skipExclusions || cart.lastUserCartTypeSelection == BetListType::single) return;
@@ -80,6 +86,20 @@ void CartErrorUseCase::checkMaxBetsNumber(CartDomainModel& cart) const {
         }
     }
     sortByPriority(cart.errorList);
+}
+
+std::optional<CartDomainError> CartErrorUseCase::maxBetsNumberError(
+    const BoostedOddsCartDomainModel& boostedOddsCart) const {
+    const auto limit = m_configurationUseCase->dematMaxLimitCombiBonus();
+    if (limit < static_cast<std::int64_t>(boostedOddsCart.betList.size())) return CartDomainError::maxBetsNumber(limit);
+    return std::nullopt;
+}
+
+void CartErrorUseCase::checkErrors(BoostedOddsCartDomainModel& boostedOddsCart) const {
+    if (auto error = maxBetsNumberError(boostedOddsCart)) boostedOddsCart.errorList.push_back(*error);
+    auto expired = expiredBetIds(boostedOddsCart.betList);
+    if (!expired.empty()) boostedOddsCart.errorList.push_back(CartDomainError::expiredBets(std::move(expired)));
+    sortByPriority(boostedOddsCart.errorList);
 }
 
 }  // namespace quorva

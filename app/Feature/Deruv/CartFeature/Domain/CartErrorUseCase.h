@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartDomainModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
@@ -26,8 +27,14 @@ public:
     // Appends maxBetsNumber or fills the possible k values, then sorts the errors by priority.
     void checkMaxBetsNumber(CartDomainModel& cart) const;
     std::optional<CartDomainError> maxBetsNumberError(const CartDomainModel& cart) const;
+    // Appends maxBetsNumber, then expiredBets, then sorts the errors by priority.
+    void checkErrors(BoostedOddsCartDomainModel& boostedOddsCart) const;
+    std::optional<CartDomainError> maxBetsNumberError(const BoostedOddsCartDomainModel& boostedOddsCart) const;
 
 private:
+    template <class Bet>
+    std::vector<std::string> expiredBetIds(const std::vector<Bet>& bets) const;
+
     std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
     std::shared_ptr<const ServerDateRepositoryProtocol> m_serverDateRepository;
 };

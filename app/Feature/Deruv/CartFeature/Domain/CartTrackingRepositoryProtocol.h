@@ -1,23 +1,22 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"
+#include "app/Feature/Deruv/CartFeature/Domain/BetInputKeyType.h"
+#include "app/Feature/Deruv/CartFeature/Domain/GeneratedCodeTrackingModel.h"
 
 #include <string>
-#include <vector>
 
 namespace quorva {
 
-// The cart's hits to web analytics (and the messaging service for a generated code).
+// The cart's hits to web analytics.
 class CartTrackingRepositoryProtocol {
 public:
     virtual ~CartTrackingRepositoryProtocol() = default;
-    // Screen "mon_panier", chapters "bulletins", "mon_panier", level 2.
     virtual void trackPage() = 0;
-    // Screen "erreur_panier", level 5, the message as its one screen custom value.
     virtual void trackCartError(const std::string& message) = 0;
-    virtual void trackClick(int level2, const std::vector<std::string>& chapters, const std::string& name) = 0;
-    // The "generated_flashcode" event of a slip made from the cart.
-    virtual void trackGeneratedFlashcode(const BaseBetSlipDomainModel& betSlip) = 0;
+    // The key that ended a stake entry.
+    virtual void trackStakeKey(BetInputKeyType key) = 0;
+    // A slip made from a cart got its code request.
+    virtual void trackGeneratedQRCode(const GeneratedCodeTrackingModel& betSlip) = 0;
 };
 
 }  // namespace quorva

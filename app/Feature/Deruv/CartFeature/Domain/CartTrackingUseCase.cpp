@@ -12,15 +12,7 @@ void CartTrackingUseCase::trackPage() { m_trackingRepository->trackPage(); }
 void CartTrackingUseCase::trackCartError(const std::string& message) { m_trackingRepository->trackCartError(message); }
 
 void CartTrackingUseCase::trackStakeKey(std::optional<BetInputKeyType> key) {
-    if (!key) return;
-    const char* name = "validation";
-    switch (*key) {
-    case BetInputKeyType::topStake: name = "mise_du_haut"; break;
-    case BetInputKeyType::middleStake: name = "mise_du_millieu"; break;
-    case BetInputKeyType::bottomStake: name = "mise_du_bas"; break;
-    case BetInputKeyType::other: name = "validation"; break;
-    }
-    m_trackingRepository->trackClick(7, {"clavier_mise", "mises_preferentielles"}, name);
+    if (key) m_trackingRepository->trackStakeKey(*key);
 }
 
 void CartTrackingUseCase::trackRemoveFromCart(std::int64_t eventId) {

@@ -4,7 +4,6 @@
 #include "app/Data/Source/Store/UuidRealmObject.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainMapping.h"
 #include "app/Feature/Deruv/CartFeature/Domain/GainComputableModel.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <algorithm>
@@ -239,15 +238,6 @@ void CartUseCase::selectBetListType(BetListType type, const CartCompletion& comp
     completion(model);
 }
 
-std::shared_ptr<OddsBettingBetSlipDataModel> CartUseCase::makeBetSlip(const CartDataModel& cart,
-                                                                      std::int64_t multipleType,
-                                                                      CartDataType type) const {
-    auto validity = OddsBettingBetSlipDataModel::earliestEnd(cart.betList);
-    return std::make_shared<OddsBettingBetSlipDataModel>(
-        cart.id, type, cart.betList, cart.combinedStake, cart.multipleStake, multipleType,
-        validity.value_or(platform::Date{}), std::nullopt, std::nullopt, m_dependencies.serverDateRepository->serverNow());
-}
-
 void CartUseCase::validateCart(BetListType type, ValidationCompletion completion) {
     auto fail = [this, &completion](CartDomainModel model) {
         dispatch([completion, model = std::move(model)] { completion(platform::err(CartValidationError{model})); });
@@ -267,22 +257,17 @@ void CartUseCase::validateCart(BetListType type, ValidationCompletion completion
     if (!isBetListTypePossible(type, model.betList.size())) model.upsertError(CartDomainError::technical());
     if (!model.errorList.empty() || model.betList.empty()) return fail(model);
 
-    auto slip = makeBetSlip(*cart, model.multipleType, cartDataType(type));
-    auto& codes = *m_dependencies.myQRCodesRepository;
+    const ValidatedCart validated{*cart, cartDataType(type), model.multipleType,
+                                  m_dependencies.serverDateRepository->serverNow()};
+    auto& slips = *m_dependencies.betSlipRepository;
     auto written = m_dependencies.cartRepository->deleteCart(
-        [&](platform::WriteTransaction& realm) { codes.save(*slip, realm); });
+        [&](platform::WriteTransaction& realm) { slips.save(validated, realm); });
     if (written.isFailure()) {
         model.upsertError(CartDomainError::technical());
         return fail(model);
     }
     dispatch([completion] { completion(platform::ok(CartDomainModel::makeEmpty())); });
-
-    auto slipModel = OddsBettingBetSlipDomainModel::fromDataModel(*slip, configuration.boostMinimumPrice());
-    if (!slipModel) return;
-    if (m_dependencies.betSlipNotificationUseCase) m_dependencies.betSlipNotificationUseCase->scheduleNotification(*slipModel);
-    GainsUpdate::updateGains(*slipModel, *m_dependencies.cartGainUseCase, limits);
-    codes.generateQRCodes({slipModel}, nullptr);
-    if (m_dependencies.trackingRepository) m_dependencies.trackingRepository->trackGeneratedFlashcode(*slipModel);
+    slips.didSave(validated);
 }
 
 }  // namespace quorva

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/BetSlipNotificationUseCaseProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
@@ -35,11 +32,8 @@ public:
         std::shared_ptr<const CartTypeUseCase> cartTypeUseCase;
         std::shared_ptr<const CartGainUseCase> cartGainUseCase;
         std::shared_ptr<const CartErrorUseCase> cartErrorUseCase;
-        std::shared_ptr<MyQRCodesRepositoryProtocol> myQRCodesRepository;
-        // Optional: no reminder without it.
-        std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase;
-        // Optional: nothing tracked without it.
-        std::shared_ptr<CartTrackingRepositoryProtocol> trackingRepository;
+        // The codes, which keep a validated cart as a slip.
+        std::shared_ptr<CartBetSlipRepositoryProtocol> betSlipRepository;
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
         std::shared_ptr<const CombiBoostIncentiveUseCase> combiBoostIncentiveUseCase;
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
@@ -69,10 +63,6 @@ public:
     void updateBetType(BetListType type, const CartCompletion& completion) { selectBetListType(type, completion); }
     // The completion runs later on the main queue.
     void validateCart(BetListType type, ValidationCompletion completion);
-
-    // The slip of a validated cart with the k the validation settled on.
-    std::shared_ptr<OddsBettingBetSlipDataModel> makeBetSlip(const CartDataModel& cart, std::int64_t multipleType,
-                                                             CartDataType type) const;
 
 private:
     std::shared_ptr<CartDataModel> currentOrNewCart();

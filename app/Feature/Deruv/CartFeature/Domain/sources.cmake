@@ -1,6 +1,7 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetListType.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostIncentiveDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartAuthorizationExclusion.h
   ${CMAKE_CURRENT_LIST_DIR}/CartAuthorizationExclusion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartBetDomainModel.h
@@ -22,7 +23,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainComputableModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BetInputKeyType.h
-  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetSlipRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.cpp
@@ -31,5 +32,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DematUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/GeneratedCodeTrackingModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDomainModel.h)

@@ -6,4 +6,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainModel.h
 )

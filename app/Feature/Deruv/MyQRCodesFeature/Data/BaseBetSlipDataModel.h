@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipKind.h"
 #include "platform/core/Clock.h"
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ public:
     void setServiceCartUId(std::optional<std::string> uid) { m_serviceCartUId = std::move(uid); }
     const std::optional<ImageData>& qrCodeImageData() const { return m_qrCodeImageData; }
     void setQrCodeImageData(std::optional<ImageData> data) { m_qrCodeImageData = std::move(data); }
+    virtual BetSlipDataKind kind() const = 0;
 
 protected:
     BaseBetSlipDataModel(std::string id, platform::Date validityDate, std::optional<std::string> serviceCartUId,
@@ -39,5 +42,8 @@ private:
     std::optional<std::string> m_serviceCartUId;
     std::optional<ImageData> m_qrCodeImageData;
 };
+
+// Kind, id, validity and code, for test failures and logs.
+std::ostream& operator<<(std::ostream& out, const BaseBetSlipDataModel& betSlip);
 
 }  // namespace quorva

@@ -13,6 +13,7 @@ namespace quorva {
 // derived again on every read.
 class BoostedOddsBetSlipDataModel final : public BaseBetSlipDataModel {
 public:
+    BetSlipDataKind kind() const override { return this; }
     BoostedOddsBetSlipDataModel(std::string id, std::vector<BoostedOddsCartBetDataModel> betList,
                                 platform::Date validityDate, std::optional<std::string> serviceCartUId,
                                 std::optional<ImageData> qrCodeImageData, platform::Date creationDate);

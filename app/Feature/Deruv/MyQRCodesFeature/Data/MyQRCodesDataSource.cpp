@@ -9,31 +9,55 @@ namespace quorva {
 
 namespace {
 
+void deleteChildren(const DeleteRealmBetChildrenHelper& helper, platform::WriteTransaction& realm) {
+    helper.deleteOddsBettingChildren(realm);
+    helper.deleteBoostedOddsChildren(realm);
+    helper.deleteTombraSportsChildren(realm);
+}
+
+template <class Stored>
+void dropUnreadable(const std::vector<std::string>& ids, const DeleteRealmBetChildrenHelper* deleteHelper) {
+    // A failed write is logged by the store; the slips are then met again on the next read.
+    (void)RealmDB::write([&](platform::WriteTransaction& realm) {
+        for (const auto& id : ids) realm.remove<Stored>(platform::StoreValue(id));
+        if (deleteHelper) deleteChildren(*deleteHelper, realm);
+    });
+}
+
 // The three kinds of slip are stored alike: one stored class each, mapped by its data model.
+// A stored slip that can no longer be read is deleted when met, so it is not met again.
 template <class Stored, class Model>
-std::vector<std::shared_ptr<Model>> readAll() {
+std::vector<std::shared_ptr<Model>> readAll(const DeleteRealmBetChildrenHelper* deleteHelper) {
     auto realm = RealmDB::realm();
     if (!realm) return {};
     auto stored = realm->objects<Stored>();
     if (stored.isFailure()) return {};
     std::vector<std::shared_ptr<Model>> slips;
+    std::vector<std::string> unreadable;
     for (const auto& slip : stored.value()) {
         if (auto model = Model::fromRealmModel(slip)) {
             slips.push_back(std::move(model));
         } else {
-            DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unreadable stored slip " + slip.id);
+            DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unreadable stored slip dropped: " + slip.id);
+            unreadable.push_back(slip.id);
         }
     }
+    if (!unreadable.empty()) dropUnreadable<Stored>(unreadable, deleteHelper);
     return slips;
 }
 
 template <class Stored, class Model>
-std::shared_ptr<Model> readOne(const std::string& id) {
+std::shared_ptr<Model> readOne(const std::string& id, const DeleteRealmBetChildrenHelper* deleteHelper) {
     auto realm = RealmDB::realm();
     if (!realm) return nullptr;
     auto stored = realm->object<Stored>(platform::StoreValue(id));
     if (stored.isFailure() || !stored.value()) return nullptr;
-    return Model::fromRealmModel(*stored.value());
+    auto model = Model::fromRealmModel(*stored.value());
+    if (!model) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::myQRCodesDataGet, "Unreadable stored slip dropped: " + id);
+        dropUnreadable<Stored>({id}, deleteHelper);
+    }
+    return model;
 }
 
 template <class Stored>
@@ -52,11 +76,11 @@ MyQRCodesDataSource::MyQRCodesDataSource(std::shared_ptr<const DeleteRealmBetChi
     : m_deleteHelper(std::move(deleteHelper)) {}
 
 std::vector<std::shared_ptr<OddsBettingBetSlipDataModel>> MyQRCodesDataSource::getOddsBettingBetSlips() const {
-    return readAll<BetSlipRealmModel, OddsBettingBetSlipDataModel>();
+    return readAll<BetSlipRealmModel, OddsBettingBetSlipDataModel>(m_deleteHelper.get());
 }
 
 std::shared_ptr<OddsBettingBetSlipDataModel> MyQRCodesDataSource::getOddsBettingBetSlip(const std::string& id) const {
-    return readOne<BetSlipRealmModel, OddsBettingBetSlipDataModel>(id);
+    return readOne<BetSlipRealmModel, OddsBettingBetSlipDataModel>(id, m_deleteHelper.get());
 }
 
 std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeOddsBettingBetSlips(OnChange onChange) {
@@ -64,11 +88,11 @@ std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeOddsBet
 }
 
 std::vector<std::shared_ptr<BoostedOddsBetSlipDataModel>> MyQRCodesDataSource::getBoostedOddsBetSlips() const {
-    return readAll<CombiBonusBetSlipRealmModel, BoostedOddsBetSlipDataModel>();
+    return readAll<CombiBonusBetSlipRealmModel, BoostedOddsBetSlipDataModel>(m_deleteHelper.get());
 }
 
 std::shared_ptr<BoostedOddsBetSlipDataModel> MyQRCodesDataSource::getBoostedOddsBetSlip(const std::string& id) const {
-    return readOne<CombiBonusBetSlipRealmModel, BoostedOddsBetSlipDataModel>(id);
+    return readOne<CombiBonusBetSlipRealmModel, BoostedOddsBetSlipDataModel>(id, m_deleteHelper.get());
 }
 
 std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeBoostedOddsBetSlips(OnChange onChange) {
@@ -76,11 +100,11 @@ std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeBoosted
 }
 
 std::vector<std::shared_ptr<TombraSportsBetSlipDataModel>> MyQRCodesDataSource::getTombraSportsBetSlips() const {
-    return readAll<TombraSportsBetSlipRealmModel, TombraSportsBetSlipDataModel>();
+    return readAll<TombraSportsBetSlipRealmModel, TombraSportsBetSlipDataModel>(m_deleteHelper.get());
 }
 
 std::shared_ptr<TombraSportsBetSlipDataModel> MyQRCodesDataSource::getTombraSportsBetSlip(const std::string& id) const {
-    return readOne<TombraSportsBetSlipRealmModel, TombraSportsBetSlipDataModel>(id);
+    return readOne<TombraSportsBetSlipRealmModel, TombraSportsBetSlipDataModel>(id, m_deleteHelper.get());
 }
 
 std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeTombraSportsBetSlips(OnChange onChange) {
@@ -88,13 +112,7 @@ std::unique_ptr<platform::NotificationToken> MyQRCodesDataSource::observeTombraS
 }
 
 void MyQRCodesDataSource::save(const BaseBetSlipDataModel& betSlip, platform::WriteTransaction& realm) {
-    if (auto odds = dynamic_cast<const OddsBettingBetSlipDataModel*>(&betSlip)) {
-        realm.add(odds->toRealmModel());
-    } else if (auto boosted = dynamic_cast<const BoostedOddsBetSlipDataModel*>(&betSlip)) {
-        realm.add(boosted->toRealmModel());
-    } else if (auto pool = dynamic_cast<const TombraSportsBetSlipDataModel*>(&betSlip)) {
-        realm.add(pool->toRealmModel());
-    }
+    visitBetSlip(betSlip, [&](const auto& slip) { realm.add(slip.toRealmModel()); });
 }
 
 MyQRCodesDataSource::WriteResult MyQRCodesDataSource::save(const BaseBetSlipDataModel& betSlip) {
@@ -106,11 +124,7 @@ MyQRCodesDataSource::WriteResult MyQRCodesDataSource::deleteBetSlips(const std::
         for (const auto& id : ids) realm.remove<BetSlipRealmModel>(platform::StoreValue(id));
         for (const auto& id : ids) realm.remove<CombiBonusBetSlipRealmModel>(platform::StoreValue(id));
         for (const auto& id : ids) realm.remove<TombraSportsBetSlipRealmModel>(platform::StoreValue(id));
-        if (m_deleteHelper) {
-            m_deleteHelper->deleteOddsBettingChildren(realm);
-            m_deleteHelper->deleteBoostedOddsChildren(realm);
-            m_deleteHelper->deleteTombraSportsChildren(realm);
-        }
+        if (m_deleteHelper) deleteChildren(*m_deleteHelper, realm);
     });
 }
 

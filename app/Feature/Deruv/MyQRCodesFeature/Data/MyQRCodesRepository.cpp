@@ -1,11 +1,12 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 
 #include <algorithm>
+#include <map>
 
 namespace quorva {
 
 MyQRCodesRepository::MyQRCodesRepository(std::shared_ptr<MyQRCodesDataSourceProtocol> myQRCodesDataSource,
-                                         std::shared_ptr<ServiceCartDataSourceProtocol> serviceCartDataSource,
+                                         std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCartDataSource,
                                          std::function<PrivacyOptins()> getOptins)
     : m_myQRCodesDataSource(std::move(myQRCodesDataSource)),
       m_serviceCartDataSource(std::move(serviceCartDataSource)),
@@ -53,20 +54,32 @@ void MyQRCodesRepository::generateQRCodes(std::vector<std::shared_ptr<BaseBetSli
     for (const auto& slip : toPost) m_pendingBetSlipIdentifiers.push_back(slip->id());
     if (toPost.empty()) return;
     const PrivacyOptins consents = m_getOptins ? m_getOptins() : PrivacyOptins{};
+    std::map<std::string, std::shared_ptr<BaseBetSlipDomainModel>> posted;
+    for (const auto& slip : toPost) posted.emplace(slip->id(), slip);
     std::weak_ptr<MyQRCodesRepository> weakSelf = weak_from_this();
-    m_serviceCartDataSource->post(std::move(toPost), consents,
-                                  [weakSelf](QRCodeStatus status, std::shared_ptr<BaseBetSlipDomainModel> slip) {
-                                      if (auto self = weakSelf.lock()) self->handleOutcome(status, slip);
+    m_serviceCartDataSource->post(toPost, consents,
+                                  [weakSelf, posted = std::move(posted)](const ServiceCartSlipAnswer& answer) {
+                                      const auto slip = posted.find(answer.betSlipId);
+                                      if (slip == posted.end()) return;
+                                      if (auto self = weakSelf.lock()) self->handleOutcome(answer, slip->second);
                                   });
 }
 
-void MyQRCodesRepository::handleOutcome(QRCodeStatus status, const std::shared_ptr<BaseBetSlipDomainModel>& slip) {
-    if (!slip) return;
+void MyQRCodesRepository::handleOutcome(const ServiceCartSlipAnswer& answer,
+                                        const std::shared_ptr<BaseBetSlipDomainModel>& slip) {
+    // A success without its code cannot be shown: it counts as the service's failure.
+    const bool hasCode = answer.code.has_value();
+    const QRCodeStatus status =
+        answer.status == QRCodeStatus::success && !hasCode ? QRCodeStatus::serverFailure : answer.status;
     if (status == QRCodeStatus::success) {
+        const std::string& image = answer.code->qrCodeImageData;
+        BaseBetSlipDomainModel::ImageData imageData(image.begin(), image.end());
+        slip->setQrCodeImageData(imageData);
+        slip->setServiceCartUId(answer.code->serviceCartUId);
         // A slip deleted meanwhile is not stored again.
         if (auto stored = getBetSlip(slip->id())) {
-            stored->setServiceCartUId(slip->serviceCartUId());
-            stored->setQrCodeImageData(slip->qrCodeImageData());
+            stored->setServiceCartUId(answer.code->serviceCartUId);
+            stored->setQrCodeImageData(std::move(imageData));
             (void)save(*stored);
         }
     }

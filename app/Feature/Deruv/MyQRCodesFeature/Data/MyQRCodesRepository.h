@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/ServiceCartDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSourceProtocol.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ class MyQRCodesRepository final : public MyQRCodesRepositoryProtocol,
                                   public std::enable_shared_from_this<MyQRCodesRepository> {
 public:
     MyQRCodesRepository(std::shared_ptr<MyQRCodesDataSourceProtocol> myQRCodesDataSource,
-                        std::shared_ptr<ServiceCartDataSourceProtocol> serviceCartDataSource,
+                        std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCartDataSource,
                         std::function<PrivacyOptins()> getOptins);
 
     std::shared_ptr<BaseBetSlipDataModel> getBetSlip(const std::string& id) const override;
@@ -35,10 +35,11 @@ private:
         Progress progress;
         std::vector<std::string> betSlipIdentifiers;
     };
-    void handleOutcome(QRCodeStatus status, const std::shared_ptr<BaseBetSlipDomainModel>& betSlip);
+    // On success the caller's slip and the stored slip take the code image and remote id.
+    void handleOutcome(const ServiceCartSlipAnswer& answer, const std::shared_ptr<BaseBetSlipDomainModel>& betSlip);
 
     std::shared_ptr<MyQRCodesDataSourceProtocol> m_myQRCodesDataSource;
-    std::shared_ptr<ServiceCartDataSourceProtocol> m_serviceCartDataSource;
+    std::shared_ptr<ServiceCartRemoteDataSourceProtocol> m_serviceCartDataSource;
     std::function<PrivacyOptins()> m_getOptins;
     std::vector<std::string> m_pendingBetSlipIdentifiers;
     std::vector<ProgressBlock> m_progressBlocks;

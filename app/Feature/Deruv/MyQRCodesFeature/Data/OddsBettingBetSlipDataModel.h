@@ -16,6 +16,7 @@ namespace quorva {
 // betting of the bets, derived again on every read.
 class OddsBettingBetSlipDataModel final : public BaseBetSlipDataModel {
 public:
+    BetSlipDataKind kind() const override { return this; }
     OddsBettingBetSlipDataModel(std::string id, CartDataType typeSelection, std::vector<CartBetDataModel> betList,
                                 std::int64_t combinedStake, std::int64_t multipleStake, std::int64_t multipleType,
                                 platform::Date validityDate, std::optional<std::string> serviceCartUId,

@@ -13,6 +13,7 @@ namespace quorva {
 // A stored pool-game slip: the played lines of one draw; its validity date is stored.
 class TombraSportsBetSlipDataModel final : public BaseBetSlipDataModel {
 public:
+    BetSlipDataKind kind() const override { return this; }
     TombraSportsBetSlipDataModel(std::string id, platform::Date validityDate, std::optional<std::string> serviceCartUId,
                                  std::optional<ImageData> qrCodeImageData, platform::Date creationDate,
                                  std::int64_t numtirInterne, std::vector<TombraSportsBetDataModel> bets);

@@ -1,5 +1,8 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetSlipRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetSlipRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDataModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDataSourceProtocol.h

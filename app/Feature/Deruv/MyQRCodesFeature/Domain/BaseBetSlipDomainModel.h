@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipKind.h"
 #include "platform/core/Clock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,11 @@ public:
     platform::Date creationDate() const { return m_creationDate; }
     // The total amount staked on the slip.
     virtual std::int64_t totalStake() const = 0;
+    virtual BetSlipDomainKind kind() const = 0;
+    // The bet-type label of the slip's hits: "simple", "combine", "multiple", "cotes_boostees",
+    // or a pool game's own label.
+    std::string trackingBetType() const;
+    std::size_t betsCount() const;
 
 protected:
     BaseBetSlipDomainModel(std::string id, platform::Date validityDate, std::optional<ImageData> qrCodeImageData,
@@ -45,5 +53,8 @@ private:
     std::optional<std::string> m_serviceCartUId;
     platform::Date m_creationDate;
 };
+
+// Kind, id, validity, bets and stake, for test failures and logs.
+std::ostream& operator<<(std::ostream& out, const BaseBetSlipDomainModel& betSlip);
 
 }  // namespace quorva

@@ -26,6 +26,7 @@ public:
     // Bets mapped one by one; no winnings.
     static std::shared_ptr<BoostedOddsBetSlipDomainModel> fromDataModel(const BoostedOddsBetSlipDataModel& dataModel);
 
+    BetSlipDomainKind kind() const override { return this; }
     std::int64_t totalStake() const override {
         std::int64_t total = 0;
         for (const auto& bet : betList) total += bet.stake;

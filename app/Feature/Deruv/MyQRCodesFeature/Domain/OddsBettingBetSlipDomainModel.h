@@ -27,6 +27,7 @@ public:
     static std::shared_ptr<OddsBettingBetSlipDomainModel> fromDataModel(const OddsBettingBetSlipDataModel& dataModel,
                                                                         double boostMinimumPrice);
 
+    BetSlipDomainKind kind() const override { return this; }
     std::int64_t totalStake() const override;
 
     BetListType betListType;

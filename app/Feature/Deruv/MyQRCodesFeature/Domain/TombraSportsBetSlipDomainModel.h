@@ -52,6 +52,7 @@ public:
           summary(summary),
           grid(std::move(grid)) {}
 
+    BetSlipDomainKind kind() const override { return this; }
     std::int64_t totalStake() const override { return summary.totalStake; }
 
     const std::int64_t numtirInterne;

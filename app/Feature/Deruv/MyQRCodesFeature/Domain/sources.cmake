@@ -1,9 +1,12 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QRCodeStatus.h
-  ${CMAKE_CURRENT_LIST_DIR}/ServiceCartDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDomainModel.cpp
@@ -15,4 +18,21 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipSummaryDomainMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipSummaryDomainMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipDomainMapping.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipDomainMapping.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsToValidatedBetSlipMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsToValidatedBetSlipMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.cpp)

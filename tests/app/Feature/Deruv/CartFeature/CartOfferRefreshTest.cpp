@@ -4,8 +4,10 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/UpdateCartUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Sqlite/OfferFixture.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
@@ -15,11 +17,6 @@
 
 namespace quorva::test {
 namespace {
-
-class NoServiceCart final : public ServiceCartDataSourceProtocol {
-public:
-    void post(std::vector<std::shared_ptr<BaseBetSlipDomainModel>>, PrivacyOptins, Completion) override {}
-};
 
 // The cart over a real offer database and a real store, across restarts and offer refreshes.
 class CartOfferRefreshTest : public ::testing::Test {
@@ -47,12 +44,13 @@ protected:
                                                         std::make_shared<SqliteOfferDBDataSource>(m_offer.manager()),
                                                         std::make_shared<BoostedOddsCartDbDataSource>(m_offer.manager()));
         m_codes = std::make_shared<MyQRCodesRepository>(std::make_shared<MyQRCodesDataSource>(deleteHelper),
-                                                        std::make_shared<NoServiceCart>(), [] { return PrivacyOptins{}; });
+                                                        std::make_shared<FakeServiceCartRemoteDataSource>(), [] { return PrivacyOptins{}; });
+        auto gain = std::make_shared<CartGainUseCase>(m_grid, m_configuration);
+        auto slips = std::make_shared<CartBetSlipRepository>(
+            CartBetSlipRepository::Dependencies{m_codes, m_configuration, gain, nullptr, nullptr});
         m_useCase = std::make_unique<CartUseCase>(CartUseCase::Dependencies{
-            m_repository, std::make_shared<CartTypeUseCase>(),
-            std::make_shared<CartGainUseCase>(m_grid, m_configuration),
-            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), m_codes, nullptr, nullptr,
-            m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            m_repository, std::make_shared<CartTypeUseCase>(), gain,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
             m_store.queue});
     }
     CartDomainModel computed() { return m_useCase->getCartDomainModel(*m_repository->getCart()); }

@@ -4,11 +4,14 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/UpdateCartUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "platform/objectstore/SqliteConnection.h"
 #include "platform/sdk/CrashReporter.h"
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
+#include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
@@ -19,26 +22,6 @@
 
 namespace quorva::test {
 namespace {
-
-// Records the posts; outcomes are answered by the test.
-class FakeServiceCart final : public ServiceCartDataSourceProtocol {
-public:
-    void post(std::vector<std::shared_ptr<BaseBetSlipDomainModel>> betSlips, PrivacyOptins, Completion completion) override {
-        for (auto& slip : betSlips) posted.push_back(slip);
-        completions.push_back(std::move(completion));
-    }
-    std::vector<std::shared_ptr<BaseBetSlipDomainModel>> posted;
-    std::vector<Completion> completions;
-};
-
-class RecordingTracking final : public CartTrackingRepositoryProtocol {
-public:
-    void trackPage() override { hits.push_back("page"); }
-    void trackCartError(const std::string& message) override { hits.push_back("error:" + message); }
-    void trackClick(int, const std::vector<std::string>&, const std::string& name) override { hits.push_back(name); }
-    void trackGeneratedFlashcode(const BaseBetSlipDomainModel& slip) override { hits.push_back("flashcode:" + slip.id()); }
-    std::vector<std::string> hits;
-};
 
 // A code store whose in-transaction save fails the whole write, as a full disk would.
 class FailingCodesRepository final : public MyQRCodesRepositoryProtocol {
@@ -73,10 +56,11 @@ protected:
     }
     std::unique_ptr<CartUseCase> makeUseCase(std::shared_ptr<MyQRCodesRepositoryProtocol> codes) {
         auto gain = std::make_shared<CartGainUseCase>(m_grid, m_configuration);
+        auto slips = std::make_shared<CartBetSlipRepository>(
+            CartBetSlipRepository::Dependencies{std::move(codes), m_configuration, gain, nullptr, m_tracking});
         return std::make_unique<CartUseCase>(CartUseCase::Dependencies{
             m_repository, std::make_shared<CartTypeUseCase>(), gain,
-            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), std::move(codes), nullptr, m_tracking,
-            m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), std::move(slips), m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
             m_environment.queue});
     }
 
@@ -112,8 +96,8 @@ protected:
     std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
     std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
-    std::shared_ptr<FakeServiceCart> m_serviceCart = std::make_shared<FakeServiceCart>();
-    std::shared_ptr<RecordingTracking> m_tracking = std::make_shared<RecordingTracking>();
+    std::shared_ptr<FakeServiceCartRemoteDataSource> m_serviceCart = std::make_shared<FakeServiceCartRemoteDataSource>();
+    std::shared_ptr<RecordingCartTrackingRepository> m_tracking = std::make_shared<RecordingCartTrackingRepository>();
     std::shared_ptr<CartRepository> m_repository;
     std::shared_ptr<MyQRCodesDataSource> m_codesDataSource;
     std::shared_ptr<MyQRCodesRepository> m_codes;
@@ -296,7 +280,8 @@ TEST_F(CartUseCaseTest, Validate_StoresTheSlipAndDeletesTheCartTogether) {
     ASSERT_EQ(m_serviceCart->posted.size(), 1u);
     auto posted = std::dynamic_pointer_cast<OddsBettingBetSlipDomainModel>(m_serviceCart->posted[0]);
     EXPECT_DOUBLE_EQ(*posted->combinedTotalOdds, 5.4);
-    EXPECT_EQ(m_tracking->hits, std::vector<std::string>{"flashcode:" + cartId});
+    const GeneratedCodeTrackingModel generated{"combine", 3, cartNow() + std::chrono::hours(2), 10};
+    EXPECT_EQ(m_tracking->generatedCodes, std::vector{generated});
 }
 
 TEST_F(CartUseCaseTest, Validate_FailedWriteKeepsTheCartAndStoresNoSlip) {

@@ -6,4 +6,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartTrackingUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/CartDataSourceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartBetTypeUIModelTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartOfferRefreshTest.cpp)

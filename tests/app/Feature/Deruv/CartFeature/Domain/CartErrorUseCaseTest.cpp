@@ -121,5 +121,35 @@ TEST_F(CartErrorUseCaseTest, CheckMaxBetsNumber_SortsByPriority) {
     for (const auto& [error, priority] : priorities) EXPECT_EQ(error.priority(), priority) << error;
 }
 
+TEST_F(CartErrorUseCaseTest, CheckErrorsBoostedOdds_LimitThenExpiredSortedByPriority) {
+    auto cartOf = [this](std::size_t n, std::size_t expired) {
+        BoostedOddsCartDomainModel cart;
+        for (std::size_t i = 0; i < n; ++i) {
+            BoostedOddsCartBetDomainModel bet;
+            bet.id = "bo" + std::to_string(i);
+            bet.stake = 2;
+            // Ends exactly now: not yet expired.
+            bet.finTs = i < expired ? m_serverDate->now - std::chrono::seconds(1) : m_serverDate->now;
+            cart.betList.push_back(bet);
+        }
+        return cart;
+    };
+    auto nine = cartOf(9, 1);
+    EXPECT_EQ(m_useCase.maxBetsNumberError(nine), CartDomainError::maxBetsNumber(8));
+    m_useCase.checkErrors(nine);
+    EXPECT_EQ(nine.errorList, (std::vector{CartDomainError::expiredBets({"bo0"}), CartDomainError::maxBetsNumber(8)}));
+
+    auto eight = cartOf(8, 0);
+    EXPECT_EQ(m_useCase.maxBetsNumberError(eight), std::nullopt);
+    m_useCase.checkErrors(eight);
+    EXPECT_TRUE(eight.errorList.empty());
+
+    m_configuration->maxCombiBonus = 1;
+    auto two = cartOf(2, 2);
+    m_useCase.checkErrors(two);
+    EXPECT_EQ(two.errorList,
+              (std::vector{CartDomainError::expiredBets({"bo0", "bo1"}), CartDomainError::maxBetsNumber(1)}));
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -1,24 +1,14 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
 
+#include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
+#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 namespace quorva::test {
 namespace {
-
-class RecordingCartTracking final : public CartTrackingRepositoryProtocol {
-public:
-    void trackPage() override { hits.push_back("screen mon_panier"); }
-    void trackCartError(const std::string& message) override { hits.push_back("screen erreur_panier " + message); }
-    void trackClick(int level2, const std::vector<std::string>& chapters, const std::string& name) override {
-        std::string hit = "click " + std::to_string(level2);
-        for (const auto& chapter : chapters) hit += " " + chapter;
-        hits.push_back(hit + " " + name);
-    }
-    void trackGeneratedFlashcode(const BaseBetSlipDomainModel&) override {}
-    std::vector<std::string> hits;
-};
 
 class KnownEvents final : public OddsBettingTrackingUseCaseProtocol {
 public:
@@ -31,26 +21,67 @@ public:
     std::vector<std::string> sent;
 };
 
-TEST(CartTrackingUseCase, Hits_PageErrorKeysAndRemoval) {
-    auto tracking = std::make_shared<RecordingCartTracking>();
-    auto events = std::make_shared<KnownEvents>();
-    CartTrackingUseCase useCase(tracking, events);
-    useCase.trackPage();
-    useCase.trackPage();
-    useCase.trackCartError("Cotes hors limites");
-    useCase.trackStakeKey(BetInputKeyType::topStake);
-    useCase.trackStakeKey(BetInputKeyType::middleStake);
-    useCase.trackStakeKey(BetInputKeyType::bottomStake);
-    useCase.trackStakeKey(BetInputKeyType::other);
-    useCase.trackStakeKey(std::nullopt);
-    const std::string chapters = "click 7 clavier_mise mises_preferentielles ";
-    EXPECT_EQ(tracking->hits, (std::vector<std::string>{"screen mon_panier", "screen mon_panier",
-                                                        "screen erreur_panier Cotes hors limites",
-                                                        chapters + "mise_du_haut", chapters + "mise_du_millieu",
-                                                        chapters + "mise_du_bas", chapters + "validation"}));
-    useCase.trackRemoveFromCart(42);
-    useCase.trackRemoveFromCart(7);
-    EXPECT_EQ(events->sent, std::vector<std::string>{"42 cart_trash_panier []"});
+class CartTrackingUseCaseTest : public ::testing::Test {
+protected:
+    std::shared_ptr<RecordingAnalyticsDataSource> m_analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    std::shared_ptr<KnownEvents> m_events = std::make_shared<KnownEvents>();
+    CartTrackingUseCase m_useCase{std::make_shared<CartTrackingRepository>(m_analytics), m_events};
+};
+
+TEST_F(CartTrackingUseCaseTest, Page_IsOneScreenHitEachTime) {
+    m_useCase.trackPage();
+    m_useCase.trackPage();
+    const AnalyticsScreenDataModel page(2, {"bulletins", "mon_panier"}, "mon_panier");
+    EXPECT_EQ(m_analytics->screens, (std::vector{page, page}));
+    EXPECT_FALSE(m_analytics->screens[0].pageType);
+    EXPECT_TRUE(m_analytics->screens[0].appCustomVars.empty());
+}
+
+TEST_F(CartTrackingUseCaseTest, CartError_CarriesItsMessage) {
+    m_useCase.trackCartError("Cotes hors limites");
+    ASSERT_EQ(m_analytics->screens.size(), 1u);
+    const auto& hit = m_analytics->screens[0];
+    EXPECT_EQ(hit.level2, 5);
+    EXPECT_TRUE(hit.chapters.empty());
+    EXPECT_EQ(hit.name, "erreur_panier");
+    EXPECT_EQ(hit.screenCustomVars, (std::vector<AnalyticsCustomValue>{std::string("Cotes hors limites")}));
+    EXPECT_FALSE(hit.pageType);
+}
+
+TEST_F(CartTrackingUseCaseTest, StakeKey_OneClickPerKeyAndNoneWithoutKey) {
+    const std::pair<BetInputKeyType, const char*> keys[] = {{BetInputKeyType::topStake, "mise_du_haut"},
+                                                            {BetInputKeyType::middleStake, "mise_du_millieu"},
+                                                            {BetInputKeyType::bottomStake, "mise_du_bas"},
+                                                            {BetInputKeyType::other, "validation"}};
+    for (const auto& [key, name] : keys) {
+        SCOPED_TRACE(name);
+        m_analytics->clicks.clear();
+        m_useCase.trackStakeKey(key);
+        EXPECT_EQ(m_analytics->clicks, (std::vector<RecordingAnalyticsDataSource::Click>{
+                                           {{"clavier_mise", "mises_preferentielles"}, 7, name}}));
+    }
+    m_analytics->clicks.clear();
+    m_useCase.trackStakeKey(std::nullopt);
+    EXPECT_TRUE(m_analytics->clicks.empty()) << "an entry ended by a tap elsewhere";
+    EXPECT_TRUE(m_analytics->screens.empty());
+}
+
+TEST_F(CartTrackingUseCaseTest, RemoveFromCart_OnlyForAnEventStillInTheOffer) {
+    m_useCase.trackRemoveFromCart(42);
+    m_useCase.trackRemoveFromCart(7);
+    EXPECT_EQ(m_events->sent, std::vector<std::string>{"42 cart_trash_panier []"});
+}
+
+TEST(CartTrackingRepository, GeneratedQRCode_ValiderScreenWithTheSlipsValues) {
+    auto analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    CartTrackingRepository repository(analytics);
+    const platform::Date validity = platform::Date{} + std::chrono::hours(24 * 20000);
+    repository.trackGeneratedQRCode({"combine", 3, validity, 10});
+    ASSERT_EQ(analytics->screens.size(), 1u);
+    const auto& hit = analytics->screens[0];
+    EXPECT_EQ(hit, AnalyticsScreenDataModel(3, {"bulletins", "mon_panier"}, "valider",
+                                            std::vector<AnalyticsCustomValue>{std::string("combine"),
+                                                                              std::int64_t{3}, validity}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
 
@@ -13,28 +14,6 @@
 
 namespace quorva::test {
 namespace {
-
-// Keeps every post's completion so the test answers each slip when it wants.
-class ScriptedServiceCart final : public ServiceCartDataSourceProtocol {
-public:
-    void post(std::vector<std::shared_ptr<BaseBetSlipDomainModel>> betSlips, PrivacyOptins, Completion completion) override {
-        for (auto& slip : betSlips) {
-            postedIds.push_back(slip->id());
-            pending[slip->id()] = {slip, completion};
-        }
-    }
-    void answer(const std::string& id, QRCodeStatus status) {
-        auto [slip, completion] = pending.at(id);
-        pending.erase(id);
-        if (status == QRCodeStatus::success) {
-            slip->setQrCodeImageData(BaseBetSlipDomainModel::ImageData{0x89, 'P', 'N', 'G'});
-            slip->setServiceCartUId("uid-" + id);
-        }
-        completion(status, slip);
-    }
-    std::vector<std::string> postedIds;
-    std::map<std::string, std::pair<std::shared_ptr<BaseBetSlipDomainModel>, Completion>> pending;
-};
 
 std::shared_ptr<OddsBettingBetSlipDataModel> dataSlip(const std::string& id, std::vector<platform::Date> ends) {
     std::vector<CartBetDataModel> bets;
@@ -60,7 +39,7 @@ protected:
     }
 
     RealmTestEnvironment m_environment;
-    std::shared_ptr<ScriptedServiceCart> m_service = std::make_shared<ScriptedServiceCart>();
+    std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
     std::shared_ptr<MyQRCodesRepository> m_repository = std::make_shared<MyQRCodesRepository>(
         std::make_shared<MyQRCodesDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()), m_service,
         [] { return PrivacyOptins{}; });
@@ -71,15 +50,15 @@ TEST_F(MyQRCodesRepositoryTest, GenerateQRCodes_PendingSlipsPostedOnceAndEveryCa
     std::vector<std::string> p1, p2;
     m_repository->generateQRCodes({a, b}, [&](QRCodeStatus, auto slip) { p1.push_back(slip->id()); });
     m_repository->generateQRCodes({b, c}, [&](QRCodeStatus, auto slip) { p2.push_back(slip->id()); });
-    EXPECT_EQ(m_service->postedIds, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(m_service->posts, (std::vector<std::vector<std::string>>{{"A", "B"}, {"C"}}));
 
-    m_service->answer("B", QRCodeStatus::success);
+    m_service->respond("B", QRCodeStatus::success);
     EXPECT_EQ(p1, std::vector<std::string>{"B"});
     EXPECT_EQ(p2, std::vector<std::string>{"B"});
-    m_service->answer("C", QRCodeStatus::networkFailure);
+    m_service->respond("C", QRCodeStatus::networkFailure);
     EXPECT_EQ(p2, (std::vector<std::string>{"B", "C"}));
     EXPECT_EQ(m_repository->progressBlockCount(), 2u);
-    m_service->answer("A", QRCodeStatus::serverFailure);
+    m_service->respond("A", QRCodeStatus::serverFailure);
     EXPECT_EQ(p1, (std::vector<std::string>{"B", "A"}));
     EXPECT_EQ(m_repository->progressBlockCount(), 0u) << "dropped once nothing is pending";
 
@@ -93,7 +72,7 @@ TEST_F(MyQRCodesRepositoryTest, GenerateQRCodes_SuccessForADeletedSlipStoresNoth
     auto a = stored("A");
     m_repository->generateQRCodes({a}, nullptr);
     ASSERT_TRUE(m_repository->deleteBetSlips({"A", "unknown"}).isSuccess());
-    m_service->answer("A", QRCodeStatus::success);
+    m_service->respond("A", QRCodeStatus::success);
     EXPECT_EQ(a->serviceCartUId(), "uid-A") << "the caller's object carries the answer";
     EXPECT_FALSE(m_repository->getBetSlip("A"));
     EXPECT_EQ(RealmDB::realm()->count<CartBetRealmModel>().value(), 0u);
@@ -164,6 +143,34 @@ TEST_F(MyQRCodesRepositoryTest, GetBetSlips_EveryKindInItsOrderAndReadBack) {
     ASSERT_TRUE(m_repository->deleteBetSlips({"B", "P"}).isSuccess());
     EXPECT_EQ(m_repository->getBetSlips().size(), 1u);
     EXPECT_EQ(RealmDB::realm()->count<CombiBonusCartBetRealmModel>().value(), 0u);
+}
+
+TEST_F(MyQRCodesRepositoryTest, UnreadableStoredSlips_AreDeletedWhenMet) {
+    stored("O");
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        CombiBonusBetSlipRealmModel noBets;  // its validity comes from its bets
+        noBets.id = "B-broken";
+        realm.add(noBets);
+        BetSlipRealmModel unknownType;
+        unknownType.id = "O-broken";
+        unknownType.privateTypeSelection = 7;
+        unknownType.betList = {dataBet("b1", 1, 11).toRealmModel()};
+        realm.add(unknownType);
+    }).isSuccess());
+
+    ASSERT_EQ(m_repository->getBetSlips().size(), 1u);
+    EXPECT_EQ(RealmDB::realm()->count<BetSlipRealmModel>().value(), 1u) << "not left to come back";
+    EXPECT_EQ(RealmDB::realm()->count<CombiBonusBetSlipRealmModel>().value(), 0u);
+    EXPECT_EQ(RealmDB::realm()->count<CartBetRealmModel>().value(), 1u) << "the dropped slip's bets go with it";
+
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        BetSlipRealmModel unknownType;
+        unknownType.id = "O-broken-3";
+        unknownType.privateTypeSelection = 9;
+        realm.add(unknownType);
+    }).isSuccess());
+    EXPECT_FALSE(m_repository->getBetSlip("O-broken-3"));
+    EXPECT_EQ(RealmDB::realm()->count<BetSlipRealmModel>().value(), 1u);
 }
 
 TEST(OddsBettingBetSlipDomainModel, TotalStake_ByBetType) {

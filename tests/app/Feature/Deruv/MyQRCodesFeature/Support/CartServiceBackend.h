@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartRemoteDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
 
 #include "Support/BackendProcess.h"
 #include "app/Utils/Configuration/ConfigurationTestStack.h"

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingRepositoryProtocol.h"
+#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+// The cart's screens and clicks as web-analytics hits.
+class CartTrackingRepository final : public CartTrackingRepositoryProtocol {
+public:
+    explicit CartTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource);
+
+    // Screen "mon_panier", level 2, chapters "bulletins" and "mon_panier".
+    void trackPage() override;
+    // Screen "erreur_panier", level 5, the message as its one screen custom value.
+    void trackCartError(const std::string& message) override;
+    // Click of level 7, chapters "clavier_mise" and "mises_preferentielles", named after the key.
+    void trackStakeKey(BetInputKeyType key) override;
+    // Screen "valider", level 3, chapters "bulletins" and "mon_panier", with the slip's bet type,
+    // number of bets and validity date as screen custom values.
+    void trackGeneratedQRCode(const GeneratedCodeTrackingModel& betSlip) override;
+
+private:
+    std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;
+};
+
+}  // namespace quorva

@@ -1,0 +1,104 @@
+#include "app/Feature/Deruv/CartFeature/Presentation/CartMySelectionsSummaryUIModel.h"
+
+#include "app/Utils/Resources/R.h"
+#include "designsystem/core/CurrencyFormatter.h"
+#include "designsystem/core/DecimalFormatter.h"
+#include "widgetshared/AppConstants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace quorva {
+
+namespace {
+
+using ZNTDesignSystem::CurrencyFormatter;
+using ZNTDesignSystem::DecimalFormatter;
+
+std::string placeholder() { return std::string(ZNTWidgetCommon::AppConstants::emptyValuePlaceholder); }
+
+std::string money(double amount) { return CurrencyFormatter::string(amount, 2).value_or(placeholder()); }
+
+// Winnings of 0.01 or less are not worth showing.
+std::string winnings(const std::optional<double>& amount) {
+    return amount && *amount > 0.01 ? money(*amount) : placeholder();
+}
+
+double roundedToCents(double value) { return std::round(value * 100.0) / 100.0; }
+
+std::string totalOdds(const std::optional<double>& odds) {
+    if (!odds || *odds < 0) return placeholder();
+    return DecimalFormatter::string(roundedToCents(*odds), 2).value_or(placeholder());
+}
+
+std::string multipleTypeText(std::int64_t k, std::size_t n) { return std::to_string(k) + " sur " + std::to_string(n); }
+
+std::string combiBoostWinningsText(const std::optional<double>& additionalWinnings) {
+    if (!additionalWinnings) return R::string::cart::myCartBoostWinningsNoValue();
+    // The tiny addend keeps amounts like 1.23 from falling to 1.22 through binary rounding.
+    const double roundedDown = std::floor((*additionalWinnings + 0.0000001) * 100.0) / 100.0;
+    return roundedDown > 0.01 ? money(roundedDown) : placeholder();
+}
+
+std::string combiBoostPercentText(const std::optional<double>& percentage) {
+    if (!percentage || *percentage <= 0.000001) return "--";
+    return DecimalFormatter::string(roundedToCents(*percentage), 0).value_or("--");
+}
+
+}  // namespace
+
+CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDomainModel& cart, bool isEditing,
+                                                                    bool hasTypedStake) {
+    CartMySelectionsSummaryUIModel model;
+    model.betType = uiCartBetType(cart.betListType);
+    model.isValidateButtonEnabled = !isEditing && cart.errorList.empty();
+    model.isStakeInError = isEditing && hasTypedStake;
+    model.isOkButtonEnabled = !isEditing;
+    std::optional<double> earnings;
+    switch (cart.betListType) {
+    case BetListType::single: {
+        const std::int64_t total =
+            std::accumulate(cart.betList.begin(), cart.betList.end(), std::int64_t{0},
+                            [](std::int64_t sum, const CartBetDomainModel& bet) { return sum + bet.stake; });
+        model.totalStake = money(static_cast<double>(total));
+        model.betEarningsTitle = cart.betList.size() == 1 ? R::string::cart::potentialWinnings()
+                                                          : R::string::cart::potentialWinningsMax();
+        earnings = cart.singleTotalWinnings;
+        break;
+    }
+    case BetListType::combined:
+        model.stake = cart.combinedStake;
+        model.betEarningsTitle = R::string::cart::potentialWinnings();
+        earnings = cart.combinedWinningsWithBoost;
+        model.combinedTotalOdds = totalOdds(cart.combinedTotalOdds);
+        model.isCombiBoostVisible = cart.combinedBoost.has_value();
+        if (cart.combinedBoost) {
+            model.combiBoostAdditionalWinnings = combiBoostWinningsText(cart.combinedBoost->additionalWinnings);
+            model.combiBoostPercent = combiBoostPercentText(cart.combinedBoost->percentage);
+        }
+        break;
+    case BetListType::multiple: {
+        model.stake = cart.multipleStake;
+        if (cart.multipleTotalStake) model.totalStake = money(static_cast<double>(*cart.multipleTotalStake));
+        model.betEarningsTitle = R::string::cart::potentialWinningsMax();
+        earnings = cart.multipleWinnings;
+        const std::size_t n = cart.betList.size();
+        std::vector<MultipleTypeUIModel> choices;
+        for (const std::int64_t k : cart.possibleMultipleTypeList) choices.push_back({k, multipleTypeText(k, n)});
+        const auto& list = cart.possibleMultipleTypeList;
+        if (!list.empty()) {
+            model.selectedMultipleTypeString = multipleTypeText(cart.multipleType, n);
+            const auto selected = std::find(list.begin(), list.end(), cart.multipleType);
+            if (selected != list.end()) model.selectedMultipleTypeIndex = selected - list.begin();
+        }
+        model.isMultipleTypeEnabled = !choices.empty();
+        model.possibleMultipeTypes = std::move(choices);
+        break;
+    }
+    }
+    model.betEarnings = isEditing ? placeholder() : winnings(earnings);
+    return model;
+}
+
+}  // namespace quorva

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorva {
+
+// The state a control is drawn in.
+enum class ControlState { normal, disabled, selected };
+
+}  // namespace quorva

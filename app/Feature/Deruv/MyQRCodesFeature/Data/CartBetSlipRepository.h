@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Domain/CartBetSlipRepositoryProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingRepositoryProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationUseCaseProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+// A validated odds-betting cart kept as a point-of-sale slip: stored, reminded, coded and tracked.
+class CartBetSlipRepository final : public CartBetSlipRepositoryProtocol {
+public:
+    struct Dependencies {
+        std::shared_ptr<MyQRCodesRepositoryProtocol> myQRCodesRepository;
+        std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
+        std::shared_ptr<const CartGainUseCase> cartGainUseCase;
+        // Optional: no reminder without it.
+        std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase;
+        // Optional: nothing tracked without it.
+        std::shared_ptr<CartTrackingRepositoryProtocol> trackingRepository;
+    };
+
+    explicit CartBetSlipRepository(Dependencies dependencies);
+
+    void save(const ValidatedCart& validatedCart, platform::WriteTransaction& realm) override;
+    void didSave(const ValidatedCart& validatedCart) override;
+
+    // The slip of a validated cart, valid until its earliest bet ends.
+    static OddsBettingBetSlipDataModel makeBetSlip(const ValidatedCart& validatedCart);
+
+private:
+    Dependencies m_dependencies;
+};
+
+}  // namespace quorva
