@@ -1,4 +1,4 @@
-#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
 
 #include <gtest/gtest.h>
 

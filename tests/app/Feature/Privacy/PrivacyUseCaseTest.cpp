@@ -5,7 +5,7 @@
 #include "app/Feature/Privacy/Data/PrivacyRepository.h"
 #include "app/Feature/Tracking/Service/TagCommanderService.h"
 #include "app/Feature/Tracking/TrackingTestSupport.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -59,7 +59,7 @@ protected:
 
     test::TemporaryDirectory directory;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
-    std::shared_ptr<test::RecordingTransport> transport = std::make_shared<test::RecordingTransport>();
+    std::shared_ptr<test::FakeHttpTransport> transport = std::make_shared<test::FakeHttpTransport>();
     test::TrackingStack stack{"http://collect.test", transport, queue, directory.path() / "push.json"};
     std::shared_ptr<TagCommanderConfiguration> tagCommanderConfiguration = std::make_shared<TagCommanderConfiguration>();
     std::shared_ptr<platform::ConsentManager> sdk = std::make_shared<platform::ConsentManager>(
@@ -68,7 +68,7 @@ protected:
         std::make_shared<TagCommanderService>(sdk, tagCommanderConfiguration);
     std::shared_ptr<PrivacyRepository> repository = std::make_shared<PrivacyRepository>(
         std::make_shared<UserDefaultsDataSource>(std::make_shared<platform::KeyValueStore>(directory.path(), "standard")));
-    test::ConfigurationTestStack configuration{"http://127.0.0.1:9"};
+    test::InMemoryConfiguration configuration;
     std::shared_ptr<FakeLiveNotificationsInitializer> live = std::make_shared<FakeLiveNotificationsInitializer>();
     std::shared_ptr<FakeNotificationAuthorization> notifications = std::make_shared<FakeNotificationAuthorization>();
     std::shared_ptr<PrivacyUseCase> useCase = makeUseCase();

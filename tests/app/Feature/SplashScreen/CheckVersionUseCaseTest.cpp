@@ -3,7 +3,7 @@
 #include "app/Utils/Helpers/IOSVersion.h"
 
 #include "Support/TemporaryDirectory.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(CheckVersionUseCaseTest, CheckVersion_RulesFromTheRemoteConfiguration) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         platform::CrashReporter::shared().reset();
-        test::ConfigurationTestStack stack("http://127.0.0.1:9/");
+        test::InMemoryConfiguration stack;
         stack.setValue("splash_checkversion", c.rules.dump());
         auto rating = std::make_shared<FakeAppRating>();
         CheckVersionUseCase useCase(rating, std::make_shared<FixedVersion>(c.installed), stack.configuration, c.system);
@@ -86,7 +86,7 @@ TEST(CheckVersionUseCaseTest, CheckVersion_RulesFromTheRemoteConfiguration) {
 
 TEST(CheckVersionUseCaseTest, MalformedRulesAreLoggedOnce) {
     platform::CrashReporter::shared().reset();
-    test::ConfigurationTestStack stack("http://127.0.0.1:9/");
+    test::InMemoryConfiguration stack;
     stack.setValue("splash_checkversion", R"([{"action":"block"}])");
     CheckVersionUseCase useCase(std::make_shared<FakeAppRating>(), std::make_shared<FixedVersion>("1.0"),
                                 stack.configuration, "15.0");

@@ -4,7 +4,7 @@
 
 #include "Support/TemporaryDirectory.h"
 #include "app/Feature/SplashScreen/DatabaseArchives.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/zip/ZipExtractor.h"
 
@@ -27,7 +27,7 @@ constexpr int kInstallations = 12;
 
 TEST(FetchDBInstallConcurrencyTest, Install_QueriesOnAnotherThreadSeeOneWholeFileAndNeverFail) {
     test::TemporaryDirectory container;
-    test::ConfigurationTestStack stack("http://127.0.0.1:9");
+    test::InMemoryConfiguration stack;
     const auto containerPath = [&]() -> std::optional<std::string> { return container.path().string(); };
     SqliteDbManager manager(containerPath);
     const auto dataSource = std::make_shared<FetchOfferLocalDataSource>(

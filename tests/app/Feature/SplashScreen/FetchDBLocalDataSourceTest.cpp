@@ -4,7 +4,7 @@
 
 #include "app/Feature/SplashScreen/DatabaseArchives.h"
 #include "Support/TemporaryDirectory.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/zip/ZipExtractor.h"
 
@@ -30,8 +30,7 @@ constexpr const char* kResultsEntry = "sznt_mobile_res.sqlite";
 class FetchDBLocalDataSourceTest : public ::testing::Test {
 protected:
     FetchDBLocalDataSourceTest()
-        : m_stack("http://127.0.0.1:9"),
-          m_manager([this]() -> std::optional<std::string> {
+        : m_manager([this]() -> std::optional<std::string> {
               if (!m_hasContainer) return std::nullopt;
               return m_container.path().string();
           }) {}
@@ -84,7 +83,7 @@ protected:
 
     TemporaryDirectory m_container;
     bool m_hasContainer = true;
-    test::ConfigurationTestStack m_stack;
+    test::InMemoryConfiguration m_stack;
     SqliteDbManager m_manager;
     std::shared_ptr<platform::ManualQueue> m_installQueue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<platform::ManualQueue> m_mainQueue = std::make_shared<platform::ManualQueue>();

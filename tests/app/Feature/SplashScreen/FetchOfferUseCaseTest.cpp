@@ -3,7 +3,7 @@
 
 #include "Support/Fakes/FakeFetchDBRepository.h"
 #include "Support/Fakes/FakeServerDateRepository.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ const std::vector<std::string> kAllFollowUps = {"updateCart", "updateBoostedOdds
 
 class FetchOfferUseCaseTest : public ::testing::Test {
 protected:
-    FetchOfferUseCaseTest() : m_stack("http://127.0.0.1:9") {
+    FetchOfferUseCaseTest() {
         m_serverDate->delta = 3600;  // the server is an hour ahead: periods count in server time
         m_subscription = m_useCase->fetchSuccessPublisher().sink(
             [this](const bool& value) { m_followUps->log.push_back(value ? "success:true" : "success:false"); });
@@ -48,7 +48,7 @@ protected:
 
     void setRefreshMinutes(std::int64_t minutes) { m_stack.setValue("sqlite_offerRefreshMinutes", minutes); }
 
-    test::ConfigurationTestStack m_stack;
+    test::InMemoryConfiguration m_stack;
     std::shared_ptr<platform::ManualQueue> m_queue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<test::FakeServerDateRepository> m_serverDate =
         std::make_shared<test::FakeServerDateRepository>(m_queue->clock());

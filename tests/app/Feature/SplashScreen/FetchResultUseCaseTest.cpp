@@ -3,7 +3,7 @@
 
 #include "Support/Fakes/FakeFetchDBRepository.h"
 #include "Support/Fakes/FakeServerDateRepository.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +28,13 @@ public:
 
 class FetchResultUseCaseTest : public ::testing::Test {
 protected:
-    FetchResultUseCaseTest() : m_stack("http://127.0.0.1:9") {
+    FetchResultUseCaseTest() {
         m_subscription = m_useCase->fetchSuccessPublisher().sink([this](const bool& value) {
             if (value) ++m_successes;
         });
     }
 
-    test::ConfigurationTestStack m_stack;
+    test::InMemoryConfiguration m_stack;
     std::shared_ptr<platform::ManualQueue> m_queue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<test::FakeServerDateRepository> m_serverDate =
         std::make_shared<test::FakeServerDateRepository>(m_queue->clock());

@@ -3,6 +3,7 @@
 #include "Support/BackendProcess.h"
 #include "Support/TemporaryDirectory.h"
 #include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ bool hasBreadcrumb(const std::string& text) {
 class ConfigurationUseCaseTest : public ::testing::Test {
 protected:
     void SetUp() override { CrashReporter::shared().reset(); }
-    ConfigurationTestStack m_stack{kNoBackend};
+    test::InMemoryConfiguration m_stack{kNoBackend};
 };
 
 TEST_F(ConfigurationUseCaseTest, DefaultsBeforeAnyFetch) {

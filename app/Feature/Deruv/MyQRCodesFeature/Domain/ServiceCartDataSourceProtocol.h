@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/QRCodeStatus.h"
-#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
 
 #include <functional>
 #include <memory>

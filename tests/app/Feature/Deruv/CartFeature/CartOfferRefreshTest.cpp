@@ -9,7 +9,7 @@
 #include "tests/app/Data/Source/Sqlite/OfferFixture.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +59,10 @@ protected:
 
     OfferFixture m_offer;
     RealmTestEnvironment m_store;
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
+    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     std::shared_ptr<CartRepository> m_repository;
     std::shared_ptr<MyQRCodesRepository> m_codes;
     std::unique_ptr<CartUseCase> m_useCase;

@@ -9,7 +9,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "platform/objectstore/SqliteConnection.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 
 #include <gtest/gtest.h>
@@ -106,9 +106,10 @@ protected:
 
     RealmTestEnvironment m_environment;
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
+    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     std::shared_ptr<FakeServiceCart> m_serviceCart = std::make_shared<FakeServiceCart>();
     std::shared_ptr<RecordingTracking> m_tracking = std::make_shared<RecordingTracking>();
     std::shared_ptr<CartRepository> m_repository;
@@ -346,7 +347,7 @@ TEST_F(CartUseCaseTest, ComputedCart_ClearsFiguresMadeMeaninglessByErrors) {
 
 TEST_F(CartUseCaseTest, ComputedCart_TotalGainAloneKeepsTheFiguresButNotTheBoost) {
     m_grid->grid = CombiBoostGridDomainModel{"G7", {{2, 10.0}}};
-    m_configuration->maxWin = 20;
+    m_settings.offerLimits().betcomponentMaxPotentialWin = 20;
     m_offer->addSelection(1, 11, 1, 1.5);
     m_offer->addSelection(2, 21, 1, 2.0);
     ASSERT_TRUE(toggle(11));

@@ -1,4 +1,4 @@
-#include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
+#include "app/Data/Source/Sqlite/OfferEventListMapper.h"
 
 #include "../OfferFixture.h"
 

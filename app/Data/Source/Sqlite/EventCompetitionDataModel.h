@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/SportsOffer/Data/EventSportDataModel.h"
+#include "app/Data/Source/Sqlite/EventSportDataModel.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,8 @@
-#include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
+#include "app/Data/Source/Sqlite/OfferEventListMapper.h"
+
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace quorva {
 
@@ -48,10 +49,7 @@ std::vector<EventDataModel> OfferEventListMapper::finish(SqliteDbManager& manage
 EventDataModel OfferEventListMapper::event(const SqliteRow& row) {
     EventDataModel event;
     event.eventId = row.integer("event_id");
-    if (const auto finTs = row.date("fin_ts")) {
-        event.finTs = platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(
-                                             std::chrono::duration<double>(*finTs));
-    }
+    if (const auto finTs = row.date("fin_ts")) event.finTs = dateFromSeconds(*finTs);
     event.eventType = row.integer("event_type");
     event.match = row.text("match");
     event.marketCount = row.integer("market_count");

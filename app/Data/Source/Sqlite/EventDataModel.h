@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/SportsOffer/Data/EventCompetitionDataModel.h"
-#include "app/Feature/SportsOffer/Data/MarketEventDataModel.h"
+#include "app/Data/Source/Sqlite/EventCompetitionDataModel.h"
+#include "app/Data/Source/Sqlite/MarketEventDataModel.h"
 
 #include "platform/core/Clock.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/Data/Source/Sqlite/EventDataModel.h"
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
-#include "app/Feature/SportsOffer/Data/EventDataModel.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,0 +1,4 @@
+list(APPEND APP_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VendorOptinStates.h)
