@@ -1,8 +1,8 @@
 #include "platform/net/CurlHttpTransport.h"
 
-#include "Support/BackendProcess.h"
-#include "Support/PumpedQueue.h"
-#include "Support/TestCertificates.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

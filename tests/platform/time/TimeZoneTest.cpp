@@ -1,6 +1,6 @@
 #include "platform/time/TimeZone.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

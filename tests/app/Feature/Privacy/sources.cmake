@@ -1,4 +1,3 @@
 list(APPEND APP_TEST_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModelsTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyRepositoryTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyUseCaseTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Data/PrivacyRepositoryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/PrivacyUseCaseTest.cpp)

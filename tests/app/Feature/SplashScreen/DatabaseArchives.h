@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>

@@ -3,9 +3,9 @@
 #include "app/Utils/Loaders/ShimmerView.h"
 #include "app/Utils/Resources/Appearance.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"

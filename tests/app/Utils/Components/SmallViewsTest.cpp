@@ -14,7 +14,7 @@
 #include "app/Utils/Views/RadioButtonView.h"
 #include "app/Utils/Views/SportIcon.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 

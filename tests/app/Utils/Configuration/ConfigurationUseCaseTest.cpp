@@ -1,8 +1,8 @@
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 
-#include "Support/BackendProcess.h"
-#include "Support/TemporaryDirectory.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/ConfigurationTestStack.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "platform/sdk/CrashReporter.h"
 

@@ -1,4 +1,3 @@
 list(APPEND APP_TEST_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ConfigurationTestStack.h
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationsTest.cpp)

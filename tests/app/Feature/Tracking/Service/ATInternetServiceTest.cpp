@@ -1,7 +1,7 @@
 // The web-analytics vendor: consent as opt-out, screen and click conventions, technical hits.
 #include "app/Feature/Tracking/Service/ATInternetService.h"
 
-#include "app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/sdk/CrashReporter.h"
 

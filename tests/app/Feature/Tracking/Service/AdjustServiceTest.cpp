@@ -1,7 +1,7 @@
 // The attribution vendor: consent as offline/enabled, events, the tracking prompt, the environment.
 #include "app/Feature/Tracking/Service/AdjustService.h"
 
-#include "app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>

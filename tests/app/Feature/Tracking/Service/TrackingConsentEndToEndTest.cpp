@@ -1,9 +1,9 @@
 // Consent against the local backend: which hits reach its collector for which answer.
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
-#include "app/Feature/Tracking/TrackingTestSupport.h"
-#include "Support/BackendProcess.h"
-#include "Support/PumpedQueue.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/net/CurlHttpTransport.h"
 
 #include <gtest/gtest.h>

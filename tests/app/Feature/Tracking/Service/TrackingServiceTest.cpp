@@ -2,8 +2,8 @@
 #include "app/Feature/Tracking/Service/TrackingService.h"
 
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
-#include "app/Feature/Tracking/TrackingTestSupport.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>

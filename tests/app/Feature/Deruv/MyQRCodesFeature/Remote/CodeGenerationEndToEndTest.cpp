@@ -9,8 +9,8 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
 #include "tests/Support/InMemoryConfiguration.h"

@@ -3,8 +3,8 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartRemoteDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartRepository.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartAnswerCheck.h"
 #include "platform/sdk/CrashReporter.h"
 

@@ -1,0 +1,2 @@
+list(APPEND APP_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/InfoDataSourceTest.cpp)

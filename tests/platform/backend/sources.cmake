@@ -1,2 +1,0 @@
-list(APPEND PLATFORM_TEST_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/DatabaseFilesTest.cpp)

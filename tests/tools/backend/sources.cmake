@@ -1,0 +1,4 @@
+list(APPEND BACKEND_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DatabaseFilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.h)
