@@ -8,7 +8,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/WriteTransaction.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <sqlite3.h>
 

@@ -16,8 +16,8 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/zip/ZipExtractor.h"
 
-#include "Support/BackendProcess.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <sys/resource.h>
 

@@ -11,7 +11,7 @@
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <sqlite3.h>
 

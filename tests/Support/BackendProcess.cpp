@@ -1,4 +1,4 @@
-#include "Support/BackendProcess.h"
+#include "tests/Support/BackendProcess.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "Support/TestCertificates.h"
+#include "tests/Support/TestCertificates.h"
 
 #include <openssl/bio.h>
 #include <openssl/bn.h>

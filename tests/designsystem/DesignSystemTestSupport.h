@@ -2,7 +2,7 @@
 
 #include "designsystem/ZNTFontRegistry.h"
 
-#include "Support/QtEventLoop.h"
+#include "tests/Support/QtEventLoop.h"
 
 namespace ZNTDesignSystem::testing {
 

@@ -8,9 +8,11 @@
 
 namespace quorva::test {
 
-// Server time = the manual clock's date plus a delta the test sets; never asks a server.
+// Server time the test sets, never asked of a server: a fixed `now`, or the date of the clock
+// it follows; either way plus `delta` seconds.
 class FakeServerDateRepository final : public ServerDateRepositoryProtocol {
 public:
+    explicit FakeServerDateRepository(platform::Date fixedNow) : now(fixedNow) {}
     explicit FakeServerDateRepository(std::shared_ptr<const platform::ClockProtocol> clock) : m_clock(std::move(clock)) {}
 
     double timeDelta() const override { return delta; }
@@ -18,9 +20,11 @@ public:
         return nullptr;
     }
     platform::Date serverNow() const override {
-        return m_clock->date() + std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(delta));
+        return (m_clock ? m_clock->date() : now) +
+               std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(delta));
     }
 
+    platform::Date now{};
     double delta = 0;
 
 private:

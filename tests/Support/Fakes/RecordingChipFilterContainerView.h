@@ -2,7 +2,7 @@
 
 #include "app/Utils/ChipFilter/ChipFilterContainerViewProtocol.h"
 
-#include "Support/RecordingView.h"
+#include "tests/Support/RecordingView.h"
 
 #include <ostream>
 #include <string>

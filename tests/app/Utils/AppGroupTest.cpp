@@ -1,6 +1,6 @@
 #include "app/Utils/AppGroup.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "designsystem/ZNTImages.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "platform/attribution/AttributionClient.h"
 
 #include "platform/concurrency/ManualQueue.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,21 +10,10 @@
 namespace platform {
 namespace {
 
-class RequestLog final : public HttpTransportProtocol {
-public:
-    std::shared_ptr<HttpTask> send(HttpRequest request, std::shared_ptr<DispatchQueueProtocol> queue,
-                                   HttpCompletion completion) override {
-        requests.push_back(request);
-        queue->async([completion = std::move(completion)] { completion(ok(HttpResponse{})); });
-        return nullptr;
-    }
-    std::vector<HttpRequest> requests;
-};
-
 class AttributionClientTest : public ::testing::Test {
 protected:
     std::shared_ptr<ManualQueue> queue = std::make_shared<ManualQueue>();
-    std::shared_ptr<RequestLog> transport = std::make_shared<RequestLog>();
+    std::shared_ptr<quorva::test::FakeHttpTransport> transport = std::make_shared<quorva::test::FakeHttpTransport>();
     AttributionClient client{"http://c.test/collect/attribution", transport, queue,
                              AttributionClient::Device{std::nullopt, std::string("VENDOR")}, "link.test"};
     const AttributionConfig config{"qz7k2m9x4w1b", "sandbox", true};
@@ -36,13 +26,13 @@ TEST_F(AttributionClientTest, Configuration_TokenAndEnvironmentChecked) {
     EXPECT_FALSE((AttributionConfig{"qz7k2m9x4w1b", "", false}.isValid()));
     EXPECT_FALSE(client.start(AttributionConfig{"qz7k2m9x4w1b", "test", false}));
     client.trackEvent(AttributionEvent{"p3ke8d", {}});
-    EXPECT_TRUE(transport->requests.empty());
+    EXPECT_TRUE(transport->requests().empty());
 }
 
 TEST_F(AttributionClientTest, Start_PostsTheSessionAsJson) {
     ASSERT_TRUE(client.start(config));
-    ASSERT_EQ(transport->requests.size(), 1u);
-    const auto& request = transport->requests[0];
+    ASSERT_EQ(transport->requests().size(), 1u);
+    const auto request = transport->requests()[0];
     EXPECT_EQ(request.url, "http://c.test/collect/attribution?kind=session");
     EXPECT_EQ(request.method, HttpMethod::post);
     EXPECT_EQ(nlohmann::json::parse(request.body),
@@ -54,12 +44,12 @@ TEST_F(AttributionClientTest, Offline_PackagesWaitThenLeaveInOrder) {
     client.start(config);
     client.trackEvent(AttributionEvent{"p3ke8d", {}});
     client.trackEvent(AttributionEvent{"BAD", {}});  // refused token
-    EXPECT_TRUE(transport->requests.empty());
+    EXPECT_TRUE(transport->requests().empty());
     EXPECT_EQ(client.pendingCount(), 2u);
     client.setOfflineMode(false);
-    ASSERT_EQ(transport->requests.size(), 2u);
-    EXPECT_EQ(transport->requests[0].url, "http://c.test/collect/attribution?kind=session");
-    EXPECT_EQ(nlohmann::json::parse(transport->requests[1].body)["event_token"], "p3ke8d");
+    ASSERT_EQ(transport->requests().size(), 2u);
+    EXPECT_EQ(transport->requests()[0].url, "http://c.test/collect/attribution?kind=session");
+    EXPECT_EQ(nlohmann::json::parse(transport->requests()[1].body)["event_token"], "p3ke8d");
 }
 
 TEST_F(AttributionClientTest, Disabled_ForgetsWaitingPackagesAndDropsNewOnes) {
@@ -69,10 +59,10 @@ TEST_F(AttributionClientTest, Disabled_ForgetsWaitingPackagesAndDropsNewOnes) {
     client.setEnabled(false);
     client.setOfflineMode(false);
     client.trackEvent(AttributionEvent{"g5ta2m", {}});
-    EXPECT_TRUE(transport->requests.empty());
+    EXPECT_TRUE(transport->requests().empty());
     client.setEnabled(true);
     client.trackEvent(AttributionEvent{"g5ta2m", {}});
-    EXPECT_EQ(transport->requests.size(), 1u);
+    EXPECT_EQ(transport->requests().size(), 1u);
 }
 
 TEST_F(AttributionClientTest, TrackingPrompt_AskedOnceAnswerOnTheQueue) {

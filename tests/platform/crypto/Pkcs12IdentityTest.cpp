@@ -1,6 +1,6 @@
 #include "platform/crypto/Pkcs12Identity.h"
 
-#include "Support/TestCertificates.h"
+#include "tests/Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 

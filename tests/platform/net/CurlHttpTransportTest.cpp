@@ -2,10 +2,10 @@
 
 #include "platform/core/Url.h"
 
-#include "Support/BackendProcess.h"
-#include "Support/PumpedQueue.h"
-#include "Support/TemporaryDirectory.h"
-#include "Support/TestCertificates.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,7 +4,7 @@
 #include "platform/objectstore/WriteTransaction.h"
 #include "tests/platform/objectstore/ObjectStoreTestModels.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 // Our push client: the profile kept in the container, and nothing before it is started.
 #include "platform/push/PushClient.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/remoteconfig/RemoteConfig.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/storage/AtomicFile.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/storage/Bundle.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyValueStoreRegistry.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

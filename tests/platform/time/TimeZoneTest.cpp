@@ -1,5 +1,7 @@
 #include "platform/time/TimeZone.h"
 
+#include "tests/Support/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -2,26 +2,12 @@
 #include "platform/webanalytics/WebAnalyticsTracker.h"
 
 #include "platform/concurrency/ManualQueue.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
 
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
-
-class RequestLog final : public HttpTransportProtocol {
-public:
-    std::shared_ptr<HttpTask> send(HttpRequest request, std::shared_ptr<DispatchQueueProtocol> queue,
-                                   HttpCompletion completion) override {
-        urls.push_back(request.url);
-        queue->async([completion = std::move(completion), fail = failNext] {
-            if (fail) return completion(err(HttpError{}));
-            completion(ok(HttpResponse{}));
-        });
-        return nullptr;
-    }
-    std::vector<std::string> urls;
-    bool failNext = false;
-};
 
 WebAnalyticsPublisher publisher(const std::string& campaignId) {
     WebAnalyticsPublisher p;
@@ -36,7 +22,7 @@ public:
 };
 
 TEST(WebAnalyticsTracker, OptedOutUntilToldOtherwise_NothingKeptNorSent) {
-    auto transport = std::make_shared<RequestLog>();
+    auto transport = std::make_shared<quorva::test::FakeHttpTransport>();
     auto queue = std::make_shared<ManualQueue>();
     WebAnalyticsTracker tracker(WebAnalyticsTracker::Collection{"http://c.test/hit.xiti", transport, queue});
     EXPECT_TRUE(tracker.isOptedOut());
@@ -44,11 +30,11 @@ TEST(WebAnalyticsTracker, OptedOutUntilToldOtherwise_NothingKeptNorSent) {
     tracker.addPublisherImpression(publisher("c"));
     tracker.sendPublisherImpressions();
     EXPECT_TRUE(tracker.sentHits().empty());
-    EXPECT_TRUE(transport->urls.empty());
+    EXPECT_TRUE(transport->urls().empty());
 }
 
 TEST(WebAnalyticsTracker, Hit_CarriesSiteLevel2AndEncodedParametersOnTheCollectionUrl) {
-    auto transport = std::make_shared<RequestLog>();
+    auto transport = std::make_shared<quorva::test::FakeHttpTransport>();
     auto queue = std::make_shared<ManualQueue>();
     WebAnalyticsTracker tracker(WebAnalyticsTracker::Collection{"http://c.test/hit.xiti", transport, queue});
     tracker.setOptOut(false);
@@ -56,8 +42,8 @@ TEST(WebAnalyticsTracker, Hit_CarriesSiteLevel2AndEncodedParametersOnTheCollecti
     tracker.setConfiguration({{"site", "other"}, {"log", "c.test"}}, false);  // no override
     tracker.setLevel2(3);
     tracker.sendNavigation(WebAnalyticsGesture{"voir tout", {"a", "b", "c", "d"}});
-    ASSERT_EQ(transport->urls.size(), 1u);
-    EXPECT_EQ(transport->urls[0],
+    ASSERT_EQ(transport->urls().size(), 1u);
+    EXPECT_EQ(transport->urls()[0],
               "http://c.test/hit.xiti?s=612834&s2=3&type=click&action=navigation&p=voir%20tout&chapter1=a&chapter2=b&"
               "chapter3=c");
     EXPECT_EQ(tracker.configuration().at("log"), "c.test");
@@ -87,8 +73,8 @@ TEST(WebAnalyticsTracker, OptingOut_DropsPendingImpressions) {
 }
 
 TEST(WebAnalyticsTracker, FailedSend_ToldToTheDelegate) {
-    auto transport = std::make_shared<RequestLog>();
-    transport->failNext = true;
+    auto transport = std::make_shared<quorva::test::FakeHttpTransport>();
+    transport->failNextWith(HttpError{});
     auto queue = std::make_shared<ManualQueue>();
     auto errors = std::make_shared<ErrorLog>();
     WebAnalyticsTracker tracker(WebAnalyticsTracker::Collection{"http://c.test/hit.xiti", transport, queue});

@@ -1,6 +1,6 @@
 #include "platform/zip/ZipExtractor.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <minizip/zip.h>
 

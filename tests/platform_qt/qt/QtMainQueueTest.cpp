@@ -1,6 +1,6 @@
 #include "platform/qt/QtMainQueue.h"
 
-#include "Support/QtEventLoop.h"
+#include "tests/Support/QtEventLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "tests/platform_qt/ui/UiTestSupport.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/AlertController.h"

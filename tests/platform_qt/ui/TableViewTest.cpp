@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "tests/platform_qt/ui/UiTestSupport.h"
 
 #include "platform/diff/ListDiff.h"
 #include "platform/diff/SectionedListDiff.h"

@@ -3,7 +3,7 @@
 #include "platform/ui/Animations.h"
 #include "platform/ui/ViewController.h"
 
-#include "Support/QtEventLoop.h"
+#include "tests/Support/QtEventLoop.h"
 
 #include <gtest/gtest.h>
 

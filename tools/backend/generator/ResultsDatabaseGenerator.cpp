@@ -1,5 +1,6 @@
 #include "generator/ResultsDatabaseGenerator.h"
 
+#include "generator/DatabaseSchemas.h"
 #include "generator/SqliteFileWriter.h"
 
 #include <algorithm>
@@ -7,23 +8,6 @@
 namespace backend {
 
 namespace {
-
-constexpr const char* kSchema = R"sql(
-CREATE TABLE comp (comp_id INTEGER, comp TEXT, comp_order INTEGER, sport_ref INTEGER);
-CREATE TABLE res_offer_1n2 (event_id INTEGER, comp_ref INTEGER, fin_ts INTEGER, match TEXT, score TEXT);
-CREATE TABLE res_market (market_id INTEGER, event_id INTEGER, lib TEXT, result TEXT);
-CREATE TABLE res_outcome (outcome_id INTEGER, event_id INTEGER, market_id INTEGER, libelle TEXT, position INTEGER,
-  result INTEGER);
-CREATE TABLE res_combi_bonus (marketbonus_id INTEGER, fin_ts INTEGER, bonus_per INTEGER, cote_after REAL);
-CREATE TABLE res_offer_bonus (marketbonus_id INTEGER, market_id INTEGER, event_id INTEGER, status INTEGER);
-CREATE TABLE tombrafoot_type (type_id INTEGER PRIMARY KEY, events_count INTEGER, sport_id INTEGER,
-  product_id INTEGER, label TEXT, outcome_labels TEXT, barcode_id INTEGER, deeplink TEXT, max_stake INTEGER);
-CREATE TABLE res_foot (res_foot_id INTEGER, pari_type_id INTEGER, event_id INTEGER, fin_ts INTEGER, pactole TEXT,
-  numtir_interne INTEGER, game_id INTEGER, status_ref INTEGER, payment_ts INTEGER, gagnantes TEXT, rapports TEXT,
-  pronostics TEXT, completed INTEGER, tombrafoot_type_id INTEGER);
-CREATE TABLE res_foot_pari (numtir_interne INTEGER, foot_no INTEGER, event_id INTEGER, market_id INTEGER,
-  equipe1 TEXT, equipe2 TEXT, handicap INTEGER, result TEXT, score TEXT);
-)sql";
 
 constexpr std::int64_t kCancelledGrid = 7;
 constexpr std::int64_t kResultedGrid = 1;
@@ -43,7 +27,7 @@ std::string joined(const std::vector<std::string>& pieces) {
 
 void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const std::filesystem::path& file) {
     SqliteFileWriter writer(file);
-    writer.execute(kSchema);
+    writer.execute(resultsSchema());
 
     auto comps = writer.insertInto("comp", {"comp_id", "comp", "comp_order", "sport_ref"});
     for (const auto& comp : universe.competitions) comps.row({comp.id, comp.name, comp.order, comp.sportId});

@@ -58,6 +58,17 @@ public:
         return platform::ok(std::move(rows));
     }
 
+    // query() and queryRows() on the offer database.
+    platform::Result<platform::Unit, DBError> queryOffer(const std::string& sql,
+                                                         const std::vector<SqlArgument>& arguments,
+                                                         const RowHandler& onRow) {
+        return query(offerDatabase(), kOfferName, sql, arguments, onRow);
+    }
+    template <typename Map>
+    auto queryOfferRows(const std::string& sql, const std::vector<SqlArgument>& arguments, Map map) {
+        return queryRows(offerDatabase(), kOfferName, sql, arguments, std::move(map));
+    }
+
     // "?,?,?": one placeholder per identifier, for "IN (...)"; empty for an empty list, which
     // SQLite accepts and which matches no row.
     static std::string placeholders(std::size_t count);

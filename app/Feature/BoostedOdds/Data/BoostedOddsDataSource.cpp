@@ -1,32 +1,18 @@
 #include "app/Feature/BoostedOdds/Data/BoostedOddsDataSource.h"
 
-#include <chrono>
+#include "app/Data/Source/Sqlite/SqliteValues.h"
+
 #include <unordered_map>
 
 namespace quorva {
-
-namespace {
-
-platform::Date date(std::optional<double> seconds) {
-    if (!seconds) return platform::Date{};
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(*seconds));
-}
-
-}  // namespace
-
-double BoostedOddsDataSource::now() const {
-    return std::chrono::duration<double>(m_serverNow().time_since_epoch()).count();
-}
 
 platform::Result<std::vector<EventSportDataModel>, DBError> BoostedOddsDataSource::getBoostedOddsSports() {
     static const std::string kSql =
         "SELECT *\n    FROM sports\n    WHERE sport_id IN (SELECT DISTINCT sport_ref FROM combi_bonus WHERE "
         "combi_bonus.fin_ts >= ?)\n    ORDER BY sortorder";
-    return SqliteDbManager::queryRows(
-        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {now()}, [](const SqliteRow& row) {
-            return EventSportDataModel{row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")};
-        });
+    return m_manager.queryOfferRows(kSql, {secondsSince1970(m_serverNow())}, [](const SqliteRow& row) {
+        return EventSportDataModel{row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")};
+    });
 }
 
 platform::Result<std::vector<BoostedOddsOfferDataModel>, DBError> BoostedOddsDataSource::getBoostedOdds() {
@@ -47,31 +33,30 @@ platform::Result<std::vector<BoostedOddsOfferDataModel>, DBError> BoostedOddsDat
     // Grouped by id, not only by the neighbouring row: two boosted odds with the same end and
     // index may interleave their lines.
     std::unordered_map<std::int64_t, std::size_t> positions;
-    const auto result = SqliteDbManager::query(
-        m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {now()}, [&](const SqliteRow& row) {
-            const auto id = row.integer("marketbonus_id");
-            auto [position, isNew] = positions.try_emplace(id, boostedOdds.size());
-            if (isNew) {
-                BoostedOddsOfferDataModel model;
-                model.marketBonusId = id;
-                model.finTs = date(row.date("fin_ts"));
-                model.bonusPer = row.integer("bonus_per");
-                model.coteBefore = row.real("cote_before");
-                model.coteAfter = row.real("cote_after");
-                model.compRef = row.integer("comp_ref");
-                model.sportRef = row.integer("sport_ref");
-                model.indexList = row.integer("index_list");
-                model.boostedOddsMarketTypeId = row.integer("combi_bonus_market_type_id");
-                model.boostedOddsMarketTypeLabel = row.text("combi_bonus_market_type_label");
-                model.comp = row.text("comp");
-                model.compFlag = row.text("comp_flag");
-                model.sport = row.text("sport");
-                boostedOdds.push_back(std::move(model));
-            }
-            boostedOdds[position->second].offers.push_back({row.real("cote"), row.text("match"),
-                                                             row.text("pronostic"), row.integer("sortorder"),
-                                                             row.integer("sport_ref")});
-        });
+    const auto result = m_manager.queryOffer(kSql, {secondsSince1970(m_serverNow())}, [&](const SqliteRow& row) {
+        const auto id = row.integer("marketbonus_id");
+        auto [position, isNew] = positions.try_emplace(id, boostedOdds.size());
+        if (isNew) {
+            BoostedOddsOfferDataModel model;
+            model.marketBonusId = id;
+            model.finTs = dateFromSeconds(row.date("fin_ts"));
+            model.bonusPer = row.integer("bonus_per");
+            model.coteBefore = row.real("cote_before");
+            model.coteAfter = row.real("cote_after");
+            model.compRef = row.integer("comp_ref");
+            model.sportRef = row.integer("sport_ref");
+            model.indexList = row.integer("index_list");
+            model.boostedOddsMarketTypeId = row.integer("combi_bonus_market_type_id");
+            model.boostedOddsMarketTypeLabel = row.text("combi_bonus_market_type_label");
+            model.comp = row.text("comp");
+            model.compFlag = row.text("comp_flag");
+            model.sport = row.text("sport");
+            boostedOdds.push_back(std::move(model));
+        }
+        boostedOdds[position->second].offers.push_back({row.real("cote"), row.text("match"),
+                                                         row.text("pronostic"), row.integer("sortorder"),
+                                                         row.integer("sport_ref")});
+    });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(std::move(boostedOdds));
 }

@@ -19,8 +19,6 @@ public:
     platform::Result<std::vector<BoostedOddsOfferDataModel>, DBError> getBoostedOdds() override;
 
 private:
-    double now() const;
-
     SqliteDbManager& m_manager;
     std::function<platform::Date()> m_serverNow;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Data/Source/Sqlite/DBError.h"
+#include "app/Data/Source/Sqlite/EventSportDataModel.h"
 #include "app/Feature/BoostedOdds/Data/BoostedOddsOfferDataModel.h"
-#include "app/Feature/SportsOffer/Data/EventSportDataModel.h"
 
 #include "platform/core/Result.h"
 

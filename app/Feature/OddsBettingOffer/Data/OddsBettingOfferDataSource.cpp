@@ -1,8 +1,8 @@
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
 
-#include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
+#include "app/Data/Source/Sqlite/OfferEventListMapper.h"
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 
-#include <chrono>
 
 namespace quorva {
 
@@ -14,36 +14,13 @@ constexpr const char* kEventListColumns =
     "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
     "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport";
 
-void append(std::vector<SqlArgument>& arguments, const std::vector<std::int64_t>& ids) {
-    for (const auto id : ids) arguments.emplace_back(id);
-}
-
-void append(std::vector<SqlArgument>& arguments, const std::set<std::int64_t>& ids) {
-    for (const auto id : ids) arguments.emplace_back(id);
-}
-
-platform::Date date(double seconds) {
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
-}
-
 }  // namespace
-
-double OddsBettingOfferDataSource::now() const {
-    return std::chrono::duration<double>(m_serverNow().time_since_epoch()).count();
-}
-
-platform::Result<platform::Unit, DBError> OddsBettingOfferDataSource::query(const std::string& sql,
-                                                                            const std::vector<SqlArgument>& arguments,
-                                                                            const SqliteDbManager::RowHandler& onRow) {
-    return SqliteDbManager::query(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, onRow);
-}
 
 platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSource::eventList(
     const std::string& sql, const std::vector<SqlArgument>& arguments) {
     const bool share = withShare();
     OfferEventListMapper mapper;
-    const auto result = query(sql, arguments, [&mapper](const SqliteRow& row) { mapper.add(row); });
+    const auto result = m_manager.queryOffer(sql, arguments, [&mapper](const SqliteRow& row) { mapper.add(row); });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(mapper.finish(m_manager, share));
 }
@@ -58,10 +35,10 @@ platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSourc
                       "FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY market.pos, "
                       "market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT "
                       "NULL AND market.pari_type_ref <> 10";
-    std::vector<SqlArgument> arguments{now()};
+    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
     if (excludedEventIds) {
         sql += " AND offer_1n2.event_id NOT IN(" + SqliteDbManager::placeholders(excludedEventIds->size()) + ")";
-        append(arguments, *excludedEventIds);
+        appendIdentifiers(arguments, *excludedEventIds);
     }
     const std::vector<std::int64_t> sports = sportIds.value_or(std::vector<std::int64_t>{});
     const std::vector<std::int64_t> comps = competitionIds.value_or(std::vector<std::int64_t>{});
@@ -69,8 +46,8 @@ platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSourc
     if (!sports.empty() || !comps.empty()) {
         sql += " AND ( sports.sport_id IN(" + SqliteDbManager::placeholders(sports.size()) + ") OR comp.comp_id IN(" +
                SqliteDbManager::placeholders(comps.size()) + ") )";
-        append(arguments, sports);
-        append(arguments, comps);
+        appendIdentifiers(arguments, sports);
+        appendIdentifiers(arguments, comps);
     }
     sql += " ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
     if (limit) {
@@ -86,18 +63,16 @@ platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSourc
                             "offer_1n2.event_id = market.event_id LEFT JOIN comp ON comp.comp_id = "
                             "offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE "
                             "offer_1n2.fin_ts >= ? ORDER BY home.pos, market.sort_order ASC LIMIT ?";
-    return eventList(sql, {now(), limit});
+    return eventList(sql, {secondsSince1970(m_serverNow()), limit});
 }
 
 platform::Result<std::vector<EventSportDataModel>, DBError> OddsBettingOfferDataSource::getSportsWithEvents() {
     static const std::string kSql =
         "SELECT DISTINCT * FROM sports WHERE sport_id IN (SELECT c.sport_ref FROM offer_1n2 AS o LEFT JOIN comp AS c "
         "ON o.comp_ref = c.comp_id WHERE o.fin_ts >= ?) ORDER BY sortorder";
-    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {now()},
-                                      [](const SqliteRow& row) {
-                                          return EventSportDataModel{row.integer("sport_id"), row.text("sport"),
-                                                                     row.text("sport_shortcut")};
-                                      });
+    return m_manager.queryOfferRows(kSql, {secondsSince1970(m_serverNow())}, [](const SqliteRow& row) {
+        return EventSportDataModel{row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")};
+    });
 }
 
 platform::Result<std::optional<EventDataModel>, DBError> OddsBettingOfferDataSource::getEvent(std::int64_t eventId) {
@@ -107,8 +82,8 @@ platform::Result<std::optional<EventDataModel>, DBError> OddsBettingOfferDataSou
         "comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON comp.comp_id = "
         "offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE offer_1n2.event_id = ?";
     std::optional<EventDataModel> event;
-    const auto result =
-        query(kSql, {eventId}, [&event](const SqliteRow& row) { event = OfferEventListMapper::event(row); });
+    const auto result = m_manager.queryOffer(
+        kSql, {eventId}, [&event](const SqliteRow& row) { event = OfferEventListMapper::event(row); });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(std::move(event));
 }
@@ -168,7 +143,7 @@ platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> OddsBettingOffe
         "buttons.winner, market.event_id FROM buttons LEFT JOIN market ON market.market_id = buttons.market_id "
         "WHERE buttons.market_id = ? AND outcome__pos = ?";
     std::optional<OutcomeAdvertDataModel> advert;
-    const auto result = query(kSql, {marketId, outcomePos}, [&](const SqliteRow& row) {
+    const auto result = m_manager.queryOffer(kSql, {marketId, outcomePos}, [&](const SqliteRow& row) {
         advert = OutcomeAdvertDataModel{OfferEventListMapper::outcome(row, false), row.integer("event_id"), marketId};
     });
     if (result.isFailure()) return platform::err(result.error());
@@ -177,9 +152,9 @@ platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> OddsBettingOffe
 
 platform::Result<std::optional<platform::Date>, DBError> OddsBettingOfferDataSource::getLastDateFromOffer() {
     std::optional<platform::Date> last;
-    const auto result = query("SELECT MAX(fin_ts) FROM offer_1n2", {}, [&last](const SqliteRow& row) {
+    const auto result = m_manager.queryOffer("SELECT MAX(fin_ts) FROM offer_1n2", {}, [&last](const SqliteRow& row) {
         const auto seconds = row.date("MAX(fin_ts)");
-        last = seconds ? std::optional<platform::Date>(date(*seconds)) : std::nullopt;
+        last = seconds ? std::optional<platform::Date>(dateFromSeconds(*seconds)) : std::nullopt;
     });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(std::move(last));
@@ -199,8 +174,8 @@ platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSourc
                           "market.event_id = offer_1n2.event_id ORDER BY market.pos, market.sort_order ASC LIMIT 1)";
     sql += " WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL AND offer_1n2.event_id IN (" +
            SqliteDbManager::placeholders(eventIds.size()) + ") ";
-    std::vector<SqlArgument> arguments{now()};
-    append(arguments, eventIds);
+    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
+    appendIdentifiers(arguments, eventIds);
     if (marketTypeId) {
         sql += " AND market.pari_type_ref = ? ORDER BY offer_1n2.fin_ts ASC, market.sort_order ASC, "
                "market.index_list ASC";
@@ -218,9 +193,9 @@ platform::Result<std::vector<MarketTypeDataModel>, DBError> OddsBettingOfferData
         "market AS m ON o.event_id = m.event_id LEFT JOIN pari_type AS p ON p.pari_type_id = m.pari_type_ref WHERE "
         "o.fin_ts >= ? AND m.market_id IS NOT NULL AND o.event_id IN (" +
         SqliteDbManager::placeholders(eventIds.size()) + ") \n ORDER BY m.index_list)";
-    std::vector<SqlArgument> arguments{now()};
-    append(arguments, eventIds);
-    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
+    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
+    appendIdentifiers(arguments, eventIds);
+    return m_manager.queryOfferRows(sql, arguments,
                                       [](const SqliteRow& row) {
                                           return MarketTypeDataModel{row.integer("pari_type_id"),
                                                                      row.text("pari_type")};

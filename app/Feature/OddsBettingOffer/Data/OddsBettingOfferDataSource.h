@@ -34,10 +34,7 @@ public:
         const std::set<std::int64_t>& eventIds) override;
 
 private:
-    double now() const;
     bool withShare() const { return m_isShareEnabled && m_isShareEnabled(); }
-    platform::Result<platform::Unit, DBError> query(const std::string& sql, const std::vector<SqlArgument>& arguments,
-                                                    const SqliteDbManager::RowHandler& onRow);
     platform::Result<std::vector<EventDataModel>, DBError> eventList(const std::string& sql,
                                                                       const std::vector<SqlArgument>& arguments);
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Data/Source/Sqlite/DBError.h"
+#include "app/Data/Source/Sqlite/EventDataModel.h"
+#include "app/Data/Source/Sqlite/EventSportDataModel.h"
 #include "app/Feature/OddsBettingOffer/Data/OutcomeAdvertDataModel.h"
-#include "app/Feature/SportsOffer/Data/EventDataModel.h"
-#include "app/Feature/SportsOffer/Data/EventSportDataModel.h"
 #include "app/Feature/SportsOffer/Data/MarketTypeDataModel.h"
 
 #include "platform/core/Result.h"

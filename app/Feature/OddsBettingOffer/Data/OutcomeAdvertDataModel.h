@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/SportsOffer/Data/OutComeDataModel.h"
+#include "app/Data/Source/Sqlite/OutComeDataModel.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
-#include "app/Feature/Tracking/Service/VendorOptinStates.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
+#include "app/Utils/Consent/VendorOptinStates.h"
 
 namespace quorva {
 

@@ -1,6 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.h
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OptinsMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/NotificationAuthorizationRequesterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyUseCaseProtocol.h

@@ -1,9 +1,9 @@
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 
-#include "app/Feature/SportsOffer/Data/OfferEventListMapper.h"
+#include "app/Data/Source/Sqlite/OfferEventListMapper.h"
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace quorva {
 
@@ -18,21 +18,7 @@ EventSportDataModel eventSport(const SqliteRow& row) {
     return {row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")};
 }
 
-void append(std::vector<SqlArgument>& arguments, const std::set<std::int64_t>& ids) {
-    for (const auto id : ids) arguments.emplace_back(id);
-}
-
 }  // namespace
-
-double SportsOfferDataSource::now() const {
-    return std::chrono::duration<double>(m_serverNow().time_since_epoch()).count();
-}
-
-platform::Result<platform::Unit, DBError> SportsOfferDataSource::query(const std::string& sql,
-                                                                       const std::vector<SqlArgument>& arguments,
-                                                                       const SqliteDbManager::RowHandler& onRow) {
-    return SqliteDbManager::query(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, onRow);
-}
 
 platform::Result<std::vector<SportDataModel>, DBError> SportsOfferDataSource::getSportsAndCompetitions() {
     static const std::string kSql =
@@ -42,7 +28,7 @@ platform::Result<std::vector<SportDataModel>, DBError> SportsOfferDataSource::ge
         "INNER JOIN sports on sports.sport_id = comp.sport_ref WHERE offer_1n2.fin_ts > ? "
         "ORDER BY sports.sortorder, comp.comp_order, comp.comp ASC";
     std::vector<SportDataModel> sports;
-    const auto result = query(kSql, {now()}, [&sports](const SqliteRow& row) {
+    const auto result = m_manager.queryOffer(kSql, {secondsSince1970(m_serverNow())}, [&sports](const SqliteRow& row) {
         const auto id = row.integer("sport_id");
         // Grouped by id: two sports sharing a sort order may interleave their rows.
         auto sport = std::find_if(sports.begin(), sports.end(), [id](const auto& s) { return s.id == id; });
@@ -62,8 +48,8 @@ platform::Result<std::vector<CompetitionDataModel>, DBError> SportsOfferDataSour
         "SELECT DISTINCT comp.comp_id, comp.comp, comp.sport_ref, comp.comp_order, comp.comp_flag FROM offer_1n2 "
         "LEFT JOIN comp on comp.comp_id = offer_1n2.comp_ref WHERE offer_1n2.fin_ts > ? AND comp.comp_id IN (" +
         SqliteDbManager::placeholders(ids.size()) + ")";
-    std::vector<SqlArgument> arguments{now()};
-    append(arguments, ids);
+    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
+    appendIdentifiers(arguments, ids);
     return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
                                       competition);
 }
@@ -81,14 +67,14 @@ platform::Result<std::vector<EventDataModel>, DBError> SportsOfferDataSource::ge
                         : " LEFT JOIN market ON market.market_id = (SELECT market_id FROM market WHERE "
                           "market.event_id = offer_1n2.event_id ORDER BY market.pos, market.sort_order ASC LIMIT 1)";
     sql += " WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL AND market.pari_type_ref <> 10";
-    std::vector<SqlArgument> arguments{now()};
+    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
     if (sportId) {
         sql += " AND sports.sport_id = ?";
         arguments.emplace_back(*sportId);
     }
     if (competitionIds) {
         sql += " AND comp.comp_id IN (" + SqliteDbManager::placeholders(competitionIds->size()) + ")";
-        append(arguments, *competitionIds);
+        appendIdentifiers(arguments, *competitionIds);
     }
     if (marketTypeId) {
         sql += " AND market.pari_type_ref = ? ORDER BY offer_1n2.fin_ts ASC, market.sort_order ASC, "
@@ -99,7 +85,7 @@ platform::Result<std::vector<EventDataModel>, DBError> SportsOfferDataSource::ge
     }
     const bool withShare = m_isShareEnabled && m_isShareEnabled();
     OfferEventListMapper mapper;
-    const auto result = query(sql, arguments, [&mapper](const SqliteRow& row) { mapper.add(row); });
+    const auto result = m_manager.queryOffer(sql, arguments, [&mapper](const SqliteRow& row) { mapper.add(row); });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(mapper.finish(m_manager, withShare));
 }
@@ -111,10 +97,10 @@ platform::Result<std::vector<MarketTypeDataModel>, DBError> SportsOfferDataSourc
         "LEFT JOIN market AS m ON o.event_id = m.event_id LEFT JOIN pari_type AS p ON p.pari_type_id = "
         "m.pari_type_ref LEFT JOIN comp AS c ON c.comp_id = o.comp_ref LEFT JOIN sports AS s ON s.sport_id = "
         "c.sport_ref WHERE o.fin_ts >= ? AND m.market_id IS NOT NULL AND m.pari_type_ref <> 10";
-    std::vector<SqlArgument> arguments{now()};
+    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
     if (competitionIds) {
         sql += " AND c.comp_id IN (" + SqliteDbManager::placeholders(competitionIds->size()) + ")";
-        append(arguments, *competitionIds);
+        appendIdentifiers(arguments, *competitionIds);
     }
     if (sportId) {
         sql += " AND s.sport_id = ?";
@@ -130,8 +116,8 @@ platform::Result<std::vector<MarketTypeDataModel>, DBError> SportsOfferDataSourc
 
 platform::Result<std::optional<EventSportDataModel>, DBError> SportsOfferDataSource::getSport(std::int64_t id) {
     std::optional<EventSportDataModel> sport;
-    const auto result = query("SELECT * FROM sports WHERE sport_id = ? LIMIT 1", {id},
-                              [&sport](const SqliteRow& row) { sport = eventSport(row); });
+    const auto result = m_manager.queryOffer("SELECT * FROM sports WHERE sport_id = ? LIMIT 1", {id},
+                                             [&sport](const SqliteRow& row) { sport = eventSport(row); });
     if (result.isFailure()) return platform::err(result.error());
     return platform::ok(std::move(sport));
 }
@@ -139,7 +125,7 @@ platform::Result<std::optional<EventSportDataModel>, DBError> SportsOfferDataSou
 platform::Result<std::optional<EventCompetitionDataModel>, DBError> SportsOfferDataSource::getCompetition(
     std::int64_t id) {
     std::optional<EventCompetitionDataModel> found;
-    const auto result = query(
+    const auto result = m_manager.queryOffer(
         "SELECT * FROM comp LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE comp_id = ? LIMIT 1", {id},
         [&found](const SqliteRow& row) {
             found = EventCompetitionDataModel{row.integer("comp_id"), row.text("comp"), row.text("comp_flag"),

@@ -29,10 +29,6 @@ public:
     platform::Result<std::optional<EventCompetitionDataModel>, DBError> getCompetition(std::int64_t id) override;
 
 private:
-    double now() const;
-    platform::Result<platform::Unit, DBError> query(const std::string& sql, const std::vector<SqlArgument>& arguments,
-                                                    const SqliteDbManager::RowHandler& onRow);
-
     SqliteDbManager& m_manager;
     std::function<platform::Date()> m_serverNow;
     std::function<bool()> m_isShareEnabled;

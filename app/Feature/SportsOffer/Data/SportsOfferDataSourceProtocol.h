@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Data/Source/Sqlite/DBError.h"
+#include "app/Data/Source/Sqlite/EventCompetitionDataModel.h"
+#include "app/Data/Source/Sqlite/EventDataModel.h"
+#include "app/Data/Source/Sqlite/EventSportDataModel.h"
 #include "app/Feature/SportsOffer/Data/CompetitionDataModel.h"
-#include "app/Feature/SportsOffer/Data/EventCompetitionDataModel.h"
-#include "app/Feature/SportsOffer/Data/EventDataModel.h"
-#include "app/Feature/SportsOffer/Data/EventSportDataModel.h"
 #include "app/Feature/SportsOffer/Data/MarketTypeDataModel.h"
 #include "app/Feature/SportsOffer/Data/SportDataModel.h"
 

@@ -1,12 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CompetitionDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/EventCompetitionDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/EventDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/EventSportDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/MarketEventDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/OfferEventListMapper.h
-  ${CMAKE_CURRENT_LIST_DIR}/OfferEventListMapper.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OutComeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketTypeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsOfferDataSourceProtocol.h

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
 
 #include <cstdint>
 #include <map>

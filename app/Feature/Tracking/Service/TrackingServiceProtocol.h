@@ -7,7 +7,7 @@
 #include "app/Feature/Tracking/Service/BatchTrackingDataSourceProtocol.h"
 #include "app/Feature/Tracking/Service/FirebaseAnalyticsServiceProtocol.h"
 #include "app/Feature/Tracking/Service/TechnicalHitSenderProtocol.h"
-#include "app/Feature/Tracking/Service/VendorOptinStates.h"
+#include "app/Utils/Consent/VendorOptinStates.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TagCommanderService.h
   ${CMAKE_CURRENT_LIST_DIR}/TagCommanderService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackingVendorServiceProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/VendorOptinStates.h
   ${CMAKE_CURRENT_LIST_DIR}/AdjustEvent.h
   ${CMAKE_CURRENT_LIST_DIR}/AdjustServiceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AdjustService.h

@@ -1,4 +1,3 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyDomainModelsTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyRepositoryTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyUseCaseTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Data/PrivacyRepositoryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/PrivacyUseCaseTest.cpp)

@@ -2,7 +2,7 @@
 
 #include "app/Feature/SplashScreen/Data/FetchDBModels.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>

@@ -5,6 +5,7 @@
 #include "app/Feature/Tracking/Service/BatchService.h"
 #include "app/Feature/Tracking/Service/FirebaseAnalyticsService.h"
 #include "app/Feature/Tracking/Service/TrackingService.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/attribution/AttributionClient.h"
 #include "platform/push/PushClient.h"
@@ -12,44 +13,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace quorva::test {
-
-// Keeps every request and answers each with an empty 204.
-class RecordingTransport final : public platform::HttpTransportProtocol {
-public:
-    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest request,
-                                             std::shared_ptr<platform::DispatchQueueProtocol> completionQueue,
-                                             platform::HttpCompletion completion) override {
-        {
-            std::lock_guard lock(m_mutex);
-            m_requests.push_back(request);
-        }
-        completionQueue->async([completion = std::move(completion)] {
-            platform::HttpResponse response;
-            response.statusCode = 204;
-            completion(platform::ok(response));
-        });
-        return nullptr;
-    }
-
-    std::vector<platform::HttpRequest> requests() const {
-        std::lock_guard lock(m_mutex);
-        return m_requests;
-    }
-    std::vector<std::string> urls() const {
-        std::vector<std::string> out;
-        for (const auto& request : requests()) out.push_back(request.url);
-        return out;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<platform::HttpRequest> m_requests;
-};
 
 inline constexpr const char* kVendorId = "0D7E2F0A-5A4B-4C1D-9E8F-0123456789AB";
 

@@ -1,6 +1,6 @@
 #include "app/Utils/ChipFilter/ChipFilterContainerViewModel.h"
 
-#include "Support/Fakes/RecordingChipFilterContainerView.h"
+#include "tests/Support/Fakes/RecordingChipFilterContainerView.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/DashLine.h"
 
-#include "PixelChecks.h"
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"

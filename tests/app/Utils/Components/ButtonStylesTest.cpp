@@ -5,8 +5,8 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
-#include "PixelChecks.h"
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 #include "designsystem/ZNTFontRegistry.h"
 
 #include <QtTest/QTest>

@@ -8,7 +8,7 @@
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 #include "designsystem/ZNTFontRegistry.h"
 
 #include <QtTest/QTest>

@@ -2,7 +2,7 @@
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/TableViewCell.h"

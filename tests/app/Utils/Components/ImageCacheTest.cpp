@@ -2,7 +2,8 @@
 #include "app/Utils/Images/ImageManager.h"
 #include "app/Utils/Images/RemoteImageLoader.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/net/HttpErrorCode.h"
@@ -14,31 +15,14 @@
 namespace quorva {
 namespace {
 
-// Answers every request with the next scripted response, on the completion queue.
-class FakeHttpTransport final : public platform::HttpTransportProtocol {
-public:
-    std::vector<std::string> requestedUrls;
-    int statusCode = 200;
-    std::string body = "png-bytes";
-
-    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest request,
-                                             std::shared_ptr<platform::DispatchQueueProtocol> queue,
-                                             platform::HttpCompletion completion) override {
-        requestedUrls.push_back(request.url);
-        platform::HttpResponse response;
-        response.statusCode = statusCode;
-        response.body = body;
-        queue->async([completion, response] { completion(platform::ok(response)); });
-        return nullptr;
-    }
-};
-
 class ImageCacheTest : public ::testing::Test {
 protected:
+    ImageCacheTest() { transport->respond(200, "png-bytes"); }
+
     test::TemporaryDirectory directory;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>(clock);
-    std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
+    std::shared_ptr<test::FakeHttpTransport> transport = std::make_shared<test::FakeHttpTransport>();
     std::shared_ptr<ImageDiskCache> cache = std::make_shared<ImageDiskCache>(directory / "images", clock);
     std::shared_ptr<RemoteImageLoader> loader = std::make_shared<RemoteImageLoader>(transport, cache, queue);
 
@@ -61,11 +45,11 @@ TEST_F(ImageCacheTest, SetupExpiresEntriesAfterOneDay_SoTheyAreDownloadedAgain) 
     EXPECT_EQ(load("https://cdn.example/promo.png"), "png-bytes");
     clock->advance(std::chrono::hours(23));
     EXPECT_EQ(load("https://cdn.example/promo.png"), "png-bytes");
-    EXPECT_EQ(transport->requestedUrls.size(), 1u) << "fresh entries come from the disk";
+    EXPECT_EQ(transport->urls().size(), 1u) << "fresh entries come from the disk";
     clock->advance(std::chrono::hours(1));
-    transport->body = "new-bytes";
+    transport->respond(200, "new-bytes");
     EXPECT_EQ(load("https://cdn.example/promo.png"), "new-bytes");
-    EXPECT_EQ(transport->requestedUrls.size(), 2u);
+    EXPECT_EQ(transport->urls().size(), 2u);
 }
 
 TEST_F(ImageCacheTest, SetupClearsTheDiskCacheOnlyWhenTheDebugValueAsks) {
@@ -104,7 +88,7 @@ TEST_F(ImageCacheTest, InterruptedStoreLeavesTheEntryMissingNeverHalfAnImage) {
 }
 
 TEST_F(ImageCacheTest, FailedAnswersAreNotCached_AndUrlsNeverNameFilesOutsideTheFolder) {
-    transport->statusCode = 404;
+    transport->respond(404, "png-bytes");
     EXPECT_EQ(load("https://cdn.example/missing.png"), std::nullopt);
     EXPECT_EQ(cache->data("https://cdn.example/missing.png"), std::nullopt);
 

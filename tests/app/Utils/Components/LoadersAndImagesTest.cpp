@@ -5,8 +5,9 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/Appearance.h"
 
-#include "Support/TemporaryDirectory.h"
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"
@@ -74,26 +75,6 @@ TEST_F(LoadersTest, AnimatedLoader_PlaysTheLoaderOfTheAppearance_AndStaysStopped
     EXPECT_TRUE(guard.isNull());
 }
 
-class FakeImageTransport final : public platform::HttpTransportProtocol {
-public:
-    std::string body;
-    std::vector<std::pair<std::shared_ptr<platform::DispatchQueueProtocol>, platform::HttpCompletion>> pending;
-    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest, std::shared_ptr<platform::DispatchQueueProtocol> queue,
-                                             platform::HttpCompletion completion) override {
-        pending.emplace_back(std::move(queue), std::move(completion));
-        return nullptr;
-    }
-    void answer() {
-        for (auto& [queue, completion] : pending) {
-            platform::HttpResponse response;
-            response.statusCode = 200;
-            response.body = body;
-            queue->async([completion, response] { completion(platform::ok(response)); });
-        }
-        pending.clear();
-    }
-};
-
 class RemoteImageTest : public LoadersTest {
 protected:
     RemoteImageTest() {
@@ -103,12 +84,13 @@ protected:
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
-        transport->body = bytes.toStdString();
+        transport->respond(200, bytes.toStdString());
+        transport->holdAnswers();
     }
     test::TemporaryDirectory directory;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>(clock);
-    std::shared_ptr<FakeImageTransport> transport = std::make_shared<FakeImageTransport>();
+    std::shared_ptr<test::FakeHttpTransport> transport = std::make_shared<test::FakeHttpTransport>();
     std::shared_ptr<RemoteImageLoader> loader = std::make_shared<RemoteImageLoader>(
         transport, std::make_shared<ImageDiskCache>(directory / "images", clock), queue);
 };
@@ -122,7 +104,7 @@ TEST_F(RemoteImageTest, ShimmerCoversTheViewWhileLoading_ImageDecodedAtTheSizeAt
     EXPECT_FALSE(shimmer->isHidden());
     EXPECT_EQ(shimmer->geometry(), view.rect());
     view.resize(300, 300);  // later size does not change the decoding target
-    transport->answer();
+    transport->answerHeld();
     queue->runUntilIdle();
     EXPECT_TRUE(shimmer->isHidden());
     ASSERT_TRUE(view.image());
@@ -150,7 +132,7 @@ TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndKeepsTheIndicatorItFinds
     view.setRemoteImage("https://cdn.example/splash.png", loader);
     EXPECT_EQ(view.currentIndicatorView(), nullptr);
     EXPECT_TRUE(view.activityIndicator()->isHidden());
-    transport->answer();
+    transport->answerHeld();
     queue->runUntilIdle();
     EXPECT_TRUE(view.activityIndicator()->isHidden());
     EXPECT_EQ(view.lastOptions()->scaleFactor, 2);

@@ -15,8 +15,8 @@
 #include "app/Utils/Views/RadioButtonView.h"
 #include "app/Utils/Views/SportIcon.h"
 
-#include "PixelChecks.h"
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 

@@ -1,6 +1,6 @@
 #include "app/Utils/Snackbar/Snackbar.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"

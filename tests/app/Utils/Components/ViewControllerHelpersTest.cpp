@@ -1,6 +1,6 @@
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"

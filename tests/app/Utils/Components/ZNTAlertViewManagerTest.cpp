@@ -2,7 +2,7 @@
 #include "app/Utils/PopIn/ZNTBaseAlertView.h"
 #include "app/Utils/Resources/Appearance.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"

@@ -1,6 +1,6 @@
 #include "app/Utils/PageViewController/ZNTTabPager.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"

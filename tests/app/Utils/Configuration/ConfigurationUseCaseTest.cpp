@@ -1,8 +1,9 @@
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 
-#include "Support/BackendProcess.h"
-#include "Support/TemporaryDirectory.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/ConfigurationTestStack.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ bool hasBreadcrumb(const std::string& text) {
 class ConfigurationUseCaseTest : public ::testing::Test {
 protected:
     void SetUp() override { CrashReporter::shared().reset(); }
-    ConfigurationTestStack m_stack{kNoBackend};
+    test::InMemoryConfiguration m_stack{kNoBackend};
 };
 
 TEST_F(ConfigurationUseCaseTest, DefaultsBeforeAnyFetch) {

@@ -1,7 +1,7 @@
 #include "app/Utils/Configuration/Configurations.h"
 #include "app/Utils/Configuration/EnvironmentUseCase.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>

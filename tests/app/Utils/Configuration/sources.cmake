@@ -1,4 +1,3 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/ConfigurationTestStack.h
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationsTest.cpp)

@@ -1,6 +1,6 @@
 #include "app/Utils/DesignSystem/HtmlFormatter.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtGui/QFontInfo>
 

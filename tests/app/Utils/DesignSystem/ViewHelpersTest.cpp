@@ -3,7 +3,7 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>

@@ -3,7 +3,7 @@
 #include "app/Utils/DesignSystem/ZNTTextField.h"
 #include "app/Utils/Resources/R.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtGui/QFontInfo>
 #include <QtWidgets/QTextBrowser>

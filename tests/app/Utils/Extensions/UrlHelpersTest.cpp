@@ -1,6 +1,6 @@
 #include "app/Utils/Extensions/UrlHelpers.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

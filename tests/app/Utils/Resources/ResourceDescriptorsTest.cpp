@@ -2,7 +2,7 @@
 
 #include "app/Utils/Resources/R.h"
 
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>

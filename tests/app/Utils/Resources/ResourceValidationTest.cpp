@@ -1,7 +1,7 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/ResourceValidation.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

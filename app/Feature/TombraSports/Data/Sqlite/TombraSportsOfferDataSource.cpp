@@ -1,6 +1,6 @@
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 
-#include <chrono>
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 
 namespace quorva {
 
@@ -11,13 +11,6 @@ constexpr const char* kGridColumns =
     "    g.status_id AS grid_status_id, g.numtir_interne, g.game_id, g.pool_id,\n"
     "    t.type_id, t.events_count, t.sport_id, t.product_id, t.label AS type_label,\n"
     "    t.outcome_labels, t.barcode_id, t.deeplink, t.max_stake, t.max_double, t.max_triple";
-
-platform::Date date(double seconds) {
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
-}
-
-double seconds(platform::Date date) { return std::chrono::duration<double>(date.time_since_epoch()).count(); }
 
 TombraSportsGridDataModel grid(const SqliteRow& row) {
     TombraSportsGridDataModel grid;
@@ -35,7 +28,7 @@ TombraSportsGridDataModel grid(const SqliteRow& row) {
     grid.type.maxTriple = row.integer("max_triple");
     grid.pariTypeId = row.integer("pari_type_id");
     grid.gridNumber = row.integer("grid_number");
-    grid.validityDate = date(row.date("end_date").value_or(0));
+    grid.validityDate = dateFromSeconds(row.date("end_date"));
     grid.pactole = row.optionalText("pactole");
     grid.sortOrder = row.integer("grid_sort_order");
     grid.statusId = row.integer("grid_status_id");
@@ -54,7 +47,7 @@ TombraSportsEventDataModel match(const SqliteRow& row) {
     event.team1 = row.text("team_1");
     event.team2 = row.text("team_2");
     event.statusId = row.integer("event_status_id");
-    if (const auto when = row.date("event_date")) event.date = date(*when);
+    if (const auto when = row.date("event_date")) event.date = dateFromSeconds(*when);
     event.handicap = row.integer("handicap");
     return event;
 }
@@ -80,8 +73,7 @@ platform::Result<std::vector<TombraSportsGridDataModel>, DBError> TombraSportsOf
                             "\n    from tombrafoot_grid AS g left JOIN tombrafoot_type AS t ON g.type_id = t.type_id"
                             "\n    WHERE " +
                             condition + "\n    ORDER BY sort_order ASC";
-    return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, {seconds(now)},
-                                      grid);
+    return m_manager.queryOfferRows(sql, {secondsSince1970(now)}, grid);
 }
 
 platform::Result<TombraSportsGridDataModel, DBError> TombraSportsOfferDataSource::getOpenGrid(
@@ -125,7 +117,7 @@ std::optional<std::pair<std::int64_t, platform::Date>> TombraSportsOfferDataSour
     std::optional<std::pair<std::int64_t, platform::Date>> status;
     const auto result = SqliteDbManager::query(
         m_manager.offerDatabase(), SqliteDbManager::kOfferName, kSql, {numtirInterne}, [&status](const SqliteRow& row) {
-            if (!status) status = {row.integer("status_id"), date(row.date("end_date").value_or(0))};
+            if (!status) status = {row.integer("status_id"), dateFromSeconds(row.date("end_date"))};
         });
     if (result.isFailure()) return std::nullopt;
     return status;

@@ -1,5 +1,6 @@
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsResultDataSource.h"
 
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Utils/Helpers/DateExtensions.h"
 
@@ -17,13 +18,6 @@ constexpr const char* kGridColumns =
     "r.game_id,\nr.status_ref, r.payment_ts, r.gagnantes, r.rapports, r.pronostics, r.completed,\n"
     "t.type_id, t.events_count, t.sport_id, t.product_id,\nt.label, t.outcome_labels, t.barcode_id, t.deeplink, "
     "t.max_stake";
-
-platform::Date date(double seconds) {
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
-}
-
-double seconds(platform::Date date) { return std::chrono::duration<double>(date.time_since_epoch()).count(); }
 
 std::vector<std::string_view> pieces(const std::string& text) {
     std::vector<std::string_view> parts;
@@ -71,12 +65,12 @@ TombraSportsGridDataModel grid(const SqliteRow& row) {
     grid.type = type(row);
     grid.pariTypeId = row.integer("pari_type_id");
     grid.gridNumber = row.integer("res__event_id");
-    grid.validityDate = date(row.date("fin_ts").value_or(0));
+    grid.validityDate = dateFromSeconds(row.date("fin_ts"));
     grid.pactole = row.optionalText("pactole");
     grid.numtirInterne = row.integer("numtir_interne");
     grid.gameId = row.integer("game_id");
     grid.statusRef = row.integer("status_ref");
-    if (const auto paid = row.date("payment_ts")) grid.paymentTs = date(*paid);
+    if (const auto paid = row.date("payment_ts")) grid.paymentTs = dateFromSeconds(*paid);
     grid.gagnantes = TombraSportsResultDataSource::integers(row.text("gagnantes"));
     grid.rapports = TombraSportsResultDataSource::decimals(row.text("rapports"));
     grid.pronostics = TombraSportsResultDataSource::integers(row.text("pronostics"));
@@ -123,14 +117,14 @@ platform::Result<std::vector<TombraSportsGridDataModel>, DBError> TombraSportsRe
         const auto to = DateExtensions::endOfDay(*endDate);
         if (from && to) {
             conditions.emplace_back("fin_ts BETWEEN ? AND ?");
-            arguments.emplace_back(seconds(*from));
-            arguments.emplace_back(seconds(*to));
+            arguments.emplace_back(secondsSince1970(*from));
+            arguments.emplace_back(secondsSince1970(*to));
         }
     }
     if (hasJackpot.value_or(false)) conditions.emplace_back("COALESCE (pactole, '') <> ''");
     if (types && !types->empty()) {
         conditions.push_back("tombrafoot_type_id IN (" + SqliteDbManager::placeholders(types->size()) + ")");
-        for (const auto id : *types) arguments.emplace_back(id);
+        appendIdentifiers(arguments, *types);
     }
     std::string selection;
     for (const auto& condition : conditions) selection += (selection.empty() ? "WHERE " : " AND ") + condition;

@@ -2,8 +2,8 @@
 #include "app/Data/Source/Api/MoyaProvider.h"
 #include "app/Data/Source/Api/ZNTApiTarget.h"
 
-#include "Support/BackendProcess.h"
-#include "Support/PumpedQueue.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
 #include "platform/net/CurlHttpTransport.h"
 
 #include <gtest/gtest.h>

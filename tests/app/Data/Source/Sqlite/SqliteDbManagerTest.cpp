@@ -1,6 +1,6 @@
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -3,7 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartBetDataModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetDomainModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostGridUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
+#include "tests/Support/Fakes/FakeServerDateRepository.h"
 
 #include <chrono>
 #include <memory>
@@ -13,17 +13,6 @@
 namespace quorva::test {
 
 inline platform::Date cartNow() { return platform::Date{} + std::chrono::hours(24 * 365 * 56); }
-
-// The server-corrected now is whatever the test sets.
-class FixedServerDateRepository final : public ServerDateRepositoryProtocol {
-public:
-    double timeDelta() const override { return 0; }
-    std::shared_ptr<platform::HttpTask> retrieveServerTime(std::function<void(ServerDateResult)>) override {
-        return nullptr;
-    }
-    platform::Date serverNow() const override { return now; }
-    platform::Date now = cartNow();
-};
 
 class FakeCombiBoostGrid final : public CombiBoostGridUseCaseProtocol {
 public:

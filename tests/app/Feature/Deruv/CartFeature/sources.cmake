@@ -1,11 +1,13 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CartTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/Data/CartDataSourceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartDomainModelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartErrorUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartGainUseCaseTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Domain/CartTypeUseCaseTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CartUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/CartOfferRefreshTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartTrackingUseCaseTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Data/CartDataSourceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/CartTypeUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/CartUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FakeCartOfferDB.h
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartBetTypeUIModelTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CartOfferRefreshTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp)

@@ -1,7 +1,7 @@
 // The web-analytics vendor: consent as opt-out, screen and click conventions, technical hits.
 #include "app/Feature/Tracking/Service/ATInternetService.h"
 
-#include "app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/sdk/CrashReporter.h"
 
@@ -10,7 +10,7 @@
 namespace quorva {
 namespace {
 
-using test::RecordingTransport;
+using test::FakeHttpTransport;
 
 class ATInternetServiceTest : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>(clock);
-    std::shared_ptr<RecordingTransport> transport = std::make_shared<RecordingTransport>();
+    std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
     std::shared_ptr<platform::WebAnalyticsTracker> tracker = std::make_shared<platform::WebAnalyticsTracker>();
     std::shared_ptr<ATInternetService> service = makeService();
 };

@@ -1,7 +1,7 @@
 // The attribution vendor: consent as offline/enabled, events, the tracking prompt, the environment.
 #include "app/Feature/Tracking/Service/AdjustService.h"
 
-#include "app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace quorva {
 namespace {
 
-using test::RecordingTransport;
+using test::FakeHttpTransport;
 
 class AdjustServiceTest : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
-    std::shared_ptr<RecordingTransport> transport = std::make_shared<RecordingTransport>();
+    std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
     std::shared_ptr<platform::AttributionClient> client;
     std::shared_ptr<AdjustService> service = makeService();
 };

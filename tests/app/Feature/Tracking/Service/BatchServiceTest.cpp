@@ -2,8 +2,8 @@
 #include "app/Feature/Tracking/Service/BatchService.h"
 
 #include "app/Feature/Tracking/Service/BatchEventDataMapping.h"
-#include "Support/PumpedQueue.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/sdk/CrashReporter.h"

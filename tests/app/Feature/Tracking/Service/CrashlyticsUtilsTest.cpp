@@ -2,7 +2,7 @@
 #include "app/Feature/Tracking/Service/CrashlyticsUtils.h"
 
 #include "app/Feature/Tracking/Service/CrashlyticsService.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include <fstream>
 

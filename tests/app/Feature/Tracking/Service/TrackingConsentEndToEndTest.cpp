@@ -1,40 +1,16 @@
 // Consent against the local backend: which hits reach its collector for which answer.
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
-#include "app/Feature/Tracking/TrackingTestSupport.h"
-#include "Support/BackendProcess.h"
-#include "Support/PumpedQueue.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/net/CurlHttpTransport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-
 namespace quorva {
 namespace {
-
-// Counts the requests still under way, so the test knows when every hit has landed.
-class CountingTransport final : public platform::HttpTransportProtocol {
-public:
-    explicit CountingTransport(std::shared_ptr<platform::HttpTransportProtocol> inner) : m_inner(std::move(inner)) {}
-
-    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest request,
-                                             std::shared_ptr<platform::DispatchQueueProtocol> completionQueue,
-                                             platform::HttpCompletion completion) override {
-        ++m_outstanding;
-        return m_inner->send(std::move(request), std::move(completionQueue),
-                             [this, completion = std::move(completion)](platform::HttpResult result) {
-                                 completion(std::move(result));
-                                 --m_outstanding;
-                             });
-    }
-    int outstanding() const { return m_outstanding; }
-
-private:
-    std::shared_ptr<platform::HttpTransportProtocol> m_inner;
-    std::atomic<int> m_outstanding{0};
-};
 
 class TrackingConsentEndToEndTest : public ::testing::Test {
 protected:
@@ -50,7 +26,7 @@ protected:
 
     // Waits for every hit sent so far, then reads what the collector kept (and forgets it).
     nlohmann::json collected() {
-        EXPECT_TRUE(queue->runUntil([&] { return transport->outstanding() == 0; }));
+        EXPECT_TRUE(queue->runUntil([&] { return transport->inFlight() == 0; }));
         const auto answer = call(platform::HttpMethod::get, "/_test/collector");
         EXPECT_TRUE(answer.isSuccess());
         call(platform::HttpMethod::delete_, "/_test/collector");
@@ -74,7 +50,14 @@ protected:
     testsupport::BackendProcess backend;
     std::shared_ptr<testsupport::PumpedQueue> queue = std::make_shared<testsupport::PumpedQueue>();
     std::shared_ptr<platform::CurlHttpTransport> curl = std::make_shared<platform::CurlHttpTransport>();
-    std::shared_ptr<CountingTransport> transport = std::make_shared<CountingTransport>(curl);
+    std::shared_ptr<test::FakeHttpTransport> transport = forwardingTo(curl);
+
+    // Counts the requests still under way, so the test knows when every hit has landed.
+    static std::shared_ptr<test::FakeHttpTransport> forwardingTo(std::shared_ptr<platform::HttpTransportProtocol> inner) {
+        auto transport = std::make_shared<test::FakeHttpTransport>();
+        transport->forwardTo(std::move(inner));
+        return transport;
+    }
 };
 
 TEST_F(TrackingConsentEndToEndTest, ConsentTable_HitsReachTheCollectorOnlyWhereAllowed) {

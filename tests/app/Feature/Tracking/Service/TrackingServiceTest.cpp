@@ -2,8 +2,8 @@
 #include "app/Feature/Tracking/Service/TrackingService.h"
 
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
-#include "app/Feature/Tracking/TrackingTestSupport.h"
-#include "Support/TemporaryDirectory.h"
+#include "tests/app/Feature/Tracking/TrackingTestSupport.h"
+#include "tests/Support/TemporaryDirectory.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace quorva {
 namespace {
 
-using test::RecordingTransport;
+using test::FakeHttpTransport;
 using test::TrackingStack;
 
 // What each vendor does for the player, read back from the clients.
@@ -42,7 +42,7 @@ protected:
 
     quorva::test::TemporaryDirectory directory;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
-    std::shared_ptr<RecordingTransport> transport = std::make_shared<RecordingTransport>();
+    std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>();
     TrackingStack stack{"http://collect.test", transport, queue, directory.path() / "push.json"};
 };
 
@@ -69,7 +69,7 @@ TEST_F(TrackingServiceTest, ConsentTable_EachCategoryDrivesItsVendors) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         quorva::test::TemporaryDirectory rowDirectory;
-        auto rowTransport = std::make_shared<RecordingTransport>();
+        auto rowTransport = std::make_shared<FakeHttpTransport>();
         TrackingStack rowStack("http://collect.test", rowTransport, queue, rowDirectory.path() / "push.json");
         rowStack.service->initialize(OptinsMapping::map(row.consent));
 

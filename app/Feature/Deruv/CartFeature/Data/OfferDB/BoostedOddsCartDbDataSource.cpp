@@ -1,32 +1,26 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
 
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 #include "app/Utils/Logging/DLog.h"
 
-#include <chrono>
 
 namespace quorva {
 
 namespace {
 
-platform::Date date(std::optional<double> seconds) {
-    if (!seconds) return platform::Date{};
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(*seconds));
-}
-
 template <typename T>
 platform::Result<std::vector<T>, DBError> collect(SqliteDbManager& manager, const std::string& prefix,
                                                   const std::vector<std::int64_t>& identifiers,
                                                   const std::string& suffix, T (*map)(const SqliteRow&)) {
-    const std::string sql = prefix + SqliteDbManager::placeholders(identifiers.size()) + suffix;
-    return SqliteDbManager::queryRows(manager.offerDatabase(), SqliteDbManager::kOfferName, sql,
-                                      std::vector<SqlArgument>(identifiers.begin(), identifiers.end()), map);
+    std::vector<SqlArgument> arguments;
+    appendIdentifiers(arguments, identifiers);
+    return manager.queryOfferRows(prefix + SqliteDbManager::placeholders(identifiers.size()) + suffix, arguments, map);
 }
 
 BoostedOddsDataModel boostedOddsRow(const SqliteRow& row) {
     BoostedOddsDataModel model;
     model.marketBonusId = row.integer("marketbonus_id");
-    model.finTs = date(row.date("fin_ts"));
+    model.finTs = dateFromSeconds(row.date("fin_ts"));
     model.bonusPer = row.integer("bonus_per");
     model.coteBefore = row.real("cote_before");
     model.coteAfter = row.real("cote_after");

@@ -1,19 +1,14 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <charconv>
-#include <chrono>
 #include <set>
 
 namespace quorva {
 
 namespace {
-
-platform::Date date(double seconds) {
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
-}
 
 // The market part of "<market id>_<position>"; none when the text is not of that form.
 std::optional<std::int64_t> marketIdOf(const std::string& identifier) {
@@ -24,13 +19,6 @@ std::optional<std::int64_t> marketIdOf(const std::string& identifier) {
     const auto [stop, error] = std::from_chars(identifier.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
-}
-
-template <typename T>
-platform::Result<std::vector<T>, DBError> collect(SqliteDbManager& manager, const std::string& sql,
-                                                  const std::vector<SqlArgument>& arguments,
-                                                  T (*map)(const SqliteRow&)) {
-    return SqliteDbManager::queryRows(manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments, map);
 }
 
 ButtonDataModel button(const SqliteRow& row) {
@@ -65,8 +53,8 @@ MarketDataModel market(const SqliteRow& row) {
 Offer1N2DataModel offer1N2(const SqliteRow& row) {
     Offer1N2DataModel model;
     model.eventId = row.integer("event_id");
-    if (const auto start = row.date("start_ts")) model.startTs = date(*start);
-    if (const auto end = row.date("fin_ts")) model.finTs = date(*end);
+    if (const auto start = row.date("start_ts")) model.startTs = dateFromSeconds(*start);
+    if (const auto end = row.date("fin_ts")) model.finTs = dateFromSeconds(*end);
     model.compRef = row.integer("comp_ref");
     model.match = row.text("match");
     model.sportId = row.integer("sport_ref");
@@ -87,12 +75,12 @@ platform::Result<std::vector<ButtonDataModel>, DBError> SqliteOfferDBDataSource:
     }
     std::vector<SqlArgument> arguments;
     arguments.reserve(marketIds.size() + identifiers.size());
-    for (const auto id : marketIds) arguments.emplace_back(id);
-    for (const auto& identifier : identifiers) arguments.emplace_back(identifier);
+    appendIdentifiers(arguments, marketIds);
+    appendIdentifiers(arguments, identifiers);
     const std::string sql = "select b.market_id || '_' || b.pos AS identifier, b.* from buttons b WHERE b.market_id IN (" +
                             SqliteDbManager::placeholders(marketIds.size()) + ") AND identifier IN (" +
                             SqliteDbManager::placeholders(identifiers.size()) + ")";
-    return collect(m_manager, sql, arguments, &button);
+    return m_manager.queryOfferRows(sql, arguments, &button);
 }
 
 platform::Result<std::vector<MarketDataModel>, DBError> SqliteOfferDBDataSource::markets(
@@ -100,7 +88,7 @@ platform::Result<std::vector<MarketDataModel>, DBError> SqliteOfferDBDataSource:
     DLOG_INFO("Start markets(identifiers:)");
     const std::string sql =
         "select * from market WHERE market_id IN (" + SqliteDbManager::placeholders(identifiers.size()) + ")";
-    return collect(m_manager, sql, std::vector<SqlArgument>(identifiers.begin(), identifiers.end()), &market);
+    return m_manager.queryOfferRows(sql, std::vector<SqlArgument>(identifiers.begin(), identifiers.end()), &market);
 }
 
 platform::Result<std::vector<Offer1N2DataModel>, DBError> SqliteOfferDBDataSource::offers1N2(
@@ -111,7 +99,7 @@ platform::Result<std::vector<Offer1N2DataModel>, DBError> SqliteOfferDBDataSourc
         "offer_1n2.match, offer_1n2.stat_id FROM offer_1n2 LEFT JOIN comp ON offer_1n2.comp_ref = comp.comp_id "
         "WHERE event_id IN (" +
         SqliteDbManager::placeholders(identifiers.size()) + ")";
-    return collect(m_manager, sql, std::vector<SqlArgument>(identifiers.begin(), identifiers.end()), &offer1N2);
+    return m_manager.queryOfferRows(sql, std::vector<SqlArgument>(identifiers.begin(), identifiers.end()), &offer1N2);
 }
 
 }  // namespace quorva

@@ -5,10 +5,11 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/BetSlipDataMatrixError.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/DataMatrix.h"
-#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
 #include "app/Feature/TombraSports/Data/TombraSportsBetDataModel.h"
 #include "app/Feature/TombraSports/Data/TombraSportsEventDataModel.h"
 #include "app/Feature/TombraSports/Data/TombraSportsGridDataModel.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
 #include "platform/core/Result.h"
 #include "platform/time/TimeZone.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Data/Source/Store/RealmDB.h"
 #include "app/Utils/Resources/R.h"
-#include "designsystem/DesignSystemTestSupport.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"

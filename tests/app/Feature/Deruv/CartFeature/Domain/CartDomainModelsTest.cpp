@@ -2,7 +2,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainMapping.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ protected:
         }
         return cart;
     }
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
     CombiBoostIncentiveUseCase m_useCase{m_grid, m_configuration};
 };
@@ -109,7 +110,7 @@ TEST_F(CombiBoostIncentiveUseCaseTest, UpdateBoostIncentive_NoneForErrorsOtherTy
     EXPECT_FALSE(unreadable.boostIncentive);
 
     m_grid->grid = CombiBoostGridDomainModel{"G", {{3, 5.0}}};
-    m_configuration->boostEnabled = false;
+    m_settings.offerLimits().isBoostEnabled = false;
     auto off = combined(2, 2);
     m_useCase.updateBoostIncentive(off);
     EXPECT_FALSE(off.boostIncentive);

@@ -1,6 +1,6 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,9 @@ namespace {
 
 class CartErrorUseCaseTest : public ::testing::Test {
 protected:
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
-    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
+    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     CartErrorUseCase m_useCase{m_configuration, m_serverDate};
 };
 
@@ -100,7 +101,7 @@ TEST_F(CartErrorUseCaseTest, CheckMaxBetsNumber_LimitsAndPossibleK) {
     m_useCase.checkMaxBetsNumber(seven);
     EXPECT_EQ(seven.errorList, std::vector{CartDomainError::maxBetsNumber(6)});
 
-    m_configuration->maxCombined = 2;
+    m_settings.setValue("demat_maxLimitBetsCombined", std::int64_t{2});
     auto three = cartOf(3, BetListType::combined);
     m_useCase.checkMaxBetsNumber(three);
     EXPECT_EQ(three.errorList, std::vector{CartDomainError::maxBetsNumber(2)});

@@ -2,7 +2,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/GainComputableModel.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ namespace {
 
 class CartGainUseCaseTest : public ::testing::Test {
 protected:
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
     CartGainUseCase m_gain{m_grid, m_configuration};
 };
@@ -150,7 +151,7 @@ TEST_F(GainsUpdateTest, CombiBoost_UsesEligibleBetsAtTheirLevel) {
     EXPECT_NEAR(*two.combinedBoost->additionalWinnings, 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(*two.combinedWinningsBeforeBoost, 54);
 
-    m_configuration->boostLimit = 3;
+    m_settings.offerLimits().boostAdditionalWinningLimit = 3;
     auto capped = combinedCart({1.5, 2.0, 1.8}, {true, true, true});
     GainsUpdate::updateGains(capped, m_gain, 1.1, 100000, 200000);
     EXPECT_EQ(capped.combinedBoost->additionalWinnings, 3.0);
@@ -173,7 +174,7 @@ TEST_F(GainsUpdateTest, CombiBoost_AbsentWithoutLevelPercentageOrSwitch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_grid->grid = c.grid;
-        m_configuration->boostEnabled = c.enabled;
+        m_settings.offerLimits().isBoostEnabled = c.enabled;
         auto cart = combinedCart({1.5, 2.0, 1.8}, c.eligible);
         GainsUpdate::updateGains(cart, m_gain, 1.1, 100000, 200000);
         EXPECT_FALSE(cart.combinedBoost);

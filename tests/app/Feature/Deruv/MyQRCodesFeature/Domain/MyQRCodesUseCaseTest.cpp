@@ -12,10 +12,11 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 
+#include "tests/Support/Fakes/FakeServerDateRepository.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 
 #include <gtest/gtest.h>
@@ -143,9 +144,10 @@ protected:
 
     RealmTestEnvironment m_environment;
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
+    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
     std::shared_ptr<FakeTombraSportsOffer> m_tombraOffer = std::make_shared<FakeTombraSportsOffer>();
     std::shared_ptr<CartRepository> m_cart;

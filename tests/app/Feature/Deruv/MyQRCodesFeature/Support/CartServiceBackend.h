@@ -3,8 +3,8 @@
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
 
-#include "Support/BackendProcess.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/ConfigurationTestStack.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

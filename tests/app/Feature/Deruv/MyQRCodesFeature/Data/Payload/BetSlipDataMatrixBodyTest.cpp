@@ -3,7 +3,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/DataMatrixDecimal.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/Iso8601DateFormatter.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // payload rules: "2;KRX;WYB;<days since 1970 in Paris>,<HHmm in Paris>;<type>;<bets>".
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/BetSlipDataMatrixMapping.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 
 #include <gtest/gtest.h>
 

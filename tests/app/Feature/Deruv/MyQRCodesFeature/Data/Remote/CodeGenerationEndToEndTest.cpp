@@ -10,11 +10,11 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
-#include "tests/app/Feature/Deruv/CartFeature/FakeCartConfiguration.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +75,10 @@ protected:
     RealmTestEnvironment m_environment;
     CartServiceBackend m_service;
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
-    std::shared_ptr<FakeCartConfiguration> m_configuration = std::make_shared<FakeCartConfiguration>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
-    std::shared_ptr<FixedServerDateRepository> m_serverDate = std::make_shared<FixedServerDateRepository>();
+    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     std::shared_ptr<CartRepository> m_cart;
     std::shared_ptr<MyQRCodesRepository> m_codes;
     std::unique_ptr<CartUseCase> m_useCase;

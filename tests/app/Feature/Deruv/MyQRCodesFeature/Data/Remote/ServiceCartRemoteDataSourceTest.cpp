@@ -3,9 +3,9 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRepository.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartAnswerCheck.h"
 #include "platform/sdk/CrashReporter.h"
 

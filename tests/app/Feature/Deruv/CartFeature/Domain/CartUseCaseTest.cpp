@@ -1,0 +1,429 @@
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+
+#include "app/Data/Source/Store/BetSlipRealmModel.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
+#include "app/Feature/Deruv/CartFeature/Domain/UpdateCartUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "platform/objectstore/SqliteConnection.h"
+#include "platform/sdk/CrashReporter.h"
+#include "tests/Support/Fakes/FakeServerDateRepository.h"
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
+#include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/Support/InMemoryConfiguration.h"
+#include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace quorva::test {
+namespace {
+
+// A code store whose in-transaction save fails the whole write, as a full disk would.
+class FailingCodesRepository final : public MyQRCodesRepositoryProtocol {
+public:
+    std::shared_ptr<BaseBetSlipDataModel> getBetSlip(const std::string&) const override { return nullptr; }
+    std::vector<std::shared_ptr<BaseBetSlipDataModel>> getBetSlips() const override { return {}; }
+    WriteResult save(const BaseBetSlipDataModel&) override { return platform::err(full()); }
+    void save(const BaseBetSlipDataModel&, platform::WriteTransaction&) override {
+        throw platform::ObjectStoreFailure{full()};
+    }
+    WriteResult deleteBetSlips(const std::vector<std::string>&) override { return platform::ok(); }
+    void generateQRCodes(std::vector<std::shared_ptr<BaseBetSlipDomainModel>>, Progress) override { ++generations; }
+    std::vector<std::unique_ptr<platform::NotificationToken>> observeBetSlips(
+        std::function<void(bool, bool)>) override {
+        return {};
+    }
+    static platform::ObjectStoreError full() { return {platform::ObjectStoreErrorCode::storageFull, 13, "full"}; }
+    int generations = 0;
+};
+
+class CartUseCaseTest : public ::testing::Test {
+protected:
+    CartUseCaseTest() { makeStack(); }
+
+    // A new process: new repositories over the same store file.
+    void makeStack() {
+        auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
+        m_repository = std::make_shared<CartRepository>(std::make_shared<CartDataSource>(deleteHelper), m_offer, m_offer);
+        m_codesDataSource = std::make_shared<MyQRCodesDataSource>(deleteHelper);
+        m_codes = std::make_shared<MyQRCodesRepository>(m_codesDataSource, m_serviceCart, [] { return PrivacyOptins{}; });
+        m_useCase = makeUseCase(m_codes);
+    }
+    std::unique_ptr<CartUseCase> makeUseCase(std::shared_ptr<MyQRCodesRepositoryProtocol> codes) {
+        auto gain = std::make_shared<CartGainUseCase>(m_grid, m_configuration);
+        auto slips = std::make_shared<CartBetSlipRepository>(
+            CartBetSlipRepository::Dependencies{std::move(codes), m_configuration, gain, nullptr, m_tracking});
+        return std::make_unique<CartUseCase>(CartUseCase::Dependencies{
+            m_repository, std::make_shared<CartTypeUseCase>(), gain,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), std::move(slips), m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            m_environment.queue});
+    }
+
+    bool toggle(std::int64_t marketId, std::int64_t pos = 1) {
+        std::optional<bool> succeeded;
+        m_useCase->toggleBet(marketId, pos, [&](auto result) { succeeded = result.isSuccess(); });
+        EXPECT_TRUE(succeeded.has_value());
+        return succeeded.value_or(false);
+    }
+    CartDomainModel computed() {
+        auto cart = m_repository->getCart();
+        return cart ? m_useCase->getCartDomainModel(*cart) : CartDomainModel::makeEmpty();
+    }
+    std::vector<CartRealmModel> storedCarts() { return RealmDB::realm()->objects<CartRealmModel>().value(); }
+    platform::Result<CartDomainModel, CartValidationError> validate(BetListType type) {
+        std::optional<platform::Result<CartDomainModel, CartValidationError>> result;
+        m_useCase->validateCart(type, [&](auto r) { result = std::move(r); });
+        EXPECT_FALSE(result) << "the completion waits for the main queue";
+        m_environment.queue->runUntilIdle();
+        return std::move(result).value();
+    }
+    void addThreeSelections() {
+        m_offer->addSelection(1, 11, 1, 1.5);
+        m_offer->addSelection(2, 21, 1, 2.0, 2, cartNow() + std::chrono::hours(2));
+        m_offer->addSelection(3, 31, 1, 1.8);
+        ASSERT_TRUE(toggle(11));
+        ASSERT_TRUE(toggle(21));
+        ASSERT_TRUE(toggle(31));
+    }
+
+    RealmTestEnvironment m_environment;
+    std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
+    test::InMemoryConfiguration m_settings;
+    std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
+    std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
+    std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
+    std::shared_ptr<FakeServiceCartRemoteDataSource> m_serviceCart = std::make_shared<FakeServiceCartRemoteDataSource>();
+    std::shared_ptr<RecordingCartTrackingRepository> m_tracking = std::make_shared<RecordingCartTrackingRepository>();
+    std::shared_ptr<CartRepository> m_repository;
+    std::shared_ptr<MyQRCodesDataSource> m_codesDataSource;
+    std::shared_ptr<MyQRCodesRepository> m_codes;
+    std::unique_ptr<CartUseCase> m_useCase;
+};
+
+TEST_F(CartUseCaseTest, ToggleBet_AddsWithSnapshotsThenRemovesKeepingTheEmptyCart) {
+    m_offer->addSelection(1, 11, 1, 2.1);
+    ASSERT_TRUE(toggle(11));
+    auto cart = m_repository->getCart();
+    ASSERT_EQ(cart->betList.size(), 1u);
+    EXPECT_EQ(cart->betList[0].stake, 10);
+    EXPECT_EQ(cart->betList[0].button.buttonId, "11_1");
+    EXPECT_EQ(cart->combinedStake, 10);
+    EXPECT_EQ(cart->multipleType, 2);
+    EXPECT_EQ(cart->creationDate, m_serverDate->now);
+    const auto id = cart->id;
+
+    ASSERT_TRUE(toggle(11));
+    auto stored = storedCarts();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].id, id);
+    EXPECT_TRUE(stored[0].betList.empty());
+    EXPECT_EQ(RealmDB::realm()->count<ButtonRealmModel>().value(), 0u) << "orphan snapshots dropped";
+}
+
+TEST_F(CartUseCaseTest, ToggleBet_RefusesMissingRowsAndOutcomesThatCannotBeBet) {
+    m_offer->addSelection(1, 11, 1, 2.1, /*status*/ 3);  // suspended
+    m_offer->addSelection(2, 21, 1, 2.1);
+    m_offer->compRows.clear();
+    m_offer->addSelection(3, 31, 1, 1.5);  // puts competition 7 back for this one only
+    m_offer->offerRows[1].compRef = 99;     // event 2 points to a missing competition
+
+    std::optional<platform::Result<platform::Unit, CartDomainError>> result;
+    m_useCase->toggleBet(11, 1, [&](auto r) { result = r; });
+    ASSERT_TRUE(result && result->isFailure());
+    EXPECT_EQ(result->error(), CartDomainError::technical());
+    EXPECT_FALSE(toggle(21));
+    EXPECT_FALSE(toggle(99));
+    EXPECT_FALSE(m_repository->getCart());
+    EXPECT_TRUE(storedCarts().empty());
+    EXPECT_TRUE(toggle(31));
+}
+
+// Each failed read logs under its own operation's name, then addBet logs under its own.
+TEST_F(CartUseCaseTest, ToggleBet_FailedReadsLogTheReadThenTheAddUnderTheirNames) {
+    using Logged = std::tuple<std::string, std::string, std::string>;
+    const auto logged = [] {
+        std::vector<Logged> records;
+        for (const auto& error : platform::CrashReporter::shared().recordedErrors()) {
+            records.emplace_back(error.domain, std::get<std::string>(error.userInfo.at("function")),
+                                 std::get<std::string>(error.userInfo.at("NSLocalizedDescription")));
+        }
+        return records;
+    };
+    const Logged notFound{rawValue(LogErrorDomain::cartDataOddsBettingGet), "addBet(dataCart:marketId:pos:completion:)",
+                          "Error adding button: components not found"};
+    const std::string refresh(rawValue(LogErrorDomain::cartDataOfferRefresh));
+    m_offer->addSelection(1, 11, 1, 2.1);
+    const struct {
+        const char* name;
+        bool FakeCartOfferDB::*failure;
+        Logged read;
+    } cases[] = {
+        {"markets", &FakeCartOfferDB::failMarkets, {refresh, "markets(identifiers:)", "Error reading markets"}},
+        {"buttons", &FakeCartOfferDB::failButtons, {refresh, "buttons(identifiers:)", "Error reading buttons"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::CrashReporter::shared().reset();
+        (*m_offer).*c.failure = true;
+        EXPECT_FALSE(toggle(11));
+        (*m_offer).*c.failure = false;
+        EXPECT_EQ(logged(), (std::vector<Logged>{c.read, notFound}));
+    }
+    EXPECT_TRUE(storedCarts().empty());
+}
+
+TEST_F(CartUseCaseTest, StoreWriteFailures_AreReportedAndUndone) {
+    m_offer->addSelection(1, 11, 1, 2.1);
+    m_offer->addSelection(2, 21, 1, 1.8);
+    ASSERT_TRUE(toggle(11));
+    m_environment.containerAvailable = false;
+    m_environment.reopen();
+
+    EXPECT_FALSE(toggle(21)) << "a bet that could not be stored is not reported as added";
+    EXPECT_EQ(m_repository->getCart()->betList.size(), 1u);
+
+    std::optional<CartDomainModel> model;
+    m_useCase->selectBetListType(BetListType::single, [&](CartDomainModel m) { model = m; });
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->errorList, std::vector{CartDomainError::technical()});
+    EXPECT_EQ(m_repository->getCart()->lastUserTypeSelection, CartDataType::none);
+}
+
+TEST_F(CartUseCaseTest, Cart_KeptAcrossARestartAndRefreshedAfterANewOffer) {
+    addThreeSelections();
+    std::optional<CartDomainModel> model;
+    m_useCase->selectBetListType(BetListType::combined, [&](CartDomainModel m) { model = m; });
+    ASSERT_DOUBLE_EQ(*model->combinedTotalOdds, 5.4);
+
+    m_environment.reopen();
+    makeStack();
+    auto restored = computed();
+    EXPECT_EQ(restored.betListType, BetListType::combined);
+    ASSERT_EQ(restored.betList.size(), 3u);
+    EXPECT_DOUBLE_EQ(*restored.combinedTotalOdds, 5.4);
+    EXPECT_EQ(restored.betList[0].statId, 55);
+
+    // New offer: odds of event 1 changed, event 2 gone from the offer, outcome of event 3 suspended.
+    m_offer->addSelection(1, 11, 1, 1.95);
+    m_offer->offerRows.erase(m_offer->offerRows.begin() + 1);
+    m_offer->marketRows.erase(m_offer->marketRows.begin() + 1);
+    m_offer->buttonRows.erase(m_offer->buttonRows.begin() + 1);
+    m_offer->addSelection(3, 31, 1, 1.8, /*status*/ 3);
+    UpdateCartUseCase(m_repository).updateCart();
+
+    auto refreshed = computed();
+    EXPECT_DOUBLE_EQ(refreshed.betList[0].odds, 1.95);
+    EXPECT_DOUBLE_EQ(refreshed.betList[1].odds, 2.0) << "a bet whose event is gone keeps its snapshot";
+    EXPECT_DOUBLE_EQ(*refreshed.combinedTotalOdds, 7.02);
+    EXPECT_TRUE(refreshed.errorList.empty());
+    EXPECT_EQ(m_repository->getCart()->betList[2].button.status, 3);
+
+    // The stored snapshots changed too: a new process reads the refreshed cart.
+    m_environment.reopen();
+    makeStack();
+    EXPECT_DOUBLE_EQ(computed().betList[0].odds, 1.95);
+
+    // Once the vanished event's betting has closed, it is reported as expired.
+    m_serverDate->now += std::chrono::hours(3);
+    auto expired = computed();
+    EXPECT_EQ(expired.errorList, std::vector{CartDomainError::expiredBets({expired.betList[1].id})});
+    EXPECT_FALSE(expired.combinedTotalOdds);
+    EXPECT_FALSE(expired.combinedWinningsWithBoost);
+}
+
+TEST_F(CartUseCaseTest, OneStoredCart_UnreadableRowsAreDroppedAndDeleteRemovesAll) {
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        realm.add(CartRealmModel("broken", 7, {}, 10, 10, 2, cartNow()));
+        realm.add(CartRealmModel("good", 2, {dataBet("b1", 1, 11).toRealmModel()}, 10, 10, 2, cartNow()));
+    }).isSuccess());
+    auto cart = m_repository->getCart();
+    ASSERT_TRUE(cart);
+    EXPECT_EQ(cart->id, "good");
+    EXPECT_EQ(cart->lastUserTypeSelection, CartDataType::combined);
+    auto stored = storedCarts();
+    ASSERT_EQ(stored.size(), 1u) << "the unreadable cart is gone, not left to come back";
+    EXPECT_EQ(stored[0].id, "good");
+
+    // A second cart written beside it (an older process) is replaced by the next save.
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        realm.add(CartRealmModel("stale", 0, {}, 10, 10, 2, cartNow()));
+    }).isSuccess());
+    ASSERT_TRUE(m_repository->saveCart().isSuccess());
+    ASSERT_EQ(storedCarts().size(), 1u);
+
+    ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+        realm.add(CartRealmModel("stale", 0, {}, 10, 10, 2, cartNow()));
+    }).isSuccess());
+    ASSERT_TRUE(m_repository->deleteCart().isSuccess());
+    EXPECT_TRUE(storedCarts().empty());
+    EXPECT_FALSE(m_repository->getCart());
+}
+
+TEST_F(CartUseCaseTest, Validate_StoresTheSlipAndDeletesTheCartTogether) {
+    addThreeSelections();
+    const auto cartId = m_repository->getCart()->id;
+    auto result = validate(BetListType::combined);
+    ASSERT_TRUE(result.isSuccess());
+    EXPECT_TRUE(result.value().betList.empty());
+    EXPECT_TRUE(storedCarts().empty());
+    EXPECT_FALSE(m_repository->getCart());
+
+    auto slip = std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(m_codes->getBetSlip(cartId));
+    ASSERT_TRUE(slip);
+    EXPECT_EQ(slip->typeSelection, CartDataType::combined);
+    EXPECT_EQ(slip->validityDate(), cartNow() + std::chrono::hours(2)) << "earliest end of betting";
+    EXPECT_EQ(slip->betList.size(), 3u);
+    ASSERT_EQ(m_serviceCart->posted.size(), 1u);
+    auto posted = std::dynamic_pointer_cast<OddsBettingBetSlipDomainModel>(m_serviceCart->posted[0]);
+    EXPECT_DOUBLE_EQ(*posted->combinedTotalOdds, 5.4);
+    const GeneratedCodeTrackingModel generated{"combine", 3, cartNow() + std::chrono::hours(2), 10};
+    EXPECT_EQ(m_tracking->generatedCodes, std::vector{generated});
+}
+
+TEST_F(CartUseCaseTest, Validate_FailedWriteKeepsTheCartAndStoresNoSlip) {
+    addThreeSelections();
+    auto failing = std::make_shared<FailingCodesRepository>();
+    m_useCase = makeUseCase(failing);
+    auto result = validate(BetListType::combined);
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error().cart.errorList, std::vector{CartDomainError::technical()});
+    ASSERT_EQ(storedCarts().size(), 1u);
+    EXPECT_EQ(storedCarts()[0].betList.size(), 3u);
+    EXPECT_EQ(m_repository->getCart()->betList.size(), 3u);
+    EXPECT_EQ(failing->generations, 0);
+}
+
+TEST_F(CartUseCaseTest, Validate_TakesTheClampedKAndRechecksTheType) {
+    addThreeSelections();
+    m_repository->getCart()->multipleType = 5;  // stale: above n - 1
+    ASSERT_TRUE(m_repository->saveCart().isSuccess());
+    const auto cartId = m_repository->getCart()->id;
+    auto result = validate(BetListType::multiple);
+    ASSERT_TRUE(result.isSuccess());
+    auto slip = std::dynamic_pointer_cast<OddsBettingBetSlipDataModel>(m_codes->getBetSlip(cartId));
+    ASSERT_TRUE(slip);
+    EXPECT_EQ(slip->multipleType, 2);
+
+    m_offer->addSelection(4, 41, 1, 1.5);
+    m_offer->addSelection(5, 51, 1, 1.5);
+    ASSERT_TRUE(toggle(41));
+    ASSERT_TRUE(toggle(51));
+    auto refused = validate(BetListType::multiple);
+    ASSERT_TRUE(refused.isFailure()) << "two selections cannot make a multiple bet";
+    EXPECT_EQ(storedCarts().size(), 1u);
+    EXPECT_EQ(m_codes->getBetSlips().size(), 1u);
+}
+
+TEST_F(CartUseCaseTest, Validate_ErrorsRefuseAndLeaveTheCart) {
+    addThreeSelections();
+    m_serverDate->now += std::chrono::hours(3);  // event 2 closed
+    auto result = validate(BetListType::single);
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error().cart.errorList[0].errorCase(), CartDomainError::Case::expiredBets);
+    EXPECT_EQ(storedCarts().size(), 1u);
+    EXPECT_EQ(m_repository->getCart()->betList.size(), 3u);
+    EXPECT_TRUE(m_serviceCart->posted.empty());
+}
+
+TEST_F(CartUseCaseTest, MultipleWinnings_NotComputedWithTooManyBets) {
+    for (int i = 1; i <= 8; ++i) {
+        m_offer->addSelection(i, i * 10, 1, 1.5);
+        ASSERT_TRUE(toggle(i * 10));
+    }
+    std::optional<CartDomainModel> model;
+    m_useCase->selectBetListType(BetListType::multiple, [&](CartDomainModel m) { model = m; });
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->errorList, std::vector{CartDomainError::maxBetsNumber(6)});
+    EXPECT_FALSE(model->multipleTotalStake);
+    EXPECT_FALSE(model->multipleWinnings);
+}
+
+TEST_F(CartUseCaseTest, ComputedCart_ClearsFiguresMadeMeaninglessByErrors) {
+    m_offer->addSelection(1, 11, 1, 1.5);
+    m_offer->addSelection(1, 12, 1, 2.0);  // same event: the two exclude each other
+    m_offer->addSelection(2, 21, 1, 1.05); // below the minimum odds
+    ASSERT_TRUE(toggle(11));
+    ASSERT_TRUE(toggle(12));
+    ASSERT_TRUE(toggle(21));
+    std::optional<CartDomainModel> model;
+    m_useCase->selectBetListType(BetListType::combined, [&](CartDomainModel m) { model = m; });
+    EXPECT_EQ(model->errorList[0].errorCase(), CartDomainError::Case::exclusion);
+    EXPECT_FALSE(model->combinedTotalOdds);
+    EXPECT_FALSE(model->combinedWinningsWithBoost);
+
+    // No explicit choice: single bets, the exclusion dropped; the bet out of range loses its winnings.
+    m_repository->getCart()->lastUserTypeSelection = CartDataType::none;
+    auto single = computed();
+    EXPECT_EQ(single.betListType, BetListType::single);
+    ASSERT_EQ(single.errorList.size(), 1u);
+    EXPECT_EQ(single.errorList[0].errorCase(), CartDomainError::Case::betOdds);
+    EXPECT_DOUBLE_EQ(*single.betList[0].winnings, 15.0);
+    EXPECT_FALSE(single.betList[2].winnings);
+    EXPECT_FALSE(single.singleTotalWinnings);
+}
+
+TEST_F(CartUseCaseTest, ComputedCart_TotalGainAloneKeepsTheFiguresButNotTheBoost) {
+    m_grid->grid = CombiBoostGridDomainModel{"G7", {{2, 10.0}}};
+    m_settings.offerLimits().betcomponentMaxPotentialWin = 20;
+    m_offer->addSelection(1, 11, 1, 1.5);
+    m_offer->addSelection(2, 21, 1, 2.0);
+    ASSERT_TRUE(toggle(11));
+    ASSERT_TRUE(toggle(21));
+    auto cart = computed();
+    EXPECT_EQ(cart.betListType, BetListType::combined);
+    EXPECT_EQ(cart.errorList, std::vector{CartDomainError::totalGain(20, true)});
+    EXPECT_DOUBLE_EQ(*cart.combinedTotalOdds, 3.0);
+    EXPECT_DOUBLE_EQ(*cart.combinedWinningsWithBoost, 32.0);
+    ASSERT_TRUE(cart.combinedBoost);
+    EXPECT_EQ(cart.combinedBoost->gridId, "G7");
+    EXPECT_FALSE(cart.combinedBoost->percentage);
+    EXPECT_FALSE(cart.combinedBoost->additionalWinnings);
+    EXPECT_FALSE(cart.boostIncentive) << "no incentive for a cart in error";
+}
+
+TEST_F(CartUseCaseTest, RemoveBet_BoundsKAndDeletesTheLastOne) {
+    for (int i = 1; i <= 5; ++i) {
+        m_offer->addSelection(i, i * 10, 1, 1.5);
+        ASSERT_TRUE(toggle(i * 10));
+    }
+    std::optional<CartDomainModel> model;
+    m_useCase->updateMultipleType(4, [&](CartDomainModel m) { model = m; });
+    EXPECT_EQ(m_repository->getCart()->multipleType, 4);
+    auto ids = [&] {
+        std::vector<std::string> result;
+        for (const auto& bet : m_repository->getCart()->betList) result.push_back(bet.id);
+        return result;
+    }();
+    m_useCase->removeBet(ids[0], [&](CartDomainModel m) { model = m; });
+    EXPECT_EQ(m_repository->getCart()->multipleType, 3);
+    m_useCase->removeBet(ids[1], [&](CartDomainModel m) { model = m; });
+    EXPECT_EQ(m_repository->getCart()->multipleType, 2);
+    for (std::size_t i = 2; i < ids.size(); ++i) m_useCase->removeBet(ids[i], [&](CartDomainModel m) { model = m; });
+    EXPECT_TRUE(model->betList.empty());
+    EXPECT_TRUE(storedCarts().empty());
+}
+
+TEST_F(CartUseCaseTest, Stakes_StayInMemoryUntilTheNextStoredChange) {
+    m_offer->addSelection(1, 11, 1, 1.5);
+    m_offer->addSelection(2, 21, 1, 2.0);
+    ASSERT_TRUE(toggle(11));
+    ASSERT_TRUE(toggle(21));
+    std::optional<CartDomainModel> model;
+    m_useCase->updateCombinedStake(20, [&](CartDomainModel m) { model = m; });
+    EXPECT_DOUBLE_EQ(*model->combinedWinningsWithBoost, 60);
+    m_repository->setCachedCart(nullptr);  // the stake entry was dropped
+    EXPECT_EQ(m_repository->getCart()->combinedStake, 10);
+
+    m_useCase->updateStake("unknown", 50, [&](CartDomainModel m) { model = m; });
+    EXPECT_TRUE(model->errorList.empty());
+    EXPECT_FALSE(model->singleTotalWinnings) << "an unknown bet changes nothing and computes nothing";
+}
+
+}  // namespace
+}  // namespace quorva::test

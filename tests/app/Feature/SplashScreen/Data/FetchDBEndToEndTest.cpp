@@ -1,0 +1,247 @@
+// Download and installation of both databases from the local backend, through every answer
+// it can give: first download, 304, a changed file, and each bad download.
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferRemoteDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchResultLocalDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchResultRemoteDataSource.h"
+#include "app/Feature/Tracking/Service/TechnicalHitRecorder.h"
+
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/ConfigurationTestStack.h"
+#include "platform/concurrency/SerialQueue.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/zip/ZipExtractor.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorva {
+namespace {
+
+using test::TemporaryDirectory;
+using testsupport::BackendProcess;
+
+// Both databases' download chains on a real transport to a small-profile backend, installing
+// into a temporary container on a worker queue.
+struct DatabaseStack {
+    DatabaseStack()
+        : backend({"--db-profile", "small", "--db-slow-ms", "3000"}),
+          stack(backend.url()),
+          store(std::make_shared<platform::KeyValueStore>(preferences.path(), "group.quorva")),
+          manager([this]() -> std::optional<std::string> { return container.path().string(); }),
+          recorder(std::make_shared<TechnicalHitRecorder>("0D7E2F0A-5A4B-4C1D-9E8F-0123456789AB")),
+          tracking(std::make_shared<TechnicalHitTracking>(recorder)),
+          installQueue(std::make_shared<platform::SerialQueue>("database.install")) {}
+
+    template <class Remote>
+    std::shared_ptr<Remote> remote(bool shortTimeout = false) {
+        return std::make_shared<Remote>(
+            tracking, stack.configuration, stack.provider(shortTimeout),
+            [store = store] { return std::make_shared<UserDefaultsDataSource>(store); },
+            [this] { return inBackground; });
+    }
+    template <class Local>
+    std::shared_ptr<Local> local() {
+        return std::make_shared<Local>(manager, stack.configuration,
+                                       [this]() -> std::optional<std::string> { return container.path().string(); },
+                                       std::make_shared<platform::ZipExtractor>(), installQueue, stack.queue);
+    }
+    std::shared_ptr<FetchDBRepository> offerRepository(bool shortTimeout = false) {
+        return std::make_shared<FetchDBRepository>(remote<FetchOfferRemoteDataSource>(shortTimeout),
+                                                   local<FetchOfferLocalDataSource>());
+    }
+    std::shared_ptr<FetchDBRepository> resultsRepository() {
+        return std::make_shared<FetchDBRepository>(remote<FetchResultRemoteDataSource>(),
+                                                   local<FetchResultLocalDataSource>());
+    }
+
+    FetchDBDataResult fetch(FetchDBRepositoryProtocol& repository) {
+        std::optional<FetchDBDataResult> outcome;
+        repository.fetchDatabase([&](FetchDBDataResult result) { outcome = std::move(result); });
+        EXPECT_TRUE(stack.queue->runUntil([&] { return outcome.has_value(); }, std::chrono::seconds(60)));
+        return outcome.value_or(platform::err(FetchDBDataError::network));
+    }
+
+    // The backend's test switches: "next" (new data) or "answer?answer=...".
+    void control(const std::string& path) {
+        platform::HttpRequest request;
+        request.url = backend.url() + "/_test/databases/" + path;
+        request.method = platform::HttpMethod::post;
+        std::optional<int> status;
+        stack.transport->send(request, stack.queue, [&](platform::HttpResult result) {
+            status = result.isSuccess() ? result.value().statusCode : -1;
+        });
+        ASSERT_TRUE(stack.queue->runUntil([&] { return status.has_value(); }));
+        ASSERT_EQ(*status, 204) << path;
+    }
+
+    std::optional<std::string> offerTag() const { return store->string(FetchOfferRemoteDataSource::kRequestTagKey); }
+
+    // What the offer handle answers: its events in order, or the query's error.
+    platform::Result<std::string, DBError> offerFingerprint() {
+        std::string ids;
+        const auto result = SqliteDbManager::query(manager.offerDatabase(), SqliteDbManager::kOfferName,
+                                                   "SELECT event_id, match, fin_ts FROM offer_1n2 ORDER BY event_id", {},
+                                                   [&](const SqliteRow& row) {
+                                                       ids += std::to_string(row.integer("event_id")) + " " +
+                                                              row.text("match") + " " +
+                                                              std::to_string(row.integer("fin_ts")) + "\n";
+                                                   });
+        if (result.isFailure()) return platform::err(result.error());
+        return platform::ok(ids);
+    }
+
+    BackendProcess backend;
+    test::ConfigurationTestStack stack;
+    TemporaryDirectory container;
+    TemporaryDirectory preferences;
+    std::shared_ptr<platform::KeyValueStore> store;
+    SqliteDbManager manager;
+    std::shared_ptr<TechnicalHitRecorder> recorder;
+    std::shared_ptr<TechnicalHitTracking> tracking;
+    std::shared_ptr<platform::SerialQueue> installQueue;
+    bool inBackground = false;
+};
+
+TEST(FetchDBEndToEndTest, Offer_FirstDownloadThen304ThenChangedFileThenEachBadDownloadKeepsTheOldOne) {
+    DatabaseStack s;
+    auto repository = s.offerRepository();
+
+    // First launch: no tag, the file is installed and answers.
+    ASSERT_FALSE(s.offerTag().has_value());
+    auto first = s.fetch(*repository);
+    ASSERT_TRUE(first.isSuccess()) << description(first.error());
+    EXPECT_TRUE(first.value().modified);
+    ASSERT_TRUE(s.offerTag().has_value());
+    const auto firstTag = *s.offerTag();
+    const auto firstRows = s.offerFingerprint();
+    ASSERT_TRUE(firstRows.isSuccess());
+    EXPECT_FALSE(firstRows.value().empty());
+
+    // Unchanged: 304, nothing installed.
+    auto second = s.fetch(*repository);
+    ASSERT_TRUE(second.isSuccess());
+    EXPECT_FALSE(second.value().modified);
+    EXPECT_EQ(s.offerTag(), firstTag);
+    EXPECT_EQ(s.offerFingerprint().value(), firstRows.value());
+
+    // The backend's data changes: a new file with a new tag.
+    s.control("next");
+    auto third = s.fetch(*repository);
+    ASSERT_TRUE(third.isSuccess());
+    EXPECT_TRUE(third.value().modified);
+    ASSERT_TRUE(s.offerTag().has_value());
+    EXPECT_NE(*s.offerTag(), firstTag);
+    const auto goodTag = *s.offerTag();
+    const auto goodRows = s.offerFingerprint().value();
+    EXPECT_NE(goodRows, firstRows.value());
+
+    struct Case {
+        const char* answer;
+        FetchDBDataError error;
+        std::vector<TechnicalHit> hits;
+    };
+    const Case cases[] = {
+        {"corrupt", FetchDBDataError::unzip, {}},
+        {"not-sqlite", FetchDBDataError::createIndexes, {}},
+        {"missing-column", FetchDBDataError::createIndexes, {}},
+        {"truncated", FetchDBDataError::unzip, {}},
+        {"slow", FetchDBDataError::network, {{"composant_krx_qsznt::offre::timeout", 1600}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        s.control("next");  // a file the app has not installed, so the answer is not a 304
+        s.control(std::string("answer?answer=") + c.answer);
+        // Only the slow answer gets the short time-out: the others may wait for a generation.
+        auto slowAware = s.offerRepository(std::string(c.answer) == "slow");
+        const auto before = s.recorder->sentHits().size();
+        auto result = s.fetch(*slowAware);
+        ASSERT_TRUE(result.isFailure());
+        EXPECT_EQ(result.error(), c.error);
+        EXPECT_EQ(s.offerTag(), goodTag);
+        EXPECT_EQ(s.offerFingerprint().value(), goodRows);
+        const auto hits = s.recorder->sentHits();
+        EXPECT_EQ(std::vector<TechnicalHit>(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()), c.hits);
+    }
+
+    // The tag was never replaced by a failed file's, so the good file now comes whole.
+    s.control("answer?answer=ok");
+    auto recovered = s.fetch(*repository);
+    ASSERT_TRUE(recovered.isSuccess());
+    EXPECT_TRUE(recovered.value().modified);
+    EXPECT_NE(s.offerTag(), goodTag);
+    EXPECT_NE(s.offerFingerprint().value(), goodRows);
+}
+
+TEST(FetchDBEndToEndTest, Results_InstalledWithCompetitionZeroThen304) {
+    DatabaseStack s;
+    auto repository = s.resultsRepository();
+    auto first = s.fetch(*repository);
+    ASSERT_TRUE(first.isSuccess()) << description(first.error());
+    EXPECT_TRUE(first.value().modified);
+    EXPECT_TRUE(s.store->string(FetchResultRemoteDataSource::kRequestTagKey).has_value());
+
+    std::vector<std::string> rows;
+    ASSERT_TRUE(SqliteDbManager::query(s.manager.resultDatabase(), SqliteDbManager::kResultsName,
+                                       "SELECT comp, sport_ref FROM comp WHERE comp_id = 0", {},
+                                       [&](const SqliteRow& row) {
+                                           rows.push_back(row.text("comp") + "|" + std::to_string(row.integer("sport_ref")));
+                                       })
+                    .isSuccess());
+    EXPECT_EQ(rows, std::vector<std::string>{"|100"});
+
+    auto second = s.fetch(*repository);
+    ASSERT_TRUE(second.isSuccess());
+    EXPECT_FALSE(second.value().modified);
+    EXPECT_TRUE(s.recorder->sentHits().empty());
+}
+
+TEST(FetchDBEndToEndTest, Download_FailuresReportedWithoutTouchingTheTag) {
+    DatabaseStack s;
+    s.store->setString(FetchOfferRemoteDataSource::kRequestTagKey, std::string("\"installed\""));
+    struct Case {
+        const char* name;
+        std::string url;  // empty: the default
+        bool inBackground;
+        FetchDBDataError error;
+        std::vector<TechnicalHit> hits;
+    };
+    const Case cases[] = {
+        {"answer in the background", "", true, FetchDBDataError::background, {}},
+        {"unknown archive", s.backend.url() + "/service-sport-zentrova-bff/v1/files/nope.zip", false,
+         FetchDBDataError::apiStatus, {}},
+        {"nobody listening", "http://127.0.0.1:9/files/sznt_mobile_offre.sqlite.zip", false, FetchDBDataError::network,
+         {{"composant_krx_qsznt::offre::erreur_technique", 1601}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.url.empty()) s.stack.setValue("sqlite_offerUrl", c.url);
+        s.inBackground = c.inBackground;
+        const auto before = s.recorder->sentHits().size();
+        auto result = s.fetch(*s.offerRepository());
+        ASSERT_TRUE(result.isFailure());
+        EXPECT_EQ(result.error(), c.error);
+        EXPECT_EQ(s.offerTag(), "\"installed\"");
+        const auto hits = s.recorder->sentHits();
+        EXPECT_EQ(std::vector<TechnicalHit>(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()), c.hits);
+    }
+}
+
+TEST(FetchDBEndToEndTest, Download_WithoutSharedDefaultsSendsNothing) {
+    DatabaseStack s;
+    auto remote = std::make_shared<FetchOfferRemoteDataSource>(
+        s.tracking, s.stack.configuration, s.stack.provider(), [] { return nullptr; }, [] { return false; });
+    std::optional<FetchDBDataResult> outcome;
+    remote->fetch(s.container / "archive.zip", [&](FetchDBDataResult result) { outcome = std::move(result); });
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->error(), FetchDBDataError::userDefaults);
+}
+
+}  // namespace
+}  // namespace quorva

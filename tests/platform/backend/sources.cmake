@@ -1,2 +1,0 @@
-quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/DatabaseFilesTest.cpp)

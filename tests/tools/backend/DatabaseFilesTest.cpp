@@ -1,0 +1,427 @@
+// End to end against quorva-backend: the zipped offer and results databases it generates,
+// fetched over loopback, extracted and read with SQLite.
+#include "platform/net/CurlHttpTransport.h"
+#include "platform/zip/ZipExtractor.h"
+
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+using platform::HttpRequest;
+using platform::HttpResponse;
+using testsupport::BackendProcess;
+using testsupport::PumpedQueue;
+
+constexpr std::int64_t kFixedTime = 1765000000;
+constexpr std::int64_t kTwoWeeks = 14 * 24 * 3600;
+const std::string kOfferPath = "service-sport-zentrova-bff/v1/files/sznt_mobile_offre.sqlite.zip";
+const std::string kResultsPath = "service-sport-zentrova-bff/v1/files/sznt_mobile_res.sqlite.zip";
+
+// A read-only SQLite file with the few reads the checks need.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& path) {
+        if (sqlite3_open_v2(path.c_str(), &m_database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_database);
+            throw std::runtime_error("cannot open " + path.string());
+        }
+    }
+    ~Database() { sqlite3_close(m_database); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The first column of every row, as text.
+    std::vector<std::string> column(const std::string& sql) const {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_database, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(m_database);
+            sqlite3_finalize(statement);
+            throw std::runtime_error(sql + ": " + message);
+        }
+        std::vector<std::string> values;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(statement, 0);
+            values.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        sqlite3_finalize(statement);
+        return values;
+    }
+    std::int64_t integer(const std::string& sql) const {
+        const auto values = column(sql);
+        if (values.size() != 1) throw std::runtime_error(sql + ": not one row");
+        return std::stoll(values.front());
+    }
+    std::set<std::string> columnsOf(const std::string& table) const {
+        const auto names = column("SELECT name FROM pragma_table_info('" + table + "')");
+        return {names.begin(), names.end()};
+    }
+
+private:
+    sqlite3* m_database = nullptr;
+};
+
+using Schema = std::map<std::string, std::set<std::string>>;
+
+const Schema& offerSchema() {
+    static const Schema schema{
+        {"offer_1n2", {"event_id", "comp_ref", "start_ts", "fin_ts", "event_type", "match", "market_count", "stat_id",
+                       "boost_enabled", "edito"}},
+        {"market", {"market_id", "event_id", "lib", "handicap", "template_id", "index_list", "pari_type_ref",
+                    "boost_enabled", "pos", "sort_order", "status_ref", "authorizationExclusion"}},
+        {"buttons", {"market_id", "pos", "lib", "cote", "status", "winner", "tendance", "team", "sort_order",
+                     "button_percentage"}},
+        {"pari_type", {"pari_type_id", "pari_type", "pari_type_description", "pari_type_new"}},
+        {"comp", {"comp_id", "comp", "sport_ref", "comp_order", "comp_flag"}},
+        {"sports", {"sport_id", "sport", "sport_shortcut", "sortorder"}},
+        {"home", {"market_id", "pos"}},
+        {"info", {"boost_minimum_price_cents", "boost_additional_winning_limit_cents", "boost_enabled",
+                  "betcomponent_min_global_price_cents", "betcomponent_max_global_price_cents",
+                  "betcomponent_max_potential_win_cents"}},
+        {"widgets", {"widget_id", "widget_key"}},
+        {"sport_widgets", {"sport_ref", "widget_ref", "sort_order"}},
+        {"market_groups", {"market_group_uuid", "market_group_label"}},
+        {"sport_market_groups", {"market_group_ref", "sport_ref", "sort_order"}},
+        {"market_group_pari_types", {"market_group_ref", "pari_type_ref"}},
+        {"combi_bonus", {"marketbonus_id", "fin_ts", "bonus_per", "cote_before", "cote_after", "tendance", "comp_ref",
+                         "sport_ref", "index_list", "combi_bonus_market_type_id", "combi_bonus_market_type_label"}},
+        {"offer_bonus", {"marketbonus_id", "market_id", "event_id", "outcome_pos", "cote", "match", "pronostic",
+                         "sortorder", "index_list"}},
+        {"boost_grid", {"level", "percentage_cents", "grid_id"}},
+        {"tombrafoot_grid", {"id", "type_id", "pari_type_id", "grid_number", "end_date", "pactole", "sort_order",
+                             "status_id", "numtir_interne", "game_id", "pool_id"}},
+        {"tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label", "outcome_labels",
+                             "barcode_id", "deeplink", "max_stake", "max_double", "max_triple"}},
+        {"tombrafoot_event", {"id", "numtir_interne", "event_id", "market_id", "sort_order", "team_1", "team_2",
+                              "status_id", "event_date", "handicap"}},
+        {"tombrafoot_outcome", {"tombrafoot_event_id", "pos", "label", "percentage"}},
+    };
+    return schema;
+}
+
+const Schema& resultsSchema() {
+    static const Schema schema{
+        {"res_foot", {"res_foot_id", "pari_type_id", "event_id", "fin_ts", "pactole", "numtir_interne", "game_id",
+                      "status_ref", "payment_ts", "gagnantes", "rapports", "pronostics", "completed",
+                      "tombrafoot_type_id"}},
+        {"tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label", "outcome_labels",
+                             "barcode_id", "deeplink", "max_stake"}},
+        {"res_foot_pari", {"numtir_interne", "foot_no", "event_id", "market_id", "equipe1", "equipe2", "handicap",
+                           "result", "score"}},
+        {"res_market", {"market_id", "event_id", "result"}},
+        {"res_offer_1n2", {"event_id", "score"}},
+        {"res_outcome", {"outcome_id", "event_id", "market_id", "libelle", "position", "result"}},
+        {"res_offer_bonus", {"marketbonus_id", "status"}},
+        {"res_combi_bonus", {"marketbonus_id"}},
+        {"comp", {"comp_id", "comp", "comp_order", "sport_ref"}},
+    };
+    return schema;
+}
+
+class DatabaseFilesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        try {
+            s_backend = startBackend("20260101");
+        } catch (const std::exception& error) {
+            s_startError = error.what();
+        }
+    }
+    static void TearDownTestSuite() { s_backend.reset(); }
+
+    void SetUp() override {
+        if (!s_backend) GTEST_FAIL() << "backend not started: " << s_startError;
+    }
+
+    static std::unique_ptr<BackendProcess> startBackend(const std::string& seed) {
+        return std::make_unique<BackendProcess>(std::vector<std::string>{
+            "--fixed-time", std::to_string(kFixedTime), "--db-profile", "small", "--db-seed", seed});
+    }
+
+    HttpResponse fetch(const BackendProcess& backend, const std::string& path,
+                       const std::optional<std::string>& etag = std::nullopt, platform::HttpMethod method = platform::HttpMethod::get) {
+        HttpRequest request;
+        request.url = backend.url() + "/" + path;
+        request.method = method;
+        request.timeout = std::chrono::seconds(30);
+        request.headers = {{"Accept", "*/zip"}};
+        if (etag) request.headers.push_back({"If-None-Match", *etag});
+        std::optional<platform::HttpResult> result;
+        m_transport->send(request, m_queue, [&result](platform::HttpResult r) { result = std::move(r); });
+        if (!m_queue->runUntil([&] { return result.has_value(); }, std::chrono::seconds(60))) {
+            throw std::runtime_error("no answer from " + request.url);
+        }
+        if (!result->isSuccess()) throw std::runtime_error(result->error().detail);
+        return result->value();
+    }
+    HttpResponse fetch(const std::string& path, const std::optional<std::string>& etag = std::nullopt) {
+        return fetch(*s_backend, path, etag);
+    }
+
+    // Downloads an archive, extracts it and returns the one file it holds.
+    std::filesystem::path download(const std::string& path, const std::string& expectedEntry) {
+        const HttpResponse response = fetch(path);
+        EXPECT_EQ(response.statusCode, 200);
+        const auto archive = m_folder / "archive.zip";
+        std::ofstream(archive, std::ios::binary) << response.body;
+        const auto extracted = platform::ZipExtractor().extract(archive, m_folder / "extracted");
+        if (!extracted.isSuccess()) throw std::runtime_error("extraction failed: " + extracted.error().message);
+        EXPECT_EQ(extracted.value().size(), 1u);
+        EXPECT_EQ(extracted.value().front().filename(), expectedEntry);
+        return extracted.value().front();
+    }
+
+    static void expectSchema(const Database& database, const Schema& schema) {
+        for (const auto& [table, columns] : schema) {
+            SCOPED_TRACE(table);
+            const auto actual = database.columnsOf(table);
+            for (const auto& column : columns) EXPECT_TRUE(actual.count(column)) << "missing column " << column;
+        }
+    }
+
+    static inline std::unique_ptr<BackendProcess> s_backend;
+    static inline std::string s_startError;
+
+    quorva::test::TemporaryDirectory m_folder;
+    std::shared_ptr<PumpedQueue> m_queue = std::make_shared<PumpedQueue>();
+    std::unique_ptr<platform::CurlHttpTransport> m_transport = std::make_unique<platform::CurlHttpTransport>();
+};
+
+// Every statement counts rows that break a rule; each must find none.
+void expectNoViolations(const Database& database, const std::vector<std::pair<const char*, std::string>>& rules) {
+    for (const auto& [name, sql] : rules) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(database.integer(sql), 0) << sql;
+    }
+}
+
+TEST_F(DatabaseFilesTest, OfferArchive_HoldsTheOfferTablesWithConsistentRows) {
+    const Database offer(download(kOfferPath, "sznt_mobile_offre.sqlite"));
+    expectSchema(offer, offerSchema());
+    EXPECT_EQ(offer.column("PRAGMA quick_check"), std::vector<std::string>{"ok"});
+
+    const std::string now = std::to_string(kFixedTime);
+    expectNoViolations(offer, {
+        {"events outside the next two weeks",
+         "SELECT count(*) FROM offer_1n2 WHERE start_ts <= " + now + " OR start_ts > " + now + " + " +
+             std::to_string(kTwoWeeks) + " OR fin_ts <= start_ts"},
+        {"events without competition or sport",
+         "SELECT count(*) FROM offer_1n2 o LEFT JOIN comp c ON c.comp_id = o.comp_ref "
+         "LEFT JOIN sports s ON s.sport_id = c.sport_ref WHERE s.sport_id IS NULL"},
+        {"market counts that disagree",
+         "SELECT count(*) FROM offer_1n2 o WHERE market_count != (SELECT count(*) FROM market m WHERE m.event_id = o.event_id)"},
+        {"markets without event", "SELECT count(*) FROM market m LEFT JOIN offer_1n2 o USING (event_id) WHERE o.event_id IS NULL"},
+        {"markets of an unknown type",
+         "SELECT count(*) FROM market m LEFT JOIN pari_type t ON t.pari_type_id = m.pari_type_ref WHERE t.pari_type_id IS NULL"},
+        {"outcomes without market", "SELECT count(*) FROM buttons b LEFT JOIN market m USING (market_id) WHERE m.market_id IS NULL"},
+        {"outcome counts that do not fit the template",
+         "SELECT count(*) FROM market m WHERE (SELECT count(*) FROM buttons b WHERE b.market_id = m.market_id) NOT BETWEEN "
+         "CASE template_id WHEN 2 THEN 2 WHEN 3 THEN 3 WHEN 4 THEN 9 ELSE 1 END AND "
+         "CASE template_id WHEN 2 THEN 2 WHEN 3 THEN 3 WHEN 4 THEN 9 ELSE 99 END"},
+        {"duplicate outcome positions", "SELECT count(*) FROM (SELECT 1 FROM buttons GROUP BY market_id, pos HAVING count(*) > 1)"},
+        {"odds below 1.01", "SELECT count(*) FROM buttons WHERE cote < 1.01 OR typeof(cote) != 'real'"},
+        {"shares that do not add up",
+         "SELECT count(*) FROM (SELECT market_id FROM buttons WHERE button_percentage IS NOT NULL GROUP BY market_id "
+         "HAVING sum(button_percentage) != 100)"},
+        {"home rows without market", "SELECT count(*) FROM home h LEFT JOIN market m USING (market_id) WHERE m.market_id IS NULL"},
+        {"boost lines without outcome",
+         "SELECT count(*) FROM offer_bonus ob LEFT JOIN buttons b ON b.market_id = ob.market_id AND b.pos = ob.outcome_pos "
+         "WHERE b.market_id IS NULL"},
+        {"open grids not on sale", "SELECT count(*) FROM tombrafoot_grid WHERE status_id = 1 AND end_date <= " + now},
+        {"waiting grids still on sale", "SELECT count(*) FROM tombrafoot_grid WHERE status_id = 3 AND end_date > " + now},
+        {"grids with a wrong number of matches",
+         "SELECT count(*) FROM tombrafoot_grid g JOIN tombrafoot_type t USING (type_id) WHERE t.events_count != "
+         "(SELECT count(*) FROM tombrafoot_event e WHERE e.numtir_interne = g.numtir_interne)"},
+        {"pool outcomes without match",
+         "SELECT count(*) FROM tombrafoot_outcome o LEFT JOIN tombrafoot_event e ON e.id = o.tombrafoot_event_id WHERE e.id IS NULL"},
+    });
+
+    // Realistic breadth: several sports, every template, both grid statuses, the limits row.
+    EXPECT_GE(offer.integer("SELECT count(*) FROM sports"), 5);
+    EXPECT_EQ(offer.column("SELECT DISTINCT template_id FROM market ORDER BY 1"),
+              (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_GT(offer.integer("SELECT count(*) FROM market WHERE pari_type_ref = 10"), 0);
+    EXPECT_EQ(offer.column("SELECT DISTINCT status_id FROM tombrafoot_grid ORDER BY 1"), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(offer.integer("SELECT count(*) FROM info"), 1);
+    const auto events = offer.integer("SELECT count(*) FROM offer_1n2");
+    EXPECT_GE(events, 24);
+    EXPECT_LE(events, 100);
+    EXPECT_GT(offer.integer("SELECT count(*) FROM home"), 0);
+    EXPECT_GT(offer.integer("SELECT count(*) FROM sport_widgets JOIN widgets ON widget_id = widget_ref"), 0);
+    EXPECT_GT(offer.integer("SELECT count(*) FROM market_group_pari_types JOIN market_groups ON market_group_uuid = market_group_ref"), 0);
+    EXPECT_GT(offer.integer("SELECT count(*) FROM boost_grid"), 0);
+}
+
+TEST_F(DatabaseFilesTest, ResultsArchive_HoldsTheResultsOfFinishedEventsAndDraws) {
+    const auto offerFile = download(kOfferPath, "sznt_mobile_offre.sqlite");
+    const auto offerCopy = m_folder / "offer.sqlite";
+    std::filesystem::rename(offerFile, offerCopy);
+    const auto resultsFile = download(kResultsPath, "sznt_mobile_res.sqlite");
+    const Database results(resultsFile);
+    expectSchema(results, resultsSchema());
+    EXPECT_EQ(results.column("PRAGMA quick_check"), std::vector<std::string>{"ok"});
+
+    const std::string now = std::to_string(kFixedTime);
+    expectNoViolations(results, {
+        // The app adds this row itself after each installation; a second one would fail its insert.
+        {"competition row 0", "SELECT count(*) FROM comp WHERE comp_id = 0"},
+        {"results of events not finished", "SELECT count(*) FROM res_offer_1n2 WHERE fin_ts >= " + now},
+        {"markets without event", "SELECT count(*) FROM res_market m LEFT JOIN res_offer_1n2 e USING (event_id) WHERE e.event_id IS NULL"},
+        {"outcomes without market", "SELECT count(*) FROM res_outcome o LEFT JOIN res_market m USING (market_id) WHERE m.market_id IS NULL"},
+        {"outcome results outside lost, won, cancelled", "SELECT count(*) FROM res_outcome WHERE result NOT IN (0, 1, 2)"},
+        {"resulted markets without exactly one winner",
+         "SELECT count(*) FROM res_market m WHERE result GLOB '[0-9]*' AND "
+         "(SELECT count(*) FROM res_outcome o WHERE o.market_id = m.market_id AND o.result = 1) != 1"},
+        {"winners that disagree with the market",
+         "SELECT count(*) FROM res_outcome o JOIN res_market m USING (market_id) WHERE o.result = 1 AND m.result != o.position"},
+        {"cancelled markets with an outcome not cancelled",
+         "SELECT count(*) FROM res_outcome o JOIN res_market m USING (market_id) WHERE m.result = 'NR' AND o.result != 2"},
+        {"markets without result whose outcomes have one",
+         "SELECT count(*) FROM res_outcome o JOIN res_market m USING (market_id) WHERE m.result IS NULL AND o.result IS NOT NULL"},
+        {"draws without matches",
+         "SELECT count(*) FROM res_foot r WHERE NOT EXISTS (SELECT 1 FROM res_foot_pari p WHERE p.numtir_interne = r.numtir_interne)"},
+        {"draws of an unknown type",
+         "SELECT count(*) FROM res_foot r LEFT JOIN tombrafoot_type t ON t.type_id = r.tombrafoot_type_id WHERE t.type_id IS NULL"},
+        {"match results outside 1, N, 2, A", "SELECT count(*) FROM res_foot_pari WHERE result NOT IN ('1', 'N', '2', 'A')"},
+    });
+    EXPECT_GT(results.integer("SELECT count(*) FROM res_outcome WHERE result IS NULL"), 0);
+    EXPECT_GT(results.integer("SELECT count(*) FROM res_foot WHERE status_ref = 7"), 0);
+    EXPECT_GT(results.integer("SELECT count(*) FROM res_foot WHERE completed = 1 AND status_ref != 7"), 0);
+    // A combination with a lost and a won row: the merge must read it as lost.
+    EXPECT_GT(results.integer("SELECT count(*) FROM (SELECT marketbonus_id FROM res_offer_bonus GROUP BY marketbonus_id "
+                              "HAVING min(status) = 0 AND max(status) = 1)"),
+              0);
+
+    // Every grid of the offer waiting for results has its draw in the results, match for match.
+    const Database offer(offerCopy);
+    const auto waiting = offer.column(
+        "SELECT e.numtir_interne || ':' || e.sort_order || ':' || e.event_id || ':' || e.market_id FROM tombrafoot_event e "
+        "JOIN tombrafoot_grid g USING (numtir_interne) WHERE g.status_id = 3 ORDER BY 1");
+    ASSERT_FALSE(waiting.empty());
+    std::vector<std::string> drawn;
+    for (const auto& row : results.column("SELECT numtir_interne || ':' || foot_no || ':' || event_id || ':' || market_id "
+                                          "FROM res_foot_pari ORDER BY 1")) {
+        if (std::find(waiting.begin(), waiting.end(), row) != waiting.end()) drawn.push_back(row);
+    }
+    EXPECT_EQ(drawn, waiting);
+}
+
+TEST_F(DatabaseFilesTest, ConditionalFetch_AnswersNotModifiedOnlyToTheCurrentTag) {
+    for (const std::string& path : {kOfferPath, kResultsPath}) {
+        SCOPED_TRACE(path);
+        const HttpResponse first = fetch(path);
+        ASSERT_EQ(first.statusCode, 200);
+        EXPECT_EQ(first.header("Content-Type"), "application/zip");
+        const auto etag = first.header("ETag");
+        ASSERT_TRUE(etag.has_value());
+        EXPECT_FALSE(first.body.empty());
+
+        const HttpResponse unchanged = fetch(path, *etag);
+        EXPECT_EQ(unchanged.statusCode, 304);
+        EXPECT_TRUE(unchanged.body.empty());
+        EXPECT_EQ(unchanged.header("ETag"), etag);
+
+        const HttpResponse otherTag = fetch(path, std::string("\"not-the-tag\""));
+        EXPECT_EQ(otherTag.statusCode, 200);
+        EXPECT_EQ(otherTag.body, first.body);
+    }
+}
+
+TEST_F(DatabaseFilesTest, Generation_IsRepeatableForASeed_AndChangesWithTheData) {
+    const auto tagOf = [this](const BackendProcess& backend) { return fetch(backend, kOfferPath).header("ETag").value_or(""); };
+    const std::string tag = tagOf(*s_backend);
+
+    const auto sameSeed = startBackend("20260101");
+    EXPECT_EQ(tagOf(*sameSeed), tag);
+    const auto otherSeed = startBackend("7");
+    EXPECT_NE(tagOf(*otherSeed), tag);
+
+    // A data change on the running backend: the old tag now fetches the new file.
+    ASSERT_EQ(fetch(*sameSeed, "_test/databases/next", std::nullopt, platform::HttpMethod::post).statusCode, 204);
+    const HttpResponse changed = fetch(*sameSeed, kOfferPath, tag);
+    EXPECT_EQ(changed.statusCode, 200);
+    EXPECT_NE(changed.header("ETag"), tag);
+    EXPECT_FALSE(changed.body.empty());
+
+    // Kept-alive connections would hold up the extra backends' shutdown.
+    m_transport.reset();
+}
+
+TEST_F(DatabaseFilesTest, BadAnswers_ServeArchivesThatCannotBeInstalled_UnderANewTag) {
+    const auto backend = std::make_unique<BackendProcess>(std::vector<std::string>{
+        "--fixed-time", std::to_string(kFixedTime), "--db-profile", "small", "--db-slow-ms", "400"});
+    const HttpResponse good = fetch(*backend, kOfferPath);
+    ASSERT_EQ(good.statusCode, 200);
+    const auto goodTag = good.header("ETag");
+    std::string goodDatabase;
+    {
+        quorva::test::TemporaryDirectory folder;
+        std::ofstream(folder / "archive.zip", std::ios::binary) << good.body;
+        const auto extracted = platform::ZipExtractor().extract(folder / "archive.zip", folder / "out");
+        ASSERT_TRUE(extracted.isSuccess());
+        goodDatabase = quorva::test::readTextFile(extracted.value().front());
+    }
+
+    const auto setAnswer = [&](const std::string& answer) {
+        ASSERT_EQ(fetch(*backend, "_test/databases/answer?answer=" + answer, std::nullopt, platform::HttpMethod::post).statusCode, 204);
+    };
+    struct Case {
+        const char* answer;
+        bool extractionError;
+    };
+    const std::vector<Case> cases{{"corrupt", true}, {"truncated", true}, {"not-sqlite", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        setAnswer(c.answer);
+        // The client holds the good file's tag: a bad file must still reach it.
+        const HttpResponse bad = fetch(*backend, kOfferPath, goodTag);
+        ASSERT_EQ(bad.statusCode, 200);
+        EXPECT_NE(bad.header("ETag"), goodTag);
+        EXPECT_NE(bad.body, good.body);
+
+        quorva::test::TemporaryDirectory folder;
+        std::ofstream(folder / "archive.zip", std::ios::binary) << bad.body;
+        const auto extracted = platform::ZipExtractor().extract(folder / "archive.zip", folder / "out");
+        if (c.extractionError) {
+            ASSERT_TRUE(extracted.isFailure());
+            EXPECT_TRUE(extracted.error().kind == platform::ZipError::Kind::corruptArchive ||
+                        extracted.error().kind == platform::ZipError::Kind::cannotOpenArchive)
+                << extracted.error().message;
+        } else {
+            ASSERT_TRUE(extracted.isSuccess());
+            ASSERT_EQ(extracted.value().size(), 1u);
+            EXPECT_EQ(extracted.value().front().filename(), "sznt_mobile_offre.sqlite");
+            EXPECT_NE(quorva::test::readTextFile(extracted.value().front()).rfind("SQLite format 3", 0), 0u);
+        }
+    }
+
+    // Slow: the good archive, after the delay; a client with a shorter patience times out.
+    setAnswer("slow");
+    HttpRequest impatient;
+    impatient.url = backend->url() + "/" + kOfferPath;
+    impatient.timeout = std::chrono::milliseconds(100);
+    std::optional<platform::HttpResult> timedOut;
+    m_transport->send(impatient, m_queue, [&](platform::HttpResult r) { timedOut = std::move(r); });
+    ASSERT_TRUE(m_queue->runUntil([&] { return timedOut.has_value(); }));
+    ASSERT_TRUE(timedOut->isFailure());
+    EXPECT_EQ(timedOut->error().code, platform::HttpErrorCode::timedOut);
+    const HttpResponse slow = fetch(*backend, kOfferPath);
+    EXPECT_EQ(slow.statusCode, 200);
+    EXPECT_EQ(slow.header("ETag"), goodTag);
+
+    setAnswer("ok");
+    EXPECT_EQ(fetch(*backend, kOfferPath, goodTag).statusCode, 304);
+    m_transport.reset();
+}
+
+}  // namespace
