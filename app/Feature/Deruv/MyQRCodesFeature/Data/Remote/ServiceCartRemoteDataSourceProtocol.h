@@ -4,7 +4,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/QRCodeStatus.h"
-#include "app/Feature/Privacy/Domain/PrivacyDomainModels.h"
+#include "app/Utils/Consent/PrivacyDomainModels.h"
 #include "platform/core/Result.h"
 
 #include <functional>
