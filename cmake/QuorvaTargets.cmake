@@ -83,10 +83,14 @@ endmacro()
 # registered with CTest when the tests run (no work at build time).
 function(quorva_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  # The source root reaches one small file only, so the other objects stay the same in any
+  # folder and ccache serves them to clones elsewhere.
+  set(source_directory_file ${CMAKE_SOURCE_DIR}/tests/Support/SourceDirectory.cpp)
+  set_source_files_properties(${source_directory_file} PROPERTIES
+    COMPILE_DEFINITIONS QUORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SKIP_PRECOMPILE_HEADERS ON)
+  add_executable(${name} ${ARG_SOURCES} ${source_directory_file})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE QUORVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
@@ -96,4 +100,13 @@ function(quorva_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# quorva_uses_backend(target): the target starts quorva-backend; only the file that starts it
+# knows where the executable is, so the build folder's path stays out of the other objects.
+function(quorva_uses_backend target)
+  add_dependencies(${target} quorva-backend)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/Support/BackendProcess.cpp PROPERTIES
+    COMPILE_DEFINITIONS QUORVA_BACKEND_EXECUTABLE="$<TARGET_FILE:quorva-backend>"
+    SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -2,6 +2,7 @@
 // test, so a new edge between features is a decision written down rather than an accident.
 #include "tests/FeatureBoundaries/FeatureBoundaries.h"
 
+#include "tests/Support/SourceDirectory.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ const std::set<FeatureEdge> kEdgesAwaitingTheirCut = {
     {"Deruv/MyQRCodesFeature", "Deruv/CartFeature"},
 };
 
-const std::filesystem::path kRoot = QUORVA_SOURCE_DIR;
+const std::filesystem::path kRoot = sourceDirectory();
 
 FeatureTable repositoryTable() {
     return parseFeatureTable(readTextFile(kRoot / "tests/FeatureBoundaries/allowed-feature-deps.txt"));

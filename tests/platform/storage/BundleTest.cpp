@@ -1,5 +1,6 @@
 #include "platform/storage/Bundle.h"
 
+#include "tests/Support/SourceDirectory.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(Bundle, Main_CanBeReplacedAndEarlierReferencesStayValid) {
 }
 
 TEST(Bundle, ShippedInfoJson_DeclaresTheAppGroupAndUrlScheme) {
-    const Bundle bundle(std::filesystem::path(QUORVA_SOURCE_DIR) / "resources");
+    const Bundle bundle(quorva::test::sourceDirectory() / "resources");
     ASSERT_NE(bundle.infoDictionary(), nullptr);
     EXPECT_EQ(*bundle.object("ZNTAppGroupIdentifier"), "group.com.krx.quorvasport");
     EXPECT_EQ((*bundle.object("CFBundleURLTypes"))[0]["CFBundleURLSchemes"][0], "quorvasport");
