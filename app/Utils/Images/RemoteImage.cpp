@@ -126,17 +126,15 @@ void RemoteImageView::load(const std::string& url, Options options, std::shared_
 
 void RemoteImageView::startIndicator() {
     if (m_indicator) {
+        m_activity->hide();  // left from an earlier load without a shimmer
         m_indicator->shimmerView->setGeometry(rect());
         m_indicator->shimmerView->raise();
         m_indicator->startAnimatingView();
-        return;
+    } else if (m_usesActivity) {
+        m_activity->move((width() - m_activity->width()) / 2, (height() - m_activity->height()) / 2);
+        m_activity->show();
+        m_activity->raise();
     }
-    if (!m_usesActivity) {
-        return;
-    }
-    m_activity->move((width() - m_activity->width()) / 2, (height() - m_activity->height()) / 2);
-    m_activity->show();
-    m_activity->raise();
 }
 
 void RemoteImageView::stopIndicator() {
