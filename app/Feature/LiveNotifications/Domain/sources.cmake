@@ -1,5 +1,4 @@
 list(APPEND APP_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/PushTagCollectionProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.cpp
 )
