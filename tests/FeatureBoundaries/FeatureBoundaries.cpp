@@ -35,7 +35,7 @@ bool hasComponent(std::string_view path, std::string_view name) {
 }
 
 std::vector<std::string> quotedIncludes(const std::string& text) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)")");
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> headers;
     std::istringstream in(text);
     std::string line;

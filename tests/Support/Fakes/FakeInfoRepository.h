@@ -2,6 +2,7 @@
 
 #include "app/Data/Source/Sqlite/InfoRepositoryProtocol.h"
 
+#include <functional>
 #include <optional>
 
 namespace quorva::test {
@@ -10,8 +11,13 @@ namespace quorva::test {
 class FakeInfoRepository final : public InfoRepositoryProtocol {
 public:
     std::optional<InfoDataModel> infoData() override { return record; }
-    void clearInfoData() override { record.reset(); }
+    void clearInfoData() override {
+        record.reset();
+        if (onClear) onClear();
+    }
     std::optional<InfoDataModel> record;
+    // Called on each clear, so a test can log it beside its other follow-ups.
+    std::function<void()> onClear;
 };
 
 }  // namespace quorva::test

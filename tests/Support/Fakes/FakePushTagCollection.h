@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/LiveNotifications/Domain/PushTagCollectionProtocol.h"
+#include "app/Utils/Push/PushTagCollectionProtocol.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetSlipDomainModel.h"
-#include "app/Feature/LiveNotifications/Domain/PushTagCollectionProtocol.h"
+#include "app/Utils/Push/PushTagCollectionProtocol.h"
 
 #include <memory>
 #include <set>

@@ -1,5 +1,4 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/PushTagCollectionProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.cpp
 )

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/LiveNotifications/Domain/PushTagCollectionProtocol.h"
 #include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
+#include "app/Utils/Push/PushTagCollectionProtocol.h"
 
 #include <memory>
 

@@ -18,17 +18,15 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeFetchDBRepository;
 
-// Every follow-up call, in one log with the test's own events.
+// Every follow-up call, in one log with the test's own events (the info repository's clears
+// are logged there too).
 class FollowUps final : public UpdateCartUseCaseProtocol,
                         public BoostedOddsRepositoryProtocol,
-                        public InfoRepositoryProtocol,
                         public FavoriteEventsUseCaseProtocol {
 public:
     void updateCart() override { log.push_back("updateCart"); }
     void updateBoostedOddsCart() override { log.push_back("updateBoostedOddsCart"); }
     void clearCaches() override { log.push_back("clearBoostedOddsCaches"); }
-    std::optional<InfoDataModel> infoData() override { return std::nullopt; }
-    void clearInfoData() override { log.push_back("clearInfoData"); }
     void updateFavoriteEvents() override { log.push_back("updateFavoriteEvents"); }
 
     std::vector<std::string> log;
@@ -41,6 +39,7 @@ class FetchOfferUseCaseTest : public ::testing::Test {
 protected:
     FetchOfferUseCaseTest() {
         m_serverDate->delta = 3600;  // the server is an hour ahead: periods count in server time
+        m_stack.info->onClear = [this] { m_followUps->log.push_back("clearInfoData"); };
         m_subscription = m_useCase->fetchSuccessPublisher().sink(
             [this](const bool& value) { m_followUps->log.push_back(value ? "success:true" : "success:false"); });
         m_followUps->log.clear();
@@ -55,7 +54,7 @@ protected:
     std::shared_ptr<FakeFetchDBRepository> m_repository = std::make_shared<FakeFetchDBRepository>();
     std::shared_ptr<FollowUps> m_followUps = std::make_shared<FollowUps>();
     std::shared_ptr<FetchOfferUseCase> m_useCase = std::make_shared<FetchOfferUseCase>(
-        m_repository, m_stack.configuration, m_serverDate, m_followUps, m_followUps, m_followUps, m_followUps, m_queue);
+        m_repository, m_stack.configuration, m_serverDate, m_followUps, m_followUps, m_stack.info, m_followUps, m_queue);
     platform::Cancellable m_subscription;
 };
 
