@@ -22,7 +22,7 @@ void run(const std::string& input) {
     url.filePath();
     quorva::queryParameters(url);
 
-    const auto decoded = Url::percentDecode(input);
+    Url::percentDecode(input);
     // Encoded texts always make a valid URL and decode back to themselves.
     const std::string segment = Url::percentEncodePathSegment(input);
     const std::string query = Url::percentEncodeQueryComponent(input);
@@ -33,7 +33,6 @@ void run(const std::string& input) {
     }
     const auto items = rebuilt->queryItems();
     if (!items || items->size() != 1 || (*items)[0].value != input) fuzz::fail("a query value did not come back");
-    (void)decoded;
 }
 
 }  // namespace
