@@ -47,8 +47,11 @@ inline std::string sqliteBytes(const std::string& sql, const FetchDBRequiredSche
     const auto path = folder / "database.sqlite";
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    execute(db, "PRAGMA synchronous=OFF");  // a scratch file: no flush per statement
     execute(db, sql);
+    execute(db, "BEGIN");
     completeSchema(db, schema);
+    execute(db, "COMMIT");
     sqlite3_close(db);
     return readTextFile(path);
 }
