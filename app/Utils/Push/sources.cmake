@@ -1,2 +1,2 @@
-list(APPEND APP_CORE_SOURCES
+quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PushTagCollectionProtocol.h)
