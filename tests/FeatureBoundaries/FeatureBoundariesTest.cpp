@@ -10,14 +10,6 @@
 namespace quorva::test {
 namespace {
 
-// Edges the table leaves out because they are being cut on another branch. Each entry must
-// still be found in the code (a test below fails once it is gone), so the list empties itself
-// into a failure that asks for its removal.
-const std::set<FeatureEdge> kEdgesAwaitingTheirCut = {
-    {"Deruv/CartFeature", "Deruv/MyQRCodesFeature"},
-    {"Deruv/MyQRCodesFeature", "Deruv/CartFeature"},
-};
-
 const std::filesystem::path kRoot = sourceDirectory();
 
 FeatureTable repositoryTable() {
@@ -33,7 +25,7 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST(FeatureBoundaries, TheAppKeepsToTheTable) {
     const FeatureTable table = repositoryTable();
     EXPECT_TRUE(table.unreadLines.empty()) << joined(table.unreadLines);
-    const auto violations = boundaryViolations(readAppSources(kRoot), table, kEdgesAwaitingTheirCut);
+    const auto violations = boundaryViolations(readAppSources(kRoot), table, {});
     EXPECT_TRUE(violations.empty()) << "add the edge to tests/FeatureBoundaries/allowed-feature-deps.txt, or move "
                                        "what is shared down to app/Data or app/Utils:\n"
                                     << joined(violations);
@@ -45,10 +37,6 @@ TEST(FeatureBoundaries, TheTableHasNoCycleNorUnusedEdge) {
     const auto used = featureEdges(readAppSources(kRoot), table);
     for (const auto& edge : table.allowed) {
         EXPECT_TRUE(used.count(edge)) << edge.from << " -> " << edge.to << " is no longer used: remove it";
-    }
-    for (const auto& edge : kEdgesAwaitingTheirCut) {
-        EXPECT_TRUE(used.count(edge)) << edge.from << " -> " << edge.to
-                                      << " is cut: remove it from kEdgesAwaitingTheirCut";
     }
 }
 
