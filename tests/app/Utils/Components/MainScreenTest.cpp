@@ -2,6 +2,8 @@
 
 #include "widgetshared/AppConstants.h"
 
+#include "Support/QtEventLoop.h"
+
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ namespace {
 
 // The flag is computed once per process; this test process reads it nowhere else.
 TEST(MainScreen, Adopt_SmallScreenFollowsTheRealWindowHeight) {
+    testsupport::ensureApplication();
     QWidget window;
     window.resize(320, 568);
     MainScreen::adopt(window);

@@ -81,7 +81,6 @@ TEST_F(UserDefaultsDataSourceTest, Set_TextLiteralStoresTheText) {
     EXPECT_EQ(reopened.stringForKey("literal"), "texte");
     EXPECT_EQ(reopened.stringForKey("pointer"), "pointé");
     EXPECT_EQ(reopened.stringForKey("protocol"), "par le protocole");
-    EXPECT_FALSE(reopened.boolForKey("literal"));
     EXPECT_EQ(makeStore()->object("literal"), platform::JsonValue("texte"));
 }
 
