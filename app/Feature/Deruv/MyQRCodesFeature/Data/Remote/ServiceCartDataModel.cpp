@@ -1,5 +1,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartDataModel.h"
 
+#include "platform/storage/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -67,8 +69,9 @@ std::string_view ServiceCartDataModel::rawValue(Status status) {
 }
 
 platform::Result<ServiceCartDataModel, std::string> ServiceCartDataModel::decode(std::string_view json) {
-    const auto object = nlohmann::json::parse(json, nullptr, false);
-    if (object.is_discarded()) return platform::err(std::string("the body is not JSON"));
+    auto parsed = platform::BoundedJson::parse(json);
+    if (!parsed) return platform::err("the body is not JSON: " + parsed.error());
+    const auto& object = parsed.value();
     if (!object.is_object()) return platform::err(std::string("the body is not a JSON object"));
     ServiceCartDataModel model;
     const std::pair<const char*, std::optional<std::string>*> texts[] = {
