@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipBetDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickModeWeight.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickMode.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventBet.h

@@ -8,7 +8,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Domain/FetchOfferUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/FetchResultUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/StartupChecksTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ServerDateDataSourceTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Data/ServerDateDataSourceTest.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/BackendProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/BackendProcess.h

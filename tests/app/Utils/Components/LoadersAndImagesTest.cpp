@@ -121,7 +121,7 @@ TEST_F(RemoteImageTest, FullLoaderWithoutIndicatorShowsTheWhiteActivity) {
     EXPECT_FALSE(view.activityIndicator()->isHidden());
     EXPECT_EQ(view.activityIndicator()->palette().color(QPalette::Highlight),
               *ResourceLookup::color(R::color::content_White()));
-    transport->answer();
+    transport->answerHeld();
     queue->runUntilIdle();
     EXPECT_TRUE(view.activityIndicator()->isHidden());
 }
@@ -143,7 +143,7 @@ TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndKeepsTheIndicatorItFinds
     // After a full load with a shimmer, the short loader shows that shimmer again.
     auto* shimmer = new ShimmerView;
     view.setRemoteImage("https://cdn.example/promo.png", std::nullopt, ShimmerIndicator{shimmer}, std::nullopt, loader);
-    transport->answer();
+    transport->answerHeld();
     queue->runUntilIdle();
     view.setRemoteImage("https://cdn.example/splash.png", loader);
     EXPECT_EQ(view.currentIndicatorView(), shimmer);

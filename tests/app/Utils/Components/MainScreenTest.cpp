@@ -2,7 +2,7 @@
 
 #include "widgetshared/AppConstants.h"
 
-#include "Support/QtEventLoop.h"
+#include "tests/Support/QtEventLoop.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/LivescoreEventDomainModel.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsBetSlipBetDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainModel.h"
 #include "platform/core/Clock.h"
 

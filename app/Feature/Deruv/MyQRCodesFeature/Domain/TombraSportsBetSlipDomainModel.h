@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"
-#include "app/Feature/TombraSports/Domain/TombraSportsEventBet.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsBetSlipBetDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsQuickPickMode.h"
 
@@ -12,31 +12,6 @@
 #include <vector>
 
 namespace quorva {
-
-struct TombraSportsBetSlipBetSummaryDomainModel {
-    std::int64_t doublesCount = 0;
-    std::int64_t triplesCount = 0;
-    std::int64_t stake = 0;
-
-    bool operator==(const TombraSportsBetSlipBetSummaryDomainModel&) const = default;
-};
-
-struct TombraSportsBetSlipSummaryDomainModel {
-    std::int64_t totalStake = 0;
-
-    bool operator==(const TombraSportsBetSlipSummaryDomainModel&) const = default;
-};
-
-// One played grid line of a pool-game slip: the picks keyed by the match's event id.
-struct TombraSportsBetSlipBetDomainModel {
-    std::string id;
-    platform::Date creationDate{};
-    std::optional<TombraSportsQuickPickMode> quickPickMode;
-    std::map<std::int64_t, TombraSportsEventBet> events;
-    TombraSportsBetSlipBetSummaryDomainModel summary;
-
-    bool operator==(const TombraSportsBetSlipBetDomainModel&) const = default;
-};
 
 // A validated pool-game slip: the played lines of one draw, with its totals and the draw.
 class TombraSportsBetSlipDomainModel final : public BaseBetSlipDomainModel {

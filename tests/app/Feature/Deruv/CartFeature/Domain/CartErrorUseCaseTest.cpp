@@ -145,7 +145,7 @@ TEST_F(CartErrorUseCaseTest, CheckErrorsBoostedOdds_LimitThenExpiredSortedByPrio
     m_useCase.checkErrors(eight);
     EXPECT_TRUE(eight.errorList.empty());
 
-    m_configuration->maxCombiBonus = 1;
+    m_settings.setValue("demat_maxLimitCombiBonus", std::int64_t{1});
     auto two = cartOf(2, 2);
     m_useCase.checkErrors(two);
     EXPECT_EQ(two.errorList,

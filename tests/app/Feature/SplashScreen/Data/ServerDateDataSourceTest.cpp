@@ -2,7 +2,7 @@
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
-#include "app/Utils/Configuration/ConfigurationTestStack.h"
+#include "tests/Support/ConfigurationTestStack.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
