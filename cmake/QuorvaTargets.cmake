@@ -5,11 +5,22 @@ set(QUORVA_STD_PCH
 set(QUORVA_QT_PCH ${QUORVA_STD_PCH} <QtCore/QObject> <QtCore/QString> <QtWidgets/QWidget>
   <QtWidgets/QLabel> <QtWidgets/QBoxLayout>)
 
+# quorva_precompile_headers(target headers...): precompiled headers that ccache can share between
+# clones in other folders. A GCC precompiled header records the folder it was built in, so
+# ccache is told to hash a checksum file beside it instead (CCACHE_PCH_EXTSUM): the headers, the
+# compiler and the Qt version, none of which depends on the folder.
+function(quorva_precompile_headers target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  string(SHA256 checksum "${ARGN};${CMAKE_CXX_COMPILER_ID};${CMAKE_CXX_COMPILER_VERSION};${Qt6_VERSION};${CMAKE_BUILD_TYPE}")
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  file(WRITE ${binary_dir}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum "${checksum}\n")
+endfunction()
+
 # quorva_plain_library(name): a static library that must not see Qt.
 function(quorva_plain_library name)
   add_library(${name} STATIC)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_precompile_headers(${name} PRIVATE ${QUORVA_STD_PCH})
+  quorva_precompile_headers(${name} ${QUORVA_STD_PCH})
 endfunction()
 
 # quorva_qt_library(name): a static library of widgets and Qt glue.
@@ -18,7 +29,7 @@ function(quorva_qt_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-  target_precompile_headers(${name} PRIVATE ${QUORVA_QT_PCH})
+  quorva_precompile_headers(${name} ${QUORVA_QT_PCH})
 endfunction()
 
 # quorva_sources([CORE files...] [UI files...] [GALLERY files...]): called from a folder's
@@ -95,7 +106,7 @@ function(quorva_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
   endif()
-  target_precompile_headers(${name} PRIVATE ${QUORVA_STD_PCH} <gtest/gtest.h>)
+  quorva_precompile_headers(${name} ${QUORVA_STD_PCH} <gtest/gtest.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
