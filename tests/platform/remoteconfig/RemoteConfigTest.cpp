@@ -1,5 +1,6 @@
 #include "platform/remoteconfig/RemoteConfig.h"
 
+#include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "platform/concurrency/ManualQueue.h"
 
@@ -14,20 +15,6 @@ namespace {
 using quorva::test::readTextFile;
 using quorva::test::TemporaryDirectory;
 using quorva::test::writeTextFile;
-
-// Answers every request with one body, through the queue.
-class DocumentTransport final : public HttpTransportProtocol {
-public:
-    std::shared_ptr<HttpTask> send(HttpRequest, std::shared_ptr<DispatchQueueProtocol> queue,
-                                   HttpCompletion completion) override {
-        HttpResponse response;
-        response.statusCode = 200;
-        response.body = body;
-        queue->async([completion = std::move(completion), response] { completion(ok(response)); });
-        return nullptr;
-    }
-    std::string body;
-};
 
 class RemoteConfigTest : public ::testing::Test {
 protected:
@@ -51,19 +38,19 @@ protected:
 
     TemporaryDirectory directory;
     std::filesystem::path storage = directory / "group" / "remote-config.json";
-    std::shared_ptr<DocumentTransport> transport = std::make_shared<DocumentTransport>();
+    std::shared_ptr<quorva::test::FakeHttpTransport> transport = std::make_shared<quorva::test::FakeHttpTransport>();
     std::shared_ptr<ManualQueue> queue = std::make_shared<ManualQueue>();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 };
 
 TEST_F(RemoteConfigTest, Fetch_DocumentNestedTooDeepIsRefusedAndKeepsTheActiveValues) {
     auto client = open();
-    transport->body = R"({"entries": {"kept": "1"}})";
+    transport->respond(200, R"({"entries": {"kept": "1"}})");
     ASSERT_EQ(fetch(*client).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
     clock->advance(std::chrono::hours(24));
 
     // About 100 KB: an array 50,000 deep as one entry's value.
-    transport->body = R"({"entries": {"deep": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}}";
+    transport->respond(200, R"({"entries": {"deep": )" + std::string(50'000, '[') + std::string(50'000, ']') + "}}");
     const auto [status, error] = fetch(*client);
     EXPECT_EQ(status, RemoteConfigFetchAndActivateStatus::error);
     ASSERT_TRUE(error.has_value());
@@ -76,7 +63,7 @@ TEST_F(RemoteConfigTest, Storage_ReplacedAtomicallyOwnerOnlyAndLeftoversRemovedA
     writeTextFile(storage.parent_path() / ".remote-config.json.k1lLed", R"({"activated": {"half)");
     auto client = open();
     EXPECT_EQ(filesInStorageFolder(), std::vector<std::string>{});
-    transport->body = R"({"entries": {"a": "1"}})";
+    transport->respond(200, R"({"entries": {"a": "1"}})");
     ASSERT_EQ(fetch(*client).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
     EXPECT_EQ(filesInStorageFolder(), std::vector<std::string>{"remote-config.json"});
     struct stat status {};

@@ -3,6 +3,7 @@
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "tests/Support/ConfigurationTestStack.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,6 @@ namespace quorva {
 namespace {
 
 using platform::CrashReporter;
-
-// Answers every request with one status and body, through the queue.
-class FixedAnswerTransport final : public platform::HttpTransportProtocol {
-public:
-    std::shared_ptr<platform::HttpTask> send(platform::HttpRequest, std::shared_ptr<platform::DispatchQueueProtocol> queue,
-                                             platform::HttpCompletion completion) override {
-        platform::HttpResponse response;
-        response.statusCode = statusCode;
-        response.body = body;
-        queue->async([completion = std::move(completion), response] { completion(platform::ok(response)); });
-        return nullptr;
-    }
-    int statusCode = 200;
-    std::string body;
-};
 
 class ServerDateDataSourceTest : public ::testing::Test {
 protected:
@@ -47,7 +33,7 @@ protected:
     }
 
     test::ConfigurationTestStack m_stack{"http://127.0.0.1:9/"};
-    std::shared_ptr<FixedAnswerTransport> m_transport = std::make_shared<FixedAnswerTransport>();
+    std::shared_ptr<test::FakeHttpTransport> m_transport = std::make_shared<test::FakeHttpTransport>();
 };
 
 TEST_F(ServerDateDataSourceTest, Timestamp_OutsideTheRangeOfDatesIsADecodingError) {
@@ -67,7 +53,7 @@ TEST_F(ServerDateDataSourceTest, Timestamp_OutsideTheRangeOfDatesIsADecodingErro
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        m_transport->body = c.body;
+        m_transport->respond(200, c.body);
         const auto result = retrieve();
         ASSERT_TRUE(result.has_value());
         if (c.decoded) {
@@ -82,7 +68,7 @@ TEST_F(ServerDateDataSourceTest, Timestamp_OutsideTheRangeOfDatesIsADecodingErro
 
 TEST_F(ServerDateDataSourceTest, LogRecords_CarryTheOperationsNameNotTheCompletions) {
     const std::string function = "retrieveServerTime(completion:)";
-    m_transport->body = R"({"timestamp": 1700000000})";
+    m_transport->respond(200, R"({"timestamp": 1700000000})");
     ASSERT_TRUE(retrieve()->isSuccess());
     const auto crumbs = CrashReporter::shared().breadcrumbs();
     EXPECT_TRUE(std::any_of(crumbs.begin(), crumbs.end(), [&](const std::string& crumb) {
@@ -92,8 +78,7 @@ TEST_F(ServerDateDataSourceTest, LogRecords_CarryTheOperationsNameNotTheCompleti
     for (const auto& [status, body] : {std::pair{500, "status 500"}, std::pair{200, "{}"}}) {
         SCOPED_TRACE(status);
         CrashReporter::shared().reset();
-        m_transport->statusCode = status;
-        m_transport->body = body;
+        m_transport->respond(status, body);
         ASSERT_TRUE(retrieve()->isFailure());
         const auto errors = CrashReporter::shared().recordedErrors();
         ASSERT_EQ(errors.size(), 1u);
