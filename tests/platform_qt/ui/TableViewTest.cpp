@@ -1,5 +1,7 @@
 #include "tests/platform_qt/ui/UiTestSupport.h"
 
+#include "tests/Support/Fakes/FakeTableViewDataSource.h"
+
 #include "platform/diff/ListDiff.h"
 #include "platform/diff/SectionedListDiff.h"
 #include "platform/ui/AccessibilityIdentifier.h"
@@ -69,18 +71,18 @@ public:
 };
 
 // The data source and delegate of the tests: sections of rows, counting what the table asks.
-class Rows : public TableViewDataSource, public TableViewDelegate {
+class Rows : public quorva::test::FakeTableViewDataSource, public TableViewDelegate {
 public:
-    int numberOfSections(TableView& /*tableView*/) override { return static_cast<int>(sections.size()); }
-    int numberOfRows(TableView& /*tableView*/, int section) override {
-        return static_cast<int>(sections[static_cast<std::size_t>(section)].rows.size());
+    Rows() {
+        sectionCount = [this] { return static_cast<int>(sections.size()); };
+        rowCount = [this](int section) { return static_cast<int>(sections[static_cast<std::size_t>(section)].rows.size()); };
+        configure = [this](TableViewCell& cell, IndexPath indexPath) {
+            static_cast<LabelCell&>(cell).configure(
+                sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)]);
+        };
     }
-    TableViewCell* cellForRow(TableView& tableView, IndexPath indexPath) override {
-        ++cellRequests;
-        auto* cell = static_cast<LabelCell*>(tableView.dequeueReusableCell("row", indexPath));
-        cell->configure(sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)]);
-        return cell;
-    }
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
     QWidget* viewForHeader(TableView& tableView, int section) override {
         if (!withHeaders) return nullptr;
         auto* header = static_cast<SectionHeader*>(tableView.dequeueReusableHeaderFooterView("header"));
@@ -97,7 +99,6 @@ public:
     };
     std::vector<Section> sections;
     bool withHeaders = false;
-    int cellRequests = 0;
     int scrolls = 0;
     int scrollAnimationsEnded = 0;
     std::vector<IndexPath> selected;

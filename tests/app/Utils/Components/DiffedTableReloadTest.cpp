@@ -2,6 +2,7 @@
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
 
+#include "tests/Support/Fakes/FakeTableViewDataSource.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/Animations.h"
@@ -23,23 +24,15 @@ struct EventRow {
 
 using Sections = std::vector<DiffableSection<DateSectionHeaderUIModel, EventRow>>;
 
-// Counts the cells the table asks for, so a test sees which rows were (re)drawn.
-class CountingSource final : public platform::ui::TableViewDataSource {
-public:
-    explicit CountingSource(const Sections& data) : m_data(data) {}
-    int numberOfSections(platform::ui::TableView&) override { return static_cast<int>(m_data.size()); }
-    int numberOfRows(platform::ui::TableView&, int section) override {
-        return static_cast<int>(m_data[static_cast<std::size_t>(section)].elements.size());
-    }
-    platform::ui::TableViewCell* cellForRow(platform::ui::TableView& table, platform::ui::IndexPath path) override {
-        ++requested;
-        return table.dequeueReusableCell("row", path);
-    }
-    int requested = 0;
-
-private:
-    const Sections& m_data;
-};
+// The shared fake over the sections a test holds.
+test::FakeTableViewDataSource sourceOver(const Sections& data) {
+    test::FakeTableViewDataSource source;
+    source.sectionCount = [&data] { return static_cast<int>(data.size()); };
+    source.rowCount = [&data](int section) {
+        return static_cast<int>(data[static_cast<std::size_t>(section)].elements.size());
+    };
+    return source;
+}
 
 class DiffedTableReloadTest : public ::testing::Test {
 protected:
@@ -62,7 +55,7 @@ protected:
 
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
     Sections data;
-    CountingSource source{data};
+    test::FakeTableViewDataSource source = sourceOver(data);
     platform::ui::TableView table;
 };
 
@@ -138,7 +131,7 @@ protected:
         table.layoutIfNeeded();
     }
     EventList list;
-    CountingSource listSource{list.m_data};
+    test::FakeTableViewDataSource listSource = sourceOver(list.m_data);
 };
 
 TEST_F(ShowMoreOrLessTest, LessOnAnEventOffScreen_OnlyScrollsToItAndWaits) {
