@@ -16,12 +16,8 @@ NetworkReachabilityManager::NetworkReachabilityManager(std::string host, Interfa
     : m_host(std::move(host)), m_hasExternalInterface(std::move(hasExternalInterface)) {}
 
 bool NetworkReachabilityManager::isReachable() const {
-    if (isLoopbackHost(m_host)) return true;
+    if (TrustedUrlRule::isLoopbackHost(m_host)) return true;
     return m_hasExternalInterface && m_hasExternalInterface();
-}
-
-bool NetworkReachabilityManager::isLoopbackHost(const std::string& host) {
-    return TrustedUrlRule::isLoopbackHost(host);
 }
 
 bool NetworkReachabilityManager::systemHasExternalInterface() {

@@ -23,7 +23,6 @@ public:
     const std::string& host() const { return m_host; }
     bool isReachable() const;
 
-    static bool isLoopbackHost(const std::string& host);
     // True when an interface other than the loopback one is up.
     static bool systemHasExternalInterface();
 
