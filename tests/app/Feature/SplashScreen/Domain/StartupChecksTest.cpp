@@ -43,13 +43,16 @@ struct Checks {
               return arguments;
           }()),
           stack(backend.url()),
+          // Only the slow answer needs the short time-out; on a loaded machine a fresh backend
+          // can take longer than that to give the other answers.
+          shortTimeout(std::find(flags.begin(), flags.end(), "slow") != flags.end()),
           recorder(std::make_shared<TechnicalHitRecorder>("0D7E2F0A-5A4B-4C1D-9E8F-0123456789AB")),
           tracking(std::make_shared<TechnicalHitTracking>(recorder)) {}
 
     std::optional<CheckMaintenanceDataModel> maintenance() {
         auto useCase = std::make_shared<CheckMaintenanceUseCase>(
             std::make_shared<CheckMaintenanceRepository>(
-                std::make_shared<CheckMaintenanceDataSource>(stack.provider(true), stack.configuration)),
+                std::make_shared<CheckMaintenanceDataSource>(stack.provider(shortTimeout), stack.configuration)),
             tracking);
         std::optional<std::optional<CheckMaintenanceDataModel>> outcome;
         useCase->checkMaintenance([&](std::optional<CheckMaintenanceDataModel> model) { outcome = model; });
@@ -60,7 +63,7 @@ struct Checks {
     GeoRestrictionDomainModel geoRestriction() {
         GeoRestrictionUseCase useCase(
             std::make_shared<GeoRestrictionRepository>(
-                std::make_shared<GeoRestrictionDataSource>(stack.provider(true), stack.configuration, tracking)),
+                std::make_shared<GeoRestrictionDataSource>(stack.provider(shortTimeout), stack.configuration, tracking)),
             stack.configuration, tracking);
         std::optional<GeoRestrictionDomainModel> outcome;
         useCase.checkGeoRestriction([&](GeoRestrictionDomainModel model) { outcome = model; });
@@ -70,6 +73,7 @@ struct Checks {
 
     BackendProcess backend;
     ConfigurationTestStack stack;
+    bool shortTimeout;
     std::shared_ptr<TechnicalHitRecorder> recorder;
     std::shared_ptr<TechnicalHitTracking> tracking;
 };
@@ -230,7 +234,7 @@ struct DateOutcome {
 
 DateOutcome fetchServerDate(Checks& checks) {
     auto repository = std::make_shared<ServerDateRepository>(
-        std::make_shared<ServerDateDataSource>(checks.stack.provider(true), checks.stack.configuration),
+        std::make_shared<ServerDateDataSource>(checks.stack.provider(checks.shortTimeout), checks.stack.configuration),
         checks.stack.clock);
     DateOutcome outcome;
     repository->retrieveServerTime([&](ServerDateResult result) { outcome.result = result; });
