@@ -6,8 +6,14 @@
 namespace platform {
 
 namespace {
-// Keeps memory bounded in a long run; the oldest lines go first.
-constexpr std::size_t kMaxBreadcrumbs = 1000;
+// Keeps memory bounded in a long run; the oldest entries go first.
+constexpr std::size_t kMaxKept = 1000;
+
+template <typename T>
+void keepBounded(std::vector<T>& entries, const T& entry) {
+    if (entries.size() >= kMaxKept) entries.erase(entries.begin(), entries.end() - (kMaxKept - 1));
+    entries.push_back(entry);
+}
 constexpr const char* kSessionMarker = "session.open";
 constexpr const char* kReportLog = "report.log";
 }
@@ -19,14 +25,13 @@ CrashReporter& CrashReporter::shared() {
 
 void CrashReporter::log(const std::string& breadcrumb) {
     std::lock_guard lock(m_mutex);
-    if (m_breadcrumbs.size() == kMaxBreadcrumbs) m_breadcrumbs.erase(m_breadcrumbs.begin());
-    m_breadcrumbs.push_back(breadcrumb);
+    keepBounded(m_breadcrumbs, breadcrumb);
     appendLocked(breadcrumb);
 }
 
 void CrashReporter::record(const RecordedError& error) {
     std::lock_guard lock(m_mutex);
-    m_errors.push_back(error);
+    keepBounded(m_errors, error);
     appendLocked("error " + error.domain + " " + std::to_string(error.code));
 }
 

@@ -24,7 +24,7 @@ struct RecordedError {
 };
 
 // Stand-in of the crash-reporting service client: keeps the breadcrumb log and the
-// recorded non-fatal errors so they can be read back.
+// recorded non-fatal errors so they can be read back (the last 1000 of each).
 class CrashReporter {
 public:
     static CrashReporter& shared();
