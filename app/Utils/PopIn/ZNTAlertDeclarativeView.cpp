@@ -32,8 +32,13 @@ QColor namedColor(const ColorResource& resource, QColor fallback) {
     return ResourceLookup::color(resource).value_or(fallback);
 }
 
-QLabel* textLabel(const QString& text, ZNTTextStyle2 style, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+// A label of the card inside its own margins.
+QLabel* textLabel(const QString& text, ZNTTextStyle2 style, const QMargins& margins, QVBoxLayout& stack) {
+    auto* padding = new QVBoxLayout;
+    padding->setContentsMargins(margins);
+    auto* label = new QLabel(text);
+    padding->addWidget(label);
+    stack.addLayout(padding);
     label->setFont(ZNTFontRegistry::uiFont(style));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, namedColor(R::color::content_Reverse1(), Qt::black));
@@ -131,16 +136,12 @@ void ZNTAlertDeclarativeView::setShownWithAnimation(bool shown) {
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(kStackSpacing);
 
-    auto* title = textLabel(m_title, ZNTTextStyle2::title_blackItalic_14, card);
+    auto* title = textLabel(m_title, ZNTTextStyle2::title_blackItalic_14, QMargins(32, 16, 32, 27), *stack);
     title->setObjectName("alertDeclarative.title");
     title->setAlignment(Qt::AlignHCenter);
-    title->setContentsMargins(32, 16, 32, 27);
-    auto* message = textLabel(m_message, ZNTTextStyle2::text_medium_12, card);
+    auto* message = textLabel(m_message, ZNTTextStyle2::text_medium_12, QMargins(33, 0, 33, 24), *stack);
     message->setObjectName("alertDeclarative.message");
     message->setAlignment(Qt::AlignHCenter);
-    message->setContentsMargins(33, 0, 33, 24);
-    stack->addWidget(title);
-    stack->addWidget(message);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kStackSpacing);

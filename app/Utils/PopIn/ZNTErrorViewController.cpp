@@ -50,6 +50,8 @@ void ZNTErrorViewController::loadView() {
     platform::ui::setAccessibilityIdentifier(m_secondaryButton, "errorAlert.secondaryButton");
     for (StyledButton* button : {static_cast<StyledButton*>(m_primaryButton), static_cast<StyledButton*>(m_secondaryButton)}) {
         button->setFixedHeight(kButtonHeight);
+        // As wide as the card, whatever the title: a long one must not widen the card.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         layout->addWidget(button);
     }
     connect(m_primaryButton, &QAbstractButton::clicked, this, [this] { primaryAction(*m_primaryButton); });

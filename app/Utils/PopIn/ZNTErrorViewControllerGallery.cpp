@@ -20,7 +20,7 @@ QWidget* errorAlert(const std::string& state) {
         showErrorAlert(root, "Maintenance en cours",
                        "L'application est en cours de maintenance. Nos équipes font le nécessaire pour rétablir le "
                        "service au plus vite. Merci de votre compréhension et à très bientôt pour vos prochains paris.",
-                       "Ouvrir les réglages des notifications", {}, QString("Plus tard"));
+                       "Ouvrir les réglages", {}, QString("Plus tard"));
     }
     return window;
 }
