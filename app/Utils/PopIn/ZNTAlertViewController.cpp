@@ -24,6 +24,8 @@ constexpr int kMaximumCardWidth = 420;
 constexpr int kVerticalMargin = 48;
 constexpr int kCloseButtonHeight = 32;
 constexpr int kCloseButtonSpacing = 8;
+// An empty card still shows as a card.
+constexpr int kMinimumCardHeight = 48;
 
 // Dims the screen beneath with the overlay colour, paints the card behind the scroll view
 // and reports taps that land outside the card.
@@ -84,7 +86,7 @@ private:
         if (QWidget* inner = card->widget(); inner && inner->layout() && !inner->layout()->isEmpty()) {
             wanted = inner->hasHeightForWidth() ? inner->heightForWidth(width) : inner->sizeHint().height();
         }
-        const int height = std::clamp(wanted, 0, available);
+        const int height = std::clamp(wanted, std::min(kMinimumCardHeight, available), available);
         const int top = (this->height() - height + closeSpace) / 2;
         const QRect frame((this->width() - width) / 2, top, width, height);
         card->setGeometry(frame);

@@ -144,7 +144,8 @@ TEST_F(ZNTAlertViewControllerTest, WithoutContent_ShowsAnEmptyCardThatStillClose
     navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
     screen.root->present(navigation, false);
 
-    EXPECT_EQ(alert->scrollView()->height(), 0);
+    EXPECT_TRUE(alert->contentView()->children().isEmpty());
+    EXPECT_GT(alert->scrollView()->height(), 0);
     QTest::mouseClick(alert->backgroundView(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(screen.presentedCount(), 0U);
 }
