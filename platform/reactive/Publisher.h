@@ -139,7 +139,7 @@ public:
             std::weak_ptr<Downstream> weak = state;
             return Downstream::attach(state, upstream.sink([weak, queue](const T& value) {
                 queue->async([weak, value] {
-                    if (auto state = weak.lock()) state->emit(value);
+                    if (auto state = weak.lock()) state->deliver(value);
                 });
             }));
         });
@@ -187,7 +187,7 @@ public:
                         out = std::move(state->pending);
                         state->pending.reset();
                     }
-                    state->emit(*out);
+                    state->deliver(*out);
                 });
             }));
         });
@@ -199,7 +199,7 @@ private:
     struct Downstream {
         explicit Downstream(Subscriber s) : subscriber(std::move(s)) {}
 
-        void emit(const T& value) {
+        void deliver(const T& value) {
             if (!cancelled.load()) subscriber(value);
         }
 
@@ -241,7 +241,7 @@ private:
                 auto state = weak.lock();
                 if (!state) return;
                 scheduleEnd(state);
-                state->emit(value);
+                state->deliver(value);
             });
         }
 
@@ -261,7 +261,7 @@ private:
                     state->held.reset();
                 }
                 scheduleEnd(state);
-                state->emit(*out);
+                state->deliver(*out);
             });
         }
 

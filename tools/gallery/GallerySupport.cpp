@@ -2,6 +2,10 @@
 
 #include "GalleryPage.h"
 
+#include "platform/ui/Animations.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -46,6 +50,24 @@ QWidget* sampleScreen(QWidget* parent) {
     screen->addRow("N", screen->plainLabel("3,45"));
     screen->addRow("2", screen->plainLabel("3,20"));
     return screen;
+}
+
+namespace {
+
+class SampleScreenController final : public platform::ui::ViewController {
+protected:
+    void loadView() override { setView(sampleScreen(nullptr)); }
+};
+
+}  // namespace
+
+platform::ui::Window* sampleWindow(int width, int height) {
+    platform::ui::Animations::setEnabled(false);
+    auto* window = new platform::ui::Window;
+    window->setFixedSize(width, height);
+    window->setRootViewController(std::make_shared<SampleScreenController>());
+    window->makeKeyAndVisible();
+    return window;
 }
 
 }  // namespace quorva::gallery

@@ -12,6 +12,11 @@
 class QLabel;
 class QWidget;
 
+namespace platform::ui {
+class ViewController;
+class Window;
+}  // namespace platform::ui
+
 namespace quorva::gallery {
 
 // Small builders shared by the gallery entries.
@@ -24,5 +29,8 @@ QWidget* fixed(QWidget* widget, int width, int height);
 std::shared_ptr<platform::ManualQueue> stillQueue();
 // A plain screen for the overlays to cover.
 QWidget* sampleScreen(QWidget* parent);
+// A window of the given size showing the plain screen as its root screen, to present from;
+// animations are switched off so that presentations land at once.
+platform::ui::Window* sampleWindow(int width, int height);
 
 }  // namespace quorva::gallery

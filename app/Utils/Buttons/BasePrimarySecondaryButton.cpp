@@ -78,6 +78,27 @@ QSize StyledButton::sizeHint() const {
     return {width, std::max(48, metrics.height() + contentEdgeInsets.top() + contentEdgeInsets.bottom())};
 }
 
+void StyledButton::setUserInteractionEnabled(bool enabled) {
+    m_userInteractionEnabled = enabled;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+bool StyledButton::event(QEvent* event) {
+    if (!m_userInteractionEnabled) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                event->ignore();
+                return true;
+            default: break;
+        }
+    }
+    return QAbstractButton::event(event);
+}
+
 void StyledButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -40,8 +40,14 @@ public:
 
     QSize sizeHint() const override;
 
+    // Off: the button keeps its look but ignores touches and keys; clicks go to what lies
+    // beneath.
+    bool isUserInteractionEnabled() const { return m_userInteractionEnabled; }
+    void setUserInteractionEnabled(bool enabled);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::map<ControlState, QString> m_titles;
@@ -51,6 +57,7 @@ private:
     std::optional<QColor> m_backgroundColor;
     double m_borderWidth = 0;
     std::optional<QColor> m_borderColor;
+    bool m_userInteractionEnabled = true;
 };
 
 // The two-state buttons: titles in capitals, style fonts and colours, backgrounds that follow

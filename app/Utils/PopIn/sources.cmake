@@ -6,6 +6,18 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.h
-  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTErrorViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTErrorViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTLoadingAlertViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTLoadingAlertViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertDeclarativeView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertDeclarativeView.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManagerGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManagerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTErrorViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTLoadingAlertViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertDeclarativeViewGallery.cpp)
