@@ -49,10 +49,9 @@ QLabel* textLabel(const QString& text, ZNTTextStyle2 style, const QMargins& marg
 }
 
 // The overlay over the whole space and the card centred in it.
-class AlertContentView final : public QWidget {
+class ZNTAlertContentDeclarativeView final : public QWidget {
 public:
-    AlertContentView(int cardWidthOffset, bool fixedWidth, QWidget* parent)
-        : QWidget(parent), m_cardWidthOffset(cardWidthOffset), m_fixedWidth(fixedWidth) {}
+    ZNTAlertContentDeclarativeView(ZNTAlertDeclarativeView::Idiom idiom, QWidget* parent) : QWidget(parent), m_idiom(idiom) {}
     QWidget* card = nullptr;
 
 protected:
@@ -63,14 +62,15 @@ protected:
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        const int width = std::max(0, m_fixedWidth ? m_cardWidthOffset : this->width() - m_cardWidthOffset);
+        const int width = m_idiom == ZNTAlertDeclarativeView::Idiom::pad
+                              ? ZNTAlertDeclarativeView::padCardWidth
+                              : std::max(0, this->width() - 2 * ZNTAlertDeclarativeView::phoneSideMargin);
         const int height = card->heightForWidth(width) > 0 ? card->heightForWidth(width) : card->sizeHint().height();
         card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
     }
 
 private:
-    int m_cardWidthOffset;
-    bool m_fixedWidth;
+    ZNTAlertDeclarativeView::Idiom m_idiom;
 };
 
 }  // namespace
@@ -126,8 +126,7 @@ void ZNTAlertDeclarativeView::setShownWithAnimation(bool shown) {
         return;
     }
 
-    const bool pad = m_idiom == Idiom::pad;
-    auto* content = new AlertContentView(pad ? padCardWidth : 2 * phoneSideMargin, pad, this);
+    auto* content = new ZNTAlertContentDeclarativeView(m_idiom, this);
     content->setObjectName("alertDeclarative.content");
     auto* card = new QWidget(content);
     card->setObjectName("alertDeclarative.card");

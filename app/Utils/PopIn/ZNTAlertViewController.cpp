@@ -69,11 +69,12 @@ protected:
         QWidget::resizeEvent(event);
         layoutCard();
     }
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
+    // The content asks for another size: the card follows.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == content && event->type() == QEvent::LayoutRequest) {
             layoutCard();
         }
-        return QWidget::event(event);
+        return QWidget::eventFilter(watched, event);
     }
 
 private:
@@ -118,6 +119,7 @@ void ZNTAlertViewController::loadView() {
     root->content = new QWidget;
     root->content->setObjectName("alertView.contentView");
     root->card->setWidget(root->content);
+    root->content->installEventFilter(root);
 
     root->close = new StyledButton(root);
     const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_white);

@@ -20,7 +20,6 @@ namespace quorva::testing {
 // A shown window with a plain root screen to present pop-ins from; animations are instant.
 struct PopInTestScreen {
     PopInTestScreen() {
-        ZNTDesignSystem::testing::ensureFonts();
         platform::ui::Animations::setEnabled(false);
         window.resize(390, 844);
         window.setRootViewController(root);
@@ -46,6 +45,8 @@ struct PopInTestScreen {
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // First: the application exists before any widget.
+    const bool fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
     platform::ui::Window window;
     std::shared_ptr<platform::ui::ViewController> root = std::make_shared<platform::ui::ViewController>();
 };

@@ -138,6 +138,19 @@ TEST_F(ZNTAlertViewControllerTest, EachAppearanceRunsOnShow_AndAScreenPushedAbov
     navigation->dismiss(false);
 }
 
+TEST_F(ZNTAlertViewControllerTest, TheCardFollowsItsContentsSize) {
+    auto navigation = present(false, true);
+    QWidget* card = container()->scrollView();
+    const int before = card->height();
+
+    content->view()->findChild<QLabel*>()->setMinimumHeight(300);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    EXPECT_GE(card->height(), before + 180);
+    EXPECT_NEAR(card->geometry().center().y(), container()->view()->rect().center().y(), 1);
+    navigation->dismiss(false);
+}
+
 TEST_F(ZNTAlertViewControllerTest, WithoutContent_ShowsAnEmptyCardThatStillCloses) {
     auto alert = std::make_shared<ZNTAlertViewController>(true, false);
     auto navigation = std::make_shared<platform::ui::NavigationController>(alert);
