@@ -1,0 +1,19 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorTabBarProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorWindowProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorEnvironmentProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorFactoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematObserving.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartOrigin.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.cpp)
