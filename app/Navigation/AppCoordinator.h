@@ -64,9 +64,8 @@ public:
     // The bet-slip area's sheet is being swiped down.
     void dematAreaWillDismiss();
     void dematAreaDidDismiss();
-    // A tab's stack is about to show a screen: the floating button stays on the stack roots
-    // and on the match, sport and favourite screens.
-    void tabStackWillShow(AppScreenIdentity screen, bool isStackRoot);
+    // The floating button stays on the stack roots and on the match, sport and favourite screens.
+    void tabStackWillShow(AppScreenIdentity screen, bool isStackRoot) override;
     // Asked by the pages the coordinator opens for every address that leaves them; the
     // address opens outside the app and the page stays.
     bool webPageShouldNavigate(const platform::Url& url);

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorDestination.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Navigation/AppScreen.h"
 #include "app/Navigation/CartOrigin.h"
 #include "app/Navigation/PrivacyCoordinatorProtocol.h"
 #include "platform/core/Url.h"
@@ -25,6 +26,8 @@ public:
     virtual void checkNotificationAuthorization(bool afterConsent) = 0;
     // The consent pop-in's coordinator is done: it dismissed the pop-in.
     virtual void privacyCoordinatorDidFinish() = 0;
+    // A tab's stack is about to show a screen.
+    virtual void tabStackWillShow(AppScreenIdentity screen, bool isStackRoot) = 0;
 };
 
 }  // namespace quorva

@@ -16,4 +16,20 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectAppCoordinatorEnvironment.h
+  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformTabBarAdapter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformTabBarAdapter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformWindowAdapter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformWindowAdapter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigation.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.cpp)
