@@ -48,11 +48,19 @@ bool LinkHandOff::sendToRunningInstance(const std::string& link) {
 
 bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
     m_onLink = std::move(onLink);
+    // A live instance keeps its links; listening would take its socket over.
+    QLocalSocket probe;
+    probe.connectToServer(m_socketName);
+    if (probe.waitForConnected(kHandOffWaitMs)) {
+        probe.abort();
+        DLog::warning("Another instance receives the links", QUORVA_LOG_SITE);
+        return false;
+    }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] { accept(); });
     if (m_server->listen(m_socketName)) return true;
-    // Nobody answered on it (the caller tried first): a socket left by an instance that died.
+    // A socket left by an instance that died.
     QLocalServer::removeServer(m_socketName);
     if (m_server->listen(m_socketName)) return true;
     DLog::warning("Links from other starts cannot be received: " + m_server->errorString().toStdString(), QUORVA_LOG_SITE);

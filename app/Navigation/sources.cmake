@@ -19,7 +19,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectAppCoordinatorEnvironment.h
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
-  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.cpp

@@ -121,7 +121,7 @@ TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinat
     EXPECT_EQ(received, (std::vector<std::string>{"quorvasport://openbets", "quorvasport://combibonus"}));
 }
 
-TEST(LinkHandOff, WithoutARunningInstance_TheLinkIsNotTaken) {
+TEST(LinkHandOff, SocketOwnership_OnlyALiveInstanceTakesLinks) {
     testsupport::ensureApplication();
     TemporaryDirectory folder;
     LinkHandOff alone(QString::fromStdString((folder.path() / "links.socket").string()));
@@ -130,6 +130,10 @@ TEST(LinkHandOff, WithoutARunningInstance_TheLinkIsNotTaken) {
     writeTextFile(folder.path() / "stale.socket", "");
     LinkHandOff next(QString::fromStdString((folder.path() / "stale.socket").string()));
     EXPECT_TRUE(next.listen([](const std::string&) {}));
+    // A live one keeps its socket.
+    LinkHandOff third(QString::fromStdString((folder.path() / "stale.socket").string()));
+    EXPECT_FALSE(third.listen([](const std::string&) {}));
+    EXPECT_TRUE(third.sendToRunningInstance("quorvasport://home"));
 }
 
 }  // namespace
