@@ -35,3 +35,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationGallery.cpp)
