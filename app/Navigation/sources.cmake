@@ -21,7 +21,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.h
-  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.cpp
