@@ -3,6 +3,7 @@
 #include "app/Navigation/DeepLinkURLToDestinationMapping.h"
 #include "app/Navigation/DematObserving.h"
 #include "app/Navigation/SettingLinkPolicy.h"
+#include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 #include "widgetshared/AppConstants.h"
@@ -23,13 +24,6 @@ constexpr int kTombraSportsTab = 4;
 constexpr auto kAfterConsentDelay = std::chrono::milliseconds(300);
 // Addresses written into log lines are cut to this length.
 constexpr std::size_t kLoggedLinkLength = 512;
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 AppScreen screen(AppScreen::Kind kind, std::string detail = {}) { return AppScreen{kind, std::move(detail), std::nullopt}; }
 

@@ -1,5 +1,7 @@
 #include "app/Navigation/AppCoordinatorDestination.h"
 
+#include "app/Utils/Helpers/Overloaded.h"
+
 #include <array>
 #include <sstream>
 #include <string_view>
@@ -32,13 +34,6 @@ std::string text(const std::optional<T>& value) {
         return describe(*value);
     }
 }
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::string describe(const DematMyBetsDestination& destination) {
     return ".detailsLive(" + std::to_string(std::get<MyBetsDestination::DetailsLive>(destination).eventId) + ")";

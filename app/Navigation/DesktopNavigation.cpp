@@ -41,13 +41,11 @@ private:
 
 }  // namespace
 
-DesktopNavigation::DesktopNavigation(platform::ui::Window& window, Inputs inputs) {
-    m_coordinator = std::make_shared<AppCoordinator>(AppCoordinator::Dependencies{
-        std::move(inputs.privacyUseCase), std::move(inputs.configurationUseCase), std::move(inputs.onboardingUseCase),
-        std::move(inputs.environment), std::move(inputs.darkModeUseCase), std::move(inputs.kowUseCase),
-        std::move(inputs.myBetsUseCase), std::make_shared<PlatformWindowAdapter>(window, m_screens),
-        std::make_shared<DesktopSystemServices>(), std::make_shared<DesktopAppCoordinatorFactory>(m_screens),
-        std::move(inputs.broadcaster), std::move(inputs.mainQueue)});
+DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies) {
+    dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
+    dependencies.system = std::make_shared<DesktopSystemServices>();
+    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens);
+    m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // The splash's checks are not built: its stand-in hands over to home once shown, as the
     // splash does when its checks end.
     m_screens->registerBuilder(AppScreen::Kind::splash, [weak = std::weak_ptr<AppCoordinator>(m_coordinator)](const AppScreen& screen) {

@@ -13,21 +13,9 @@ namespace quorva {
 // the features not built yet. The splash stand-in hands over to home at once.
 class DesktopNavigation {
 public:
-    // The plain collaborators the composition root resolves; the window, system, factory
-    // and screens are made here.
-    struct Inputs {
-        std::shared_ptr<PrivacyUseCaseProtocol> privacyUseCase;
-        std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase;
-        std::shared_ptr<OnboardingUseCaseProtocol> onboardingUseCase;
-        std::shared_ptr<AppCoordinatorEnvironmentProtocol> environment;
-        std::shared_ptr<DarkModeUseCaseProtocol> darkModeUseCase;
-        std::shared_ptr<KOWUseCaseProtocol> kowUseCase;
-        std::shared_ptr<MyBetsUseCaseProtocol> myBetsUseCase;
-        std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
-        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
-    };
-
-    DesktopNavigation(platform::ui::Window& window, Inputs inputs);
+    // `dependencies`: the plain collaborators the composition root resolves; the window,
+    // system and factory are made here over the platform window.
+    DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies);
 
     const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
     // Features register their screens here to replace the stand-ins.

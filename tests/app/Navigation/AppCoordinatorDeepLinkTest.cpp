@@ -1,6 +1,10 @@
 #include "tests/app/Navigation/AppCoordinatorFixture.h"
 
+#include "platform/logging/Logger.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace quorva::test {
 namespace {
@@ -171,6 +175,27 @@ TEST(AppCoordinatorDeepLinks, Gates_SendThePlayerHomeOrDoNothing) {
     boostOff.onTabBar();
     boostOff.link("quorvasport://help/combiboost");
     EXPECT_EQ(landing(boostOff), "tab 0 home");
+}
+
+TEST(AppCoordinatorDeepLinks, LinksNamingNoScreen_AreLoggedButBackIsSilent) {
+    std::ostringstream console;
+    platform::Logger::shared().removeAllSinks();
+    platform::Logger::shared().addSink(platform::LogSink::stream(console), platform::LogLevel::warning);
+    const auto logged = [&](const std::string& link) {
+        console.str("");
+        AppCoordinatorFixture f;
+        f.environment->settingLinksAllowed = false;
+        f.onTabBar();
+        f.link(link);
+        platform::Logger::shared().flush();
+        return console.str();
+    };
+    EXPECT_NE(logged("quorvasport://unknown/x").find("This deeplink doesn't exist quorvasport://unknown/x"),
+              std::string::npos);
+    EXPECT_EQ(logged("quorvasport://back"), "");
+    EXPECT_NE(logged("quorvasport://xiti").find("Deeplink ignored (links may not change settings in this build)"),
+              std::string::npos);
+    platform::Logger::shared().removeAllSinks();
 }
 
 }  // namespace

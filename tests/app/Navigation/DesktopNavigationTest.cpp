@@ -32,9 +32,9 @@ protected:
         platform::ui::Animations::setEnabled(false);
         window.resize(390, 844);
         navigation = std::make_unique<DesktopNavigation>(
-            window, DesktopNavigation::Inputs{fakes.privacy, fakes.config.configuration, fakes.useCases,
-                                              fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
-                                              fakes.broadcaster, fakes.queue});
+            window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
+                                                 fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
+                                                 nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
     }
 
     // The tab bar once the splash stand-in has handed over.
