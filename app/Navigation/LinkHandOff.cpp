@@ -35,7 +35,8 @@ QString LinkHandOff::defaultSocketName() {
 }
 
 bool LinkHandOff::sendToRunningInstance(const std::string& link) {
-    if (link.size() > kMaximumLinkBytes) return false;
+    // One link a line: a link with a line break would arrive as two.
+    if (link.size() > kMaximumLinkBytes || link.find_first_of("\r\n") != std::string::npos) return false;
     QLocalSocket socket;
     socket.connectToServer(m_socketName);
     if (!socket.waitForConnected(kHandOffWaitMs)) return false;

@@ -116,6 +116,7 @@ TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinat
     flood.waitForBytesWritten(2000);
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return flood.state() == QLocalSocket::UnconnectedState; }));
 
+    EXPECT_FALSE(secondStart.sendToRunningInstance("quorvasport://home\nquorvasport://scan"));
     ASSERT_TRUE(secondStart.sendToRunningInstance("quorvasport://combibonus"));
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->selectedIndex() == 3; }));
     EXPECT_EQ(received, (std::vector<std::string>{"quorvasport://openbets", "quorvasport://combibonus"}));
