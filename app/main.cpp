@@ -1,5 +1,7 @@
 // Process entry: starts the run loop with an empty main window for now.
 
+#include "app/Navigation/DeepLinkInbox.h"
+#include "app/Navigation/LinkHandOff.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Views/MainScreen.h"
 
@@ -37,6 +39,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Quorva Sport");
 
     quorva::DLog::setUpConsoleLogging();
+
+    // "quorva-sport <link>": a running instance takes the link and this start ends there.
+    const char* launchLink = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+    quorva::LinkHandOff links(quorva::LinkHandOff::defaultSocketName());
+    if (launchLink && links.sendToRunningInstance(launchLink)) return 0;
+    if (launchLink) quorva::DeepLinkInbox::shared().receive(launchLink);
+    links.listen([](const std::string& link) { quorva::DeepLinkInbox::shared().receive(link); });
 
     // SIGINT/SIGTERM end the run loop normally, so everything is torn down in order.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalFds) == 0) {

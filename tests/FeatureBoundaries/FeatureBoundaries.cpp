@@ -46,8 +46,10 @@ std::vector<std::string> quotedIncludes(const std::string& text) {
     return headers;
 }
 
+// The navigation composes the features (their destinations, their coordinators), so it is the
+// one folder outside app/Feature that may include them.
 bool isShared(std::string_view path) {
-    return path.starts_with("app/") && !path.starts_with(kFeatureRoot);
+    return path.starts_with("app/") && !path.starts_with(kFeatureRoot) && !path.starts_with("app/Navigation/");
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TEST(FeatureBoundaries, ForbiddenIncludes_AreReported) {
         {"shared code including a feature",
          {"app/Data/Source/Sqlite/X.cpp", "#include \"app/Feature/SportsOffer/Data/E.h\""},
          "app/Data/Source/Sqlite/X.cpp: shared code may not include a feature (app/Feature/SportsOffer/Data/E.h)"},
+        {"navigation composing the features",
+         {"app/Navigation/AppCoordinator.h", "#include \"app/Feature/SportsOffer/Presentation/D.h\""}, ""},
         {"presentation including its own data",
          {"app/Feature/Privacy/Presentation/P.h", "#include \"app/Feature/Privacy/Data/PrivacyRepository.h\""},
          "app/Feature/Privacy/Presentation/P.h: a Presentation file may not include a Data header "

@@ -52,6 +52,10 @@ bool decodeBatch(const JsonValue& j, BatchConfiguration& c, std::string& p) {
            readText(j, "isDebuggerAllowed", c.isDebuggerAllowedString, p);
 }
 bool decodeDebug(const JsonValue& j, DebugConfiguration& c, std::string& p) {
+    // Optional: a configuration without it lets no link change settings.
+    if (const auto allows = j.find("allowSettingLinks"); allows != j.end() && allows->is_string()) {
+        c.allowSettingLinksString = allows->get<std::string>();
+    }
     return readText(j, "skipSplashScreen", c.skipSplashScreenString, p) &&
            readText(j, "clearImageCache", c.clearImageCacheString, p);
 }

@@ -63,7 +63,11 @@ struct EnvironmentConfiguration {
 struct DebugConfiguration {
     std::string skipSplashScreenString;  // "skipSplashScreen"
     std::string clearImageCacheString;   // "clearImageCache"
+    // "allowSettingLinks": links may switch the environment, the consent values, the
+    // debuggers and the winnings-transfer page address.
+    std::string allowSettingLinksString;
     bool skipSplashScreen() const { return configurationBoolean(skipSplashScreenString); }
+    bool allowSettingLinks() const { return configurationBoolean(allowSettingLinksString); }
     bool clearImageCache() const { return configurationBoolean(clearImageCacheString); }
 };
 

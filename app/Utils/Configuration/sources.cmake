@@ -22,4 +22,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDefaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDefaults.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDomainModel.h
-)
+
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepositoryProtocol.h)

@@ -7,4 +7,4 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainModel.h
-)
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCaseProtocol.h)

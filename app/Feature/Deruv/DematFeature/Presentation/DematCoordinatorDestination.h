@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace quorva {
+
+// One outcome of a single or combined bet: the market and the outcome's position in it.
+struct OddsBettingBetIdentifiers {
+    std::int64_t marketId = 0;
+    std::int64_t pos = 0;
+    bool operator==(const OddsBettingBetIdentifiers&) const = default;
+};
+
+struct BoostedOddsBetIdentifier {
+    std::int64_t marketId = 0;
+    bool operator==(const BoostedOddsBetIdentifier&) const = default;
+};
+
+// The outcomes to put in the bet slip, and the bet type to select.
+namespace DematPrefill {
+struct Single {
+    std::vector<OddsBettingBetIdentifiers> bets;
+    bool operator==(const Single&) const = default;
+};
+struct Combined {
+    std::vector<OddsBettingBetIdentifiers> bets;
+    bool operator==(const Combined&) const = default;
+};
+struct BoostedOdds {
+    std::vector<BoostedOddsBetIdentifier> bets;
+    bool operator==(const BoostedOdds&) const = default;
+};
+}  // namespace DematPrefill
+
+using DematPrefillModel = std::variant<DematPrefill::Single, DematPrefill::Combined, DematPrefill::BoostedOdds>;
+
+namespace MyBetsDestination {
+// The live details of an event from my bets.
+struct DetailsLive {
+    std::int64_t eventId = 0;
+    bool operator==(const DetailsLive&) const = default;
+};
+}  // namespace MyBetsDestination
+
+using DematMyBetsDestination = std::variant<MyBetsDestination::DetailsLive>;
+
+// Where the bet-slip area's coordinator can take the player (the cases links build so far).
+namespace DematDestination {
+struct MyCart {
+    std::optional<DematPrefillModel> prefill;
+    bool operator==(const MyCart&) const = default;
+};
+struct MyBets {
+    std::optional<DematMyBetsDestination> destination;
+    bool operator==(const MyBets&) const = default;
+};
+struct MyQrCodes {
+    bool operator==(const MyQrCodes&) const = default;
+};
+struct FirstQRCodeDetails {
+    bool operator==(const FirstQRCodeDetails&) const = default;
+};
+}  // namespace DematDestination
+
+using DematCoordinatorDestination = std::variant<DematDestination::MyCart, DematDestination::MyBets,
+                                                 DematDestination::MyQrCodes, DematDestination::FirstQRCodeDetails>;
+
+}  // namespace quorva

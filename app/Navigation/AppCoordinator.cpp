@@ -1,0 +1,515 @@
+#include "app/Navigation/AppCoordinator.h"
+
+#include "app/Navigation/DeepLinkURLToDestinationMapping.h"
+#include "app/Navigation/DematObserving.h"
+#include "app/Navigation/SettingLinkPolicy.h"
+#include "app/Utils/Helpers/Overloaded.h"
+#include "app/Utils/Logging/DLog.h"
+#include "app/Utils/Resources/R.h"
+#include "widgetshared/AppConstants.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+namespace quorva {
+
+namespace {
+
+constexpr int kHomeTab = 0;
+constexpr int kOpenBetsTab = 1;
+constexpr int kSportsTab = 2;
+constexpr int kBoostedOddsTab = 3;
+constexpr int kTombraSportsTab = 4;
+constexpr auto kAfterConsentDelay = std::chrono::milliseconds(300);
+// Addresses written into log lines are cut to this length.
+constexpr std::size_t kLoggedLinkLength = 512;
+
+AppScreen screen(AppScreen::Kind kind, std::string detail = {}) { return AppScreen{kind, std::move(detail), std::nullopt}; }
+
+AppScreen webPage(AppScreen::Kind kind, WebPageModel page) { return AppScreen{kind, {}, std::move(page)}; }
+
+std::string loggable(const std::string& text) {
+    return text.size() <= kLoggedLinkLength ? text : text.substr(0, kLoggedLinkLength) + "...";
+}
+
+}  // namespace
+
+AppCoordinator::AppCoordinator(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
+
+void AppCoordinator::start() {
+    m_deps.window->makeKeyAndVisible();
+    applyDarkMode(m_deps.darkModeUseCase->rawMode());
+    restart();
+}
+
+void AppCoordinator::restart() {
+    if (m_deps.window->hasRoot()) m_deps.window->retireVisibleScreens();
+    m_homeCoordinator.reset();
+    m_sportsCoordinator.reset();
+    m_dematCoordinator.reset();
+    m_tombraSportsCoordinator.reset();
+    m_darkModeObservation.cancel();
+    if (m_deps.environment->skipsSplashScreen()) {
+        showHome(std::nullopt);
+    } else {
+        m_deps.window->setRoot(screen(AppScreen::Kind::splash));
+    }
+    m_darkModeObservation = m_deps.darkModeUseCase->observeRawMode([weak = weakSelf()](std::int64_t rawMode) {
+        if (const auto self = weak.lock()) self->applyDarkMode(rawMode);
+    });
+}
+
+void AppCoordinator::applyDarkMode(std::int64_t rawMode) {
+    const AppInterfaceStyle style = rawMode == 1   ? AppInterfaceStyle::dark
+                                    : rawMode == 2 ? AppInterfaceStyle::light
+                                                   : AppInterfaceStyle::unspecified;
+    m_deps.window->setInterfaceStyle(style);
+}
+
+void AppCoordinator::navigate(const Destination& destination) {
+    using namespace AppDestination;
+    const auto& configuration = *m_deps.configurationUseCase;
+    std::visit(
+        Overloaded{
+            [&](const Onboarding& d) {
+                if (d.isUpdated && m_deps.onboardingUseCase->getLivescorePages().empty()) {
+                    showHome(std::nullopt);
+                    return;
+                }
+                m_deps.window->setRoot(screen(AppScreen::Kind::onboarding, d.isUpdated ? "updated" : "firstLaunch"));
+            },
+            [&](const Home& d) { showHome(d.destination); },
+            [&](const Sports& d) { showSports(d.destination); },
+            [&](const TombraSports& d) { showTombraSports(d.destination); },
+            [&](const Promos& d) { showPromos(d.category, d.previewId); },
+            [&](const LiveNotificationsConfig& d) { showLiveNotificationsSettings(d.sportId); },
+            [&](const Demat& d) { showDemat(d.destination); },
+            [&](const TagCoConfig& d) { m_deps.environment->setTagCommander(d.consentVersion, d.consentDurationInMonths); },
+            [&](const KowLink& d) {
+                m_storedDeepLinkDestination.reset();
+                if (const auto tabs = tabBar()) tabs->handleKowletLink(d.url);
+            },
+            [&](const Webview& d) { showWebView(d.url); },
+            [&](const OpenBets&) { showOpenBets(); },
+            [&](const BoostedOdds&) { showBoostedOdds(); },
+            [&](const Rating&) {
+                if (const auto tabs = tabBar()) tabs->showAppRatingPopup();
+            },
+            [&](const Scan&) { showScan(); },
+            [&](const Map&) { pushOnSelectedTab(screen(AppScreen::Kind::map)); },
+            [&](const Forum&) {
+                if (!configuration.isForumMenuBurgerEnabled()) return fallBackHome();
+                pushOnSelectedTab(webPage(AppScreen::Kind::forum,
+                                          WebPageModel{configuration.forumMenuBurgerUrl(), R::string::forum::title(),
+                                                       R::string::forum::errorTitle(), R::string::forum::errorBody(),
+                                                       false, false}));
+            },
+            [&](const DarkMode&) { pushOnSelectedTab(screen(AppScreen::Kind::darkModeSettings)); },
+            [&](const HowToBet&) { pushOnSelectedTab(screen(AppScreen::Kind::howToBet)); },
+            [&](const UnderstandOdds&) { pushOnSelectedTab(screen(AppScreen::Kind::understandOdds)); },
+            [&](const UnderstandCombiBoost&) {
+                if (!configuration.isBoostEnabled()) return fallBackHome();
+                pushOnSelectedTab(screen(AppScreen::Kind::understandCombiBoost));
+            },
+            [&](const UnderstandTombraSports&) { pushOnSelectedTab(screen(AppScreen::Kind::understandTombraSports)); },
+            [&](const PlayResponsible&) { openOutsideApp(configuration.menuPlayResponsibleUrl()); },
+            [&](const Legal&) { pushOnSelectedTab(screen(AppScreen::Kind::legal)); },
+            [&](const ManageCookies&) { showManageCookies(); },
+            [&](const PrivateLifeCharter&) { showPrivateLifeCharter(); },
+            [&](const ForumNotificationsConfig&) {
+                if (!configuration.isForumMenuBurgerEnabled() && !configuration.isForumMatchTabEnabled()) {
+                    return fallBackHome();
+                }
+                pushOnSelectedTab(screen(AppScreen::Kind::forumNotificationsSettings));
+            },
+            [&](const Contact&) { pushOnSelectedTab(screen(AppScreen::Kind::contact)); },
+            [&](const ToggleAnalyticsDebugger&) { m_deps.environment->toggleAnalyticsDebugger(); },
+            [&](const ShowBatchDebugger&) { showBatchDebugger(); },
+            [&](const PrivacyPopin&) { showPrivacyPopin(); },
+            [&](const Partners&) { showPartners(); },
+            [&](const KowPage&) { showKowPage(); },
+            [&](const Debug&) { pushOnSelectedTab(screen(AppScreen::Kind::debug)); },
+            [&](const SystemNotificationSettings&) { m_deps.system->openSystemSettings(); },
+        },
+        destination);
+}
+
+// MARK: - Links
+
+void AppCoordinator::handleDeepLink(const platform::Url& url) {
+    const auto destination = DeepLinkURLToDestinationMapping::destination(url);
+    if (destination) {
+        if (const auto refusal = settingLinkRefusal(*destination, m_deps.environment->allowsSettingLinks(),
+                                                    m_deps.configurationUseCase->webviewAllowlist())) {
+            DLog::warning("Deeplink ignored (" + *refusal + "): " + loggable(url.absoluteString()), QUORVA_LOG_SITE);
+            return;
+        }
+        m_storedDeepLinkDestination = destination;
+        handleStoredDeepLinkDestination();
+        return;
+    }
+    if (url.absoluteString() == std::string(ZNTWidgetCommon::AppConstants::urlScheme) + "://back") return;
+    DLog::error(LogErrorDomain::deeplinkNotImplemented,
+                "This deeplink doesn't exist " + loggable(url.absoluteString()), QUORVA_LOG_SITE);
+}
+
+void AppCoordinator::setStoredDeepLinkDestination(std::optional<Destination> destination) {
+    m_storedDeepLinkDestination = std::move(destination);
+}
+
+void AppCoordinator::handleStoredDeepLinkDestination() {
+    if (!m_storedDeepLinkDestination) return;
+    const Destination destination = *m_storedDeepLinkDestination;
+
+    if (const auto* demat = std::get_if<AppDestination::Demat>(&destination); demat && demat->destination) {
+        if (const auto* myBets = std::get_if<DematDestination::MyBets>(&*demat->destination); myBets && myBets->destination) {
+            const auto eventId = std::get<MyBetsDestination::DetailsLive>(*myBets->destination).eventId;
+            if (!m_deps.myBetsUseCase->isMatchInformationAvailable(eventId)) {
+                m_storedDeepLinkDestination.reset();
+                showHome(std::nullopt);
+                return;
+            }
+        }
+    }
+    // Consent values apply at once, whatever is on screen.
+    if (std::holds_alternative<AppDestination::TagCoConfig>(destination)) {
+        navigate(destination);
+        m_storedDeepLinkDestination.reset();
+        return;
+    }
+    const auto tabs = tabBar();
+    const bool tabBarIsShown = tabs ? m_deps.window->rootIs(*tabs) : !m_deps.window->hasRoot();
+    if (!tabBarIsShown || !m_deps.privacyUseCase->hasValidConsent()) return;
+    navigate(destination);
+    m_storedDeepLinkDestination.reset();
+}
+
+// MARK: - Tabs
+
+void AppCoordinator::installTabBar() {
+    auto tabs = tabBar();
+    if (tabs) {
+        closeDemat();
+        tabs->closeMenu();
+    } else {
+        tabs = m_deps.factory->makeTabBar(*this);
+        m_tabBar = tabs;
+        tabs->setTabs({screen(AppScreen::Kind::homeTab), screen(AppScreen::Kind::openBetsTab),
+                       screen(AppScreen::Kind::sportsTab), screen(AppScreen::Kind::boostedOddsTab),
+                       screen(AppScreen::Kind::tombraSportsTab)});
+        m_homeCoordinator = m_deps.factory->makeHomeCoordinator(tabs);
+        m_sportsCoordinator = m_deps.factory->makeSportsCoordinator(tabs);
+        m_tombraSportsCoordinator = m_deps.factory->makeTombraSportsCoordinator(tabs);
+    }
+    m_deps.window->setRoot(tabs);
+}
+
+void AppCoordinator::selectTab(int index) {
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    tabs->selectTab(index);
+    tabs->resetStack(index);
+}
+
+void AppCoordinator::showHome(const std::optional<HomeCoordinatorDestination>& destination) {
+    installTabBar();
+    // A link that waited for the tab bar goes first.
+    if (!destination && m_storedDeepLinkDestination && *m_storedDeepLinkDestination != Destination{AppDestination::Home{}}) {
+        handleStoredDeepLinkDestination();
+        return;
+    }
+    selectTab(kHomeTab);
+    m_storedDeepLinkDestination.reset();
+    if (destination && m_homeCoordinator) m_homeCoordinator->navigate(*destination);
+}
+
+void AppCoordinator::showOpenBets() {
+    installTabBar();
+    selectTab(kOpenBetsTab);
+}
+
+void AppCoordinator::showSports(const std::optional<SportsCoordinatorDestination>& destination) {
+    installTabBar();
+    selectTab(kSportsTab);
+    if (destination && m_sportsCoordinator) m_sportsCoordinator->navigate(*destination);
+}
+
+void AppCoordinator::showTombraSports(const std::optional<TombraSportsCoordinatorDestination>& destination) {
+    installTabBar();
+    selectTab(kTombraSportsTab);
+    if (destination && m_tombraSportsCoordinator) m_tombraSportsCoordinator->navigate(*destination);
+}
+
+void AppCoordinator::showBoostedOdds() {
+    installTabBar();
+    if (const auto tabs = tabBar()) tabs->selectTab(kBoostedOddsTab);
+}
+
+void AppCoordinator::fallBackHome() {
+    m_storedDeepLinkDestination.reset();
+    showHome(std::nullopt);
+}
+
+CartOrigin AppCoordinator::currentCartOrigin() const {
+    const auto tabs = tabBar();
+    const auto top = tabs ? tabs->topScreenOfSelectedTab() : std::nullopt;
+    if (!top) return CartOrigin::none;
+    switch (*top) {
+    case AppScreenIdentity::home: return CartOrigin::home;
+    case AppScreenIdentity::openBets: return CartOrigin::openBets;
+    case AppScreenIdentity::match: return CartOrigin::match;
+    case AppScreenIdentity::sports:
+    case AppScreenIdentity::sportDetails: return CartOrigin::sports;
+    case AppScreenIdentity::boostedOdds: return CartOrigin::boostedOdds;
+    case AppScreenIdentity::tombraSports: return CartOrigin::pool;
+    case AppScreenIdentity::favoriteEvents:
+    case AppScreenIdentity::other: return CartOrigin::none;
+    }
+    return CartOrigin::none;
+}
+
+void AppCoordinator::tabStackWillShow(AppScreenIdentity shown, bool isStackRoot) {
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    const bool visible = isStackRoot || shown == AppScreenIdentity::match || shown == AppScreenIdentity::sportDetails ||
+                         shown == AppScreenIdentity::favoriteEvents;
+    tabs->setFloatingButtonVisible(visible);
+}
+
+// MARK: - Screens and pages
+
+void AppCoordinator::pushOnSelectedTab(const AppScreen& pushed) {
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    tabs->closeMenu();
+    tabs->pushOnSelectedTab(pushed, true, true);
+}
+
+void AppCoordinator::showPromos(const std::optional<PromoCategory>& category,
+                                const std::optional<std::string>& previewId) {
+    // A preview of unpublished promotions opens even while they are switched off.
+    if (!m_deps.configurationUseCase->isPromosEnabled() && !previewId) return fallBackHome();
+    std::string detail(rawValue(category.value_or(PromoCategory::all)));
+    if (previewId) detail += ", preview " + *previewId;
+    pushOnSelectedTab(screen(AppScreen::Kind::promos, detail));
+}
+
+void AppCoordinator::showLiveNotificationsSettings(std::optional<std::int64_t> sportId) {
+    closeDemat();
+    if (!m_deps.configurationUseCase->isLiveNotificationsMenuBurgerEnabled()) return fallBackHome();
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    tabs->closeMenu();
+    tabs->pushOnSelectedTab(screen(AppScreen::Kind::liveNotificationsSettings, sportId ? std::to_string(*sportId) : ""),
+                            false, true);
+}
+
+void AppCoordinator::showScan() {
+    if (const auto tabs = tabBar()) tabs->closeMenu();
+    if (!m_deps.configurationUseCase->isRcdEnabled()) return;
+    pushOnSelectedTab(screen(m_deps.system->isCameraAuthorized() ? AppScreen::Kind::scan
+                                                                 : AppScreen::Kind::cameraAuthorization));
+}
+
+void AppCoordinator::showWebView(const platform::Url& url) {
+    m_storedDeepLinkDestination.reset();
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    tabs->present(webPage(AppScreen::Kind::webview,
+                          WebPageModel{url, std::nullopt, R::string::webview::errorTitle(),
+                                       R::string::webview::errorBody(), true, false}),
+                  AppCoordinatorTabBarProtocol::Presentation::fullScreen);
+}
+
+void AppCoordinator::showKowPage() {
+    m_storedDeepLinkDestination.reset();
+    const auto url = m_deps.kowUseCase->kowUrl();
+    if (!url) return;
+    pushOnSelectedTab(webPage(AppScreen::Kind::kowPage,
+                              WebPageModel{*url, R::string::kow::pageTitle(), R::string::common::error(),
+                                           R::string::kow::pageErrorMessage(), true, true}));
+}
+
+void AppCoordinator::showBatchDebugger() {
+    if (!m_deps.environment->hasPushMessaging() || !m_deps.environment->isBatchDebuggerAllowed()) return;
+    if (const auto tabs = tabBar()) {
+        tabs->present(screen(AppScreen::Kind::batchDebugger), AppCoordinatorTabBarProtocol::Presentation::system);
+    }
+}
+
+void AppCoordinator::openOutsideApp(const platform::Url& url) {
+    std::string scheme = url.scheme().value_or("");
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
+        m_deps.system->open(url);
+    } else if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) {
+        handleDeepLink(url);
+    } else {
+        DLog::warning("Not opened outside the app: " + loggable(url.absoluteString()), QUORVA_LOG_SITE);
+    }
+}
+
+bool AppCoordinator::webPageShouldNavigate(const platform::Url& url) {
+    openOutsideApp(url);
+    return false;
+}
+
+// MARK: - Bet-slip area
+
+void AppCoordinator::showDemat(const std::optional<DematCoordinatorDestination>& destination) {
+    const auto tabs = tabBar();
+    const auto presented = tabs ? tabs->presentedScreen() : std::nullopt;
+    if (!presented || *presented == AppScreen::Kind::dematArea) return presentDemat(destination);
+    tabs->dismissPresented(true, [weak = weakSelf(), destination] {
+        if (const auto self = weak.lock()) self->presentDemat(destination);
+    });
+}
+
+void AppCoordinator::presentDemat(const std::optional<DematCoordinatorDestination>& destination) {
+    const auto tabs = tabBar();
+    const bool areaIsUp = tabs && tabs->presentedScreen() == AppScreen::Kind::dematArea;
+    if (m_dematCoordinator && areaIsUp) {
+        if (destination) {
+            m_dematCoordinator->popToRoot();
+            m_dematCoordinator->navigate(*destination);
+        }
+        return;
+    }
+    m_dematCoordinator = m_deps.factory->makeDematCoordinator(tabs);
+    m_dematCoordinator->popToRoot();
+    if (tabs) tabs->present(screen(AppScreen::Kind::dematArea), AppCoordinatorTabBarProtocol::Presentation::sheet);
+    if (destination) m_dematCoordinator->navigate(*destination);
+}
+
+void AppCoordinator::closeDemat() {
+    const auto tabs = tabBar();
+    if (!tabs || tabs->presentedScreen() != AppScreen::Kind::dematArea) return;
+    // The dismissal may end within the call (no animation); "did close" still follows "will close".
+    enum class Stage { dismissing, announced, endedEarly };
+    auto stage = std::make_shared<Stage>(Stage::dismissing);
+    tabs->dismissPresented(true, [weak = weakSelf(), stage] {
+        if (*stage == Stage::dismissing) {
+            *stage = Stage::endedEarly;
+            return;
+        }
+        if (const auto self = weak.lock()) self->broadcastDematDidClose();
+    });
+    broadcastDematWillClose();
+    m_dematCoordinator.reset();
+    if (*stage == Stage::endedEarly) {
+        broadcastDematDidClose();
+    } else {
+        *stage = Stage::announced;
+    }
+}
+
+void AppCoordinator::dematAreaWillDismiss() { broadcastDematWillClose(); }
+
+void AppCoordinator::dematAreaDidDismiss() {
+    m_dematCoordinator.reset();
+    broadcastDematDidClose();
+}
+
+void AppCoordinator::broadcastDematWillClose() {
+    m_deps.broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematWillClose(); });
+}
+
+void AppCoordinator::broadcastDematDidClose() {
+    m_deps.broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematDidClose(); });
+}
+
+// MARK: - Consent and privacy pages
+
+void AppCoordinator::showPrivacyPopin() {
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    tabs->present(screen(AppScreen::Kind::privacyPopin), AppCoordinatorTabBarProtocol::Presentation::alert);
+    m_privacyCoordinator = m_deps.factory->makePrivacyCoordinator(*this);
+}
+
+void AppCoordinator::showPrivateLifeCharter() {
+    if (m_privacyCoordinator) return m_privacyCoordinator->showPrivacyPage(PrivacyPage::charter);
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    if (tabs->presentedScreen()) tabs->dismissPresented(true, {});
+    tabs->closeMenu();
+    tabs->pushOnSelectedTab(
+        webPage(AppScreen::Kind::privateLifeCharter,
+                WebPageModel{m_deps.configurationUseCase->privacyPolicyUrl(), R::string::privateLifeCharter::pageTitle(),
+                             R::string::common::error(), R::string::privateLifeCharter::error(), true, true}),
+        false, true);
+}
+
+void AppCoordinator::showPartners() {
+    const auto tabs = tabBar();
+    if (!tabs) return;
+    tabs->pushOnSelectedTab(
+        webPage(AppScreen::Kind::partners,
+                WebPageModel{m_deps.configurationUseCase->privacyPartnersUrl(), R::string::partners::title(),
+                             R::string::common::error(), R::string::partners::error(), true, true}),
+        false, false);
+}
+
+void AppCoordinator::showManageCookies() {
+    if (m_privacyCoordinator) return m_privacyCoordinator->showPrivacyPage(PrivacyPage::cookies);
+    if (const auto tabs = tabBar()) {
+        tabs->closeMenu();
+        tabs->pushOnSelectedTab(screen(AppScreen::Kind::manageCookies), false, true);
+    }
+    installTabBar();
+}
+
+void AppCoordinator::showPrivacyPage(PrivacyPage page) {
+    switch (page) {
+    case PrivacyPage::charter: return showPrivateLifeCharter();
+    case PrivacyPage::partners: return showPartners();
+    case PrivacyPage::cookies: return showManageCookies();
+    }
+}
+
+void AppCoordinator::finishConsent() {
+    if (const auto tabs = tabBar()) tabs->popSelectedTab();
+    m_deps.mainQueue->asyncAfter(m_deps.mainQueue->now() + kAfterConsentDelay, [weak = weakSelf()] {
+        if (const auto self = weak.lock()) self->checkNotificationAuthorization(true);
+    });
+}
+
+void AppCoordinator::privacyCoordinatorDidFinish() {
+    m_privacyCoordinator.reset();
+    handleStoredDeepLinkDestination();
+    m_deps.mainQueue->asyncAfter(m_deps.mainQueue->now() + kAfterConsentDelay, [weak = weakSelf()] {
+        if (const auto self = weak.lock()) self->checkNotificationAuthorization(true);
+    });
+}
+
+void AppCoordinator::checkNotificationAuthorization(bool afterConsent) {
+    if (!afterConsent) {
+        m_deps.privacyUseCase->requestPermissions([] {});
+        return;
+    }
+    if (m_deps.privacyUseCase->getOptins().pushAdaptation != OptinState::optin) return requestPermissions(false);
+    m_deps.system->systemNotificationsStatus([weak = weakSelf(), queue = m_deps.mainQueue](int status) {
+        queue->async([weak, status] {
+            if (const auto self = weak.lock()) self->requestPermissions(status == 2);
+        });
+    });
+}
+
+void AppCoordinator::requestPermissions(bool showsDeniedAlert) {
+    m_deps.privacyUseCase->requestPermissions([weak = weakSelf(), queue = m_deps.mainQueue, showsDeniedAlert] {
+        if (!showsDeniedAlert) return;
+        queue->async([weak] {
+            const auto self = weak.lock();
+            const auto tabs = self ? self->tabBar() : nullptr;
+            if (!tabs) return;
+            namespace texts = R::string::pushNotificationsAuthorizationError;
+            tabs->showErrorAlert(texts::title(), texts::body(), texts::ok(), [weak] {
+                if (const auto owner = weak.lock()) owner->m_deps.system->openSystemSettings();
+            }, texts::cancel());
+        });
+    });
+}
+
+}  // namespace quorva

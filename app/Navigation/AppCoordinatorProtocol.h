@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorDestination.h"
+#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Navigation/AppScreen.h"
+#include "app/Navigation/CartOrigin.h"
+#include "app/Navigation/PrivacyCoordinatorProtocol.h"
+#include "platform/core/Url.h"
+
+#include <optional>
+
+namespace quorva {
+
+// The app coordinator as features hold it (weakly): every request to show something goes
+// through `navigate`.
+class AppCoordinatorProtocol : public PrivacyCoordinatorProtocol {
+public:
+    virtual void navigate(const AppCoordinatorDestination& destination) = 0;
+    // Links from outside the app and from inside it (adverts, promotions).
+    virtual void handleDeepLink(const platform::Url& url) = 0;
+    virtual void handleStoredDeepLinkDestination() = 0;
+    virtual void setStoredDeepLinkDestination(std::optional<AppCoordinatorDestination> destination) = 0;
+    virtual void showDemat(const std::optional<DematCoordinatorDestination>& destination) = 0;
+    virtual void closeDemat() = 0;
+    virtual CartOrigin currentCartOrigin() const = 0;
+    virtual void checkNotificationAuthorization(bool afterConsent) = 0;
+    // The consent pop-in's coordinator is done: it dismissed the pop-in.
+    virtual void privacyCoordinatorDidFinish() = 0;
+    // A tab's stack is about to show a screen.
+    virtual void tabStackWillShow(AppScreenIdentity screen, bool isStackRoot) = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Navigation/AppScreen.h"
+#include "platform/ui/ViewController.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace quorva {
+
+// Builds the view controller for a screen the coordinator asks for. A kind without a builder
+// gets the shared stand-in that says which screen is not built yet; a feature registers its
+// builder to replace it.
+class AppScreenFactory {
+public:
+    using Builder = std::function<std::shared_ptr<platform::ui::ViewController>(const AppScreen&)>;
+
+    void registerBuilder(AppScreen::Kind kind, Builder builder) { m_builders[kind] = std::move(builder); }
+    std::shared_ptr<platform::ui::ViewController> make(const AppScreen& screen) const;
+
+    // The kind a view controller made here stands for.
+    static std::optional<AppScreen::Kind> kindOf(const platform::ui::ViewController& controller);
+
+private:
+    std::map<AppScreen::Kind, Builder> m_builders;
+};
+
+}  // namespace quorva

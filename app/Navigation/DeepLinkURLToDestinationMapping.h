@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Navigation/AppCoordinatorDestination.h"
+#include "platform/core/Url.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace quorva {
+
+// Turns a link of the app's own scheme ("quorvasport://host/path?query") into the destination
+// it names, or into none. Pure: reads only the URL, logs nothing.
+class DeepLinkURLToDestinationMapping {
+public:
+    // Links come from outside; longer ones, or ones with more pieces than any real link has,
+    // name no screen.
+    static constexpr std::size_t kMaximumLength = 4096;
+    static constexpr std::size_t kMaximumPathSegments = 16;
+    static constexpr std::size_t kMaximumQueryItems = 64;
+
+    static std::optional<AppCoordinatorDestination> destination(const std::optional<platform::Url>& url);
+};
+
+}  // namespace quorva

@@ -1,0 +1,60 @@
+#include "app/Navigation/DesktopNavigation.h"
+
+#include "app/Navigation/NotBuiltViewController.h"
+#include "app/Navigation/PlatformTabBarAdapter.h"
+#include "app/Navigation/PlatformWindowAdapter.h"
+#include "app/Navigation/StandInChildCoordinator.h"
+
+#include <QtCore/QTimer>
+
+namespace quorva {
+
+namespace {
+
+class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol {
+public:
+    explicit DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens) : m_screens(std::move(screens)) {}
+
+    std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
+        return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens);
+    }
+    std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        return std::make_shared<StandInChildCoordinator>(tabBar);
+    }
+    std::shared_ptr<SportsCoordinatorProtocol> makeSportsCoordinator(
+        const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        return std::make_shared<StandInChildCoordinator>(tabBar);
+    }
+    std::shared_ptr<TombraSportsCoordinatorProtocol> makeTombraSportsCoordinator(
+        const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        return std::make_shared<StandInChildCoordinator>(tabBar);
+    }
+    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        return std::make_shared<StandInChildCoordinator>(tabBar);
+    }
+    // The consent pop-in has no coordinator of its own yet.
+    std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol&) override { return nullptr; }
+
+private:
+    std::shared_ptr<const AppScreenFactory> m_screens;
+};
+
+}  // namespace
+
+DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies) {
+    dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
+    dependencies.system = std::make_shared<DesktopSystemServices>();
+    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens);
+    m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
+    // The splash's checks are not built: its stand-in hands over to home once shown, as the
+    // splash does when its checks end.
+    m_screens->registerBuilder(AppScreen::Kind::splash, [weak = std::weak_ptr<AppCoordinator>(m_coordinator)](const AppScreen& screen) {
+        auto splash = std::make_shared<NotBuiltViewController>(screen.name());
+        QTimer::singleShot(0, splash.get(), [weak] {
+            if (const auto coordinator = weak.lock()) coordinator->navigate(AppDestination::Home{});
+        });
+        return std::shared_ptr<platform::ui::ViewController>(splash);
+    });
+}
+
+}  // namespace quorva

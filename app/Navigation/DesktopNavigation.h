@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Navigation/AppCoordinator.h"
+#include "app/Navigation/AppScreenFactory.h"
+#include "platform/ui/Window.h"
+
+#include <memory>
+
+namespace quorva {
+
+// The navigation of the running program: the app coordinator on the platform window, with
+// the platform tab bar, the shared stand-in screens and the stand-in child coordinators of
+// the features not built yet. The splash stand-in hands over to home at once.
+class DesktopNavigation {
+public:
+    // `dependencies`: the plain collaborators the composition root resolves; the window,
+    // system and factory are made here over the platform window.
+    DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies);
+
+    const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
+    // Features register their screens here to replace the stand-ins.
+    AppScreenFactory& screens() { return *m_screens; }
+
+private:
+    std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
+    std::shared_ptr<AppCoordinator> m_coordinator;
+};
+
+}  // namespace quorva

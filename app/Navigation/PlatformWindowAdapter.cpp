@@ -1,0 +1,42 @@
+#include "app/Navigation/PlatformWindowAdapter.h"
+
+#include "app/Navigation/PlatformTabBarAdapter.h"
+#include "app/Utils/Logging/DLog.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+
+namespace quorva {
+
+void PlatformWindowAdapter::setInterfaceStyle(AppInterfaceStyle style) {
+    m_window.setUserInterfaceStyle(style == AppInterfaceStyle::dark ? platform::ui::UserInterfaceStyle::dark
+                                                                    : platform::ui::UserInterfaceStyle::light);
+}
+
+void PlatformWindowAdapter::setRoot(const AppScreen& screen) {
+    m_window.setRootViewController(m_screens->make(screen));
+    m_rootTabBar.reset();
+}
+
+void PlatformWindowAdapter::setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) {
+    if (m_rootTabBar == tabBar) return;
+    const auto* view = dynamic_cast<const AppCoordinatorTabBarView*>(tabBar.get());
+    if (!view) return;
+    m_window.setRootViewController(view->rootViewController());
+    m_rootTabBar = tabBar;
+}
+
+void PlatformWindowAdapter::retireVisibleScreens() {
+    const auto& root = m_window.rootViewController();
+    if (root && root->presentedViewController()) root->dismiss(false);
+}
+
+void DesktopSystemServices::open(const platform::Url& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+}
+
+void DesktopSystemServices::openSystemSettings() {
+    DLog::info("No system settings page to open on the desktop", QUORVA_LOG_SITE);
+}
+
+}  // namespace quorva

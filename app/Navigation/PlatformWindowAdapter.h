@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Navigation/AppCoordinatorWindowProtocol.h"
+#include "app/Navigation/AppScreenFactory.h"
+#include "platform/ui/Window.h"
+
+#include <memory>
+
+namespace quorva {
+
+// The coordinator's window on the platform window. It keeps the tab bar it shows alive; any
+// other root releases it.
+class PlatformWindowAdapter final : public AppCoordinatorWindowProtocol {
+public:
+    PlatformWindowAdapter(platform::ui::Window& window, std::shared_ptr<const AppScreenFactory> screens)
+        : m_window(window), m_screens(std::move(screens)) {}
+
+    void makeKeyAndVisible() override { m_window.makeKeyAndVisible(); }
+    // The desktop has no system-wide appearance to follow: "follow the system" draws light.
+    void setInterfaceStyle(AppInterfaceStyle style) override;
+    bool hasRoot() const override { return m_window.rootViewController() != nullptr; }
+    bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const override { return m_rootTabBar.get() == &tabBar; }
+    void setRoot(const AppScreen& screen) override;
+    void setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override;
+    void retireVisibleScreens() override;
+
+private:
+    platform::ui::Window& m_window;
+    std::shared_ptr<const AppScreenFactory> m_screens;
+    std::shared_ptr<AppCoordinatorTabBarProtocol> m_rootTabBar;
+};
+
+// The system around the app on the desktop.
+class DesktopSystemServices final : public AppCoordinatorSystemProtocol {
+public:
+    void open(const platform::Url& url) override;
+    // The desktop has no settings page for one app's permissions.
+    void openSystemSettings() override;
+    // No camera screen is built yet: the permission screen stands first.
+    bool isCameraAuthorized() const override { return false; }
+    // Desktop notifications need no permission.
+    void systemNotificationsStatus(std::function<void(int)> completion) override { completion(1); }
+};
+
+}  // namespace quorva

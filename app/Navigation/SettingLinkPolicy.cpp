@@ -1,0 +1,52 @@
+#include "app/Navigation/SettingLinkPolicy.h"
+
+#include "platform/core/Url.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace quorva {
+
+namespace {
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool changesSettings(const AppCoordinatorDestination& destination) {
+    return std::holds_alternative<AppDestination::TagCoConfig>(destination) ||
+           std::holds_alternative<AppDestination::ToggleAnalyticsDebugger>(destination) ||
+           std::holds_alternative<AppDestination::ShowBatchDebugger>(destination) ||
+           std::holds_alternative<AppDestination::KowLink>(destination);
+}
+
+}  // namespace
+
+bool isHttpsOnAllowedHost(const std::string& address, const std::vector<std::string>& allowedHosts) {
+    const auto url = platform::Url::fromString(address);
+    if (!url || !url->scheme() || lowercased(*url->scheme()) != "https" || !url->host()) return false;
+    const std::string host = lowercased(*url->host());
+    return std::any_of(allowedHosts.begin(), allowedHosts.end(),
+                       [&](const std::string& allowed) { return lowercased(allowed) == host; });
+}
+
+std::optional<std::string> settingLinkRefusal(const AppCoordinatorDestination& destination, bool allowsSettingLinks,
+                                              const std::vector<std::string>& allowedHosts) {
+    if (!changesSettings(destination)) return std::nullopt;
+    if (!allowsSettingLinks) return "links may not change settings in this build";
+    if (const auto* tagCo = std::get_if<AppDestination::TagCoConfig>(&destination)) {
+        if (tagCo->consentVersion && tagCo->consentVersion->empty()) return "empty consent version";
+        if (const auto months = tagCo->consentDurationInMonths; months && (!std::isfinite(*months) || *months <= 0)) {
+            return "consent duration is not a positive number of months";
+        }
+    }
+    if (const auto* kow = std::get_if<AppDestination::KowLink>(&destination)) {
+        if (!isHttpsOnAllowedHost(kow->url, allowedHosts)) return "page address is not https on an allowed host";
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorva

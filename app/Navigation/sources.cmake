@@ -1,0 +1,41 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorTabBarProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorWindowProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorEnvironmentProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorFactoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematObserving.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartOrigin.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProjectAppCoordinatorEnvironment.h
+  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformTabBarAdapter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformTabBarAdapter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformWindowAdapter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlatformWindowAdapter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigation.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationGallery.cpp)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Url.h"
+
+#include <optional>
+
+namespace quorva {
+
+// Keeps the preview identifier of unpublished adverts and promotions.
+class AdvertsPreviewIdRepositoryProtocol {
+public:
+    virtual ~AdvertsPreviewIdRepositoryProtocol() = default;
+    // Acts only on an app-scheme "launcher" link with an item "preview", whose value replaces
+    // the identifier kept so far.
+    virtual void setPreviewId(const std::optional<platform::Url>& url) = 0;
+};
+
+}  // namespace quorva

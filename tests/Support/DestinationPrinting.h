@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/Navigation/AppCoordinatorDestination.h"
+
+#include <optional>
+#include <ostream>
+
+// Failures show destinations as the app describes them; found by argument-dependent lookup.
+namespace quorva::AppDestination {
+inline void PrintTo(const AppCoordinatorDestination& destination, std::ostream* out) { *out << describe(destination); }
+}  // namespace quorva::AppDestination

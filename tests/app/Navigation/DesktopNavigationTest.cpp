@@ -1,0 +1,141 @@
+#include "app/Navigation/DesktopNavigation.h"
+#include "app/Navigation/LinkHandOff.h"
+#include "app/Navigation/PlatformTabBarAdapter.h"
+
+#include "tests/Support/QtEventLoop.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Navigation/AppCoordinatorFixture.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+
+#include <QtNetwork/QLocalSocket>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+struct ApplicationFirst {
+    ApplicationFirst() { testsupport::ensureApplication(); }
+};
+
+// The running program's navigation on a real window, its plain collaborators faked.
+class DesktopNavigationTest : public ::testing::Test, private ApplicationFirst {
+protected:
+    DesktopNavigationTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        platform::ui::Animations::setEnabled(false);
+        window.resize(390, 844);
+        navigation = std::make_unique<DesktopNavigation>(
+            window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
+                                                 fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
+                                                 nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
+    }
+
+    // The tab bar once the splash stand-in has handed over.
+    platform::ui::TabBarController* startedTabBar() {
+        navigation->coordinator()->start();
+        const bool handedOver = testsupport::processEventsUntil([this] {
+            return dynamic_cast<platform::ui::TabBarController*>(window.rootViewController().get()) != nullptr;
+        });
+        EXPECT_TRUE(handedOver);
+        return dynamic_cast<platform::ui::TabBarController*>(window.rootViewController().get());
+    }
+
+    QWidget* shown(const std::string& identifier) {
+        auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&window, identifier);
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+
+    AppCoordinatorFixture fakes;
+    platform::ui::Window window;
+    std::unique_ptr<DesktopNavigation> navigation;
+};
+
+TEST_F(DesktopNavigationTest, Start_ShowsFiveTabsAndATapSwitchesThem) {
+    auto* tabs = startedTabBar();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->viewControllers().size(), 5u);
+    EXPECT_NE(shown("vod.evidavozide.home.notBuilt"), nullptr);
+
+    auto* item = platform::ui::findByAccessibilityIdentifier<QAbstractButton>(&window, "vod.evidavozide.sports.tabbar.item");
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(item, Qt::LeftButton);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_NE(shown("vod.evidavozide.sports.notBuilt"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {
+    auto* tabs = startedTabBar();
+    ASSERT_NE(tabs, nullptr);
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://sports/sport/12"));
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    auto* child = shown("vod.evidavozide.child.notBuilt");
+    ASSERT_NE(child, nullptr);
+    auto* detail = platform::ui::findByAccessibilityIdentifier<QLabel>(child, "vod.evidavozide.notBuilt.detail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->text(), "sports .sportDetails(12)");
+
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://pointsofsales"));
+    EXPECT_NE(shown("vod.evidavozide.map.notBuilt"), nullptr);
+    EXPECT_EQ(navigation->coordinator()->currentCartOrigin(), CartOrigin::none);
+
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://betslip"));
+    EXPECT_NE(shown("vod.evidavozide.demat.notBuilt"), nullptr);
+    navigation->coordinator()->closeDemat();
+    EXPECT_EQ(shown("vod.evidavozide.demat.notBuilt"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinator) {
+    TemporaryDirectory folder;
+    const QString socketName = QString::fromStdString((folder.path() / "links.socket").string());
+    auto* tabs = startedTabBar();
+    ASSERT_NE(tabs, nullptr);
+
+    LinkHandOff running(socketName);
+    std::vector<std::string> received;
+    ASSERT_TRUE(running.listen([&](const std::string& link) {
+        received.push_back(link);
+        navigation->coordinator()->handleDeepLink(platform::Url(link));
+    }));
+
+    LinkHandOff secondStart(socketName);
+    ASSERT_TRUE(secondStart.sendToRunningInstance("quorvasport://openbets"));
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->selectedIndex() == 1; }));
+
+    // An oversized message is cut off without wedging the receiver.
+    QLocalSocket flood;
+    flood.connectToServer(socketName);
+    ASSERT_TRUE(flood.waitForConnected(2000));
+    flood.write(QByteArray(static_cast<int>(LinkHandOff::kMaximumLinkBytes) * 4, 'a'));
+    flood.waitForBytesWritten(2000);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return flood.state() == QLocalSocket::UnconnectedState; }));
+
+    EXPECT_FALSE(secondStart.sendToRunningInstance("quorvasport://home\nquorvasport://scan"));
+    ASSERT_TRUE(secondStart.sendToRunningInstance("quorvasport://combibonus"));
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->selectedIndex() == 3; }));
+    EXPECT_EQ(received, (std::vector<std::string>{"quorvasport://openbets", "quorvasport://combibonus"}));
+}
+
+TEST(LinkHandOff, SocketOwnership_OnlyALiveInstanceTakesLinks) {
+    testsupport::ensureApplication();
+    TemporaryDirectory folder;
+    LinkHandOff alone(QString::fromStdString((folder.path() / "links.socket").string()));
+    EXPECT_FALSE(alone.sendToRunningInstance("quorvasport://openbets"));
+    // A socket file left by an instance that died is taken over.
+    writeTextFile(folder.path() / "stale.socket", "");
+    LinkHandOff next(QString::fromStdString((folder.path() / "stale.socket").string()));
+    EXPECT_TRUE(next.listen([](const std::string&) {}));
+    // A live one keeps its socket.
+    LinkHandOff third(QString::fromStdString((folder.path() / "stale.socket").string()));
+    EXPECT_FALSE(third.listen([](const std::string&) {}));
+    EXPECT_TRUE(third.sendToRunningInstance("quorvasport://home"));
+}
+
+}  // namespace
+}  // namespace quorva::test
