@@ -15,13 +15,17 @@ void FilterButton::setup() {
     contentEdgeInsets = QMargins(12, 0, 12, 0);
     imageTrailsTitle = true;
     updateBackgrounds();
+    applyTitleStyles();
+    applyShadowLook();
+}
+
+void FilterButton::applyTitleStyles() {
     const auto [font, unselectedColor] = ResourceLookup::fontAndColor(unselectedStyle);
     setTitleColor(unselectedColor, ControlState::normal);
     setTitleColor(ResourceLookup::fontAndColor(selectedStyle).second, ControlState::selected);
     if (font) {
         setTitleFont(*font);
     }
-    applyShadowLook();
 }
 
 void FilterButton::updateBackgrounds() {
@@ -39,6 +43,8 @@ void FilterButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange) {
         applyShadowLook();
         updateBackgrounds();
+        // The title colours are named colours too.
+        applyTitleStyles();
     }
 }
 

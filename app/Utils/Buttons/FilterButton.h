@@ -27,6 +27,7 @@ protected:
 
 private:
     void applyShadowLook();
+    void applyTitleStyles();
 
     Shadow m_shadow;
 };

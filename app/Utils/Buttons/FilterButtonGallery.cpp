@@ -10,10 +10,11 @@
 namespace quorva::gallery {
 namespace {
 
-FilterButton* filter(const QString& title, const ImageResource& icon, bool selected) {
+FilterButton* filter(const QString& title, const ImageResource& icon, const ImageResource& selectedIcon, bool selected) {
     auto* button = new FilterButton;
     button->setTitle(title);
     button->setImage(ResourceLookup::image(icon, QSize(16, 16)));
+    button->setImage(ResourceLookup::image(selectedIcon, QSize(16, 16)), ControlState::selected);
     button->setFixedSize(110, 36);
     button->setSelected(selected);
     return button;
@@ -23,9 +24,12 @@ FilterButton* filter(const QString& title, const ImageResource& icon, bool selec
 QWidget* filters(const std::string& state) {
     auto* page = new GalleryPage("Boutons de filtre");
     const bool on = state == "selected";
-    page->addWidget(row({filter("Date", R::image::tombraSportsFiltersCalendarUnselected(), on),
-                         filter("Type", R::image::tombraSportsFiltersStarUnselected(), false),
-                         filter("Jackpot", R::image::tombraSportsFiltersCupUnselected(), on)},
+    page->addWidget(row({filter("Date", R::image::tombraSportsFiltersCalendarUnselected(),
+                                R::image::tombraSportsFiltersCalendarSelected(), on),
+                         filter("Type", R::image::tombraSportsFiltersStarUnselected(),
+                                R::image::tombraSportsFiltersStarSelected(), false),
+                         filter("Jackpot", R::image::tombraSportsFiltersCupUnselected(),
+                                R::image::tombraSportsFiltersCupSelected(), on)},
                         12));
     return page;
 }

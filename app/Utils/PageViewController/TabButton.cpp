@@ -30,6 +30,8 @@ void TabButton::setup() {
     m_greenLine = new QWidget(this);
     m_greenLine->setFixedHeight(kGreenLineHeight);
     m_greenLine->setAutoFillBackground(true);
+    // Inside a button, children take the button roles unless told otherwise.
+    m_greenLine->setBackgroundRole(QPalette::Window);
     m_greenLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(m_greenLine);
 
@@ -49,6 +51,7 @@ void TabButton::setup() {
     if (m_title) {
         m_titleLabel = new ZNTLabel(container);
         m_titleLabel->setTextAlignment(Qt::AlignCenter);
+        m_titleLabel->setForegroundRole(QPalette::WindowText);
         // A regular tab shares the row's width and wraps; a compact one takes its title's width.
         m_titleLabel->setWordWrap(!compact);
         m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);

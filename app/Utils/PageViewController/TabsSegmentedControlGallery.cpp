@@ -30,7 +30,7 @@ std::vector<TabUIModel> matchTabs() {
 
 TabsSegmentedControl* control(const std::vector<TabUIModel>& tabs, bool scrollable, int height) {
     auto* tabsControl = new TabsSegmentedControl;
-    tabsControl->setFixedSize(390, height);
+    tabsControl->setFixedHeight(height);
     tabsControl->setTabs(tabs, scrollable);
     return tabsControl;
 }

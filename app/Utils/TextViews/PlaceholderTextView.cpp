@@ -1,6 +1,7 @@
 #include "app/Utils/TextViews/PlaceholderTextView.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QTextDocument>
@@ -59,10 +60,17 @@ void PlaceholderTextView::setUpPlaceholder() {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(false);
+    applyBackground();
     view.lower();
     updatePlaceholderVisibility();
     // Typing and text set from code both end here.
     connect(this, &QTextEdit::textChanged, this, [this] { updatePlaceholderVisibility(); });
+}
+
+void PlaceholderTextView::applyBackground() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white)));
+    setPalette(palette);
 }
 
 void PlaceholderTextView::applyLayout(QTextEdit& view, Qt::Alignment alignment, const QMargins& inset, double padding) {
@@ -176,6 +184,16 @@ void PlaceholderTextView::changeEvent(QEvent* event) {
     // A font set on the input reaches the placeholder, until a placeholder style sets its own.
     if (event->type() == QEvent::FontChange && m_placeholderSubView) {
         m_placeholderSubView->setFont(font());
+    }
+    // Style colours are named colours: an appearance change takes them again.
+    if (event->type() == QEvent::StyleChange) {
+        applyBackground();
+        if (m_textStyle) {
+            restyle(*this, ResourceLookup::fontAndColor(*m_textStyle));
+        }
+        if (m_placeholderTextStyle && m_placeholderSubView) {
+            restyle(*m_placeholderSubView, ResourceLookup::fontAndColor(*m_placeholderTextStyle));
+        }
     }
 }
 

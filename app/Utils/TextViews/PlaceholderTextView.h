@@ -54,6 +54,7 @@ protected:
 
 private:
     void setUpPlaceholder();
+    void applyBackground();
     void updatePlaceholderVisibility();
     void resizePlaceholder();
     static void applyLayout(QTextEdit& view, Qt::Alignment alignment, const QMargins& inset, double padding);

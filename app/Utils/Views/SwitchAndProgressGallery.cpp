@@ -47,7 +47,7 @@ QWidget* switches(const std::string& state) {
         toggle->setIsOn(true, true);
         toggle->animationView()->advance(18);
     }
-    page->addRow(state == "off" ? "Désactivé" : "Activé", toggle);
+    page->addRow(toggle->isOn() ? "Activé" : "Désactivé", toggle);
     if (state == "loading") {
         page->addRow("Barre pleine", loadingHost(0));
         page->addRow("Début", loadingHost(0.5));

@@ -8,6 +8,7 @@
 #include "app/Utils/Views/BadgeView.h"
 #include "app/Utils/Views/DividerLine.h"
 
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
@@ -179,6 +180,13 @@ TEST_F(TabsSegmentedControlTest, Buttons_TitleStyleAndTintFollowStyleAndSelectio
         EXPECT_EQ(button.tintColor(), ResourceLookup::color(c.tint));
         EXPECT_EQ(button.imageView()->pixmap().toImage().pixelColor(8, 8).rgb(), ResourceLookup::color(c.tint)->rgb());
         EXPECT_EQ(button.greenLine()->isVisibleTo(&button), c.lineShown);
+
+        // What a person sees: the title in its style's colour, the line in the brand green.
+        button.resize(120, 64);
+        const QImage shot = button.grab().toImage();
+        const QRect title = button.titleLabel()->geometry().translated(button.titleLabel()->parentWidget()->pos());
+        EXPECT_TRUE(test::shows(shot.copy(title), *ResourceLookup::fontAndColor(c.title).second));
+        EXPECT_EQ(test::near(shot.pixelColor(60, 2), *ResourceLookup::color(R::color::content_Secondary())), c.lineShown);
     }
 
     TabButton iconOnly(std::nullopt, square(), TabButton::Style::regular);

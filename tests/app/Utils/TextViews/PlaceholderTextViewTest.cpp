@@ -1,6 +1,8 @@
 #include "app/Utils/TextViews/PlaceholderTextView.h"
 
+#include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/Appearance.h"
 
 #include "tests/designsystem/DesignSystemTestSupport.h"
@@ -24,6 +26,7 @@ protected:
         input.resize(300, 120);
         input.setPlaceholder(QString("Votre message"));
     }
+    ~PlaceholderTextViewTest() override { setCurrentAppearance(Appearance::light); }
 
     QRect typedTextAt() const { return input.cursorRect(QTextCursor(input.document())).translated(input.viewport()->pos()); }
     QRect placeholderAt() const {
@@ -126,6 +129,22 @@ TEST_F(PlaceholderTextViewTest, StylesByName_UnknownNamesClearTheStyleButKeepThe
     input.setPlaceholder(std::nullopt);
     EXPECT_EQ(input.placeholder(), std::nullopt);
     EXPECT_EQ(input.placeholderSubView()->toPlainText(), "Votre message");
+}
+
+TEST_F(PlaceholderTextViewTest, AnAppearanceChangeTakesTheStyleAndBackgroundColoursAgain) {
+    input.setStyle("m_14_medium_darkblue");
+    input.setPlaceholderStyle("m_14_semibold_textternary");
+    for (const Appearance appearance : {Appearance::dark, Appearance::light}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        switchAppearance(appearance);
+        EXPECT_EQ(input.palette().color(QPalette::Text),
+                  *ResourceLookup::fontAndColor(ZNTTextStyle::m_14_medium_darkblue, appearance).second);
+        EXPECT_EQ(input.palette().color(QPalette::Base), *ResourceLookup::color(R::color::background_Primary(), appearance));
+        EXPECT_EQ(input.placeholderSubView()->palette().color(QPalette::Text),
+                  *ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_textternary, appearance).second);
+        EXPECT_EQ(input.placeholderSubView()->font(),
+                  *ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_textternary).first);
+    }
 }
 
 }  // namespace
