@@ -15,7 +15,7 @@
 namespace quorva {
 namespace {
 
-// Part of a sweep that begins at `begin` and lasts `duration` seconds, eased in and out.
+// How far a stroke that starts moving at `begin` and moves for `duration` seconds has got, eased in and out.
 double eased(double seconds, double begin, double duration) {
     const double t = std::clamp((seconds - begin) / duration, 0.0, 1.0);
     return QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(t);

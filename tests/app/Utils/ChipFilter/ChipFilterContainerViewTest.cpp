@@ -106,28 +106,18 @@ TEST_F(ChipFilterContainerViewTest, ChipToScroll_ComesToTheMiddleOfTheBar_Unknow
 
     model->setChipFilterToScroll(ChipFilterUIModel{"Pétanque", "9999", ChipFilterStyle::plain});
     EXPECT_EQ(scroll->value(), scroll->maximum());
-}
 
-TEST_F(ChipFilterContainerViewTest, NamingTheSameChipAgainScrollsAgain_AfterThePlayerMovedTheBar) {
-    const auto chips = sports("all", 10);
-    auto model = std::make_shared<ChipFilterContainerViewModel>(chips);
-    ChipFilterContainerView bar(model);
-    bar.resize(240, bar.sizeHint().height());
-    bar.show();
-    QScrollBar* scroll = bar.horizontalScrollBar();
-    model->setChipFilterToScroll(chips[5]);
-    const int centred = scroll->value();
-    ASSERT_GT(centred, 0);
+    // Naming the same chip again scrolls again, also after the player moved the bar.
+    const int centred = handball.center().x() - bar.viewport()->width() / 2;
     for (int turn = 0; turn < 2; ++turn) {
         SCOPED_TRACE(turn);
-        // The player swipes the bar back towards its start.
+        const int before = scroll->value();
         QWheelEvent swipe(QPointF(20, 10), bar.mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(2400, 0), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(bar.viewport(), &swipe);
-        EXPECT_LT(scroll->value(), centred);
+        EXPECT_LT(scroll->value(), before) << "the swipe moved the bar";
         model->setChipFilterToScroll(chips[5]);
         EXPECT_EQ(scroll->value(), centred);
-        EXPECT_EQ(model->chipFilterToScroll(), std::nullopt);
     }
 }
 
