@@ -190,12 +190,6 @@ void TabsSegmentedControl::scrollToVisible(const TabButton* button) {
     }
 }
 
-QSize TabsSegmentedControl::sizeHint() const {
-    QSize hint = QWidget::sizeHint();
-    hint.setHeight(std::max(hint.height(), kDefaultHeight));
-    return hint;
-}
-
 void TabsSegmentedControl::placeDivider() {
     const int across = m_divider->sizeHint().height();
     m_divider->setGeometry(0, height() - across, width(), across);

@@ -40,10 +40,6 @@ public:
     DividerLine* divider() const { return m_divider; }
     const GradientLayer& gradientLayer() const { return m_gradientLayer; }
 
-    // Owners usually pin the height; left to itself the row is this tall at least.
-    QSize sizeHint() const override;
-    static constexpr int kDefaultHeight = 44;
-
 signals:
     void valueChanged();
 

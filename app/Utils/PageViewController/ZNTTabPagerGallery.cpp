@@ -61,6 +61,8 @@ QWidget* tabPager(const std::string& state) {
     }
     tabs->pager->dataSource = tabs.get();
     tabs->pager->delegate = tabs.get();
+    // Owners pin the row's height.
+    tabs->control->setFixedHeight(44);
     layout->addWidget(tabs->control);
     layout->addWidget(tabs->pager->view(), 1);
     tabs->pager->view()->resize(390, 280);
