@@ -140,10 +140,9 @@ void ViewController::removeFromParent() {
 }
 
 NavigationController* ViewController::navigationController() const {
-    for (ViewController* ancestor = m_parent; ancestor != nullptr; ancestor = ancestor->m_parent) {
-        if (auto* navigation = dynamic_cast<NavigationController*>(ancestor)) return navigation;
-    }
-    return nullptr;
+    if (m_parent == nullptr) return nullptr;
+    if (auto* navigation = dynamic_cast<NavigationController*>(m_parent)) return navigation;
+    return m_parent->navigationController();
 }
 
 TabBarController* ViewController::tabBarController() const {

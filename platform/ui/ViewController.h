@@ -87,7 +87,9 @@ public:
     ViewController* parentViewController() const { return m_parent; }
     const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const { return m_children; }
 
-    NavigationController* navigationController() const;
+    // The nearest navigation controller above, as the parent sees it: a container that hides
+    // its own hides it from everything inside.
+    virtual NavigationController* navigationController() const;
     TabBarController* tabBarController() const;
     // The window the screen is in (through its container or presentation), if any.
     Window* window() const;

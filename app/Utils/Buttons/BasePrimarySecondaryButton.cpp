@@ -62,9 +62,15 @@ void StyledButton::setBorder(double width, const std::optional<QColor>& color) {
     update();
 }
 
+void StyledButton::setSelected(bool selected) {
+    m_selected = selected;
+    update();
+}
+
 ControlState StyledButton::currentState() const {
     if (!isEnabled()) return ControlState::disabled;
     if (isDown()) return ControlState::highlighted;
+    if (m_selected) return ControlState::selected;
     return ControlState::normal;
 }
 
@@ -127,14 +133,22 @@ void StyledButton::paintEvent(QPaintEvent*) {
     const int iconWidth = icon ? icon->width() : 0;
     const int spacing = icon && !text.isEmpty() ? 8 : 0;
     int x = content.left() + (content.width() - textWidth - iconWidth - spacing) / 2;
-    if (icon) {
+    const auto drawIcon = [&](int at) {
         const int shift = (imageEdgeInsets.left() - imageEdgeInsets.right()) / 2;
         painter.setOpacity(adjustsImageWhenHighlighted && state == ControlState::highlighted ? 0.5 : 1.0);
-        painter.drawImage(QPoint(x + shift, content.top() + (content.height() - icon->height()) / 2), *icon);
+        painter.drawImage(QPoint(at + shift, content.top() + (content.height() - icon->height()) / 2), *icon);
         painter.setOpacity(1.0);
+    };
+    if (icon && !imageTrailsTitle) {
+        drawIcon(x);
         x += iconWidth + spacing;
     }
     painter.setPen(color);
+    if (icon && imageTrailsTitle) {
+        painter.drawText(QRect(x, content.top(), textWidth, content.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+        drawIcon(x + textWidth + spacing);
+        return;
+    }
     painter.drawText(QRect(x, content.top(), content.right() - x + 1, content.height()),
                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
 }

@@ -34,6 +34,12 @@ public:
     QMargins contentEdgeInsets;
     QMargins imageEdgeInsets;  // left/right offsets of the image, as the toolkit reads them
     bool adjustsImageWhenHighlighted = true;
+    // Right to left: the image after the title.
+    bool imageTrailsTitle = false;
+
+    // The selected state is the owner's to set; a tap does not change it.
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
 
     // The state drawn now.
     ControlState currentState() const;
@@ -58,6 +64,7 @@ private:
     double m_borderWidth = 0;
     std::optional<QColor> m_borderColor;
     bool m_userInteractionEnabled = true;
+    bool m_selected = false;
 };
 
 // The two-state buttons: titles in capitals, style fonts and colours, backgrounds that follow

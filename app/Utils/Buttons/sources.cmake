@@ -9,6 +9,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LargeAreaButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.h
   ${CMAKE_CURRENT_LIST_DIR}/FlatFilterButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FilterButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/FilterButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ButtonStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPrimaryButtonStyle.h
@@ -19,4 +21,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DeclarativeButton.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ButtonsGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ButtonStylesGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonStylesGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FilterButtonGallery.cpp)

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Animations.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollBar>
 
@@ -19,6 +20,15 @@ ChipFilterContainerView::ChipFilterContainerView(std::shared_ptr<ChipFilterConta
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    applyBackground();
+    m_layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    m_layout->setSpacing(kSpacing);
+    m_layout->addStretch(1);
+    setWidget(m_content);
+    m_viewModel->attachView(this);
+}
+
+void ChipFilterContainerView::applyBackground() {
     const QColor background = ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white));
     for (QWidget* surface : {static_cast<QWidget*>(this), viewport(), m_content}) {
         QPalette palette = surface->palette();
@@ -26,11 +36,14 @@ ChipFilterContainerView::ChipFilterContainerView(std::shared_ptr<ChipFilterConta
         surface->setPalette(palette);
         surface->setAutoFillBackground(true);
     }
-    m_layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    m_layout->setSpacing(kSpacing);
-    m_layout->addStretch(1);
-    setWidget(m_content);
-    m_viewModel->attachView(this);
+}
+
+void ChipFilterContainerView::changeEvent(QEvent* event) {
+    QScrollArea::changeEvent(event);
+    // A named colour: an appearance change takes it again.
+    if (event->type() == QEvent::StyleChange) {
+        applyBackground();
+    }
 }
 
 ChipFilterContainerView::~ChipFilterContainerView() {

@@ -35,9 +35,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitContent();
+    void applyBackground();
 
     std::shared_ptr<ChipFilterContainerViewModel> m_viewModel;
     QWidget* m_content;

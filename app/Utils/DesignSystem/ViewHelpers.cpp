@@ -169,4 +169,12 @@ Shadow applyShadow(QWidget& view, std::optional<QColor> color, bool rasterize, Q
     return shadow;
 }
 
+QImage tintedTemplate(const QImage& image, const QColor& color) {
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    return result;
+}
+
 }  // namespace quorva

@@ -53,6 +53,9 @@ private:
 // rectangle.
 std::optional<QImage> gradientImage(const std::vector<QColor>& colors, bool isHorizontal, const QRect& frame);
 
+// A template image drawn in `color`: its shape kept, every visible pixel in the colour.
+QImage tintedTemplate(const QImage& image, const QColor& color);
+
 enum class ControlState { normal, highlighted, disabled, selected };
 
 // A rounded-rectangle image of the button's size filled with `color`, kept as the button's

@@ -7,6 +7,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 
@@ -21,12 +22,28 @@ void LottieAnimationView::setAnimation(const std::optional<std::filesystem::path
     m_path = path;
     m_animation = path ? rlottie::Animation::loadFromFile(path->string()) : nullptr;
     m_frame = 0;
+    m_fromFrame = 0;
+    m_toFrame = totalFrames() > 0 ? totalFrames() - 1 : 0;
     renderFrame();
 }
 
 std::size_t LottieAnimationView::totalFrames() const { return m_animation ? m_animation->totalFrame() : 0; }
 
 void LottieAnimationView::play(Completion completion) {
+    m_fromFrame = 0;
+    m_toFrame = totalFrames() > 0 ? totalFrames() - 1 : 0;
+    start(std::move(completion));
+}
+
+void LottieAnimationView::play(double fromProgress, double toProgress, Completion completion) {
+    m_fromFrame = frameAt(fromProgress);
+    m_toFrame = frameAt(toProgress);
+    m_frame = m_fromFrame;
+    start(std::move(completion));
+}
+
+void LottieAnimationView::start(Completion completion) {
+    m_timer.stop();
     if (m_completion) {
         auto previous = std::move(m_completion);
         previous(false);
@@ -40,6 +57,28 @@ void LottieAnimationView::play(Completion completion) {
     }
 }
 
+std::size_t LottieAnimationView::frameAt(double progress) const {
+    const std::size_t total = totalFrames();
+    if (total == 0) {
+        return 0;
+    }
+    const double clamped = std::clamp(progress, 0.0, 1.0);
+    return static_cast<std::size_t>(std::lround(clamped * static_cast<double>(total - 1)));
+}
+
+double LottieAnimationView::currentProgress() const {
+    const std::size_t total = totalFrames();
+    return total > 1 ? static_cast<double>(m_frame) / static_cast<double>(total - 1) : 0.0;
+}
+
+void LottieAnimationView::setCurrentProgress(double progress) {
+    if (m_playing) {
+        stop();
+    }
+    m_frame = frameAt(progress);
+    renderFrame();
+}
+
 void LottieAnimationView::stop() {
     m_timer.stop();
     m_playing = false;
@@ -50,13 +89,16 @@ void LottieAnimationView::stop() {
 }
 
 void LottieAnimationView::advance(std::size_t frames) {
-    const std::size_t total = totalFrames();
-    if (total == 0) {
+    if (totalFrames() == 0) {
         return;
     }
-    const std::size_t next = m_frame + frames;
-    if (next >= total && !loopsForever) {
-        m_frame = total - 1;
+    const bool backwards = m_toFrame < m_fromFrame;
+    const std::size_t length = backwards ? m_fromFrame - m_toFrame : m_toFrame - m_fromFrame;
+    const std::size_t done = backwards ? m_fromFrame - std::min(m_frame, m_fromFrame)
+                                       : std::max(m_frame, m_fromFrame) - m_fromFrame;
+    std::size_t reached = done + frames;
+    if (reached >= length && !loopsForever) {
+        m_frame = m_toFrame;
         m_timer.stop();
         m_playing = false;
         renderFrame();
@@ -66,7 +108,8 @@ void LottieAnimationView::advance(std::size_t frames) {
         }
         return;
     }
-    m_frame = next % total;
+    reached %= length + 1;
+    m_frame = backwards ? m_fromFrame - reached : m_fromFrame + reached;
     renderFrame();
 }
 

@@ -33,11 +33,19 @@ public:
     bool loopsForever = false;
     double animationSpeed = 1;
 
+    // Plays from the current frame to the last one.
     void play(Completion completion = {});
+    // Plays the segment between two progress values (fractions of the frame range, 0 the first
+    // frame, 1 the last), backwards when `to` is below `from`.
+    void play(double fromProgress, double toProgress, Completion completion = {});
     // Stops at the current frame; the pending completion learns the play did not finish.
     void stop();
     bool isAnimationPlaying() const { return m_playing; }
     std::size_t currentFrame() const { return m_frame; }
+    // Where the animation stands in its frame range; setting it stops a play (which learns it
+    // did not finish) and shows that frame.
+    double currentProgress() const;
+    void setCurrentProgress(double progress);
     std::size_t totalFrames() const;
     void advance(std::size_t frames);
     QImage renderedFrame() const { return m_image; }
@@ -49,12 +57,17 @@ protected:
 private:
     void renderFrame();
     void tick();
+    void start(Completion completion);
+    std::size_t frameAt(double progress) const;
 
     std::unique_ptr<rlottie::Animation> m_animation;
     std::optional<std::filesystem::path> m_path;
     QTimer m_timer;
     QImage m_image;
     std::size_t m_frame = 0;
+    // The segment being played.
+    std::size_t m_fromFrame = 0;
+    std::size_t m_toFrame = 0;
     double m_frameAccumulator = 0;
     bool m_playing = false;
     Completion m_completion;

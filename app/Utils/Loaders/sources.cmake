@@ -9,6 +9,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AnimatedLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/AnimatedLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadingViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/LoadingViewController.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/LoadingViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HorizontalLoadingView.h
+  ${CMAKE_CURRENT_LIST_DIR}/HorizontalLoadingView.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/LoadersGallery.cpp)

@@ -55,12 +55,14 @@ QWidget* tabPager(const std::string& state) {
     layout->setSpacing(0);
     auto tabs = std::make_shared<SampleTabs>();
     tabs->control = new TabsSegmentedControl;
-    tabs->control->setTitles({"Mes grilles", "En cours", "Terminées"});
+    tabs->control->setTabs({{"Mes grilles", std::nullopt, "tabs.grids"}, {"En cours", std::nullopt, "tabs.open"}, {"Terminées", std::nullopt, "tabs.done"}}, false);
     for (const char* title : {"Mes grilles", "En cours", "Terminées"}) {
         tabs->list.push_back(std::make_shared<SamplePage>(title));
     }
     tabs->pager->dataSource = tabs.get();
     tabs->pager->delegate = tabs.get();
+    // Owners pin the row's height.
+    tabs->control->setFixedHeight(44);
     layout->addWidget(tabs->control);
     layout->addWidget(tabs->pager->view(), 1);
     tabs->pager->view()->resize(390, 280);

@@ -1,6 +1,9 @@
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/PageControl.h
   ${CMAKE_CURRENT_LIST_DIR}/PageControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TabsSegmentedControl.h
   ${CMAKE_CURRENT_LIST_DIR}/TabsSegmentedControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPageViewController.h
@@ -8,4 +11,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTabPager.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTabPager.cpp)
 quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/TabsSegmentedControlGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTabPagerGallery.cpp)

@@ -36,6 +36,10 @@ void CircularProgress::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(innerColor);
     painter.drawEllipse(r);
+    // A zero width would be Qt's one-pixel cosmetic pen: no track and no arc at all.
+    if (lineWidth <= 0) {
+        return;
+    }
     // Track ring.
     painter.setBrush(Qt::NoBrush);
     QPen pen(borderColor, lineWidth, Qt::SolidLine, Qt::RoundCap);

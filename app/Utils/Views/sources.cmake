@@ -13,6 +13,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DashLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItalicGreenShape.h
   ${CMAKE_CURRENT_LIST_DIR}/ItalicGreenShape.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DividerLine.h
+  ${CMAKE_CURRENT_LIST_DIR}/DividerLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CircularProgress.h
   ${CMAKE_CURRENT_LIST_DIR}/CircularProgress.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportIcon.h
@@ -21,8 +23,19 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainScreen.h
   ${CMAKE_CURRENT_LIST_DIR}/MainScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAnimatedSwitch.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAnimatedSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewBadgeIconView.h
+  ${CMAKE_CURRENT_LIST_DIR}/NewBadgeIconView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TicketBackgroundView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TicketBackgroundView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SeparatorTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/SeparatorTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestrictedUIHostingController.h
 )
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/BadgesAndShapesGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorActionViewGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbarGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbarGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwitchAndProgressGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmallSharedViewsGallery.cpp)

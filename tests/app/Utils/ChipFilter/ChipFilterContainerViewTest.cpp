@@ -1,5 +1,7 @@
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 
+#include "app/Utils/DesignSystem/AppearanceSwitch.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
@@ -9,6 +11,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,30 @@ TEST_F(ChipFilterContainerViewTest, ChipToScroll_ComesToTheMiddleOfTheBar_Unknow
 
     model->setChipFilterToScroll(ChipFilterUIModel{"Pétanque", "9999", ChipFilterStyle::plain});
     EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    // Naming the same chip again scrolls again, also after the player moved the bar.
+    const int centred = handball.center().x() - bar.viewport()->width() / 2;
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        const int before = scroll->value();
+        QWheelEvent swipe(QPointF(20, 10), bar.mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(2400, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar.viewport(), &swipe);
+        EXPECT_LT(scroll->value(), before) << "the swipe moved the bar";
+        model->setChipFilterToScroll(chips[5]);
+        EXPECT_EQ(scroll->value(), centred);
+    }
+}
+
+TEST_F(ChipFilterContainerViewTest, BarBackgroundFollowsTheAppearance) {
+    auto model = std::make_shared<ChipFilterContainerViewModel>(sports("all"));
+    ChipFilterContainerView bar(model);
+    for (const Appearance appearance : {Appearance::dark, Appearance::light}) {
+        switchAppearance(appearance);
+        EXPECT_EQ(bar.palette().color(QPalette::Window), *ResourceLookup::color(R::color::background_Primary(), appearance));
+        EXPECT_EQ(bar.viewport()->palette().color(QPalette::Window),
+                  *ResourceLookup::color(R::color::background_Primary(), appearance));
+    }
 }
 
 TEST_F(ChipFilterContainerViewTest, EmptyBar_KeepsItsPaddingHeight_AndDetachesWhenGone) {

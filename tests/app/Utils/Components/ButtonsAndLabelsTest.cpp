@@ -1,13 +1,16 @@
+#include "app/Utils/Buttons/FilterButton.h"
 #include "app/Utils/Buttons/FlatFilterButton.h"
 #include "app/Utils/Buttons/LargeAreaButton.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
+#include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/AdjustedFontSizeLabel.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 #include "designsystem/ZNTFontRegistry.h"
 
@@ -191,6 +194,47 @@ TEST_F(ButtonsAndLabelsTest, AdjustedFontSizeLabel_ReportsTheShrunkSize_NeverBel
     label.resize(static_cast<int>(natural * 0.2), 30);
     label.layoutSubviews();
     EXPECT_EQ(delegate.sizes.back(), 10);
+}
+
+TEST_F(ButtonsAndLabelsTest, FilterButton_SelectionSwapsTitleAndBackground_DrawnAtTheLaidOutSizeInEachAppearance) {
+    QWidget screen;
+    screen.resize(300, 100);
+    auto* button = new FilterButton(&screen);
+    button->setTitle(QString("Date"));
+    QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::magenta);
+    button->setImage(icon);
+    button->setGeometry(20, 20, 120, 36);  // laid out after it was built
+    screen.show();
+    struct Case {
+        Appearance appearance;
+        bool selected;
+        ZNTTextStyle title;
+        const ColorResource& background;
+    };
+    const Case cases[] = {
+        {Appearance::light, false, ZNTTextStyle::m_14_semibold_blue, R::color::background_Reverse()},
+        {Appearance::light, true, ZNTTextStyle::m_14_semibold_white, R::color::content_Primary_ZNT()},
+        {Appearance::dark, false, ZNTTextStyle::m_14_semibold_blue, R::color::background_Reverse()},
+        {Appearance::dark, true, ZNTTextStyle::m_14_semibold_white, R::color::content_Primary_ZNT()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.appearance == Appearance::dark ? "dark" : "light") + (c.selected ? " selected" : ""));
+        switchAppearance(c.appearance);
+        button->setSelected(c.selected);
+        const QImage shown = button->grab().toImage();
+        EXPECT_EQ(shown.size(), QSize(120, 36));
+        EXPECT_TRUE(test::near(shown.pixelColor(8, 18), color(c.background))) << "background at the laid-out size";
+        EXPECT_TRUE(test::shows(shown.copy(0, 0, 60, 36), *ResourceLookup::fontAndColor(c.title).second));
+        // The icon sits to the right of the title.
+        int firstIconColumn = -1;
+        for (int x = 0; x < shown.width() && firstIconColumn < 0; ++x) {
+            if (shown.pixelColor(x, 18) == QColor(Qt::magenta)) firstIconColumn = x;
+        }
+        EXPECT_GT(firstIconColumn, 60);
+        EXPECT_EQ(button->shadow().color, ResourceLookup::color(R::color::Shadow()));
+    }
+    EXPECT_FALSE(button->isSelected() && (button->click(), !button->isSelected())) << "a tap leaves the selection to the screen";
 }
 
 }  // namespace

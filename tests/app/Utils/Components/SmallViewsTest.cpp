@@ -4,6 +4,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Loaders/HorizontalLoadingView.h"
 #include "app/Utils/Views/BadgeView.h"
 #include "app/Utils/Views/CircularProgress.h"
 #include "app/Utils/Views/CounterIconView.h"
@@ -19,6 +20,7 @@
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/Animations.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -163,6 +165,66 @@ TEST_F(SmallViewsTest, CircularProgress_RedrawsOnTheMainQueue_WithoutPilingUpLay
         (void)ring.grab();
     }
     EXPECT_EQ(ring.grab().toImage(), first);
+}
+
+TEST_F(SmallViewsTest, CircularProgress_ZeroThicknessDrawsTheInnerDiscOnly) {
+    auto queue = std::make_shared<platform::ManualQueue>();
+    CircularProgress ring(queue);
+    ring.resize(60, 60);
+    ring.innerColor = Qt::yellow;
+    ring.borderColor = Qt::red;
+    ring.outlineColor = Qt::blue;
+    ring.thickness = 0;
+    ring.setProgress(100);
+    queue->runUntilIdle();
+    const QImage shown = ring.grab().toImage();
+    EXPECT_FALSE(test::shows(shown, Qt::red));
+    EXPECT_FALSE(test::shows(shown, Qt::blue));
+    EXPECT_EQ(shown.pixelColor(30, 30), QColor(Qt::yellow));
+}
+
+TEST_F(SmallViewsTest, HorizontalLoadingBar_PinnedToTheHostTop_SweepsThenShowsFull) {
+    platform::ui::Animations::setEnabled(false);
+    QWidget host;
+    host.resize(300, 200);
+    host.show();
+    auto* bar = new HorizontalLoadingView;
+    bar->show(&host);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 4));
+    host.resize(180, 200);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 180, 4)) << "follows the host's width";
+    EXPECT_EQ(bar->barColor(), ResourceLookup::color(R::color::background_Variant_500()));
+    EXPECT_EQ(bar->strokeColor(), ResourceLookup::color(R::color::content_Secondary()));
+
+    struct Moment {
+        double seconds;
+        double start;
+        double end;
+    };
+    // The end runs from 0 s to 1.1 s, the start from 0.25 s to 2 s, both eased.
+    for (const Moment& m : {Moment{0, 0, 0}, Moment{0.25, 0, 0.103}, Moment{0.55, 0.059, 0.5}, Moment{1.1, 0.472, 1},
+                            Moment{1.99, 1, 1}, Moment{2.0, 0, 1}}) {
+        SCOPED_TRACE(m.seconds);
+        const auto [start, end] = HorizontalLoadingView::strokeAt(m.seconds);
+        EXPECT_NEAR(start, m.start, 0.01);
+        EXPECT_NEAR(end, m.end, 0.01);
+        EXPECT_LE(start, end);
+    }
+    bar->showSweepAt(0.55);
+    const QImage mid = host.grab(bar->geometry()).toImage();
+    EXPECT_EQ(mid.pixelColor(50, 2), bar->strokeColor()) << "the segment grown so far";
+    EXPECT_EQ(mid.pixelColor(5, 2), bar->barColor()) << "already eaten from the left";
+    EXPECT_EQ(mid.pixelColor(150, 2), bar->barColor()) << "not reached yet";
+    bar->startAnimating();
+    EXPECT_DOUBLE_EQ(bar->strokeStart(), 0);
+    EXPECT_DOUBLE_EQ(bar->strokeEnd(), 1) << "after the sweep the bar is full";
+
+    QWidget empty;
+    empty.resize(0, 50);
+    empty.show();
+    auto* nothing = new HorizontalLoadingView;
+    nothing->show(&empty);
+    EXPECT_EQ(nothing->width(), 0);
 }
 
 TEST_F(SmallViewsTest, ChipFilter_ColoursByStyle_TapAndAccessibility) {

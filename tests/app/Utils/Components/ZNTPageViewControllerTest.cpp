@@ -54,7 +54,7 @@ protected:
         for (const char* name : {"A", "B", "C", "D"}) {
             host.list.push_back(std::make_shared<Page>(name, &log));
         }
-        host.control->setTitles({"A", "B", "C", "D"});
+        host.control->setTabs({{"A", std::nullopt, "a"}, {"B", std::nullopt, "b"}, {"C", std::nullopt, "c"}, {"D", std::nullopt, "d"}}, false);
         host.pager->dataSource = &host;
         host.pager->delegate = &host;
         host.pager->view()->resize(300, 400);

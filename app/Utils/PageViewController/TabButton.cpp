@@ -1,0 +1,141 @@
+#include "app/Utils/PageViewController/TabButton.h"
+
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/BadgeView.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+
+namespace quorva {
+
+TabButton::TabButton(std::optional<QString> title, std::optional<QImage> image, Style style, QWidget* parent)
+    : QAbstractButton(parent), m_style(style), m_title(std::move(title)), m_image(std::move(image)) {
+    setup();
+}
+
+TabButton::TabButton(QWidget* parent) : TabButton(std::nullopt, std::nullopt, Style::regular, parent) {}
+
+void TabButton::setup() {
+    const bool compact = m_style == Style::compact;
+    setSizePolicy(compact ? QSizePolicy::Fixed : QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(compact ? 5 : 0);
+
+    m_greenLine = new QWidget(this);
+    m_greenLine->setFixedHeight(kGreenLineHeight);
+    m_greenLine->setAutoFillBackground(true);
+    // Inside a button, children take the button roles unless told otherwise.
+    m_greenLine->setBackgroundRole(QPalette::Window);
+    m_greenLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(m_greenLine);
+
+    auto* container = new QWidget(this);
+    container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(container, 1);
+    auto* stack = new QVBoxLayout(container);
+    stack->setContentsMargins(compact ? 12 : 4, 0, compact ? 12 : 4, 0);
+    stack->setSpacing(4);
+    stack->addStretch(1);
+    if (m_image) {
+        m_imageView = new QLabel(container);
+        m_imageView->setAlignment(Qt::AlignCenter);
+        m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
+        stack->addWidget(m_imageView, 0, Qt::AlignHCenter);
+    }
+    if (m_title) {
+        m_titleLabel = new ZNTLabel(container);
+        m_titleLabel->setTextAlignment(Qt::AlignCenter);
+        m_titleLabel->setForegroundRole(QPalette::WindowText);
+        // A regular tab shares the row's width and wraps; a compact one takes its title's width.
+        m_titleLabel->setWordWrap(!compact);
+        m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        stack->addWidget(m_titleLabel);
+    }
+    stack->addStretch(1);
+    setSelected(false);
+}
+
+void TabButton::setSelected(bool selected) {
+    m_isSelected = selected;
+    m_greenLine->setVisible(selected);
+    QPalette palette = m_greenLine->palette();
+    palette.setColor(QPalette::Window, ResourceLookup::color(R::color::content_Secondary()).value_or(QColor(Qt::green)));
+    m_greenLine->setPalette(palette);
+    updateTitle();
+    updateTintColor();
+    update();
+}
+
+ZNTTextStyle TabButton::titleStyle() const {
+    if (m_style == Style::compact) {
+        return m_isSelected ? ZNTTextStyle::m_10_semibold_darkblue : ZNTTextStyle::m_10_semibold_white;
+    }
+    return m_isSelected ? ZNTTextStyle::m_14_bold_darkblue : ZNTTextStyle::m_14_semibold_white;
+}
+
+void TabButton::updateTitle() {
+    if (!m_titleLabel) {
+        return;
+    }
+    m_titleLabel->setTextStyle(titleStyle());
+    m_titleLabel->setText(m_title);
+}
+
+void TabButton::updateTintColor() {
+    m_tintColor = ResourceLookup::color(m_isSelected ? R::color::content_Reverse1() : R::color::content_White());
+    if (m_imageView && m_image) {
+        m_imageView->setPixmap(QPixmap::fromImage(m_tintColor ? tintedTemplate(*m_image, *m_tintColor) : *m_image));
+    }
+}
+
+void TabButton::setBadgeVisible(bool visible) {
+    if (!visible) {
+        if (m_badgeView) {
+            m_badgeView->hide();
+            m_badgeView->deleteLater();
+            m_badgeView = nullptr;
+        }
+        return;
+    }
+    if (m_badgeView) {
+        return;
+    }
+    m_badgeView = new BadgeView(QRect(0, 0, kBadgeSize, kBadgeSize), this);
+    placeBadge();
+    m_badgeView->show();
+}
+
+void TabButton::placeBadge() {
+    if (m_badgeView) {
+        m_badgeView->move(width() - 10 - kBadgeSize, 9);
+        m_badgeView->raise();
+    }
+}
+
+void TabButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    placeBadge();
+}
+
+void TabButton::paintEvent(QPaintEvent*) {
+    if (!m_isSelected) {
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), ResourceLookup::color(R::color::background_Reverse()).value_or(QColor(Qt::white)));
+}
+
+void TabButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        setSelected(m_isSelected);
+    }
+}
+
+}  // namespace quorva
