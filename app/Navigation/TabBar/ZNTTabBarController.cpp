@@ -273,15 +273,15 @@ bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* root = isViewLoaded() ? view() : nullptr;
     if (!widget || !root || !root->isVisible() || (widget != root && !root->isAncestorOf(widget))) return false;
-    // A mouse event travels up the parents that ignore it; read each one once.
-    static const QEvent* lastEvent = nullptr;
-    static QEvent::Type lastType = QEvent::None;
+    // A mouse event travels up the parents that ignore it, as a copy at each step; read it once.
     auto* mouse = static_cast<QMouseEvent*>(event);
+    static QEvent::Type lastType = QEvent::None;
     static quint64 lastTimestamp = 0;
-    if (event == lastEvent && type == lastType && mouse->timestamp() == lastTimestamp) return false;
-    lastEvent = event;
+    static QPointF lastGlobal;
+    if (type == lastType && mouse->timestamp() == lastTimestamp && mouse->globalPosition() == lastGlobal) return false;
     lastType = type;
     lastTimestamp = mouse->timestamp();
+    lastGlobal = mouse->globalPosition();
 
     const QPoint position = root->mapFromGlobal(mouse->globalPosition().toPoint());
     if (type == QEvent::MouseButtonPress) {
@@ -378,11 +378,11 @@ void ZNTTabBarController::showAppRatingPopup() {
         };
     };
     alert->addAction({R::string::appRating::firstPopupButtonsYes(), platform::ui::AlertActionStyle::standard,
-                      answer(&ZNTTabBarPresenterProtocol::didTapRatingYes)});
+                      answer(&ZNTTabBarPresenterProtocol::didTapRatingYes), true, {}});
     alert->addAction({R::string::appRating::firstPopupButtonsNo(), platform::ui::AlertActionStyle::standard,
-                      answer(&ZNTTabBarPresenterProtocol::didTapRatingNo)});
+                      answer(&ZNTTabBarPresenterProtocol::didTapRatingNo), true, {}});
     alert->addAction({R::string::appRating::firstPopupButtonsLater(), platform::ui::AlertActionStyle::standard,
-                      answer(&ZNTTabBarPresenterProtocol::didTapRatingLater)});
+                      answer(&ZNTTabBarPresenterProtocol::didTapRatingLater), true, {}});
     present(alert, true);
 }
 
@@ -413,9 +413,9 @@ void ZNTTabBarController::showErrorAlert(const TabBarErrorAlert& alert) {
             if (action) action();
         };
     };
-    controller->addAction({alert.primaryTitle, platform::ui::AlertActionStyle::standard, run(alert.primaryAction)});
+    controller->addAction({alert.primaryTitle, platform::ui::AlertActionStyle::standard, run(alert.primaryAction), true, {}});
     if (alert.secondaryTitle) {
-        controller->addAction({*alert.secondaryTitle, platform::ui::AlertActionStyle::cancel, run(alert.secondaryAction)});
+        controller->addAction({*alert.secondaryTitle, platform::ui::AlertActionStyle::cancel, run(alert.secondaryAction), true, {}});
     }
     present(controller, true);
 }
