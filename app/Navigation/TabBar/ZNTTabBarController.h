@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Navigation/NavigationController/ViewControllerMenuDelegate.h"
+#include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
 #include "app/Navigation/TabBar/TabBarItemType.h"
 #include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
@@ -38,7 +38,7 @@ public:
     struct Dependencies {
         std::shared_ptr<ZNTTabBarPresenterProtocol> presenter;
         std::weak_ptr<TabBarCoordinatorProtocol> coordinator;
-        std::shared_ptr<AnalyticsDataSourceProtocol> analytics;
+        std::shared_ptr<TabBarClickTrackingProtocol> analytics;
         // The burger menu screen and what rebuilds its content at each opening; a plain
         // screen stands in when absent.
         std::shared_ptr<platform::ui::ViewController> menuViewController;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Navigation/TabBar/AppRatingPopupUseCaseProtocol.h"
+#include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
 #include "app/Navigation/TabBar/AppRatingTrackingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/EmailServiceProtocol.h"
 #include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
@@ -28,7 +28,7 @@ public:
         std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase;
         std::shared_ptr<KOWUseCaseProtocol> kowUseCase;
         std::shared_ptr<KOWTrackingUseCaseProtocol> kowTrackingUseCase;
-        std::shared_ptr<AnalyticsDataSourceProtocol> analytics;
+        std::shared_ptr<TabBarClickTrackingProtocol> analytics;
     };
 
     explicit ZNTTabBarPresenter(Dependencies dependencies);

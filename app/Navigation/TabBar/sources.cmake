@@ -8,6 +8,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KOWUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarClickTrackingProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarItemType.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarItemType.cpp

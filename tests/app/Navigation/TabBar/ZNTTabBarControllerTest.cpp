@@ -6,7 +6,7 @@
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
-#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
@@ -100,7 +100,7 @@ protected:
     bool applicationReady = (ZNTDesignSystem::testing::ensureFonts(), true);
     std::unique_ptr<platform::ui::Window> windowHolder = std::make_unique<platform::ui::Window>();
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
-    std::shared_ptr<test::RecordingAnalyticsDataSource> analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
+    std::shared_ptr<test::RecordingTabBarClickTracking> analytics = std::make_shared<test::RecordingTabBarClickTracking>();
     int menuRefreshes = 0;
     int observations = 0;
     int observationsEnded = 0;
@@ -144,11 +144,11 @@ TEST_F(ZNTTabBarControllerTest, Walk_SecondTapOnTheCurrentRoot_ScrollsItToTop) {
 }
 
 TEST_F(ZNTTabBarControllerTest, Walk_EachSelectionOfBoostedOddsOnItsRoot_SendsOneClick) {
-    const test::RecordingAnalyticsDataSource::Click click{{"cotes_boostees", "voir_les_cotes_boostees"}, 2, "tab_bar"};
+    const test::RecordingTabBarClickTracking::Click click{{"cotes_boostees", "voir_les_cotes_boostees"}, 2, "tab_bar"};
     QTest::mouseClick(tab(TabBarItemType::boostedOdds), Qt::LeftButton);
     QTest::mouseClick(tab(TabBarItemType::boostedOdds), Qt::LeftButton);
     QTest::mouseClick(tab(TabBarItemType::sports), Qt::LeftButton);
-    EXPECT_EQ(analytics->clicks, (std::vector<test::RecordingAnalyticsDataSource::Click>{click, click}));
+    EXPECT_EQ(analytics->clicks, (std::vector<test::RecordingTabBarClickTracking::Click>{click, click}));
     navigations[3]->pushViewController(std::make_shared<ScrollableScreen>(), false);
     QTest::mouseClick(tab(TabBarItemType::boostedOdds), Qt::LeftButton);
     EXPECT_EQ(analytics->clicks.size(), 2u);

@@ -6,7 +6,7 @@
 
 #include "tests/Support/Fakes/FakeAppRatingPopupUseCase.h"
 #include "tests/Support/Fakes/FakeObsolescenceUseCase.h"
-#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/Support/Fakes/RecordingTabBarEffects.h"
 #include "tests/Support/Fakes/RecordingTabBarView.h"
 #include "tests/Support/InMemoryConfiguration.h"
@@ -17,10 +17,10 @@
 namespace quorva {
 namespace {
 
-using test::RecordingAnalyticsDataSource;
+using test::RecordingTabBarClickTracking;
 using test::RecordingTabBarView;
 using Calls = std::vector<RecordingTabBarView::Record>;
-using Click = RecordingAnalyticsDataSource::Click;
+using Click = RecordingTabBarClickTracking::Click;
 using Effects = std::vector<std::string>;
 namespace view = test::tabbarview;
 
@@ -48,7 +48,7 @@ protected:
     std::shared_ptr<test::FakeAppRatingPopupUseCase> rating = std::make_shared<test::FakeAppRatingPopupUseCase>();
     std::shared_ptr<test::FakeObsolescenceUseCase> obsolescence = std::make_shared<test::FakeObsolescenceUseCase>();
     std::shared_ptr<test::RecordingTabBarEffects> effects = std::make_shared<test::RecordingTabBarEffects>();
-    std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    std::shared_ptr<RecordingTabBarClickTracking> analytics = std::make_shared<RecordingTabBarClickTracking>();
     std::shared_ptr<ZNTTabBarPresenter> presenter;
     RecordingTabBarView tabBar;
 };
