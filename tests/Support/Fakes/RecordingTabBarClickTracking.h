@@ -2,25 +2,17 @@
 
 #include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
 
-#include <ostream>
+#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+
 #include <string>
 #include <vector>
 
 namespace quorva::test {
 
-// Keeps every click the tab bar sends.
+// Keeps every click the tab bar sends, as the analytics recorder does.
 class RecordingTabBarClickTracking final : public TabBarClickTrackingProtocol {
 public:
-    struct Click {
-        std::vector<std::string> chapters;
-        int level2 = 0;
-        std::string name;
-        bool operator==(const Click&) const = default;
-        friend void PrintTo(const Click& click, std::ostream* os) {
-            for (const auto& chapter : click.chapters) *os << chapter << "/";
-            *os << click.level2 << "/" << click.name;
-        }
-    };
+    using Click = RecordingAnalyticsDataSource::Click;
 
     void sendClick(const std::vector<std::string>& chapters, int level2, const std::string& name) override {
         clicks.push_back({chapters, level2, name});
