@@ -170,8 +170,15 @@ TEST_F(ZNTWebViewControllerTest, WithDelegate_LinksElsewhereAreHandedOver_AndThe
 TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {
     // Not on the list: nothing loads, the page only offers to close.
     configuration.setValue("webviewAllowlist", platform::JsonValue::array());
+    // Pushed onto an existing stack, the screen has no close bar.
     auto refused = show(s_backend->url() + "/pages/bridge");
-    present(refused);
+    auto stack = std::make_shared<ZNTNavigationController>(std::make_shared<platform::ui::ViewController>());
+    window->resize(390, 700);
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    stack->pushViewController(refused, false);
+    EXPECT_EQ(refused->closeButton()->parent(), nullptr);
+    EXPECT_EQ(refused->webView()->bottomContentInset(), 0);
     ASSERT_NE(refused->errorView(), nullptr);
     EXPECT_EQ(refused->errorView()->title()->toStdString(), QString::fromStdString(R::string::webview::errorTitle()).toUpper().toStdString());
     // The primary button shows its title in capitals.

@@ -6,7 +6,6 @@
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
