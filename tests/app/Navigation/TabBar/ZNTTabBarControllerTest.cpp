@@ -248,5 +248,31 @@ TEST_F(ZNTTabBarControllerTest, Presenter_FollowsTheScreen_AndAnswersTheRatingQu
     EXPECT_EQ(observationsEnded, 1);
 }
 
+TEST_F(ZNTTabBarControllerTest, MessagePopIn_ButtonsRunTheirActionsOnceTheAlertIsGone) {
+    struct Case {
+        const char* name;
+        const char* button;
+        std::vector<std::string> ran;
+    };
+    for (const Case& c : {Case{"primary", "alert.action.0", {"go"}}, Case{"secondary", "alert.action.1", {"cancel"}}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> ran;
+        bool alertGoneWhenRun = false;
+        const auto alertShown = [&] { return window.presentedViewControllers().size() == 1; };
+        controller->showErrorAlert({"Titre", "Message", "Aller", [&] {
+                                        alertGoneWhenRun = window.presentedViewControllers().empty();
+                                        ran.push_back("go");
+                                    },
+                                    "Annuler", [&] { ran.push_back("cancel"); }});
+        ASSERT_TRUE(alertShown());
+        auto* button = platform::ui::findByAccessibilityIdentifier<QAbstractButton>(&window, c.button);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_TRUE(window.presentedViewControllers().empty());
+        if (c.ran.front() == "go") EXPECT_TRUE(alertGoneWhenRun);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
