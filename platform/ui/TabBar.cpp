@@ -49,7 +49,18 @@ void TabBarButton::paintEvent(QPaintEvent* /*event*/) {
     const QRect iconRect(width() / 2 - 12, 6, 24, 24);
     if (!icon.isNull()) icon.paint(&painter, iconRect);
     painter.setPen(color);
-    painter.setFont(m_titleFont);
+    // A title wider than its tab shrinks to fit rather than losing its ends.
+    QFont titleFont = m_titleFont;
+    const int available = width() - 4;
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(text());
+    if (needed > available && available > 0) {
+        if (titleFont.pixelSize() > 0) {
+            titleFont.setPixelSize(std::max(1, titleFont.pixelSize() * available / needed));
+        } else {
+            titleFont.setPointSizeF(titleFont.pointSizeF() * available / needed);
+        }
+    }
+    painter.setFont(titleFont);
     painter.drawText(QRect(0, 32, width(), height() - 34), Qt::AlignHCenter | Qt::AlignTop, text());
     if (m_hasBadge) {
         QFont badgeFont = m_titleFont;

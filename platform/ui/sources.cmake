@@ -2,6 +2,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebView.h
   ${CMAKE_CURRENT_LIST_DIR}/Nib.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Nib.h
   ${CMAKE_CURRENT_LIST_DIR}/Storyboard.cpp

@@ -6,6 +6,7 @@
 #include "routes/DiagnosticRoutes.h"
 #include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
+#include "routes/WebPageRoutes.h"
 
 #include <atomic>
 #include <chrono>
@@ -41,6 +42,7 @@ BackendServer::BackendServer(BackendOptions options)
     addDatabaseRoutes(m_routes, m_clock, m_options.databases);
     addCollectorRoutes(m_routes);
     addCartRoutes(m_routes, m_options.carts);
+    addWebPageRoutes(m_routes);
 }
 
 BackendServer::~BackendServer() { stop(); }

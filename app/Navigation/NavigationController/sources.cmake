@@ -1,0 +1,9 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ViewControllerMenuDelegate.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBurgerButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuBurgerButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTNavigationController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTNavigationController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTNavigationControllerGallery.cpp)

@@ -1,0 +1,12 @@
+#include "app/Navigation/TabBar/KOWRepository.h"
+
+namespace quorva {
+
+KOWRepository::KOWRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> userDefaultsDataSource)
+    : m_userDefaultsDataSource(std::move(userDefaultsDataSource)) {}
+
+std::optional<platform::Url> KOWRepository::kowUrl() const { return m_userDefaultsDataSource->urlForKey(kKowUrlKey); }
+
+void KOWRepository::setKowUrl(std::optional<platform::Url> url) { m_userDefaultsDataSource->set(std::move(url), kKowUrlKey); }
+
+}  // namespace quorva

@@ -1,0 +1,423 @@
+#include "app/Navigation/TabBar/ZNTTabBarController.h"
+
+#include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
+#include "app/Utils/PopIn/ZNTAlertViewManager.h"
+#include "app/Utils/Resources/R.h"
+
+#include "designsystem/ZNTFontRegistry.h"
+
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+
+namespace quorva {
+namespace {
+
+QIcon icon(const ImageResource& resource) {
+    auto image = ResourceLookup::image(resource, QSize(24, 24));
+    return image ? QIcon(QPixmap::fromImage(*image)) : QIcon();
+}
+
+// Black at a settable opacity; a tap on it closes the menu. Fully transparent, it lets every
+// touch through, as a phone does for a view with no alpha.
+class DimmingView final : public QWidget {
+public:
+    DimmingView(std::function<void()> onTap, QWidget* parent) : QWidget(parent), m_onTap(std::move(onTap)) {
+        setObjectName("vod.evidavozide.menu.background");
+        hide();
+    }
+
+    void setAlpha(double alpha) {
+        m_alpha = alpha;
+        setVisible(alpha > 0.01);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, static_cast<int>(m_alpha * 255)));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) m_onTap();
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    std::function<void()> m_onTap;
+    double m_alpha = 0;
+};
+
+}  // namespace
+
+void configureTabBarItem(platform::ui::ViewController& controller, TabBarItemType type) {
+    controller.setTitle(title(type));
+    auto& item = controller.tabBarItem();
+    item.setImage(icon(image(type)));
+    item.setSelectedImage(icon(selectedImage(type)));
+    item.setAccessibilityIdentifier(accessibilityIdentifier(type));
+}
+
+ZNTTabBarController::ZNTTabBarController(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {
+    m_menuViewController = m_dependencies.menuViewController ? m_dependencies.menuViewController
+                                                             : std::make_shared<platform::ui::ViewController>();
+    m_dependencies.presenter->setCoordinator(m_dependencies.coordinator);
+}
+
+ZNTTabBarController::~ZNTTabBarController() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+QWidget* ZNTTabBarController::menuView() const {
+    return m_menuViewController->isViewLoaded() ? m_menuViewController->view() : nullptr;
+}
+
+void ZNTTabBarController::viewDidLoad() {
+    platform::ui::TabBarController::viewDidLoad();
+    setupTabBar();
+    // The left-edge swipe and the drag on the open menu are read from the mouse wherever it
+    // lands in this screen, without taking the events from the widgets underneath.
+    qApp->installEventFilter(this);
+    setupFloatingButton();
+    setupMenu();
+    setDelegate(this);
+}
+
+void ZNTTabBarController::setupTabBar() {
+    auto* bar = tabBar();
+    GradientLayer gradient;
+    gradient.applyBackgroundGradient1();
+    QLinearGradient brush(0, 0.5, 1, 0.5);
+    brush.setCoordinateMode(QGradient::ObjectBoundingMode);
+    for (std::size_t i = 0; i < gradient.colors.size(); ++i) {
+        brush.setColorAt(gradient.colors.size() == 1 ? 0 : double(i) / double(gradient.colors.size() - 1),
+                         gradient.colors[i]);
+    }
+    bar->setBackgroundBrush(brush);
+    const auto white = ResourceLookup::color(R::color::content_White());
+    const auto font = ZNTDesignSystem::ZNTFontRegistry::font(ZNTDesignSystem::ZNTFont::montserratMedium, 11);
+    if (white) {
+        bar->setTintColor(*white);
+        QColor unselected = *white;
+        unselected.setAlphaF(0.7f);
+        bar->setUnselectedItemTintColor(unselected);
+    }
+    if (white && font) bar->setTitleFont(*font);
+    bar->update();
+}
+
+void ZNTTabBarController::setupFloatingButton() {
+    auto host = m_dependencies.floatingButtonViewController;
+    if (!host) return;
+    host->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    addChild(host);
+    host->view()->setParent(view());
+    host->view()->setFixedSize(68, 68);
+    host->view()->show();
+    host->didMove(this);
+}
+
+void ZNTTabBarController::setupMenu() {
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    m_backgroundMenuView = new DimmingView(
+        [weakSelf] {
+            if (auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock())) self->closeMenu();
+        },
+        view());
+    m_menuViewController->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    addChild(m_menuViewController);
+    QWidget* menu = m_menuViewController->view();
+    menu->setParent(view());
+    menu->show();
+    m_menuViewController->didMove(this);
+    setMenuOriginX(-kMenuWidthRatio * view()->width());
+}
+
+void ZNTTabBarController::viewDidLayoutSubviews() {
+    platform::ui::TabBarController::viewDidLayoutSubviews();
+    QWidget* root = view();
+    if (m_backgroundMenuView) m_backgroundMenuView->setGeometry(root->rect());
+    if (auto host = m_dependencies.floatingButtonViewController; host && host->isViewLoaded()) {
+        const int bottom = root->height() - 16 - tabBar()->height();
+        host->view()->move(root->width() - 16 - 68, bottom - 68);
+        host->view()->raise();
+    }
+    if (QWidget* menu = menuView()) {
+        // The menu keeps its state (closed, open) across a resize of the window.
+        const bool open = !m_screenEdgePanEnabled;
+        menu->setGeometry(QRect(0, 0, static_cast<int>(kMenuWidthRatio * root->width()), root->height()));
+        setMenuOriginX(open ? 0 : -kMenuWidthRatio * root->width());
+    }
+    if (m_backgroundMenuView) m_backgroundMenuView->raise();
+    if (QWidget* menu = menuView()) menu->raise();
+}
+
+void ZNTTabBarController::setMenuOriginX(double x) {
+    QWidget* menu = menuView();
+    if (!menu) return;
+    menu->setGeometry(static_cast<int>(std::lround(x)), 0, static_cast<int>(kMenuWidthRatio * view()->width()),
+                      view()->height());
+}
+
+double ZNTTabBarController::menuOriginX() const {
+    QWidget* menu = menuView();
+    return menu ? menu->x() : 0;
+}
+
+void ZNTTabBarController::setBackgroundAlpha(double alpha) {
+    m_backgroundAlpha = alpha;
+    if (auto* dimming = static_cast<DimmingView*>(m_backgroundMenuView.data())) dimming->setAlpha(alpha);
+}
+
+void ZNTTabBarController::openMenuAnimation() {
+    if (m_dependencies.refreshMenu) m_dependencies.refreshMenu();
+    setMenuOriginX(0);
+    setBackgroundAlpha(kBackgroundMenuViewMaxAlpha);
+    m_screenEdgePanEnabled = false;
+    if (m_backgroundMenuView) m_backgroundMenuView->raise();
+    if (QWidget* menu = menuView()) menu->raise();
+}
+
+void ZNTTabBarController::closeMenuAnimation() {
+    setMenuOriginX(-kMenuWidthRatio * view()->width());
+    setBackgroundAlpha(0);
+    m_screenEdgePanEnabled = true;
+}
+
+void ZNTTabBarController::animateMenu(bool open) {
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    const double startX = menuOriginX();
+    const double startAlpha = m_backgroundAlpha;
+    const double endX = open ? 0 : -kMenuWidthRatio * view()->width();
+    const double endAlpha = open ? kBackgroundMenuViewMaxAlpha : 0;
+    if (open && m_dependencies.refreshMenu) m_dependencies.refreshMenu();
+    m_screenEdgePanEnabled = !open;
+    if (open) {
+        if (m_backgroundMenuView) m_backgroundMenuView->raise();
+        if (QWidget* menu = menuView()) menu->raise();
+    }
+    platform::ui::Animations::animate(
+        this, kMenuAnimationDuration,
+        [weakSelf, startX, startAlpha, endX, endAlpha](double progress) {
+            auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock());
+            if (!self) return;
+            self->setMenuOriginX(startX + (endX - startX) * progress);
+            self->setBackgroundAlpha(startAlpha + (endAlpha - startAlpha) * progress);
+        },
+        QEasingCurve::InOutQuad);
+}
+
+void ZNTTabBarController::onTapMenu() { animateMenu(true); }
+
+void ZNTTabBarController::closeMenu() { animateMenu(false); }
+
+bool ZNTTabBarController::screenEdgePanShouldBegin() const {
+    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(selectedViewController());
+    return navigation != nullptr && navigation->viewControllers().size() == 1;
+}
+
+void ZNTTabBarController::onScreenEdgesPanMenu(GestureState state, double tx) {
+    const double w = menuView() ? menuView()->width() : 0;
+    switch (state) {
+        case GestureState::began:
+            if (m_backgroundMenuView) m_backgroundMenuView->raise();
+            if (QWidget* menu = menuView()) menu->raise();
+            setMenuOriginX(-kMenuWidthRatio * view()->width());
+            setBackgroundAlpha(0);
+            return;
+        case GestureState::changed:
+            if (tx - w > 0) {
+                animateMenu(true);
+            } else if (tx < 0) {
+                animateMenu(false);
+            } else {
+                setMenuOriginX(tx - w);
+                setBackgroundAlpha(w > 0 ? tx / w * kBackgroundMenuViewMaxAlpha : 0);
+            }
+            return;
+        case GestureState::ended:
+            animateMenu(menuOriginX() >= -kMenuWidthRatio * w);
+            return;
+    }
+}
+
+void ZNTTabBarController::onPanClosingMenu(GestureState state, double tx) {
+    const double w = menuView() ? menuView()->width() : 0;
+    if (state == GestureState::changed) {
+        if (tx >= 0 || menuOriginX() <= -w) return;
+        setMenuOriginX(tx);
+        setBackgroundAlpha(w > 0 ? (tx + w) / w * kBackgroundMenuViewMaxAlpha : 0);
+        return;
+    }
+    animateMenu(menuOriginX() >= -0.2 * w);
+}
+
+bool ZNTTabBarController::eventFilter(QObject* watched, QEvent* event) {
+    handleMouse(watched, event);
+    return platform::ui::TabBarController::eventFilter(watched, event);
+}
+
+bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* root = isViewLoaded() ? view() : nullptr;
+    if (!widget || !root || !root->isVisible() || (widget != root && !root->isAncestorOf(widget))) return false;
+    // A mouse event travels up the parents that ignore it, as a copy at each step; read it once.
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    static QEvent::Type lastType = QEvent::None;
+    static quint64 lastTimestamp = 0;
+    static QPointF lastGlobal;
+    if (type == lastType && mouse->timestamp() == lastTimestamp && mouse->globalPosition() == lastGlobal) return false;
+    lastType = type;
+    lastTimestamp = mouse->timestamp();
+    lastGlobal = mouse->globalPosition();
+
+    const QPoint position = root->mapFromGlobal(mouse->globalPosition().toPoint());
+    if (type == QEvent::MouseButtonPress) {
+        m_drag = Drag::none;
+        if (mouse->button() != Qt::LeftButton) return false;
+        QWidget* menu = menuView();
+        if (m_screenEdgePanEnabled && position.x() < kScreenEdgeWidth && root->rect().contains(position) &&
+            screenEdgePanShouldBegin()) {
+            m_pendingKind = Drag::edgePan;
+        } else if (!m_screenEdgePanEnabled && menu && menu->geometry().contains(position)) {
+            m_pendingKind = Drag::menuPan;
+        } else {
+            return false;
+        }
+        m_drag = Drag::pending;
+        m_dragStart = position;
+        return false;
+    }
+    if (m_drag == Drag::none) return false;
+    const double tx = position.x() - m_dragStart.x();
+    if (type == QEvent::MouseMove) {
+        if (m_drag == Drag::pending) {
+            if ((position - m_dragStart).manhattanLength() < QApplication::startDragDistance()) return false;
+            m_drag = m_pendingKind;
+            if (m_drag == Drag::edgePan) {
+                onScreenEdgesPanMenu(GestureState::began, tx);
+            } else {
+                onPanClosingMenu(GestureState::began, tx);
+            }
+        }
+        if (m_drag == Drag::edgePan) {
+            onScreenEdgesPanMenu(GestureState::changed, tx);
+        } else {
+            onPanClosingMenu(GestureState::changed, tx);
+        }
+        return false;
+    }
+    // Release.
+    const Drag finished = m_drag;
+    m_drag = Drag::none;
+    if (finished == Drag::edgePan) onScreenEdgesPanMenu(GestureState::ended, tx);
+    if (finished == Drag::menuPan) onPanClosingMenu(GestureState::ended, tx);
+    return false;
+}
+
+void ZNTTabBarController::didSelect(platform::ui::TabBarController&, platform::ui::ViewController& controller) {
+    if (m_previousController == &controller) {
+        auto* navigation = dynamic_cast<platform::ui::NavigationController*>(&controller);
+        if (navigation && !navigation->viewControllers().empty()) {
+            auto* root = navigation->viewControllers().front().get();
+            auto* scrollable = dynamic_cast<Scrollable*>(root);
+            if (scrollable && root->isViewLoaded() && root->view()->isVisible()) scrollable->scrollToTop();
+        }
+    }
+    m_previousController = &controller;
+    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(&controller);
+    auto* top = navigation ? navigation->topViewController() : nullptr;
+    if (top && top->tabBarItem().accessibilityIdentifier() == accessibilityIdentifier(TabBarItemType::boostedOdds) &&
+        m_dependencies.analytics) {
+        m_dependencies.analytics->sendClick({"cotes_boostees", "voir_les_cotes_boostees"}, 2, "tab_bar");
+    }
+}
+
+void ZNTTabBarController::viewWillAppear(bool animated) {
+    platform::ui::TabBarController::viewWillAppear(animated);
+    m_dependencies.presenter->attachView(this);
+    if (m_dependencies.observeDemat) m_dematObservation = m_dependencies.observeDemat(m_dependencies.presenter);
+}
+
+void ZNTTabBarController::viewDidAppear(bool animated) {
+    platform::ui::TabBarController::viewDidAppear(animated);
+    m_dependencies.presenter->viewDidAppear();
+}
+
+void ZNTTabBarController::viewDidDisappear(bool animated) {
+    platform::ui::TabBarController::viewDidDisappear(animated);
+    m_dependencies.presenter->detachView();
+    m_dematObservation.reset();
+}
+
+void ZNTTabBarController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
+    platform::ui::TabBarController::traitCollectionDidChange(previous);
+    setupTabBar();
+}
+
+void ZNTTabBarController::showAppRatingPopup() {
+    auto alert = std::make_shared<platform::ui::AlertController>(R::string::appRating::firstPopupTitle(), std::nullopt);
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    auto answer = [weakSelf](void (ZNTTabBarPresenterProtocol::*reply)()) {
+        return [weakSelf, reply](const platform::ui::AlertAction&) {
+            if (auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock())) {
+                (self->presenter().get()->*reply)();
+            }
+        };
+    };
+    alert->addAction({R::string::appRating::firstPopupButtonsYes(), platform::ui::AlertActionStyle::standard,
+                      answer(&ZNTTabBarPresenterProtocol::didTapRatingYes), true, {}});
+    alert->addAction({R::string::appRating::firstPopupButtonsNo(), platform::ui::AlertActionStyle::standard,
+                      answer(&ZNTTabBarPresenterProtocol::didTapRatingNo), true, {}});
+    alert->addAction({R::string::appRating::firstPopupButtonsLater(), platform::ui::AlertActionStyle::standard,
+                      answer(&ZNTTabBarPresenterProtocol::didTapRatingLater), true, {}});
+    present(alert, true);
+}
+
+void ZNTTabBarController::requestReview() {
+    if (m_dependencies.requestReview) m_dependencies.requestReview();
+}
+
+void ZNTTabBarController::showAppRatingFeedbackAlert() {
+    if (!m_dependencies.makeFeedbackAlertView) return;
+    std::weak_ptr<ZNTTabBarPresenterProtocol> presenter = m_dependencies.presenter;
+    ZNTAlertViewManager::show(m_dependencies.makeFeedbackAlertView(
+        [presenter] {
+            if (auto strong = presenter.lock()) strong->didTapFeedbackCancel();
+        },
+        [presenter](const std::string& text) {
+            if (auto strong = presenter.lock()) strong->didSendFeedback(text);
+        }));
+}
+
+void ZNTTabBarController::showObsolescenceAlert() {
+    if (m_dependencies.makeObsolescenceAlertView) ZNTAlertViewManager::show(m_dependencies.makeObsolescenceAlertView());
+}
+
+void ZNTTabBarController::showErrorAlert(const TabBarErrorAlert& alert) {
+    auto controller = std::make_shared<platform::ui::AlertController>(alert.title, alert.message);
+    auto run = [](std::function<void()> action) {
+        return [action = std::move(action)](const platform::ui::AlertAction&) {
+            if (action) action();
+        };
+    };
+    controller->addAction({alert.primaryTitle, platform::ui::AlertActionStyle::standard, run(alert.primaryAction), true, {}});
+    if (alert.secondaryTitle) {
+        controller->addAction({*alert.secondaryTitle, platform::ui::AlertActionStyle::cancel, run(alert.secondaryAction), true, {}});
+    }
+    present(controller, true);
+}
+
+}  // namespace quorva

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/Navigation/NavigationController/ViewControllerMenuDelegate.h"
+#include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
+#include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
+#include "app/Navigation/TabBar/TabBarItemType.h"
+#include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
+#include "app/Navigation/TabBar/ZNTTabBarViewProtocol.h"
+#include "app/Utils/PopIn/ZNTAlertView.h"
+
+#include "platform/ui/TabBarController.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorva {
+
+// Gives a tab's root screen its title, images and item identifier.
+void configureTabBarItem(platform::ui::ViewController& controller, TabBarItemType type);
+
+// The app's main container: five tabs under a gradient bar, the burger menu that slides in
+// from the left over a dimming view, and the floating cart button above the bar. Logic that is
+// not layout goes to the presenter.
+class ZNTTabBarController : public platform::ui::TabBarController,
+                            public platform::ui::TabBarControllerDelegate,
+                            public ZNTTabBarViewProtocol,
+                            public ViewControllerMenuDelegate {
+    Q_OBJECT
+public:
+    // Held from the moment the tab bar appears until it disappears.
+    using ObservationToken = std::shared_ptr<void>;
+
+    struct Dependencies {
+        std::shared_ptr<ZNTTabBarPresenterProtocol> presenter;
+        std::weak_ptr<TabBarCoordinatorProtocol> coordinator;
+        std::shared_ptr<TabBarClickTrackingProtocol> analytics;
+        // The burger menu screen and what rebuilds its content at each opening; a plain
+        // screen stands in when absent.
+        std::shared_ptr<platform::ui::ViewController> menuViewController;
+        std::function<void()> refreshMenu;
+        // Host of the floating cart button; none leaves the corner empty.
+        std::shared_ptr<platform::ui::ViewController> floatingButtonViewController;
+        // Registers the presenter for the closing of the bet-slip area.
+        std::function<ObservationToken(std::weak_ptr<ZNTTabBarPresenterProtocol>)> observeDemat;
+        // Platform facilities that the desktop lacks; absent ones show nothing.
+        std::function<void()> requestReview;
+        std::function<ZNTAlertView*()> makeObsolescenceAlertView;
+        std::function<ZNTAlertView*(std::function<void()> onCancel, std::function<void(const std::string&)> onSend)>
+            makeFeedbackAlertView;
+    };
+
+    static constexpr double kBackgroundMenuViewMaxAlpha = 0.8;
+    static constexpr double kMenuWidthRatio = 0.8;
+    static constexpr int kScreenEdgeWidth = 20;
+    static constexpr double kMenuAnimationDuration = 0.2;
+
+    explicit ZNTTabBarController(Dependencies dependencies);
+    ~ZNTTabBarController() override;
+
+    const std::shared_ptr<ZNTTabBarPresenterProtocol>& presenter() const { return m_dependencies.presenter; }
+    platform::ui::ViewController* previousController() const { return m_previousController; }
+    void setPreviousController(platform::ui::ViewController* controller) { m_previousController = controller; }
+
+    // Menu states.
+    void onTapMenu() override;
+    void closeMenu();
+    void openMenuAnimation();
+    void closeMenuAnimation();
+    double menuOriginX() const;
+    double backgroundMenuAlpha() const { return m_backgroundAlpha; }
+    bool isScreenEdgePanEnabled() const { return m_screenEdgePanEnabled; }
+    QWidget* menuView() const;
+    QWidget* backgroundMenuView() const { return m_backgroundMenuView; }
+
+    // ZNTTabBarViewProtocol
+    void showAppRatingPopup() override;
+    void requestReview() override;
+    void showAppRatingFeedbackAlert() override;
+    void showObsolescenceAlert() override;
+    void showErrorAlert(const TabBarErrorAlert& alert) override;
+
+    // TabBarControllerDelegate
+    void didSelect(platform::ui::TabBarController& tabs, platform::ui::ViewController& controller) override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void viewDidLayoutSubviews() override;
+    void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class GestureState { began, changed, ended };
+    void setupTabBar();
+    void setupFloatingButton();
+    void setupMenu();
+    void setMenuOriginX(double x);
+    void setBackgroundAlpha(double alpha);
+    void animateMenu(bool open);
+    bool screenEdgePanShouldBegin() const;
+    void onScreenEdgesPanMenu(GestureState state, double translationX);
+    void onPanClosingMenu(GestureState state, double translationX);
+    bool handleMouse(QObject* watched, QEvent* event);
+
+    Dependencies m_dependencies;
+    platform::ui::ViewController* m_previousController = nullptr;
+    std::shared_ptr<platform::ui::ViewController> m_menuViewController;
+    QPointer<QWidget> m_backgroundMenuView;
+    double m_backgroundAlpha = 0;
+    bool m_screenEdgePanEnabled = true;
+    ObservationToken m_dematObservation;
+
+    enum class Drag { none, pending, edgePan, menuPan };
+    Drag m_drag = Drag::none;
+    Drag m_pendingKind = Drag::none;
+    QPoint m_dragStart;
+};
+
+}  // namespace quorva

@@ -1,0 +1,83 @@
+// Gallery entry: the tab bar over five tab roots, with badges, each selection look and the
+// burger menu open over the dimmed tabs.
+#include "tools/gallery/GalleryPage.h"
+#include "tools/gallery/GalleryRegistry.h"
+
+#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Navigation/TabBar/ZNTTabBarController.h"
+
+#include "platform/ui/Animations.h"
+#include "platform/ui/Window.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace quorva::gallery {
+namespace {
+
+class StillPresenter final : public ZNTTabBarPresenterProtocol {
+public:
+    void attachView(ZNTTabBarViewProtocol*) override {}
+    void detachView() override {}
+    void setCoordinator(std::weak_ptr<TabBarCoordinatorProtocol>) override {}
+    void viewDidAppear() override {}
+    void dematWillClose() override {}
+    void dematDidClose() override {}
+    void didTapRatingYes() override {}
+    void didTapRatingNo() override {}
+    void didTapRatingLater() override {}
+    void didTapFeedbackCancel() override {}
+    void didSendFeedback(const std::string&) override {}
+    void handleKowletLink(const std::string&) override {}
+};
+
+class SampleScreen final : public platform::ui::ViewController {
+public:
+    explicit SampleScreen(QString text) : m_text(std::move(text)) {}
+    void loadView() override {
+        auto* page = new GalleryPage(m_text);
+        page->addWidget(page->plainLabel("Contenu de l'onglet", 14, true));
+        setView(page);
+    }
+
+private:
+    QString m_text;
+};
+
+QWidget* tabBar(const std::string& state) {
+    platform::ui::Animations::setEnabled(false);
+    auto menu = std::make_shared<SampleScreen>("Menu");
+    auto controller = std::make_shared<ZNTTabBarController>(ZNTTabBarController::Dependencies{
+        std::make_shared<StillPresenter>(), {}, nullptr, menu, {}, nullptr, {}, {}, {}, {}});
+    std::weak_ptr<ViewControllerMenuDelegate> menuDelegate = controller;
+    platform::ui::TabBarController::Controllers tabs;
+    for (TabBarItemType type : kAllTabBarItemTypes) {
+        auto root = std::make_shared<SampleScreen>(QString::fromStdString(title(type)));
+        configureTabBarItem(*root, type);
+        addMenuBurgerButton(*root, menuDelegate);
+        tabs.push_back(std::make_shared<ZNTNavigationController>(root));
+    }
+    if (state == "badges") {
+        std::static_pointer_cast<ZNTNavigationController>(tabs[1])->viewControllers().front()->tabBarItem().setBadgeValue("3");
+        std::static_pointer_cast<ZNTNavigationController>(tabs[3])->viewControllers().front()->tabBarItem().setBadgeValue("");
+    }
+    controller->setViewControllers(tabs);
+    controller->setSelectedIndex(state == "boosted-odds-selected" ? 3 : 0);
+
+    auto* window = new platform::ui::Window;
+    window->setFixedSize(390, 640);
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    controller->layoutIfNeeded();
+    if (state == "menu-open") controller->onTapMenu();
+    QObject::connect(window, &QObject::destroyed, [controller] {});
+    return window;
+}
+
+const GalleryRegistration registration{
+    {"Navigation", "TabBar", {"home-selected", "badges", "boosted-odds-selected", "menu-open"}, tabBar}};
+
+}  // namespace
+}  // namespace quorva::gallery

@@ -1,0 +1,96 @@
+#include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
+
+#include "app/Utils/Resources/R.h"
+
+namespace quorva {
+
+ZNTTabBarPresenter::ZNTTabBarPresenter(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+void ZNTTabBarPresenter::runRatingCheck() {
+    if (!m_dependencies.appRatingUseCase->shouldShowRatingPopup()) return;
+    // Reset before the player answers, so a closed app does not ask again at once.
+    m_dependencies.appRatingUseCase->didShowRatingPopup();
+    if (m_view) m_view->showAppRatingPopup();
+    m_dependencies.appRatingTrackingUseCase->trackRatingPopupDisplayed();
+}
+
+void ZNTTabBarPresenter::viewDidAppear() {
+    runRatingCheck();
+    if (m_dependencies.obsolescenceUseCase->shouldShowObsolescenceAlert() && m_view) m_view->showObsolescenceAlert();
+}
+
+void ZNTTabBarPresenter::dematDidClose() { runRatingCheck(); }
+
+void ZNTTabBarPresenter::sendRatingClick(const std::string& name) {
+    m_dependencies.analytics->sendClick({"notation"}, 5, name);
+}
+
+void ZNTTabBarPresenter::didTapRatingYes() {
+    if (m_view) m_view->requestReview();
+    sendRatingClick("oui");
+}
+
+void ZNTTabBarPresenter::didTapRatingNo() {
+    if (m_view) m_view->showAppRatingFeedbackAlert();
+    m_dependencies.appRatingTrackingUseCase->trackFeedbackPopupDisplayed();
+    sendRatingClick("non");
+}
+
+void ZNTTabBarPresenter::didTapRatingLater() { sendRatingClick("plus_tard"); }
+
+void ZNTTabBarPresenter::didTapFeedbackCancel() { sendRatingClick("annuler"); }
+
+void ZNTTabBarPresenter::didSendFeedback(const std::string& text) {
+    m_dependencies.emailService->sendEmail(text, R::string::appRating::emailSubject());
+    sendRatingClick("envoyer");
+}
+
+void ZNTTabBarPresenter::handleKowletLink(const std::string& url) {
+    // Only an absolute address can be opened later as the page.
+    auto parsed = platform::Url::fromString(url);
+    if (m_dependencies.configurationUseCase->isKowletEnabled() && parsed && parsed->scheme()) {
+        m_dependencies.kowUseCase->setKowUrl(std::move(parsed));
+        showKowletPopup();
+        return;
+    }
+    if (auto coordinator = m_coordinator.lock()) coordinator->navigateToHome();
+    showKowletErrorPopup();
+}
+
+void ZNTTabBarPresenter::showKowletPopup() {
+    if (m_view) {
+        std::weak_ptr<ZNTTabBarPresenter> weakSelf = weak_from_this();
+        auto tracking = m_dependencies.kowTrackingUseCase;
+        m_view->showErrorAlert({
+            R::string::kow::popupTitle(),
+            R::string::kow::popupText(),
+            R::string::kow::popupGo(),
+            [weakSelf] {
+                auto self = weakSelf.lock();
+                if (!self) return;
+                if (auto coordinator = self->m_coordinator.lock()) coordinator->navigateToKowPage();
+                self->m_dependencies.kowTrackingUseCase->trackPopupClick(R::string::kow::popupGo());
+            },
+            R::string::kow::popupCancel(),
+            [tracking] { tracking->trackPopupClick(R::string::kow::popupCancel()); },
+        });
+    }
+    m_dependencies.kowTrackingUseCase->trackImportSuccess();
+}
+
+void ZNTTabBarPresenter::showKowletErrorPopup() {
+    if (m_view) {
+        auto tracking = m_dependencies.kowTrackingUseCase;
+        m_view->showErrorAlert({
+            R::string::kow::errorTitle(),
+            R::string::kow::errorText(),
+            R::string::kow::popupCancel(),
+            [tracking] { tracking->trackErrorPopupClick(R::string::kow::errorText(), R::string::kow::popupCancel()); },
+            std::nullopt,
+            {},
+        });
+    }
+    m_dependencies.kowTrackingUseCase->trackErrorPage(R::string::kow::errorText());
+}
+
+}  // namespace quorva

@@ -1,0 +1,23 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingPopupUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/EmailServiceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/KOWUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarClickTrackingProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarItemType.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabBarItemType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarViewProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTTabBarControllerGallery.cpp)

@@ -1,0 +1,122 @@
+#include "app/Navigation/WebView/BaseWebViewController.h"
+
+#include "app/Utils/DesignSystem/ViewHelpers.h"
+
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationController.h"
+
+#include <chrono>
+
+namespace quorva {
+namespace {
+
+QUrl toQUrl(const platform::Url& url) { return QUrl(QString::fromStdString(url.absoluteString())); }
+
+}  // namespace
+
+BaseWebViewController::BaseWebViewController(bool hasOwnProcessPool,
+                                             std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
+    : m_webView(new platform::ui::WebView(!hasOwnProcessPool)),
+      m_closeButton(new CloseBar),
+      m_mainQueue(std::move(mainQueue)) {}
+
+BaseWebViewController::~BaseWebViewController() {
+    // Not yet on screen, they have no parent to delete them.
+    if (m_webView && !m_webView->parent()) delete m_webView;
+    if (m_closeButton && !m_closeButton->parent()) delete m_closeButton;
+}
+
+void BaseWebViewController::viewDidLoad() {
+    platform::ui::ViewController::viewDidLoad();
+    platform::ui::setAccessibilityIdentifier(view(), "WebViewViewController");
+    navigationItem().setBackBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(std::string()));
+
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    const auto self = [weakSelf] { return std::static_pointer_cast<BaseWebViewController>(weakSelf.lock()); };
+    m_webView->decidePolicy = [self](const QUrl& url, bool) {
+        auto screen = self();
+        if (!screen || url.isEmpty()) return true;
+        return screen->shouldNavigate(platform::Url(url.toString(QUrl::FullyEncoded).toStdString()));
+    };
+    m_webView->didFinishNavigation = [self] {
+        if (auto screen = self()) {
+            screen->hideLoadingViewLater();
+            screen->didFinishNavigation();
+        }
+    };
+    m_webView->didFailNavigation = [self] {
+        if (auto screen = self()) {
+            screen->hideLoadingViewLater();
+            screen->handleLoadingError();
+        }
+    };
+    addSubview(*view(), m_webView, 0, 0, 0, 0);
+    if (hasCloseButton()) setupCloseButton();
+}
+
+void BaseWebViewController::setupCloseButton() {
+    m_closeButton->install(view());
+    // The page can scroll above the bar.
+    m_webView->setBottomContentInset(CloseBar::kInstalledHeight);
+    platform::ui::setAccessibilityIdentifier(m_closeButton, "vod.evidavozide.webview.closeButton");
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    connect(m_closeButton, &QAbstractButton::clicked, this, [weakSelf] {
+        if (auto screen = std::static_pointer_cast<BaseWebViewController>(weakSelf.lock())) screen->onTouchUpInsideClose();
+    });
+}
+
+void BaseWebViewController::onTouchUpInsideClose() { dismiss(true); }
+
+void BaseWebViewController::load(const platform::Url& url) {
+    loadViewIfNeeded();
+    if (m_errorView) m_errorView->deleteLater();
+    m_errorView = nullptr;
+    if (!m_loadingView) {
+        m_loadingView = new AnimatedLoader(view());
+        addSubview(*view(), m_loadingView, 0, 0, 0, 0);
+        m_loadingView->show();
+        m_loadingView->start();
+    }
+    m_webView->load(toQUrl(url), kRequestTimeoutSeconds);
+    if (hasCloseButton()) m_closeButton->raise();
+}
+
+bool BaseWebViewController::shouldNavigate(const platform::Url&) { return true; }
+
+void BaseWebViewController::evaluateJavaScript(const std::string& script,
+                                               std::function<void(const QVariant& result)> completion) {
+    m_webView->evaluateJavaScript(QString::fromStdString(script), std::move(completion));
+}
+
+void BaseWebViewController::viewWillDisappear(bool animated) {
+    platform::ui::ViewController::viewWillDisappear(animated);
+    hideLoadingViewLater();
+}
+
+void BaseWebViewController::hideLoadingViewLater() {
+    if (!m_loadingView) return;
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    const auto delay = std::chrono::milliseconds(static_cast<int>(kLoaderRemovalDelaySeconds * 1000));
+    m_mainQueue->asyncAfter(m_mainQueue->now() + delay, [weakSelf] {
+        auto screen = std::static_pointer_cast<BaseWebViewController>(weakSelf.lock());
+        if (!screen || !screen->m_loadingView) return;
+        screen->m_loadingView->stopAndRemove();
+        screen->m_loadingView = nullptr;
+    });
+}
+
+void BaseWebViewController::showErrorPage(std::optional<QString> title, std::optional<QString> message,
+                                          ErrorActionView::Action action) {
+    auto* errorView =
+        new ErrorActionView(view()->rect(), std::move(title), std::move(message), std::move(action), 40, 48, view());
+    m_errorView = errorView;
+    addSubview(*view(), errorView, 0, 0, 0, 0);
+    errorView->show();
+    auto* navigation = navigationController();
+    if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().front().get() == this) {
+        m_closeButton->raise();
+    }
+}
+
+}  // namespace quorva

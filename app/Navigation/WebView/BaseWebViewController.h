@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Views/CloseBar/CloseBar.h"
+#include "app/Utils/Views/ErrorActionView.h"
+
+#include "platform/concurrency/DispatchQueueProtocol.h"
+#include "platform/core/Url.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/WebView.h"
+
+#include <QtCore/QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace quorva {
+
+// The screen that owns a web view, its loader, its error page and the bottom close bar, and
+// answers the web view's navigation callbacks. The forum screens derive from it too.
+class BaseWebViewController : public platform::ui::ViewController {
+    Q_OBJECT
+public:
+    static constexpr double kRequestTimeoutSeconds = 60;
+    static constexpr double kLoaderRemovalDelaySeconds = 0.3;
+
+    // `hasOwnProcessPool` false: the page shares cookies and web storage with the other such screens.
+    BaseWebViewController(bool hasOwnProcessPool, std::shared_ptr<platform::DispatchQueueProtocol> mainQueue);
+    ~BaseWebViewController() override;
+
+    virtual void load(const platform::Url& url);
+    virtual void handleLoadingError() = 0;
+    virtual bool shouldNavigate(const platform::Url& url);
+    virtual bool hasCloseButton() const { return false; }
+    void evaluateJavaScript(const std::string& script, std::function<void(const QVariant& result)> completion = {});
+    virtual void setupCloseButton();
+
+    platform::ui::WebView* webView() const { return m_webView; }
+    CloseBar* closeButton() const { return m_closeButton; }
+    ErrorActionView* errorView() const { return m_errorView; }
+    AnimatedLoader* loadingView() const { return m_loadingView; }
+
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+protected:
+    // A finished main-frame navigation, after the loader's removal is scheduled.
+    virtual void didFinishNavigation() {}
+    // Puts an error page over the whole screen, in place of the web view.
+    void showErrorPage(std::optional<QString> title, std::optional<QString> message, ErrorActionView::Action action);
+    void onTouchUpInsideClose();
+
+private:
+    void hideLoadingViewLater();
+
+    QPointer<ErrorActionView> m_errorView;
+    QPointer<AnimatedLoader> m_loadingView;
+    QPointer<platform::ui::WebView> m_webView;
+    QPointer<CloseBar> m_closeButton;
+    std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
+};
+
+}  // namespace quorva

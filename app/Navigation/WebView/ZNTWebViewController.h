@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/Navigation/WebView/BaseWebViewController.h"
+#include "app/Navigation/WebView/WebViewUIModel.h"
+#include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
+#include "app/Navigation/WebView/ZNTWebViewProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+class ZNTWebViewController;
+
+// Decides on navigations away from the screen's own page.
+class ZNTWebViewControllerDelegate {
+public:
+    virtual ~ZNTWebViewControllerDelegate() = default;
+    // False cancels the navigation in place.
+    virtual bool webViewControllerShouldNavigateTo(ZNTWebViewController& controller, const platform::Url& url) = 0;
+};
+
+// The shared in-app web page, configured by its model and driven by its presenter.
+class ZNTWebViewController : public BaseWebViewController, public ZNTWebViewProtocol {
+    Q_OBJECT
+public:
+    ZNTWebViewController(WebViewUIModel model, bool hasOwnProcessPool,
+                         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue);
+
+    void setPresenter(std::shared_ptr<ZNTWebViewPresenterProtocol> presenter) { m_presenter = std::move(presenter); }
+    const std::shared_ptr<ZNTWebViewPresenterProtocol>& presenter() const { return m_presenter; }
+    void setDelegate(std::weak_ptr<ZNTWebViewControllerDelegate> delegate) { m_delegate = std::move(delegate); }
+    const WebViewUIModel& model() const { return m_model; }
+
+    // ZNTWebViewProtocol
+    void load(const platform::Url& url) override { BaseWebViewController::load(url); }
+    void evaluateJavaScript(const std::string& script) override { BaseWebViewController::evaluateJavaScript(script); }
+    void showError() override;
+    void showNotAllowedError() override;
+
+    void handleLoadingError() override;
+    bool shouldNavigate(const platform::Url& url) override;
+    // When the screen is the first of its own navigation stack (presented, not pushed).
+    bool hasCloseButton() const override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+protected:
+    void didFinishNavigation() override;
+
+private:
+    std::shared_ptr<ZNTWebViewPresenterProtocol> m_presenter;
+    std::weak_ptr<ZNTWebViewControllerDelegate> m_delegate;
+    std::optional<WebViewErrorInformation> m_errorInformations;
+    WebViewUIModel m_model;
+};
+
+}  // namespace quorva

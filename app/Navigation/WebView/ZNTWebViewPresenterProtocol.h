@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Navigation/WebView/ZNTWebViewProtocol.h"
+
+#include "platform/core/Url.h"
+
+namespace quorva {
+
+class ZNTWebViewPresenterProtocol {
+public:
+    virtual ~ZNTWebViewPresenterProtocol() = default;
+    // Not owned; kept while the screen shows.
+    virtual void attachView(ZNTWebViewProtocol* view) = 0;
+    virtual void detachView() = 0;
+    // First load: only an allowed address is opened.
+    virtual void load(const platform::Url& url) = 0;
+    virtual void viewWillAppear() = 0;
+    virtual void viewWillDisappear() = 0;
+    // Loads again, without the allow-list check.
+    virtual void reload(const platform::Url& url) = 0;
+    // The main frame finished loading the page at `mainFrameUrl`.
+    virtual void webViewDidFinishLoading(const platform::Url& mainFrameUrl) = 0;
+    virtual void webViewDidFailLoading() = 0;
+};
+
+}  // namespace quorva

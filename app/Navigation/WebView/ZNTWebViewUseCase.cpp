@@ -1,0 +1,51 @@
+#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace quorva {
+namespace {
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool isHostOrBelow(const std::string& host, const std::string& listed) {
+    if (listed.empty()) return false;
+    if (host == listed) return true;
+    return host.size() > listed.size() + 1 && host.compare(host.size() - listed.size(), listed.size(), listed) == 0 &&
+           host[host.size() - listed.size() - 1] == '.';
+}
+
+}  // namespace
+
+ZNTWebViewUseCase::ZNTWebViewUseCase(std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase)
+    : ZNTWebViewUseCase(std::move(configurationUseCase), Settings{}) {}
+
+ZNTWebViewUseCase::ZNTWebViewUseCase(std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase,
+                                     Settings settings)
+    : m_configurationUseCase(std::move(configurationUseCase)), m_settings(settings) {}
+
+bool ZNTWebViewUseCase::isAllowed(const platform::Url& url) const {
+    const auto host = url.host();
+    if (!host) return false;
+    const auto allowlist = m_configurationUseCase->webviewAllowlist();
+    return std::any_of(allowlist.begin(), allowlist.end(),
+                       [&](const std::string& listed) { return isHostOrBelow(*host, listed); });
+}
+
+bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const {
+    const auto host = url.host();
+    const auto scheme = url.scheme();
+    if (!host || !scheme) return false;
+    const std::string lowerHost = lowercased(*host);
+    const bool secure = lowercased(*scheme) == "https" ||
+                        (m_settings.trustsPlainLoopback && lowercased(*scheme) == "http" && lowerHost == "127.0.0.1");
+    if (!secure) return false;
+    const auto allowlist = m_configurationUseCase->webviewAllowlist();
+    return std::any_of(allowlist.begin(), allowlist.end(),
+                       [&](const std::string& listed) { return isHostOrBelow(lowerHost, lowercased(listed)); });
+}
+
+}  // namespace quorva

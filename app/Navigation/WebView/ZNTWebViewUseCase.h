@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+// The remote allow-list of hosts: a listed host allows itself and the hosts below it.
+class ZNTWebViewUseCase final : public ZNTWebViewUseCaseProtocol {
+public:
+    struct Settings {
+        // For end-to-end tests against the local backend: plain http on 127.0.0.1 counts as
+        // secure when that host is listed. Never on in the app.
+        bool trustsPlainLoopback = false;
+    };
+
+    explicit ZNTWebViewUseCase(std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase);
+    ZNTWebViewUseCase(std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase, Settings settings);
+
+    bool isAllowed(const platform::Url& url) const override;
+    bool mayReceiveIdentifiers(const platform::Url& url) const override;
+
+private:
+    std::shared_ptr<ConfigurationUseCaseProtocol> m_configurationUseCase;
+    Settings m_settings;
+};
+
+}  // namespace quorva

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Url.h"
+
+namespace quorva {
+
+class ZNTWebViewUseCaseProtocol {
+public:
+    virtual ~ZNTWebViewUseCaseProtocol() = default;
+    // Whether a web screen may open this address first.
+    virtual bool isAllowed(const platform::Url& url) const = 0;
+    // Whether a page at this main-frame address may receive the tracking identifiers.
+    virtual bool mayReceiveIdentifiers(const platform::Url& url) const = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,17 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewTrackingUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewUseCaseProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BaseWebViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseWebViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewController.cpp)

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QTimer;
+class QWebChannel;
+class QWebEngineView;
+class QWebEngineProfile;
+
+namespace platform::ui {
+
+class WebViewPage;
+class WebViewBridge;
+
+// A web page in a widget, with the phone web view's vocabulary: navigation decisions, the
+// end of each main-frame navigation, script evaluation, named script message handlers
+// (`window.webkit.messageHandlers.<name>.postMessage(body)` in the page) and user scripts.
+// Pages opening a new window load in this same view.
+class WebView : public QWidget {
+    Q_OBJECT
+public:
+    using MessageHandler = std::function<void(const QVariant& body)>;
+    using ScriptCompletion = std::function<void(const QVariant& result)>;
+
+    // A message body larger than this is dropped: it comes from the page.
+    static constexpr int kMaximumMessageBytes = 256 * 1024;
+
+    // `sharedProcessPool`: pages of such views share cookies and web storage with each other.
+    explicit WebView(bool sharedProcessPool, QWidget* parent = nullptr);
+    ~WebView() override;
+
+    // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.
+    void load(const QUrl& url, double timeoutSeconds = 60);
+    void stopLoading();
+    QUrl url() const;
+
+    void evaluateJavaScript(const QString& script, ScriptCompletion completion = {});
+    void addScriptMessageHandler(const std::string& name, MessageHandler handler);
+    void removeScriptMessageHandler(const std::string& name);
+    void addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly);
+
+    // Asked for every navigation; false cancels it.
+    std::function<bool(const QUrl& url, bool isMainFrame)> decidePolicy;
+    // The main frame's navigation ended, with success or not.
+    std::function<void()> didFinishNavigation;
+    std::function<void()> didFailNavigation;
+
+    // Space kept free under the page (for a bar laid over the bottom of the view).
+    void setBottomContentInset(int inset);
+    int bottomContentInset() const { return m_bottomInset; }
+
+    QWebEngineView* engineView() const { return m_view; }
+
+signals:
+    // Every main-frame navigation's end, after the callbacks above ran.
+    void navigationEnded(bool ok);
+
+private:
+    friend class WebViewPage;
+    friend class WebViewBridge;
+
+    void deliverMessage(const QString& name, const QString& json);
+    void installBridgeScript();
+    void loadEnded(bool ok);
+
+    QWebEngineView* m_view = nullptr;
+    WebViewPage* m_page = nullptr;
+    QWebChannel* m_channel = nullptr;
+    WebViewBridge* m_bridge = nullptr;
+    QTimer* m_timeout = nullptr;
+    std::map<std::string, MessageHandler> m_handlers;
+    int m_userScriptCount = 0;
+    int m_bottomInset = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/Navigation/TabBar/AppRatingTrackingUseCaseProtocol.h"
+#include "app/Navigation/TabBar/EmailServiceProtocol.h"
+#include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
+#include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
+
+#include <string>
+#include <vector>
+
+namespace quorva::test {
+
+// What the tab bar's presenter sends out (page views, e-mails, routes), each as one line of
+// text in order, so a test reads one sequence.
+class RecordingTabBarEffects final : public AppRatingTrackingUseCaseProtocol,
+                                     public EmailServiceProtocol,
+                                     public KOWTrackingUseCaseProtocol,
+                                     public TabBarCoordinatorProtocol {
+public:
+    void trackRatingPopupDisplayed() override { effects.push_back("page popup_notation"); }
+    void trackFeedbackPopupDisplayed() override { effects.push_back("page vos_suggestions"); }
+    void sendEmail(const std::string& body, const std::string& subject) override {
+        effects.push_back("email [" + body + "] " + subject);
+    }
+    void trackImportSuccess() override { effects.push_back("kow page importation_reussie"); }
+    void trackPopupClick(const std::string& buttonTitle) override { effects.push_back("kow click " + buttonTitle); }
+    void trackErrorPage(const std::string& errorText) override { effects.push_back("kow error page " + errorText); }
+    void trackErrorPopupClick(const std::string& errorText, const std::string& buttonTitle) override {
+        effects.push_back("kow error click " + errorText + " / " + buttonTitle);
+    }
+    void navigateToHome() override { effects.push_back("navigate home"); }
+    void navigateToKowPage() override { effects.push_back("navigate kowPage"); }
+
+    std::vector<std::string> effects;
+};
+
+}  // namespace quorva::test

@@ -1,0 +1,207 @@
+#include "app/Navigation/WebView/ZNTWebViewController.h"
+
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Resources/R.h"
+
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/InMemoryConfiguration.h"
+#include "tests/Support/QtEventLoop.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/Window.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+constexpr const char* kConsent = R"({"1":true,"2":false,"note":"l'avis"})";
+
+// Answers every navigation away from the page with no, and keeps the addresses it was asked about.
+class RefusingDelegate final : public ZNTWebViewControllerDelegate {
+public:
+    bool webViewControllerShouldNavigateTo(ZNTWebViewController&, const platform::Url& url) override {
+        asked.push_back(url.absoluteString());
+        return false;
+    }
+    std::vector<std::string> asked;
+};
+
+// The shared web screen presented in its own navigation stack, as the app shows web pages, over
+// pages served by the backend stand-in; what the page shows is read back through its DOM.
+class ZNTWebViewControllerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        try {
+            s_backend = std::make_unique<testsupport::BackendProcess>();
+        } catch (const std::exception& error) {
+            s_startError = error.what();
+        }
+    }
+    static void TearDownTestSuite() { s_backend.reset(); }
+
+    void SetUp() override {
+        if (!s_backend) GTEST_FAIL() << "backend not started: " << s_startError;
+        setCurrentAppearance(Appearance::light);
+        platform::ui::Animations::setEnabled(false);
+        configuration.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
+    }
+
+    std::shared_ptr<ZNTWebViewController> show(const std::string& url, bool trustsPlainLoopback = false,
+                                               std::optional<WebViewErrorInformation> errorInformation = std::nullopt) {
+        auto screen = std::make_shared<ZNTWebViewController>(
+            WebViewUIModel{platform::Url(url), "Aide", std::move(errorInformation)}, true, queue);
+        WebViewTrackingSources sources{[] { return std::string("AAAA-1111"); }, [] { return std::nullopt; },
+                                       [] { return std::string("app-token"); }, [] { return std::string(kConsent); },
+                                       [] { return std::nullopt; }};
+        screen->setPresenter(std::make_shared<ZNTWebViewPresenter>(
+            std::make_shared<ZNTWebViewUseCase>(configuration.configuration,
+                                                ZNTWebViewUseCase::Settings{trustsPlainLoopback}),
+            std::make_shared<WebViewTrackingUseCase>(sources)));
+        screen->webView()->addScriptMessageHandler("nativeMessageHandler",
+                                                   [this](const QVariant& body) { messages.push_back(body); });
+        screen->webView()->addScriptMessageHandler("onForumProfileClicked",
+                                                   [this](const QVariant& body) { messages.push_back(body); });
+        QObject::connect(screen->webView(), &platform::ui::WebView::navigationEnded,
+                         [this](bool ok) { ++(ok ? finishedLoads : failedLoads); });
+        return screen;
+    }
+
+    void present(const std::shared_ptr<ZNTWebViewController>& screen) {
+        window->resize(390, 700);
+        window->setRootViewController(std::make_shared<ZNTNavigationController>(screen));
+        window->makeKeyAndVisible();
+    }
+
+    // Runs a script in the page and waits for its answer.
+    QVariant evaluate(ZNTWebViewController& screen, const QString& script) {
+        std::optional<QVariant> answer;
+        screen.webView()->evaluateJavaScript(script, [&](const QVariant& result) { answer = result; });
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return answer.has_value(); }));
+        return answer.value_or(QVariant());
+    }
+
+    bool waitForLoads(int count) {
+        return testsupport::processEventsUntil([&] { return finishedLoads + failedLoads >= count; }, 30000);
+    }
+
+    static inline std::unique_ptr<testsupport::BackendProcess> s_backend;
+    static inline std::string s_startError;
+    bool applicationReady = (ZNTDesignSystem::testing::ensureFonts(), true);
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
+    test::InMemoryConfiguration configuration;
+    std::unique_ptr<platform::ui::Window> window = std::make_unique<platform::ui::Window>();
+    std::vector<QVariant> messages;
+    int finishedLoads = 0;
+    int failedLoads = 0;
+};
+
+TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoIdentifiersOverPlainHttp) {
+    auto screen = show(s_backend->url() + "/pages/bridge");
+    present(screen);
+    ASSERT_TRUE(waitForLoads(1));
+    ASSERT_EQ(failedLoads, 0);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return messages.size() >= 2; }));
+    EXPECT_EQ(messages[0].toString(), "webViewCallBack");
+    EXPECT_EQ(messages[1].toMap().value("id").toString(), "vesk");
+    EXPECT_EQ(messages[1].toMap().value("userId").toInt(), 42);
+    EXPECT_EQ(evaluate(*screen, "document.getElementById('handlers').textContent").toString(),
+              "nativeMessageHandler:yes,onForumProfileClicked:yes");
+    // Listed, but not https: the page learns nothing.
+    EXPECT_TRUE(evaluate(*screen, "localStorage.getItem('sitename')").isNull());
+
+    // The loader goes 0.3 s after the end of the load; the bar closes the presented page.
+    EXPECT_NE(screen->loadingView(), nullptr);
+    queue->advance(std::chrono::milliseconds(300));
+    queue->runUntilIdle();
+    EXPECT_EQ(screen->loadingView(), nullptr);
+    auto* bar = platform::ui::findByAccessibilityIdentifier<QAbstractButton>(screen->view(),
+                                                                             "vod.evidavozide.webview.closeButton");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(screen->webView()->bottomContentInset(), 50);
+}
+
+TEST_F(ZNTWebViewControllerTest, TrustedPage_GetsTheIdentifiersAfterEveryLoad_EscapedIntact) {
+    auto screen = show(s_backend->url() + "/pages/bridge", /*trustsPlainLoopback=*/true);
+    present(screen);
+    ASSERT_TRUE(waitForLoads(1));
+    EXPECT_EQ(evaluate(*screen, "localStorage.getItem('sitename')").toString(), "QSZN_IOS_MOB");
+    EXPECT_EQ(evaluate(*screen, "localStorage.getItem('idfa')").toString(), "AAAA-1111");
+    // The consent arrives as the SDK gave it, quotes and all.
+    EXPECT_EQ(evaluate(*screen, "localStorage.getItem('optinCategories')").toString().toStdString(), kConsent);
+    EXPECT_TRUE(evaluate(*screen, "localStorage.getItem('idfv')").isNull());
+
+    // Without a delegate a link is followed, and the next page gets the identifiers again.
+    evaluate(*screen, "localStorage.clear(); document.getElementById('other').click(); true");
+    ASSERT_TRUE(waitForLoads(2));
+    EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Autre page");
+    EXPECT_EQ(evaluate(*screen, "localStorage.getItem('sitename')").toString(), "QSZN_IOS_MOB");
+}
+
+TEST_F(ZNTWebViewControllerTest, WithDelegate_LinksElsewhereAreHandedOver_AndThePageStays) {
+    auto delegate = std::make_shared<RefusingDelegate>();
+    auto screen = show(s_backend->url() + "/pages/bridge");
+    screen->setDelegate(delegate);
+    present(screen);
+    ASSERT_TRUE(waitForLoads(1));
+    // A plain link, then one opening a new window: both are asked about, neither loads.
+    evaluate(*screen, "document.getElementById('other').click(); true");
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 1; }));
+    evaluate(*screen, "document.getElementById('popup').click(); true");
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 2; }));
+    EXPECT_EQ(delegate->asked, (std::vector<std::string>{s_backend->url() + "/pages/other",
+                                                         s_backend->url() + "/pages/other"}));
+    EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
+}
+
+TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {
+    // Not on the list: nothing loads, the page only offers to close.
+    configuration.setValue("webviewAllowlist", platform::JsonValue::array());
+    // Pushed onto an existing stack, the screen has no close bar.
+    auto refused = show(s_backend->url() + "/pages/bridge");
+    auto stack = std::make_shared<ZNTNavigationController>(std::make_shared<platform::ui::ViewController>());
+    window->resize(390, 700);
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    stack->pushViewController(refused, false);
+    EXPECT_EQ(refused->closeButton()->parent(), nullptr);
+    EXPECT_EQ(refused->webView()->bottomContentInset(), 0);
+    ASSERT_NE(refused->errorView(), nullptr);
+    EXPECT_EQ(refused->errorView()->title()->toStdString(), QString::fromStdString(R::string::webview::errorTitle()).toUpper().toStdString());
+    // The primary button shows its title in capitals.
+    EXPECT_EQ(refused->errorView()->button()->text(), QString::fromStdString(R::string::common::done()).toUpper());
+    EXPECT_EQ(finishedLoads + failedLoads, 0);
+
+    // A closed port fails: the retry page shows the upper-cased title, above the close bar's
+    // content; retry removes it and shows the loader again.
+    configuration.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
+    window = std::make_unique<platform::ui::Window>();
+    auto failing = show("http://127.0.0.1:1/", false, WebViewErrorInformation{"Oups", "Réessayez plus tard."});
+    present(failing);
+    ASSERT_TRUE(waitForLoads(1));
+    ASSERT_NE(failing->errorView(), nullptr);
+    EXPECT_EQ(failing->errorView()->title(), std::optional<QString>("OUPS"));
+    EXPECT_EQ(failing->errorView()->message(), std::optional<QString>("Réessayez plus tard."));
+    queue->advance(std::chrono::milliseconds(300));
+    queue->runUntilIdle();
+    EXPECT_EQ(failing->loadingView(), nullptr);
+    QTest::mouseClick(failing->errorView()->button(), Qt::LeftButton);
+    EXPECT_EQ(failing->errorView(), nullptr);
+    EXPECT_NE(failing->loadingView(), nullptr);
+}
+
+}  // namespace
+}  // namespace quorva

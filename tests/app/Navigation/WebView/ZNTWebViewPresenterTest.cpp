@@ -1,0 +1,165 @@
+#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+
+#include "tests/Support/InMemoryConfiguration.h"
+#include "tests/Support/RecordingView.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace quorva {
+namespace {
+
+namespace call {
+struct Load {
+    std::string url;
+    bool operator==(const Load&) const = default;
+};
+struct Evaluate {
+    std::string script;
+    bool operator==(const Evaluate&) const = default;
+};
+struct ShowError {
+    bool operator==(const ShowError&) const = default;
+};
+struct ShowNotAllowedError {
+    bool operator==(const ShowNotAllowedError&) const = default;
+};
+void PrintTo(const Load& c, std::ostream* os) { *os << "Load " << c.url; }
+void PrintTo(const Evaluate& c, std::ostream* os) { *os << "Evaluate " << c.script; }
+void PrintTo(const ShowError&, std::ostream* os) { *os << "ShowError"; }
+void PrintTo(const ShowNotAllowedError&, std::ostream* os) { *os << "ShowNotAllowedError"; }
+}  // namespace call
+
+class RecordingWebView final
+    : public ZNTWebViewProtocol,
+      public test::RecordingView<call::Load, call::Evaluate, call::ShowError, call::ShowNotAllowedError> {
+public:
+    void load(const platform::Url& url) override { record(call::Load{url.absoluteString()}); }
+    void evaluateJavaScript(const std::string& script) override { record(call::Evaluate{script}); }
+    void showError() override { record(call::ShowError{}); }
+    void showNotAllowedError() override { record(call::ShowNotAllowedError{}); }
+};
+using Calls = std::vector<RecordingWebView::Record>;
+
+class FixedScript final : public WebViewTrackingUseCaseProtocol {
+public:
+    std::string localStorageScripts() const override { return "localStorage.setItem('sitename', 'QSZN_IOS_MOB')"; }
+};
+
+class ZNTWebViewPresenterTest : public ::testing::Test {
+protected:
+    ZNTWebViewPresenterTest() {
+        configuration.setValue("webviewAllowlist", platform::JsonValue::array({"quorva.fr", "aide.partenaire.com"}));
+    }
+    ZNTWebViewPresenter makePresenter(ZNTWebViewUseCase::Settings settings = {}) {
+        return ZNTWebViewPresenter(std::make_shared<ZNTWebViewUseCase>(configuration.configuration, settings),
+                                   std::make_shared<FixedScript>());
+    }
+
+    test::InMemoryConfiguration configuration;
+    RecordingWebView view;
+};
+
+TEST_F(ZNTWebViewPresenterTest, AllowList_FirstLoadOnlyForListedHostsAndBelow) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"https://quorva.fr/aide", true}, Case{"https://www.quorva.fr/", true},
+                          Case{"http://a.b.quorva.fr:8080/x", true}, Case{"https://aide.partenaire.com", true},
+                          // Letters in common are not a subdomain.
+                          Case{"https://fauxquorva.fr/", false}, Case{"https://partenaire.com/", false},
+                          Case{"https://QUORVA.fr/", false}, Case{"mailto:aide@quorva.fr", false},
+                          Case{"https://quorva.fr.evil.com/", false}}) {
+        SCOPED_TRACE(c.url);
+        RecordingWebView screen;
+        auto presenter = makePresenter();
+        presenter.attachView(&screen);
+        presenter.load(platform::Url(c.url));
+        EXPECT_EQ(screen.calls(), c.allowed ? Calls{call::Load{c.url}} : Calls{call::ShowNotAllowedError{}});
+    }
+}
+
+TEST_F(ZNTWebViewPresenterTest, EmptyAllowList_RefusesEveryFirstLoad_RetryBypassesIt) {
+    configuration.setValue("webviewAllowlist", platform::JsonValue::array());
+    auto presenter = makePresenter();
+    presenter.attachView(&view);
+    presenter.load(platform::Url("https://quorva.fr/"));
+    presenter.webViewDidFailLoading();
+    presenter.reload(platform::Url("https://ailleurs.com/"));
+    EXPECT_EQ(view.calls(), (Calls{call::ShowNotAllowedError{}, call::ShowError{}, call::Load{"https://ailleurs.com/"}}));
+}
+
+TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecurePagesOfListedHosts_CheckedAtEveryNavigation) {
+    struct Case {
+        const char* mainFrameUrl;
+        bool trustsPlainLoopback;
+        bool injects;
+    };
+    configuration.setValue("webviewAllowlist", platform::JsonValue::array({"Quorva.fr", "127.0.0.1"}));
+    for (const Case& c : {Case{"https://quorva.fr/page", false, true}, Case{"https://www.QUORVA.FR/page", false, true},
+                          Case{"http://quorva.fr/page", false, false}, Case{"https://ailleurs.com/", false, false},
+                          Case{"http://127.0.0.1:8080/pages/bridge", false, false},
+                          Case{"http://127.0.0.1:8080/pages/bridge", true, true},
+                          Case{"http://localhost:8080/", true, false}, Case{"about:blank", false, false}}) {
+        SCOPED_TRACE(std::string(c.mainFrameUrl) + (c.trustsPlainLoopback ? " (loopback trusted)" : ""));
+        RecordingWebView screen;
+        auto presenter = makePresenter({c.trustsPlainLoopback});
+        presenter.attachView(&screen);
+        presenter.webViewDidFinishLoading(platform::Url(c.mainFrameUrl));
+        EXPECT_EQ(screen.calls(), c.injects ? Calls{call::Evaluate{FixedScript().localStorageScripts()}} : Calls{});
+    }
+}
+
+TEST_F(ZNTWebViewPresenterTest, DetachedView_CallbacksAreDropped) {
+    auto presenter = makePresenter();
+    presenter.attachView(&view);
+    presenter.detachView();
+    presenter.load(platform::Url("https://quorva.fr/"));
+    presenter.reload(platform::Url("https://quorva.fr/"));
+    presenter.webViewDidFinishLoading(platform::Url("https://quorva.fr/"));
+    presenter.webViewDidFailLoading();
+    EXPECT_EQ(view.calls(), Calls{});
+}
+
+TEST(WebViewTrackingUseCaseTest, Script_OneStatementPerAvailableIdentifier_ValuesEscaped) {
+    WebViewTrackingSources sources{[] { return std::string("AAAA-1111"); },
+                                   [] { return std::optional<std::string>("VVVV-2222"); },
+                                   [] { return std::string("tok'en"); },
+                                   [] { return std::string(R"({"1":true,"note":"a'b\c</script>"})"); },
+                                   [] { return std::optional<std::string>(); }};
+    const std::string script = WebViewTrackingUseCase(sources).localStorageScripts();
+    EXPECT_EQ(script,
+              "localStorage.setItem('apptoken', 'tok\\'en');"
+              "localStorage.setItem('idfa', 'AAAA-1111');"
+              "localStorage.setItem('idfv', 'VVVV-2222');"
+              "localStorage.setItem('optinCategories', '{\\\"1\\\":true,\\\"note\\\":\\\"a\\'b\\\\c\\x3C/script>\\\"}');"
+              "localStorage.setItem('sitename', 'QSZN_IOS_MOB')");
+
+    sources.batchInstallationId = [] { return std::optional<std::string>("batch-9"); };
+    sources.identifierForVendor = [] { return std::optional<std::string>(); };
+    const std::string withBatch = WebViewTrackingUseCase(sources).localStorageScripts();
+    EXPECT_NE(withBatch.find("localStorage.setItem('batch_install_id', 'batch-9')"), std::string::npos);
+    EXPECT_EQ(withBatch.find("idfv"), std::string::npos);
+    EXPECT_NE(withBatch.back(), ';');
+}
+
+TEST(WebViewTrackingUseCaseTest, Escaping_LeavesNoWayOutOfTheStringLiteral) {
+    struct Case {
+        std::string raw;
+        std::string escaped;
+    };
+    for (const Case& c : {Case{"simple", "simple"}, Case{"l'été", "l\\'été"}, Case{"a\\b", "a\\\\b"},
+                          Case{"line\nbreak\r", "line\\nbreak\\r"}, Case{std::string("nul\0x", 5), "nul\\x00x"},
+                          Case{"\xE2\x80\xA8sep\xE2\x80\xA9", "\\u2028sep\\u2029"}, Case{"</script>", "\\x3C/script>"},
+                          Case{"'); alert(1); ('", "\\'); alert(1); (\\'"}}) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(WebViewTrackingUseCase::escapedForJavaScript(c.raw), c.escaped);
+    }
+}
+
+}  // namespace
+}  // namespace quorva

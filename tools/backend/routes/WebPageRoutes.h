@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Routes.h"
+
+namespace backend {
+
+// "pages/...": small operator pages shown in the app's web screens; the "bridge" page talks
+// to the app through its script message handlers.
+void addWebPageRoutes(Routes& routes);
+
+}  // namespace backend
