@@ -172,7 +172,13 @@ size_t onBody(char* data, size_t size, size_t count, void* userData) {
         return transfer.fail(HttpErrorCode::dataLengthExceedsMaximum,
                              "body longer than " + std::to_string(*limit) + " bytes");
     }
-    if (transfer.bodyFile >= 0) {
+    if (const auto& sink = transfer.exchange->request.bodySink) {
+        const long status = transfer.status();
+        if (status < 200 || status > 299) return length;
+        if (auto refused = sink->write(std::string_view(data, length))) {
+            return transfer.fail(HttpErrorCode::cannotWriteToFile, std::move(*refused));
+        }
+    } else if (transfer.bodyFile >= 0) {
         if (!writeAll(transfer.bodyFile, data, length)) {
             return transfer.fail(HttpErrorCode::cannotWriteToFile, std::strerror(errno));
         }
