@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttpTransport.h"
 
+#include "platform/core/FileWriting.h"
 #include "platform/net/TrustedUrlRule.h"
 
 #include <curl/curl.h>
@@ -147,19 +148,6 @@ struct Transfer {
         return code >= 300 && code < 400 && findHeader(response.headers, "Location").has_value();
     }
 };
-
-bool writeAll(int descriptor, const char* data, size_t size) {
-    while (size > 0) {
-        const auto written = ::write(descriptor, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 size_t onBody(char* data, size_t size, size_t count, void* userData) {
     auto& transfer = *static_cast<Transfer*>(userData);

@@ -1,13 +1,12 @@
 #include "platform/zip/SingleEntryZipStream.h"
 
+#include "platform/core/FileWriting.h"
 #include "platform/zip/ZipPaths.h"
 
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,7 +34,7 @@ constexpr std::size_t kZip64LocatorSize = 20;
 // A zip64 end record is 56 bytes plus extensible data that nothing here reads.
 constexpr std::uint64_t kMaxZip64EndRecord = 64 * 1024;
 // Inflated bytes are written in blocks of this size: few system calls, little memory.
-constexpr std::size_t kOutputBlock = 1 << 20;
+constexpr std::size_t kOutputBlock = 64 * 1024;
 
 std::uint16_t le16(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
@@ -46,19 +45,6 @@ std::uint32_t le32(std::string_view bytes, std::size_t at) {
 }
 std::uint64_t le64(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint64_t>(le32(bytes, at)) | (static_cast<std::uint64_t>(le32(bytes, at + 4)) << 32);
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const auto n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -98,6 +84,10 @@ public:
         if (m_refusal) return err(*m_refusal);
         if (m_placed) return ok(m_destination / m_entryName);
         if (!flushOutput()) return err(*m_refusal);
+        // What follows (checks, indexes) runs while this stream is still held: it keeps no buffer.
+        m_output = {};
+        if (m_inflating) inflateEnd(&m_zlib);
+        m_inflating = false;
         ::fchmod(m_file, 0644);
         if (::close(std::exchange(m_file, -1)) != 0) {
             refuse(ZipError::Kind::writeFailed, "cannot write entry \"" + m_entryName + "\"");
@@ -271,10 +261,10 @@ private:
         if (m_method == 0) {
             for (std::string_view rest = input; !rest.empty();) {
                 if (m_outputUsed == m_output.size() && !flushOutput()) return 0;
-                const std::size_t piece = std::min(rest.size(), m_output.size() - m_outputUsed);
-                std::copy_n(rest.data(), piece, m_output.data() + m_outputUsed);
-                if (!accept(piece)) return 0;
-                rest.remove_prefix(piece);
+                const std::size_t chunk = std::min(rest.size(), m_output.size() - m_outputUsed);
+                std::copy_n(rest.data(), chunk, m_output.data() + m_outputUsed);
+                if (!accept(chunk)) return 0;
+                rest.remove_prefix(chunk);
             }
             used = input.size();
             ended = m_actual.compressed + used == m_expected.compressed;

@@ -1,5 +1,6 @@
 #include "platform/zip/ZipExtractor.h"
 
+#include "platform/core/FileWriting.h"
 #include "platform/zip/SingleEntryZipStream.h"
 #include "platform/zip/ZipPaths.h"
 
@@ -143,19 +144,6 @@ Result<std::vector<Entry>, ZipError> listEntries(unzFile archive) {
         return err(makeError(ZipError::Kind::corruptArchive, "damaged central directory"));
     }
     return ok(std::move(entries));
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    std::size_t written = 0;
-    while (written < size) {
-        const auto n = ::write(fd, data + written, size - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Streams the current entry into a new temporary file beside `target`.

@@ -372,7 +372,7 @@ TEST_F(CurlHttpTransportTest, Send_HandsSuccessfulBodiesToTheSinkAsTheyArrive) {
             ASSERT_TRUE(result.isFailure());
             EXPECT_EQ(result.error().code, HttpErrorCode::cannotWriteToFile);
             EXPECT_EQ(result.error().detail, "not that");
-            // It had taken the pieces before, as they came.
+            // It had taken the earlier chunks as they came.
             EXPECT_GT(sink->received.size(), c.limit / 2);
             continue;
         }

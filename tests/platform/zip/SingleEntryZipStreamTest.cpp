@@ -1,4 +1,4 @@
-// Extraction of a single-entry archive while its bytes arrive, in pieces of any size.
+// Extraction of a single-entry archive while its bytes arrive, in chunks of any size.
 #include "platform/zip/SingleEntryZipStream.h"
 
 #include "tests/platform/zip/ZipTestArchives.h"
@@ -21,7 +21,7 @@ using quorva::test::TemporaryDirectory;
 
 constexpr const char* kEntry = "offer.sqlite";
 
-// Bytes that do not repeat, so that a misplaced or dropped piece shows.
+// Bytes that do not repeat, so that a misplaced or dropped chunk shows.
 std::string content(std::size_t size) {
     std::mt19937 random(7);
     std::string text(size, '\0');
@@ -40,11 +40,11 @@ class SingleEntryZipStreamTest : public ::testing::Test {
 protected:
     std::filesystem::path destination() const { return m_dir / "out"; }
 
-    // Writes `bytes` in pieces of `piece` bytes; the number of bytes written when the stream
+    // Writes `bytes` in chunks of `chunk` bytes; the number of bytes written when the stream
     // first refused, or nothing.
-    static std::optional<std::size_t> feed(SingleEntryZipStream& stream, const std::string& bytes, std::size_t piece) {
-        for (std::size_t at = 0; at < bytes.size(); at += piece) {
-            if (stream.write(std::string_view(bytes).substr(at, piece))) return std::min(at + piece, bytes.size());
+    static std::optional<std::size_t> feed(SingleEntryZipStream& stream, const std::string& bytes, std::size_t chunk) {
+        for (std::size_t at = 0; at < bytes.size(); at += chunk) {
+            if (stream.write(std::string_view(bytes).substr(at, chunk))) return std::min(at + chunk, bytes.size());
         }
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ protected:
     TemporaryDirectory m_dir;
 };
 
-TEST_F(SingleEntryZipStreamTest, Write_ExtractsEveryLayoutWhateverThePieces) {
+TEST_F(SingleEntryZipStreamTest, Write_ExtractsEveryLayoutWhateverTheChunks) {
     const std::string text = content(100000);
     RawEntry stored{kEntry, text, false, deflatedEntry(kEntry, text).crc, text.size()};
     RawEntry described = deflatedEntry(kEntry, text);
@@ -70,11 +70,11 @@ TEST_F(SingleEntryZipStreamTest, Write_ExtractsEveryLayoutWhateverThePieces) {
         {"empty entry", rawZip({RawEntry{kEntry, {}, false, 0, 0}}), ""},
     };
     for (const auto& c : cases) {
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{16384}, c.archive.size()}) {
-            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+        for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{16384}, c.archive.size()}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
             std::filesystem::remove_all(destination());
             SingleEntryZipStream stream(destination(), kEntry, 1 << 20);
-            ASSERT_EQ(feed(stream, c.archive, piece), std::nullopt) << stream.refusal()->message;
+            ASSERT_EQ(feed(stream, c.archive, chunk), std::nullopt) << stream.refusal()->message;
             const auto written = stream.finish();
             ASSERT_TRUE(written.isSuccess()) << written.error().message;
             EXPECT_EQ(written.value(), destination() / kEntry);

@@ -232,6 +232,10 @@ bool BaseFetchDBLocalDataSource::createIndexes(const fs::path& path) const {
     // and a file left in WAL mode leaves it here so no side file ever sits next to the database.
     execute(raw, "PRAGMA journal_mode=MEMORY");
     execute(raw, "PRAGMA synchronous=OFF");
+    // The check and the index build go through the file about once, and the system caches it
+    // anyway: a page cache of 64 KiB keeps the install's peak memory down at no cost in time
+    // (offer install benchmark: 17.5 MiB against 19.5 MiB with SQLite's default 2 MiB).
+    execute(raw, "PRAGMA cache_size=-64");
     if (const std::string verdict = quickCheck(raw); verdict != "ok") {
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteOpening,
                            "Could not open " + label + " database, error: " + verdict);
