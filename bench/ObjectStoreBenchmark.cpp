@@ -1,9 +1,18 @@
-// Saves 1,000 validated bet slips with their bets and results through the object store,
-// reads them back and lets an observer see the change; then writes and reads the same rows
-// with plain SQLite statements in one transaction. Prints both times and their ratio.
+// Two workloads of the object store against plain SQLite writing and reading the same rows in
+// the same tables, with the same durability (WAL, synchronous=FULL) and bound statements:
+// - the bulk load: 1,000 validated bet slips with their bets and results saved in one
+//   transaction, read back, and seen by an observer;
+// - the cart: the app's 20-bet odds-betting cart saved through the cart's own storage (one
+//   transaction, with the clean-up of orphaned snapshots) and read back, 1,000 times.
+// The two sides alternate in pairs; each workload prints the median of the pair ratios with
+// min and max. The last line is the cart's median ratio.
 
+#include "app/Data/Source/Store/CartRealmModel.h"
+#include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
 #include "app/Data/Source/Store/OddsBettingValidatedBetSlipRealmModel.h"
 #include "app/Data/Source/Store/RealmConfiguration.h"
+#include "app/Data/Source/Store/RealmDB.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/WriteTransaction.h"
@@ -12,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +37,9 @@ using quorva::OddsBettingValidatedBetSlipRealmModel;
 
 constexpr int slipCount = 1000;
 constexpr int betsPerSlip = 3;
-constexpr int rounds = 5;
+constexpr int pairs = 7;
+constexpr int cartBets = 20;
+constexpr int cartSaves = 1000;
 
 std::vector<OddsBettingValidatedBetSlipRealmModel> makeSlips() {
     std::vector<OddsBettingValidatedBetSlipRealmModel> slips;
@@ -204,22 +216,291 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     return seconds(elapsed);
 }
 
+// The cart as the app stores it: 20 bets on different events, each with the snapshots of its
+// event, market, outcome button, competition and sport (a few competitions and sports shared).
+quorva::CartRealmModel makeCart() {
+    quorva::CartRealmModel cart;
+    cart.id = "5C2B7E1A-0D4F-4E8B-9A61-3F2C8D7B6E10";
+    cart.creationDate = platform::Date{} + std::chrono::seconds(1'700'000'000);
+    for (int b = 0; b < cartBets; ++b) {
+        quorva::CartBetRealmModel bet;
+        bet.id = "bet-" + std::to_string(b);
+        bet.stake = 200 + b;
+        const std::int64_t eventId = 900000 + b;
+        const std::int64_t sportId = 1 + b % 2;
+        const std::int64_t compId = 100 + b % 4;
+        bet.offer = quorva::Offer1N2RealmModel(eventId, cart.creationDate + std::chrono::hours(b),
+                                               cart.creationDate + std::chrono::hours(b + 2), compId, sportId,
+                                               "Home team " + std::to_string(b) + " - Away team", 4000 + b);
+        bet.market = quorva::MarketRealmModel(eventId, "Match result", "", 1, 1, eventId * 10, 1, "", 1, b % 3 == 0);
+        bet.button = quorva::ButtonRealmModel(eventId * 10, "1", 1.85 + b / 100.0, 1, 0, 1, 0, "Home team");
+        bet.comp = quorva::CompRealmModel(compId, "Competition " + std::to_string(compId), compId, sportId, "FR");
+        bet.sport = quorva::SportsRealmModel(sportId, sportId == 1 ? "Football" : "Tennis", sportId);
+        cart.betList.push_back(std::move(bet));
+    }
+    return cart;
+}
+
+// The cart saved and read back through the app's cart storage.
+double runCartObjectStore(const std::filesystem::path& directory, quorva::CartRealmModel cart) {
+    removeStore(directory / "db.realm");
+    auto queue = std::make_shared<platform::ManualQueue>();
+    quorva::RealmDB::setEnvironment({[directory, queue] {
+                                         auto configuration = quorva::RealmConfiguration::configuration(directory.string());
+                                         if (configuration) configuration->notificationQueue = queue;
+                                         return configuration;
+                                     },
+                                     queue, [] {}});
+    quorva::CartDataSource dataSource(std::make_shared<quorva::DeleteRealmBetChildrenHelper>());
+    if (!quorva::RealmDB::realm()) std::abort();
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int save = 0; save < cartSaves; ++save) {
+        cart.combinedStake = save;
+        if (dataSource.save(cart).isFailure()) std::abort();
+        const auto stored = dataSource.storedCarts();
+        if (stored.size() != 1 || stored.front() != cart) std::abort();
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    quorva::RealmDB::resetForTesting();
+    return seconds(elapsed);
+}
+
+// One statement, prepared once.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK) std::abort();
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& text(int i, const std::string& v) {
+        sqlite3_bind_text(m_statement, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        return *this;
+    }
+    Statement& integer(int i, std::int64_t v) {
+        sqlite3_bind_int64(m_statement, i, v);
+        return *this;
+    }
+    Statement& real(int i, double v) {
+        sqlite3_bind_double(m_statement, i, v);
+        return *this;
+    }
+    Statement& date(int i, platform::Date v) {
+        return integer(i, std::chrono::duration_cast<std::chrono::nanoseconds>(v.time_since_epoch()).count());
+    }
+    void run() {
+        if (sqlite3_step(m_statement) != SQLITE_DONE) std::abort();
+        sqlite3_reset(m_statement);
+    }
+    bool row() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+    void reset() { sqlite3_reset(m_statement); }
+    std::int64_t integerAt(int i) const { return sqlite3_column_int64(m_statement, i); }
+    double realAt(int i) const { return sqlite3_column_double(m_statement, i); }
+    std::string textAt(int i) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i))) : std::string();
+    }
+    platform::Date dateAt(int i) const { return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(std::chrono::nanoseconds(integerAt(i))); }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+std::string upsert(const std::string& table, const std::vector<std::string>& columns, const std::string& key) {
+    std::string names;
+    std::string values;
+    std::string updates;
+    for (const auto& column : columns) {
+        names += (names.empty() ? "" : ", ") + column;
+        values += values.empty() ? "?" : ", ?";
+        if (column != key) updates += (updates.empty() ? "" : ", ") + column + " = excluded." + column;
+    }
+    return "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ") ON CONFLICT(" + key + ") DO UPDATE SET " +
+           updates;
+}
+
+// The same cart rows in the same tables (their definitions copied from the object store's
+// file), saved and read back with plain statements: the upserts, the list rows, the clean-up
+// of snapshots no bet uses, one join to read.
+double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRealmModel cart) {
+    const auto file = directory / "plain-cart.sqlite";
+    removeStore(file);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
+    exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    {
+        sqlite3* model = nullptr;
+        if (sqlite3_open_v2((directory / "db.realm").c_str(), &model, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+        Statement schema(model, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND tbl_name IN ('CartRealmModel',"
+                                " 'CartRealmModel_betList', 'CartBetRealmModel', 'Offer1N2RealmModel', 'MarketRealmModel',"
+                                " 'ButtonRealmModel', 'CompRealmModel', 'SportsRealmModel', 'BetSlipRealmModel_betList',"
+                                " 'CombiBonusCartBetRealmModel') ORDER BY type DESC");
+        while (schema.row()) exec(db, schema.textAt(0).c_str());
+        schema.reset();
+        sqlite3_close(model);
+    }
+    {
+        Statement deleteOtherCarts(db, "DELETE FROM CartRealmModel WHERE id <> ?");
+        Statement deleteOtherLists(db, "DELETE FROM CartRealmModel_betList WHERE owner <> ?");
+        Statement offer(db, upsert("Offer1N2RealmModel", {"eventId", "startTs", "finTs", "compRef", "sportId", "match", "statId"},
+                                   "eventId"));
+        Statement market(db, upsert("MarketRealmModel", {"eventId", "lib", "handicap", "pariTypeRef", "statusRef", "marketId",
+                                                         "indexList", "authorizationExclusion", "pos", "isBoostEnabled"},
+                                    "marketId"));
+        Statement button(db, upsert("ButtonRealmModel", {"marketId", "lib", "cote", "pos", "tendance", "status", "winner",
+                                                         "team", "buttonId"},
+                                    "buttonId"));
+        Statement comp(db, upsert("CompRealmModel", {"compId", "comp", "compOrder", "sportRef", "compFlag"}, "compId"));
+        Statement sport(db, upsert("SportsRealmModel", {"sportId", "sport", "sortOrder"}, "sportId"));
+        Statement bet(db, upsert("CartBetRealmModel", {"id", "stake", "offer", "market", "button", "comp", "sport"}, "id"));
+        Statement saveCart(db, upsert("CartRealmModel", {"id", "combinedStake", "multipleStake", "multipleType", "creationDate",
+                                                         "privateLastUserTypeSelection"},
+                                      "id"));
+        Statement clearList(db, "DELETE FROM CartRealmModel_betList WHERE owner = ?");
+        Statement addToList(db, "INSERT INTO CartRealmModel_betList (owner, position, target) VALUES (?, ?, ?)");
+        Statement orphanBets(db, "DELETE FROM CartBetRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartRealmModel_betList l"
+                                 " WHERE l.target = CartBetRealmModel.id) AND NOT EXISTS (SELECT 1 FROM"
+                                 " BetSlipRealmModel_betList l WHERE l.target = CartBetRealmModel.id)");
+        Statement orphanOffers(db, "DELETE FROM Offer1N2RealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b"
+                                   " WHERE b.offer = Offer1N2RealmModel.eventId)");
+        Statement orphanMarkets(db, "DELETE FROM MarketRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b"
+                                    " WHERE b.market = MarketRealmModel.marketId)");
+        Statement orphanButtons(db, "DELETE FROM ButtonRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b"
+                                    " WHERE b.button = ButtonRealmModel.buttonId)");
+        Statement orphanSports(db, "DELETE FROM SportsRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b WHERE"
+                                   " b.sport = SportsRealmModel.sportId) AND NOT EXISTS (SELECT 1 FROM"
+                                   " CombiBonusCartBetRealmModel b WHERE b.sport = SportsRealmModel.sportId)");
+        Statement orphanComps(db, "DELETE FROM CompRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b WHERE"
+                                  " b.comp = CompRealmModel.compId) AND NOT EXISTS (SELECT 1 FROM"
+                                  " CombiBonusCartBetRealmModel b WHERE b.comp = CompRealmModel.compId)");
+        Statement read(db, "SELECT c.id, c.combinedStake, c.multipleStake, c.multipleType, c.creationDate,"
+                           " c.privateLastUserTypeSelection, b.id, b.stake,"
+                           " o.eventId, o.startTs, o.finTs, o.compRef, o.sportId, o.match, o.statId,"
+                           " m.eventId, m.lib, m.handicap, m.pariTypeRef, m.statusRef, m.marketId, m.indexList,"
+                           " m.authorizationExclusion, m.pos, m.isBoostEnabled,"
+                           " u.marketId, u.lib, u.cote, u.pos, u.tendance, u.status, u.winner, u.team, u.buttonId,"
+                           " k.compId, k.comp, k.compOrder, k.sportRef, k.compFlag, s.sportId, s.sport, s.sortOrder"
+                           " FROM CartRealmModel c JOIN CartRealmModel_betList l ON l.owner = c.id"
+                           " JOIN CartBetRealmModel b ON b.id = l.target"
+                           " JOIN Offer1N2RealmModel o ON o.eventId = b.offer JOIN MarketRealmModel m ON m.marketId = b.market"
+                           " JOIN ButtonRealmModel u ON u.buttonId = b.button JOIN CompRealmModel k ON k.compId = b.comp"
+                           " JOIN SportsRealmModel s ON s.sportId = b.sport ORDER BY c.rowid, l.position");
+
+        const auto start = std::chrono::steady_clock::now();
+        for (int save = 0; save < cartSaves; ++save) {
+            cart.combinedStake = save;
+            exec(db, "BEGIN IMMEDIATE");
+            deleteOtherCarts.text(1, cart.id).run();
+            deleteOtherLists.text(1, cart.id).run();
+            for (const auto& b : cart.betList) {
+                const auto& o = *b.offer;
+                offer.integer(1, o.eventId).date(2, o.startTs).date(3, o.finTs).integer(4, o.compRef).integer(5, o.sportId)
+                    .text(6, o.match).integer(7, o.statId).run();
+                const auto& m = *b.market;
+                market.integer(1, m.eventId).text(2, m.lib).text(3, m.handicap).integer(4, m.pariTypeRef)
+                    .integer(5, m.statusRef).integer(6, m.marketId).integer(7, m.indexList).text(8, m.authorizationExclusion)
+                    .integer(9, m.pos).integer(10, m.isBoostEnabled ? 1 : 0).run();
+                const auto& u = *b.button;
+                button.integer(1, u.marketId).text(2, u.lib).real(3, u.cote).integer(4, u.pos).integer(5, u.tendance)
+                    .integer(6, u.status).integer(7, u.winner).text(8, u.team).text(9, u.buttonId).run();
+                const auto& k = *b.comp;
+                comp.integer(1, k.compId).text(2, k.comp).integer(3, k.compOrder).integer(4, k.sportRef).text(5, k.compFlag).run();
+                const auto& s = *b.sport;
+                sport.integer(1, s.sportId).text(2, s.sport).integer(3, s.sortOrder).run();
+                bet.text(1, b.id).integer(2, b.stake).integer(3, o.eventId).integer(4, m.marketId).text(5, u.buttonId)
+                    .integer(6, k.compId).integer(7, s.sportId).run();
+            }
+            saveCart.text(1, cart.id).integer(2, cart.combinedStake).integer(3, cart.multipleStake)
+                .integer(4, cart.multipleType).date(5, cart.creationDate).integer(6, cart.privateLastUserTypeSelection).run();
+            clearList.text(1, cart.id).run();
+            for (std::size_t i = 0; i < cart.betList.size(); ++i) {
+                addToList.text(1, cart.id).integer(2, static_cast<std::int64_t>(i)).text(3, cart.betList[i].id).run();
+            }
+            for (Statement* orphans : {&orphanBets, &orphanOffers, &orphanMarkets, &orphanButtons, &orphanSports, &orphanComps}) {
+                orphans->run();
+            }
+            exec(db, "COMMIT");
+
+            std::vector<quorva::CartRealmModel> stored;
+            while (read.row()) {
+                if (stored.empty() || stored.back().id != read.textAt(0)) {
+                    stored.emplace_back(read.textAt(0), read.integerAt(5), std::vector<quorva::CartBetRealmModel>{},
+                                        read.integerAt(1), read.integerAt(2), read.integerAt(3), read.dateAt(4));
+                }
+                quorva::CartBetRealmModel b;
+                b.id = read.textAt(6);
+                b.stake = read.integerAt(7);
+                b.offer = quorva::Offer1N2RealmModel(read.integerAt(8), read.dateAt(9), read.dateAt(10), read.integerAt(11),
+                                                     read.integerAt(12), read.textAt(13), read.integerAt(14));
+                b.market = quorva::MarketRealmModel(read.integerAt(15), read.textAt(16), read.textAt(17), read.integerAt(18),
+                                                    read.integerAt(19), read.integerAt(20), read.integerAt(21),
+                                                    read.textAt(22), read.integerAt(23), read.integerAt(24) != 0);
+                b.button = quorva::ButtonRealmModel(read.integerAt(25), read.textAt(26), read.realAt(27), read.integerAt(28),
+                                                    read.integerAt(29), read.integerAt(30), read.integerAt(31),
+                                                    read.textAt(32));
+                b.button->buttonId = read.textAt(33);
+                b.comp = quorva::CompRealmModel(read.integerAt(34), read.textAt(35), read.integerAt(36), read.integerAt(37),
+                                                read.textAt(38));
+                b.sport = quorva::SportsRealmModel(read.integerAt(39), read.textAt(40), read.integerAt(41));
+                stored.back().betList.push_back(std::move(b));
+            }
+            read.reset();
+            if (stored.size() != 1 || stored.front() != cart) std::abort();
+        }
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        sqlite3_close(db);  // statements are finalized first, at the end of this block
+        return seconds(elapsed);
+    }
+}
+
+struct Ratios {
+    double median;
+    double min;
+    double max;
+};
+
+// Runs the two sides alternately, A B then B A, and summarises the pair ratios.
+template <class Ours, class Baseline>
+Ratios alternate(const char* name, Ours ours, Baseline baseline) {
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double a = 0;
+        double b = 0;
+        if (pair % 2 == 0) {
+            a = ours();
+            b = baseline();
+        } else {
+            b = baseline();
+            a = ours();
+        }
+        std::printf("%s pair %d: object store %.1f ms, plain SQLite %.1f ms\n", name, pair + 1, a * 1000, b * 1000);
+        ratios.push_back(a / b);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
+}
+
 }  // namespace
 
 int main() {
     const quorva::test::TemporaryDirectory temporary;
     const std::filesystem::path& directory = temporary.path();
     const auto slips = makeSlips();
-    double ours = 1e9;
-    double baseline = 1e9;
-    // Best of a few rounds, alternating, so both see the same machine state.
-    for (int round = 0; round < rounds; ++round) {
-        ours = std::min(ours, runObjectStore(directory, slips));
-        baseline = std::min(baseline, runPlainSqlite(directory, slips));
-    }
-    std::printf("object store: save, read back and observe %d slips (%d bets, %d results): %.1f ms\n", slipCount,
-                slipCount * betsPerSlip, slipCount * betsPerSlip, ours * 1000);
-    std::printf("plain SQLite: the same rows in one transaction, read back with one join: %.1f ms\n", baseline * 1000);
-    std::printf("ratio %.2f\n", ours / baseline);
+    const auto bulk = alternate("bulk load", [&] { return runObjectStore(directory, slips); },
+                                [&] { return runPlainSqlite(directory, slips); });
+    std::printf("bulk load: save, read back and observe %d slips (%d bets, %d results) against one plain transaction"
+                " and one join: median ratio %.2f (min %.2f, max %.2f)\n",
+                slipCount, slipCount * betsPerSlip, slipCount * betsPerSlip, bulk.median, bulk.min, bulk.max);
+
+    const auto cart = makeCart();
+    const auto carts = alternate("cart", [&] { return runCartObjectStore(directory, cart); },
+                                 [&] { return runCartPlainSqlite(directory, cart); });
+    std::printf("cart: save and read back a %d-bet cart, one transaction each, %d times: median ratio %.2f (min %.2f,"
+                " max %.2f)\n",
+                cartBets, cartSaves, carts.median, carts.min, carts.max);
+    std::printf("ratio %.2f\n", carts.median);
     return 0;
 }

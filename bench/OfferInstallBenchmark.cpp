@@ -1,9 +1,9 @@
-// Downloads the large offer archive from quorva-backend and installs it (extract, check, index,
-// swap) with the app's download and install chain; then does the same durable work from the
-// same bytes with the tools a person would use: curl to a file, unzip, sqlite3 with the same
-// check and index statements, an fsync of the file, mv, an fsync of the folder. The two sides
-// alternate in pairs; prints the median, min and max of the pair ratios, and each side's peak
-// memory.
+// Downloads the large offer archive from quorva-backend and installs it (extracted while it
+// arrives, checked, indexed, flushed, swapped) with the app's download and install chain; then
+// does the same durable work from the same bytes with the tools a person would use: curl to a
+// file, unzip, sqlite3 with the same check and index statements in one transaction, an fsync of
+// the file, mv, an fsync of the folder. The two sides alternate in pairs; prints the median, min
+// and max of the pair ratios, and each side's peak memory (the tools' as GNU time reports it).
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "app/Data/Source/Api/MoyaProvider.h"
@@ -14,7 +14,6 @@
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/zip/ZipExtractor.h"
 
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -26,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -66,7 +66,7 @@ public:
                std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue)
         : BaseFetchDBLocalDataSource(
               nullptr, [container]() -> std::optional<std::string> { return container.string(); },
-              std::make_shared<platform::ZipExtractor>(), std::move(installQueue), std::move(callbackQueue)),
+              std::move(installQueue), std::move(callbackQueue)),
           m_url(std::move(url)),
           m_manager(manager) {}
 
@@ -124,22 +124,37 @@ double ours(const std::string& url, const fs::path& root, int round) {
     return elapsed;
 }
 
+// Runs one tool under GNU time, which adds the tool's peak resident memory (KiB) to `memory`.
+// Measured there because a child of this process would count this process's own pages.
+void runMeasured(const std::string& command, const fs::path& memory) {
+    run("/usr/bin/time -f %M -a -o '" + memory.string() + "' " + command);
+}
+
+// The largest of the peaks written to `memory`, in KiB.
+long largestPeak(const fs::path& memory) {
+    std::ifstream input(memory);
+    long largest = 0;
+    for (long kib = 0; input >> kib;) largest = std::max(largest, kib);
+    return largest;
+}
+
 // The same with curl, unzip, sqlite3, sync and mv.
-double baseline(const std::string& url, const fs::path& root, int round) {
+double baseline(const std::string& url, const fs::path& root, int round, const fs::path& memory) {
     const fs::path folder = root / ("tools-" + std::to_string(round));
     fs::create_directories(folder / "content");
-    std::string sql = "PRAGMA quick_check;";
+    std::string sql = "PRAGMA quick_check; BEGIN;";
     for (const auto& statement : quorva::FetchOfferLocalDataSource::statements()) sql += statement + ";";
+    sql += "COMMIT;";
     const std::string archive = (folder / "archive.zip").string();
     const std::string extracted = (folder / "content" / "sznt_mobile_offre.sqlite").string();
 
     const auto start = std::chrono::steady_clock::now();
-    run("curl -s -f -o '" + archive + "' '" + url + "'");
-    run("unzip -o -q '" + archive + "' -d '" + (folder / "content").string() + "'");
-    run("sqlite3 '" + extracted + "' '" + sql + "' > /dev/null");
-    run("sync '" + extracted + "'");
-    run("mv '" + extracted + "' '" + (folder / "mobile_offre.sqlite").string() + "'");
-    run("sync '" + folder.string() + "'");
+    runMeasured("curl -s -f -o '" + archive + "' '" + url + "'", memory);
+    runMeasured("unzip -o -q '" + archive + "' -d '" + (folder / "content").string() + "'", memory);
+    runMeasured("sqlite3 '" + extracted + "' '" + sql + "' > /dev/null", memory);
+    runMeasured("sync '" + extracted + "'", memory);
+    runMeasured("mv '" + extracted + "' '" + (folder / "mobile_offre.sqlite").string() + "'", memory);
+    runMeasured("sync '" + folder.string() + "'", memory);
     return seconds(std::chrono::steady_clock::now() - start);
 }
 
@@ -154,10 +169,11 @@ int main() {
     // The backend builds the files on the first request; that is not measured.
     run("curl -s -f -o /dev/null '" + url + "'");
 
+    const fs::path memory = root / "tool-peaks.txt";
     std::vector<double> ratios;
     for (int pair = 0; pair < kPairs; ++pair) {
-        // A then B in every pair, so that neither side always finds the page cache warm.
-        const double tools = baseline(url, root, pair);
+        // The tools, then the app chain, in every pair: both sides see the machine as it is then.
+        const double tools = baseline(url, root, pair, memory);
         const double app = ours(url, root, pair);
         ratios.push_back(app / tools);
         std::printf("pair %d: app chain %.3f s, tools %.3f s\n", pair + 1, app, tools);
@@ -168,11 +184,10 @@ int main() {
 
     // Peak resident memory: of this process (the app chain), and of the largest tool run.
     rusage self{};
-    rusage children{};
     getrusage(RUSAGE_SELF, &self);
-    getrusage(RUSAGE_CHILDREN, &children);
-    std::printf("peak memory: app chain %.1f MiB, tools %.1f MiB (%.2fx)\n", self.ru_maxrss / 1024.0,
-                children.ru_maxrss / 1024.0, static_cast<double>(self.ru_maxrss) / static_cast<double>(children.ru_maxrss));
+    const long tools = largestPeak(memory);
+    std::printf("peak memory: app chain %.1f MiB, tools %.1f MiB (%.2fx)\n", self.ru_maxrss / 1024.0, tools / 1024.0,
+                static_cast<double>(self.ru_maxrss) / static_cast<double>(tools));
     std::printf("pair ratios: min %.3f, max %.3f\n", ratios.front(), ratios.back());
     std::printf("ratio %.3f\n", ratios[ratios.size() / 2]);
     return 0;

@@ -7,4 +7,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.h
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.cpp)
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FileWriting.h
   ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h)

@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttpTransport.h"
 
+#include "platform/core/FileWriting.h"
 #include "platform/net/TrustedUrlRule.h"
 
 #include <curl/curl.h>
@@ -148,19 +149,6 @@ struct Transfer {
     }
 };
 
-bool writeAll(int descriptor, const char* data, size_t size) {
-    while (size > 0) {
-        const auto written = ::write(descriptor, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 size_t onBody(char* data, size_t size, size_t count, void* userData) {
     auto& transfer = *static_cast<Transfer*>(userData);
     const size_t length = size * count;
@@ -172,7 +160,13 @@ size_t onBody(char* data, size_t size, size_t count, void* userData) {
         return transfer.fail(HttpErrorCode::dataLengthExceedsMaximum,
                              "body longer than " + std::to_string(*limit) + " bytes");
     }
-    if (transfer.bodyFile >= 0) {
+    if (const auto& sink = transfer.exchange->request.bodySink) {
+        const long status = transfer.status();
+        if (status < 200 || status > 299) return length;
+        if (auto refused = sink->write(std::string_view(data, length))) {
+            return transfer.fail(HttpErrorCode::cannotWriteToFile, std::move(*refused));
+        }
+    } else if (transfer.bodyFile >= 0) {
         if (!writeAll(transfer.bodyFile, data, length)) {
             return transfer.fail(HttpErrorCode::cannotWriteToFile, std::strerror(errno));
         }

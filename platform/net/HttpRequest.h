@@ -3,12 +3,14 @@
 #include "platform/core/Clock.h"
 #include "platform/net/CachePolicy.h"
 #include "platform/net/ClientIdentity.h"
+#include "platform/net/HttpBodySink.h"
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/HttpMethod.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +37,9 @@ struct HttpRequest {
     // When set, the body goes to this file (created, or emptied first) as it arrives, and the
     // response's body stays empty.
     std::optional<std::filesystem::path> bodyFile;
+    // When set, the body of a successful (2xx) answer goes to the sink as it arrives, and the
+    // body of any other answer is dropped; the response's body stays empty.
+    std::shared_ptr<HttpBodySink> bodySink;
     CachePolicy cachePolicy = CachePolicy::useProtocolCachePolicy;
     std::optional<ClientIdentity> clientIdentity;
 

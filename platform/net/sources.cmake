@@ -4,6 +4,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransport.h
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransportConfiguration.h
+  ${CMAKE_CURRENT_LIST_DIR}/HttpBodySink.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpError.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpErrorCode.cpp

@@ -13,14 +13,10 @@ namespace {
 // it is kept as the array of its byte values so that it reads back unchanged.
 JsonValue element(const std::string& text) {
     JsonValue value(text);
-    try {
-        (void)value.dump();
-        return value;
-    } catch (const JsonValue::type_error&) {
-        JsonValue bytes = JsonValue::array();
-        for (const unsigned char byte : text) bytes.push_back(byte);
-        return bytes;
-    }
+    if (BoundedJson::isPrintable(value)) return value;
+    JsonValue bytes = JsonValue::array();
+    for (const unsigned char byte : text) bytes.push_back(byte);
+    return bytes;
 }
 
 std::optional<std::string> text(const JsonValue& element) {

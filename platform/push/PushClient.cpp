@@ -49,10 +49,14 @@ std::optional<PushValue> decode(const nlohmann::json& json) {
     return std::nullopt;
 }
 
+bool isText(const std::string& text) { return BoundedJson::isPrintable(JsonValue(text)); }
+
 }  // namespace
 
-void PushProfileEditor::addTag(const std::string& tag, const std::string& collection) {
+bool PushProfileEditor::addTag(const std::string& tag, const std::string& collection) {
+    if (!isText(tag) || !isText(collection)) return false;
     m_changes.emplace_back([tag, collection](PushClient& client) { client.m_tags[collection].insert(tag); });
+    return true;
 }
 
 void PushProfileEditor::removeTag(const std::string& tag, const std::string& collection) {
@@ -64,8 +68,10 @@ void PushProfileEditor::removeTag(const std::string& tag, const std::string& col
     });
 }
 
-void PushProfileEditor::setNumberAttribute(const std::string& key, double value) {
+bool PushProfileEditor::setNumberAttribute(const std::string& key, double value) {
+    if (!isText(key)) return false;
     m_changes.emplace_back([key, value](PushClient& client) { client.m_attributes[key] = value; });
+    return true;
 }
 
 bool PushProfileEditor::setBooleanAttribute(const std::string& key, bool value) {
@@ -74,8 +80,10 @@ bool PushProfileEditor::setBooleanAttribute(const std::string& key, bool value) 
     return true;
 }
 
-void PushProfileEditor::setCustomUserId(std::optional<std::string> identifier) {
+bool PushProfileEditor::setCustomUserId(std::optional<std::string> identifier) {
+    if (identifier && !isText(*identifier)) return false;
     m_changes.emplace_back([identifier](PushClient& client) { client.m_customUserId = identifier; });
+    return true;
 }
 
 void PushProfileEditor::save() {

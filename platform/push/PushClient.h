@@ -53,12 +53,14 @@ class PushClient;
 // Collects changes of the installation's profile; nothing changes until `save()`.
 class PushProfileEditor {
 public:
-    void addTag(const std::string& tag, const std::string& collection);
+    // The setters answer false, and keep nothing, for a text that is not UTF-8: the profile
+    // file could not hold it.
+    bool addTag(const std::string& tag, const std::string& collection);
     void removeTag(const std::string& tag, const std::string& collection);
-    void setNumberAttribute(const std::string& key, double value);
+    bool setNumberAttribute(const std::string& key, double value);
     // False (and nothing kept) for a key that is not 1 to 30 letters, digits or "_".
     bool setBooleanAttribute(const std::string& key, bool value);
-    void setCustomUserId(std::optional<std::string> identifier);
+    bool setCustomUserId(std::optional<std::string> identifier);
     void save();
 
 private:

@@ -2,6 +2,15 @@
 
 namespace platform {
 
+bool BoundedJson::isPrintable(const JsonValue& value) {
+    try {
+        (void)value.dump();
+        return true;
+    } catch (const JsonValue::type_error&) {
+        return false;
+    }
+}
+
 std::size_t BoundedJson::nestingDepth(std::string_view text, std::size_t limit) {
     std::size_t depth = 0;
     std::size_t deepest = 0;

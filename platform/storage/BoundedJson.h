@@ -22,6 +22,9 @@ public:
     static JsonValue parseOrDiscarded(std::string_view text, std::size_t maxDepth = kMaxDepth);
     // Deepest nesting of arrays and objects, strings skipped; stops counting past `limit`.
     static std::size_t nestingDepth(std::string_view text, std::size_t limit);
+    // True when the value can be written out: every text and key in it is UTF-8. Printing a
+    // value that is not throws, so writers of text from outside ask first.
+    static bool isPrintable(const JsonValue& value);
 };
 
 }  // namespace platform

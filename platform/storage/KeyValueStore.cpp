@@ -90,15 +90,6 @@ double doublePrefix(std::string_view text) {
     return value;
 }
 
-bool isEncodable(const JsonValue& value) {
-    try {
-        (void)value.dump();
-        return true;
-    } catch (const JsonValue::type_error&) {
-        return false;
-    }
-}
-
 std::int64_t clampToInteger(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
@@ -278,7 +269,7 @@ bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> val
     if (!value || value->is_null()) return remove(key);
     // Texts that are not UTF-8 cannot be written as JSON; kept in memory they would make
     // every later write of the suite fail.
-    if (!isEncodable(JsonValue(std::string(key))) || !isEncodable(*value)) return false;
+    if (!BoundedJson::isPrintable(JsonValue(std::string(key))) || !BoundedJson::isPrintable(*value)) return false;
     std::lock_guard lock(m_mutex);
     m_values[std::string(key)] = std::move(*value);
     return persistLocked();

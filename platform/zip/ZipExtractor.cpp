@@ -1,5 +1,9 @@
 #include "platform/zip/ZipExtractor.h"
 
+#include "platform/core/FileWriting.h"
+#include "platform/zip/SingleEntryZipStream.h"
+#include "platform/zip/ZipPaths.h"
+
 #include <minizip/unzip.h>
 
 #include <cerrno>
@@ -47,29 +51,6 @@ private:
 
 ZipError makeError(ZipError::Kind kind, std::string message, std::string entryName = {}) {
     return ZipError{kind, std::move(message), std::move(entryName)};
-}
-
-bool isDriveLetterPrefix(std::string_view name) {
-    return name.size() >= 2 && name[1] == ':' &&
-           ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= 'A' && name[0] <= 'Z'));
-}
-
-// Reason why a name could reach outside the destination, or empty when it is safe.
-std::string unsafeNameReason(std::string_view name) {
-    if (name.empty()) return "empty name";
-    if (name.find('\0') != std::string_view::npos) return "name holds a NUL character";
-    if (name.front() == '/') return "absolute path";
-    // Archives written on Windows may use "\" as separator; such names are never trusted.
-    if (name.find('\\') != std::string_view::npos) return "backslash in name";
-    if (isDriveLetterPrefix(name)) return "drive letter";
-    std::string_view rest = name;
-    while (true) {
-        const auto slash = rest.find('/');
-        if (rest.substr(0, slash) == "..") return "parent folder component";
-        if (slash == std::string_view::npos) break;
-        rest = rest.substr(slash + 1);
-    }
-    return {};
 }
 
 std::filesystem::path relativePathOf(std::string_view name) {
@@ -128,7 +109,7 @@ Result<Entry, ZipError> readCurrentEntry(unzFile archive) {
     if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size() + 1, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return err(makeError(ZipError::Kind::corruptArchive, "unreadable entry header"));
     }
-    if (const auto reason = unsafeNameReason(name); !reason.empty()) {
+    if (const auto reason = ZipPaths::unsafeNameReason(name); !reason.empty()) {
         return err(makeError(ZipError::Kind::unsafeEntryName,
                              "refused entry \"" + name + "\": " + reason, name));
     }
@@ -163,19 +144,6 @@ Result<std::vector<Entry>, ZipError> listEntries(unzFile archive) {
         return err(makeError(ZipError::Kind::corruptArchive, "damaged central directory"));
     }
     return ok(std::move(entries));
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    std::size_t written = 0;
-    while (written < size) {
-        const auto n = ::write(fd, data + written, size - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Streams the current entry into a new temporary file beside `target`.
@@ -235,18 +203,6 @@ Result<std::unique_ptr<ArchiveHandle>, ZipError> openArchive(const std::filesyst
     return ok(std::move(archive));
 }
 
-// The destination folder, created when missing, as a canonical path.
-Result<std::filesystem::path, ZipError> destinationRoot(const std::filesystem::path& destinationDirectory) {
-    std::error_code error;
-    std::filesystem::create_directories(destinationDirectory, error);
-    auto root = std::filesystem::canonical(destinationDirectory, error);
-    if (error || !std::filesystem::is_directory(root, error)) {
-        return err(makeError(ZipError::Kind::destinationUnavailable,
-                             "cannot use destination folder " + destinationDirectory.string()));
-    }
-    return ok(std::move(root));
-}
-
 }  // namespace
 
 ZipExtractor::ZipExtractor(std::size_t chunkSize) : m_chunkSize(chunkSize == 0 ? 64 * 1024 : chunkSize) {}
@@ -262,7 +218,7 @@ Result<std::vector<std::filesystem::path>, ZipError> ZipExtractor::extract(
     if (!listed) return err(listed.error());
     const auto& entries = listed.value();
 
-    auto rootResult = destinationRoot(destinationDirectory);
+    auto rootResult = ZipPaths::destinationRoot(destinationDirectory);
     if (!rootResult) return err(rootResult.error());
     const auto& root = rootResult.value();
     std::error_code error;
@@ -316,58 +272,26 @@ Result<std::filesystem::path, ZipError> ZipExtractor::extractSingleEntry(const s
                                                                          const std::filesystem::path& destinationDirectory,
                                                                          std::string_view entryName,
                                                                          std::uint64_t maxSize) const {
-    auto opened = openArchive(zipPath);
-    if (!opened) return err(opened.error());
-    const unzFile archive = opened.value()->get();
-
-    // The count comes from the end record: an archive of many entries is refused without
-    // walking its directory.
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(archive, &global) != UNZ_OK) {
-        return err(makeError(ZipError::Kind::corruptArchive, "damaged central directory"));
-    }
-    const std::string expected(entryName);
-    if (global.number_entry != 1) {
-        return err(makeError(ZipError::Kind::unexpectedContent, "the archive holds " + std::to_string(global.number_entry) +
-                                                                    " entries, not only \"" + expected + "\""));
-    }
-    if (unzGoToFirstFile(archive) != UNZ_OK) {
-        return err(makeError(ZipError::Kind::corruptArchive, "damaged central directory"));
-    }
-    auto read = readCurrentEntry(archive);
-    if (!read) return err(read.error());
-    const Entry& entry = read.value();
-    if (entry.isDirectory || entry.name != expected) {
-        return err(makeError(ZipError::Kind::unexpectedContent,
-                             "the archive holds \"" + entry.name + "\", not \"" + expected + "\"", entry.name));
-    }
-    if (entry.uncompressedSize > maxSize) {
-        return err(makeError(ZipError::Kind::tooLarge,
-                             "entry declares " + std::to_string(entry.uncompressedSize) + " bytes, more than " +
-                                 std::to_string(maxSize),
-                             entry.name));
-    }
-    // The end record may understate the directory: nothing may follow the one entry.
-    if (unzGoToNextFile(archive) != UNZ_END_OF_LIST_OF_FILE || unzGoToFirstFile(archive) != UNZ_OK) {
-        return err(makeError(ZipError::Kind::unexpectedContent, "the archive holds more than \"" + expected + "\""));
-    }
-
-    auto root = destinationRoot(destinationDirectory);
-    if (!root) return err(root.error());
-    const auto target = root.value() / entry.relativePath;
-    if (target.parent_path() != root.value()) {
-        return err(makeError(ZipError::Kind::unexpectedContent, "entry \"" + entry.name + "\" is inside a folder", entry.name));
-    }
-    std::vector<char> buffer(m_chunkSize);
-    auto written = extractCurrentEntry(archive, entry, target, buffer);
-    if (!written) return err(written.error());
     std::error_code error;
-    std::filesystem::rename(written.value(), target, error);
-    if (error) {
-        std::filesystem::remove(written.value(), error);
-        return err(makeError(ZipError::Kind::writeFailed, "cannot place extracted file " + target.string()));
+    if (!std::filesystem::is_regular_file(zipPath, error)) {
+        return err(makeError(ZipError::Kind::cannotOpenArchive, "no archive at " + zipPath.string()));
     }
-    return ok(destinationDirectory / entry.relativePath);
+    const int fd = ::open(zipPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return err(makeError(ZipError::Kind::cannotOpenArchive, "cannot read " + zipPath.string()));
+    // Read as a download is: the same checks, in the order the bytes come.
+    SingleEntryZipStream stream(destinationDirectory, std::string(entryName), maxSize);
+    std::vector<char> buffer(m_chunkSize);
+    while (true) {
+        const auto n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return err(makeError(ZipError::Kind::cannotOpenArchive, "cannot read " + zipPath.string()));
+        }
+        if (n == 0 || stream.write(std::string_view(buffer.data(), static_cast<std::size_t>(n)))) break;
+    }
+    ::close(fd);
+    return stream.finish();
 }
 
 }  // namespace platform

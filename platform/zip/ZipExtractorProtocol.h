@@ -19,9 +19,9 @@ public:
         const std::filesystem::path& zipPath, const std::filesystem::path& destinationDirectory) const = 0;
 
     // Extracts an archive that must hold exactly one file, named `entryName`, of at most
-    // `maxSize` bytes, and returns where it was written. Any other content, or a larger declared
-    // size, refuses the archive before anything is written; inflating stops at the declared
-    // size, and data that goes on past it fails its checksum.
+    // `maxSize` bytes, and returns where it was written. A larger declared size refuses the
+    // archive before anything is written, any other content as soon as it is read; inflating
+    // stops at the declared size. A refused archive leaves nothing in the destination.
     virtual Result<std::filesystem::path, ZipError> extractSingleEntry(const std::filesystem::path& zipPath,
                                                                        const std::filesystem::path& destinationDirectory,
                                                                        std::string_view entryName,

@@ -2,4 +2,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZipError.h
   ${CMAKE_CURRENT_LIST_DIR}/ZipExtractorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.h
-  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SingleEntryZipStream.h
+  ${CMAKE_CURRENT_LIST_DIR}/SingleEntryZipStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZipPaths.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZipPaths.cpp)

@@ -21,7 +21,7 @@ public:
         ++completed;
         completion(std::move(result));
     }
-    void completeModified(bool modified) { complete(platform::ok(FetchDBDataModel{{}, modified, std::nullopt})); }
+    void completeModified(bool modified) { complete(platform::ok(FetchDBDataModel{modified, std::nullopt})); }
     void fail(FetchDBDataError error = FetchDBDataError::network) { complete(platform::err(error)); }
 
     // Downloads started so far.

@@ -335,6 +335,54 @@ TEST_F(CurlHttpTransportTest, Send_WritesTheBodyToTheFileAsItArrives) {
     EXPECT_EQ(unwritable.error().code, HttpErrorCode::cannotCreateFile);
 }
 
+TEST_F(CurlHttpTransportTest, Send_HandsSuccessfulBodiesToTheSinkAsTheyArrive) {
+    // Keeps what it is given, and refuses bytes that would take it past `limit`.
+    class Sink final : public HttpBodySink {
+    public:
+        explicit Sink(std::size_t limit) : m_limit(limit) {}
+        std::optional<std::string> write(std::string_view bytes) override {
+            if (received.size() + bytes.size() > m_limit) return std::string("not that");
+            received.append(bytes);
+            return std::nullopt;
+        }
+        std::string received;
+
+    private:
+        std::size_t m_limit;
+    };
+    constexpr std::size_t kMiB = 1 << 20;
+    const struct {
+        const char* name;
+        std::string path;
+        std::size_t limit;
+        int status;  // 0: the sink stops the exchange
+        std::string received;
+    } cases[] = {
+        {"trickled after a redirect", "_test/redirect?to=/_test/trickle%3Fchunks%3D5", kMiB, 200, "xxxxx"},
+        {"an error status", "_test/status/503", kMiB, 503, ""},
+        {"refused midway", "_test/bytes?size=4194304", kMiB, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sink = std::make_shared<Sink>(c.limit);
+        HttpRequest request = get(backend(c.path));
+        request.bodySink = sink;
+        const HttpResult result = sendAndWait(request);
+        if (c.status == 0) {
+            ASSERT_TRUE(result.isFailure());
+            EXPECT_EQ(result.error().code, HttpErrorCode::cannotWriteToFile);
+            EXPECT_EQ(result.error().detail, "not that");
+            // It had taken the earlier chunks as they came.
+            EXPECT_GT(sink->received.size(), c.limit / 2);
+            continue;
+        }
+        ASSERT_TRUE(result.isSuccess()) << result.error().detail;
+        EXPECT_EQ(result.value().statusCode, c.status);
+        EXPECT_TRUE(result.value().body.empty());
+        EXPECT_EQ(sink->received, c.received);
+    }
+}
+
 TEST_F(CurlHttpTransportTest, Send_FollowsOnlyRedirectsToTrustedUrls) {
     const std::string port = std::to_string(*Url(backend("")).port());
     struct Case {

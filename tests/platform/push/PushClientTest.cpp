@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace platform {
 namespace {
 
@@ -111,6 +113,42 @@ TEST_F(PushClientTest, Dispatchers_GetEventsOnlyWhileStartedAndOptedIn) {
     client->optOutAndWipeData();
     client->dispatchEvent(3, {});
     EXPECT_EQ(recorder->types, std::vector<int>{2});
+}
+
+TEST_F(PushClientTest, Profile_TextThatIsNotUtf8IsRefusedAndTheProfileStaysWritable) {
+    // Every byte that cannot start a UTF-8 sequence on its own, as a header or a file may bring.
+    std::string bytes;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) bytes.push_back(static_cast<char>(byte));
+    const struct {
+        const char* name;
+        std::function<bool(PushProfileEditor&)> edit;
+    } cases[] = {
+        {"tag", [&](PushProfileEditor& editor) { return editor.addTag(bytes, "optin_events"); }},
+        {"collection", [&](PushProfileEditor& editor) { return editor.addTag("10", bytes); }},
+        {"number attribute key", [&](PushProfileEditor& editor) { return editor.setNumberAttribute(bytes, 1.0); }},
+        {"custom user id", [&](PushProfileEditor& editor) { return editor.setCustomUserId(bytes); }},
+        {"overlong slash", [&](PushProfileEditor& editor) { return editor.addTag("\xC0\xAF", "optin_events"); }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::filesystem::remove_all(directory.path() / "push");
+        {
+            auto client = open();
+            client->start("KEY");
+            auto editor = client->editor();
+            EXPECT_FALSE(testCase.edit(editor));
+            EXPECT_TRUE(editor.addTag("7", "sports"));
+            EXPECT_NO_THROW(editor.save());
+            // A later write still goes through.
+            auto later = client->editor();
+            EXPECT_TRUE(later.setCustomUserId(std::string("forum-8")));
+            EXPECT_NO_THROW(later.save());
+        }
+        auto reopened = open();
+        EXPECT_EQ(reopened->tagCollections(), (PushClient::TagCollections{{"sports", {"7"}}}));
+        EXPECT_TRUE(reopened->attributes().empty());
+        EXPECT_EQ(reopened->customUserId(), "forum-8");
+    }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ platform::HttpRequest MoyaProvider::endpoint(const ZNTApiTarget& target) const {
     if (const auto* sqlite = std::get_if<ZNTApiTarget::Sqlite>(&target.api)) {
         // The archive is compressed already: it must come as it is, whole and in time.
         request.acceptedEncodings.clear();
-        if (!sqlite->archivePath.empty()) request.bodyFile = sqlite->archivePath;
+        request.bodySink = sqlite->archive;
         if (sqlite->maxBytes > 0) request.maxBodySize = sqlite->maxBytes;
         if (sqlite->deadline) request.deadline = *sqlite->deadline;
     }

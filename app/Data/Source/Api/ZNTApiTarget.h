@@ -3,12 +3,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Url.h"
 #include "platform/net/CachePolicy.h"
+#include "platform/net/HttpBodySink.h"
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/HttpMethod.h"
 
 #include <concepts>
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,8 +39,8 @@ struct ZNTApiTarget {
     };
     struct Sqlite {
         std::optional<std::string> etag;
-        // The archive is written to this file as it arrives (kept in memory when empty).
-        std::filesystem::path archivePath;
+        // Takes the archive as it arrives (kept in memory when null).
+        std::shared_ptr<platform::HttpBodySink> archive;
         // Largest archive accepted (0: no bound), and the longest the whole download may take.
         std::uint64_t maxBytes = 0;
         std::optional<platform::Duration> deadline;

@@ -4,7 +4,7 @@
 #include "app/Feature/SplashScreen/Data/FetchDBLocalDataSourceProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
-#include "platform/zip/ZipExtractorProtocol.h"
+#include "platform/zip/SingleEntryZipStream.h"
 
 #include <filesystem>
 #include <functional>
@@ -23,12 +23,13 @@ struct FetchDBLocalRequest {
     std::shared_ptr<SqliteDatabase> database;
 };
 
-// The installation shared by the offer and results databases. All or nothing: the archive,
-// downloaded into a private folder of the container, is extracted there; it must hold only the
+// The installation shared by the offer and results databases. All or nothing: the archive is
+// extracted into a private folder of the container while it downloads; it must hold only the
 // one expected entry, within the size limit, and that entry must be a sound SQLite file (header,
-// quick check) with every table and column the app reads; its indexes are built before it
-// replaces the database in use by an atomic rename, made while the handle is closed and no
-// statement can start. On any failure the database in use stays as it was.
+// quick check) with every table and column the app reads; its indexes are built and it is
+// flushed before it replaces the database in use by an atomic rename, made while the handle is
+// closed and no statement can start. On any failure the database in use stays as it was, and
+// the folder goes with whatever it holds.
 class BaseFetchDBLocalDataSource : public FetchDBLocalDataSourceProtocol,
                                    public std::enable_shared_from_this<BaseFetchDBLocalDataSource> {
 public:
@@ -38,17 +39,17 @@ public:
     // file); completions go to `callbackQueue`.
     BaseFetchDBLocalDataSource(std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                                ContainerPathProvider containerPath,
-                               std::shared_ptr<const platform::ZipExtractorProtocol> extractor,
                                std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
                                std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue,
                                FetchDBLimits limits = {});
 
     std::shared_ptr<FetchDBInstallFolder> makeInstallFolder() const override;
-    void save(std::shared_ptr<FetchDBInstallFolder> folder, FetchDBSaveCompletion completion) override;
+    std::shared_ptr<platform::SingleEntryZipStream> makeArchiveStream(const FetchDBInstallFolder& folder) const override;
+    void save(std::shared_ptr<FetchDBInstallFolder> folder, std::shared_ptr<platform::SingleEntryZipStream> archive,
+              FetchDBSaveCompletion completion) override;
 
-    // The whole installation of the archive in `folder`, synchronously on the calling thread.
-    FetchDBSaveResult save(const FetchDBLocalRequest& request, const FetchDBInstallFolder& folder) const;
-    // The same for archive bytes already in memory, written to a new private folder first.
+    // The whole installation of archive bytes already in memory, synchronously on the calling
+    // thread, through a new private folder.
     FetchDBSaveResult save(const FetchDBLocalRequest& request, const std::string& data) const;
 
     // Checks the extracted file and builds its indexes; true when it may be installed.
@@ -67,12 +68,15 @@ protected:
 
 private:
     std::shared_ptr<FetchDBInstallFolder> makeInstallFolder(const FetchDBLocalRequest& request) const;
+    std::shared_ptr<platform::SingleEntryZipStream> makeArchiveStream(const FetchDBLocalRequest& request,
+                                                                      const FetchDBInstallFolder& folder) const;
+    // Checks, indexes and installs the file that `archive` extracted, once it has all its bytes.
+    FetchDBSaveResult install(const FetchDBLocalRequest& request, platform::SingleEntryZipStream& archive) const;
     FetchDBSaveResult swapDatabaseFile(const std::filesystem::path& extracted, const std::filesystem::path& destination,
                                        const std::shared_ptr<SqliteDatabase>& database) const;
 
     std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
     ContainerPathProvider m_containerPath;
-    std::shared_ptr<const platform::ZipExtractorProtocol> m_extractor;
     std::shared_ptr<platform::DispatchQueueProtocol> m_installQueue;
     std::shared_ptr<platform::DispatchQueueProtocol> m_callbackQueue;
     FetchDBLimits m_limits;

@@ -27,7 +27,8 @@ std::shared_ptr<UserDefaultsDataSourceProtocol> BaseFetchDBRemoteDataSource::app
     return std::make_shared<UserDefaultsDataSource>(std::move(store));
 }
 
-void BaseFetchDBRemoteDataSource::fetch(const FetchDBRemoteRequest& request, const std::filesystem::path& archivePath,
+void BaseFetchDBRemoteDataSource::fetch(const FetchDBRemoteRequest& request,
+                                        std::shared_ptr<platform::SingleEntryZipStream> archive,
                                         FetchDBCompletion completion) {
     const auto defaults = m_sharedDefaults ? m_sharedDefaults() : nullptr;
     if (!defaults) {
@@ -36,22 +37,30 @@ void BaseFetchDBRemoteDataSource::fetch(const FetchDBRemoteRequest& request, con
         return;
     }
     const ZNTApiTarget target{request.sqliteUrl,
-                              ZNTApiTarget::Sqlite{defaults->stringForKey(request.sqliteRequestTagKey), archivePath,
+                              ZNTApiTarget::Sqlite{defaults->stringForKey(request.sqliteRequestTagKey), archive,
                                                    m_limits.maxArchiveBytes, m_limits.downloadDeadline}};
-    m_provider->request(target, [weakSelf = weak_from_this(), request, archivePath,
+    m_provider->request(target, [weakSelf = weak_from_this(), request, archive = std::move(archive),
                                  completion = std::move(completion)](platform::HttpResult result) {
         const auto self = weakSelf.lock();
-        completion(self ? self->manageMoyaResponse(std::move(result), request, archivePath)
+        completion(self ? self->manageMoyaResponse(std::move(result), request, *archive)
                         : platform::err(FetchDBDataError::network));
     });
 }
 
 FetchDBDataResult BaseFetchDBRemoteDataSource::manageMoyaResponse(platform::HttpResult result,
                                                                   const FetchDBRemoteRequest& request,
-                                                                  const std::filesystem::path& archivePath) const {
+                                                                  const platform::SingleEntryZipStream& archive) const {
     if (m_isInBackground && m_isInBackground()) {
         DLOG_WARNING("moya response for DB while in background, will abort update");
         return platform::err(FetchDBDataError::background);
+    }
+    // The download stopped because its archive was refused on the way: a bad file, not a bad
+    // connection.
+    if (const auto refusal = archive.refusal()) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::technicalFileUnzip, "Error: unable to unzip file from " +
+                                                                   request.sqliteUrl.absoluteString() + " (" +
+                                                                   refusal->message + ")");
+        return platform::err(FetchDBDataError::unzip);
     }
     if (result.isFailure()) {
         if (const auto atInternet = m_tracking ? m_tracking->atInternet() : nullptr) {
@@ -72,7 +81,6 @@ FetchDBDataResult BaseFetchDBRemoteDataSource::manageMoyaResponse(platform::Http
     FetchDBDataModel model;
     model.modified = response.statusCode != 304;
     model.etag = response.header("Etag");
-    if (model.modified) model.archive = archivePath;
     DLOG_DEBUG(request.sqliteUrl.absoluteString() + " modified: " + (model.modified ? "true" : "false"));
     return platform::ok(std::move(model));
 }

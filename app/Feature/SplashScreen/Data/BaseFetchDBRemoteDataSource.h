@@ -28,14 +28,14 @@ public:
                                 BackgroundStateProvider isInBackground, FetchDBLimits limits = {});
 
     // Builds the concrete database's request and sends it.
-    void fetch(const std::filesystem::path& archivePath, FetchDBCompletion completion) override {
-        fetch(request(), archivePath, std::move(completion));
+    void fetch(std::shared_ptr<platform::SingleEntryZipStream> archive, FetchDBCompletion completion) override {
+        fetch(request(), std::move(archive), std::move(completion));
     }
-    void fetch(const FetchDBRemoteRequest& request, const std::filesystem::path& archivePath,
+    void fetch(const FetchDBRemoteRequest& request, std::shared_ptr<platform::SingleEntryZipStream> archive,
                FetchDBCompletion completion);
     // The outcome of the exchange as a download result. The tag is not stored here.
     FetchDBDataResult manageMoyaResponse(platform::HttpResult result, const FetchDBRemoteRequest& request,
-                                         const std::filesystem::path& archivePath) const;
+                                         const platform::SingleEntryZipStream& archive) const;
 
     void storeEntityTag(const std::string& etag) override;
 

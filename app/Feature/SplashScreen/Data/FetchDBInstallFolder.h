@@ -6,8 +6,8 @@
 
 namespace quorva {
 
-// A folder of the container that only one installation uses: the downloaded archive is written
-// into it as it arrives, then extracted and checked there. It is removed with its content when
+// A folder of the container that only one installation uses: the downloaded archive is
+// extracted into it as it arrives, and the database checked there. It is removed with its content when
 // the last holder lets it go. While it lives it holds a lock, so that sweeping the folders an
 // ended process left behind never takes one still in use.
 class FetchDBInstallFolder {
@@ -18,14 +18,12 @@ public:
                                                       const std::string& sqliteFilename);
     // The name of these folders, before their random suffix.
     static std::string prefix(const std::string& sqliteFilename);
-    static constexpr const char* kArchiveFileName = "archive.zip";
 
     ~FetchDBInstallFolder();
     FetchDBInstallFolder(const FetchDBInstallFolder&) = delete;
     FetchDBInstallFolder& operator=(const FetchDBInstallFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path archivePath() const { return m_path / kArchiveFileName; }
 
 private:
     FetchDBInstallFolder(std::filesystem::path path, int lock) : m_path(std::move(path)), m_lock(lock) {}

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +37,8 @@ enum class FetchDBDataError {
 // The case's name, as the start-up chain writes it in its log line.
 std::string_view description(FetchDBDataError error);
 
-// One download: where the archive was written (nothing for a 304) and whether the file changed.
+// One download: whether the file changed (its archive already extracted when it did).
 struct FetchDBDataModel {
-    std::optional<std::filesystem::path> archive;
     bool modified = false;
     // The answer's entity tag; it is kept only once the database it names is installed.
     std::optional<std::string> etag;

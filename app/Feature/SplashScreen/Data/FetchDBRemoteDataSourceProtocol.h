@@ -2,9 +2,10 @@
 
 #include "app/Feature/SplashScreen/Data/FetchDBModels.h"
 #include "platform/core/Result.h"
+#include "platform/zip/SingleEntryZipStream.h"
 
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quorva {
@@ -17,8 +18,9 @@ class FetchDBRemoteDataSourceProtocol {
 public:
     virtual ~FetchDBRemoteDataSourceProtocol() = default;
 
-    // Writes the archive to `archivePath` as it arrives. Completes once, on the main queue.
-    virtual void fetch(const std::filesystem::path& archivePath, FetchDBCompletion completion) = 0;
+    // Hands the archive to `archive` as it arrives, to be extracted on the way. Completes once,
+    // on the main queue; an archive that `archive` refused is an `unzip` failure.
+    virtual void fetch(std::shared_ptr<platform::SingleEntryZipStream> archive, FetchDBCompletion completion) = 0;
     // Keeps the tag sent with the next request. Called once the database the tag names is
     // installed, so a failed installation is downloaded again next time.
     virtual void storeEntityTag(const std::string& etag) = 0;

@@ -8,18 +8,22 @@ FetchDBRepository::FetchDBRepository(std::shared_ptr<FetchDBRemoteDataSourceProt
       m_fetchDBLocalDataSource(std::move(fetchDBLocalDataSource)) {}
 
 void FetchDBRepository::fetchDatabase(FetchDBCompletion completion) {
-    // The archive goes straight to a private folder as it arrives; the folder goes away with
+    // The archive is extracted into a private folder as it arrives; the folder goes away with
     // the last of these calls, whatever their outcome.
     std::shared_ptr<FetchDBInstallFolder> folder = m_fetchDBLocalDataSource->makeInstallFolder();
     if (!folder) {
         completion(platform::err(FetchDBDataError::zipPath));
         return;
     }
-    const auto archivePath = folder->archivePath();
+    auto archive = m_fetchDBLocalDataSource->makeArchiveStream(*folder);
+    if (!archive) {
+        completion(platform::err(FetchDBDataError::unzip));
+        return;
+    }
     // The data sources are kept alive by the calls in flight, not by this repository.
-    m_fetchDBRemoteDataSource->fetch(archivePath, [remote = m_fetchDBRemoteDataSource, local = m_fetchDBLocalDataSource,
-                                                   folder = std::move(folder),
-                                                   completion = std::move(completion)](FetchDBDataResult result) mutable {
+    m_fetchDBRemoteDataSource->fetch(archive, [remote = m_fetchDBRemoteDataSource, local = m_fetchDBLocalDataSource,
+                                               folder = std::move(folder), archive,
+                                               completion = std::move(completion)](FetchDBDataResult result) mutable {
         if (result.isFailure()) {
             completion(std::move(result));
             return;
@@ -31,15 +35,15 @@ void FetchDBRepository::fetchDatabase(FetchDBCompletion completion) {
             completion(platform::ok(std::move(model)));
             return;
         }
-        local->save(std::move(folder), [remote, model = std::move(model),
-                                        completion = std::move(completion)](FetchDBSaveResult saved) mutable {
-            if (saved.isFailure()) {
-                completion(platform::err(saved.error()));
-                return;
-            }
-            if (model.etag) remote->storeEntityTag(*model.etag);
-            completion(platform::ok(std::move(model)));
-        });
+        local->save(std::move(folder), std::move(archive),
+                    [remote, model = std::move(model), completion = std::move(completion)](FetchDBSaveResult saved) mutable {
+                        if (saved.isFailure()) {
+                            completion(platform::err(saved.error()));
+                            return;
+                        }
+                        if (model.etag) remote->storeEntityTag(*model.etag);
+                        completion(platform::ok(std::move(model)));
+                    });
     });
 }
 

@@ -12,11 +12,10 @@ public:
     FetchResultLocalDataSource(SqliteDbManager& manager,
                                std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                                ContainerPathProvider containerPath,
-                               std::shared_ptr<const platform::ZipExtractorProtocol> extractor,
                                std::shared_ptr<platform::DispatchQueueProtocol> installQueue,
                                std::shared_ptr<platform::DispatchQueueProtocol> callbackQueue,
                                FetchDBLimits limits = {})
-        : BaseFetchDBLocalDataSource(std::move(configurationUseCase), std::move(containerPath), std::move(extractor),
+        : BaseFetchDBLocalDataSource(std::move(configurationUseCase), std::move(containerPath),
                                      std::move(installQueue), std::move(callbackQueue), limits),
           m_manager(manager) {}
 

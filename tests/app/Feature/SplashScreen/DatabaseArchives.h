@@ -2,10 +2,10 @@
 
 #include "app/Feature/SplashScreen/Data/FetchDBModels.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
+#include "tests/platform/zip/ZipTestArchives.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -56,30 +56,13 @@ inline std::string sqliteBytes(const std::string& sql, const FetchDBRequiredSche
     return readTextFile(path);
 }
 
-struct ArchiveEntry {
-    std::string name;
-    std::string content;
-};
+using ArchiveEntry = platform::test::ZipEntry;
 
-// A deflated zip archive holding the entries, as bytes.
+// A deflated zip archive holding the entries, with zip64 fields, as bytes.
 inline std::string zipBytes(const std::vector<ArchiveEntry>& entries) {
     TemporaryDirectory folder;
-    const auto path = folder / "archive.zip";
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    EXPECT_NE(zip, nullptr);
-    for (const auto& entry : entries) {
-        zip_fileinfo info{};
-        EXPECT_EQ(zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_DEFAULT_COMPRESSION, 1),
-                  ZIP_OK);
-        if (!entry.content.empty()) {
-            EXPECT_EQ(zipWriteInFileInZip(zip, entry.content.data(), static_cast<unsigned>(entry.content.size())),
-                      ZIP_OK);
-        }
-        EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-    }
-    EXPECT_EQ(zipClose(zip, nullptr), ZIP_OK);
-    return readTextFile(path);
+    platform::test::writeZip(folder / "archive.zip", entries, true);
+    return readTextFile(folder / "archive.zip");
 }
 
 // An offer database with everything the app reads, whose single `version` row tells which file

@@ -25,10 +25,10 @@ CartDataSource::CartDataSource(std::shared_ptr<const DeleteRealmBetChildrenHelpe
 std::vector<CartRealmModel> CartDataSource::storedCarts() const { return readAll<CartRealmModel>(); }
 
 void CartDataSource::save(const CartRealmModel& cart, platform::WriteTransaction& realm) {
-    // One cart only: a cart stored under another id (an older one) goes in the same write.
-    for (const auto& stored : realm.objects<CartRealmModel>()) {
-        if (stored.id != cart.id) realm.remove<CartRealmModel>(platform::StoreValue(stored.id));
-    }
+    // One cart only: a cart stored under another id (an older one) goes in the same write,
+    // found by its key alone rather than by reading every stored cart whole.
+    realm.removeAll<CartRealmModel>(platform::Query::where(
+        platform::Predicate::compare("id", platform::Predicate::Operator::notEqual, platform::StoreValue(cart.id))));
     realm.add(cart);
     if (m_deleteHelper) m_deleteHelper->deleteOddsBettingChildren(realm);
 }

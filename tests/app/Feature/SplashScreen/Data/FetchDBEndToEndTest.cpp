@@ -13,7 +13,6 @@
 #include "tests/Support/ConfigurationTestStack.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/zip/ZipExtractor.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +49,7 @@ struct DatabaseStack {
     std::shared_ptr<Local> local() {
         return std::make_shared<Local>(manager, stack.configuration,
                                        [this]() -> std::optional<std::string> { return container.path().string(); },
-                                       std::make_shared<platform::ZipExtractor>(), installQueue, stack.queue);
+                                       installQueue, stack.queue);
     }
     std::shared_ptr<FetchDBRepository> offerRepository(bool shortTimeout = false) {
         return std::make_shared<FetchDBRepository>(remote<FetchOfferRemoteDataSource>(shortTimeout),
@@ -238,7 +237,8 @@ TEST(FetchDBEndToEndTest, Download_WithoutSharedDefaultsSendsNothing) {
     auto remote = std::make_shared<FetchOfferRemoteDataSource>(
         s.tracking, s.stack.configuration, s.stack.provider(), [] { return nullptr; }, [] { return false; });
     std::optional<FetchDBDataResult> outcome;
-    remote->fetch(s.container / "archive.zip", [&](FetchDBDataResult result) { outcome = std::move(result); });
+    remote->fetch(std::make_shared<platform::SingleEntryZipStream>(s.container / "content", "sznt_mobile_offre.sqlite", 1),
+                  [&](FetchDBDataResult result) { outcome = std::move(result); });
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->error(), FetchDBDataError::userDefaults);
 }

@@ -6,7 +6,6 @@
 #include "tests/app/Feature/SplashScreen/DatabaseArchives.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/zip/ZipExtractor.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ TEST(FetchDBInstallConcurrencyTest, Install_QueriesOnAnotherThreadSeeOneWholeFil
     const auto containerPath = [&]() -> std::optional<std::string> { return container.path().string(); };
     SqliteDbManager manager(containerPath);
     const auto dataSource = std::make_shared<FetchOfferLocalDataSource>(
-        manager, stack.configuration, containerPath, std::make_shared<platform::ZipExtractor>(),
+        manager, stack.configuration, containerPath,
         std::make_shared<platform::ManualQueue>(), std::make_shared<platform::ManualQueue>());
     const FetchDBLocalRequest request{platform::Url("http://127.0.0.1:9/files/sznt_mobile_offre.sqlite.zip"),
                                       "mobile_offre.sqlite", manager.offerDatabase()};

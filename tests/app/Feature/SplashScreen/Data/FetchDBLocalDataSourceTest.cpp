@@ -3,10 +3,10 @@
 #include "app/Feature/SplashScreen/Data/FetchResultLocalDataSource.h"
 
 #include "tests/app/Feature/SplashScreen/DatabaseArchives.h"
+#include "tests/platform/zip/ZipTestArchives.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/zip/ZipExtractor.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ protected:
                 if (!m_hasContainer) return std::nullopt;
                 return m_container.path().string();
             },
-            std::make_shared<platform::ZipExtractor>(), m_installQueue, m_mainQueue);
+            m_installQueue, m_mainQueue);
     }
 
     FetchDBLocalRequest offerRequest() {
@@ -184,13 +184,71 @@ TEST_F(FetchDBLocalDataSourceTest, Save_ArchivePastTheSizeLimitIsRefusedBeforeEx
     limits.maxDatabaseBytes = 64 * 1024;
     const auto dataSource = std::make_shared<FetchOfferLocalDataSource>(
         m_manager, m_stack.configuration, [this]() -> std::optional<std::string> { return m_container.path().string(); },
-        std::make_shared<platform::ZipExtractor>(), m_installQueue, m_mainQueue, limits);
+        m_installQueue, m_mainQueue, limits);
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(1)}})).isSuccess());
     const auto result = dataSource->save(offerRequest(), zipBytes({{kOfferEntry, versionedOfferDatabase(2, 20000)}}));
     ASSERT_TRUE(result.isFailure());
     EXPECT_EQ(result.error(), FetchDBDataError::unzip);
     EXPECT_EQ(offerVersion(), 1);
     EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
+}
+
+TEST_F(FetchDBLocalDataSourceTest, Save_ArchiveFailingWhileItArrivesLeavesTheDatabaseInUseAndNoFile) {
+    const std::string database = versionedOfferDatabase(2, 300000);
+    const std::string good = zipBytes({{kOfferEntry, database}});
+    // Sizes only after the data, as a streaming server writes them: the limit stops inflating.
+    platform::test::RawEntry undeclared = platform::test::deflatedEntry(kOfferEntry, database);
+    undeclared.descriptor = true;
+    // Damage late in the data, after a good part of the file has gone to the disk.
+    std::string damaged = good;
+    for (std::size_t i = damaged.size() * 3 / 4; i < damaged.size() * 3 / 4 + 64; ++i) damaged[i] = '\x5A';
+
+    struct Case {
+        const char* name;
+        std::string archive;
+        std::uint64_t maxDatabaseBytes;
+        bool refusedWhileArriving;
+    };
+    const std::vector<Case> cases = {
+        {"the stream stops halfway", good.substr(0, good.size() / 2), 1ull << 30, false},
+        {"a second entry arrives later", zipBytes({{kOfferEntry, database}, {"extra.txt", "x"}}), 1ull << 30, true},
+        {"past the size limit while inflating", platform::test::rawZip({undeclared}), 256 * 1024, true},
+        {"damaged after part of the file was written", damaged, 1ull << 30, true},
+    };
+    ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(1)}})).isSuccess());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FetchDBLimits limits;
+        limits.maxDatabaseBytes = c.maxDatabaseBytes;
+        const auto dataSource = std::make_shared<FetchOfferLocalDataSource>(
+            m_manager, m_stack.configuration,
+            [this]() -> std::optional<std::string> { return m_container.path().string(); }, m_installQueue, m_mainQueue,
+            limits);
+        auto folder = dataSource->makeInstallFolder();
+        ASSERT_NE(folder, nullptr);
+        auto archive = dataSource->makeArchiveStream(*folder);
+        ASSERT_NE(archive, nullptr);
+        bool refused = false;
+        for (std::size_t at = 0; at < c.archive.size() && !refused; at += 16384) {
+            refused = archive->write(std::string_view(c.archive).substr(at, 16384)).has_value();
+        }
+        EXPECT_EQ(refused, c.refusedWhileArriving);
+        if (refused) {
+            // Nothing of the entry stays on the disk while the download winds down.
+            const auto content = folder->path() / "content";
+            EXPECT_TRUE(!fs::exists(content) || fs::is_empty(content));
+        }
+
+        std::optional<FetchDBSaveResult> outcome;
+        dataSource->save(std::move(folder), std::move(archive), [&](FetchDBSaveResult result) { outcome = result; });
+        m_installQueue->runUntilIdle();
+        m_mainQueue->runUntilIdle();
+        ASSERT_TRUE(outcome.has_value());
+        ASSERT_TRUE(outcome->isFailure());
+        EXPECT_EQ(outcome->error(), FetchDBDataError::unzip);
+        EXPECT_EQ(offerVersion(), 1);
+        EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
+    }
 }
 
 TEST_F(FetchDBLocalDataSourceTest, Save_OfferWhoseButtonIndexCannotBeBuiltIsInstalledWithItsOtherIndexes) {
@@ -269,8 +327,10 @@ TEST_F(FetchDBLocalDataSourceTest, Save_RunsOnTheInstallQueueAndCompletesOnTheMa
     std::optional<FetchDBSaveResult> outcome;
     auto folder = dataSource->makeInstallFolder();
     ASSERT_NE(folder, nullptr);
-    test::writeTextFile(folder->archivePath(), zipBytes({{kOfferEntry, versionedOfferDatabase(2)}}));
-    dataSource->save(folder, [&](FetchDBSaveResult result) { outcome = result; });
+    auto archive = dataSource->makeArchiveStream(*folder);
+    ASSERT_NE(archive, nullptr);
+    archive->write(zipBytes({{kOfferEntry, versionedOfferDatabase(2)}}));
+    dataSource->save(folder, archive, [&](FetchDBSaveResult result) { outcome = result; });
 
     m_mainQueue->runUntilIdle();
     EXPECT_EQ(offerVersion(), 1);

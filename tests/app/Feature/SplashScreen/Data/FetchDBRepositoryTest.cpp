@@ -1,6 +1,7 @@
 // The download-then-install chain and when the entity tag is kept.
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 
+#include "tests/app/Feature/SplashScreen/DatabaseArchives.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,19 @@
 namespace quorva {
 namespace {
 
-// Installs into folders of a temporary container; records the archive path of each save.
+// Extracts into folders of a temporary container; records what each save found extracted.
 class FakeLocal final : public FetchDBLocalDataSourceProtocol {
 public:
     std::shared_ptr<FetchDBInstallFolder> makeInstallFolder() const override {
         return hasContainer ? FetchDBInstallFolder::make(container.path(), "db.sqlite") : nullptr;
     }
-    void save(std::shared_ptr<FetchDBInstallFolder> folder, FetchDBSaveCompletion completion) override {
-        saved.push_back(test::readTextFile(folder->archivePath()));
+    std::shared_ptr<platform::SingleEntryZipStream> makeArchiveStream(const FetchDBInstallFolder& folder) const override {
+        return std::make_shared<platform::SingleEntryZipStream>(folder.path() / "content", "db.sqlite", 1 << 20);
+    }
+    void save(std::shared_ptr<FetchDBInstallFolder>, std::shared_ptr<platform::SingleEntryZipStream> archive,
+              FetchDBSaveCompletion completion) override {
+        const auto extracted = archive->finish();
+        saved.push_back(extracted.isSuccess() ? test::readTextFile(extracted.value()) : extracted.error().message);
         completion(next);
     }
 
@@ -30,24 +36,23 @@ public:
     std::vector<std::string> saved;
 };
 
-// A download that writes "zip bytes" where it is asked to, when the file changed.
+// A download of an archive holding "zip bytes", written to the archive stream when the file
+// changed.
 class FakeRemote final : public FetchDBRemoteDataSourceProtocol {
 public:
-    void fetch(const std::filesystem::path& archivePath, FetchDBCompletion completion) override {
-        paths.push_back(archivePath);
-        if (next.isSuccess() && next.value().modified) test::writeTextFile(archivePath, "zip bytes");
+    void fetch(std::shared_ptr<platform::SingleEntryZipStream> archive, FetchDBCompletion completion) override {
+        archives.push_back(archive);
+        if (next.isSuccess() && next.value().modified) archive->write(test::zipBytes({{"db.sqlite", "zip bytes"}}));
         completion(next);
     }
     void storeEntityTag(const std::string& etag) override { storedTags.push_back(etag); }
 
     FetchDBDataResult next = platform::err(FetchDBDataError::network);
     std::vector<std::string> storedTags;
-    std::vector<std::filesystem::path> paths;
+    std::vector<std::shared_ptr<platform::SingleEntryZipStream>> archives;
 };
 
-FetchDBDataModel download(bool modified, std::optional<std::string> etag) {
-    return {std::nullopt, modified, std::move(etag)};
-}
+FetchDBDataModel download(bool modified, std::optional<std::string> etag) { return {modified, std::move(etag)}; }
 
 TEST(FetchDBRepositoryTest, FetchDatabase_TagIsKeptOnlyForAnInstalledFile) {
     struct Case {
@@ -100,7 +105,7 @@ TEST(FetchDBRepositoryTest, FetchDatabase_WithoutContainerDownloadsNothing) {
     ASSERT_TRUE(outcome.has_value());
     ASSERT_TRUE(outcome->isFailure());
     EXPECT_EQ(outcome->error(), FetchDBDataError::zipPath);
-    EXPECT_TRUE(remote->paths.empty());
+    EXPECT_TRUE(remote->archives.empty());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(FetchOfferUseCaseTest, FetchOffer_UnchangedOrFailedRunsNoFollowUp) {
         std::vector<std::string> log;
     };
     const Case cases[] = {
-        {"not modified", platform::ok(FetchDBDataModel{{}, false, "\"a\""}), {"completion:success", "success:true"}},
+        {"not modified", platform::ok(FetchDBDataModel{false, "\"a\""}), {"completion:success", "success:true"}},
         {"failed", platform::err(FetchDBDataError::createIndexes), {"completion:createIndexes"}},
     };
     for (const auto& c : cases) {

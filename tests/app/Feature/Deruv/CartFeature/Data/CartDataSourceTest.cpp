@@ -44,6 +44,22 @@ TEST_F(CartDataSourceTest, Snapshots_AbsentValuesRoundTripAndIdsKeepDuplicates) 
     EXPECT_EQ(m_dataSource.storedSportIds(), (std::vector<std::int64_t>{1, 1}));
 }
 
+TEST_F(CartDataSourceTest, Save_ReplacesACartStoredUnderAnotherIdWithItsSnapshots) {
+    const auto older = cartWith({dataBet("b1", 1, 11), dataBet("b2", 2, 21)}).toRealmModel();
+    ASSERT_TRUE(m_dataSource.save(older).isSuccess());
+    auto newer = cartWith({dataBet("b3", 3, 31)}).toRealmModel();
+    ASSERT_NE(newer.id, older.id);
+    // Saved twice: the cart already stored under the same id stays.
+    ASSERT_TRUE(m_dataSource.save(newer).isSuccess());
+    ASSERT_TRUE(m_dataSource.save(newer).isSuccess());
+
+    const auto stored = m_dataSource.storedCarts();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], newer);
+    EXPECT_EQ(m_dataSource.storedEventIds(), (std::vector<std::int64_t>{3}));
+    EXPECT_EQ(m_dataSource.storedButtonIds(), (std::vector<std::string>{"31_1"}));
+}
+
 TEST_F(CartDataSourceTest, ObserveBets_SignalsChangesAndOnceWithoutAStore) {
     int signals = 0;
     auto token = m_dataSource.observeBets([&] { ++signals; });
