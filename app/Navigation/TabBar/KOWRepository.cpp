@@ -7,6 +7,6 @@ KOWRepository::KOWRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> use
 
 std::optional<platform::Url> KOWRepository::kowUrl() const { return m_userDefaultsDataSource->urlForKey(kKowUrlKey); }
 
-void KOWRepository::setKowUrl(std::optional<platform::Url> url) { m_userDefaultsDataSource->set(std::move(url), kKowUrlKey); }
+void KOWRepository::setKowUrl(const std::optional<platform::Url>& url) { m_userDefaultsDataSource->set(url, kKowUrlKey); }
 
 }  // namespace quorva

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Navigation/TabBar/KOWUseCaseProtocol.h"
+#include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
 
 #include <memory>
 #include <string_view>
@@ -17,7 +17,7 @@ public:
     explicit KOWRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> userDefaultsDataSource);
 
     std::optional<platform::Url> kowUrl() const override;
-    void setKowUrl(std::optional<platform::Url> url) override;
+    void setKowUrl(const std::optional<platform::Url>& url) override;
 
 private:
     std::shared_ptr<UserDefaultsDataSourceProtocol> m_userDefaultsDataSource;

@@ -5,7 +5,7 @@
 #include "app/Navigation/TabBar/AppRatingTrackingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/EmailServiceProtocol.h"
 #include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
-#include "app/Navigation/TabBar/KOWUseCaseProtocol.h"
+#include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
 #include "app/Navigation/TabBar/ObsolescenceUseCaseProtocol.h"
 #include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"

@@ -5,7 +5,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/KOWUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarClickTrackingProtocol.h

@@ -1,6 +1,11 @@
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/LinkHandOff.h"
+#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
+#include "app/Utils/Resources/R.h"
+
+#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -31,10 +36,14 @@ protected:
         ZNTDesignSystem::testing::ensureFonts();
         platform::ui::Animations::setEnabled(false);
         window.resize(390, 844);
+        ZNTTabBarPresenter::Dependencies tabBar;
+        tabBar.analytics = clicks;
         navigation = std::make_unique<DesktopNavigation>(
-            window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
-                                                 fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
-                                                 nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
+            window,
+            AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases, fakes.environment,
+                                         fakes.useCases, fakes.useCases, fakes.useCases, nullptr, nullptr, nullptr,
+                                         fakes.broadcaster, fakes.queue},
+            tabBar);
     }
 
     // The tab bar once the splash stand-in has handed over.
@@ -52,7 +61,13 @@ protected:
         return widget && widget->isVisible() ? widget : nullptr;
     }
 
+    template <typename Widget = QAbstractButton>
+    Widget* find(const std::string& identifier) {
+        return platform::ui::findByAccessibilityIdentifier<Widget>(&window, identifier);
+    }
+
     AppCoordinatorFixture fakes;
+    std::shared_ptr<RecordingTabBarClickTracking> clicks = std::make_shared<RecordingTabBarClickTracking>();
     platform::ui::Window window;
     std::unique_ptr<DesktopNavigation> navigation;
 };
@@ -68,6 +83,38 @@ TEST_F(DesktopNavigationTest, Start_ShowsFiveTabsAndATapSwitchesThem) {
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_NE(shown("vod.evidavozide.sports.notBuilt"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, TabBar_IsTheAppsOwn_ItsBurgerOpensTheMenuAndTheCoordinatorClosesIt) {
+    auto* tabs = dynamic_cast<ZNTTabBarController*>(startedTabBar());
+    ASSERT_NE(tabs, nullptr);
+    for (std::size_t i = 0; i < kAllTabBarItemTypes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(dynamic_cast<ZNTNavigationController*>(tabs->viewControllers()[i].get()), nullptr);
+        auto* item = find(accessibilityIdentifier(kAllTabBarItemTypes[i]));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text().toStdString(), title(kAllTabBarItemTypes[i]));
+    }
+
+    auto* burger = find(kMenuBurgerButtonIdentifier);
+    ASSERT_TRUE(burger != nullptr && burger->isVisible());
+    QTest::mouseClick(burger, Qt::LeftButton);
+    EXPECT_EQ(tabs->menuOriginX(), 0);
+
+    // A destination from the menu closes it and lands on the selected tab.
+    navigation->coordinator()->navigate(AppDestination::Map{});
+    EXPECT_LT(tabs->menuOriginX(), 0);
+    EXPECT_NE(shown("vod.evidavozide.map.notBuilt"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, RatingDestination_AsksThroughTheTabBarAndTheAnswerReachesItsPresenter) {
+    ASSERT_NE(startedTabBar(), nullptr);
+    navigation->coordinator()->navigate(AppDestination::Rating{});
+    auto* yes = find("alert.action.0");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->text().toStdString(), R::string::appRating::firstPopupButtonsYes());
+    QTest::mouseClick(yes, Qt::LeftButton);
+    EXPECT_EQ(clicks->clicks, (std::vector<RecordingTabBarClickTracking::Click>{{{"notation"}, 5, "oui"}}));
 }
 
 TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {
