@@ -117,6 +117,58 @@ TEST_F(DesktopNavigationTest, RatingDestination_AsksThroughTheTabBarAndTheAnswer
     EXPECT_EQ(clicks->clicks, (std::vector<RecordingTabBarClickTracking::Click>{{{"notation"}, 5, "oui"}}));
 }
 
+TEST_F(DesktopNavigationTest, KowletLink_ItsPopInsRouteBackThroughTheCoordinatorOnceGone) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::string title;
+        std::string primary;
+        int selectedAfterLink;
+        bool pageShownAfterPrimary;
+    };
+    for (const Case& c : {Case{"enabled", true, R::string::kow::popupTitle(), R::string::kow::popupGo(), 2, true},
+                          Case{"disabled", false, R::string::kow::errorTitle(), R::string::kow::popupCancel(), 0, false}}) {
+        SCOPED_TRACE(c.name);
+        fakes.config.setValue("kowlet_isEnabled", c.enabled);
+        fakes.useCases->kow.reset();
+        auto* tabs = startedTabBar();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(find("vod.evidavozide.sports.tabbar.item"), Qt::LeftButton);
+
+        navigation->coordinator()->navigate(AppDestination::KowLink{"https://kow.quorva.fr/t"});
+        EXPECT_EQ(tabs->selectedIndex(), c.selectedAfterLink);
+        auto* title = find<QLabel>("errorAlert.title");
+        ASSERT_TRUE(title != nullptr && title->isVisible());
+        EXPECT_EQ(title->text().toStdString(), c.title);
+        auto* primary = find("errorAlert.primaryButton");
+        ASSERT_NE(primary, nullptr);
+        EXPECT_EQ(primary->text(), QString::fromStdString(c.primary).toUpper());
+        QTest::mouseClick(primary, Qt::LeftButton);
+
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("errorAlert.title") == nullptr; }));
+        EXPECT_EQ(shown("vod.evidavozide.kowPage.notBuilt") != nullptr, c.pageShownAfterPrimary);
+        EXPECT_EQ(fakes.useCases->kow.has_value(), c.enabled);
+        EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(DesktopNavigationTest, CoordinatorMessagePopIn_RunsThePrimaryActionBeforeItGoes) {
+    ASSERT_NE(startedTabBar(), nullptr);
+    const auto tabs = navigation->coordinator()->tabBar();
+    for (const char* button : {"errorAlert.primaryButton", "errorAlert.secondaryButton"}) {
+        SCOPED_TRACE(button);
+        std::vector<bool> primaryRanWhileShown;
+        tabs->showErrorAlert("Notifications", "Autorisez-les dans les réglages.", "Réglages",
+                             [&] { primaryRanWhileShown.push_back(shown("errorAlert.title") != nullptr); }, "Annuler");
+        ASSERT_NE(find<QLabel>("errorAlert.title"), nullptr);
+        EXPECT_EQ(find("errorAlert.secondaryButton")->text(), "ANNULER");
+        QTest::mouseClick(find(button), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("errorAlert.title") == nullptr; }));
+        EXPECT_EQ(primaryRanWhileShown,
+                  std::string(button) == "errorAlert.primaryButton" ? std::vector<bool>{true} : std::vector<bool>{});
+    }
+}
+
 TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {
     auto* tabs = startedTabBar();
     ASSERT_NE(tabs, nullptr);
