@@ -5,6 +5,7 @@
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/QuietTabBarServices.h"
+#include "app/Utils/Resources/R.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
@@ -50,13 +51,17 @@ QWidget* tabBar(const std::string& state) {
     if (state == "sports-selected") tabs->selectTab(2);
     window->makeKeyAndVisible();
     tabs->tabBarController()->layoutIfNeeded();
+    if (state == "message-pop-in") {
+        namespace texts = R::string::pushNotificationsAuthorizationError;
+        tabs->showErrorAlert(texts::title(), texts::body(), texts::ok(), {}, texts::cancel());
+    }
     // The window keeps the tab bar's driver for as long as it shows it.
     QObject::connect(window, &QObject::destroyed, [tabs] {});
     return window;
 }
 
 const GalleryRegistration notBuiltRegistration{{"Navigation", "NotBuilt", {"screen", "with-detail"}, notBuilt}};
-const GalleryRegistration tabBarRegistration{{"Navigation", "CoordinatedTabBar", {"home-selected", "sports-selected"}, tabBar}};
+const GalleryRegistration tabBarRegistration{{"Navigation", "CoordinatedTabBar", {"home-selected", "sports-selected", "message-pop-in"}, tabBar}};
 
 }  // namespace
 }  // namespace quorva::gallery
