@@ -3,6 +3,7 @@
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
+#include "app/Navigation/QuietTabBarServices.h"
 #include "app/Navigation/StandInChildCoordinator.h"
 
 #include <QtCore/QTimer>
@@ -13,10 +14,13 @@ namespace {
 
 class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol {
 public:
-    explicit DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens) : m_screens(std::move(screens)) {}
+    DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar)
+        : m_screens(std::move(screens)), m_tabBar(std::move(tabBar)) {}
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
-        return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens);
+        return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
+                                                       std::make_shared<ZNTTabBarPresenter>(m_tabBar),
+                                                       m_tabBar.analytics);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         return std::make_shared<StandInChildCoordinator>(tabBar);
@@ -37,14 +41,19 @@ public:
 
 private:
     std::shared_ptr<const AppScreenFactory> m_screens;
+    ZNTTabBarPresenter::Dependencies m_tabBar;
 };
 
 }  // namespace
 
-DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies) {
+DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies,
+                                     ZNTTabBarPresenter::Dependencies tabBar) {
+    tabBar = QuietTabBarServices::fillIn(std::move(tabBar));
+    if (!tabBar.configurationUseCase) tabBar.configurationUseCase = dependencies.configurationUseCase;
+    if (!tabBar.kowUseCase) tabBar.kowUseCase = dependencies.kowUseCase;
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
-    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens);
+    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar));
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // The splash's checks are not built: its stand-in hands over to home once shown, as the
     // splash does when its checks end.

@@ -2,6 +2,7 @@
 
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 #include "platform/ui/Window.h"
 
 #include <memory>
@@ -9,13 +10,16 @@
 namespace quorva {
 
 // The navigation of the running program: the app coordinator on the platform window, with
-// the platform tab bar, the shared stand-in screens and the stand-in child coordinators of
+// the app's tab bar and its presenter, the shared stand-in screens and the stand-in child coordinators of
 // the features not built yet. The splash stand-in hands over to home at once.
 class DesktopNavigation {
 public:
     // `dependencies`: the plain collaborators the composition root resolves; the window,
-    // system and factory are made here over the platform window.
-    DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies);
+    // system and factory are made here over the platform window. `tabBar`: the tab bar
+    // presenter's collaborators; the configuration and the winnings-transfer address default to
+    // the coordinator's, the others to quiet stand-ins.
+    DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies,
+                      ZNTTabBarPresenter::Dependencies tabBar = {});
 
     const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
     // Features register their screens here to replace the stand-ins.

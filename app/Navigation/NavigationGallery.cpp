@@ -1,9 +1,11 @@
-// Gallery entries: the shared stand-in screen, and the placeholder tab bar the coordinator drives.
+// Gallery entries: the shared stand-in screen, and the app's tab bar as the coordinator drives it.
 #include "tools/gallery/GalleryRegistry.h"
 
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
+#include "app/Navigation/QuietTabBarServices.h"
+#include "app/Utils/Resources/R.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
@@ -38,18 +40,28 @@ QWidget* notBuilt(const std::string& state) {
 QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     static StillCoordinator coordinator;
-    auto tabs = std::make_shared<PlatformTabBarAdapter>(coordinator, std::make_shared<AppScreenFactory>());
+    auto tabs = std::make_shared<PlatformTabBarAdapter>(
+        coordinator, std::make_shared<AppScreenFactory>(),
+        std::make_shared<ZNTTabBarPresenter>(QuietTabBarServices::fillIn({})));
     tabs->setTabs({{AppScreen::Kind::homeTab}, {AppScreen::Kind::openBetsTab}, {AppScreen::Kind::sportsTab},
                    {AppScreen::Kind::boostedOddsTab}, {AppScreen::Kind::tombraSportsTab}});
     auto* window = new platform::ui::Window;
     window->setFixedSize(390, 640);
     window->setRootViewController(tabs->rootViewController());
     if (state == "sports-selected") tabs->selectTab(2);
+    window->makeKeyAndVisible();
+    tabs->tabBarController()->layoutIfNeeded();
+    if (state == "message-pop-in") {
+        namespace texts = R::string::pushNotificationsAuthorizationError;
+        tabs->showErrorAlert(texts::title(), texts::body(), texts::ok(), {}, texts::cancel());
+    }
+    // The window keeps the tab bar's driver for as long as it shows it.
+    QObject::connect(window, &QObject::destroyed, [tabs] {});
     return window;
 }
 
 const GalleryRegistration notBuiltRegistration{{"Navigation", "NotBuilt", {"screen", "with-detail"}, notBuilt}};
-const GalleryRegistration tabBarRegistration{{"Navigation", "PlaceholderTabBar", {"home-selected", "sports-selected"}, tabBar}};
+const GalleryRegistration tabBarRegistration{{"Navigation", "CoordinatedTabBar", {"home-selected", "sports-selected", "message-pop-in"}, tabBar}};
 
 }  // namespace
 }  // namespace quorva::gallery

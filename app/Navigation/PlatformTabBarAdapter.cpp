@@ -1,9 +1,11 @@
 #include "app/Navigation/PlatformTabBarAdapter.h"
 
 #include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Utils/Logging/DLog.h"
-#include "app/Utils/Resources/R.h"
-#include "platform/ui/AlertController.h"
+#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/PopIn/ZNTErrorViewController.h"
+
+#include <QtCore/QString>
 
 namespace quorva {
 
@@ -12,14 +14,14 @@ namespace {
 using platform::ui::ModalPresentationStyle;
 using platform::ui::ModalTransitionStyle;
 
-std::string tabTitle(AppScreen::Kind kind) {
+std::optional<TabBarItemType> tabType(AppScreen::Kind kind) {
     switch (kind) {
-    case AppScreen::Kind::homeTab: return R::string::common::tabBarHome();
-    case AppScreen::Kind::openBetsTab: return R::string::common::tabBarOpenBets();
-    case AppScreen::Kind::sportsTab: return R::string::common::tabBarSports();
-    case AppScreen::Kind::boostedOddsTab: return R::string::common::tabBarBoostedOdds();
-    case AppScreen::Kind::tombraSportsTab: return R::string::common::tabBarTombraSports();
-    default: return {};
+    case AppScreen::Kind::homeTab: return TabBarItemType::home;
+    case AppScreen::Kind::openBetsTab: return TabBarItemType::openBets;
+    case AppScreen::Kind::sportsTab: return TabBarItemType::sports;
+    case AppScreen::Kind::boostedOddsTab: return TabBarItemType::boostedOdds;
+    case AppScreen::Kind::tombraSportsTab: return TabBarItemType::tombraSports;
+    default: return std::nullopt;
     }
 }
 
@@ -35,11 +37,32 @@ AppScreenIdentity identityOf(std::optional<AppScreen::Kind> kind) {
     }
 }
 
+// The presenter's routes, taken through the coordinator's routing table.
+class CoordinatorRoutes final : public TabBarCoordinatorProtocol {
+public:
+    explicit CoordinatorRoutes(AppCoordinatorProtocol& coordinator) : m_coordinator(coordinator) {}
+    void navigateToHome() override { m_coordinator.navigate(AppDestination::Home{}); }
+    void navigateToKowPage() override { m_coordinator.navigate(AppDestination::KowPage{}); }
+
+private:
+    AppCoordinatorProtocol& m_coordinator;
+};
+
 }  // namespace
 
 PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator,
-                                             std::shared_ptr<const AppScreenFactory> screens)
-    : m_coordinator(coordinator), m_screens(std::move(screens)) {}
+                                             std::shared_ptr<const AppScreenFactory> screens,
+                                             std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
+                                             std::shared_ptr<TabBarClickTrackingProtocol> analytics)
+    : m_coordinator(coordinator),
+      m_screens(std::move(screens)),
+      m_routes(std::make_shared<CoordinatorRoutes>(coordinator)) {
+    ZNTTabBarController::Dependencies dependencies;
+    dependencies.presenter = std::move(presenter);
+    dependencies.coordinator = m_routes;
+    dependencies.analytics = std::move(analytics);
+    m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));
+}
 
 PlatformTabBarAdapter::~PlatformTabBarAdapter() {
     for (const auto& tab : m_tabs->viewControllers()) {
@@ -51,9 +74,9 @@ void PlatformTabBarAdapter::setTabs(const std::vector<AppScreen>& roots) {
     platform::ui::TabBarController::Controllers tabs;
     for (const auto& root : roots) {
         auto screen = m_screens->make(root);
-        screen->tabBarItem().setTitle(tabTitle(root.kind));
-        screen->tabBarItem().setAccessibilityIdentifier("vod.evidavozide." + root.name() + ".tabbar.item");
-        auto navigation = std::make_shared<platform::ui::NavigationController>(screen);
+        if (const auto type = tabType(root.kind)) configureTabBarItem(*screen, *type);
+        addMenuBurgerButton(*screen, std::weak_ptr<ViewControllerMenuDelegate>(m_tabs));
+        auto navigation = std::make_shared<ZNTNavigationController>(screen);
         navigation->setDelegate(this);
         tabs.push_back(navigation);
     }
@@ -66,7 +89,14 @@ platform::ui::NavigationController* PlatformTabBarAdapter::navigationAt(int inde
     return dynamic_cast<platform::ui::NavigationController*>(tabs[static_cast<std::size_t>(index)].get());
 }
 
-void PlatformTabBarAdapter::selectTab(int index) { m_tabs->setSelectedIndex(index); }
+void PlatformTabBarAdapter::selectTab(int index) {
+    m_tabs->setSelectedIndex(index);
+    m_tabs->setPreviousController(m_tabs->selectedViewController());
+}
+
+void PlatformTabBarAdapter::closeMenu() {
+    if (m_tabs->isViewLoaded()) m_tabs->closeMenuAnimation();
+}
 
 void PlatformTabBarAdapter::resetStack(int index) {
     auto* navigation = navigationAt(index);
@@ -114,14 +144,14 @@ void PlatformTabBarAdapter::present(const AppScreen& screen, Presentation presen
         presented->setModalPresentationStyle(ModalPresentationStyle::pageSheet);
         break;
     case Presentation::fullScreen: {
-        auto navigation = std::make_shared<platform::ui::NavigationController>(made);
+        auto navigation = std::make_shared<ZNTNavigationController>(made);
         navigation->setNavigationBarHidden(true);
         navigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
         presented = navigation;
         break;
     }
     case Presentation::alert:
-        presented = std::make_shared<platform::ui::NavigationController>(made);
+        presented = std::make_shared<ZNTNavigationController>(made);
         presented->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
         presented->setModalTransitionStyle(ModalTransitionStyle::crossDissolve);
         break;
@@ -149,23 +179,14 @@ void PlatformTabBarAdapter::dismissPresented(bool animated, std::function<void()
 void PlatformTabBarAdapter::showErrorAlert(const std::string& title, const std::string& message,
                                            const std::string& primaryTitle, std::function<void()> primaryAction,
                                            const std::string& secondaryTitle) {
-    auto alert = std::make_shared<platform::ui::AlertController>(title, message);
-    alert->addAction({primaryTitle, platform::ui::AlertActionStyle::standard,
-                      [action = std::move(primaryAction)](const platform::ui::AlertAction&) {
-                          if (action) action();
-                      },
-                      true, "vod.evidavozide.alertView.primary"});
-    alert->addAction({secondaryTitle, platform::ui::AlertActionStyle::cancel, {}, true, "vod.evidavozide.alertView.secondary"});
-    m_tabs->present(alert, true);
+    quorva::showErrorAlert(*m_tabs, QString::fromStdString(title), QString::fromStdString(message),
+                           QString::fromStdString(primaryTitle), std::move(primaryAction),
+                           QString::fromStdString(secondaryTitle));
 }
 
-void PlatformTabBarAdapter::showAppRatingPopup() {
-    present(AppScreen{AppScreen::Kind::childScreen, "appRatingPopup"}, Presentation::alert);
-}
+// The three-answer question; the answers go to the tab bar's presenter.
+void PlatformTabBarAdapter::showAppRatingPopup() { m_tabs->showAppRatingPopup(); }
 
-void PlatformTabBarAdapter::handleKowletLink(const std::string& url) {
-    present(AppScreen{AppScreen::Kind::childScreen, "kowletPopup", std::nullopt}, Presentation::alert);
-    DLog::info("Winnings-transfer link handed to the tab bar: " + url.substr(0, 256), QUORVA_LOG_SITE);
-}
+void PlatformTabBarAdapter::handleKowletLink(const std::string& url) { m_tabs->presenter()->handleKowletLink(url); }
 
 }  // namespace quorva

@@ -2,8 +2,10 @@
 
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
+#include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
+#include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
 
 #include <memory>
 #include <vector>
@@ -19,17 +21,20 @@ public:
     virtual std::shared_ptr<platform::ui::ViewController> rootViewController() const = 0;
 };
 
-// The coordinator's tab bar on the platform's tab bar controller: five navigation stacks whose
-// screens come from the screen factory. No burger menu and no floating button of its own.
+// The coordinator's tab bar on the app's styled tab bar controller: five ZNT navigation stacks
+// whose roots come from the screen factory and carry the burger button. The tab bar's presenter
+// takes its routes (home, the winnings-transfer page) back to the coordinator.
 class PlatformTabBarAdapter final : public AppCoordinatorTabBarProtocol,
                                     public AppCoordinatorTabBarView,
                                     private platform::ui::NavigationControllerDelegate {
 public:
-    PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator, std::shared_ptr<const AppScreenFactory> screens);
+    PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator, std::shared_ptr<const AppScreenFactory> screens,
+                          std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
+                          std::shared_ptr<TabBarClickTrackingProtocol> analytics = nullptr);
     ~PlatformTabBarAdapter() override;
 
     std::shared_ptr<platform::ui::ViewController> rootViewController() const override { return m_tabs; }
-    const std::shared_ptr<platform::ui::TabBarController>& tabBarController() const { return m_tabs; }
+    const std::shared_ptr<ZNTTabBarController>& tabBarController() const { return m_tabs; }
     bool isFloatingButtonVisible() const { return m_floatingButtonVisible; }
 
     void setTabs(const std::vector<AppScreen>& roots) override;
@@ -39,7 +44,7 @@ public:
     bool pushOnSelectedTab(const AppScreen& screen, bool resetFirst, bool hidesBottomBar) override;
     void popSelectedTab() override;
     std::optional<AppScreenIdentity> topScreenOfSelectedTab() const override;
-    void closeMenu() override {}
+    void closeMenu() override;
     void setFloatingButtonVisible(bool visible) override { m_floatingButtonVisible = visible; }
     void present(const AppScreen& screen, Presentation presentation) override;
     std::optional<AppScreen::Kind> presentedScreen() const override;
@@ -56,7 +61,9 @@ private:
 
     AppCoordinatorProtocol& m_coordinator;
     std::shared_ptr<const AppScreenFactory> m_screens;
-    std::shared_ptr<platform::ui::TabBarController> m_tabs = std::make_shared<platform::ui::TabBarController>();
+    // The presenter's routes into the coordinator; the tab bar holds them weakly.
+    std::shared_ptr<TabBarCoordinatorProtocol> m_routes;
+    std::shared_ptr<ZNTTabBarController> m_tabs;
     std::weak_ptr<platform::ui::ViewController> m_presented;
     std::optional<AppScreen::Kind> m_presentedKind;
     bool m_floatingButtonVisible = true;

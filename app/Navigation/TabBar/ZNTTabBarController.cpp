@@ -4,6 +4,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
+#include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
 
 #include "designsystem/ZNTFontRegistry.h"
@@ -407,17 +408,13 @@ void ZNTTabBarController::showObsolescenceAlert() {
 }
 
 void ZNTTabBarController::showErrorAlert(const TabBarErrorAlert& alert) {
-    auto controller = std::make_shared<platform::ui::AlertController>(alert.title, alert.message);
-    auto run = [](std::function<void()> action) {
-        return [action = std::move(action)](const platform::ui::AlertAction&) {
-            if (action) action();
-        };
-    };
-    controller->addAction({alert.primaryTitle, platform::ui::AlertActionStyle::standard, run(alert.primaryAction), true, {}});
-    if (alert.secondaryTitle) {
-        controller->addAction({*alert.secondaryTitle, platform::ui::AlertActionStyle::cancel, run(alert.secondaryAction), true, {}});
-    }
-    present(controller, true);
+    // The actions may present from the tab bar (the winnings-transfer page): they wait for
+    // the pop-in to be gone.
+    std::optional<QString> secondaryTitle;
+    if (alert.secondaryTitle) secondaryTitle = QString::fromStdString(*alert.secondaryTitle);
+    quorva::showErrorAlert(*this, QString::fromStdString(alert.title), QString::fromStdString(alert.message),
+                           QString::fromStdString(alert.primaryTitle), alert.primaryAction, secondaryTitle,
+                           alert.secondaryAction, true);
 }
 
 }  // namespace quorva

@@ -72,12 +72,7 @@ void BaseWebViewController::load(const platform::Url& url) {
     loadViewIfNeeded();
     if (m_errorView) m_errorView->deleteLater();
     m_errorView = nullptr;
-    if (!m_loadingView) {
-        m_loadingView = new AnimatedLoader(view());
-        addSubview(*view(), m_loadingView, 0, 0, 0, 0);
-        m_loadingView->show();
-        m_loadingView->start();
-    }
+    showLoadingView(*view());
     m_webView->load(toQUrl(url), kRequestTimeoutSeconds);
     if (hasCloseButton()) m_closeButton->raise();
 }
@@ -95,14 +90,12 @@ void BaseWebViewController::viewWillDisappear(bool animated) {
 }
 
 void BaseWebViewController::hideLoadingViewLater() {
-    if (!m_loadingView) return;
+    if (!loadingView) return;
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     const auto delay = std::chrono::milliseconds(static_cast<int>(kLoaderRemovalDelaySeconds * 1000));
     m_mainQueue->asyncAfter(m_mainQueue->now() + delay, [weakSelf] {
         auto screen = std::static_pointer_cast<BaseWebViewController>(weakSelf.lock());
-        if (!screen || !screen->m_loadingView) return;
-        screen->m_loadingView->stopAndRemove();
-        screen->m_loadingView = nullptr;
+        if (screen) screen->hideLoadingView();
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Loaders/LoadingViewController.h"
 #include "app/Utils/Views/CloseBar/CloseBar.h"
 #include "app/Utils/Views/ErrorActionView.h"
 
@@ -19,7 +19,7 @@ namespace quorva {
 
 // The screen that owns a web view, its loader, its error page and the bottom close bar, and
 // answers the web view's navigation callbacks. The forum screens derive from it too.
-class BaseWebViewController : public platform::ui::ViewController {
+class BaseWebViewController : public platform::ui::ViewController, public LoadingViewController {
     Q_OBJECT
 public:
     static constexpr double kRequestTimeoutSeconds = 60;
@@ -39,7 +39,6 @@ public:
     platform::ui::WebView* webView() const { return m_webView; }
     CloseBar* closeButton() const { return m_closeButton; }
     ErrorActionView* errorView() const { return m_errorView; }
-    AnimatedLoader* loadingView() const { return m_loadingView; }
 
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
@@ -55,7 +54,6 @@ private:
     void hideLoadingViewLater();
 
     QPointer<ErrorActionView> m_errorView;
-    QPointer<AnimatedLoader> m_loadingView;
     QPointer<platform::ui::WebView> m_webView;
     QPointer<CloseBar> m_closeButton;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;

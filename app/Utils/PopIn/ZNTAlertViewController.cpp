@@ -177,13 +177,14 @@ void ZNTAlertViewController::closeByItself() {
     dismiss(true);
 }
 
-std::shared_ptr<platform::ui::NavigationController> presentAlert(
+std::shared_ptr<ZNTNavigationController> presentAlert(
     platform::ui::ViewController& presenter, const std::shared_ptr<platform::ui::ViewController>& controller,
     bool dismissWhenTappingOnBackground, bool hideCloseButton, ZNTAlertViewController::Closure onShow,
     ZNTAlertViewController::Closure onDismiss) {
     auto container = std::make_shared<ZNTAlertViewController>(dismissWhenTappingOnBackground, hideCloseButton);
     container->child = controller;
-    auto navigation = std::make_shared<platform::ui::NavigationController>(container);
+    // The app's stack: a screen the pop-in pushes shows the brand bar.
+    auto navigation = std::make_shared<ZNTNavigationController>(container);
     navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
     navigation->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
     container->onShowAlertClosure = std::move(onShow);

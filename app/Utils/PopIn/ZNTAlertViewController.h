@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
 
 #include "platform/ui/NavigationController.h"
@@ -60,9 +61,9 @@ private:
     QPointer<QWidget> m_backgroundView;
 };
 
-// Shows `controller` in a pop-in card, wrapped in a navigation controller presented over the
-// whole screen with a cross-dissolve; answers the navigation controller presented.
-std::shared_ptr<platform::ui::NavigationController> presentAlert(
+// Shows `controller` in a pop-in card, wrapped in the app's navigation controller presented
+// over the whole screen with a cross-dissolve; answers the navigation controller presented.
+std::shared_ptr<ZNTNavigationController> presentAlert(
     platform::ui::ViewController& presenter, const std::shared_ptr<platform::ui::ViewController>& controller,
     bool dismissWhenTappingOnBackground, bool hideCloseButton, ZNTAlertViewController::Closure onShow = {},
     ZNTAlertViewController::Closure onDismiss = {});

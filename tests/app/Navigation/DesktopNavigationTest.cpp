@@ -1,6 +1,11 @@
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/LinkHandOff.h"
+#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
+#include "app/Utils/Resources/R.h"
+
+#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -31,10 +36,14 @@ protected:
         ZNTDesignSystem::testing::ensureFonts();
         platform::ui::Animations::setEnabled(false);
         window.resize(390, 844);
+        ZNTTabBarPresenter::Dependencies tabBar;
+        tabBar.analytics = clicks;
         navigation = std::make_unique<DesktopNavigation>(
-            window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
-                                                 fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
-                                                 nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
+            window,
+            AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases, fakes.environment,
+                                         fakes.useCases, fakes.useCases, fakes.useCases, nullptr, nullptr, nullptr,
+                                         fakes.broadcaster, fakes.queue},
+            tabBar);
     }
 
     // The tab bar once the splash stand-in has handed over.
@@ -52,7 +61,13 @@ protected:
         return widget && widget->isVisible() ? widget : nullptr;
     }
 
+    template <typename Widget = QAbstractButton>
+    Widget* find(const std::string& identifier) {
+        return platform::ui::findByAccessibilityIdentifier<Widget>(&window, identifier);
+    }
+
     AppCoordinatorFixture fakes;
+    std::shared_ptr<RecordingTabBarClickTracking> clicks = std::make_shared<RecordingTabBarClickTracking>();
     platform::ui::Window window;
     std::unique_ptr<DesktopNavigation> navigation;
 };
@@ -68,6 +83,90 @@ TEST_F(DesktopNavigationTest, Start_ShowsFiveTabsAndATapSwitchesThem) {
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_NE(shown("vod.evidavozide.sports.notBuilt"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, TabBar_IsTheAppsOwn_ItsBurgerOpensTheMenuAndTheCoordinatorClosesIt) {
+    auto* tabs = dynamic_cast<ZNTTabBarController*>(startedTabBar());
+    ASSERT_NE(tabs, nullptr);
+    for (std::size_t i = 0; i < kAllTabBarItemTypes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(dynamic_cast<ZNTNavigationController*>(tabs->viewControllers()[i].get()), nullptr);
+        auto* item = find(accessibilityIdentifier(kAllTabBarItemTypes[i]));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text().toStdString(), title(kAllTabBarItemTypes[i]));
+    }
+
+    auto* burger = find(kMenuBurgerButtonIdentifier);
+    ASSERT_TRUE(burger != nullptr && burger->isVisible());
+    QTest::mouseClick(burger, Qt::LeftButton);
+    EXPECT_EQ(tabs->menuOriginX(), 0);
+
+    // A destination from the menu closes it and lands on the selected tab.
+    navigation->coordinator()->navigate(AppDestination::Map{});
+    EXPECT_LT(tabs->menuOriginX(), 0);
+    EXPECT_NE(shown("vod.evidavozide.map.notBuilt"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, RatingDestination_AsksThroughTheTabBarAndTheAnswerReachesItsPresenter) {
+    ASSERT_NE(startedTabBar(), nullptr);
+    navigation->coordinator()->navigate(AppDestination::Rating{});
+    auto* yes = find("alert.action.0");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->text().toStdString(), R::string::appRating::firstPopupButtonsYes());
+    QTest::mouseClick(yes, Qt::LeftButton);
+    EXPECT_EQ(clicks->clicks, (std::vector<RecordingTabBarClickTracking::Click>{{{"notation"}, 5, "oui"}}));
+}
+
+TEST_F(DesktopNavigationTest, KowletLink_ItsPopInsRouteBackThroughTheCoordinatorOnceGone) {
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::string title;
+        std::string primary;
+        int selectedAfterLink;
+        bool pageShownAfterPrimary;
+    };
+    for (const Case& c : {Case{"enabled", true, R::string::kow::popupTitle(), R::string::kow::popupGo(), 2, true},
+                          Case{"disabled", false, R::string::kow::errorTitle(), R::string::kow::popupCancel(), 0, false}}) {
+        SCOPED_TRACE(c.name);
+        fakes.config.setValue("kowlet_isEnabled", c.enabled);
+        fakes.useCases->kow.reset();
+        auto* tabs = startedTabBar();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(find("vod.evidavozide.sports.tabbar.item"), Qt::LeftButton);
+
+        navigation->coordinator()->navigate(AppDestination::KowLink{"https://kow.quorva.fr/t"});
+        EXPECT_EQ(tabs->selectedIndex(), c.selectedAfterLink);
+        auto* title = find<QLabel>("errorAlert.title");
+        ASSERT_TRUE(title != nullptr && title->isVisible());
+        EXPECT_EQ(title->text().toStdString(), c.title);
+        auto* primary = find("errorAlert.primaryButton");
+        ASSERT_NE(primary, nullptr);
+        EXPECT_EQ(primary->text(), QString::fromStdString(c.primary).toUpper());
+        QTest::mouseClick(primary, Qt::LeftButton);
+
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("errorAlert.title") == nullptr; }));
+        EXPECT_EQ(shown("vod.evidavozide.kowPage.notBuilt") != nullptr, c.pageShownAfterPrimary);
+        EXPECT_EQ(fakes.useCases->kow.has_value(), c.enabled);
+        EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(DesktopNavigationTest, CoordinatorMessagePopIn_RunsThePrimaryActionBeforeItGoes) {
+    ASSERT_NE(startedTabBar(), nullptr);
+    const auto tabs = navigation->coordinator()->tabBar();
+    for (const char* button : {"errorAlert.primaryButton", "errorAlert.secondaryButton"}) {
+        SCOPED_TRACE(button);
+        std::vector<bool> primaryRanWhileShown;
+        tabs->showErrorAlert("Notifications", "Autorisez-les dans les réglages.", "Réglages",
+                             [&] { primaryRanWhileShown.push_back(shown("errorAlert.title") != nullptr); }, "Annuler");
+        ASSERT_NE(find<QLabel>("errorAlert.title"), nullptr);
+        EXPECT_EQ(find("errorAlert.secondaryButton")->text(), "ANNULER");
+        QTest::mouseClick(find(button), Qt::LeftButton);
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("errorAlert.title") == nullptr; }));
+        EXPECT_EQ(primaryRanWhileShown,
+                  std::string(button) == "errorAlert.primaryButton" ? std::vector<bool>{true} : std::vector<bool>{});
+    }
 }
 
 TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {

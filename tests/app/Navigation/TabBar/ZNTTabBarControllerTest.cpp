@@ -254,7 +254,8 @@ TEST_F(ZNTTabBarControllerTest, MessagePopIn_ButtonsRunTheirActionsOnceTheAlertI
         const char* button;
         std::vector<std::string> ran;
     };
-    for (const Case& c : {Case{"primary", "alert.action.0", {"go"}}, Case{"secondary", "alert.action.1", {"cancel"}}}) {
+    for (const Case& c : {Case{"primary", "errorAlert.primaryButton", {"go"}},
+                          Case{"secondary", "errorAlert.secondaryButton", {"cancel"}}}) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> ran;
         bool alertGoneWhenRun = false;

@@ -123,10 +123,10 @@ TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoI
     EXPECT_TRUE(evaluate(*screen, "localStorage.getItem('sitename')").isNull());
 
     // The loader goes 0.3 s after the end of the load; the bar closes the presented page.
-    EXPECT_NE(screen->loadingView(), nullptr);
+    EXPECT_NE(screen->loadingView, nullptr);
     queue->advance(std::chrono::milliseconds(300));
     queue->runUntilIdle();
-    EXPECT_EQ(screen->loadingView(), nullptr);
+    EXPECT_EQ(screen->loadingView, nullptr);
     auto* bar = platform::ui::findByAccessibilityIdentifier<QAbstractButton>(screen->view(),
                                                                              "vod.evidavozide.webview.closeButton");
     ASSERT_NE(bar, nullptr);
@@ -197,10 +197,10 @@ TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {
     EXPECT_EQ(failing->errorView()->message(), std::optional<QString>("Réessayez plus tard."));
     queue->advance(std::chrono::milliseconds(300));
     queue->runUntilIdle();
-    EXPECT_EQ(failing->loadingView(), nullptr);
+    EXPECT_EQ(failing->loadingView, nullptr);
     QTest::mouseClick(failing->errorView()->button(), Qt::LeftButton);
     EXPECT_EQ(failing->errorView(), nullptr);
-    EXPECT_NE(failing->loadingView(), nullptr);
+    EXPECT_NE(failing->loadingView, nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/app/Utils/PopIn/PopInTestScreen.h"
 
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/BarButtonItem.h"
@@ -129,7 +130,13 @@ TEST_F(ZNTAlertViewControllerTest, EachAppearanceRunsOnShow_AndAScreenPushedAbov
     ASSERT_NE(alert->navigationItem().backBarButtonItem(), nullptr);
     EXPECT_EQ(alert->navigationItem().backBarButtonItem()->title(), "");
 
-    navigation->pushViewController(std::make_shared<ContentScreen>(), false);
+    // A screen pushed above that shows its bar gets the app's: the brand gradient, white tint.
+    auto above = std::make_shared<ContentScreen>();
+    navigation->pushViewController(above, false);
+    navigation->setNavigationBarHidden(false, false);
+    ASSERT_NE(std::dynamic_pointer_cast<ZNTNavigationController>(navigation), nullptr);
+    EXPECT_FALSE(navigation->navigationBar()->backgroundImage().isNull());
+    EXPECT_EQ(navigation->navigationBar()->tintColor(), ResourceLookup::color(R::color::content_White()).value());
     navigation->popViewController(false);
 
     EXPECT_EQ(shows, 2);
