@@ -1,5 +1,7 @@
 #include "ConfigurationChain.h"
 
+#include "FuzzDriver.h"
+
 #include "app/Utils/Configuration/DeploymentConfiguration.h"
 #include "app/Utils/Configuration/FirebaseRemoteConfigDataSource.h"
 #include "app/Utils/Configuration/RemoteConfigDefaults.h"
@@ -38,24 +40,39 @@ const quorva::DeploymentConfiguration& deployment() {
 
 }  // namespace
 
-ConfigurationChain::ConfigurationChain(std::optional<std::filesystem::path> storageFile)
+ConfigurationChain::ConfigurationChain()
     : queue(std::make_shared<platform::ManualQueue>()),
       transport(std::make_shared<ScriptedTransport>()),
       client(std::make_shared<platform::RemoteConfig>(deployment().remoteConfigUrl, transport, queue, queue->clock(),
-                                                      std::move(storageFile))),
+                                                      std::nullopt)),
       repository(std::make_shared<quorva::FirebaseRemoteConfigRepository>(
           std::make_shared<quorva::FirebaseRemoteConfigDataSource>(client, std::make_shared<Offline>()), client,
           quorva::RemoteConfigDefaults(deployment()))),
       configuration(std::make_shared<quorva::ConfigurationUseCase>(repository, std::make_shared<NoInfo>(),
                                                                    std::make_shared<WidgetConfig>())) {
     repository->setDefaults();
+    client->setConfigSettings({std::chrono::seconds(0), client->configSettings().fetchTimeout});
 }
 
-void ConfigurationChain::fetch(const std::string& body) {
+bool ConfigurationChain::fetch(const std::string& body) {
+    if (!answer(R"({"entries":{}})")) fail("an empty remote configuration was refused");
+    return answer(body);
+}
+
+bool ConfigurationChain::answer(const std::string& body) {
     transport->response.statusCode = 200;
     transport->response.body = body;
-    configuration->fetchAndActivate([](auto) {});
+    std::optional<bool> activated;
+    configuration->fetchAndActivate([&activated](const auto& result) { activated = result.isSuccess(); });
     queue->runUntilIdle();
+    if (!activated) fail("a remote configuration fetch never completed");
+    return *activated;
+}
+
+std::shared_ptr<platform::RemoteConfig> storedRemoteConfig(const std::filesystem::path& storageFile) {
+    auto queue = std::make_shared<platform::ManualQueue>();
+    return std::make_shared<platform::RemoteConfig>(deployment().remoteConfigUrl, std::make_shared<ScriptedTransport>(),
+                                                    queue, queue->clock(), storageFile);
 }
 
 void ConfigurationChain::readEverything() const {

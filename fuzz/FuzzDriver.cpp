@@ -2,7 +2,11 @@
 
 #include "Coverage.h"
 
+#include "platform/sdk/CrashReporter.h"
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,9 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -49,13 +56,24 @@ struct Options {
     std::size_t maxNesting = 0;
     // Long enough for a sanitizer's report on a busy machine.
     unsigned timeoutSeconds = 60;
+    unsigned jobs = 1;
     std::vector<std::filesystem::path> replay;
+};
+
+// What one worker has done so far, in memory shared with the process that forked it, so the
+// counts survive a worker that dies on a crash.
+struct Tally {
+    std::atomic<std::uint64_t> inputs{0};
+    std::atomic<std::uint64_t> failures{0};
+    // Set by the crash handlers: the worker's death is already counted.
+    std::atomic<bool> crashCounted{false};
 };
 
 // What a fatal signal or a sanitizer's death needs, prepared before any input runs.
 struct CrashState {
     const std::string* input = nullptr;
     char directory[4096] = {};
+    Tally* tally = nullptr;
 };
 
 CrashState g_crash;
@@ -63,8 +81,10 @@ CrashState g_crash;
 void usage(std::string_view name) {
     std::cerr << "usage: fuzz-" << name
               << " [--runs N] [--seconds S] [--seed X] [--corpus DIR] [--crashes DIR]\n"
-                 "       [--max-length BYTES] [--max-nesting LEVELS] [--timeout SECONDS] [FILE...]\n"
+                 "       [--max-length BYTES] [--max-nesting LEVELS] [--timeout SECONDS] [--jobs N] [FILE...]\n"
                  "Without --runs or --seconds it runs 1000000 inputs. FILEs are replayed once each.\n"
+                 "--jobs runs N forked workers with seeds X, X+1...: --runs is shared out among them,\n"
+                 "--seconds holds for each; their counts are summed.\n"
                  "--max-nesting skips inputs whose brackets nest deeper than LEVELS.\n";
 }
 
@@ -103,16 +123,25 @@ void saveCurrentInput(const char* reason) {
     }
 }
 
-void onSanitizerDeath() { saveCurrentInput("sanitizer report"); }
+// A fatal failure: saved and counted, as the process is about to end.
+void saveFatalInput(const char* reason) {
+    if (g_crash.tally != nullptr) {
+        g_crash.tally->failures.fetch_add(1);
+        g_crash.tally->crashCounted.store(true);
+    }
+    saveCurrentInput(reason);
+}
+
+void onSanitizerDeath() { saveFatalInput("sanitizer report"); }
 
 // The abort shows, through the sanitizer, where the input was stuck.
 void onTimeout(int) {
-    saveCurrentInput("input ran longer than the time-out");
+    saveFatalInput("input ran longer than the time-out");
     std::abort();
 }
 
 void onTerminate() {
-    saveCurrentInput("std::terminate");
+    saveFatalInput("std::terminate");
     std::abort();
 }
 
@@ -145,6 +174,9 @@ std::optional<Options> parseOptions(int argc, char** argv, const FuzzTarget& tar
                 options.maxNesting = std::stoull(value().value());
             } else if (argument == "--timeout") {
                 options.timeoutSeconds = static_cast<unsigned>(std::stoul(value().value()));
+            } else if (argument == "--jobs") {
+                options.jobs = static_cast<unsigned>(std::stoul(value().value()));
+                if (options.jobs == 0 || options.jobs > 64) return std::nullopt;
             } else if (argument == "--help" || argument == "-h" || argument.starts_with("--")) {
                 return std::nullopt;
             } else {
@@ -223,6 +255,9 @@ public:
             escaped = "escaped exception of unknown type";
         }
         ::alarm(0);
+        // The crash reporter keeps every error the readers record; over a million inputs the
+        // list would outgrow the memory, so each input starts from an empty one.
+        platform::CrashReporter::shared().reset();
         if (!escaped) return true;
         saveCurrentInput(escaped->c_str());
         return false;
@@ -259,27 +294,18 @@ int replay(const FuzzTarget& target, const Options& options) {
     return failures == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-void fail(std::string_view what) {
-    const std::string reason = "broken invariant: " + std::string(what);
-    saveCurrentInput(reason.c_str());
-    std::abort();
+std::string formatSeconds(Clock::duration duration) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double>(duration).count());
+    return text;
 }
 
-int runFuzzer(int argc, char** argv, const FuzzTarget& target) {
-    const auto parsed = parseOptions(argc, argv, target);
-    if (!parsed) {
-        usage(target.name);
-        return 2;
-    }
-    const Options& options = *parsed;
-    installHandlers(options);
-    if (!options.replay.empty()) return replay(target, options);
-
+// Runs the seeds, then mutations of the inputs that reached new code, until the options' runs
+// or seconds are spent; prints its lines prefixed by `label`. Returns the failures.
+std::uint64_t fuzzLoop(const FuzzTarget& target, const Options& options, const std::string& label, Tally& tally) {
     std::vector<std::string> corpus = readCorpus(options.corpus);
     if (corpus.empty()) {
-        std::cerr << "fuzz-" << target.name << ": no seeds in " << options.corpus << ", starting from nothing\n";
+        std::cerr << label << ": no seeds in " << options.corpus << ", starting from nothing\n";
         corpus.emplace_back();
     }
     Mutator mutator(options.seed, target.kind, options.maxLength);
@@ -288,14 +314,20 @@ int runFuzzer(int argc, char** argv, const FuzzTarget& target) {
     Runner runner(target, options);
     std::uint64_t count = 0;
     std::uint64_t skipped = 0;
-    std::size_t failures = 0;
+    std::uint64_t failures = 0;
+    const auto counted = [&](bool passed) {
+        if (!passed) {
+            ++failures;
+            tally.failures.fetch_add(1, std::memory_order_relaxed);
+        }
+        tally.inputs.store(++count, std::memory_order_relaxed);
+    };
     for (const auto& seed : corpus) {
-        if (!runner.execute(seed)) ++failures;
+        counted(runner.execute(seed));
         Coverage::recordNewEdges();
-        ++count;
     }
-    std::cout << "fuzz-" << target.name << ": seed " << options.seed << ", " << corpus.size() << " seeds, "
-              << mutator.tokenCount() << " tokens, " << Coverage::edgeCount() << " edges" << std::endl;
+    std::cout << label << ": seed " << options.seed << ", " << corpus.size() << " seeds, " << mutator.tokenCount()
+              << " tokens, " << Coverage::edgeCount() << " edges" << std::endl;
 
     const auto start = Clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
@@ -308,23 +340,98 @@ int runFuzzer(int argc, char** argv, const FuzzTarget& target) {
             ++skipped;
             continue;
         }
-        if (!runner.execute(input)) ++failures;
+        counted(runner.execute(input));
         if (Coverage::recordNewEdges() && corpus.size() < kMaxCorpusSize) corpus.push_back(std::move(input));
-        ++count;
         if (count == nextPowerReport || Clock::now() >= nextReport) {
             if (count == nextPowerReport) nextPowerReport *= 2;
             nextReport = Clock::now() + std::chrono::seconds(30);
-            std::cout << "#" << count << " corpus " << corpus.size() << " edges " << Coverage::edgeCount() << " "
-                      << static_cast<std::uint64_t>(static_cast<double>(count) / std::max(elapsed(), 1e-3))
+            std::cout << label << " #" << count << " corpus " << corpus.size() << " edges " << Coverage::edgeCount()
+                      << " " << static_cast<std::uint64_t>(static_cast<double>(count) / std::max(elapsed(), 1e-3))
                       << " inputs/s" << std::endl;
         }
     }
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1f", elapsed());
-    std::cout << "fuzz-" << target.name << ": " << seconds << " s, corpus " << corpus.size() << ", edges "
+    std::cout << label << ": " << formatSeconds(Clock::now() - start) << " s, corpus " << corpus.size() << ", edges "
               << Coverage::edgeCount() << (skipped ? ", " + std::to_string(skipped) + " too deep skipped" : "")
-              << "\n"
-              << count << " inputs, " << failures << " failures" << std::endl;
+              << ", " << count << " inputs, " << failures << " failures" << std::endl;
+    return failures;
+}
+
+// Forks the workers, each on its own seed and share of the runs, and sums their tallies once
+// they have all ended. A worker that died without its handlers counting the death (killed from
+// outside, out of memory) counts as one failure.
+int runWorkers(const FuzzTarget& target, const Options& options) {
+    const unsigned jobs = options.jobs;
+    void* shared = ::mmap(nullptr, sizeof(Tally) * jobs, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::cerr << "fuzz-" << target.name << ": cannot share memory with the workers\n";
+        return 2;
+    }
+    Tally* tallies = new (shared) Tally[jobs];
+    const auto start = Clock::now();
+    std::cout.flush();
+    std::vector<pid_t> workers;
+    for (unsigned i = 0; i < jobs; ++i) {
+        const pid_t pid = ::fork();
+        if (pid < 0) {
+            std::cerr << "fuzz-" << target.name << ": cannot start worker " << i << "\n";
+            break;
+        }
+        if (pid == 0) {
+            Options own = options;
+            own.seed = options.seed + i;
+            if (options.runs) own.runs = *options.runs / jobs + (i < *options.runs % jobs ? 1 : 0);
+            g_crash.tally = &tallies[i];
+            const auto failures = fuzzLoop(target, own, "fuzz-" + std::string(target.name) + "[" + std::to_string(i) + "]",
+                                           tallies[i]);
+            std::exit(failures == 0 ? 0 : 1);
+        }
+        workers.push_back(pid);
+    }
+    std::uint64_t inputs = 0;
+    std::uint64_t failures = 0;
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+        int status = 0;
+        while (::waitpid(workers[i], &status, 0) < 0 && errno == EINTR) {
+        }
+        const bool ended = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+        if (!ended && !tallies[i].crashCounted.load()) {
+            tallies[i].failures.fetch_add(1);
+            std::cerr << "fuzz-" << target.name << "[" << i << "]: ended abnormally (status " << status << ")\n";
+        }
+        inputs += tallies[i].inputs.load();
+        failures += tallies[i].failures.load();
+    }
+    std::cout << "fuzz-" << target.name << ": " << workers.size() << " workers, " << formatSeconds(Clock::now() - start)
+              << " s\n"
+              << inputs << " inputs, " << failures << " failures" << std::endl;
+    const bool allStarted = workers.size() == jobs;
+    ::munmap(shared, sizeof(Tally) * jobs);
+    return failures == 0 && allStarted ? 0 : 1;
+}
+
+}  // namespace
+
+void fail(std::string_view what) {
+    const std::string reason = "broken invariant: " + std::string(what);
+    saveFatalInput(reason.c_str());
+    std::abort();
+}
+
+int runFuzzer(int argc, char** argv, const FuzzTarget& target) {
+    const auto parsed = parseOptions(argc, argv, target);
+    if (!parsed) {
+        usage(target.name);
+        return 2;
+    }
+    const Options& options = *parsed;
+    installHandlers(options);
+    if (!options.replay.empty()) return replay(target, options);
+    if (options.jobs > 1) return runWorkers(target, options);
+
+    Tally tally;
+    g_crash.tally = &tally;
+    const auto failures = fuzzLoop(target, options, "fuzz-" + std::string(target.name), tally);
+    std::cout << tally.inputs.load() << " inputs, " << failures << " failures" << std::endl;
     return failures == 0 ? 0 : 1;
 }
 

@@ -2,8 +2,8 @@
 // cart read back (JSON).
 #include "FuzzDriver.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartAnswerCheck.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartRemoteDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartAnswerCheck.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
 
 namespace {
 

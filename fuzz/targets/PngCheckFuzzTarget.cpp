@@ -1,7 +1,7 @@
 // The code image check of the remote cart service's answer.
 #include "FuzzDriver.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Remote/ServiceCartAnswerCheck.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartAnswerCheck.h"
 
 namespace {
 

@@ -15,16 +15,19 @@ void readKeys(const platform::RemoteConfig& client) {
 }
 
 void run(const std::string& input) {
-    {
-        fuzz::ConfigurationChain fetched;
-        fetched.fetch(input);
+    // Built once: every fetch starts again from the defaults alone.
+    static fuzz::ConfigurationChain fetched;
+    static bool defaultsRead = false;
+    // A refused document leaves the defaults alone, which read the same after every input.
+    if (fetched.fetch(input) || !defaultsRead) {
         fetched.readEverything();
         readKeys(*fetched.client);
+        defaultsRead = true;
     }
     // The same bytes as the file the client keeps between runs.
-    const auto storage = fuzz::Scratch::freshFolder("remoteconfig") / "remote-config.json";
+    static const auto storage = fuzz::Scratch::freshFolder("remoteconfig") / "remote-config.json";
     fuzz::Scratch::writeFile(storage, input);
-    readKeys(*fuzz::ConfigurationChain(storage).client);
+    readKeys(*fuzz::storedRemoteConfig(storage));
 }
 
 }  // namespace

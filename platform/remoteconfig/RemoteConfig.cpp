@@ -19,7 +19,11 @@ std::int64_t toMilliseconds(Date date) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count();
 }
 
-Date fromMilliseconds(std::int64_t milliseconds) {
+// A stored time before the epoch or beyond what a date holds is no fetch time: reading it would
+// overflow, and so would the interval from it to now.
+std::optional<Date> fromMilliseconds(std::int64_t milliseconds) {
+    constexpr auto latest = std::chrono::duration_cast<std::chrono::milliseconds>(Date::duration::max()).count();
+    if (milliseconds < 0 || milliseconds > latest) return std::nullopt;
     return Date(std::chrono::duration_cast<Date::duration>(std::chrono::milliseconds(milliseconds)));
 }
 

@@ -72,5 +72,31 @@ TEST_F(RemoteConfigTest, Storage_ReplacedAtomicallyOwnerOnlyAndLeftoversRemovedA
     EXPECT_EQ(open()->configValue("a").stringValue(), "1");
 }
 
+TEST_F(RemoteConfigTest, Storage_FetchTimeNoDateCanHoldReadsAsNeverFetched) {
+    const Date anHourAgo = clock->date() - std::chrono::hours(1);
+    struct Case {
+        std::string stored;
+        std::optional<Date> lastFetch;
+        RemoteConfigFetchAndActivateStatus next;
+    };
+    const Case cases[] = {
+        {"17650000000128", std::nullopt, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote},
+        {"9223372036854775807", std::nullopt, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote},
+        {"-9223372036854775807", std::nullopt, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote},
+        {"-1", std::nullopt, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote},
+        {std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(anHourAgo.time_since_epoch()).count()),
+         anHourAgo, RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData},
+    };
+    for (const auto& [stored, lastFetch, next] : cases) {
+        SCOPED_TRACE(stored);
+        writeTextFile(storage, R"({"activated": {"kept": "5.5"}, "lastFetchTime": )" + stored + "}");
+        auto client = open();
+        EXPECT_EQ(client->lastFetchTime(), lastFetch);
+        EXPECT_EQ(client->configValue("kept").stringValue(), "5.5");
+        transport->respond(200, R"({"entries": {"kept": "6"}})");
+        EXPECT_EQ(fetch(*client).first, next);
+    }
+}
+
 }  // namespace
 }  // namespace platform
