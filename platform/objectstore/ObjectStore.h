@@ -112,6 +112,7 @@ private:
 
     ObjectStoreConfiguration m_configuration;
     std::unique_ptr<SqliteConnection> m_connection;
+    // Held around every use of m_connection, which is opened without SQLite's own mutex.
     std::recursive_mutex m_mutex;
     std::vector<const ObjectClass*> m_classes;
     std::map<const ObjectClass*, std::vector<Reference>> m_references;
