@@ -187,6 +187,7 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    // The object store's side runs first, so its file is there to copy from.
     copyTables(db, directory / "db.realm",
                "'OddsBettingValidatedBetSlipRealmModel', 'OddsBettingValidatedBetSlipRealmModel_betList',"
                " 'OddsBettingValidatedBetRealmModel', 'OddsBettingValidatedBetResultRealmModel'");
