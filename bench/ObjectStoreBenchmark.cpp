@@ -109,6 +109,62 @@ void exec(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
 }
 
+// One statement, prepared once.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK) std::abort();
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& text(int i, const std::string& v) {
+        sqlite3_bind_text(m_statement, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        return *this;
+    }
+    Statement& integer(int i, std::int64_t v) {
+        sqlite3_bind_int64(m_statement, i, v);
+        return *this;
+    }
+    Statement& real(int i, double v) {
+        sqlite3_bind_double(m_statement, i, v);
+        return *this;
+    }
+    Statement& date(int i, platform::Date v) {
+        return integer(i, std::chrono::duration_cast<std::chrono::nanoseconds>(v.time_since_epoch()).count());
+    }
+    void run() {
+        if (sqlite3_step(m_statement) != SQLITE_DONE) std::abort();
+        sqlite3_reset(m_statement);
+    }
+    bool row() { return sqlite3_step(m_statement) == SQLITE_ROW; }
+    void reset() { sqlite3_reset(m_statement); }
+    std::int64_t integerAt(int i) const { return sqlite3_column_int64(m_statement, i); }
+    double realAt(int i) const { return sqlite3_column_double(m_statement, i); }
+    std::string textAt(int i) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i))) : std::string();
+    }
+    platform::Date dateAt(int i) const { return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(std::chrono::nanoseconds(integerAt(i))); }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Creates in `db` the named tables (an SQL list of quoted names) with their indexes exactly as
+// the object store's file `model` defines them, so both sides write into the same tables.
+void copyTables(sqlite3* db, const std::filesystem::path& model, const std::string& tables) {
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(model.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    {
+        Statement schema(source, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND tbl_name IN (" + tables +
+                                     ") ORDER BY type DESC");
+        while (schema.row()) exec(db, schema.textAt(0).c_str());
+    }
+    sqlite3_close(source);
+}
+
 struct PlainBet {
     std::string id;
     std::int64_t eventId;
@@ -130,65 +186,37 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     removeStore(file);
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
-    exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-             "CREATE TABLE slip (id TEXT UNIQUE, privateType INTEGER, totalWinnings REAL, combinedStake INTEGER,"
-             " validationDate INTEGER, serviceCartUId TEXT);"
-             "CREATE TABLE bet (id TEXT UNIQUE, marketId INTEGER, eventId INTEGER, eventName TEXT, marketLabel TEXT,"
-             " odds REAL, selectedOutcome TEXT, outcomePos INTEGER, startTs INTEGER, finTs INTEGER, result TEXT,"
-             " sportName TEXT, compName TEXT);"
-             "CREATE TABLE result (id TEXT UNIQUE, lastUpdated INTEGER, privateOutcomeResult INTEGER, score TEXT);"
-             "CREATE TABLE slip_bets (owner TEXT, position INTEGER, target TEXT, PRIMARY KEY (owner, position));");
-    sqlite3_stmt* insertSlip = nullptr;
-    sqlite3_stmt* insertBet = nullptr;
-    sqlite3_stmt* insertResult = nullptr;
-    sqlite3_stmt* insertLink = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO slip VALUES (?, ?, ?, ?, ?, ?)", -1, &insertSlip, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO bet VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &insertBet, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO result VALUES (?, ?, ?, ?)", -1, &insertResult, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO slip_bets VALUES (?, ?, ?)", -1, &insertLink, nullptr);
-    auto text = [](sqlite3_stmt* s, int i, const std::string& v) { sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT); };
-    auto nanos = [](platform::Date d) { return static_cast<sqlite3_int64>(d.time_since_epoch().count()); };
-    auto done = [](sqlite3_stmt* s) {
-        if (sqlite3_step(s) != SQLITE_DONE) std::abort();
-        sqlite3_reset(s);
-    };
+    exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    // The object store's side runs first, so its file is there to copy from.
+    copyTables(db, directory / "db.realm",
+               "'OddsBettingValidatedBetSlipRealmModel', 'OddsBettingValidatedBetSlipRealmModel_betList',"
+               " 'OddsBettingValidatedBetRealmModel', 'OddsBettingValidatedBetResultRealmModel'");
+    // The columns left out take the same defaults the object store writes.
+    Statement insertSlip(db, "INSERT INTO OddsBettingValidatedBetSlipRealmModel (id, privateType, totalWinnings,"
+                             " combinedStake, validationDate, serviceCartUId) VALUES (?, ?, ?, ?, ?, ?)");
+    Statement insertBet(db, "INSERT INTO OddsBettingValidatedBetRealmModel (id, marketId, eventId, eventName, marketLabel,"
+                            " odds, selectedOutcome, outcomePos, startTs, finTs, result, sportName, compName)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement insertResult(db, "INSERT INTO OddsBettingValidatedBetResultRealmModel (id, lastUpdated,"
+                               " privateOutcomeResult, score) VALUES (?, ?, ?, ?)");
+    Statement insertLink(db, "INSERT INTO OddsBettingValidatedBetSlipRealmModel_betList (owner, position, target)"
+                             " VALUES (?, ?, ?)");
 
     const auto start = std::chrono::steady_clock::now();
     exec(db, "BEGIN IMMEDIATE");
     for (const auto& slip : slips) {
-        text(insertSlip, 1, slip.id);
-        sqlite3_bind_int64(insertSlip, 2, slip.privateType);
-        sqlite3_bind_double(insertSlip, 3, slip.totalWinnings);
-        sqlite3_bind_int64(insertSlip, 4, slip.combinedStake);
-        sqlite3_bind_int64(insertSlip, 5, nanos(slip.validationDate));
-        text(insertSlip, 6, slip.serviceCartUId);
-        done(insertSlip);
+        insertSlip.text(1, slip.id).integer(2, slip.privateType).real(3, slip.totalWinnings).integer(4, slip.combinedStake)
+            .date(5, slip.validationDate).text(6, slip.serviceCartUId).run();
         for (std::size_t i = 0; i < slip.betList.size(); ++i) {
             const auto& bet = slip.betList[i];
             const auto& result = *bet.result;
-            text(insertResult, 1, result.id);
-            sqlite3_bind_int64(insertResult, 2, nanos(result.lastUpdated));
-            sqlite3_bind_int64(insertResult, 3, result.privateOutcomeResult);
-            text(insertResult, 4, result.score);
-            done(insertResult);
-            text(insertBet, 1, bet.id);
-            sqlite3_bind_int64(insertBet, 2, bet.marketId);
-            sqlite3_bind_int64(insertBet, 3, bet.eventId);
-            text(insertBet, 4, bet.eventName);
-            text(insertBet, 5, bet.marketLabel);
-            sqlite3_bind_double(insertBet, 6, bet.odds);
-            text(insertBet, 7, bet.selectedOutcome);
-            sqlite3_bind_int64(insertBet, 8, bet.outcomePos);
-            sqlite3_bind_int64(insertBet, 9, nanos(bet.startTs));
-            sqlite3_bind_int64(insertBet, 10, nanos(bet.finTs));
-            text(insertBet, 11, result.id);
-            text(insertBet, 12, bet.sportName);
-            text(insertBet, 13, bet.compName);
-            done(insertBet);
-            text(insertLink, 1, slip.id);
-            sqlite3_bind_int64(insertLink, 2, static_cast<sqlite3_int64>(i));
-            text(insertLink, 3, bet.id);
-            done(insertLink);
+            insertResult.text(1, result.id).date(2, result.lastUpdated).integer(3, result.privateOutcomeResult)
+                .text(4, result.score).run();
+            insertBet.text(1, bet.id).integer(2, bet.marketId).integer(3, bet.eventId).text(4, bet.eventName)
+                .text(5, bet.marketLabel).real(6, bet.odds).text(7, bet.selectedOutcome).integer(8, bet.outcomePos)
+                .date(9, bet.startTs).date(10, bet.finTs).text(11, result.id).text(12, bet.sportName)
+                .text(13, bet.compName).run();
+            insertLink.text(1, slip.id).integer(2, static_cast<std::int64_t>(i)).text(3, bet.id).run();
         }
     }
     exec(db, "COMMIT");
@@ -197,9 +225,11 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT slip.id, slip.totalWinnings, bet.id, bet.eventId, bet.eventName, bet.odds, result.id,"
-                       " result.privateOutcomeResult, result.score FROM slip"
-                       " JOIN slip_bets ON slip_bets.owner = slip.id JOIN bet ON bet.id = slip_bets.target"
-                       " LEFT JOIN result ON result.id = bet.result ORDER BY slip.rowid, slip_bets.position",
+                       " result.privateOutcomeResult, result.score FROM OddsBettingValidatedBetSlipRealmModel slip"
+                       " JOIN OddsBettingValidatedBetSlipRealmModel_betList slip_bets ON slip_bets.owner = slip.id"
+                       " JOIN OddsBettingValidatedBetRealmModel bet ON bet.id = slip_bets.target"
+                       " LEFT JOIN OddsBettingValidatedBetResultRealmModel result ON result.id = bet.result"
+                       " ORDER BY slip.rowid, slip_bets.position",
                        -1, &query, nullptr);
     auto column = [](sqlite3_stmt* s, int i) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i))); };
     while (sqlite3_step(query) == SQLITE_ROW) {
@@ -211,8 +241,8 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
     if (read.size() != slips.size() || read.back().bets.size() != betsPerSlip) std::abort();
-    for (auto* statement : {insertSlip, insertBet, insertResult, insertLink, query}) sqlite3_finalize(statement);
-    sqlite3_close(db);
+    sqlite3_finalize(query);
+    sqlite3_close_v2(db);  // closes once the insert statements are finalized, at the end of this scope
     return seconds(elapsed);
 }
 
@@ -266,49 +296,6 @@ double runCartObjectStore(const std::filesystem::path& directory, quorva::CartRe
     return seconds(elapsed);
 }
 
-// One statement, prepared once.
-class Statement {
-public:
-    Statement(sqlite3* db, const std::string& sql) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK) std::abort();
-    }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& text(int i, const std::string& v) {
-        sqlite3_bind_text(m_statement, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
-        return *this;
-    }
-    Statement& integer(int i, std::int64_t v) {
-        sqlite3_bind_int64(m_statement, i, v);
-        return *this;
-    }
-    Statement& real(int i, double v) {
-        sqlite3_bind_double(m_statement, i, v);
-        return *this;
-    }
-    Statement& date(int i, platform::Date v) {
-        return integer(i, std::chrono::duration_cast<std::chrono::nanoseconds>(v.time_since_epoch()).count());
-    }
-    void run() {
-        if (sqlite3_step(m_statement) != SQLITE_DONE) std::abort();
-        sqlite3_reset(m_statement);
-    }
-    bool row() { return sqlite3_step(m_statement) == SQLITE_ROW; }
-    void reset() { sqlite3_reset(m_statement); }
-    std::int64_t integerAt(int i) const { return sqlite3_column_int64(m_statement, i); }
-    double realAt(int i) const { return sqlite3_column_double(m_statement, i); }
-    std::string textAt(int i) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, i));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, i))) : std::string();
-    }
-    platform::Date dateAt(int i) const { return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(std::chrono::nanoseconds(integerAt(i))); }
-
-private:
-    sqlite3_stmt* m_statement = nullptr;
-};
-
 std::string upsert(const std::string& table, const std::vector<std::string>& columns, const std::string& key) {
     std::string names;
     std::string values;
@@ -331,17 +318,10 @@ double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRe
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-    {
-        sqlite3* model = nullptr;
-        if (sqlite3_open_v2((directory / "db.realm").c_str(), &model, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
-        Statement schema(model, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND tbl_name IN ('CartRealmModel',"
-                                " 'CartRealmModel_betList', 'CartBetRealmModel', 'Offer1N2RealmModel', 'MarketRealmModel',"
-                                " 'ButtonRealmModel', 'CompRealmModel', 'SportsRealmModel', 'BetSlipRealmModel_betList',"
-                                " 'CombiBonusCartBetRealmModel') ORDER BY type DESC");
-        while (schema.row()) exec(db, schema.textAt(0).c_str());
-        schema.reset();
-        sqlite3_close(model);
-    }
+    copyTables(db, directory / "db.realm",
+               "'CartRealmModel', 'CartRealmModel_betList', 'CartBetRealmModel', 'Offer1N2RealmModel', 'MarketRealmModel',"
+               " 'ButtonRealmModel', 'CompRealmModel', 'SportsRealmModel', 'BetSlipRealmModel_betList',"
+               " 'CombiBonusCartBetRealmModel'");
     {
         Statement deleteOtherCarts(db, "DELETE FROM CartRealmModel WHERE id <> ?");
         Statement deleteOtherLists(db, "DELETE FROM CartRealmModel_betList WHERE owner <> ?");

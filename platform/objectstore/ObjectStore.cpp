@@ -112,6 +112,22 @@ private:
     std::shared_ptr<std::atomic<bool>> m_alive;
 };
 
+ObjectStore::ReadSnapshot::ReadSnapshot(ObjectStore& store) : m_store(store) {
+    if (!sqlite3_get_autocommit(store.m_connection->handle())) return;  // inside a write already
+    store.m_connection->execute("BEGIN");
+    m_began = true;
+}
+
+ObjectStore::ReadSnapshot::~ReadSnapshot() {
+    if (!m_began) return;
+    sqlite3* handle = m_store.m_connection->handle();
+    // Ending a read cannot lose data; if COMMIT is refused the transaction is dropped instead
+    // so the next write can begin.
+    if (sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(handle)) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 ObjectStore::ObjectStore(ObjectStoreConfiguration configuration) : m_configuration(std::move(configuration)) {}
 
 ObjectStore::~ObjectStore() = default;

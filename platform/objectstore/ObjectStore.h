@@ -76,6 +76,19 @@ private:
         std::function<void()> refresh;
     };
     class Token;
+    // Outside a write, holds one read transaction for its lifetime: a read made of several
+    // statements sees a single committed state, and takes the file's read lock once.
+    class ReadSnapshot {
+    public:
+        explicit ReadSnapshot(ObjectStore& store);
+        ~ReadSnapshot();
+        ReadSnapshot(const ReadSnapshot&) = delete;
+        ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+    private:
+        ObjectStore& m_store;
+        bool m_began = false;
+    };
 
     explicit ObjectStore(ObjectStoreConfiguration configuration);
     void openFile();
@@ -107,11 +120,13 @@ private:
                      std::vector<std::size_t>& deletions, std::vector<std::size_t>& insertions,
                      std::vector<std::pair<std::size_t, std::size_t>>& kept);
 
+    // Runs a read in one snapshot; a failure becomes its error.
     template <class T>
-    static Result<T, ObjectStoreError> guarded(const std::function<T()>& body);
+    Result<T, ObjectStoreError> guarded(const std::function<T()>& body);
 
     ObjectStoreConfiguration m_configuration;
     std::unique_ptr<SqliteConnection> m_connection;
+    // Held around every use of m_connection, which is opened without SQLite's own mutex.
     std::recursive_mutex m_mutex;
     std::vector<const ObjectClass*> m_classes;
     std::map<const ObjectClass*, std::vector<Reference>> m_references;

@@ -12,6 +12,7 @@ namespace platform {
 template <class T>
 Result<T, ObjectStoreError> ObjectStore::guarded(const std::function<T()>& body) {
     try {
+        const ReadSnapshot snapshot(*this);
         return ok(body());
     } catch (const ObjectStoreFailure& failure) {
         return err(failure.error);

@@ -21,8 +21,10 @@ void createOwnerOnly(const std::filesystem::path& path) {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& path, bool readOnly) {
     if (!readOnly) createOwnerOnly(path);
+    // The owning store serialises every use of the connection under its own lock, so SQLite's
+    // per-call mutex would only be taken twice.
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) |
-                      SQLITE_OPEN_FULLMUTEX;
+                      SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const int code = m_db ? sqlite3_extended_errcode(m_db) : rc;

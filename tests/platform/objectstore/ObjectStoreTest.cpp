@@ -130,6 +130,27 @@ TEST_F(ObjectStoreTest, Remove_DropsTheObjectFromListsAndLinks) {
     EXPECT_EQ(s1->bets[1].id, "B3");
 }
 
+// Reads run in a read transaction of their own; it must neither clash with an open write nor
+// outlive a failed read.
+TEST_F(ObjectStoreTest, Read_InsideAWriteOrAfterAFailureLeavesWritesWorking) {
+    auto store = open();
+    ASSERT_TRUE(store->write([&](WriteTransaction& t) {
+        t.add(slip("S1", {bet("B1", snapshot(1))}));
+        auto seen = store->objects<TestSlip>();
+        ASSERT_TRUE(seen.isSuccess()) << seen.error().message;
+        ASSERT_EQ(seen.value().size(), 1u);
+        EXPECT_EQ(seen.value()[0].bets[0].snapshot->snapshotId, 1);
+    }).isSuccess());
+
+    auto failed = store->objects<TestSlip>(Query{std::nullopt, {SortDescriptor{"missing", true}}});
+    ASSERT_TRUE(failed.isFailure());
+    EXPECT_EQ(failed.error().code, ObjectStoreErrorCode::invalidQuery);
+
+    auto written = store->write([&](WriteTransaction& t) { t.add(slip("S2")); });
+    EXPECT_TRUE(written.isSuccess()) << (written.isFailure() ? written.error().message : "");
+    EXPECT_EQ(store->count<TestSlip>().value(), 2u);
+}
+
 TEST_F(ObjectStoreTest, Query_FiltersByValuesAndBacklinkCountsAndSorts) {
     auto store = open();
     ASSERT_TRUE(store->write([&](WriteTransaction& t) {
