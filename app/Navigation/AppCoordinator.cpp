@@ -6,6 +6,7 @@
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
+#include "platform/core/AsciiCase.h"
 #include "widgetshared/AppConstants.h"
 
 #include <algorithm>
@@ -339,9 +340,7 @@ void AppCoordinator::showBatchDebugger() {
 }
 
 void AppCoordinator::openOutsideApp(const platform::Url& url) {
-    std::string scheme = url.scheme().value_or("");
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
     if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
         m_deps.system->open(url);
     } else if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) {

@@ -1,5 +1,6 @@
 #include "app/Navigation/SettingLinkPolicy.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@ namespace quorva {
 
 namespace {
 
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool changesSettings(const AppCoordinatorDestination& destination) {
     return std::holds_alternative<AppDestination::TagCoConfig>(destination) ||
@@ -27,10 +23,10 @@ bool changesSettings(const AppCoordinatorDestination& destination) {
 
 bool isHttpsOnAllowedHost(const std::string& address, const std::vector<std::string>& allowedHosts) {
     const auto url = platform::Url::fromString(address);
-    if (!url || !url->scheme() || lowercased(*url->scheme()) != "https" || !url->host()) return false;
-    const std::string host = lowercased(*url->host());
+    if (!url || !url->scheme() || platform::asciiLowercased(*url->scheme()) != "https" || !url->host()) return false;
+    const std::string host = platform::asciiLowercased(*url->host());
     return std::any_of(allowedHosts.begin(), allowedHosts.end(),
-                       [&](const std::string& allowed) { return lowercased(allowed) == host; });
+                       [&](const std::string& allowed) { return platform::asciiLowercased(allowed) == host; });
 }
 
 std::optional<std::string> settingLinkRefusal(const AppCoordinatorDestination& destination, bool allowsSettingLinks,

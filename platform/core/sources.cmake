@@ -7,5 +7,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.h
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.cpp)
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AsciiCase.h
   ${CMAKE_CURRENT_LIST_DIR}/FileWriting.h
   ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h)

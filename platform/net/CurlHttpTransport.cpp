@@ -1,5 +1,6 @@
 #include "platform/net/CurlHttpTransport.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/FileWriting.h"
 #include "platform/net/TrustedUrlRule.h"
 
@@ -176,12 +177,6 @@ size_t onBody(char* data, size_t size, size_t count, void* userData) {
     return length;
 }
 
-std::string lowercased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 // The first content coding of the answer that the request did not ask for, if any.
 std::optional<std::string> unaskedEncoding(const HttpHeaders& headers, const std::vector<std::string>& accepted) {
@@ -190,11 +185,11 @@ std::optional<std::string> unaskedEncoding(const HttpHeaders& headers, const std
         std::string_view rest = value;
         while (!rest.empty()) {
             const auto comma = rest.find(',');
-            const std::string coding = lowercased(trimmed(rest.substr(0, comma)));
+            const std::string coding = asciiLowercased(trimmed(rest.substr(0, comma)));
             rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
             if (coding.empty() || coding == "identity") continue;
             const bool asked = std::any_of(accepted.begin(), accepted.end(),
-                                           [&](const std::string& a) { return lowercased(a) == coding; });
+                                           [&](const std::string& a) { return asciiLowercased(a) == coding; });
             if (!asked) return coding;
         }
     }
@@ -492,7 +487,7 @@ private:
         const std::string next = target;
         const Url from(current != nullptr ? current : transfer.exchange->request.url);
         const Url to(next);
-        const auto schemeOf = [](const Url& url) { return lowercased(url.scheme().value_or("")); };
+        const auto schemeOf = [](const Url& url) { return asciiLowercased(url.scheme().value_or("")); };
         if ((schemeOf(from) == "https" && schemeOf(to) != "https") || !TrustedUrlRule::admits(to)) {
             return HttpError::withCode(HttpErrorCode::unsupportedURL, "redirect to " + next + " refused");
         }

@@ -1,5 +1,7 @@
 #include "platform/net/TrustedUrlRule.h"
 
+#include "platform/core/AsciiCase.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
@@ -12,18 +14,12 @@ namespace platform {
 
 namespace {
 
-std::string lowercased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 }  // namespace
 
 bool TrustedUrlRule::isLoopbackHost(std::string_view host) {
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    const std::string name = lowercased(host);
+    const std::string name = platform::asciiLowercased(host);
     if (name == "localhost") return true;
     // inet_pton takes the four dotted decimal parts only, nothing before or after them.
     in_addr v4{};
@@ -34,7 +30,7 @@ bool TrustedUrlRule::isLoopbackHost(std::string_view host) {
 }
 
 bool TrustedUrlRule::admits(const Url& url) {
-    const std::string scheme = lowercased(url.scheme().value_or(""));
+    const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
     const auto host = url.host();
     if (!host) return false;
     if (scheme == "https") return true;

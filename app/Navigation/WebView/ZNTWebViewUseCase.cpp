@@ -1,15 +1,13 @@
 #include "app/Navigation/WebView/ZNTWebViewUseCase.h"
 
+#include "platform/core/AsciiCase.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace quorva {
 namespace {
 
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool isHostOrBelow(const std::string& host, const std::string& listed) {
     if (listed.empty()) return false;
@@ -39,13 +37,15 @@ bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const {
     const auto host = url.host();
     const auto scheme = url.scheme();
     if (!host || !scheme) return false;
-    const std::string lowerHost = lowercased(*host);
-    const bool secure = lowercased(*scheme) == "https" ||
-                        (m_settings.trustsPlainLoopback && lowercased(*scheme) == "http" && lowerHost == "127.0.0.1");
+    const std::string lowerHost = platform::asciiLowercased(*host);
+    const std::string lowerScheme = platform::asciiLowercased(*scheme);
+    const bool secure = lowerScheme == "https" ||
+                        (m_settings.trustsPlainLoopback && lowerScheme == "http" && lowerHost == "127.0.0.1");
     if (!secure) return false;
     const auto allowlist = m_configurationUseCase->webviewAllowlist();
-    return std::any_of(allowlist.begin(), allowlist.end(),
-                       [&](const std::string& listed) { return isHostOrBelow(lowerHost, lowercased(listed)); });
+    return std::any_of(allowlist.begin(), allowlist.end(), [&](const std::string& listed) {
+        return isHostOrBelow(lowerHost, platform::asciiLowercased(listed));
+    });
 }
 
 }  // namespace quorva

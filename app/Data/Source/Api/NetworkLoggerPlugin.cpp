@@ -1,6 +1,7 @@
 #include "app/Data/Source/Api/NetworkLoggerPlugin.h"
 
 #include "app/Utils/Logging/DLog.h"
+#include "platform/core/AsciiCase.h"
 
 #include <algorithm>
 #include <array>
@@ -12,11 +13,6 @@ namespace quorva {
 namespace {
 
 constexpr std::size_t kMaxLoggedBody = 4096;
-
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool isUtf8Text(std::string_view bytes) {
     std::size_t i = 0;
@@ -58,7 +54,7 @@ std::string withoutQuery(const std::string& url) {
 std::string NetworkLoggerPlugin::loggedHeaderValue(const std::string& name, const std::string& value) {
     static constexpr std::array<std::string_view, 6> kSecretWords{"authorization", "signature", "token",
                                                                   "key",           "cookie",    "secret"};
-    const std::string lower = lowercase(name);
+    const std::string lower = platform::asciiLowercased(name);
     for (std::string_view word : kSecretWords) {
         if (lower.find(word) != std::string::npos) return "<masked>";
     }
