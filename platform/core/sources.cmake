@@ -9,4 +9,5 @@ quorva_sources(CORE
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AsciiCase.h
   ${CMAKE_CURRENT_LIST_DIR}/FileWriting.h
-  ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h)
+  ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/Utf8.h)

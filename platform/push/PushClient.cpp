@@ -1,5 +1,6 @@
 #include "platform/push/PushClient.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/core/Uuid.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/BoundedJson.h"
@@ -49,7 +50,7 @@ std::optional<PushValue> decode(const nlohmann::json& json) {
     return std::nullopt;
 }
 
-bool isText(const std::string& text) { return BoundedJson::isPrintable(JsonValue(text)); }
+bool isText(const std::string& text) { return isValidUtf8(text); }
 
 }  // namespace
 

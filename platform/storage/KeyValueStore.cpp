@@ -1,5 +1,6 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/BoundedJson.h"
 #include "platform/storage/KeyValueStoreRegistry.h"
@@ -269,7 +270,7 @@ bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> val
     if (!value || value->is_null()) return remove(key);
     // Texts that are not UTF-8 cannot be written as JSON; kept in memory they would make
     // every later write of the suite fail.
-    if (!BoundedJson::isPrintable(JsonValue(std::string(key))) || !BoundedJson::isPrintable(*value)) return false;
+    if (!isValidUtf8(key) || !BoundedJson::isPrintable(*value)) return false;
     std::lock_guard lock(m_mutex);
     m_values[std::string(key)] = std::move(*value);
     return persistLocked();

@@ -1,26 +1,9 @@
 #include "app/Utils/Configuration/FirebaseRemoteConfigRepository.h"
 
 #include "app/Utils/Logging/DLog.h"
+#include "platform/core/Utf8.h"
 
 namespace quorva {
-
-namespace {
-
-bool isUtf8(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || i + length > bytes.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
-}  // namespace
 
 FirebaseRemoteConfigRepository::FirebaseRemoteConfigRepository(
     std::shared_ptr<FirebaseRemoteConfigDataSourceProtocol> dataSource, std::shared_ptr<platform::RemoteConfig> client,
@@ -46,7 +29,7 @@ std::optional<std::vector<CheckVersionDataModel>> FirebaseRemoteConfigRepository
     auto decoded = CheckVersionDataModel::decodeList(data);
     if (decoded.isSuccess()) return decoded.value();
     DLOG_ERROR_MESSAGE(LogErrorDomain::technicalFirebaseCheckVersionDeserialization,
-                       "Unable to parse JSON=\n" + (isUtf8(data) ? data : std::string("[failed to decode data]")) +
+                       "Unable to parse JSON=\n" + (platform::isValidUtf8(data) ? data : std::string("[failed to decode data]")) +
                            "\n" + decoded.error());
     return std::nullopt;
 }

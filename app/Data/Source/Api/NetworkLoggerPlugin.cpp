@@ -2,6 +2,7 @@
 
 #include "app/Utils/Logging/DLog.h"
 #include "platform/core/AsciiCase.h"
+#include "platform/core/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -14,24 +15,9 @@ namespace {
 
 constexpr std::size_t kMaxLoggedBody = 4096;
 
+// Text that can be logged as it is: UTF-8 without NUL bytes.
 bool isUtf8Text(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        if (c == 0) return false;
-        if (c < 0x80) length = 1;
-        else if ((c & 0xE0) == 0xC0) length = 2;
-        else if ((c & 0xF0) == 0xE0) length = 3;
-        else if ((c & 0xF8) == 0xF0) length = 4;
-        else return false;
-        if (i + length > bytes.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
+    return bytes.find('\0') == std::string_view::npos && platform::isValidUtf8(bytes);
 }
 
 std::string describeHeaders(const platform::HttpHeaders& headers) {
