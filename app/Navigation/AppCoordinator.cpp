@@ -3,6 +3,7 @@
 #include "app/Navigation/DeepLinkURLToDestinationMapping.h"
 #include "app/Navigation/DematObserving.h"
 #include "app/Navigation/SettingLinkPolicy.h"
+#include "app/Navigation/TabBar/TabBarItemType.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
@@ -17,11 +18,12 @@ namespace quorva {
 
 namespace {
 
-constexpr int kHomeTab = 0;
-constexpr int kOpenBetsTab = 1;
-constexpr int kSportsTab = 2;
-constexpr int kBoostedOddsTab = 3;
-constexpr int kTombraSportsTab = 4;
+constexpr int tabIndex(TabBarItemType type) { return static_cast<int>(type); }
+constexpr int kHomeTab = tabIndex(TabBarItemType::home);
+constexpr int kOpenBetsTab = tabIndex(TabBarItemType::openBets);
+constexpr int kSportsTab = tabIndex(TabBarItemType::sports);
+constexpr int kBoostedOddsTab = tabIndex(TabBarItemType::boostedOdds);
+constexpr int kTombraSportsTab = tabIndex(TabBarItemType::tombraSports);
 constexpr auto kAfterConsentDelay = std::chrono::milliseconds(300);
 // Addresses written into log lines are cut to this length.
 constexpr std::size_t kLoggedLinkLength = 512;
