@@ -17,6 +17,12 @@ constexpr std::int64_t kHandball = 1300;
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
+// More playable boosted odds than the boosted-odds cart may hold (8 by default).
+constexpr std::size_t kPlayableBoostedOdds = 10;
+// The sport and competition reference of a combination over several of them.
+constexpr std::int64_t kSeveralSportsOrCompetitions = 0;
+// The republished combination's id is this plus the seed's last three digits.
+constexpr std::int64_t kRepublishedBoostedOddsBaseId = 9000;
 
 struct CompetitionSeed {
     std::int64_t id;
@@ -388,30 +394,36 @@ private:
         return event;
     }
 
-    UniverseBoostedOdds makeBoostedOdds(const std::vector<UniverseEvent>& events, std::size_t first, std::size_t count) {
+    // A combination of the given events' favourites, boosted by `percent`; the first event
+    // names its sport and competition.
+    UniverseBoostedOdds boostedOddsOf(const std::vector<const UniverseEvent*>& events, std::int64_t percent) {
         UniverseBoostedOdds boost;
         boost.id = ++m_boostId;
-        boost.percent = uniform(1, 6) * 5;
+        boost.percent = percent;
         boost.oddsBefore = 1.0;
-        boost.endEpochSeconds = events[first].startEpochSeconds;
-        for (std::size_t i = 0; i < count; ++i) {
-            const UniverseEvent& event = events[(first + i * 3) % events.size()];
-            const UniverseMarket& market = event.markets.front();
+        boost.endEpochSeconds = events.front()->startEpochSeconds;
+        for (const UniverseEvent* event : events) {
+            const UniverseMarket& market = event->markets.front();
             // The favourite: the outcome with the lowest odds.
             const auto best = std::min_element(market.outcomes.begin(), market.outcomes.end(),
                                                [](const auto& a, const auto& b) { return a.odds < b.odds; });
-            boost.selections.push_back({event.id, market.id, best->position, best->odds, event.label(), best->label});
+            boost.selections.push_back({event->id, market.id, best->position, best->odds, event->label(), best->label});
             boost.oddsBefore *= best->odds;
-            boost.endEpochSeconds = std::min(boost.endEpochSeconds, event.startEpochSeconds);
-            if (i == 0) {
-                boost.competitionId = event.competitionId;
-                boost.sportId = event.sportId;
-            }
+            boost.endEpochSeconds = std::min(boost.endEpochSeconds, event->startEpochSeconds);
         }
+        boost.competitionId = events.front()->competitionId;
+        boost.sportId = events.front()->sportId;
         boost.oddsBefore = std::round(boost.oddsBefore * 100.0) / 100.0;
         boost.oddsAfter = std::round(boost.oddsBefore * (100.0 + static_cast<double>(boost.percent))) / 100.0;
         boost.indexList = boost.id;
         return boost;
+    }
+
+    UniverseBoostedOdds makeBoostedOdds(const std::vector<UniverseEvent>& events, std::size_t first, std::size_t count) {
+        const std::int64_t percent = uniform(1, 6) * 5;
+        std::vector<const UniverseEvent*> picked;
+        for (std::size_t i = 0; i < count; ++i) picked.push_back(&events[(first + i * 3) % events.size()]);
+        return boostedOddsOf(picked, percent);
     }
 
     void addBoostedOdds(SportsUniverse& universe, int upcomingCount, int finishedCount) {
@@ -434,6 +446,40 @@ private:
             }
             universe.finishedBoostedOdds.push_back(std::move(boost));
         }
+        addBoostedOddsForEveryCartRule(universe);
+    }
+
+    // Combinations that give every rule of the boosted-odds cart its data, drawn from no random
+    // number so the rest of the universe stays as the seed made it: more playable combinations
+    // than a cart may hold, one over several sports and competitions, one below the price floor,
+    // and one published under a new id with every offer, which the next offer withdraws.
+    void addBoostedOddsForEveryCartRule(SportsUniverse& universe) {
+        const auto& events = universe.upcoming;
+        const auto at = [&events](std::size_t index) { return &events[index % events.size()]; };
+        std::size_t playable = 0;
+        for (const auto& boost : universe.boostedOdds) playable += boost.selections.empty() ? 0 : 1;
+        for (std::size_t next = 0; playable < kPlayableBoostedOdds; ++playable, ++next) {
+            universe.boostedOdds.push_back(boostedOddsOf({at(2 + next * 5), at(4 + next * 5)}, 10 + 5 * static_cast<std::int64_t>(next % 3)));
+        }
+
+        const auto otherSport = std::find_if(events.begin(), events.end(),
+                                             [&](const UniverseEvent& e) { return e.sportId != events.front().sportId; });
+        if (otherSport != events.end()) {
+            UniverseBoostedOdds multi = boostedOddsOf({&events.front(), &*otherSport}, 20);
+            multi.sportId = kSeveralSportsOrCompetitions;
+            multi.competitionId = kSeveralSportsOrCompetitions;
+            universe.boostedOdds.push_back(std::move(multi));
+        }
+
+        UniverseBoostedOdds belowFloor = boostedOddsOf({at(3)}, 5);
+        belowFloor.oddsBefore = 1.0;
+        belowFloor.oddsAfter = 1.05;
+        universe.boostedOdds.push_back(std::move(belowFloor));
+
+        UniverseBoostedOdds withdrawn = boostedOddsOf({at(5), at(6)}, 25);
+        withdrawn.id = kRepublishedBoostedOddsBaseId + static_cast<std::int64_t>(m_settings.seed % 1000);
+        withdrawn.indexList = withdrawn.id;
+        universe.boostedOdds.push_back(std::move(withdrawn));
     }
 
     UniversePoolGrid makeGrid(const UniversePoolType& type, const std::vector<const UniverseEvent*>& football,

@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/DBError.h
   ${CMAKE_CURRENT_LIST_DIR}/EventCompetitionDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventDataModel.h
@@ -6,6 +7,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MarketEventDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferEventListMapper.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferEventListMapper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferBonusOfferDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OutComeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SqliteDatabase.h
   ${CMAKE_CURRENT_LIST_DIR}/SqliteDatabase.cpp

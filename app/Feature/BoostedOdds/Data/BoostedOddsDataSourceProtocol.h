@@ -2,7 +2,7 @@
 
 #include "app/Data/Source/Sqlite/DBError.h"
 #include "app/Data/Source/Sqlite/EventSportDataModel.h"
-#include "app/Feature/BoostedOdds/Data/BoostedOddsOfferDataModel.h"
+#include "app/Data/Source/Sqlite/BoostedOddsOfferDataModel.h"
 
 #include "platform/core/Result.h"
 

@@ -145,6 +145,12 @@ void BatchService::setCustomUserId(std::optional<std::string> identifier) {
     editor.save();
 }
 
+void BatchService::trackEvent(const std::string& name, const std::optional<std::string>& label,
+                              const std::map<std::string, platform::PushValue>& data) {
+    if (!isPushAllowed()) return;
+    m_client->trackEvent(name, label, data);
+}
+
 void BatchService::incrementTotalStake(double amount) {
     if (!isPushAllowed()) return;
     if (m_totalStake) {

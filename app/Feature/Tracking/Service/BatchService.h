@@ -48,6 +48,8 @@ public:
 
     std::shared_ptr<platform::DispatchQueueProtocol> queue() const override { return m_queue; }
     void incrementTotalStake(double amount) override;
+    void trackEvent(const std::string& name, const std::optional<std::string>& label,
+                    const std::map<std::string, platform::PushValue>& data = {}) override;
 
     const std::shared_ptr<platform::PushClient>& client() const { return m_client; }
     // Touched on the increment queue only.

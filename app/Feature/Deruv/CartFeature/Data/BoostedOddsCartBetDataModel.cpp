@@ -25,17 +25,22 @@ std::optional<BoostedOddsCartBetDataModel> BoostedOddsCartBetMapping::dataModel(
 
 CombiBonusCartBetRealmModel BoostedOddsCartBetMapping::realmModel(const BoostedOddsCartBetDataModel& bet) {
     std::vector<OfferBonusRealmModel> lines;
-    for (const auto& l : bet.offers) {
-        lines.emplace_back(l.marketId, l.marketBonusId, l.cote, l.match, l.pronostic, l.sortOrder, l.indexList,
-                           l.outcomePos, l.eventId);
-    }
-    const auto& c = bet.combiBonus;
+    lines.reserve(bet.offers.size());
+    for (const auto& line : bet.offers) lines.push_back(realmModel(line));
     return CombiBonusCartBetRealmModel(
-        bet.id, std::move(lines),
-        CombiBonusRealmModel(c.marketBonusId, c.finTs, c.bonusPer, c.coteBefore, c.coteAfter, c.tendance, c.compRef,
-                             c.sportRef, c.indexList, c.marketTypeId, c.marketTypeLabel),
+        bet.id, std::move(lines), realmModel(bet.combiBonus),
         bet.sport ? std::optional<SportsRealmModel>(toRealmModel(*bet.sport)) : std::nullopt,
         bet.comp ? std::optional<CompRealmModel>(toRealmModel(*bet.comp)) : std::nullopt, bet.stake);
+}
+
+OfferBonusRealmModel BoostedOddsCartBetMapping::realmModel(const OfferBonusDataModel& l) {
+    return OfferBonusRealmModel(l.marketId, l.marketBonusId, l.cote, l.match, l.pronostic, l.sortOrder, l.indexList,
+                                l.outcomePos, l.eventId);
+}
+
+CombiBonusRealmModel BoostedOddsCartBetMapping::realmModel(const BoostedOddsDataModel& c) {
+    return CombiBonusRealmModel(c.marketBonusId, c.finTs, c.bonusPer, c.coteBefore, c.coteAfter, c.tendance,
+                                c.compRef, c.sportRef, c.indexList, c.marketTypeId, c.marketTypeLabel);
 }
 
 }  // namespace quorva

@@ -33,6 +33,9 @@ public:
     // None when the stored bet lacks its combination snapshot.
     static std::optional<BoostedOddsCartBetDataModel> dataModel(const CombiBonusCartBetRealmModel& realmModel);
     static CombiBonusCartBetRealmModel realmModel(const BoostedOddsCartBetDataModel& bet);
+    // The shared children, keyed by the offer's identifiers.
+    static OfferBonusRealmModel realmModel(const OfferBonusDataModel& line);
+    static CombiBonusRealmModel realmModel(const BoostedOddsDataModel& combination);
 };
 
 }  // namespace quorva

@@ -2,27 +2,14 @@
 
 #include "app/Data/Source/Store/RealmDB.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartBetDataModel.h"
-#include "app/Utils/Logging/DLog.h"
+#include "app/Feature/Deruv/CartFeature/Data/StoredObjects.h"
 
 namespace quorva {
-
-namespace {
-
-template <class T>
-std::vector<T> readAll() {
-    auto realm = RealmDB::realm();
-    if (!realm) return {};
-    auto objects = realm->objects<T>();
-    if (objects.isFailure()) return {};
-    return std::move(objects).value();
-}
-
-}  // namespace
 
 CartDataSource::CartDataSource(std::shared_ptr<const DeleteRealmBetChildrenHelper> deleteHelper)
     : m_deleteHelper(std::move(deleteHelper)) {}
 
-std::vector<CartRealmModel> CartDataSource::storedCarts() const { return readAll<CartRealmModel>(); }
+std::vector<CartRealmModel> CartDataSource::storedCarts() const { return storedObjects<CartRealmModel>(); }
 
 void CartDataSource::save(const CartRealmModel& cart, platform::WriteTransaction& realm) {
     // One cart only: a cart stored under another id (an older one) goes in the same write,
@@ -63,52 +50,36 @@ CartDataSource::WriteResult CartDataSource::deleteCarts(const std::vector<std::s
 }
 
 std::unique_ptr<platform::NotificationToken> CartDataSource::observeBets(std::function<void()> onChange) {
-    auto realm = RealmDB::realm();
-    if (!realm) {
-        onChange();
-        return nullptr;
-    }
-    auto ended = std::make_shared<bool>(false);
-    return realm->observe<CartRealmModel>(
-        platform::Query::all(), [onChange, ended](const platform::CollectionChange<CartRealmModel>& change) {
-            if (*ended) return;
-            using Kind = platform::CollectionChange<CartRealmModel>::Kind;
-            if (change.kind == Kind::error) {
-                DLOG_ERROR_MESSAGE(LogErrorDomain::cartDataRealmPublisher,
-                                   change.error ? change.error->localizedDescription() : std::string());
-                *ended = true;
-            }
-            onChange();
-        });
+    return observeStoredObjects<CartRealmModel>(std::move(onChange));
 }
 
 std::vector<std::int64_t> CartDataSource::storedEventIds() const {
     std::vector<std::int64_t> ids;
-    for (const auto& offer : readAll<Offer1N2RealmModel>()) ids.push_back(offer.eventId);
+    for (const auto& offer : storedObjects<Offer1N2RealmModel>()) ids.push_back(offer.eventId);
     return ids;
 }
 
 std::vector<std::int64_t> CartDataSource::storedMarketIds() const {
     std::vector<std::int64_t> ids;
-    for (const auto& market : readAll<MarketRealmModel>()) ids.push_back(market.marketId);
+    for (const auto& market : storedObjects<MarketRealmModel>()) ids.push_back(market.marketId);
     return ids;
 }
 
 std::vector<std::string> CartDataSource::storedButtonIds() const {
     std::vector<std::string> ids;
-    for (const auto& button : readAll<ButtonRealmModel>()) ids.push_back(button.buttonId);
+    for (const auto& button : storedObjects<ButtonRealmModel>()) ids.push_back(button.buttonId);
     return ids;
 }
 
 std::vector<std::int64_t> CartDataSource::storedCompIds() const {
     std::vector<std::int64_t> ids;
-    for (const auto& offer : readAll<Offer1N2RealmModel>()) ids.push_back(offer.compRef);
+    for (const auto& offer : storedObjects<Offer1N2RealmModel>()) ids.push_back(offer.compRef);
     return ids;
 }
 
 std::vector<std::int64_t> CartDataSource::storedSportIds() const {
     std::vector<std::int64_t> ids;
-    for (const auto& offer : readAll<Offer1N2RealmModel>()) ids.push_back(offer.sportId);
+    for (const auto& offer : storedObjects<Offer1N2RealmModel>()) ids.push_back(offer.sportId);
     return ids;
 }
 

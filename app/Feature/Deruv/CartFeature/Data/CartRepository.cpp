@@ -1,31 +1,9 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 
+#include "app/Feature/Deruv/CartFeature/Data/OfferRows.h"
 #include "app/Utils/Logging/DLog.h"
 
-#include <algorithm>
-
 namespace quorva {
-
-namespace {
-
-// `function` is the reading operation's name, the one its log record carries.
-template <class T>
-std::vector<T> rowsOrEmpty(platform::Result<std::vector<T>, DBError> rows, const char* message, const char* function) {
-    if (rows.isFailure()) {
-        DLog::error(LogErrorDomain::cartDataOfferRefresh, std::string(message),
-                    LogCallSite{__FILE__, function, static_cast<std::uint32_t>(__LINE__)});
-        return {};
-    }
-    return std::move(rows).value();
-}
-
-template <class T, class Key, class KeyOf>
-const T* firstWith(const std::vector<T>& rows, const Key& key, KeyOf keyOf) {
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const T& row) { return keyOf(row) == key; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
-}  // namespace
 
 CartRepository::CartRepository(std::shared_ptr<CartDataSourceProtocol> cartDataSource,
                                std::shared_ptr<OfferDBDataSource> offerDBDataSource,

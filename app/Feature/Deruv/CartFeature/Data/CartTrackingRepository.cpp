@@ -16,8 +16,9 @@ const char* stakeKeyName(BetInputKeyType key) {
 
 }  // namespace
 
-CartTrackingRepository::CartTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource)
-    : m_analyticsDataSource(std::move(analyticsDataSource)) {}
+CartTrackingRepository::CartTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
+                                               std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource)
+    : m_analyticsDataSource(std::move(analyticsDataSource)), m_batchDataSource(std::move(batchDataSource)) {}
 
 void CartTrackingRepository::trackPage() {
     m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(2, {"bulletins", "mon_panier"}, "mon_panier"));
@@ -36,6 +37,10 @@ void CartTrackingRepository::trackGeneratedQRCode(const GeneratedCodeTrackingMod
     m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(
         3, {"bulletins", "mon_panier"}, "valider",
         std::vector<AnalyticsCustomValue>{betSlip.trackingBetType, betSlip.betsCount, betSlip.validityDate}));
+    if (m_batchDataSource) {
+        m_batchDataSource->trackEvent("generated_flashcode", betSlip.trackingBetType,
+                                      {{"montant", platform::PushValue(betSlip.totalStake)}});
+    }
 }
 
 }  // namespace quorva

@@ -17,7 +17,15 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/CartRepository.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CartCombiBoostGridRepository.h
-  ${CMAKE_CURRENT_LIST_DIR}/CartCombiBoostGridRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDataModel.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartRealmDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartRealmDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartRealmDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferRows.h
+  ${CMAKE_CURRENT_LIST_DIR}/StoredObjects.h)

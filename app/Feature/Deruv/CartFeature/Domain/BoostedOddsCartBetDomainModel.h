@@ -10,65 +10,57 @@
 
 namespace quorva {
 
-// One line of a boosted combination.
+// One outcome line of a boosted combination: a copy of the stored line.
 struct OfferBonusDomainModel {
-    std::int64_t eventId = 0;
-    std::string match;
+    std::int64_t marketId = 0;
+    std::int64_t marketBonusId = 0;
     double cote = 0;
-    std::int64_t outcomePos = 0;
-    // The outcome label.
+    // The event the line is about.
+    std::string match;
+    // The predicted outcome.
     std::string pronostic;
+    std::int64_t sortOrder = 0;
+    std::int64_t indexList = 0;
+    std::int64_t outcomePos = 0;
+    std::int64_t eventId = 0;
 
     bool operator==(const OfferBonusDomainModel&) const = default;
 };
 
-// One boosted-odds bet as the winnings rules, the payload and the screens read it.
+// One boosted-odds bet as the winnings rules, the payload and the screens read it: a single
+// bet on one predefined combination, at its boosted odds.
 struct BoostedOddsCartBetDomainModel {
     std::string id;
     std::int64_t stake = 0;
+    // Absent until computed, and absent when the bet is in error.
     std::optional<double> winnings;
-    // End of the boosted offer.
+    std::int64_t marketBonusId = 0;
+    // End of the boosted offer; after it the bet is expired.
     platform::Date finTs{};
     std::int64_t bonusPer = 0;
     // The boosted odds, and the odds before the boost.
     double odds = 0;
     double oddsBefore = 0;
     std::int64_t sportId = 0;
-    std::optional<std::string> sport;
+    // The sport's name, or the several-sports text.
+    std::string sport;
     std::int64_t compId = 0;
-    std::optional<std::string> comp;
+    // The competition's name, or the several-competitions text.
+    std::string comp;
     std::int64_t indexList = 0;
+    std::vector<OfferBonusDomainModel> offerBonusList;
     std::int64_t marketTypeId = 0;
     std::string marketTypeLabel;
-    std::vector<OfferBonusDomainModel> offerBonusList;
     // Boosted odds never count for the combi boost.
     bool isBoostEnabled = false;
 
+    // The predicted outcome of each line, in line order.
+    std::vector<std::string> outcomes() const;
+
+    // The bet mapping of the cart and of the stored boosted-odds slips; no winnings.
     static BoostedOddsCartBetDomainModel fromDataModel(const BoostedOddsCartBetDataModel& bet);
 
     bool operator==(const BoostedOddsCartBetDomainModel&) const = default;
 };
-
-inline BoostedOddsCartBetDomainModel BoostedOddsCartBetDomainModel::fromDataModel(const BoostedOddsCartBetDataModel& bet) {
-    BoostedOddsCartBetDomainModel model;
-    model.id = bet.id;
-    model.stake = bet.stake;
-    model.finTs = bet.combiBonus.finTs;
-    model.bonusPer = bet.combiBonus.bonusPer;
-    model.odds = bet.combiBonus.coteAfter;
-    model.oddsBefore = bet.combiBonus.coteBefore;
-    model.sportId = bet.combiBonus.sportRef;
-    if (bet.sport) model.sport = bet.sport->sport;
-    model.compId = bet.combiBonus.compRef;
-    if (bet.comp) model.comp = bet.comp->comp;
-    model.indexList = bet.combiBonus.indexList;
-    model.marketTypeId = bet.combiBonus.marketTypeId;
-    model.marketTypeLabel = bet.combiBonus.marketTypeLabel;
-    for (const auto& line : bet.offers) {
-        model.offerBonusList.push_back(
-            OfferBonusDomainModel{line.eventId, line.match, line.cote, line.outcomePos, line.pronostic});
-    }
-    return model;
-}
 
 }  // namespace quorva

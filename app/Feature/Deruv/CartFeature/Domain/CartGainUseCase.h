@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainError.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostGridUseCaseProtocol.h"
+#include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCaseProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/core/Result.h"
 

@@ -18,7 +18,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartGainUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainComputableModel.h
@@ -33,4 +32,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GeneratedCodeTrackingModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDomainModel.h)
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartBetDomainModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartUseCase.cpp)

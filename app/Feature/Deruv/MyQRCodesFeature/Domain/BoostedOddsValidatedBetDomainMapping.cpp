@@ -11,8 +11,8 @@ std::optional<BoostedOddsValidatedBetDomainModel> BoostedOddsValidatedBetDomainM
     model.stake = bet.stake;
     model.winnings = *bet.winnings;
     model.odds = bet.odds;
-    model.sport = bet.sport.value_or("");
-    model.comp = bet.comp.value_or("");
+    model.sport = bet.sport;
+    model.comp = bet.comp;
     model.indexList = bet.indexList;
     model.marketTypeId = bet.marketTypeId;
     model.marketTypeLabel = bet.marketTypeLabel;

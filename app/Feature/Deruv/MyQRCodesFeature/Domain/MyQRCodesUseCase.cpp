@@ -72,14 +72,14 @@ std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::getBetSlip(const std::
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::restartFromBetSlip(const std::string& id) {
     const auto slip = m_dependencies.myQRCodesRepository->getBetSlip(id);
     if (!slip) return nullptr;
-    // Only an odds-betting slip can fill the cart again.
+    // A pool-game slip fills no cart.
     const bool refilled = visitBetSlip(
         *slip,
         [&](const OddsBettingBetSlipDataModel& odds) {
             refillOddsBettingCart(odds);
             return true;
         },
-        [](const BoostedOddsBetSlipDataModel&) { return false; },
+        [&](const BoostedOddsBetSlipDataModel& boosted) { return refillBoostedOddsCart(boosted); },
         [](const TombraSportsBetSlipDataModel&) { return false; });
     return refilled ? mapToDomainModel(slip) : nullptr;
 }
@@ -100,6 +100,23 @@ void MyQRCodesUseCase::refillOddsBettingCart(const OddsBettingBetSlipDataModel& 
     cart->lastUserTypeSelection = slip.typeSelection;
     m_dependencies.cartRepository->setCachedCart(cart);
     (void)m_dependencies.cartRepository->saveCart();
+}
+
+bool MyQRCodesUseCase::refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& slip) {
+    auto& repository = m_dependencies.boostedOddsCartRepository;
+    if (!repository) return false;
+    (void)repository->deleteCart();
+    auto cart = std::make_shared<BoostedOddsCartDataModel>();
+    cart->id = platform::makeUuidString();
+    for (const auto& bet : slip.betList) {
+        BoostedOddsCartBetDataModel copy = bet;
+        copy.id = platform::makeUuidString();
+        cart->betList.push_back(std::move(copy));
+    }
+    cart->creationDate = m_dependencies.serverDateRepository->serverNow();
+    // A failed write is logged by the store; the cart stays as the store had it.
+    (void)repository->save(cart);
+    return true;
 }
 
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::deleteBetSlip(const std::string& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BaseBetSlipDataModel.h"
@@ -35,6 +36,8 @@ public:
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
         // The draws of pool-game slips; without it those slips stay hidden.
         std::shared_ptr<TombraSportsOfferDataSourceProtocol> tombraSportsOfferDataSource;
+        // The boosted-odds cart; without it a boosted-odds slip cannot fill it again.
+        std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
     };
 
     explicit MyQRCodesUseCase(Dependencies dependencies);
@@ -54,6 +57,8 @@ public:
     std::shared_ptr<TombraSportsBetSlipDomainModel> map(const TombraSportsBetSlipDataModel& slip);
     // The cart becomes the slip's bets under new ids, with the same snapshots.
     virtual void refillOddsBettingCart(const OddsBettingBetSlipDataModel& slip);
+    // The same for the boosted-odds cart; false when there is none to fill.
+    virtual bool refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& slip);
 
 protected:
     const Dependencies& dependencies() const { return m_dependencies; }

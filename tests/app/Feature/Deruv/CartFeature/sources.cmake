@@ -1,6 +1,8 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartTestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/Data/BoostedOddsCartRepositoryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/CartDataSourceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/BoostedOddsCartUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartDomainModelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartErrorUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartGainUseCaseTest.cpp

@@ -27,6 +27,9 @@ public:
     void updateCart() override { log.push_back("updateCart"); }
     void updateBoostedOddsCart() override { log.push_back("updateBoostedOddsCart"); }
     void clearCaches() override { log.push_back("clearBoostedOddsCaches"); }
+    std::vector<BoostedOddsOfferDataModel> getBoostedOdds() override { return {}; }
+    std::optional<BoostedOddsOfferDataModel> getBoostedOdds(std::int64_t) override { return std::nullopt; }
+    std::vector<EventSportDataModel> getBoostedOddsSports() override { return {}; }
     void updateFavoriteEvents() override { log.push_back("updateFavoriteEvents"); }
 
     std::vector<std::string> log;

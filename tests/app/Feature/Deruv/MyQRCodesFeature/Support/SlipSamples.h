@@ -68,8 +68,13 @@ inline BoostedOddsCartBetDomainModel boostedBet(std::int64_t indexList, std::int
     bet.marketTypeId = 9;
     bet.marketTypeLabel = "Boost";
     for (int i = 0; i < offerLines; ++i) {
-        bet.offerBonusList.push_back(
-            OfferBonusDomainModel{2000 + i, "Team " + std::to_string(i) + " - Other", 1.505 + i, 1 + i, "1"});
+        OfferBonusDomainModel line;
+        line.eventId = 2000 + i;
+        line.match = "Team " + std::to_string(i) + " - Other";
+        line.cote = 1.505 + i;
+        line.outcomePos = 1 + i;
+        line.pronostic = "1";
+        bet.offerBonusList.push_back(std::move(line));
     }
     return bet;
 }

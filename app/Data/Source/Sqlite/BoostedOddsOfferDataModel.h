@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/BoostedOdds/Data/OfferBonusOfferDataModel.h"
+#include "app/Data/Source/Sqlite/OfferBonusOfferDataModel.h"
 
 #include "platform/core/Clock.h"
 

@@ -15,7 +15,7 @@ struct CombiBoostLevelDomainModel {
     bool operator==(const CombiBoostLevelDomainModel&) const = default;
 };
 
-// The combi-boost grid of the offer database, levels by ascending level.
+// The combi-boost grid: its id and its levels by ascending level.
 struct CombiBoostGridDomainModel {
     std::optional<std::string> gridId;
     std::vector<CombiBoostLevelDomainModel> levels;
@@ -23,7 +23,7 @@ struct CombiBoostGridDomainModel {
     bool operator==(const CombiBoostGridDomainModel&) const = default;
 };
 
-// The grid as the cart reads it; none when the offer database could not be read.
+// The grid as the cart's gains and incentive and the grid screen read it.
 class CombiBoostGridUseCaseProtocol {
 public:
     virtual ~CombiBoostGridUseCaseProtocol() = default;

@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsUseCase.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsTrackingData.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsTrackingUseCase.h)
