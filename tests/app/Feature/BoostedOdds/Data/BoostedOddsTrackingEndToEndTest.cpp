@@ -8,6 +8,7 @@
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Feature/Tracking/CollectorBackend.h"
 #include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "platform/net/CurlHttpTransport.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 const BoostedOddsTrackingData kBoost{"Football", "Ligue 1", "Combiné", 3};
 
-class BoostedOddsTrackingEndToEndTest : public ::testing::Test {
+class BoostedOddsTrackingEndToEndTest : public ::testing::Test, protected test::CollectorBackend {
 protected:
     BoostedOddsTrackingEndToEndTest() {
         stack.service->initialize(OptinsMapping::map(PrivacyOptins::all(OptinState::optin)));
@@ -30,23 +31,6 @@ protected:
         collected();
     }
 
-    platform::HttpResult call(platform::HttpMethod method, const std::string& path) {
-        platform::HttpRequest request;
-        request.url = backend.url() + path;
-        request.method = method;
-        std::optional<platform::HttpResult> result;
-        curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-        EXPECT_TRUE(queue->runUntil([&] { return result.has_value(); }));
-        return std::move(*result);
-    }
-    // Waits for every hit sent so far, then reads what the collector kept (and forgets it).
-    nlohmann::json collected() {
-        EXPECT_TRUE(queue->runUntil([&] { return transport->inFlight() == 0; }));
-        const auto answer = call(platform::HttpMethod::get, "/_test/collector");
-        EXPECT_TRUE(answer.isSuccess());
-        call(platform::HttpMethod::delete_, "/_test/collector");
-        return answer.isSuccess() ? nlohmann::json::parse(answer.value().body) : nlohmann::json::array();
-    }
     // The web-analytics hits' queries, in arrival order, percent-decoded.
     std::vector<std::string> screenQueries(const nlohmann::json& hits) {
         std::vector<std::string> queries;
@@ -66,20 +50,7 @@ protected:
         }
         return queries;
     }
-    static int count(const nlohmann::json& hits, const std::string& vendor) {
-        int n = 0;
-        for (const auto& hit : hits) n += hit["vendor"] == vendor ? 1 : 0;
-        return n;
-    }
 
-    testsupport::BackendProcess backend;
-    std::shared_ptr<testsupport::PumpedQueue> queue = std::make_shared<testsupport::PumpedQueue>();
-    std::shared_ptr<platform::CurlHttpTransport> curl = std::make_shared<platform::CurlHttpTransport>();
-    std::shared_ptr<test::FakeHttpTransport> transport = [this] {
-        auto forwarding = std::make_shared<test::FakeHttpTransport>();
-        forwarding->forwardTo(curl);
-        return forwarding;
-    }();
     test::TemporaryDirectory directory;
     test::TrackingStack stack{backend.url(), transport, queue, directory.path() / "push.json"};
     // Made once the services are initialized.

@@ -1,5 +1,6 @@
 // Consent against the local backend: which hits reach its collector for which answer.
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
+#include "tests/app/Feature/Tracking/CollectorBackend.h"
 #include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/PumpedQueue.h"
@@ -12,51 +13,14 @@
 namespace quorva {
 namespace {
 
-class TrackingConsentEndToEndTest : public ::testing::Test {
+class TrackingConsentEndToEndTest : public ::testing::Test, protected test::CollectorBackend {
 protected:
-    platform::HttpResult call(platform::HttpMethod method, const std::string& path) {
-        platform::HttpRequest request;
-        request.url = backend.url() + path;
-        request.method = method;
-        std::optional<platform::HttpResult> result;
-        curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-        EXPECT_TRUE(queue->runUntil([&] { return result.has_value(); }));
-        return std::move(*result);
-    }
-
-    // Waits for every hit sent so far, then reads what the collector kept (and forgets it).
-    nlohmann::json collected() {
-        EXPECT_TRUE(queue->runUntil([&] { return transport->inFlight() == 0; }));
-        const auto answer = call(platform::HttpMethod::get, "/_test/collector");
-        EXPECT_TRUE(answer.isSuccess());
-        call(platform::HttpMethod::delete_, "/_test/collector");
-        return answer.isSuccess() ? nlohmann::json::parse(answer.value().body) : nlohmann::json::array();
-    }
-
-    static int count(const nlohmann::json& hits, const std::string& vendor) {
-        int n = 0;
-        for (const auto& hit : hits) n += hit["vendor"] == vendor ? 1 : 0;
-        return n;
-    }
-
     // A screen, a click, a client error (its technical hit) and an attribution event.
     static void trackSomething(test::TrackingStack& stack) {
         stack.service->analyticsDataSource()->sendScreen(AnalyticsScreenDataModel(1, {"homepage"}, "accueil"));
         stack.service->analyticsDataSource()->sendClick({"homepage"}, 7, "Voir tout");
         std::dynamic_pointer_cast<ATInternetService>(stack.service->atInternetService())->errorDidOccur("lost");
         stack.service->adjust()->sendAdjustTrackEvent(AdjustEvent::addToCart);
-    }
-
-    testsupport::BackendProcess backend;
-    std::shared_ptr<testsupport::PumpedQueue> queue = std::make_shared<testsupport::PumpedQueue>();
-    std::shared_ptr<platform::CurlHttpTransport> curl = std::make_shared<platform::CurlHttpTransport>();
-    std::shared_ptr<test::FakeHttpTransport> transport = forwardingTo(curl);
-
-    // Counts the requests still under way, so the test knows when every hit has landed.
-    static std::shared_ptr<test::FakeHttpTransport> forwardingTo(std::shared_ptr<platform::HttpTransportProtocol> inner) {
-        auto transport = std::make_shared<test::FakeHttpTransport>();
-        transport->forwardTo(std::move(inner));
-        return transport;
     }
 };
 
