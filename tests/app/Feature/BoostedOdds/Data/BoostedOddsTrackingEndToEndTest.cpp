@@ -136,7 +136,7 @@ TEST_F(BoostedOddsTrackingEndToEndTest, PushEvents_VisitedPageAndGeneratedCode) 
 }
 
 // The values of a removal and the eleven of an addition, as the analytics layer receives them
-// (empty ones included).
+// (empty ones included), and the filter's impressions in one call.
 TEST(BoostedOddsTrackingRepositoryTest, AddToCart_ElevenValuesInTheirOrder) {
     auto analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
     BoostedOddsTrackingRepository repository(analytics, nullptr, nullptr);
@@ -157,6 +157,14 @@ TEST(BoostedOddsTrackingRepositoryTest, AddToCart_ElevenValuesInTheirOrder) {
                                                  std::int64_t{3}, std::string()}));
     EXPECT_EQ(screen.appCustomVars.at(AnalyticsAppCustomVar::sport), "Football");
     EXPECT_EQ(screen.appCustomVars.at(AnalyticsAppCustomVar::competition), "Ligue 1");
+
+    repository.trackSportsFilter({"Football", "Tennis"});
+    EXPECT_EQ(analytics->impressions.back(),
+              (std::vector<AnalyticsPublisherDataModel>{
+                  {"filtre_offre", "Football", "multi", std::string("combi_bonus"), std::nullopt, std::nullopt},
+                  {"filtre_offre", "Tennis", "multi", std::string("combi_bonus"), std::nullopt, std::nullopt}}))
+        << "one call, in filter order";
+    EXPECT_EQ(analytics->impressions.size(), 1u);
 }
 
 }  // namespace
