@@ -80,7 +80,7 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
                                                        "equipe2", "handicap", "result", "score"});
     for (const auto& grid : universe.poolGrids) {
         // Open grids have no result yet.
-        if (grid.statusId == 1 || !grid.inResults) continue;
+        if (grid.statusId == 1) continue;
         std::vector<std::string> forecasts;
         std::int64_t number = 0;
         for (const auto& match : grid.matches) {

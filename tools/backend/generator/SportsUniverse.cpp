@@ -494,12 +494,10 @@ private:
             universe.poolGrids.push_back(makeGrid(type, finished, offset, 0));
             offset += 3;
         }
-        // A waiting grid whose last match has no outcome rows yet, and whose results are not
-        // published: the estimator still offers it.
+        // A waiting grid whose last match has no outcome rows yet.
         for (auto& grid : universe.poolGrids) {
             if (grid.statusId == 3) {
                 grid.matches.back().hasOutcomes = false;
-                grid.inResults = false;
                 break;
             }
         }

@@ -149,8 +149,6 @@ struct UniversePoolGrid {
     std::vector<UniversePoolMatch> matches;
     bool cancelled = false;
     bool completed = false;
-    // A waiting grid is in the results file once its first results are published.
-    bool inResults = true;
 };
 
 // The whole generated world, built once from the settings: the offer file shows the events

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,13 @@ struct PoolService {
     nlohmann::json quickPicks = nlohmann::json::array();
     nlohmann::json estimates = nlohmann::json::array();
 };
+
+// The pool number of the path; 0 when it does not fit.
+std::int64_t poolNumber(const std::string& digits) {
+    std::int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
 
 bool isKnownMode(const std::string& mode) {
     return mode == "ok" || mode == "refused" || mode == "error" || mode == "malformed";
@@ -95,14 +103,15 @@ void addPoolRoutes(Routes& routes) {
         if (mode == "refused") return answer(response, 409, {{"code", "5"}});
         if (mode == "error") return answer(response, 500, {{"code", "9"}});
         if (mode == "malformed") return answer(response, 200, {{"selections", nlohmann::json::array()}});
+        // Small flat bodies only: nothing deep reaches the parser.
+        if (request.body.size() > 4096) return answer(response, 400, {{"code", "3"}});
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         const auto counts = body.is_object() && body.value("quickpick_mode", nlohmann::json()).is_string() &&
                                     body.value("formula", nlohmann::json()).is_string()
                                 ? shape(body["quickpick_mode"].get<std::string>(), body["formula"].get<std::string>())
                                 : std::nullopt;
         if (!counts) return answer(response, 400, {{"code", "3"}});
-        const auto poolId = std::stoll(request.matches[2].str());
-        answer(response, 200, {{"marks", marks(poolId, counts->first, counts->second)}});
+        answer(response, 200, {{"marks", marks(poolNumber(request.matches[2].str()), counts->first, counts->second)}});
     });
 
     routes.get(kEstimatePattern, [service](const httplib::Request& request, httplib::Response& response) {
@@ -120,7 +129,7 @@ void addPoolRoutes(Routes& routes) {
         if (!request.has_param("marks")) return answer(response, 400, {{"code", "2"}});
         const std::string picks = request.get_param_value("marks");
         const auto matches = picks.empty() ? 0 : static_cast<std::size_t>(std::count(picks.begin(), picks.end(), '-')) + 1;
-        answer(response, 200, divisions(std::stoll(request.matches[2].str()), matches));
+        answer(response, 200, divisions(poolNumber(request.matches[2].str()), matches));
     });
 
     routes.any("/_test/pool/answer", [service](const httplib::Request& request, httplib::Response& response) {

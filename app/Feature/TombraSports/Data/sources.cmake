@@ -23,4 +23,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDraftDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDraftRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNewBetSlipDataModel.h
 )

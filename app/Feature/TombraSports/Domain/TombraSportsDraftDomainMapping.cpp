@@ -37,15 +37,15 @@ TombraSportsDraftDomainModel TombraSportsDraftDomainMapping::map(const TombraSpo
     return draft;
 }
 
-TombraSportsBetSlipDataModel TombraSportsDraftDomainMapping::mapToBetSlip(const TombraSportsDraftDomainModel& draft,
-                                                                          platform::Date now) {
+TombraSportsNewBetSlipDataModel TombraSportsDraftDomainMapping::mapToBetSlip(const TombraSportsDraftDomainModel& draft,
+                                                                             platform::Date now) {
     std::vector<TombraSportsBetDataModel> bets;
     for (const auto& bet : draft.bets) {
         if (!bet.summary.isValid) continue;
         bets.push_back(TombraSportsBetDataModel{bet.id, bet.creationDate, bet.quickPickMode, bet.events});
     }
-    return TombraSportsBetSlipDataModel(platform::makeUuidString(), draft.grid.validityDate, std::nullopt, std::nullopt,
-                                        now, draft.grid.numtirInterne, std::move(bets));
+    return TombraSportsNewBetSlipDataModel{platform::makeUuidString(), draft.grid.validityDate, now,
+                                           draft.grid.numtirInterne, std::move(bets)};
 }
 
 }  // namespace quorva

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipDataModel.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataModel.h"
 #include "app/Feature/TombraSports/Data/TombraSportsGridDataModel.h"
+#include "app/Feature/TombraSports/Data/TombraSportsNewBetSlipDataModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsDraftDomainModel.h"
 #include "platform/core/Clock.h"
 
@@ -24,7 +24,7 @@ public:
                                             const TombraSportsGridDataModel& grid);
 
     // A new slip (fresh id, no code yet) of the draft's valid lines, created at `now`.
-    static TombraSportsBetSlipDataModel mapToBetSlip(const TombraSportsDraftDomainModel& draft, platform::Date now);
+    static TombraSportsNewBetSlipDataModel mapToBetSlip(const TombraSportsDraftDomainModel& draft, platform::Date now);
 };
 
 }  // namespace quorva

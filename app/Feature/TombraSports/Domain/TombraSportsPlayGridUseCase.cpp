@@ -1,6 +1,5 @@
 #include "app/Feature/TombraSports/Domain/TombraSportsPlayGridUseCase.h"
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainMapping.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsDraftDomainMapping.h"
 #include "platform/core/Uuid.h"
 
@@ -20,15 +19,13 @@ TombraSportsBetDataModel* findBet(TombraSportsDraftDataModel& draft, const std::
 TombraSportsPlayGridUseCase::TombraSportsPlayGridUseCase(
     std::shared_ptr<TombraSportsRepositoryProtocol> repository,
     std::shared_ptr<TombraSportsDraftRepositoryProtocol> draftRepository,
-    std::shared_ptr<MyQRCodesRepositoryProtocol> myQRCodesRepository,
-    std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase,
+    std::shared_ptr<TombraSportsBetSlipRepositoryProtocol> betSlipRepository,
     std::shared_ptr<TombraSportsQuickPickRepositoryProtocol> quickPickRepository,
     std::shared_ptr<TombraSportsTrackingRepositoryProtocol> trackingRepository,
     std::shared_ptr<const platform::ClockProtocol> clock)
     : m_repository(std::move(repository)),
       m_draftRepository(std::move(draftRepository)),
-      m_myQRCodesRepository(std::move(myQRCodesRepository)),
-      m_betSlipNotificationUseCase(std::move(betSlipNotificationUseCase)),
+      m_betSlipRepository(std::move(betSlipRepository)),
       m_quickPickRepository(std::move(quickPickRepository)),
       m_trackingRepository(std::move(trackingRepository)),
       m_clock(std::move(clock)) {}
@@ -145,12 +142,10 @@ TombraSportsPlayGridUseCase::ValidationResult TombraSportsPlayGridUseCase::valid
 void TombraSportsPlayGridUseCase::createBetSlip(const TombraSportsDraftDataModel& draft,
                                                 const TombraSportsGridDataModel& grid) {
     const auto domainDraft = TombraSportsDraftDomainMapping::map(draft, grid);
-    auto slip = TombraSportsDraftDomainMapping::mapToBetSlip(domainDraft, m_clock->date());
-    m_myQRCodesRepository->save(slip);
+    const auto slip = TombraSportsDraftDomainMapping::mapToBetSlip(domainDraft, m_clock->date());
+    m_betSlipRepository->save(slip);
     m_draftRepository->deleteDraft(grid.numtirInterne);
-    const auto domainSlip = TombraSportsBetSlipDomainMapping::map(slip, grid);
-    m_betSlipNotificationUseCase->scheduleNotification(*domainSlip);
-    m_myQRCodesRepository->generateQRCodes({domainSlip}, nullptr);
+    m_betSlipRepository->remindAndGenerateCode(slip, grid);
     m_trackingRepository->trackGeneratedCode(domainDraft.grid.type.deeplink, domainDraft.summary.totalStake);
 }
 

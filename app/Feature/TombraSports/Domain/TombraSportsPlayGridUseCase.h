@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationUseCaseProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsBetSlipRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsDraftRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsPlayGridUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsQuickPickRepositoryProtocol.h"
@@ -20,8 +19,7 @@ class TombraSportsPlayGridUseCase final : public TombraSportsPlayGridUseCaseProt
 public:
     TombraSportsPlayGridUseCase(std::shared_ptr<TombraSportsRepositoryProtocol> repository,
                                 std::shared_ptr<TombraSportsDraftRepositoryProtocol> draftRepository,
-                                std::shared_ptr<MyQRCodesRepositoryProtocol> myQRCodesRepository,
-                                std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase,
+                                std::shared_ptr<TombraSportsBetSlipRepositoryProtocol> betSlipRepository,
                                 std::shared_ptr<TombraSportsQuickPickRepositoryProtocol> quickPickRepository,
                                 std::shared_ptr<TombraSportsTrackingRepositoryProtocol> trackingRepository,
                                 std::shared_ptr<const platform::ClockProtocol> clock);
@@ -57,8 +55,7 @@ private:
 
     std::shared_ptr<TombraSportsRepositoryProtocol> m_repository;
     std::shared_ptr<TombraSportsDraftRepositoryProtocol> m_draftRepository;
-    std::shared_ptr<MyQRCodesRepositoryProtocol> m_myQRCodesRepository;
-    std::shared_ptr<BetSlipNotificationUseCaseProtocol> m_betSlipNotificationUseCase;
+    std::shared_ptr<TombraSportsBetSlipRepositoryProtocol> m_betSlipRepository;
     std::shared_ptr<TombraSportsQuickPickRepositoryProtocol> m_quickPickRepository;
     std::shared_ptr<TombraSportsTrackingRepositoryProtocol> m_trackingRepository;
     std::shared_ptr<const platform::ClockProtocol> m_clock;

@@ -60,4 +60,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepositoryProtocol.h
 )

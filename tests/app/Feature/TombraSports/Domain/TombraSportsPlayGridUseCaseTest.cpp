@@ -1,3 +1,4 @@
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipRepository.h"
 #include "app/Feature/TombraSports/Data/Remote/TombraSportsQuickPickRemoteDataSource.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataSource.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftRepository.h"
@@ -19,7 +20,8 @@ namespace {
 using Weight = TombraSportsQuickPickModeWeight;
 using Labels = std::vector<std::string>;
 
-// The use case on a real object store, the generated databases and quorva-backend's quick pick.
+// The use case on a real object store, the generated databases, quorva-backend's quick pick and
+// the slips stored through the point-of-sale codes' repository.
 class TombraSportsPlayGridUseCaseTest : public ::testing::Test {
 protected:
     TombraSportsPlayGridUseCaseTest() {
@@ -30,7 +32,7 @@ protected:
 
     std::shared_ptr<TombraSportsPlayGridUseCase> makeUseCase() {
         return std::make_shared<TombraSportsPlayGridUseCase>(
-            m_db.repository, m_drafts, m_codes, m_reminders,
+            m_db.repository, m_drafts, std::make_shared<TombraSportsBetSlipRepository>(m_codes, m_reminders),
             std::make_shared<TombraSportsQuickPickRepository>(m_quickPickSource), m_tracking, m_db.clock);
     }
 

@@ -112,11 +112,10 @@ TEST(TombraSportsDraftDomainMapping, BetSlip_KeepsOnlyValidLines) {
     EXPECT_EQ(slip.bets[0].id, "V");
     EXPECT_EQ(slip.bets[0].quickPickMode, TombraSportsQuickPickMode::secured());
     EXPECT_TRUE(slip.bets[0].events.at(4).isCanceled());
-    EXPECT_EQ(slip.validityDate(), grid.validityDate);
+    EXPECT_EQ(slip.validityDate, grid.validityDate);
     EXPECT_EQ(slip.creationDate, now);
     EXPECT_EQ(slip.numtirInterne, 8001);
-    EXPECT_EQ(slip.id().size(), 36u);
-    EXPECT_FALSE(slip.serviceCartUId());
+    EXPECT_EQ(slip.id.size(), 36u);
 }
 
 TEST(TombraSportsReportEstimDraftDomainMapping, Valid_WithOnePickPerMatchNotCancelled) {
