@@ -91,6 +91,13 @@ TEST_F(TombraSportsPlayGridUseCaseTest, FirstOpening_StoresOneEmptySelectedLineE
     EXPECT_EQ(m_useCase->getDraft(open()), draft);
     EXPECT_FALSE(m_useCase->getDraft(1));
     EXPECT_FALSE(m_drafts->getDraft(1));
+
+    // A stored draft without lines gives way to a fresh one.
+    m_drafts->saveDraft(TombraSportsDraftDataModel{open(), {}, "gone", draft->grid.validityDate});
+    const auto fresh = m_useCase->getDraft(open());
+    ASSERT_EQ(fresh->bets.size(), 1u);
+    EXPECT_NE(fresh->bets[0].id, draft->bets[0].id);
+    EXPECT_EQ(fresh->selectedBetId, fresh->bets[0].id);
 }
 
 TEST_F(TombraSportsPlayGridUseCaseTest, ToggleOutcome_AppendsRemovesAndLeavesCancelledMatches) {
@@ -208,6 +215,17 @@ TEST_F(TombraSportsPlayGridUseCaseTest, QuickPick_FailuresLeaveTheLineAsItWas) {
     ASSERT_TRUE(unknownDraw);  // answered at once
     EXPECT_EQ(unknownDraw->error(), TombraSportsQuickPickDomainError::notFound);
     EXPECT_EQ(m_useCase->getDraft(open()), before);
+}
+
+TEST_F(TombraSportsPlayGridUseCaseTest, QuickPick_AnsweredOnceTheUseCaseIsGoneIsTechnical) {
+    const auto before = *m_useCase->getDraft(open());
+    std::optional<TombraSportsPlayGridUseCase::QuickPickResult> answer;
+    m_useCase->quickPick(open(), before.selectedBetId, TombraSportsQuickPickMode::secured(),
+                         [&](auto result) { answer = std::move(result); });
+    m_useCase.reset();
+    ASSERT_TRUE(m_stack.queue->runUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->error(), TombraSportsQuickPickDomainError::technical);
+    EXPECT_EQ(makeUseCase()->getDraft(open()), before);
 }
 
 TEST_F(TombraSportsPlayGridUseCaseTest, ApplyQuickPick_OnlyUsableMarksChangeTheLine) {
