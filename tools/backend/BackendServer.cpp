@@ -4,6 +4,7 @@
 #include "routes/CollectorRoutes.h"
 #include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
+#include "routes/PoolRoutes.h"
 #include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
 #include "routes/WebPageRoutes.h"
@@ -43,6 +44,7 @@ BackendServer::BackendServer(BackendOptions options)
     addCollectorRoutes(m_routes);
     addCartRoutes(m_routes, m_options.carts);
     addWebPageRoutes(m_routes);
+    addPoolRoutes(m_routes);
 }
 
 BackendServer::~BackendServer() { stop(); }

@@ -15,4 +15,13 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDraftDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDraftRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNewBetSlipDataModel.h
 )

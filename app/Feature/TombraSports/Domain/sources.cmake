@@ -22,4 +22,43 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEventDomainMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridDomainMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickModeWeight.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSportDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftBetSummaryDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftBetDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftSummaryDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickDomainError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridValidationError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDraftDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftBetSummaryDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftBetSummaryDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftBetDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftBetDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftSummaryDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftSummaryDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDraftDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDraftDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridStatusRequest.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDomainError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimPlayGridDomainError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDraftRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepositoryProtocol.h
 )

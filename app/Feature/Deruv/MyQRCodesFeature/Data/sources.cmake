@@ -15,4 +15,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDataModel.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepository.cpp
+)

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipBetDomainMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipSummaryDomainMapping.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsDraftDomainMapping.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainMapping.h"
 
 namespace quorva {
@@ -21,14 +22,7 @@ std::shared_ptr<TombraSportsBetSlipDomainModel> TombraSportsBetSlipDomainMapping
 
 TombraSportsBetSlipDataModel& TombraSportsBetSlipDomainMapping::applyCanceledEvents(
     const TombraSportsGridDomainModel& grid, TombraSportsBetSlipDataModel& slip) {
-    if (!grid.events) return slip;
-    std::vector<std::int64_t> canceled;
-    for (const auto& event : *grid.events) {
-        if (event.status == TombraSportsEventStatusDomainModel::canceled) canceled.push_back(event.eventId);
-    }
-    for (auto& bet : slip.bets) {
-        for (const auto eventId : canceled) bet.events.insert_or_assign(eventId, TombraSportsEventBet::canceled());
-    }
+    TombraSportsDraftDomainMapping::applyCanceledEvents(slip.bets, grid);
     return slip;
 }
 

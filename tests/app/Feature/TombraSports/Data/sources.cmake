@@ -1,4 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDataMappingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftDataSourceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsRepositoryTest.cpp
 )

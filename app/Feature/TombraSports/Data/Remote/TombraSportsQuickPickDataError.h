@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorva {
+
+enum class TombraSportsQuickPickDataError {
+    noServerUrl,
+    noInternet,
+    malformedJson,
+    apiStatus,
+    notEnoughWagers,
+};
+
+}  // namespace quorva

@@ -1,0 +1,21 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPoolServiceRequest.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPoolServiceRequest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickDataError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickResponse.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickResponse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickErrorDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickErrorDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickRemoteDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickRemoteDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickRemoteDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDataError.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimAmountDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimErrorDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDataSource.cpp
+)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Feature/TombraSports/Data/TombraSportsDraftDataModel.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace quorva {
+
+// The player's stored drafts, one per draw.
+class TombraSportsDraftRepositoryProtocol {
+public:
+    virtual ~TombraSportsDraftRepositoryProtocol() = default;
+
+    // None when the store cannot be opened or holds no draft of the draw.
+    virtual std::optional<TombraSportsDraftDataModel> getDraft(std::int64_t numtirInterne) = 0;
+    // Replaces the stored draft of the same draw in one write; false when nothing was written.
+    virtual bool saveDraft(const TombraSportsDraftDataModel& draft) = 0;
+    // Deletes the draft and the lines nothing refers to any more, in one write.
+    virtual void deleteDraft(std::int64_t numtirInterne) = 0;
+    // Deletes the drafts whose expiry is not after the server's now; no write when none is.
+    virtual void deleteExpiredDrafts() = 0;
+};
+
+}  // namespace quorva
