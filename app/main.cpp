@@ -51,7 +51,8 @@ void chooseOffscreenWithoutDisplay() {
 }
 
 // "--exit-after-first-frame" or QUORVA_EXIT_AFTER_FIRST_FRAME=1: the run ends once the tab bar
-// has been drawn, after printing how long that took (the cold-start benchmark reads it).
+// has been drawn, after printing how long that took since the process started (the cold-start
+// benchmark reads it).
 bool exitsAfterFirstFrame(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--exit-after-first-frame") == 0) return true;
@@ -71,8 +72,13 @@ protected:
             dynamic_cast<platform::ui::TabBarController*>(m_window.rootViewController().get()) &&
             m_window.isAncestorOf(static_cast<QWidget*>(watched))) {
             m_done = true;
-            std::printf("first tab frame drawn after %lld ms\n", static_cast<long long>(m_started.elapsed()));
+            std::printf("first tab frame drawn after %lld ms with %lld widgets\n", static_cast<long long>(m_started.elapsed()),
+                        static_cast<long long>(m_window.findChildren<QWidget*>().size() + 1));
             std::fflush(stdout);
+            // QUORVA_FIRST_FRAME_PICTURE=<file.png>: what was drawn, for a person to look at.
+            if (const char* picture = std::getenv("QUORVA_FIRST_FRAME_PICTURE")) {
+                QTimer::singleShot(0, &m_window, [this, file = QString::fromLocal8Bit(picture)] { m_window.grab().save(file); });
+            }
             QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
         }
         return QObject::eventFilter(watched, event);
