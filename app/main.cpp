@@ -148,7 +148,7 @@ int main(int argc, char* argv[]) {
     quorva::MainScreen::adopt(window);
 
     std::unique_ptr<quorva::DesktopNavigation> navigation;
-    const quorva::AppEnvironment environment =
+    quorva::AppEnvironment environment =
         quorva::AppEnvironment::make(mainQueue, quorva::AppEnvironment::processSources(),
                                      [&](quorva::AppCoordinator::Dependencies dependencies) {
                                          navigation = std::make_unique<quorva::DesktopNavigation>(window, std::move(dependencies));
@@ -171,6 +171,7 @@ int main(int argc, char* argv[]) {
          nullptr, [] { ZNTDesignSystem::ZNTFontRegistry::registerFonts(); }});
 
     quorva::DesktopAppLifecycle lifecycle(window, delegate);
+    environment.isInBackground = [&lifecycle] { return lifecycle.state() == quorva::DesktopAppLifecycle::State::background; };
     FirstTabFrameWatcher firstFrame(window, started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
 

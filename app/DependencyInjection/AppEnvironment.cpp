@@ -65,13 +65,7 @@ AppEnvironment AppEnvironment::make(
     environment.transport = std::make_shared<platform::CurlHttpTransport>();
     environment.broadcaster = std::make_shared<platform::NotificationBroadcaster>();
 
-    environment.bundle = sources.bundle;
-    environment.deployment = sources.deployment;
-    environment.configurations = sources.configurations;
-    environment.standardDefaults = sources.standardDefaults;
-    environment.sharedDefaults = sources.sharedDefaults;
-    environment.containerPath = sources.containerPath;
-    environment.databases = sources.databases;
+    static_cast<Sources&>(environment) = sources;
 
     const auto& deployment = *environment.deployment;
     environment.remoteConfig =

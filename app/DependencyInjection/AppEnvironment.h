@@ -25,19 +25,8 @@
 
 namespace quorva {
 
-// The process-wide platform objects the dependency modules build the app's services on: the
-// queues, the clock, the transport, the stores and the outside-service clients. Made once by
-// the process entry (or a test) and handed to every module.
-struct AppEnvironment {
-    std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
-    // Installs of downloaded databases, both kinds on one serial queue: one at a time.
-    std::shared_ptr<platform::DispatchQueueProtocol> installQueue;
-    // Slow work off the main queue (reading the signing keys).
-    std::shared_ptr<platform::DispatchQueueProtocol> workQueue;
-    std::shared_ptr<const platform::ClockProtocol> clock;
-    std::shared_ptr<platform::HttpTransportProtocol> transport;
-    std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
-
+// Where the app's files and settings come from: the process's own, or a test's.
+struct AppEnvironmentSources {
     const platform::Bundle* bundle = nullptr;
     const DeploymentConfiguration* deployment = nullptr;
     Configurations* configurations = nullptr;
@@ -46,6 +35,20 @@ struct AppEnvironment {
     std::shared_ptr<platform::KeyValueStore> sharedDefaults;
     std::function<std::optional<std::string>()> containerPath;
     SqliteDbManager* databases = nullptr;
+};
+
+// The process-wide platform objects the dependency modules build the app's services on: the
+// queues, the clock, the transport, the stores and the outside-service clients. Made once by
+// the process entry (or a test) and handed to every module.
+struct AppEnvironment : AppEnvironmentSources {
+    std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+    // Installs of downloaded databases, both kinds on one serial queue: one at a time.
+    std::shared_ptr<platform::DispatchQueueProtocol> installQueue;
+    // Slow work off the main queue (reading the signing keys).
+    std::shared_ptr<platform::DispatchQueueProtocol> workQueue;
+    std::shared_ptr<const platform::ClockProtocol> clock;
+    std::shared_ptr<platform::HttpTransportProtocol> transport;
+    std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
 
     std::shared_ptr<platform::RemoteConfig> remoteConfig;
     std::shared_ptr<platform::WebAnalyticsTracker> webAnalyticsTracker;
@@ -56,22 +59,14 @@ struct AppEnvironment {
     std::shared_ptr<NotificationAuthorizationRequesterProtocol> notificationAuthorization;
     std::optional<std::string> identifierForVendor;
     std::string systemVersion;
-    // Whether the app is in the background (downloads then report network failures quietly).
+    // Whether the app is in the background (a download answered then is not installed); asked
+    // on the main queue. False until the process entry gives the window's state.
     std::function<bool()> isInBackground;
 
     // Builds the coordinator on the platform window with the plain collaborators given.
     std::function<std::shared_ptr<AppCoordinator>(AppCoordinator::Dependencies)> makeCoordinator;
 
-    // Where the app's files and settings come from: the process's own, or a test's.
-    struct Sources {
-        const platform::Bundle* bundle = nullptr;
-        const DeploymentConfiguration* deployment = nullptr;
-        Configurations* configurations = nullptr;
-        std::shared_ptr<platform::KeyValueStore> standardDefaults;
-        std::shared_ptr<platform::KeyValueStore> sharedDefaults;
-        std::function<std::optional<std::string>()> containerPath;
-        SqliteDbManager* databases = nullptr;
-    };
+    using Sources = AppEnvironmentSources;
     // The process's: everything lives under the data folder (QUORVA_HOME, else the user's data
     // folder) and talks to the deployment's backend.
     static Sources processSources();
