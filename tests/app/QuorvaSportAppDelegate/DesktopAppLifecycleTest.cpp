@@ -24,10 +24,13 @@ private:
     DelegateLog& m_log;
 };
 
-class DesktopAppLifecycleTest : public ::testing::Test {
+struct ApplicationFirst {
+    ApplicationFirst() { testsupport::ensureApplication(); }
+};
+
+class DesktopAppLifecycleTest : public ::testing::Test, private ApplicationFirst {
 protected:
     DesktopAppLifecycleTest() {
-        testsupport::ensureApplication();
         f.launchedOnTabBar();
         f.coordinator.broadcaster->registerObserver<AppLifecycleObserving>(observer);
     }
