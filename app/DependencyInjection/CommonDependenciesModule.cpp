@@ -67,12 +67,11 @@ void CommonDependenciesModule::registerDependencies() {
     });
     auto standardDefaults = std::make_shared<UserDefaultsDataSource>(env.standardDefaults);
     ServiceLocator::registerTransient<UserDefaultsDataSourceProtocol>([standardDefaults] { return standardDefaults; });
-    ServiceLocator::registerSingleton<SecurityKeyDataSourceProtocol>([&env] {
-        auto secrets = std::make_shared<DeploymentSecrets>(DeploymentSecrets::configuredFile(*env.bundle, platform::PlatformPaths()));
-        return std::make_shared<SecurityKeyDataSource>(secrets, env.mainQueue, env.workQueue);
-    });
-    ServiceLocator::registerSingleton<MoyaProviderFactory>([&env] {
-        auto secrets = std::make_shared<DeploymentSecrets>(DeploymentSecrets::configuredFile(*env.bundle, platform::PlatformPaths()));
+    // The deployment's secrets file is read at each use, so one reader serves both.
+    auto secrets = std::make_shared<DeploymentSecrets>(DeploymentSecrets::configuredFile(*env.bundle, platform::PlatformPaths()));
+    ServiceLocator::registerSingleton<SecurityKeyDataSourceProtocol>(
+        [&env, secrets] { return std::make_shared<SecurityKeyDataSource>(secrets, env.mainQueue, env.workQueue); });
+    ServiceLocator::registerSingleton<MoyaProviderFactory>([&env, secrets] {
         return std::make_shared<MoyaProviderFactory>(require<SecurityKeyDataSourceProtocol>(), secrets, env.transport,
                                                      env.mainQueue, env.clock);
     });
