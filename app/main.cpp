@@ -1,17 +1,36 @@
-// Process entry: starts the run loop with an empty main window for now.
+// Process entry: builds the app through its composition root and starts the run loop.
 
+#include "app/Data/Source/Store/Alert/RealmStorageFullAlert.h"
+#include "app/Data/Source/Store/RealmConfiguration.h"
+#include "app/Data/Source/Store/RealmDB.h"
+#include "app/DependencyInjection/CompositionRoot.h"
+#include "app/DependencyInjection/StartupStandIn.h"
 #include "app/Navigation/DeepLinkInbox.h"
+#include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/LinkHandOff.h"
+#include "app/Navigation/NotBuiltViewController.h"
+#include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Utils/Images/ImageDiskCache.h"
+#include "app/Utils/Images/ImageManager.h"
+#include "app/Utils/Images/RemoteImageLoader.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Views/MainScreen.h"
+#include "designsystem/ZNTFontRegistry.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/storage/PlatformPaths.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,14 +50,72 @@ void chooseOffscreenWithoutDisplay() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+// "--exit-after-first-frame" or QUORVA_EXIT_AFTER_FIRST_FRAME=1: the run ends once the tab bar
+// has been drawn, after printing how long that took since the process started (the cold-start
+// benchmark reads it).
+bool exitsAfterFirstFrame(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--exit-after-first-frame") == 0) return true;
+    }
+    const char* variable = std::getenv("QUORVA_EXIT_AFTER_FIRST_FRAME");
+    return variable && std::strcmp(variable, "1") == 0;
+}
+
+class FirstTabFrameWatcher final : public QObject {
+public:
+    FirstTabFrameWatcher(platform::ui::Window& window, QElapsedTimer started)
+        : m_window(window), m_started(started) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            dynamic_cast<platform::ui::TabBarController*>(m_window.rootViewController().get()) &&
+            m_window.isAncestorOf(static_cast<QWidget*>(watched))) {
+            m_done = true;
+            std::printf("first tab frame drawn after %lld ms with %lld widgets\n", static_cast<long long>(m_started.elapsed()),
+                        static_cast<long long>(m_window.findChildren<QWidget*>().size() + 1));
+            std::fflush(stdout);
+            // QUORVA_FIRST_FRAME_PICTURE=<file.png>: what was drawn, for a person to look at.
+            if (const char* picture = std::getenv("QUORVA_FIRST_FRAME_PICTURE")) {
+                QTimer::singleShot(0, &m_window, [this, file = QString::fromLocal8Bit(picture)] { m_window.grab().save(file); });
+            }
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    platform::ui::Window& m_window;
+    QElapsedTimer m_started;
+    bool m_done = false;
+};
+
+// Until the splash screen's own checks join the app, its stand-in runs the downloads and
+// hands over to home when the offer download ends.
+void registerStartupScreen(quorva::DesktopNavigation& navigation) {
+    using namespace quorva;
+    navigation.screens().registerBuilder(
+        AppScreen::Kind::splash, [weak = std::weak_ptr<AppCoordinator>(navigation.coordinator())](const AppScreen& screen) {
+            auto splash = std::make_shared<NotBuiltViewController>(screen.name());
+            auto startup = std::make_shared<StartupStandIn>(ServiceLocator::require<ServerDateUseCaseProtocol>(),
+                                                            ServiceLocator::require<FetchOfferUseCaseProtocol>(),
+                                                            ServiceLocator::require<FetchResultUseCaseProtocol>());
+            startup->run([weak] {
+                if (const auto coordinator = weak.lock()) coordinator->navigate(AppDestination::Home{});
+            });
+            return std::shared_ptr<platform::ui::ViewController>(splash);
+        });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer started;
+    started.start();
     chooseOffscreenWithoutDisplay();
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quorva Sport");
-
-    quorva::DLog::setUpConsoleLogging();
 
     // "quorva-sport <link>": a running instance takes the link and this start ends there.
     const char* launchLink = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
@@ -59,22 +136,59 @@ int main(int argc, char* argv[]) {
         });
     }
 
-    QMainWindow window;
+    auto mainQueue = std::make_shared<platform::QtMainQueue>();
+    quorva::RealmDB::setEnvironment(
+        {[] { return quorva::RealmConfiguration::configuration(); }, mainQueue,
+         quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
+
+    platform::ui::Window window;
     window.setObjectName("quorva.mainWindow");
     window.setWindowTitle("Quorva Sport");
     window.resize(390, 844);
     quorva::MainScreen::adopt(window);
-    window.show();
+
+    std::unique_ptr<quorva::DesktopNavigation> navigation;
+    quorva::AppEnvironment environment =
+        quorva::AppEnvironment::make(mainQueue, quorva::AppEnvironment::processSources(),
+                                     [&](quorva::AppCoordinator::Dependencies dependencies) {
+                                         navigation = std::make_unique<quorva::DesktopNavigation>(window, std::move(dependencies));
+                                         registerStartupScreen(*navigation);
+                                         return navigation->coordinator();
+                                     });
+    platform::RemoteConfig::setShared(environment.remoteConfig);
+    const bool clearImageCache = environment.configurations->debug && environment.configurations->debug->clearImageCache();
+    auto delegate = quorva::CompositionRoot::makeDelegate(
+        environment,
+        {// The desktop's text fields need no keyboard avoidance, and rlottie has no process-wide settings.
+         nullptr,
+         [&environment, clearImageCache] {
+             auto cache = std::make_shared<quorva::ImageDiskCache>(platform::PlatformPaths().dataRoot() / "ImageCache",
+                                                                   environment.clock);
+             quorva::ImageManager::setup(
+                 std::make_shared<quorva::RemoteImageLoader>(environment.transport, cache, environment.mainQueue),
+                 clearImageCache);
+         },
+         nullptr, [] { ZNTDesignSystem::ZNTFontRegistry::registerFonts(); }});
+
+    quorva::DesktopAppLifecycle lifecycle(window, delegate);
+    environment.isInBackground = [&lifecycle] { return lifecycle.state() == quorva::DesktopAppLifecycle::State::background; };
+    FirstTabFrameWatcher firstFrame(window, started);
+    if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
+
+    delegate->didFinishLaunching(quorva::LaunchOptions{launchLink ? std::optional<std::string>(launchLink) : std::nullopt});
+    // Links given at launch, or handed over later by a second start, once the coordinator can take them.
+    quorva::DeepLinkInbox::shared().attach([delegate](const std::string& link) { delegate->openUrl(platform::Url(link)); });
 
     const char* backend = std::getenv("QUORVA_BACKEND_URL");
-    const std::string started = std::string("quorva-sport started on platform ") +
-                                QApplication::platformName().toStdString() + ", backend " +
-                                (backend ? backend : "(none)");
-    DLOG_INFO(started);
-    std::printf("%s\n", started.c_str());
+    const std::string startedLine = std::string("quorva-sport started on platform ") +
+                                    QApplication::platformName().toStdString() + ", backend " +
+                                    (backend ? backend : "(none)");
+    DLOG_INFO(startedLine);
+    std::printf("%s\n", startedLine.c_str());
     std::fflush(stdout);
 
     const int status = QApplication::exec();
+    quorva::DeepLinkInbox::shared().detach();
     DLOG_INFO("quorva-sport stopped");
     std::printf("quorva-sport stopped\n");
     return status;

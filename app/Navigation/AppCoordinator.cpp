@@ -4,6 +4,7 @@
 #include "app/Navigation/DematObserving.h"
 #include "app/Navigation/SettingLinkPolicy.h"
 #include "app/Navigation/TabBar/TabBarItemType.h"
+#include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
@@ -25,16 +26,10 @@ constexpr int kSportsTab = tabIndex(TabBarItemType::sports);
 constexpr int kBoostedOddsTab = tabIndex(TabBarItemType::boostedOdds);
 constexpr int kTombraSportsTab = tabIndex(TabBarItemType::tombraSports);
 constexpr auto kAfterConsentDelay = std::chrono::milliseconds(300);
-// Addresses written into log lines are cut to this length.
-constexpr std::size_t kLoggedLinkLength = 512;
 
 AppScreen screen(AppScreen::Kind kind, std::string detail = {}) { return AppScreen{kind, std::move(detail), std::nullopt}; }
 
 AppScreen webPage(AppScreen::Kind kind, WebPageModel page) { return AppScreen{kind, {}, std::move(page)}; }
-
-std::string loggable(const std::string& text) {
-    return text.size() <= kLoggedLinkLength ? text : text.substr(0, kLoggedLinkLength) + "...";
-}
 
 }  // namespace
 
@@ -145,7 +140,7 @@ void AppCoordinator::handleDeepLink(const platform::Url& url) {
     if (destination) {
         if (const auto refusal = settingLinkRefusal(*destination, m_deps.environment->allowsSettingLinks(),
                                                     m_deps.configurationUseCase->webviewAllowlist())) {
-            DLog::warning("Deeplink ignored (" + *refusal + "): " + loggable(url.absoluteString()), QUORVA_LOG_SITE);
+            DLog::warning("Deeplink ignored (" + *refusal + "): " + loggableUrl(url), QUORVA_LOG_SITE);
             return;
         }
         m_storedDeepLinkDestination = destination;
@@ -154,7 +149,7 @@ void AppCoordinator::handleDeepLink(const platform::Url& url) {
     }
     if (url.absoluteString() == std::string(ZNTWidgetCommon::AppConstants::urlScheme) + "://back") return;
     DLog::error(LogErrorDomain::deeplinkNotImplemented,
-                "This deeplink doesn't exist " + loggable(url.absoluteString()), QUORVA_LOG_SITE);
+                "This deeplink doesn't exist " + loggableUrl(url), QUORVA_LOG_SITE);
 }
 
 void AppCoordinator::setStoredDeepLinkDestination(std::optional<Destination> destination) {
@@ -348,7 +343,7 @@ void AppCoordinator::openOutsideApp(const platform::Url& url) {
     } else if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) {
         handleDeepLink(url);
     } else {
-        DLog::warning("Not opened outside the app: " + loggable(url.absoluteString()), QUORVA_LOG_SITE);
+        DLog::warning("Not opened outside the app: " + loggableUrl(url), QUORVA_LOG_SITE);
     }
 }
 

@@ -72,6 +72,8 @@ public:
     // Hands an address to the system opener when it is one the system should open.
     void openOutsideApp(const platform::Url& url);
 
+    // The splash screen is the window's root.
+    bool showsSplash() const { return m_deps.window->rootIsSplash(); }
     const std::optional<Destination>& storedDeepLinkDestination() const { return m_storedDeepLinkDestination; }
     std::shared_ptr<AppCoordinatorTabBarProtocol> tabBar() const { return m_tabBar.lock(); }
     bool hasDematCoordinator() const { return m_dematCoordinator != nullptr; }

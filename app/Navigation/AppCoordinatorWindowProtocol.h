@@ -20,6 +20,8 @@ public:
 
     virtual bool hasRoot() const = 0;
     virtual bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const = 0;
+    // The start-up screen is the root: its checks are running or blocking.
+    virtual bool rootIsSplash() const = 0;
     // A screen (splash, onboarding) becomes the root.
     virtual void setRoot(const AppScreen& screen) = 0;
     virtual void setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) = 0;

@@ -16,6 +16,7 @@ void PlatformWindowAdapter::setInterfaceStyle(AppInterfaceStyle style) {
 void PlatformWindowAdapter::setRoot(const AppScreen& screen) {
     m_window.setRootViewController(m_screens->make(screen));
     m_rootTabBar.reset();
+    m_rootIsSplash = screen.kind == AppScreen::Kind::splash;
 }
 
 void PlatformWindowAdapter::setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) {
@@ -24,6 +25,7 @@ void PlatformWindowAdapter::setRoot(const std::shared_ptr<AppCoordinatorTabBarPr
     if (!view) return;
     m_window.setRootViewController(view->rootViewController());
     m_rootTabBar = tabBar;
+    m_rootIsSplash = false;
 }
 
 void PlatformWindowAdapter::retireVisibleScreens() {

@@ -20,6 +20,7 @@ public:
     void setInterfaceStyle(AppInterfaceStyle style) override;
     bool hasRoot() const override { return m_window.rootViewController() != nullptr; }
     bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const override { return m_rootTabBar.get() == &tabBar; }
+    bool rootIsSplash() const override { return m_rootIsSplash; }
     void setRoot(const AppScreen& screen) override;
     void setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override;
     void retireVisibleScreens() override;
@@ -28,6 +29,7 @@ private:
     platform::ui::Window& m_window;
     std::shared_ptr<const AppScreenFactory> m_screens;
     std::shared_ptr<AppCoordinatorTabBarProtocol> m_rootTabBar;
+    bool m_rootIsSplash = false;
 };
 
 // The system around the app on the desktop.

@@ -46,10 +46,13 @@ std::vector<std::string> quotedIncludes(const std::string& text) {
     return headers;
 }
 
-// The navigation composes the features (their destinations, their coordinators), so it is the
-// one folder outside app/Feature that may include them.
+// The navigation composes the features (their destinations, their coordinators), and the
+// composition root and the application delegate put them together, so they are the folders
+// outside app/Feature that may include them.
 bool isShared(std::string_view path) {
-    return path.starts_with("app/") && !path.starts_with(kFeatureRoot) && !path.starts_with("app/Navigation/");
+    return path.starts_with("app/") && !path.starts_with(kFeatureRoot) && !path.starts_with("app/Navigation/") &&
+           !path.starts_with("app/DependencyInjection/") && !path.starts_with("app/QuorvaSportAppDelegate/") &&
+           path != "app/main.cpp";
 }
 
 }  // namespace

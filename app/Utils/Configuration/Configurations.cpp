@@ -115,18 +115,38 @@ SectionResult<T> fromUserDefaults(platform::KeyValueStore& defaults, const std::
     return decode(json, decoder);
 }
 
-// Bundle first; a stored copy wins; no bundle section falls back to the stored copy.
+// Bundle first; a stored copy wins; no bundle section falls back to the stored copy. A stored
+// copy that does not decode is logged and removed: the bundle's section serves instead.
 template <class T>
 SectionResult<T> loadChangeable(const platform::Bundle& bundle, platform::KeyValueStore& defaults,
                                 const std::string& keyPath, Decoder<T> decoder) {
     auto fromBundle = fromInfoDictionary(bundle, keyPath, decoder);
-    if (fromBundle.isSuccess()) {
-        if (!defaults.string(keyPath)) return fromBundle;
-        return fromUserDefaults(defaults, keyPath, decoder);
+    if (defaults.string(keyPath)) {
+        auto stored = fromUserDefaults(defaults, keyPath, decoder);
+        if (stored.isSuccess()) return stored;
+        DLog::warning("removed the stored " + keyPath + " that does not decode: " + stored.error().textForm(),
+                      LogCallSite{__FILE__, "loadChangeable()", static_cast<std::uint32_t>(__LINE__)});
+        defaults.setString(keyPath, std::nullopt);
     }
-    auto stored = fromUserDefaults(defaults, keyPath, decoder);
-    if (stored.isSuccess()) return stored;
+    if (fromBundle.isSuccess()) return fromBundle;
     return platform::err(error(ConfigurationError::Kind::initializationFailed));
+}
+
+// The stored copies were made for one version of the app: another version starts from its
+// own bundle's sections.
+void dropStoredCopiesOfAnotherVersion(const platform::Bundle& bundle, platform::KeyValueStore& defaults) {
+    const auto text = [&](const char* key) {
+        const JsonValue* value = Configurations::value(bundle, key);
+        return value && value->is_string() ? value->get<std::string>() : std::string();
+    };
+    const std::string version = text("CFBundleShortVersionString") + "+" + text("CFBundleVersion");
+    const auto storedVersion = defaults.string(Configurations::kStoredVersionKey);
+    if (storedVersion == version) return;
+    if (storedVersion) {
+        defaults.setString(Configurations::kEnvironmentKeyPath, std::nullopt);
+        defaults.setString(Configurations::kTagCommanderKeyPath, std::nullopt);
+    }
+    defaults.setString(Configurations::kStoredVersionKey, version);
 }
 
 }  // namespace
@@ -182,6 +202,7 @@ platform::Result<std::unique_ptr<Configurations>, ConfigurationError> Configurat
     auto configurations = std::make_unique<Configurations>();
     configurations->m_defaults = defaults;
     const auto failed = [] { return platform::err(error(ConfigurationError::Kind::initializationFailed)); };
+    dropStoredCopiesOfAnotherVersion(bundle, *defaults);
 
     auto adjust = fromInfoDictionary<AdjustConfiguration>(bundle, "ProjectConfiguration.Adjust", decodeAdjust);
     if (adjust.isFailure()) return failed();
@@ -221,9 +242,16 @@ Configurations& Configurations::shared() {
     return *instance;
 }
 
+EnvironmentConfiguration Configurations::environment() const {
+    std::lock_guard lock(m_mutex);
+    return m_environment;
+}
+
 void Configurations::setEnvironmentCurrent(const std::string& name) {
+    std::unique_lock lock(m_mutex);
     const bool changed = m_environment.current != name;
     m_environment.current = name;
+    lock.unlock();
     if (!changed || !m_defaults) return;
     if (!m_defaults->setString(kEnvironmentKeyPath, JsonValue{{"Default", name}}.dump())) {
         // Logged under the name of the property whose setter this is.
@@ -234,9 +262,12 @@ void Configurations::setEnvironmentCurrent(const std::string& name) {
 
 void Configurations::setTagCommander(const std::optional<std::string>& consentVersion,
                                      std::optional<float> consentDurationInMonths) {
+    std::unique_lock lock(m_mutex);
     if (consentVersion) tagCommander->consentVersion = *consentVersion;
     if (consentDurationInMonths) tagCommander->consentDurationInMonths = *consentDurationInMonths;
-    if (m_defaults && !m_defaults->setString(kTagCommanderKeyPath, tagCommander->encode().dump())) {
+    const std::string stored = tagCommander->encode().dump();
+    lock.unlock();
+    if (m_defaults && !m_defaults->setString(kTagCommanderKeyPath, stored)) {
         DLOG_WARNING("unable to change TagCommander configuration, error: the stored copy could not be written");
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -74,11 +75,14 @@ struct DebugConfiguration {
 // The build-time configuration of the app: six sections of the bundle's "ProjectConfiguration",
 // loaded once. Environment and TagCommander can change while the app runs; a changed section
 // is stored as JSON in the standard user defaults under its key path, and from then on that
-// copy wins over the bundle.
+// copy wins over the bundle, until the app's version changes. The changeable sections are
+// read and written under a lock: any thread may read them.
 class Configurations {
 public:
     static constexpr const char* kEnvironmentKeyPath = "ProjectConfiguration.Environment";
     static constexpr const char* kTagCommanderKeyPath = "ProjectConfiguration.TagCommander";
+    // The app version ("<short version>+<build>") the stored copies were made by.
+    static constexpr const char* kStoredVersionKey = "ProjectConfiguration.AppVersion";
 
     // Loaded at first access from the main bundle and the standard user defaults; a section
     // that cannot be had stops the process with the error's text form.
@@ -96,13 +100,14 @@ public:
     std::shared_ptr<DebugConfiguration> debug;
     std::shared_ptr<TagCommanderConfiguration> tagCommander;
 
-    const EnvironmentConfiguration& environment() const { return m_environment; }
+    EnvironmentConfiguration environment() const;
     // Writes the stored copy when the name changed.
     void setEnvironmentCurrent(const std::string& name);
     // Replaces the given fields, then always writes the stored copy.
     void setTagCommander(const std::optional<std::string>& consentVersion, std::optional<float> consentDurationInMonths);
 
 private:
+    mutable std::mutex m_mutex;
     EnvironmentConfiguration m_environment;
     std::shared_ptr<platform::KeyValueStore> m_defaults;
 };

@@ -23,4 +23,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDefaults.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigDomainModel.h
 
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepositoryProtocol.h)

@@ -41,4 +41,11 @@ bool isAppURLScheme(const platform::Url& url, const platform::Bundle& bundle) {
     });
 }
 
+std::string loggableUrl(std::string_view text) {
+    constexpr std::size_t kMaximumLength = 512;
+    text = text.substr(0, text.find_first_of("?#"));
+    if (text.size() <= kMaximumLength) return std::string(text);
+    return std::string(text.substr(0, kMaximumLength)) + "...";
+}
+
 }  // namespace quorva

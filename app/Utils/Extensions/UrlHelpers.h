@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorva {
 
@@ -17,5 +18,10 @@ std::optional<std::map<std::string, std::string>> queryParameters(const platform
 // Whether the URL's scheme is declared, exactly and case-sensitively, in the first entry of the
 // bundle's "CFBundleURLTypes".
 bool isAppURLScheme(const platform::Url& url, const platform::Bundle& bundle = platform::Bundle::main());
+
+// The URL as a log line may show it: without its query and fragment, which may carry
+// identifiers, and cut to a bounded length.
+std::string loggableUrl(std::string_view text);
+inline std::string loggableUrl(const platform::Url& url) { return loggableUrl(url.absoluteString()); }
 
 }  // namespace quorva

@@ -23,6 +23,7 @@ public:
         const auto* held = std::get_if<std::shared_ptr<AppCoordinatorTabBarProtocol>>(&root);
         return held && held->get() == &tabBar;
     }
+    bool rootIsSplash() const override { return rootScreen() == AppScreen::Kind::splash; }
     void setRoot(const AppScreen& screen) override { root = screen; }
     void setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override { root = tabBar; }
     void retireVisibleScreens() override { ++retirements; }

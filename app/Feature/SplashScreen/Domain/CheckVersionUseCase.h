@@ -10,12 +10,15 @@
 
 namespace quorva {
 
-// The app-rating session counter, as far as the version check resets it.
+// The app-rating facts the start-up touches: the session counter the version check resets,
+// and the crash flag the launch sets.
 class AppRatingUseCaseProtocol {
 public:
     virtual ~AppRatingUseCaseProtocol() = default;
     virtual std::int64_t sessionNumber() const = 0;
     virtual void setSessionNumber(std::int64_t value) = 0;
+    // Remembers that the previous run ended in a crash.
+    virtual void setAppHasCrashed() = 0;
 };
 
 class CheckVersionUseCaseProtocol {

@@ -26,13 +26,14 @@ JsonValue projectConfiguration() {
 class ConfigurationsTest : public ::testing::Test {
 protected:
     platform::Result<std::unique_ptr<Configurations>, ConfigurationError> load(const JsonValue& configuration) {
-        JsonValue info{{"CFBundleShortVersionString", "1.0"}};
+        JsonValue info{{"CFBundleShortVersionString", m_version}};
         if (!configuration.is_null()) info["ProjectConfiguration"] = configuration;
         test::writeTextFile(m_directory / "bundle" / "Info.json", info.dump());
         platform::Bundle bundle(m_directory / "bundle");
         return Configurations::load(bundle, m_defaults);
     }
 
+    std::string m_version = "1.0";
     test::TemporaryDirectory m_directory;
     std::shared_ptr<platform::KeyValueStore> m_defaults =
         std::make_shared<platform::KeyValueStore>(m_directory / "prefs", "standard");
@@ -69,8 +70,47 @@ TEST_F(ConfigurationsTest, StoredCopy_WinsOverTheBundleAndReplacesAMissingSectio
     withoutEnvironment.erase("Environment");
     EXPECT_EQ(load(withoutEnvironment).value()->environment().current, "recette");
 
+}
+
+TEST_F(ConfigurationsTest, StoredCopyThatDoesNotDecode_IsRemovedAndTheBundlesSectionServes) {
+    struct Row {
+        const char* keyPath;
+        const char* stored;
+    };
+    for (const Row& row : {Row{Configurations::kEnvironmentKeyPath, "not json"},
+                           Row{Configurations::kEnvironmentKeyPath, R"({"Default": 3})"},
+                           Row{Configurations::kTagCommanderKeyPath, R"({"siteId": "x"})"}}) {
+        SCOPED_TRACE(std::string(row.keyPath) + " " + row.stored);
+        ASSERT_TRUE(load(projectConfiguration()).isSuccess());
+        m_defaults->setString(row.keyPath, row.stored);
+        auto loaded = load(projectConfiguration());
+        ASSERT_TRUE(loaded.isSuccess()) << loaded.error().textForm();
+        EXPECT_EQ(loaded.value()->environment().current, "local");
+        EXPECT_EQ(loaded.value()->tagCommander->siteId, 4242);
+        EXPECT_FALSE(m_defaults->string(row.keyPath).has_value());
+    }
+    // Without a bundle section to fall back on, a bad stored copy still fails the load.
+    auto withoutEnvironment = projectConfiguration();
+    withoutEnvironment.erase("Environment");
     m_defaults->setString(Configurations::kEnvironmentKeyPath, "not json");
-    EXPECT_TRUE(load(projectConfiguration()).isFailure());
+    EXPECT_EQ(load(withoutEnvironment).error().textForm(), "initializationFailed");
+}
+
+TEST_F(ConfigurationsTest, StoredCopies_AreDroppedWhenTheAppVersionChanges) {
+    ASSERT_TRUE(load(projectConfiguration()).isSuccess());
+    load(projectConfiguration()).value()->setEnvironmentCurrent("recette");
+    load(projectConfiguration()).value()->setTagCommander(std::string("9"), std::nullopt);
+    // The same version keeps them.
+    EXPECT_EQ(load(projectConfiguration()).value()->environment().current, "recette");
+    EXPECT_EQ(load(projectConfiguration()).value()->tagCommander->consentVersion, "9");
+
+    m_version = "2.0";
+    auto updated = load(projectConfiguration());
+    ASSERT_TRUE(updated.isSuccess());
+    EXPECT_EQ(updated.value()->environment().current, "local");
+    EXPECT_EQ(updated.value()->tagCommander->consentVersion, "1");
+    EXPECT_FALSE(m_defaults->string(Configurations::kEnvironmentKeyPath).has_value());
+    EXPECT_FALSE(m_defaults->string(Configurations::kTagCommanderKeyPath).has_value());
 }
 
 TEST_F(ConfigurationsTest, Environment_FailedStoredCopyIsLoggedUnderThePropertysName) {

@@ -79,5 +79,23 @@ TEST_F(IsAppURLSchemeTest, OnlyTheFirstUrlTypeCountsAndCaseMatters) {
     }
 }
 
+TEST(UrlHelpersTest, LoggableUrl_DropsTheQueryAndFragmentAndCutsLongAddresses) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"quorvasport://launcher/PROD?preview=secret#top", "quorvasport://launcher/PROD"},
+        {"https://quorva.example/page#token=abc", "https://quorva.example/page"},
+        {"quorvasport://sports/sport/12", "quorvasport://sports/sport/12"},
+        {"not a url ?with=query", "not a url "},
+        {"https://quorva.example/" + std::string(600, 'a'), "https://quorva.example/" + std::string(489, 'a') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(loggableUrl(c.text), c.expected);
+    }
+    EXPECT_EQ(loggableUrl(platform::Url("quorvasport://home?w_kind=smallQrCodes")), "quorvasport://home");
+}
+
 }  // namespace
 }  // namespace quorva

@@ -15,6 +15,7 @@ class FakeAppRating final : public AppRatingUseCaseProtocol {
 public:
     std::int64_t sessionNumber() const override { return value; }
     void setSessionNumber(std::int64_t v) override { value = v; }
+    void setAppHasCrashed() override {}
     std::int64_t value = 9;
 };
 

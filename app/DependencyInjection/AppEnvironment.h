@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/Data/Source/Sqlite/SqliteDbManager.h"
+#include "app/Feature/Privacy/Domain/NotificationAuthorizationRequesterProtocol.h"
+#include "app/Navigation/AppCoordinator.h"
+#include "app/Utils/Configuration/Configurations.h"
+#include "app/Utils/Configuration/DeploymentConfiguration.h"
+#include "platform/analytics/AnalyticsClient.h"
+#include "platform/attribution/AttributionClient.h"
+#include "platform/concurrency/DispatchQueueProtocol.h"
+#include "platform/consent/ConsentManager.h"
+#include "platform/core/Clock.h"
+#include "platform/net/HttpTransportProtocol.h"
+#include "platform/notifications/NotificationBroadcaster.h"
+#include "platform/push/PushClient.h"
+#include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/storage/Bundle.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/webanalytics/WebAnalyticsTracker.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorva {
+
+// Where the app's files and settings come from: the process's own, or a test's.
+struct AppEnvironmentSources {
+    const platform::Bundle* bundle = nullptr;
+    const DeploymentConfiguration* deployment = nullptr;
+    Configurations* configurations = nullptr;
+    std::shared_ptr<platform::KeyValueStore> standardDefaults;
+    // The preferences shared with the widgets; absent without app-group container.
+    std::shared_ptr<platform::KeyValueStore> sharedDefaults;
+    std::function<std::optional<std::string>()> containerPath;
+    SqliteDbManager* databases = nullptr;
+};
+
+// The process-wide platform objects the dependency modules build the app's services on: the
+// queues, the clock, the transport, the stores and the outside-service clients. Made once by
+// the process entry (or a test) and handed to every module.
+struct AppEnvironment : AppEnvironmentSources {
+    std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+    // Installs of downloaded databases, both kinds on one serial queue: one at a time.
+    std::shared_ptr<platform::DispatchQueueProtocol> installQueue;
+    // Slow work off the main queue (reading the signing keys).
+    std::shared_ptr<platform::DispatchQueueProtocol> workQueue;
+    std::shared_ptr<const platform::ClockProtocol> clock;
+    std::shared_ptr<platform::HttpTransportProtocol> transport;
+    std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
+
+    std::shared_ptr<platform::RemoteConfig> remoteConfig;
+    std::shared_ptr<platform::WebAnalyticsTracker> webAnalyticsTracker;
+    std::shared_ptr<platform::AttributionClient> attribution;
+    std::shared_ptr<platform::PushClient> push;
+    platform::AnalyticsClient* analytics = nullptr;
+    std::shared_ptr<platform::ConsentManager> consentManager;
+    std::shared_ptr<NotificationAuthorizationRequesterProtocol> notificationAuthorization;
+    std::optional<std::string> identifierForVendor;
+    std::string systemVersion;
+    // Whether the app is in the background (a download answered then is not installed); asked
+    // on the main queue. False until the process entry gives the window's state.
+    std::function<bool()> isInBackground;
+
+    // Builds the coordinator on the platform window with the plain collaborators given.
+    std::function<std::shared_ptr<AppCoordinator>(AppCoordinator::Dependencies)> makeCoordinator;
+
+    using Sources = AppEnvironmentSources;
+    // The process's: everything lives under the data folder (QUORVA_HOME, else the user's data
+    // folder) and talks to the deployment's backend.
+    static Sources processSources();
+
+    // The real objects on the given main queue, over the given sources.
+    static AppEnvironment make(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue, const Sources& sources,
+                               std::function<std::shared_ptr<AppCoordinator>(AppCoordinator::Dependencies)> makeCoordinator);
+};
+
+}  // namespace quorva

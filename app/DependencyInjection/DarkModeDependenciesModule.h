@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/DependencyInjection/AppEnvironment.h"
+#include "app/DependencyInjection/DependenciesModule.h"
+
+namespace quorva {
+
+class DarkModeDependenciesModule final : public DependenciesModule {
+public:
+    explicit DarkModeDependenciesModule(const AppEnvironment& environment) : m_environment(environment) {}
+    void registerDependencies() override;
+
+private:
+    const AppEnvironment& m_environment;
+};
+
+}  // namespace quorva

@@ -1,0 +1,103 @@
+#include "app/DependencyInjection/SplashScreenDependenciesModule.h"
+
+#include "app/Data/Source/Api/MoyaPluginUtility.h"
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/SplashScreen/Data/CheckMaintenanceDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferRemoteDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchResultLocalDataSource.h"
+#include "app/Feature/SplashScreen/Data/FetchResultRemoteDataSource.h"
+#include "app/Feature/SplashScreen/Data/GeoRestrictionDataSource.h"
+#include "app/Feature/SplashScreen/Data/ServerDateDataSource.h"
+#include "app/Feature/SplashScreen/Domain/CheckMaintenanceUseCase.h"
+#include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
+#include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
+#include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
+#include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
+#include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
+namespace quorva {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
+// Each network data source has an HTTP provider of its own.
+std::shared_ptr<MoyaProvider> ownProvider(const AppEnvironment& env) {
+    return std::make_shared<MoyaProvider>(env.transport, env.mainQueue, env.clock, MoyaPluginUtility::defaultPlugins());
+}
+
+template <class Remote, class Local>
+std::shared_ptr<FetchDBRepository> databaseRepository(const AppEnvironment& env) {
+    auto local = std::make_shared<Local>(*env.databases, require<ConfigurationUseCaseProtocol>(), env.containerPath,
+                                         env.installQueue, env.mainQueue);
+    auto sharedDefaults = env.sharedDefaults;
+    auto remote = std::make_shared<Remote>(
+        require<TrackingServiceProtocol>(), require<ConfigurationUseCaseProtocol>(), ownProvider(env),
+        [sharedDefaults]() -> std::shared_ptr<UserDefaultsDataSourceProtocol> {
+            return sharedDefaults ? std::make_shared<UserDefaultsDataSource>(sharedDefaults) : nullptr;
+        },
+        env.isInBackground);
+    return std::make_shared<FetchDBRepository>(remote, local);
+}
+
+}  // namespace
+
+void SplashScreenDependenciesModule::registerDependencies() {
+    const AppEnvironment& env = m_environment;
+
+    ServiceLocator::registerTransient<ServerDateUseCaseProtocol>(
+        [] { return std::make_shared<ServerDateUseCase>(require<ServerDateRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<GeoRestrictionUseCaseProtocol>([] {
+        return std::make_shared<GeoRestrictionUseCase>(require<GeoRestrictionRepositoryProtocol>(),
+                                                       require<ConfigurationUseCaseProtocol>(),
+                                                       require<TrackingServiceProtocol>());
+    });
+    ServiceLocator::registerTransient<GeoRestrictionRepositoryProtocol>(
+        [] { return std::make_shared<GeoRestrictionRepository>(require<GeoRestrictionDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<GeoRestrictionDataSourceProtocol>([&env] {
+        return std::make_shared<GeoRestrictionDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>(),
+                                                          require<TrackingServiceProtocol>());
+    });
+    ServiceLocator::registerSingleton<FetchResultUseCaseProtocol>([&env] {
+        auto repository = databaseRepository<FetchResultRemoteDataSource, FetchResultLocalDataSource>(env);
+        // The bet results update belongs to the my-bets feature, not built yet.
+        return std::make_shared<FetchResultUseCase>(repository, require<ConfigurationUseCaseProtocol>(),
+                                                    require<ServerDateRepositoryProtocol>(), nullptr, env.mainQueue, 10, 5);
+    });
+    ServiceLocator::registerSingleton<FetchOfferUseCaseProtocol>([&env] {
+        auto repository = databaseRepository<FetchOfferRemoteDataSource, FetchOfferLocalDataSource>(env);
+        // The boosted odds' refresh belongs to their feature, not built yet.
+        return std::make_shared<FetchOfferUseCase>(repository, require<ConfigurationUseCaseProtocol>(),
+                                                   require<ServerDateRepositoryProtocol>(),
+                                                   require<UpdateCartUseCaseProtocol>(), nullptr,
+                                                   require<InfoRepositoryProtocol>(),
+                                                   require<FavoriteEventsUseCaseProtocol>(), env.mainQueue, 5);
+    });
+    ServiceLocator::registerTransient<CheckMaintenanceUseCaseProtocol>([] {
+        return std::make_shared<CheckMaintenanceUseCase>(require<CheckMaintenanceRepositoryProtocol>(),
+                                                         require<TrackingServiceProtocol>());
+    });
+    ServiceLocator::registerTransient<CheckVersionUseCaseProtocol>([&env] {
+        return std::make_shared<CheckVersionUseCase>(require<AppRatingUseCaseProtocol>(), require<VersionRepositoryProtocol>(),
+                                                     require<ConfigurationUseCaseProtocol>(), env.systemVersion);
+    });
+    ServiceLocator::registerTransient<CheckMaintenanceRepositoryProtocol>(
+        [] { return std::make_shared<CheckMaintenanceRepository>(require<CheckMaintenanceDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<CheckMaintenanceDataSourceProtocol>([&env] {
+        return std::make_shared<CheckMaintenanceDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
+    });
+    ServiceLocator::registerSingleton<ServerDateRepositoryProtocol>(
+        [&env] { return std::make_shared<ServerDateRepository>(require<ServerDateDataSourceProtocol>(), env.clock); });
+    ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([&env] {
+        return std::make_shared<ServerDateDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
+    });
+}
+
+}  // namespace quorva

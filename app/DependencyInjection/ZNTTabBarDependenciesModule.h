@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/DependencyInjection/AppEnvironment.h"
+#include "app/DependencyInjection/DependenciesModule.h"
+
+namespace quorva {
+
+class ZNTTabBarDependenciesModule final : public DependenciesModule {
+public:
+    explicit ZNTTabBarDependenciesModule(const AppEnvironment& environment) : m_environment(environment) {}
+    void registerDependencies() override;
+
+private:
+    const AppEnvironment& m_environment;
+};
+
+}  // namespace quorva

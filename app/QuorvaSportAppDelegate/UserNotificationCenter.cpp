@@ -1,0 +1,10 @@
+#include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
+
+namespace quorva {
+
+UserNotificationCenter& UserNotificationCenter::current() {
+    static UserNotificationCenter center;
+    return center;
+}
+
+}  // namespace quorva

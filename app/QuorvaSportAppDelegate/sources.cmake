@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppDelegateModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppLifecycleObserving.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvaSportAppDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvaSportAppDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserNotificationCenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserNotificationCenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.cpp)

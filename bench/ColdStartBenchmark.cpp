@@ -1,0 +1,175 @@
+// Cold start: the time from starting quorva-sport to its first tab drawn (the moment its line
+// "first tab frame drawn" arrives), with the databases a first launch stored and the backend
+// unreachable; then the same for a bare Qt window with as many widgets, shown and drawn once.
+// Each run is a fresh process, both offscreen; the two sides alternate in pairs and the median of
+// the pair ratios is printed last.
+//
+// "bench-cold_start --baseline <widgets>" is the bare window itself.
+
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kPairs = 9;
+constexpr const char* kUnreachableBackend = "http://127.0.0.1:9/";
+// Both sides print a line beginning so once their first frame is drawn.
+constexpr const char* kFirstFrameLine = "first tab frame drawn";
+
+class FirstPaintQuits final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            std::printf("%s\n", kFirstFrameLine);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+int runBaseline(int argc, char* argv[], int widgets) {
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(390, 844);
+    auto* layout = new QVBoxLayout(&window);
+    for (int i = 1; i < widgets; ++i) layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(i)));
+    FirstPaintQuits quits;
+    application.installEventFilter(&quits);
+    window.show();
+    return QApplication::exec();
+}
+
+struct Run {
+    double secondsToFirstFrame = 0;
+    std::string output;
+};
+
+// Starts the program with the extra environment, waits for it and reads what it printed.
+std::optional<Run> run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    std::vector<std::string> variables(environment);
+    for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (auto& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args(arguments);
+    std::vector<char*> argv;
+    for (auto& argument : args) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    if (spawned != 0) {
+        ::close(pipe[0]);
+        return std::nullopt;
+    }
+    Run result;
+    std::optional<double> firstFrame;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(pipe[0], buffer, sizeof buffer)) > 0) {
+        result.output.append(buffer, static_cast<std::size_t>(got));
+        if (!firstFrame && result.output.find(kFirstFrameLine) != std::string::npos) {
+            firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        }
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!firstFrame || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    result.secondsToFirstFrame = *firstFrame;
+    return result;
+}
+
+std::optional<int> widgetCount(const std::string& output) {
+    const auto marker = output.find(kFirstFrameLine);
+    if (marker == std::string::npos) return std::nullopt;
+    long long milliseconds = 0;
+    int widgets = 0;
+    if (std::sscanf(output.c_str() + marker, "first tab frame drawn after %lld ms with %d widgets", &milliseconds, &widgets) != 2) {
+        return std::nullopt;
+    }
+    return widgets;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--baseline") == 0) return runBaseline(argc, argv, std::atoi(argv[2]));
+
+    quorva::test::TemporaryDirectory data;
+    const std::vector<std::string> common{"QT_QPA_PLATFORM=offscreen", "QUORVA_HOME=" + data.path().string()};
+    const std::string app = QUORVA_APP_EXECUTABLE;
+
+    // A first launch stores the databases, as a player's would.
+    std::optional<int> widgets;
+    {
+        testsupport::BackendProcess backend({"--db-profile", "small"});
+        auto environment = common;
+        environment.push_back("QUORVA_BACKEND_URL=" + backend.url());
+        const auto first = run({app, "--exit-after-first-frame"}, environment);
+        if (first) widgets = widgetCount(first->output);
+    }
+    if (!widgets) {
+        std::fprintf(stderr, "the first launch did not draw its tab bar\n");
+        return 1;
+    }
+    std::printf("widgets in the window at the first tab frame: %d\n", *widgets);
+
+    auto appEnvironment = common;
+    appEnvironment.push_back(std::string("QUORVA_BACKEND_URL=") + kUnreachableBackend);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<double> ratios;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const auto ours = run({app, "--exit-after-first-frame"}, appEnvironment);
+        const auto bare = run({self, "--baseline", std::to_string(*widgets)}, common);
+        if (!ours || !bare || !widgetCount(ours->output)) {
+            std::fprintf(stderr, "a run failed\n");
+            return 1;
+        }
+        ratios.push_back(ours->secondsToFirstFrame / bare->secondsToFirstFrame);
+        std::printf("pair %d: app %.3f s, bare window %.3f s\n", pair + 1, ours->secondsToFirstFrame,
+                    bare->secondsToFirstFrame);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("pair ratios: min %.3f, max %.3f\n", ratios.front(), ratios.back());
+    std::printf("ratio %.3f\n", ratios[ratios.size() / 2]);
+    return 0;
+}
