@@ -41,8 +41,14 @@ void SplashScreenOrchestrationUseCase::start(StateHandler completion) {
         std::chrono::duration<double>(ZNTWidgetCommon::AppConstants::requestTimeout));
     m_deps.remoteConfigClient->configure(
         timeout, std::chrono::seconds(m_deps.configurationUseCase->configMinFetchInterval()));
-    report(kStartIncrement, std::nullopt, handler);
-    fetchFirebaseRemoteConfig(handler);
+    // Even the first state goes through the main queue: a screen that starts the chain while
+    // it loads is attached by the time it arrives.
+    m_deps.mainQueue->async([weakSelf = weak_from_this(), handler] {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        self->report(kStartIncrement, std::nullopt, handler);
+        self->fetchFirebaseRemoteConfig(handler);
+    });
 }
 
 std::string SplashScreenOrchestrationUseCase::appVersionText() const {
