@@ -20,4 +20,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenPresenterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/Fakes/RecordingSplashScreenView.h)
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewControllerTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewTest.cpp)
