@@ -34,6 +34,8 @@ void ArjelView::layoutView() {
     if (const auto font = ResourceLookup::fontAndColor(ZNTTextStyle::o_11_regular_black).first) {
         m_arjelLabel->setFont(*font);
     }
+    // Inside a button a label would draw with the button's text role.
+    m_arjelLabel->setForegroundRole(QPalette::WindowText);
     applyTextColor();
     m_arjelLabel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_arjelLabel->setWordWrap(true);

@@ -25,7 +25,8 @@ TEST(ArjelViewTest, ShowsTheUpperCasedTextReadablyInBothAppearancesAndTakesATapO
         view.show();
         EXPECT_EQ(view.objectName(), "vod.evidavozide.lists_arjel");
         EXPECT_EQ(view.arjelLabel()->text(), QString::fromStdString(R::string::arjel::message2()).toUpper());
-        EXPECT_EQ(view.arjelLabel()->palette().color(QPalette::WindowText), ResourceLookup::color(R::color::content_Arjel()));
+        const QLabel& label = *view.arjelLabel();
+        EXPECT_EQ(label.palette().color(label.foregroundRole()), ResourceLookup::color(R::color::content_Arjel()));
         EXPECT_EQ(view.palette().color(QPalette::Window), ResourceLookup::color(R::color::background_Arjel()));
         EXPECT_EQ(view.ageImageView()->size(), QSize(24, 24));
 
