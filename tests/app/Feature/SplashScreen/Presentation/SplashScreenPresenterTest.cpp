@@ -50,17 +50,23 @@ struct RunningVersion final : VersionRepositoryProtocol {
 class SplashScreenPresenterTest : public ::testing::Test {
 protected:
     SplashScreenPresenterTest() {
+        presenter = makePresenter(true);
+        presenter->attachView(&view);
+    }
+
+    std::shared_ptr<SplashScreenPresenter> makePresenter(bool withCoordinator) {
         SplashScreenPresenter::Dependencies deps;
         deps.splashScreenUseCase = orchestration;
         deps.appRatingRepository = std::make_shared<AppRatingRepository>(defaults);
         deps.appUpdateUseCase = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(store),
                                                                    std::make_shared<RunningVersion>());
         deps.configurationUseCase = configuration.configuration;
-        deps.navigate = [this](const AppCoordinatorDestination& destination) { destinations.push_back(destination); };
+        if (withCoordinator) {
+            deps.navigate = [this](const AppCoordinatorDestination& destination) { destinations.push_back(destination); };
+        }
         deps.exitProcess = [this](int status) { exits.push_back(status); };
         deps.clock = configuration.clock;
-        presenter = std::make_shared<SplashScreenPresenter>(std::move(deps));
-        presenter->attachView(&view);
+        return std::make_shared<SplashScreenPresenter>(std::move(deps));
     }
 
     void setPartnerLogos(int count) {
@@ -209,16 +215,10 @@ TEST_F(SplashScreenPresenterTest, CompletionRoutesByTheStoredVersionAndCountsThe
 }
 
 TEST_F(SplashScreenPresenterTest, WithoutACoordinatorTheCountersAreStillWritten) {
-    SplashScreenPresenter::Dependencies deps;
-    deps.splashScreenUseCase = orchestration;
-    deps.appRatingRepository = std::make_shared<AppRatingRepository>(defaults);
-    deps.appUpdateUseCase = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(store),
-                                                               std::make_shared<RunningVersion>());
-    deps.configurationUseCase = configuration.configuration;
-    deps.clock = configuration.clock;
-    auto alone = std::make_shared<SplashScreenPresenter>(std::move(deps));
+    auto alone = makePresenter(false);
     alone->start();
     orchestration->handler(SplashScreenState::Completed{});
+    EXPECT_TRUE(destinations.empty());
     EXPECT_EQ(defaults->integerForKey("sessionNumberKey"), 1);
     EXPECT_EQ(store->string("UpdateBundleShortVersion"), std::optional<std::string>("4.2.0"));
 }

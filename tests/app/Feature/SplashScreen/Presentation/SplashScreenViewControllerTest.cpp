@@ -48,14 +48,9 @@ struct RunningVersion final : VersionRepositoryProtocol {
     std::string buildNumber() const override { return "812"; }
 };
 
-// The application exists before the walk's window.
-struct WithApplication {
-    WithApplication() { testsupport::ensureApplication(); }
-};
-
 // The app's start-up chain on a real transport to a small-profile backend; what is not built
 // yet (adverts, promotion pages, widgets, clean-up) stays quiet.
-struct SplashWalk : WithApplication {
+struct SplashWalk : testsupport::WithApplication {
     explicit SplashWalk(const std::string& splashState)
         : backend({"--db-profile", "small", "--splash-state", splashState}),
           stack(backend.url()),

@@ -29,9 +29,8 @@ public:
     int starts = 0;
 };
 
-struct SplashScreenView : ::testing::Test {
+struct SplashScreenView : testsupport::WithApplication, ::testing::Test {
     SplashScreenView() {
-        testsupport::ensureApplication();
         platform::ui::Animations::setEnabled(false);
         screen = std::make_shared<SplashScreenViewController>(
             presenter, SplashScreenViewController::Services{{}, {}, [this] { return reachable; }, queue});
