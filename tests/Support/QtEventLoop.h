@@ -22,6 +22,11 @@ inline void ensureApplication() {
     (void)application;
 }
 
+// A base listed first, so that the application exists before a fixture's own widgets.
+struct WithApplication {
+    WithApplication() { ensureApplication(); }
+};
+
 // Processes events until the condition holds; the bound only guards a broken test.
 inline bool processEventsUntil(const std::function<bool()>& done, int boundMs = 10000) {
     QElapsedTimer elapsed;

@@ -87,6 +87,11 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
             (flag == "--maintenance"      ? options.startup.maintenance
              : flag == "--georestriction" ? options.startup.geoRestriction
                                           : options.startup.remoteConfig) = value;
+        } else if (flag == "--splash-state") {
+            if (!options.startup.splashState->setState(value)) {
+                error = "invalid --splash-state " + value;
+                return std::nullopt;
+            }
         } else if (flag == "--remote-config-file") {
             options.startup.remoteConfigFile = value;
         } else if (flag == "--slow-ms") {

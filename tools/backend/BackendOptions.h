@@ -1,5 +1,7 @@
 #pragma once
 
+#include "routes/SplashStateRoutes.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ struct StartupAnswers {
     // Served as the remote-configuration document instead of the built-in one.
     std::string remoteConfigFile;
     int slowAnswerMilliseconds = 3000;
+    // The splash state the answers above give way to (see SplashStateSwitch); shared with its
+    // admin route, so it can change while the backend runs.
+    std::shared_ptr<SplashStateSwitch> splashState = std::make_shared<SplashStateSwitch>();
 };
 
 // The zipped offer and results databases: "small" (a few dozen events, for tests) or "large"

@@ -5,6 +5,7 @@
 #include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
 #include "routes/PoolRoutes.h"
+#include "routes/SplashStateRoutes.h"
 #include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
 #include "routes/WebPageRoutes.h"
@@ -40,6 +41,7 @@ BackendServer::BackendServer(BackendOptions options)
     addUtilsRoutes(m_routes, m_clock);
     addDiagnosticRoutes(m_routes);
     addStartupRoutes(m_routes, m_options.startup);
+    addSplashStateRoutes(m_routes, m_options.startup.splashState);
     addDatabaseRoutes(m_routes, m_clock, m_options.databases);
     addCollectorRoutes(m_routes);
     addCartRoutes(m_routes, m_options.carts);

@@ -2,6 +2,7 @@
 
 #include "GalleryPage.h"
 
+#include "app/Utils/PopIn/ZNTAlertViewManager.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -67,6 +68,18 @@ platform::ui::Window* sampleWindow(int width, int height) {
     window->setFixedSize(width, height);
     window->setRootViewController(std::make_shared<SampleScreenController>());
     window->makeKeyAndVisible();
+    return window;
+}
+
+platform::ui::Window* popInWindow(ZNTAlertView* popIn) {
+    platform::ui::Animations::setEnabled(false);
+    auto* window = new platform::ui::Window;
+    window->setFixedSize(390, 640);
+    auto* screen = sampleScreen(window);
+    screen->setGeometry(0, 0, 390, 640);
+    ZNTAlertViewManager::setWindowProvider([window] { return window; });
+    ZNTAlertViewManager::setMainQueue(stillQueue());
+    ZNTAlertViewManager::show(popIn);
     return window;
 }
 

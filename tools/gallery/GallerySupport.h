@@ -17,6 +17,10 @@ class ViewController;
 class Window;
 }  // namespace platform::ui
 
+namespace quorva {
+class ZNTAlertView;
+}
+
 namespace quorva::gallery {
 
 // Small builders shared by the gallery entries.
@@ -32,5 +36,7 @@ QWidget* sampleScreen(QWidget* parent);
 // A window of the given size showing the plain screen as its root screen, to present from;
 // animations are switched off so that presentations land at once.
 platform::ui::Window* sampleWindow(int width, int height);
+// A window over the plain screen with the pop-in shown by the alert manager, at once.
+platform::ui::Window* popInWindow(ZNTAlertView* popIn);
 
 }  // namespace quorva::gallery

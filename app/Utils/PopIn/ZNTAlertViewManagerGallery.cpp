@@ -5,10 +5,8 @@
 
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Labels/ZNTLabel.h"
-#include "app/Utils/PopIn/ZNTAlertViewManager.h"
 #include "app/Utils/PopIn/ZNTBaseAlertView.h"
 #include "app/Utils/Resources/R.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
 #include <QtWidgets/QBoxLayout>
@@ -48,17 +46,7 @@ public:
     }
 };
 
-QWidget* popIn(const std::string&) {
-    platform::ui::Animations::setEnabled(false);
-    auto* window = new platform::ui::Window;
-    window->setFixedSize(390, 640);
-    auto* screen = sampleScreen(window);
-    screen->setGeometry(0, 0, 390, 640);
-    ZNTAlertViewManager::setWindowProvider([window] { return window; });
-    ZNTAlertViewManager::setMainQueue(stillQueue());
-    ZNTAlertViewManager::show(ZNTBaseAlertView::make<NoticePopIn>());
-    return window;
-}
+QWidget* popIn(const std::string&) { return popInWindow(ZNTBaseAlertView::make<NoticePopIn>()); }
 
 const GalleryRegistration registration{{"DesignSystem", "PopIn", {"shown"}, popIn}};
 

@@ -17,6 +17,11 @@ namespace {
 // Answers one start-up endpoint as its flag says; `normal` gives the body of "ok" and of
 // the answers specific to the endpoint.
 void answer(const std::string& mode, int slowMilliseconds, const nlohmann::json& normal, httplib::Response& response) {
+    if (mode == "503") {
+        response.status = 503;
+        response.set_content(R"({"error":"unavailable"})", "application/json");
+        return;
+    }
     if (mode == "500") {
         response.status = 500;
         response.set_content(R"({"error":"internal"})", "application/json");
@@ -30,23 +35,51 @@ void answer(const std::string& mode, int slowMilliseconds, const nlohmann::json&
     response.set_content(normal.dump(), "application/json");
 }
 
-nlohmann::json builtInRemoteConfig() {
-    return {{"entries",
-             {{"splash_refreshSessionMinutes", "20"},
-              {"sqlite_offerRefreshMinutes", "5"},
-              {"sqlite_resRefreshMinutes", "10"},
-              {"isGeorestrictionEnabled", "false"},
-              {"adverts_isEnabled", "true"},
-              {"menu_isDebugEnabled", "true"},
-              {"splash_checkversion", "[]"},
-              {"splash_partnerLogos", "[]"}}}};
+// A version rule that applies to every system and every running version.
+std::string versionRule(const std::string& action) {
+    nlohmann::json rule{{"action", action},
+                        {"minOs", "1.0"},
+                        {"title", "Mise à jour"},
+                        {"message", action == "block" ? "Cette version de Quorva Sport n'est plus disponible."
+                                                      : "Une nouvelle version de Quorva Sport est disponible."},
+                        {"buttonLabel", "Mettre à jour"},
+                        {"url", "https://store.quorva.test/app/quorva-sport"}};
+    if (action == "force") rule["appVersion"] = "999.0.0";
+    return nlohmann::json::array({rule}).dump();
+}
+
+nlohmann::json builtInRemoteConfig(const std::string& splashState) {
+    nlohmann::json body{{"entries",
+                         {{"splash_refreshSessionMinutes", "20"},
+                          {"sqlite_offerRefreshMinutes", "5"},
+                          {"sqlite_resRefreshMinutes", "10"},
+                          {"isGeorestrictionEnabled", "false"},
+                          {"adverts_isEnabled", "true"},
+                          {"menu_isDebugEnabled", "true"},
+                          {"splash_checkversion", "[]"},
+                          {"splash_partnerLogos", "[]"}}}};
+    if (splashState == "blocked") body["entries"]["splash_checkversion"] = versionRule("block");
+    if (splashState == "force-update") body["entries"]["splash_checkversion"] = versionRule("force");
+    if (splashState == "geo-refusal") body["entries"]["isGeorestrictionEnabled"] = "true";
+    return body;
+}
+
+// The answers as the current splash state bends them.
+StartupAnswers current(const StartupAnswers& answers) {
+    StartupAnswers now = answers;
+    const std::string state = answers.splashState->state();
+    if (state == "maintenance") now.maintenance = "maintenance";
+    if (state == "geo-refusal") now.geoRestriction = "blocked";
+    if (state == "unreachable") now.maintenance = now.geoRestriction = now.remoteConfig = "503";
+    return now;
 }
 
 }  // namespace
 
 void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
     routes.get("/mapi/version/check/app/quorva-sport/os/ios/type/mobile",
-               [answers](const httplib::Request&, httplib::Response& response) {
+               [base = answers](const httplib::Request&, httplib::Response& response) {
+                   const StartupAnswers answers = current(base);
                    const bool inMaintenance = answers.maintenance == "maintenance";
                    const nlohmann::json body =
                        inMaintenance ? nlohmann::json{{"mode", "maintenance"},
@@ -54,7 +87,8 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
                                      : nlohmann::json{{"mode", "production"}, {"message", nullptr}};
                    answer(answers.maintenance, answers.slowAnswerMilliseconds, body, response);
                });
-    routes.get("/mapi/georestriction", [answers](const httplib::Request&, httplib::Response& response) {
+    routes.get("/mapi/georestriction", [base = answers](const httplib::Request&, httplib::Response& response) {
+        const StartupAnswers answers = current(base);
         nlohmann::json body{{"access", "true"}};
         if (answers.geoRestriction == "blocked") {
             body = {{"access", "false"}, {"message", "Quorva Sport n'est pas disponible depuis votre pays."}};
@@ -63,8 +97,9 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
         }
         answer(answers.geoRestriction, answers.slowAnswerMilliseconds, body, response);
     });
-    routes.get("/remote-config/v1/quorva-sport.json", [answers](const httplib::Request&, httplib::Response& response) {
-        nlohmann::json body = builtInRemoteConfig();
+    routes.get("/remote-config/v1/quorva-sport.json", [base = answers](const httplib::Request&, httplib::Response& response) {
+        const StartupAnswers answers = current(base);
+        nlohmann::json body = builtInRemoteConfig(answers.splashState->state());
         if (!answers.remoteConfigFile.empty()) {
             std::ifstream in(answers.remoteConfigFile, std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

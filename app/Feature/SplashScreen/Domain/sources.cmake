@@ -15,4 +15,21 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FetchResultUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateMyBetsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanObsoleteDataUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchPromoPageUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuietStartupServices.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClient.h
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClientProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetTrackingUseCaseProtocol.h
 )

@@ -7,6 +7,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CheckVersionUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/FetchOfferUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/FetchResultUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/SplashScreenOrchestrationUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Domain/StartupChecksTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/ServerDateDataSourceTest.cpp)
 quorva_sources(CORE
@@ -15,3 +16,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/PumpedQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/TestCertificates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/TestCertificates.h)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../../Support/Fakes/RecordingSplashScreenView.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewTest.cpp)

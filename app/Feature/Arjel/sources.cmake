@@ -1,0 +1,17 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/Data/ArjelTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/ArjelState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/ArjelState.h
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/ArjelTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/ArjelUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/ArjelUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/ArjelFooterPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/ArjelFooterPresenter.h
+)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/ArjelView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/ArjelView.h
+)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/ArjelViewGallery.cpp
+)

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorva {
+
+// Reloads the home-screen widgets when what they show changes.
+class WidgetReloadUseCaseProtocol {
+public:
+    virtual ~WidgetReloadUseCaseProtocol() = default;
+    virtual void startObservingChanges() = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,15 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenPartnerUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenViewProtocol.h
+)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenViewController.h
+)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/SplashScreenViewControllerGallery.cpp
+)

@@ -1,0 +1,12 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCase.h
+)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceAlertView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceAlertView.h
+)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceAlertViewGallery.cpp
+)
