@@ -4,6 +4,7 @@
 #include "routes/CollectorRoutes.h"
 #include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
+#include "routes/LivescoreRoutes.h"
 #include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
 #include "routes/WebPageRoutes.h"
@@ -43,6 +44,7 @@ BackendServer::BackendServer(BackendOptions options)
     addCollectorRoutes(m_routes);
     addCartRoutes(m_routes, m_options.carts);
     addWebPageRoutes(m_routes);
+    m_stopStreams = addLivescoreRoutes(m_routes);
 }
 
 BackendServer::~BackendServer() { stop(); }
@@ -99,6 +101,8 @@ void BackendServer::start() {
 }
 
 void BackendServer::stop() {
+    // Open event streams would keep the workers, and so the listeners, from ending.
+    if (m_stopStreams) m_stopStreams();
     m_server.stop();
     if (m_thread.joinable()) m_thread.join();
     if (m_tlsServer) m_tlsServer->stop();
