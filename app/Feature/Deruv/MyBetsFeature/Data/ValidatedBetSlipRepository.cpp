@@ -23,14 +23,21 @@ std::vector<Model> mapAll(const std::vector<Slip>& stored, std::optional<Model> 
     return slips;
 }
 
+// The stored slips of one class, mapped, at subscription and after every change.
+template <class Slip, class Model>
+platform::Publisher<std::vector<Model>> publisher(std::optional<Model> (*map)(const Slip&)) {
+    return ValidatedBetSlipRealmDataSource::getValidatedBetSlips<Slip, Model>(
+        [map](const std::vector<Slip>& stored) { return mapAll(stored, map); });
+}
+
 std::optional<TombraSportsValidatedBetSlipDataModel> tombraSportsDataModel(const TombraSportsValidatedBetSlipRealmModel& slip) {
     return TombraSportsValidatedBetSlipDataMapping::mapToDataModel(slip);
 }
 
-// A failed save is logged and handled by the store itself; the flag then says "new", as
-// when the store cannot be opened.
+// A failed save (no store, full disk) is logged and handled by the store itself; a slip that
+// was not stored is not called new, so no badge announces it.
 bool isNew(const ValidatedBetSlipRealmDataSourceProtocol::SaveResult& saved) {
-    return saved.isFailure() || saved.value();
+    return saved.isSuccess() && saved.value();
 }
 
 }  // namespace
@@ -55,26 +62,17 @@ std::vector<TombraSportsValidatedBetSlipDataModel> ValidatedBetSlipRepository::g
 
 platform::Publisher<std::vector<OddsBettingValidatedBetSlipDomainModel>>
 ValidatedBetSlipRepository::oddsBettingValidatedBetSlips() {
-    using Model = OddsBettingValidatedBetSlipDomainModel;
-    using Slip = OddsBettingValidatedBetSlipRealmModel;
-    return ValidatedBetSlipRealmDataSource::getValidatedBetSlips<Slip, Model>(
-        [](const std::vector<Slip>& stored) { return mapAll(stored, &OddsBettingValidatedBetSlipDataMapping::mapToDomainModel); });
+    return publisher(&OddsBettingValidatedBetSlipDataMapping::mapToDomainModel);
 }
 
 platform::Publisher<std::vector<BoostedOddsValidatedBetSlipDomainModel>>
 ValidatedBetSlipRepository::boostedOddsValidatedBetSlips() {
-    using Model = BoostedOddsValidatedBetSlipDomainModel;
-    using Slip = CombiBonusValidatedBetSlipRealmModel;
-    return ValidatedBetSlipRealmDataSource::getValidatedBetSlips<Slip, Model>(
-        [](const std::vector<Slip>& stored) { return mapAll(stored, &BoostedOddsValidatedBetSlipDataMapping::mapToDomainModel); });
+    return publisher(&BoostedOddsValidatedBetSlipDataMapping::mapToDomainModel);
 }
 
 platform::Publisher<std::vector<TombraSportsValidatedBetSlipDataModel>>
 ValidatedBetSlipRepository::tombraSportsValidatedBetSlips() {
-    using Model = TombraSportsValidatedBetSlipDataModel;
-    using Slip = TombraSportsValidatedBetSlipRealmModel;
-    return ValidatedBetSlipRealmDataSource::getValidatedBetSlips<Slip, Model>(
-        [](const std::vector<Slip>& stored) { return mapAll(stored, &tombraSportsDataModel); });
+    return publisher(&tombraSportsDataModel);
 }
 
 std::optional<OddsBettingValidatedBetDomainModel> ValidatedBetSlipRepository::getOddsBettingValidatedBet(

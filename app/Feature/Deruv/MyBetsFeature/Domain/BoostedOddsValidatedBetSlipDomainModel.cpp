@@ -4,33 +4,15 @@
 
 namespace quorva {
 
-namespace {
-
-std::vector<BetStatus> statuses(const std::vector<BoostedOddsValidatedBetDomainModel>& bets) {
-    std::vector<BetStatus> result;
-    result.reserve(bets.size());
-    for (const auto& bet : bets) result.push_back(bet.status());
-    return result;
-}
-
-}  // namespace
-
 std::vector<BaseValidatedBet> BoostedOddsValidatedBetSlipDomainModel::bets() const {
-    std::vector<BaseValidatedBet> result;
-    result.reserve(betList.size());
-    for (const auto& bet : betList) result.push_back({bet.result, bet.status()});
-    return result;
+    return ValidatedBetSlipRules::baseBets(betList);
 }
 
 BetSlipResultStatus BoostedOddsValidatedBetSlipDomainModel::resultStatus() const {
-    return ValidatedBetSlipRules::independentBetsStatus(statuses(betList));
+    return ValidatedBetSlipRules::independentBetsStatus(ValidatedBetSlipRules::statuses(betList));
 }
 
-std::int64_t BoostedOddsValidatedBetSlipDomainModel::totalStake() const {
-    std::int64_t total = 0;
-    for (const auto& bet : betList) total += bet.stake;
-    return total;
-}
+std::int64_t BoostedOddsValidatedBetSlipDomainModel::totalStake() const { return ValidatedBetSlipRules::stakes(betList); }
 
 std::optional<platform::Date> BoostedOddsValidatedBetSlipDomainModel::finTs() const {
     std::optional<platform::Date> earliest;
@@ -41,13 +23,12 @@ std::optional<platform::Date> BoostedOddsValidatedBetSlipDomainModel::finTs() co
 }
 
 bool BoostedOddsValidatedBetSlipDomainModel::isWonWithLostOrCanceledBets() const {
-    return ValidatedBetSlipRules::isWonWithLostOrCanceledBets(resultStatus(), statuses(betList));
+    return ValidatedBetSlipRules::isWonWithLostOrCanceledBets(resultStatus(),
+                                                              ValidatedBetSlipRules::statuses(betList));
 }
 
 std::optional<platform::Date> BoostedOddsValidatedBetSlipDomainModel::resultedDate() const {
-    std::vector<std::optional<ValidatedBetResultDomainModel>> results;
-    for (const auto& bet : betList) results.push_back(bet.result);
-    return ValidatedBetSlipRules::resultedDate(results);
+    return ValidatedBetSlipRules::resultedDate(betList);
 }
 
 bool BoostedOddsValidatedBetSlipDomainModel::isExpired(platform::Date now, double betSaveTimeInterval,

@@ -8,13 +8,6 @@ namespace quorva {
 
 namespace {
 
-std::vector<BetStatus> statuses(const std::vector<OddsBettingValidatedBetDomainModel>& bets) {
-    std::vector<BetStatus> result;
-    result.reserve(bets.size());
-    for (const auto& bet : bets) result.push_back(bet.status());
-    return result;
-}
-
 BetSlipResultStatus combinedStatus(const std::vector<OddsBettingValidatedBetDomainModel>& bets) {
     if (bets.empty()) return BetSlipResultStatus::canceled;
     bool unresolved = false;
@@ -53,15 +46,12 @@ BetSlipResultStatus multipleStatus(const std::vector<OddsBettingValidatedBetDoma
 }  // namespace
 
 std::vector<BaseValidatedBet> OddsBettingValidatedBetSlipDomainModel::bets() const {
-    std::vector<BaseValidatedBet> result;
-    result.reserve(betList.size());
-    for (const auto& bet : betList) result.push_back({bet.result, bet.status()});
-    return result;
+    return ValidatedBetSlipRules::baseBets(betList);
 }
 
 BetSlipResultStatus OddsBettingValidatedBetSlipDomainModel::resultStatus() const {
     switch (type) {
-    case BetListType::single: return ValidatedBetSlipRules::independentBetsStatus(statuses(betList));
+    case BetListType::single: return ValidatedBetSlipRules::independentBetsStatus(ValidatedBetSlipRules::statuses(betList));
     case BetListType::combined: return combinedStatus(betList);
     case BetListType::multiple: return multipleStatus(betList, multipleType);
     }
@@ -78,9 +68,7 @@ std::int64_t OddsBettingValidatedBetSlipDomainModel::totalStake() const {
 }
 
 std::int64_t OddsBettingValidatedBetSlipDomainModel::singleTotalStake() const {
-    std::int64_t total = 0;
-    for (const auto& bet : betList) total += bet.stake;
-    return total;
+    return ValidatedBetSlipRules::stakes(betList);
 }
 
 std::optional<platform::Date> OddsBettingValidatedBetSlipDomainModel::finTs() const {
@@ -91,13 +79,12 @@ std::optional<platform::Date> OddsBettingValidatedBetSlipDomainModel::finTs() co
 }
 
 bool OddsBettingValidatedBetSlipDomainModel::isWonWithLostOrCanceledBets() const {
-    return ValidatedBetSlipRules::isWonWithLostOrCanceledBets(resultStatus(), statuses(betList));
+    return ValidatedBetSlipRules::isWonWithLostOrCanceledBets(resultStatus(),
+                                                              ValidatedBetSlipRules::statuses(betList));
 }
 
 std::optional<platform::Date> OddsBettingValidatedBetSlipDomainModel::resultedDate() const {
-    std::vector<std::optional<ValidatedBetResultDomainModel>> results;
-    for (const auto& bet : betList) results.push_back(bet.result);
-    return ValidatedBetSlipRules::resultedDate(results);
+    return ValidatedBetSlipRules::resultedDate(betList);
 }
 
 bool OddsBettingValidatedBetSlipDomainModel::isExpired(platform::Date now, double betSaveTimeInterval,

@@ -32,7 +32,7 @@ public:
     // The first stored odds-betting bet on the event.
     virtual std::optional<OddsBettingValidatedBetDomainModel> getOddsBettingValidatedBet(std::int64_t eventId) = 0;
 
-    // Whether the slip was not stored before (also when the store cannot be opened).
+    // Whether the slip was stored now and not before; false when it could not be stored.
     virtual bool save(const BaseValidatedBetSlipDomainModel& validatedBetSlip) = 0;
     // One write for the whole list.
     virtual void save(const std::vector<OddsBettingValidatedBetSlipDomainModel>& slips) = 0;

@@ -51,16 +51,6 @@ bool ValidatedBetSlipRules::isWonWithLostOrCanceledBets(BetSlipResultStatus slip
            (contains(statuses, BetStatus::lost) || contains(statuses, BetStatus::canceled));
 }
 
-std::optional<platform::Date> ValidatedBetSlipRules::resultedDate(
-    const std::vector<std::optional<ValidatedBetResultDomainModel>>& results) {
-    platform::Date latest{};
-    for (const auto& result : results) {
-        if (!result) return std::nullopt;
-        latest = std::max(latest, result->lastUpdated);
-    }
-    return latest;
-}
-
 bool ValidatedBetSlipRules::isExpired(platform::Date validationDate, std::optional<platform::Date> resultedDate,
                                       platform::Date now, double betSaveTimeInterval,
                                       double maxValidationTimeInterval) {

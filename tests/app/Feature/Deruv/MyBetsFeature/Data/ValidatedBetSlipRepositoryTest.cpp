@@ -51,10 +51,10 @@ TEST_F(ValidatedBetSlipRepositoryTest, Observe_ThreeTokensAndLaterChangesOnly) {
     EXPECT_EQ(changes.back(), std::make_pair(true, false));
 }
 
-TEST_F(ValidatedBetSlipRepositoryTest, WithoutStore_EmptyReadsNoTokensAndNewSlips) {
+TEST_F(ValidatedBetSlipRepositoryTest, WithoutStore_EmptyReadsNoTokensAndNothingNew) {
     environment.containerAvailable = false;
     environment.reopen();
-    EXPECT_TRUE(repository->save(BaseValidatedBetSlipDomainModel{oddsSlipModel("O", {oddsBet("o", 1)})}));
+    EXPECT_FALSE(repository->save(BaseValidatedBetSlipDomainModel{oddsSlipModel("O", {oddsBet("o", 1)})}));
     EXPECT_TRUE(repository->getOddsBettingValidatedBetSlips().empty());
     EXPECT_FALSE(repository->getOddsBettingValidatedBet(1));
     EXPECT_TRUE(repository->observeValidatedBetSlips([](bool, bool) {}).empty());
