@@ -4,6 +4,7 @@
 #include "platform/realtimedb/ServerSentEventParser.h"
 #include "platform/storage/BoundedJson.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <vector>
@@ -70,7 +71,8 @@ public:
         : m_state(std::move(state)),
           m_queue(std::move(queue)),
           m_limits(limits),
-          m_parser(ServerSentEventParser::Limits{64 * 1024, limits.maxEventSize}) {}
+          // A whole node comes as one "data:" line.
+          m_parser(ServerSentEventParser::Limits{limits.maxEventSize + 16, limits.maxEventSize}) {}
 
     std::optional<std::string> write(std::string_view bytes) override {
         auto events = m_parser.feed(bytes);

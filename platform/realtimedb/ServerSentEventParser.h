@@ -18,7 +18,7 @@ struct ServerSentEvent {
     bool operator==(const ServerSentEvent&) const = default;
 };
 
-// Reads a text/event-stream body as it arrives, in pieces cut anywhere. A line or an event
+// Reads a text/event-stream body as it arrives, in chunks cut anywhere. A line or an event
 // past its limit refuses the stream: the parser answers the reason then and on every later
 // call, and never throws.
 class ServerSentEventParser {

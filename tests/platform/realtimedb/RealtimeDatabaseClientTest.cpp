@@ -57,11 +57,13 @@ struct LiveTree {
     std::shared_ptr<testsupport::PumpedQueue> queue = std::make_shared<testsupport::PumpedQueue>();
     std::shared_ptr<CurlHttpTransport> transport = std::make_shared<CurlHttpTransport>();
     RealtimeDatabaseClient client{transport, queue, backend.url() + "/livescore/"};
+    // Small enough for a test to pass it.
+    RealtimeDatabaseClient smallClient{transport, queue, backend.url() + "/livescore", RealtimeDatabaseLimits{128, 4, 1024}};
     std::vector<JsonValue> values;
     std::optional<std::string> cancelled;
 
-    Cancellable observe(const std::string& path) {
-        return client.observe(
+    Cancellable observe(const std::string& path, RealtimeDatabaseClient* through = nullptr) {
+        return (through ? *through : client).observe(
             path, [this](const JsonValue& value) { values.push_back(value); },
             [this](const std::string& error) {
                 EXPECT_FALSE(cancelled.has_value()) << "cancelled twice";
@@ -133,6 +135,28 @@ TEST(RealtimeDatabaseClient, RefusedReadsEndTheObservationOnce) {
     auto invalid = t.observe("a.b");
     ASSERT_TRUE(t.queue->runUntil([&] { return t.cancelled.has_value(); }));
     EXPECT_EQ(t.values.size(), 1u);
+}
+
+TEST(RealtimeDatabaseClient, AnswersPastTheLimitsEndTheObservation) {
+    struct Case {
+        const char* name;
+        std::string value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"an event too large", "\"" + std::string(200, 'x') + "\"", "event stream"},
+        {"a value too deep", R"([[[[[[1]]]]]])", "deeper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveTree t;
+        auto token = t.observe("pac", &t.smallClient);
+        ASSERT_TRUE(t.waitForValues(1));
+        ASSERT_EQ(t.send(HttpMethod::put, "/livescore/pac/1.json", c.value), 200);
+        ASSERT_TRUE(t.queue->runUntil([&] { return t.cancelled.has_value(); }));
+        EXPECT_NE(t.cancelled->find(c.error), std::string::npos) << *t.cancelled;
+        EXPECT_EQ(t.values.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <tuple>
+#include <type_traits>
 
 namespace quorva {
 
@@ -24,10 +24,10 @@ std::shared_ptr<MyBetsUseCase> MyBetsUseCase::make(Dependencies dependencies) {
 }
 
 platform::Publisher<std::vector<OddsBettingValidatedBetSlipDomainModel>> MyBetsUseCase::getOddsBettingValidatedBetSlips() {
-    auto stored = m.validatedBetSlipRepository->oddsBettingValidatedBetSlips();
-    if (!m.isLivescoreOddsBettingEnabled()) return stored;
+    auto stored = m_deps.validatedBetSlipRepository->oddsBettingValidatedBetSlips();
+    if (!m_deps.isLivescoreOddsBettingEnabled()) return stored;
     std::weak_ptr<const MyBetsUseCase> weak = weak_from_this();
-    return stored.combineLatest(m.livescoreRepository->getOddsBettingLivescores().prepend(LivescoreEventMap{}))
+    return stored.combineLatest(m_deps.livescoreRepository->getOddsBettingLivescores().prepend(LivescoreEventMap{}))
         .map([weak](const auto& latest) {
             if (weak.expired()) return std::vector<OddsBettingValidatedBetSlipDomainModel>{};
             return attachLivescores(latest.second, latest.first);
@@ -37,7 +37,7 @@ platform::Publisher<std::vector<OddsBettingValidatedBetSlipDomainModel>> MyBetsU
 
 platform::Publisher<std::vector<TombraSportsValidatedBetSlipDomainModel>> MyBetsUseCase::getTombraSportsValidatedBetSlips() {
     std::weak_ptr<const MyBetsUseCase> weak = weak_from_this();
-    return m.validatedBetSlipRepository->tombraSportsValidatedBetSlips()
+    return m_deps.validatedBetSlipRepository->tombraSportsValidatedBetSlips()
         .map([weak](const std::vector<TombraSportsValidatedBetSlipDataModel>& slips) {
             auto self = weak.lock();
             return self ? self->attachGrids(slips) : std::vector<TombraSportsValidatedBetSlipDomainModel>{};
@@ -46,7 +46,7 @@ platform::Publisher<std::vector<TombraSportsValidatedBetSlipDomainModel>> MyBets
 }
 
 platform::Publisher<std::vector<BoostedOddsValidatedBetSlipDomainModel>> MyBetsUseCase::getBoostedOddsValidatedBetSlips() {
-    return m.validatedBetSlipRepository->boostedOddsValidatedBetSlips();
+    return m_deps.validatedBetSlipRepository->boostedOddsValidatedBetSlips();
 }
 
 platform::Publisher<SlipList> MyBetsUseCase::getValidatedBetSlips() {
@@ -86,7 +86,8 @@ std::vector<TombraSportsValidatedBetSlipDomainModel> MyBetsUseCase::attachGrids(
     const std::vector<TombraSportsValidatedBetSlipDataModel>& slips) const {
     std::vector<TombraSportsValidatedBetSlipDomainModel> joined;
     for (const auto& slip : slips) {
-        if (auto grid = m.tombraSportsRepository->getGrid(slip.numtirInterne)) joined.push_back(m.joinGrid(slip, *grid));
+        auto grid = m_deps.tombraSportsRepository->getGrid(slip.numtirInterne);
+        if (grid) joined.push_back(m_deps.joinGrid(slip, *grid));
     }
     return joined;
 }
@@ -97,24 +98,24 @@ void MyBetsUseCase::deleteBetSlip(const BetSlipType& betSlipType, const std::str
         [&](const auto& kind) {
             using Kind = std::decay_t<decltype(kind)>;
             if constexpr (std::is_same_v<Kind, BetSlipType::OddsBetting>) {
-                if (m.removeOptinEvents) m.removeOptinEvents(ids);
-                m.validatedBetSlipRepository->deleteOddsBettingValidatedBetSlips(ids);
+                if (m_deps.removeOptinEvents) m_deps.removeOptinEvents(ids);
+                m_deps.validatedBetSlipRepository->deleteOddsBettingValidatedBetSlips(ids);
             } else if constexpr (std::is_same_v<Kind, BetSlipType::TombraSport>) {
-                m.validatedBetSlipRepository->deleteTombraSportsValidatedBetSlips(ids);
+                m_deps.validatedBetSlipRepository->deleteTombraSportsValidatedBetSlips(ids);
             } else {
-                m.validatedBetSlipRepository->deleteBoostedOddsValidatedBetSlips(ids);
+                m_deps.validatedBetSlipRepository->deleteBoostedOddsValidatedBetSlips(ids);
             }
         },
         betSlipType.value);
 }
 
 bool MyBetsUseCase::isMatchInformationAvailable(std::int64_t eventId) const {
-    if (!m.isLivescoreOddsBettingEnabled()) return false;
-    const auto bet = m.validatedBetSlipRepository->getOddsBettingValidatedBet(eventId);
+    if (!m_deps.isLivescoreOddsBettingEnabled()) return false;
+    const auto bet = m_deps.validatedBetSlipRepository->getOddsBettingValidatedBet(eventId);
     if (!bet || !bet->startTs) return false;
-    return m.serverDateRepository->serverNow() >= *bet->startTs - kMatchInformationLead;
+    return m_deps.serverDateRepository->serverNow() >= *bet->startTs - kMatchInformationLead;
 }
 
-void MyBetsUseCase::disableNewBetIndicator() { m.newBetIndicatorRepository->setNewBetIndicator(false); }
+void MyBetsUseCase::disableNewBetIndicator() { m_deps.newBetIndicatorRepository->setNewBetIndicator(false); }
 
 }  // namespace quorva

@@ -57,9 +57,9 @@ public:
         const std::vector<TombraSportsValidatedBetSlipDataModel>& slips) const;
 
 private:
-    explicit MyBetsUseCase(Dependencies dependencies) : m(std::move(dependencies)) {}
+    explicit MyBetsUseCase(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
-    Dependencies m;
+    Dependencies m_deps;
 };
 
 }  // namespace quorva
