@@ -6,6 +6,7 @@
 #include "routes/DiagnosticRoutes.h"
 #include "routes/PoolRoutes.h"
 #include "routes/SplashStateRoutes.h"
+#include "routes/LivescoreRoutes.h"
 #include "routes/StartupRoutes.h"
 #include "routes/UtilsRoutes.h"
 #include "routes/WebPageRoutes.h"
@@ -47,6 +48,7 @@ BackendServer::BackendServer(BackendOptions options)
     addCartRoutes(m_routes, m_options.carts);
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
+    m_stopStreams = addLivescoreRoutes(m_routes);
 }
 
 BackendServer::~BackendServer() { stop(); }
@@ -103,6 +105,8 @@ void BackendServer::start() {
 }
 
 void BackendServer::stop() {
+    // Open event streams would keep the workers, and so the listeners, from ending.
+    if (m_stopStreams) m_stopStreams();
     m_server.stop();
     if (m_thread.joinable()) m_thread.join();
     if (m_tlsServer) m_tlsServer->stop();

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@ private:
     std::atomic<bool> m_tlsEnded{false};
     std::thread m_thread;
     std::thread m_tlsThread;
+    std::function<void()> m_stopStreams;
 };
 
 }  // namespace backend

@@ -105,6 +105,11 @@ public:
     std::optional<platform::Url> kowUrl() const override { return kow; }
     void setKowUrl(const std::optional<platform::Url>& url) override { kow = url; }
     bool isMatchInformationAvailable(std::int64_t) const override { return matchInformationAvailable; }
+    platform::Publisher<std::vector<BaseValidatedBetSlipDomainModel>> getValidatedBetSlips() override {
+        return platform::Publisher<std::vector<BaseValidatedBetSlipDomainModel>>::just({});
+    }
+    void deleteBetSlip(const BetSlipType&, const std::string&) override {}
+    void disableNewBetIndicator() override {}
 
     std::vector<std::string> livescorePages{"live"};
     std::int64_t darkMode = 0;

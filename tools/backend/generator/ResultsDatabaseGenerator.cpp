@@ -4,6 +4,8 @@
 #include "generator/SqliteFileWriter.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace backend {
 
@@ -23,9 +25,41 @@ std::string joined(const std::vector<std::string>& pieces) {
     return text;
 }
 
+// The fate of the offer's event at `index` in a round of results.
+enum class OfferFate { waiting, cancelled, partlyResolved, settled };
+
+OfferFate offerFate(std::size_t index, int round) {
+    if (round < 1) return OfferFate::waiting;
+    switch (index % 6) {
+        case 0: return round < 2 ? OfferFate::waiting : OfferFate::settled;
+        case 1: return OfferFate::cancelled;
+        case 5: return OfferFate::partlyResolved;
+        default: return OfferFate::settled;
+    }
+}
+
+// A small score from the event id; round 2 corrects the home score of every sixth event.
+std::pair<std::int64_t, std::int64_t> offerScore(const UniverseEvent& event, std::size_t index, int round) {
+    const std::int64_t correction = round >= 2 && index % 6 == 2 ? 1 : 0;
+    return {event.id % 4 + correction, event.id / 4 % 3};
+}
+
+// 1 won, 0 lost, other cancelled, one per row; none while the combination waits.
+std::vector<std::int64_t> offerBoostStatuses(std::size_t index, int round) {
+    if (round < 1) return {};
+    switch (index % 5) {
+        case 0: return {1};
+        case 1: return {0};
+        case 2: return {1, 0};
+        case 3: return {2};
+        default: return round < 2 ? std::vector<std::int64_t>{} : std::vector<std::int64_t>{1, 1};
+    }
+}
+
 }  // namespace
 
-void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const std::filesystem::path& file) {
+void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const std::filesystem::path& file,
+                                        int offerRound) {
     SqliteFileWriter writer(file);
     writer.execute(resultsSchema());
 
@@ -56,6 +90,35 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
         }
     }
 
+    for (std::size_t index = 0; index < universe.upcoming.size(); ++index) {
+        const UniverseEvent& event = universe.upcoming[index];
+        const OfferFate fate = offerFate(index, offerRound);
+        if (fate == OfferFate::waiting) continue;
+        const auto [home, away] = offerScore(event, index, offerRound);
+        const std::string score = std::to_string(home) + "-" + std::to_string(away);
+        events.row({event.id, event.competitionId, event.endEpochSeconds, event.label(),
+                    fate == OfferFate::cancelled ? SqlValue() : SqlValue(score)});
+        for (std::size_t m = 0; m < event.markets.size(); ++m) {
+            const UniverseMarket& market = event.markets[m];
+            std::optional<std::int64_t> winning;
+            if (fate == OfferFate::cancelled) {
+                winning = 0;
+            } else if (fate == OfferFate::settled || m == 0) {
+                const bool threeWay = market.outcomes.size() == 3;
+                winning = market.marketTypeId == 1 || market.marketTypeId == 8
+                              ? (home > away ? 1 : home == away ? 2 : (threeWay ? 3 : 2))
+                              : 1 + market.id % static_cast<std::int64_t>(std::max<std::size_t>(market.outcomes.size(), 1));
+            }
+            markets.row({market.id, event.id, market.label,
+                         winning ? SqlValue(*winning == 0 ? std::string("NR") : std::to_string(*winning)) : SqlValue()});
+            for (const auto& outcome : market.outcomes) {
+                SqlValue result;
+                if (winning) result = std::int64_t{*winning == 0 ? 2 : outcome.position == *winning ? 1 : 0};
+                outcomes.row({++outcomeId, event.id, market.id, outcome.label, outcome.position, result});
+            }
+        }
+    }
+
     auto combis = writer.insertInto("res_combi_bonus", {"marketbonus_id", "fin_ts", "bonus_per", "cote_after"});
     auto boostResults = writer.insertInto("res_offer_bonus", {"marketbonus_id", "market_id", "event_id", "status"});
     for (const auto& boost : universe.finishedBoostedOdds) {
@@ -63,6 +126,16 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
         for (std::size_t i = 0; i < boost.resultStatuses.size(); ++i) {
             const auto& selection = boost.selections[std::min(i, boost.selections.size() - 1)];
             boostResults.row({boost.id, selection.marketId, selection.eventId, boost.resultStatuses[i]});
+        }
+    }
+    for (std::size_t index = 0; index < universe.boostedOdds.size(); ++index) {
+        const UniverseBoostedOdds& boost = universe.boostedOdds[index];
+        const auto statuses = offerBoostStatuses(index, offerRound);
+        if (boost.selections.empty() || statuses.empty()) continue;
+        combis.row({boost.id, boost.endEpochSeconds, boost.percent, boost.oddsAfter});
+        for (std::size_t i = 0; i < statuses.size(); ++i) {
+            const auto& selection = boost.selections[std::min(i, boost.selections.size() - 1)];
+            boostResults.row({boost.id, selection.marketId, selection.eventId, statuses[i]});
         }
     }
 

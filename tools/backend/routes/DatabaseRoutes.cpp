@@ -128,6 +128,16 @@ public:
         m_results.reset();
     }
 
+    // The next results file of the same offer (ResultsDatabaseGenerator's rounds).
+    void advanceResults() {
+        std::lock_guard lock(m_mutex);
+        if (!m_offer) generate();
+        ++m_resultsRound;
+        ResultsDatabaseGenerator::generate(SportsUniverse::build(m_settings), m_folder / "sznt_mobile_res.sqlite",
+                                           m_resultsRound);
+        m_results = archive(kResultsArchive);
+    }
+
 private:
     void generate() {
         if (m_folder.empty()) {
@@ -141,6 +151,8 @@ private:
         settings.referenceEpochSeconds = m_clock.epochSeconds() / 3600 * 3600;
         settings.profile = m_options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
         const SportsUniverse universe = SportsUniverse::build(settings);
+        m_settings = settings;
+        m_resultsRound = 0;
 
         OfferDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_offre.sqlite");
         ResultsDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_res.sqlite");
@@ -184,6 +196,8 @@ private:
     std::string m_answer;
     std::filesystem::path m_folder;
     std::uint64_t m_revision = 0;
+    UniverseSettings m_settings;
+    int m_resultsRound = 0;
     std::shared_ptr<const ServedFile> m_offer;
     std::shared_ptr<const ServedFile> m_results;
 };
@@ -226,6 +240,17 @@ void addDatabaseRoutes(Routes& routes, const BackendClock& clock, const Database
     });
     routes.post("/_test/databases/next", [store](const httplib::Request&, httplib::Response& response) {
         store->advanceSeed();
+        response.status = 204;
+    });
+    // A new results file that settles more of the same offer.
+    routes.post("/_test/databases/results-next", [store](const httplib::Request&, httplib::Response& response) {
+        try {
+            store->advanceResults();
+        } catch (const std::exception& error) {
+            std::cerr << "quorva-backend: results generation failed: " << error.what() << "\n";
+            response.status = 500;
+            return;
+        }
         response.status = 204;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRules.h"
 #include "app/Feature/TombraSports/Data/TombraSportsBetDataModel.h"
 #include "platform/core/Clock.h"
 
@@ -20,6 +21,11 @@ struct TombraSportsValidatedBetSlipDataModel {
     // When the results update first found the grid resulted.
     std::optional<platform::Date> resultedDate;
     bool isServiceCartValidated = false;
+
+    bool isExpired(platform::Date now, double betSaveTimeInterval, double maxValidationTimeInterval) const {
+        return ValidatedBetSlipRules::isExpired(validationDate, resultedDate, now, betSaveTimeInterval,
+                                                maxValidationTimeInterval);
+    }
 
     bool operator==(const TombraSportsValidatedBetSlipDataModel&) const = default;
 };

@@ -36,7 +36,8 @@ public:
     std::unique_ptr<NotificationTokenProtocol> observeTombraSportsValidatedBetSlips(OnChange onChange) override;
 
     // All stored slips of one game, mapped, at subscription and after every change; an
-    // observation error is logged and gives an empty list. One empty list without store.
+    // observation error is logged and gives an empty list, the last one. One empty list
+    // without store.
     template <class Slip, class Model>
     static platform::Publisher<std::vector<Model>> getValidatedBetSlips(
         std::function<std::vector<Model>(const std::vector<Slip>&)> mapTo);
@@ -51,11 +52,14 @@ platform::Publisher<std::vector<Model>> ValidatedBetSlipRealmDataSource::getVali
     auto realm = RealmDB::realm();
     if (!realm) return platform::Publisher<Output>::just(Output{});
     return platform::Publisher<Output>([realm, mapTo](std::function<void(const Output&)> subscriber) {
+        auto ended = std::make_shared<bool>(false);
         std::shared_ptr<NotificationTokenProtocol> token = realm->template observe<Slip>(
-            platform::Query::all(), [mapTo, subscriber](const platform::CollectionChange<Slip>& change) {
+            platform::Query::all(), [mapTo, subscriber, ended](const platform::CollectionChange<Slip>& change) {
+                if (*ended) return;
                 if (change.kind == platform::CollectionChange<Slip>::Kind::error) {
                     DLOG_ERROR_MESSAGE(LogErrorDomain::myBetsDataRealmPublisher,
                                        change.error ? change.error->localizedDescription() : std::string());
+                    *ended = true;
                     subscriber(Output{});
                     return;
                 }

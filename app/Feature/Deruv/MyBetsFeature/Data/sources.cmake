@@ -17,4 +17,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRealmDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsResultRepository.h
 )

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetResultDomainModel.h"
 #include "platform/core/Clock.h"
 
@@ -27,6 +28,9 @@ struct BoostedOddsValidatedBetDomainModel {
     std::string marketTypeLabel;
     std::optional<platform::Date> finTs;
     std::optional<std::int64_t> bonusPer;
+
+    // Only the result counts: a combination is never live.
+    BetStatus status() const;
 
     bool operator==(const BoostedOddsValidatedBetDomainModel&) const = default;
 };

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "app/Data/Source/Livescore/LivescoreEventStatus.h"
+
 #include <optional>
 #include <string>
 
 namespace quorva {
-
-// Phase of a match as the live-score source publishes it.
-enum class LivescoreEventStatus {
-    ongoing,
-    live,
-    finished,
-};
 
 // Live-score snapshot of one match, attached to an odds-betting bet while my bets shows it.
 struct LivescoreEventDomainModel {

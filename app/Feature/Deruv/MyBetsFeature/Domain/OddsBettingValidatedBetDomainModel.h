@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/LivescoreEventDomainModel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetResultDomainModel.h"
 #include "platform/core/Clock.h"
@@ -36,6 +37,9 @@ struct OddsBettingValidatedBetDomainModel {
     std::optional<std::int64_t> statId;
     bool isBoostEnabled = false;
     std::optional<LivescoreEventDomainModel> livescore;
+
+    // The result once known; before it, the phase of the attached live score.
+    BetStatus status() const;
 
     bool operator==(const OddsBettingValidatedBetDomainModel&) const = default;
 };

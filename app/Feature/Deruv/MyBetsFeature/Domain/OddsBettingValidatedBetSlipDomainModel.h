@@ -2,6 +2,8 @@
 
 #include "app/Feature/Deruv/CartFeature/Domain/BetListType.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombinedBoostDomainModel.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BaseValidatedBet.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetDomainModel.h"
 #include "platform/core/Clock.h"
 
@@ -28,6 +30,22 @@ struct OddsBettingValidatedBetSlipDomainModel {
     std::string serviceCartUId;
     bool isServiceCartValidated = false;
     std::optional<CombinedBoostDomainModel> combinedBoost;
+
+    std::vector<BaseValidatedBet> bets() const;
+    BetSlipType betSlipType() const { return BetSlipType::oddsBetting(type); }
+    // Single: each bet on its own. Combined: one lost bet loses the slip, cancelled bets are
+    // neutral. Multiple: more than n - k lost bets lose it, and once all are resulted it is
+    // won unless every bet was cancelled.
+    BetSlipResultStatus resultStatus() const;
+    // Single: the bets' stakes; combined: `combinedStake`; multiple: `multipleTotalStake` or 0.
+    std::int64_t totalStake() const;
+    // The bets' stakes whatever the type.
+    std::int64_t singleTotalStake() const;
+    // The earliest end of betting among the bets.
+    std::optional<platform::Date> finTs() const;
+    bool isWonWithLostOrCanceledBets() const;
+    std::optional<platform::Date> resultedDate() const;
+    bool isExpired(platform::Date now, double betSaveTimeInterval, double maxValidationTimeInterval) const;
 
     bool operator==(const OddsBettingValidatedBetSlipDomainModel&) const = default;
 };

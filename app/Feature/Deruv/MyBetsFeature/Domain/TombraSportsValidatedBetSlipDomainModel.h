@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/LivescoreEventDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsBetSlipBetDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainModel.h"
@@ -29,6 +31,15 @@ struct TombraSportsValidatedBetSlipDomainModel {
     std::optional<platform::Date> resultedDate;
     // Attached only while a screen follows the draw's live scores.
     std::optional<std::map<std::int64_t, LivescoreEventDomainModel>> livescores;
+
+    BetSlipType betSlipType() const { return BetSlipType::tombraSport(grid.type.deeplink); }
+    // Ongoing until the grid is resulted; then won when a line reaches the last rank's number
+    // of correct picks (any line when the grid gives none).
+    BetSlipResultStatus resultStatus() const;
+    // A cancelled match counts for every line, a match without result for none.
+    std::int64_t correctPicksCount(const TombraSportsBetSlipBetDomainModel& line) const;
+    // The first of the lines with the most correct picks.
+    std::optional<TombraSportsBetSlipBetDomainModel> bestBet() const;
 
     bool operator==(const TombraSportsValidatedBetSlipDomainModel&) const = default;
 };

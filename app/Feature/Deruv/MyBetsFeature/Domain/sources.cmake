@@ -2,9 +2,31 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeResult.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetResultDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/LivescoreEventDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetStatus.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipType.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseValidatedBet.h
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRules.h
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingValidatedBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsValidatedBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCaseProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseValidatedBetSlipDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseValidatedBetSlipDomainModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsResultRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTombraSportsGridRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateMyBetsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateMyBetsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCase.cpp)

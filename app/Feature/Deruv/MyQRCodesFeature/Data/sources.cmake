@@ -12,8 +12,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipDataModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSourceProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDataModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepository.h

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyQRCodesFeature/Data/NewBetIndicatorDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSourceProtocol.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Data/NewBetIndicatorDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSourceProtocol.h"
 
 #include <memory>
 #include <string_view>

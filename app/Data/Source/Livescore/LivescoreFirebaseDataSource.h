@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Data/Source/Livescore/LivescoreFirebaseDataSourceProtocol.h"
+#include "app/Utils/Logging/LogErrorDomain.h"
+#include "platform/realtimedb/RealtimeDatabaseClientProtocol.h"
+#include "platform/storage/JsonValue.h"
+
+#include <memory>
+#include <string>
+
+namespace quorva {
+
+// Live scores read from the realtime database's tree: each node below the root maps event ids
+// to {"st": 1|2|3, "c", "sr", "sc", "w"}.
+class LivescoreFirebaseDataSource final : public LivescoreFirebaseDataSourceProtocol {
+public:
+    static constexpr const char* oddsBettingNode = "pac";
+
+    explicit LivescoreFirebaseDataSource(std::shared_ptr<platform::RealtimeDatabaseClientProtocol> databaseRef)
+        : m_databaseRef(std::move(databaseRef)) {}
+
+    platform::Publisher<LivescoreEventMap> getOddsBettingLivescores() override;
+
+    // The node's live scores after every change; a value that is no keyed collection gives
+    // nothing, unreadable entries are skipped with a warning. A failed observation is logged
+    // under `techError` and gives one empty map, then nothing more.
+    platform::Publisher<LivescoreEventMap> map(const std::string& path, LogErrorDomain techError) const;
+
+    // The readable entries of one node's value; none when it is no keyed collection.
+    static std::optional<LivescoreEventMap> livescores(const platform::JsonValue& value);
+
+private:
+    std::shared_ptr<platform::RealtimeDatabaseClientProtocol> m_databaseRef;
+};
+
+}  // namespace quorva

@@ -1,0 +1,42 @@
+// The live-score event stream: server-sent events, the node changes they carry and the
+// live-score records read from the node.
+#include "FuzzDriver.h"
+
+#include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
+#include "platform/realtimedb/RealtimeDatabaseClient.h"
+#include "platform/realtimedb/ServerSentEventParser.h"
+
+namespace {
+
+using platform::JsonValue;
+using platform::RealtimeDatabaseClient;
+using platform::ServerSentEventParser;
+
+void run(const std::string& input) {
+    const platform::ServerSentEventParser::Limits limits{256, 2048};
+    ServerSentEventParser whole(limits);
+    const auto all = whole.feed(input);
+
+    // The same stream cut where its first byte says: the same events.
+    ServerSentEventParser cut(limits);
+    const std::size_t at = input.empty() ? 0 : static_cast<unsigned char>(input[0]) % input.size();
+    auto first = cut.feed(std::string_view(input).substr(0, at));
+    auto second = cut.feed(std::string_view(input).substr(at));
+    if (all.isSuccess() != (first.isSuccess() && second.isSuccess())) fuzz::fail("a cut changed whether the stream was refused");
+    if (!all.isSuccess()) return;
+    auto events = first.value();
+    events.insert(events.end(), second.value().begin(), second.value().end());
+    if (events != all.value()) fuzz::fail("a cut changed the events");
+
+    JsonValue node;
+    for (const auto& event : events) {
+        (void)RealtimeDatabaseClient::apply(node, event.event, event.data, 16);
+        (void)quorva::LivescoreFirebaseDataSource::livescores(node);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return fuzz::runFuzzer(argc, argv, {"livescorestream", fuzz::InputKind::text, 4096, run});
+}

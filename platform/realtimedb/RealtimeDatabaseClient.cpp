@@ -1,0 +1,181 @@
+#include "platform/realtimedb/RealtimeDatabaseClient.h"
+
+#include "platform/net/HttpBodySink.h"
+#include "platform/realtimedb/ServerSentEventParser.h"
+#include "platform/storage/BoundedJson.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Keys a path may not hold, as the database refuses them.
+bool isValidSegment(std::string_view segment) {
+    return !segment.empty() && segment.find_first_of(".#$[]") == std::string_view::npos;
+}
+
+Result<std::vector<std::string>, std::string> segments(std::string_view path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto end = std::min(path.find('/', start), path.size());
+        const auto part = path.substr(start, end - start);
+        if (!part.empty()) {
+            if (!isValidSegment(part)) return err("invalid path segment \"" + std::string(part) + "\"");
+            parts.emplace_back(part);
+        }
+        start = end + 1;
+    }
+    return ok(std::move(parts));
+}
+
+void put(JsonValue& node, const std::vector<std::string>& path, JsonValue data) {
+    if (path.empty()) {
+        node = std::move(data);
+        return;
+    }
+    JsonValue* parent = &node;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (!parent->is_object()) *parent = JsonValue::object();
+        parent = &(*parent)[path[i]];
+    }
+    if (!parent->is_object()) *parent = JsonValue::object();
+    if (data.is_null()) {
+        parent->erase(path.back());
+    } else {
+        (*parent)[path.back()] = std::move(data);
+    }
+}
+
+// Where an observation stands; shared by the body sink (transport thread), the deliveries
+// on the callback queue and the token.
+struct ObservationState {
+    std::atomic<bool> ended{false};
+    RealtimeDatabaseClientProtocol::OnValue onValue;
+    RealtimeDatabaseClientProtocol::OnCancel onCancel;
+
+    void end(const std::string& error) {
+        if (ended.exchange(true)) return;
+        onCancel(error);
+    }
+};
+
+class ObservationSink final : public HttpBodySink {
+public:
+    ObservationSink(std::shared_ptr<ObservationState> state, std::shared_ptr<DispatchQueueProtocol> queue,
+                    RealtimeDatabaseClient::Limits limits)
+        : m_state(std::move(state)),
+          m_queue(std::move(queue)),
+          m_limits(limits),
+          // A whole node comes as one "data:" line.
+          m_parser(ServerSentEventParser::Limits{limits.maxEventSize + 16, limits.maxEventSize}) {}
+
+    std::optional<std::string> write(std::string_view bytes) override {
+        auto events = m_parser.feed(bytes);
+        if (events.isFailure()) return events.error();
+        for (const auto& event : events.value()) {
+            if (event.event == "keep-alive") continue;
+            if (event.event == "cancel" || event.event == "auth_revoked") {
+                return "the database ended the observation (" + event.event + "): " + event.data;
+            }
+            if (event.event != "put" && event.event != "patch") continue;
+            auto applied = RealtimeDatabaseClient::apply(m_node, event.event, event.data, m_limits.maxDepth);
+            if (applied.isFailure()) return applied.error();
+            m_received = event.data.size() + (applied.value() ? 0 : m_received);
+            if (m_received > m_limits.maxReceivedBytes) return std::string("the observed node grew past its limit");
+            m_queue->async([state = m_state, value = m_node] {
+                if (!state->ended) state->onValue(value);
+            });
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::shared_ptr<ObservationState> m_state;
+    std::shared_ptr<DispatchQueueProtocol> m_queue;
+    RealtimeDatabaseClient::Limits m_limits;
+    ServerSentEventParser m_parser;
+    JsonValue m_node;
+    std::size_t m_received = 0;
+};
+
+}  // namespace
+
+RealtimeDatabaseClient::RealtimeDatabaseClient(std::shared_ptr<HttpTransportProtocol> transport,
+                                               std::shared_ptr<DispatchQueueProtocol> callbackQueue,
+                                               std::string databaseUrl, Limits limits)
+    : m_transport(std::move(transport)),
+      m_callbackQueue(std::move(callbackQueue)),
+      m_databaseUrl(std::move(databaseUrl)),
+      m_limits(limits) {
+    while (!m_databaseUrl.empty() && m_databaseUrl.back() == '/') m_databaseUrl.pop_back();
+}
+
+Result<bool, std::string> RealtimeDatabaseClient::apply(JsonValue& node, std::string_view eventType,
+                                                        std::string_view data, std::size_t maxDepth) {
+    auto parsed = BoundedJson::parse(data, maxDepth);
+    if (parsed.isFailure()) return err("unreadable " + std::string(eventType) + " event: " + parsed.error());
+    auto& change = parsed.value();
+    if (!change.is_object() || !change.contains("path") || !change["path"].is_string() || !change.contains("data")) {
+        return err("a " + std::string(eventType) + " event without path and data");
+    }
+    auto path = segments(change["path"].get<std::string>());
+    if (path.isFailure()) return err(path.error());
+    if (path.value().size() > maxDepth) return err(std::string("a change below the depth limit"));
+    if (eventType == "put") {
+        put(node, path.value(), std::move(change["data"]));
+        return ok(path.value().empty());
+    }
+    if (!change["data"].is_object()) return err(std::string("a patch event whose data is no object"));
+    for (auto& [key, value] : change["data"].items()) {
+        auto child = segments(key);
+        if (child.isFailure()) return err(child.error());
+        auto full = path.value();
+        full.insert(full.end(), child.value().begin(), child.value().end());
+        put(node, full, value);
+    }
+    return ok(false);
+}
+
+Cancellable RealtimeDatabaseClient::observe(const std::string& path, OnValue onValue, OnCancel onCancel) {
+    auto state = std::make_shared<ObservationState>();
+    state->onValue = std::move(onValue);
+    state->onCancel = std::move(onCancel);
+    const auto parts = segments(path);
+    if (parts.isFailure() || parts.value().empty()) {
+        const std::string error = parts.isFailure() ? parts.error() : std::string("the root cannot be observed");
+        m_callbackQueue->async([state, error] { state->end(error); });
+        return Cancellable([state] { state->ended = true; });
+    }
+    std::string url = m_databaseUrl;
+    for (const auto& part : parts.value()) url += "/" + part;
+
+    HttpRequest request;
+    request.url = url + ".json";
+    setHeader(request.headers, "Accept", "text/event-stream");
+    // The server sends a keep-alive well within this; the stream itself may last all day.
+    request.timeout = std::chrono::minutes(2);
+    request.deadline = std::chrono::hours(24);
+    request.acceptedEncodings = {};
+    request.cachePolicy = CachePolicy::reloadIgnoringLocalCacheData;
+    request.bodySink = std::make_shared<ObservationSink>(state, m_callbackQueue, m_limits);
+    auto task = m_transport->send(std::move(request), m_callbackQueue, [state](HttpResult result) {
+        if (result.isFailure()) {
+            state->end(result.error().detail.empty() ? result.error().message : result.error().detail);
+        } else if (result.value().statusCode / 100 != 2) {
+            state->end("the database answered " + std::to_string(result.value().statusCode));
+        } else {
+            state->end("the database closed the stream");
+        }
+    });
+    return Cancellable([state, task] {
+        state->ended = true;
+        if (task) task->cancel();
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
+#include "platform/sdk/CrashReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace quorva {
+namespace {
+
+// A database whose observation the test drives: values and the failure come when it says.
+class FakeRealtimeDatabase final : public platform::RealtimeDatabaseClientProtocol {
+public:
+    platform::Cancellable observe(const std::string& path, OnValue onValue, OnCancel onCancel) override {
+        observedPaths.push_back(path);
+        m_onValue = std::move(onValue);
+        m_onCancel = std::move(onCancel);
+        return platform::Cancellable([this] { ++cancellations; });
+    }
+    void deliver(const char* json) { m_onValue(platform::JsonValue::parse(json)); }
+    void fail(const std::string& error) { m_onCancel(error); }
+
+    std::vector<std::string> observedPaths;
+    int cancellations = 0;
+
+private:
+    OnValue m_onValue;
+    OnCancel m_onCancel;
+};
+
+TEST(LivescoreFirebaseDataSource, ReadableEntriesOnly) {
+    struct Case {
+        const char* name;
+        const char* value;
+        std::optional<LivescoreEventMap> expected;
+    };
+    using S = LivescoreEventStatus;
+    const Case cases[] = {
+        {"a live event", R"({"1234":{"st":2,"c":"52'","sc":"1-0","x":1}})",
+         LivescoreEventMap{{1234, {S::live, "52'", std::nullopt, "1-0", std::nullopt}}}},
+        {"every field", R"({"9":{"st":3,"c":"FT","sr":"2-1","sc":"2-1","w":"Lens"}})",
+         LivescoreEventMap{{9, {S::finished, "FT", "2-1", "2-1", "Lens"}}}},
+        {"a score that is no text is absent", R"({"5":{"st":1,"sc":3}})", LivescoreEventMap{{5, {S::ongoing}}}},
+        {"bad statuses and keys are skipped",
+         R"({"1":{"st":0},"2":{"st":4},"3":{"st":"2"},"abc":{"st":1},"":{"st":1},"12a":{"st":1},"4":7,"6":{"st":2}})",
+         LivescoreEventMap{{6, {S::live}}}},
+        {"keys that read the same collide", R"({"7":{"st":1},"007":{"st":3}})", LivescoreEventMap{{7, {S::ongoing}}}},
+        {"an empty node", "{}", LivescoreEventMap{}},
+        {"no data", "null", std::nullopt},
+        {"a list", "[1,2]", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LivescoreFirebaseDataSource::livescores(platform::JsonValue::parse(c.value)), c.expected);
+    }
+}
+
+TEST(LivescoreFirebaseDataSource, OddsBettingNode_FailureGivesOneEmptyMapAndALoggedError) {
+    auto database = std::make_shared<FakeRealtimeDatabase>();
+    LivescoreFirebaseDataSource dataSource(database);
+    platform::CrashReporter::shared().reset();
+
+    std::vector<LivescoreEventMap> maps;
+    auto token = dataSource.getOddsBettingLivescores().sink([&](const LivescoreEventMap& map) { maps.push_back(map); });
+    EXPECT_EQ(database->observedPaths, std::vector<std::string>{"pac"});
+    database->deliver("null");
+    EXPECT_TRUE(maps.empty());
+    database->deliver(R"({"31":{"st":2}})");
+    database->fail("permission denied");
+    ASSERT_EQ(maps.size(), 2u);
+    EXPECT_EQ(maps[0].at(31).status, LivescoreEventStatus::live);
+    EXPECT_TRUE(maps[1].empty());
+
+    const auto errors = platform::CrashReporter::shared().recordedErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().domain, "Znt.Technical.Firebase.Livescore.OddsBetting");
+    token.cancel();
+    EXPECT_EQ(database->cancellations, 1);
+}
+
+}  // namespace
+}  // namespace quorva

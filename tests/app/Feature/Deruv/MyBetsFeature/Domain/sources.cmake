@@ -1,0 +1,7 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsStoreFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipStatusTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateMyBetsUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCaseTest.cpp
+)

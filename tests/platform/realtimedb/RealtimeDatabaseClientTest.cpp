@@ -1,0 +1,163 @@
+#include "platform/realtimedb/RealtimeDatabaseClient.h"
+
+#include "platform/net/CurlHttpTransport.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+TEST(RealtimeDatabaseClient, ApplyPutAndPatchToTheNode) {
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* event;
+        const char* data;
+        const char* expected;  // none: refused
+        bool whole;
+    };
+    const Case cases[] = {
+        {"put of the node", "null", "put", R"({"path":"/","data":{"7":{"st":1}}})", R"({"7":{"st":1}})", true},
+        {"put below", R"({"7":{"st":1}})", "put", R"({"path":"/7/st","data":2})", R"({"7":{"st":2}})", false},
+        {"put creates the way", "null", "put", R"({"path":"/8/sc","data":"1-0"})", R"({"8":{"sc":"1-0"}})", false},
+        {"null removes", R"({"7":{"st":1},"8":{"st":2}})", "put", R"({"path":"/7","data":null})", R"({"8":{"st":2}})", false},
+        {"patch merges children", R"({"7":{"st":1,"c":"10'"}})", "patch", R"({"path":"/7","data":{"st":2,"c":null}})",
+         R"({"7":{"st":2}})", false},
+        {"patch of the node", R"({"7":{"st":1}})", "patch", R"({"path":"/","data":{"9":{"st":3}}})",
+         R"({"7":{"st":1},"9":{"st":3}})", false},
+        {"no path", "null", "put", R"({"data":1})", nullptr, false},
+        {"not JSON", "null", "put", "{", nullptr, false},
+        {"patch of no object", "null", "patch", R"({"path":"/","data":3})", nullptr, false},
+        {"forbidden key", "null", "put", R"({"path":"/a.b","data":1})", nullptr, false},
+        {"too deep", "null", "put", R"({"path":"/","data":[[[[[[[[1]]]]]]]]})", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonValue node = JsonValue::parse(c.start);
+        const auto applied = RealtimeDatabaseClient::apply(node, c.event, c.data, 6);
+        if (!c.expected) {
+            EXPECT_TRUE(applied.isFailure());
+            continue;
+        }
+        ASSERT_TRUE(applied.isSuccess()) << applied.error();
+        EXPECT_EQ(applied.value(), c.whole);
+        EXPECT_EQ(node, JsonValue::parse(c.expected));
+    }
+}
+
+// A node observed on the backend's live-score tree, changed through its REST side.
+struct LiveTree {
+    testsupport::BackendProcess backend;
+    std::shared_ptr<testsupport::PumpedQueue> queue = std::make_shared<testsupport::PumpedQueue>();
+    std::shared_ptr<CurlHttpTransport> transport = std::make_shared<CurlHttpTransport>();
+    RealtimeDatabaseClient client{transport, queue, backend.url() + "/livescore/"};
+    // Small enough for a test to pass it.
+    RealtimeDatabaseClient smallClient{transport, queue, backend.url() + "/livescore", RealtimeDatabaseLimits{128, 4, 1024}};
+    std::vector<JsonValue> values;
+    std::optional<std::string> cancelled;
+
+    Cancellable observe(const std::string& path, RealtimeDatabaseClient* through = nullptr) {
+        return (through ? *through : client).observe(
+            path, [this](const JsonValue& value) { values.push_back(value); },
+            [this](const std::string& error) {
+                EXPECT_FALSE(cancelled.has_value()) << "cancelled twice";
+                cancelled = error;
+            });
+    }
+
+    int send(HttpMethod method, const std::string& path, const std::string& body = {}) {
+        HttpRequest request;
+        request.method = method;
+        request.url = backend.url() + path;
+        request.body = body;
+        std::optional<int> status;
+        transport->send(request, queue, [&](HttpResult result) { status = result.isSuccess() ? result.value().statusCode : -1; });
+        EXPECT_TRUE(queue->runUntil([&] { return status.has_value(); }));
+        return status.value_or(-1);
+    }
+
+    bool waitForValues(std::size_t count) {
+        return queue->runUntil([&] { return values.size() >= count || cancelled.has_value(); });
+    }
+};
+
+TEST(RealtimeDatabaseClient, DeliversTheWholeNodeAfterEveryChange) {
+    LiveTree t;
+    ASSERT_EQ(t.send(HttpMethod::put, "/livescore/pac/1234.json", R"({"st":1})"), 200);
+    auto token = t.observe("pac");
+    ASSERT_TRUE(t.waitForValues(1));
+    EXPECT_EQ(t.values.back(), JsonValue::parse(R"({"1234":{"st":1}})"));
+
+    ASSERT_EQ(t.send(HttpMethod::patch, "/livescore/pac/1234.json", R"({"st":2,"c":"12'","sc":"1-0"})"), 200);
+    ASSERT_TRUE(t.waitForValues(2));
+    EXPECT_EQ(t.values.back(), JsonValue::parse(R"({"1234":{"st":2,"c":"12'","sc":"1-0"}})"));
+
+    // A change outside the node reaches nobody; a change above it replaces it.
+    ASSERT_EQ(t.send(HttpMethod::put, "/livescore/ls/8001.json", R"({"1":{"st":2}})"), 200);
+    ASSERT_EQ(t.send(HttpMethod::put, "/livescore/.json", R"({"pac":{"55":{"st":3}}})"), 200);
+    ASSERT_TRUE(t.waitForValues(3));
+    EXPECT_EQ(t.values.back(), JsonValue::parse(R"({"55":{"st":3}})"));
+    EXPECT_EQ(t.values.size(), 3u);
+
+    ASSERT_EQ(t.send(HttpMethod::delete_, "/livescore/pac/55.json"), 200);
+    ASSERT_TRUE(t.waitForValues(4));
+    EXPECT_EQ(t.values.back(), JsonValue::object());
+
+    // Cancelled by the token: nothing more, not even the end of the exchange.
+    token.cancel();
+    ASSERT_EQ(t.send(HttpMethod::put, "/livescore/pac/9.json", R"({"st":1})"), 200);
+    t.queue->runUntilIdle();
+    EXPECT_EQ(t.values.size(), 4u);
+    EXPECT_FALSE(t.cancelled.has_value());
+}
+
+TEST(RealtimeDatabaseClient, RefusedReadsEndTheObservationOnce) {
+    LiveTree t;
+    auto token = t.observe("pac");
+    ASSERT_TRUE(t.waitForValues(1));
+    ASSERT_EQ(t.send(HttpMethod::post, "/_test/livescore/answer?answer=denied"), 204);
+    ASSERT_TRUE(t.queue->runUntil([&] { return t.cancelled.has_value(); }));
+    EXPECT_NE(t.cancelled->find("cancel"), std::string::npos);
+
+    // A new observation is refused from the start.
+    t.cancelled.reset();
+    auto refused = t.observe("pac");
+    ASSERT_TRUE(t.queue->runUntil([&] { return t.cancelled.has_value(); }));
+    EXPECT_NE(t.cancelled->find("401"), std::string::npos);
+
+    t.cancelled.reset();
+    auto invalid = t.observe("a.b");
+    ASSERT_TRUE(t.queue->runUntil([&] { return t.cancelled.has_value(); }));
+    EXPECT_EQ(t.values.size(), 1u);
+}
+
+TEST(RealtimeDatabaseClient, AnswersPastTheLimitsEndTheObservation) {
+    struct Case {
+        const char* name;
+        std::string value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"an event too large", "\"" + std::string(200, 'x') + "\"", "event stream"},
+        {"a value too deep", R"([[[[[[1]]]]]])", "deeper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveTree t;
+        auto token = t.observe("pac", &t.smallClient);
+        ASSERT_TRUE(t.waitForValues(1));
+        ASSERT_EQ(t.send(HttpMethod::put, "/livescore/pac/1.json", c.value), 200);
+        ASSERT_TRUE(t.queue->runUntil([&] { return t.cancelled.has_value(); }));
+        EXPECT_NE(t.cancelled->find(c.error), std::string::npos) << *t.cancelled;
+        EXPECT_EQ(t.values.size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace platform
