@@ -40,6 +40,9 @@ BaseOutcome::BaseOutcome(QWidget* parent)
       m_outcomeLabel(new QLabel(m_leftSideView)),
       m_oddsLabel(new QLabel(this)) {
     setFocusPolicy(Qt::NoFocus);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setupView();
 }
 
@@ -53,9 +56,13 @@ void BaseOutcome::setupView() {
 ZNTTextStyle BaseOutcome::outcomeTextStyle() const { return ZNTTextStyle::m_14_semibold_darkblue; }
 
 void BaseOutcome::setupLabels() {
+    // Inside a button Qt draws labels in the button-text role; theirs is the window text.
+    m_outcomeLabel->setForegroundRole(QPalette::WindowText);
+    m_oddsLabel->setForegroundRole(QPalette::WindowText);
     const auto [font, color] = ResourceLookup::fontAndColor(outcomeTextStyle());
     if (font) m_outcomeLabel->setFont(*font);
     m_outcomeLabel->setAlignment(Qt::AlignCenter);
+    m_outcomeLabel->setWordWrap(true);
     if (const auto odds = ZNTDesignSystem::ZNTFontRegistry::font(ZNTDesignSystem::ZNTFont::velmoraCotesHeavyItalic, 14)) {
         m_oddsLabel->setFont(*odds);
     }
@@ -145,19 +152,28 @@ void BaseOutcome::updateAppearance() {
     update();
 }
 
+int BaseOutcome::labelWidth(int width) const {
+    // The odds keep their width; a long label gives way, down to 42 points.
+    const int oddsWidth = m_oddsLabel->sizeHint().width() + 8;
+    return std::max(42, std::min(m_outcomeLabel->sizeHint().width() + 18, width - oddsWidth - kInset));
+}
+
 QSize BaseOutcome::sizeHint() const {
     const int labelWidth = std::max(42, m_outcomeLabel->sizeHint().width() + 18);
     const int oddsWidth = m_oddsLabel->sizeHint().width() + 12;
     return {labelWidth + oddsWidth + 8, 40};
 }
 
+// A label that needs more lines makes the button taller.
+int BaseOutcome::heightForWidth(int width) const {
+    const int textWidth = std::max(1, labelWidth(width) - 18);
+    return std::max(40, m_outcomeLabel->heightForWidth(textWidth) + 11 + 2 * kInset);
+}
+
 void BaseOutcome::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
-    // The left part is as narrow as its label allows, at least 42 points; the odds take the rest.
-    const int inset = 4;
-    const int labelWidth = std::max(42, m_outcomeLabel->sizeHint().width() + 18);
-    const int height = std::max(0, this->height() - 2 * inset);
-    m_leftSideView->setGeometry(inset, inset, std::min(labelWidth, std::max(0, width() - 2 * inset)), height);
+    const int height = std::max(0, this->height() - 2 * kInset);
+    m_leftSideView->setGeometry(kInset, kInset, std::min(labelWidth(width()), std::max(0, width() - 2 * kInset)), height);
     m_outcomeLabel->setGeometry(6, 5, std::max(0, m_leftSideView->width() - 18), std::max(0, height - 11));
     const int oddsLeft = m_leftSideView->geometry().right() + 1 - 4;
     m_oddsLabel->setGeometry(oddsLeft, 0, std::max(0, width() - oddsLeft), this->height());

@@ -38,7 +38,9 @@ public:
     QRectF animatedFrame() const { return m_animatedFrame; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override { return {50, 40}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     // Lays the parts out; subclasses place them their own way.
@@ -54,6 +56,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int kInset = 4;
+
+    // The width of the coloured left part in a button of that width.
+    int labelWidth(int width) const;
     QRectF restingFrame() const;
     void setLabelColors(bool selected);
 

@@ -9,6 +9,7 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/CounterIconView.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -42,6 +43,7 @@ DateSectionedOfferListView::DateSectionedOfferListView(std::shared_ptr<OfferList
     layout->addWidget(m_message);
     layout->addWidget(m_tableView, 1);
 
+    applyBackground();
     m_tableView->setObjectName("vod.evidavozide.offerList.table");
     m_tableView->setAllowsSelection(false);
     OfferCellsHelper::registerCells(*m_tableView, false);
@@ -54,6 +56,23 @@ DateSectionedOfferListView::~DateSectionedOfferListView() {
     if (m_presenter) m_presenter->detachView();
     m_tableView->setDataSource(nullptr);
     m_tableView->setDelegate(nullptr);
+}
+
+void DateSectionedOfferListView::applyBackground() {
+    const auto background = ResourceLookup::color(R::color::background_Primary()).value_or(QColor());
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_tableView), m_tableView->viewport()}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::WindowText, ResourceLookup::color(R::color::content_Reverse1()).value_or(QColor()));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+void DateSectionedOfferListView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) applyBackground();
 }
 
 void DateSectionedOfferListView::addFavoriteEventsButton(QWidget* bar) {
@@ -81,11 +100,13 @@ void DateSectionedOfferListView::showLoader() {
     m_message->hide();
     if (m_loader) return;
     m_loader = new AnimatedLoader(this);
-    m_loader->setGeometry((width() - 64) / 2, (height() - 64) / 2, 64, 64);
+    m_loader->setGeometry(m_tableView->geometry());
     m_loader->show();
     m_loader->raise();
     m_loader->start();
 }
+
+AnimatedLoader* DateSectionedOfferListView::loader() const { return m_loader; }
 
 void DateSectionedOfferListView::hideLoader() {
     if (m_loader) m_loader->stopAndRemove();

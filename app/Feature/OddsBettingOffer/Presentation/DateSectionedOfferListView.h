@@ -44,6 +44,8 @@ public:
 
     const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
     CounterIconView* counterIconView() const { return m_counterIconView; }
+    // Shown over the rows while a load runs, else null.
+    AnimatedLoader* loader() const;
 
     // OddsBettingWithDateSectionViewController
     platform::ui::TableView* tableView() const override { return m_tableView; }
@@ -65,6 +67,9 @@ public:
     void didTapMoreMarkets(std::int64_t eventId) override;
     void didChangeFavorite(const EventInformationsModel& event, bool isFavorite) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     int numberOfSections(platform::ui::TableView& tableView) override;
     int numberOfRows(platform::ui::TableView& tableView, int section) override;
@@ -74,6 +79,7 @@ private:
     void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;
 
     void addFavoriteEventsButton(QWidget* bar);
+    void applyBackground();
     void hideLoader();
 
     std::shared_ptr<OfferListPresenter> m_presenter;

@@ -4,6 +4,8 @@
 
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
+#include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Loaders/LottieAnimationView.h"
 
 #include "platform/ui/Animations.h"
 
@@ -76,7 +78,9 @@ QWidget* offerList(const std::string& state) {
     auto* view = new DateSectionedOfferListView(nullptr);
     view->setFixedSize(390, 844);
     if (state == "loading") {
+        view->show();
         view->showLoader();
+        view->loader()->animationView()->advance(12);
         return view;
     }
     if (state == "error") {

@@ -37,14 +37,14 @@ MarketEventDomainModel market(std::int64_t id, EventTemplate layout, std::vector
 QWidget* button(const QString& odds, const QString& lib, bool isValid, bool isSelected) {
     auto* b = new BaseOutcome;
     b->configure(odds, lib, 1, isValid, isSelected);
-    b->setFixedSize(110, 40);
+    b->setFixedSize(112, b->heightForWidth(112));
     return b;
 }
 
 QWidget* percent(std::optional<OutcomePercentUIModel> model) {
     auto* view = new OutcomePercent;
     view->configure(std::move(model));
-    view->setFixedSize(110, 12);
+    view->setFixedSize(112, 12);
     return view;
 }
 
@@ -52,12 +52,16 @@ QWidget* percent(std::optional<OutcomePercentUIModel> model) {
 QWidget* outcomeButtons(const std::string&) {
     platform::ui::Animations::setEnabled(false);
     auto* page = new GalleryPage("Boutons de cote");
-    page->addRow("Libre", row({button("1,85", "1", true, false), button("12", "N", true, false)}));
-    page->addRow("Sélectionné", row({button("1,85", "1", true, true), button("1 500", "2", true, true)}));
-    page->addRow("Suspendu", row({button("3,40", "N", false, false), button("3,40", "N", false, true)}));
-    page->addRow("Long libellé", row({button("2,10", "Lyon ou nul", true, false), button("4,75", "Plus de 2,5", true, true)}));
-    page->addRow("Répartition", row({percent(OutcomePercentUIModel{"0%", true, 0}), percent(OutcomePercentUIModel{"30%", false, 30}),
-                                     percent(OutcomePercentUIModel{"100%", false, 100})}));
+    const auto section = [page](const QString& title, std::initializer_list<QWidget*> widgets) {
+        page->addSection(title);
+        page->addWidget(row(widgets, 8));
+    };
+    section("Libre", {button("1,85", "1", true, false), button("12", "N", true, false), button("1 500", "2", true, false)});
+    section("Sélectionné", {button("1,85", "1", true, true), button("12", "N", true, true), button("1 500", "2", true, true)});
+    section("Suspendu", {button("3,40", "N", false, false), button("3,40", "N", false, true)});
+    section("Long libellé", {button("2,10", "Lyon ou nul", true, false), button("4,75", "Plus de 2,5", true, true)});
+    section("Répartition", {percent(OutcomePercentUIModel{"0%", true, 0}), percent(OutcomePercentUIModel{"30%", false, 30}),
+                            percent(OutcomePercentUIModel{"100%", false, 100})});
     return page;
 }
 
@@ -76,8 +80,9 @@ QWidget* rows(const std::vector<OfferListRow>& list, const OfferCellDelegates& d
         auto* cell = OfferCellsHelper::cell(item, *table, {0, r++}, delegates);
         cell->setParent(column);
         layout->addWidget(cell);
+        cell->show();
     }
-    column->setFixedWidth(390);
+    column->setFixedWidth(358);
     return column;
 }
 

@@ -9,6 +9,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Utils/Loaders/AnimatedLoader.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
@@ -65,7 +66,9 @@ protected:
 
     void load() {
         m_presenter->reload();
+        EXPECT_NE(m_view->loader(), nullptr) << "the loader shows while the statement runs";
         settle();
+        EXPECT_EQ(m_view->loader(), nullptr);
     }
     void settle() {
         m_worker->runUntilIdle();
