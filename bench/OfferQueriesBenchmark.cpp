@@ -1,9 +1,8 @@
-// Runs three offer reads of the app on the large generated offer file: the event list of the
-// sport with the most events (also with its rows built for the list), the home list, and the cart
-// rows of 20 selections. Each is timed
-// through our data sources and as the same SQL over the bare SQLite C API (statements prepared,
-// bound, stepped and read by column index into the same models). Prints each ratio, then the
-// worst one.
+// Runs the offer reads of the app on the large generated offer file: the event list of the sport
+// with the most events (alone, then with its list rows built), the home list, and the cart rows of
+// 20 selections. Each is timed through our code and as the same SQL over the bare SQLite C API
+// (statements prepared, bound, stepped and read by column index into the same models). Prints each
+// ratio, then the worst one.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"

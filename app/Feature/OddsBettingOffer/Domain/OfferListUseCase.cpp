@@ -2,6 +2,8 @@
 
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
 
+#include <algorithm>
+
 namespace quorva {
 
 OfferListUseCase::OfferListUseCase(EventsQuery events, std::shared_ptr<CartRepositoryProtocol> cartRepository,
@@ -26,6 +28,13 @@ OfferListUseCase::EventsLoad OfferListUseCase::eventsLoad() const {
         }
         return events;
     };
+}
+
+bool OfferListUseCase::isInCart(std::int64_t marketId, std::int64_t pos) const {
+    const auto cart = m_cartRepository ? m_cartRepository->getCart() : nullptr;
+    return cart && std::any_of(cart->betList.begin(), cart->betList.end(), [&](const CartBetDataModel& bet) {
+               return bet.market.marketId == marketId && bet.button.pos == pos;
+           });
 }
 
 std::size_t OfferListUseCase::cartCount() const {

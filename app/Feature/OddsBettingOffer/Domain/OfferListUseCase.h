@@ -30,6 +30,7 @@ public:
     // runs the statement and the mapping wherever it is called.
     EventsLoad eventsLoad() const;
     std::size_t cartCount() const;
+    bool isInCart(std::int64_t marketId, std::int64_t pos) const;
 
 private:
     EventsQuery m_events;

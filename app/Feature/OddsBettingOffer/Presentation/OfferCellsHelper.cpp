@@ -113,7 +113,6 @@ platform::ui::TableViewCell* OfferCellsHelper::cell(const OfferListRow& row, pla
         cell->eventId = details->eventId;
         cell->configure(details->eventDetails);
         cell->delegate = delegates.eventDetails;
-        cell->setObjectName(QStringLiteral("vod.evidavozide.offer.event_%1").arg(details->eventId));
         return cell;
     }
     if (const auto* model = row.as<ThreeColumnsOneLineUIModel>()) {

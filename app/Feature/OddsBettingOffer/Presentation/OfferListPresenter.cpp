@@ -34,11 +34,12 @@ void OfferListPresenter::reload() {
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t /*eventId*/, std::int64_t pos,
-                                       bool /*isSelected*/) {
-    m_dependencies.cartUseCase->toggleBet(marketId, pos, [weak = weak_from_this()](const auto& result) {
+                                       bool isSelected) {
+    m_dependencies.cartUseCase->toggleBet(marketId, pos, [weak = weak_from_this(), marketId, pos, isSelected](const auto& result) {
         const auto self = weak.lock();
         if (!self) return;
-        if (!result.isSuccess()) {
+        // A refused change, or a cart changed elsewhere since the list was drawn: show the cart.
+        if (!result.isSuccess() || self->m_dependencies.offerListUseCase->isInCart(marketId, pos) != isSelected) {
             self->reload();
             return;
         }

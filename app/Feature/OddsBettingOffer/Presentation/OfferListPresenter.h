@@ -38,8 +38,8 @@ public:
 
     // Shows the loader, then the rows; a load still running when a newer one starts is dropped.
     void reload();
-    // The view has marked the outcome in its rows already; a refused change reloads the list so
-    // that the button shows the cart as it is.
+    // The view has marked the outcome in its rows already; when the cart refuses the change, or
+    // ends up otherwise than the button shows, the list reloads to show the cart as it is.
     void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected);
     void didChangeFavorite(std::int64_t eventId, bool isFavorite);
 

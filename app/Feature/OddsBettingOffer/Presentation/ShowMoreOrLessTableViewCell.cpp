@@ -21,7 +21,6 @@ ShowMoreOrLessTableViewCell::ShowMoreOrLessTableViewCell(QWidget* parent)
     if (font) m_showMoreButton->setFont(*font);
     m_showMoreButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
                                         .arg(color.value_or(QColor()).name()));
-    m_showMoreButton->setObjectName("vod.evidavozide.sports.showmore.button");
     connect(m_showMoreButton, &QPushButton::clicked, this, [this] { onTouchUpInsideShowMoreOrLess(); });
     update(false);
 }

@@ -128,6 +128,19 @@ TEST_F(OfferListPresenterTest, TapOutcome_ARefusedSelectionReloadsTheList) {
     EXPECT_EQ(selection(21), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(OfferListPresenterTest, TapOutcome_ACartChangedElsewhereReloadsTheList) {
+    // The bet slip took outcome 1 after the list was drawn: the list's tap removes it, unlike
+    // what its button shows, so the list is drawn again from the cart.
+    m_presenter->reload();
+    runQueues();
+    m_cart.useCase->toggleBet(11, 1, [](const auto&) {});
+    m_view.clearCalls();
+    m_presenter->didTapOutcome(11, 1, 1, true);
+    runQueues();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 0"}));
+    EXPECT_EQ(selection(11), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(OfferListPresenterTest, DetachedView_HearsNothing) {
     m_presenter->reload();
     m_presenter->detachView();
