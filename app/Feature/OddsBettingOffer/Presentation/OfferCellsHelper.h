@@ -14,7 +14,6 @@
 namespace quorva {
 
 class OpenBetsSectionHeaderView;
-class OutcomesTableViewCell;
 
 // Who hears the cells of an offer list: each cell gets the listener of its own kind, when the
 // screen is one.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace quorva {
@@ -19,7 +20,8 @@ struct OfferListRow {
 
     template <class Model>
         requires std::is_constructible_v<Value, Model>
-    OfferListRow(Model model) : value(std::move(model)) {}  // NOLINT: rows are built from their models
+    // Implicit: a row is built from its model wherever a row is expected.
+    OfferListRow(Model model) : value(std::move(model)) {}
 
     bool operator==(const OfferListRow&) const = default;
     std::string differenceIdentifier() const {

@@ -1,6 +1,8 @@
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferCellsHelper.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomePercent.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
@@ -14,6 +16,7 @@
 #include "app/Utils/Views/OutcomeColors.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 
+#include "tests/app/Feature/OddsBettingOffer/Presentation/OfferListFixtures.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/Animations.h"
@@ -242,3 +245,49 @@ TEST_F(OfferCellsTest, ShowMoreRow_ATapFlipsTheButtonAndTellsTheScreenOnce) {
 
 }  // namespace
 }  // namespace quorva
+
+namespace quorva::test {
+namespace {
+
+// Three events of one day, each a three-way market.
+std::vector<EventsSectionUIModel> listOfThree(double firstOdds) {
+    platform::ManualClock clock;
+    const OfferListDays days(std::shared_ptr<const platform::ClockProtocol>(&clock, [](auto*) {}), "Europe/Paris");
+    std::vector<EventDomainModel> events;
+    for (std::int64_t id = 1; id <= 3; ++id) {
+        events.push_back(offerEvent(id, {offerMarket(id * 10, EventTemplate::threeColumns1Line, 3)}, clock.date()));
+    }
+    events[0].markets[0].outcomes[0].odds = firstOdds;
+    return OddsBettingOfferUIMapping::eventsSections(events, std::nullopt, true, days);
+}
+
+TEST(DateSectionedOfferListViewDiff, ANewOddRedrawsOnlyItsRow) {
+    ZNTDesignSystem::testing::ensureFonts();
+    platform::ui::Animations::setEnabled(false);
+    DateSectionedOfferListView view(nullptr);
+    view.resize(390, 1600);
+    view.show();
+    view.updateData(listOfThree(1.5));
+    // The first filling is a plain reload, and the header is free again at once.
+    EXPECT_FALSE(view.collapsibleHeaderHelper().isHeaderCollapsePaused);
+    const auto before = view.data();
+
+    view.updateData(listOfThree(1.75));
+    // The change is one reloaded row, drawn with the new odds.
+    const auto diff = diffSections(before, view.data());
+    EXPECT_FALSE(diff.sections.hasChanges());
+    EXPECT_TRUE(diff.insertedRows.empty() && diff.deletedRows.empty() && diff.movedRows.empty());
+    ASSERT_EQ(diff.reloadedRows.size(), 1U);
+    const auto reloaded = diff.reloadedRows[0];
+    EXPECT_EQ(view.data()[reloaded.section].elements[reloaded.row].differenceIdentifier(),
+              "ThreeColumnsOneLineUIModel_10_5");
+    view.tableView()->layoutIfNeeded();
+    auto* cell = dynamic_cast<OutcomesTableViewCell*>(
+        view.tableView()->cellForRow({static_cast<int>(reloaded.section), static_cast<int>(reloaded.row)}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->outcomeViews()[0]->oddsLabel()->text(), "1,75");
+    EXPECT_FALSE(view.collapsibleHeaderHelper().isHeaderCollapsePaused);
+}
+
+}  // namespace
+}  // namespace quorva::test
