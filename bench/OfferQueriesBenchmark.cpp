@@ -1,12 +1,15 @@
-// Runs three offer reads of the app on the large generated offer file: the event list of the
-// sport with the most events, the home list, and the cart rows of 20 selections. Each is timed
-// through our data sources and as the same SQL over the bare SQLite C API (statements prepared,
-// bound, stepped and read by column index into the same models). Prints each ratio, then the
-// worst one.
+// Runs the offer reads of the app on the large generated offer file: the event list of the sport
+// with the most events (alone, then with its list rows built), the home list, and the cart rows of
+// 20 selections. Each is timed through our code and as the same SQL over the bare SQLite C API
+// (statements prepared, bound, stepped and read by column index into the same models). Prints each
+// ratio, then the worst one.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
+#include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
@@ -238,6 +241,8 @@ int main() {
                               buttonArguments);
     }();
 
+    const OfferListDays offerDays(std::make_shared<platform::SystemClock>(), "Europe/Paris");
+
     struct Measure {
         const char* name;
         int repeat;
@@ -246,6 +251,17 @@ int main() {
     };
     const std::vector<Measure> measures{
         {"sport-details list", 5, [&] { (void)sports.getEvents(sportId, std::nullopt, std::nullopt); },
+         [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }},
+        // What the sport screen waits for: the statement, then the domain and list rows by day.
+        {"sport list rows", 5,
+         [&] {
+             const auto events = sports.getEvents(sportId, std::nullopt, std::nullopt).value();
+             std::vector<EventDomainModel> domain;
+             domain.reserve(events.size());
+             for (const auto& event : events) domain.push_back(OddsBettingOfferDomainMapping::map(event, nullptr, {}));
+             const auto days = OddsBettingOfferUIMapping::eventsSections(domain, std::nullopt, true, offerDays);
+             (void)OfferVisibleDataHelper::displaySections(days, {});
+         },
          [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }},
         {"home list", 50, [&] { (void)offer.getHomeEvents(25); },
          [&] { (void)bareEventList(bare, homeSql, {now, std::int64_t{25}}); }},

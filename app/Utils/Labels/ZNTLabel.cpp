@@ -8,7 +8,12 @@
 
 namespace quorva {
 
-ZNTLabel::ZNTLabel(QWidget* parent) : QLabel(parent) { setWordWrap(true); }
+ZNTLabel::ZNTLabel(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    // The text colour is the window-text colour wherever the label sits: inside a button or a
+    // list row Qt would otherwise draw it in the parent's own text role.
+    setForegroundRole(QPalette::WindowText);
+}
 
 ZNTLabel::ZNTLabel(std::optional<ZNTDesignSystem::ZNTTextStyle2> textStyle2, std::optional<QColor> textColor,
                    bool adjustsFontForContentSizeCategory, QWidget* parent)

@@ -4,7 +4,11 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CollapsibleHeaderHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiffableSection.h
   ${CMAKE_CURRENT_LIST_DIR}/ExpandableArraySection.h
-  ${CMAKE_CURRENT_LIST_DIR}/DateSectionHeaderUIModel.h)
+  ${CMAKE_CURRENT_LIST_DIR}/DateSectionHeaderUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/HapticFeedback.h
+  ${CMAKE_CURRENT_LIST_DIR}/HapticFeedback.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DiffedTableReload.h
-  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingWithDateSectionViewController.h)
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingWithDateSectionViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsSectionHeaderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsSectionHeaderView.cpp)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainModels.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quorva {
+
+// The records of the sports screens, built from the same offer.
+
+// A competition row's identity: one competition, or the top-football group of several.
+struct ActualCompetitionId {
+    std::int64_t id = 0;
+    bool operator==(const ActualCompetitionId&) const = default;
+};
+struct TopFootCompetitionId {
+    std::set<std::int64_t> ids;
+    bool operator==(const TopFootCompetitionId&) const = default;
+};
+using CompetitionId = std::variant<ActualCompetitionId, TopFootCompetitionId>;
+
+// One competition row of the sports screens.
+struct CompetDomainModel {
+    CompetitionId id;
+    std::string comp;
+    std::int64_t compOrder = 0;
+    std::string compFlag;
+    EventSportDomainModel sport;
+    bool isFavorite = false;
+
+    bool operator==(const CompetDomainModel&) const = default;
+};
+
+// One sport with its competitions.
+struct SportCompetDomainModel {
+    std::int64_t id = 0;
+    std::string sport;
+    std::string sportShortName;
+    std::vector<CompetDomainModel> competitions;
+
+    bool operator==(const SportCompetDomainModel&) const = default;
+};
+
+// A market type offered as a filter.
+struct MarketTypeDomainModel {
+    std::int64_t id = 0;
+    std::string type;
+
+    bool operator==(const MarketTypeDomainModel&) const = default;
+};
+
+}  // namespace quorva

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventsSectionUIModel.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListViewProtocol.h"
+#include "app/Feature/OddsBettingOffer/Presentation/TemplatesTableViewCellDelegate.h"
+#include "app/Utils/Lists/CollapsibleHeaderHelper.h"
+#include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
+
+#include "platform/ui/TableView.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+
+namespace quorva {
+
+class AnimatedLoader;
+class CounterIconView;
+class OfferListPresenter;
+
+// A date-sectioned offer list: day headers, expandable events, outcome buttons kept in step
+// with the cart, and the favourite-events icon above. The sport details, favourite events and
+// open bets screens put one in their view and give it their presenter.
+class DateSectionedOfferListView : public QWidget,
+                                   public OddsBettingWithDateSectionViewController<OfferListRow>,
+                                   public OfferListViewProtocol,
+                                   public TemplatesTableViewCellDelegate,
+                                   public EventDetailsTableViewCellDelegate,
+                                   private platform::ui::TableViewDataSource,
+                                   private platform::ui::TableViewDelegate {
+public:
+    explicit DateSectionedOfferListView(std::shared_ptr<OfferListPresenter> presenter, QWidget* parent = nullptr);
+    ~DateSectionedOfferListView() override;
+
+    // A tap on an event's header (the screen's coordinator opens the match).
+    std::function<void(std::int64_t eventId)> onTapEvent;
+    // A tap on the favourite-events icon.
+    std::function<void()> onTapFavoriteEvents;
+
+    const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
+    CounterIconView* counterIconView() const { return m_counterIconView; }
+    // Shown over the rows while a load runs, else null.
+    AnimatedLoader* loader() const;
+
+    // OddsBettingWithDateSectionViewController
+    platform::ui::TableView* tableView() const override { return m_tableView; }
+    CollapsibleHeaderHelper& collapsibleHeaderHelper() override { return m_headerHelper; }
+    Sections& data() override { return m_data; }
+    std::vector<long long>& expandedEventIds() override { return m_expandedEventIds; }
+    std::optional<long long>& eventBeingCollapsed() override { return m_eventBeingCollapsed; }
+    std::optional<long long> detailsEventId(const OfferListRow& row) const override;
+    Sections rowsFromFullData(const std::vector<long long>& expandedEventIds) const override;
+
+    // OfferListViewProtocol
+    void showLoader() override;
+    void updateData(const std::vector<EventsSectionUIModel>& sections) override;
+    void showError() override;
+    void showCartCount(std::size_t count) override;
+
+    // Cells
+    void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected) override;
+    void didTapMoreMarkets(std::int64_t eventId) override;
+    void didChangeFavorite(const EventInformationsModel& event, bool isFavorite) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    int numberOfSections(platform::ui::TableView& tableView) override;
+    int numberOfRows(platform::ui::TableView& tableView, int section) override;
+    platform::ui::TableViewCell* cellForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    double estimatedHeightForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    QWidget* viewForHeader(platform::ui::TableView& tableView, int section) override;
+    void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;
+
+    void addFavoriteEventsButton(QWidget* bar);
+    void applyBackground();
+    void hideLoader();
+
+    std::shared_ptr<OfferListPresenter> m_presenter;
+    platform::ui::TableView* m_tableView;
+    QLabel* m_cartCount;
+    QLabel* m_message;
+    CounterIconView* m_counterIconView = nullptr;
+    QPointer<AnimatedLoader> m_loader;
+    CollapsibleHeaderHelper m_headerHelper;
+    Sections m_data;
+    std::vector<EventsSectionUIModel> m_fullData;
+    std::vector<long long> m_expandedEventIds;
+    std::optional<long long> m_eventBeingCollapsed;
+};
+
+}  // namespace quorva

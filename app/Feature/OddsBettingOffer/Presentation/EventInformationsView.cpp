@@ -1,0 +1,163 @@
+#include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
+
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Lists/HapticFeedback.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/SportIcon.h"
+#include "app/Utils/Views/ZNTAnimatedSwitch.h"
+
+#include "designsystem/ZNTFontRegistry.h"
+#include "designsystem/ZNTImages.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace quorva {
+
+namespace {
+
+// The whole header's tap area: draws nothing.
+class FullViewButton : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+ZNTLabel* label(ZNTDesignSystem::ZNTTextStyle2 style, const ColorResource& color, QWidget* parent) {
+    auto* label = new ZNTLabel(style, ResourceLookup::color(color), false, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The favourite animation has 56 frames; the "on" part ends at frame 36.
+constexpr double kOnEnd = 36.0 / 56.0;
+
+}  // namespace
+
+EventInformationsView::EventInformationsView(QWidget* parent)
+    : QWidget(parent),
+      m_pictoHolder(new QWidget(this)),
+      m_matchLabel(label(ZNTDesignSystem::ZNTTextStyle2::text_bold_14, R::color::content_Reverse1(), this)),
+      m_competitionLabel(label(ZNTDesignSystem::ZNTTextStyle2::text_medium_12, R::color::content_Reverse1(), this)),
+      m_detailsLabel(label(ZNTDesignSystem::ZNTTextStyle2::text_medium_10, R::color::content_Reverse2(), this)),
+      m_flagImage(new QLabel(this)),
+      m_moreBetsButton(new QPushButton(this)),
+      m_fullViewButton(new FullViewButton(this)),
+      m_favoriteSwitch(new ZNTAnimatedSwitch(this)) {
+    m_pictoHolder->setFixedSize(20, 20);
+    m_flagImage->setFixedSize(14, 14);
+    m_flagImage->setScaledContents(true);
+
+    auto* competStack = new QHBoxLayout;
+    competStack->setSpacing(6);
+    competStack->addWidget(m_flagImage, 0, Qt::AlignVCenter);
+    competStack->addWidget(m_competitionLabel, 1);
+
+    auto* infos = new QVBoxLayout;
+    infos->setSpacing(4);
+    infos->addWidget(m_matchLabel);
+    infos->addLayout(competStack);
+    infos->addWidget(m_detailsLabel);
+
+    auto* picto = new QVBoxLayout;
+    picto->setContentsMargins(0, 8, 0, 0);
+    picto->addWidget(m_pictoHolder);
+    picto->addStretch(1);
+
+    auto* row = new QHBoxLayout(this);
+    // Room on the right top for the star, which lies above the tap area.
+    row->setContentsMargins(16, 16, 16, 4);
+    row->setSpacing(8);
+    row->addLayout(picto);
+    row->addLayout(infos, 1);
+    row->addWidget(m_moreBetsButton, 0, Qt::AlignBottom);
+
+    m_moreBetsButton->setFlat(true);
+    m_moreBetsButton->setLayoutDirection(Qt::RightToLeft);  // the chevron after the title
+    m_moreBetsButton->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap reaches the header
+    m_moreBetsButton->setFocusPolicy(Qt::NoFocus);
+    m_moreBetsButton->setFont(ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_bold_12));
+    m_moreBetsButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+
+    m_fullViewButton->setFocusPolicy(Qt::NoFocus);
+    m_favoriteSwitch->setFixedSize(50, 50);
+    m_favoriteSwitch->hide();
+    m_favoriteSwitch->raise();
+    setupFavoriteAnimation();
+
+    connect(m_fullViewButton, &QAbstractButton::clicked, this, [this] { onTouchUpInsideMoreMarkets(); });
+    connect(m_favoriteSwitch, &ZNTAnimatedSwitch::valueChanged, this, [this] { onFavoriteSwitchValueChanged(); });
+
+    m_matchLabel->setObjectName("vod.evidavozide.home.bet.teamlabel");
+    m_competitionLabel->setObjectName("vod.evidavozide.home.bet.complabel");
+    m_detailsLabel->setObjectName("vod.evidavozide.home.bet.detaillabel");
+    m_moreBetsButton->setObjectName("vod.evidavozide.home.bet.morebetsbutton");
+    m_favoriteSwitch->setObjectName("vod.evidavozide.home.bet.favoritebutton");
+    m_favoriteSwitch->setAccessibleName(QString::fromStdString(R::string::common::favorite()));
+}
+
+void EventInformationsView::setupFavoriteAnimation() {
+    const char* name = currentAppearance() == Appearance::dark ? "dark_favorite_event" : "favorite_event";
+    m_favoriteSwitch->setAnimation(R::hostingBundle().pathForResource(name, "json"));
+    m_favoriteSwitch->setProgressForState(0, kOnEnd, true);
+    m_favoriteSwitch->setProgressForState(kOnEnd, 1, false);
+}
+
+void EventInformationsView::setSportImage(std::int64_t sportId) {
+    delete m_pictoSportImageView;
+    m_pictoSportImageView = new SportIcon(sportId, m_pictoHolder);
+    m_pictoSportImageView->setGeometry(0, 0, 20, 20);
+    m_pictoSportImageView->setObjectName(QStringLiteral("vod.evidavozide.home.bet.sportimage.%1").arg(sportId));
+    m_pictoSportImageView->show();
+}
+
+void EventInformationsView::setMoreBetsTitle(const std::optional<QString>& title) {
+    m_moreBetsButton->setVisible(title.has_value());
+    if (!title) return;
+    m_moreBetsButton->setText(*title);
+    QPalette palette = m_moreBetsButton->palette();
+    palette.setColor(QPalette::ButtonText, ResourceLookup::color(R::color::content_Primary_ZNT()).value_or(QColor()));
+    m_moreBetsButton->setPalette(palette);
+    if (const auto chevron = ResourceLookup::image(R::image::navigationHorizontalChevron(), QSize(12, 12))) {
+        m_moreBetsButton->setIcon(QIcon(QPixmap::fromImage(*chevron)));
+    }
+}
+
+void EventInformationsView::setFlag(const std::string& compFlag) {
+    const auto flag = ZNTDesignSystem::ZNTImages::flagIcon(compFlag, QSize(14, 14));
+    m_flagImage->setVisible(flag.has_value());
+    if (flag) m_flagImage->setPixmap(QPixmap::fromImage(*flag));
+}
+
+void EventInformationsView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_fullViewButton->setGeometry(rect());
+    m_favoriteSwitch->move(width() - m_favoriteSwitch->width(), 0);
+    m_favoriteSwitch->raise();
+}
+
+void EventInformationsView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        setupFavoriteAnimation();
+        if (!m_moreBetsButton->text().isEmpty()) setMoreBetsTitle(m_moreBetsButton->text());
+    }
+}
+
+void EventInformationsView::onTouchUpInsideMoreMarkets() {
+    if (eventInformationsModel && delegate) delegate->didTapMoreMarkets(eventInformationsModel->eventId);
+}
+
+void EventInformationsView::onFavoriteSwitchValueChanged() {
+    HapticFeedback::impactLight();
+    if (eventInformationsModel && delegate) delegate->didChangeFavorite(*eventInformationsModel, m_favoriteSwitch->isOn());
+}
+
+}  // namespace quorva

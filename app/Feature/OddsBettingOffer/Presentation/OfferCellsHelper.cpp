@@ -1,0 +1,159 @@
+#include "app/Feature/OddsBettingOffer/Presentation/OfferCellsHelper.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Lists/OpenBetsSectionHeaderView.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
+#include "app/Utils/Views/SeparatorTableViewCell.h"
+
+#include <QtWidgets/QPushButton>
+
+namespace quorva {
+
+namespace {
+
+template <class Cell>
+void registerCode(platform::ui::TableView& tableView, const NibResource& nib) {
+    tableView.registerCell<Cell>(R::reuseIdentifierOf(nib));
+}
+
+}  // namespace
+
+void OfferCellsHelper::registerCells(platform::ui::TableView& tableView, bool isMatchDetails) {
+    registerCode<MarketDescriptionTableViewCell>(tableView, R::nib::marketDescriptionTableViewCell());
+    registerCode<ThreeColumnsTableViewCell>(tableView, R::nib::threeColumnsTableViewCell());
+    registerCode<TwoColumnsTableViewCell>(tableView, R::nib::twoColumnsTableViewCell());
+    registerCode<OneColumnTableViewCell>(tableView, R::nib::oneColumnTableViewCell());
+    registerCode<ShowMoreOrLessTableViewCell>(tableView, R::nib::showMoreOrLessTableViewCell());
+    if (!isMatchDetails) {
+        registerCode<EventDetailsTableViewCell>(tableView, R::nib::eventDetailsTableViewCell());
+        SeparatorTableViewCell::registerInterface();
+        R::registerCell(tableView, R::nib::separatorTableViewCell());
+    }
+    tableView.registerHeaderFooter(OpenBetsSectionHeaderView::reuseIdentifier,
+                                   [] { return new OpenBetsSectionHeaderView; });
+}
+
+template <class Cell, class Model>
+platform::ui::TableViewCell* OfferCellsHelper::outcomeCell(platform::ui::TableView& tableView,
+                                                           platform::ui::IndexPath at, const NibResource& nib,
+                                                           const Model& model,
+                                                           const std::vector<std::optional<OutcomeUIModel>>& outcomes,
+                                                           TemplatesTableViewCellDelegate* delegate) {
+    auto* cell = dynamic_cast<Cell*>(tableView.dequeueReusableCell(R::reuseIdentifierOf(nib), at));
+    if (!cell) return new platform::ui::TableViewCell;
+    cell->configureOutcomes(outcomes, model.eventId, model.marketId);
+    cell->delegate = delegate;
+    if (model.marketTypeId) {
+        cell->setObjectName(QStringLiteral("vod.evidavozide.match.outcomeline_%1").arg(*model.marketTypeId));
+    }
+    return cell;
+}
+
+platform::ui::TableViewCell* OfferCellsHelper::threeColumnsCell(platform::ui::TableView& tableView,
+                                                                platform::ui::IndexPath at,
+                                                                const ThreeColumnsOneLineUIModel& model,
+                                                                TemplatesTableViewCellDelegate* delegate) {
+    return outcomeCell<ThreeColumnsTableViewCell>(tableView, at, R::nib::threeColumnsTableViewCell(), model, model.outcomes, delegate);
+}
+
+platform::ui::TableViewCell* OfferCellsHelper::twoColumnsCell(platform::ui::TableView& tableView,
+                                                              platform::ui::IndexPath at,
+                                                              const TwoColumnsOneLineUIModel& model,
+                                                              TemplatesTableViewCellDelegate* delegate) {
+    return outcomeCell<TwoColumnsTableViewCell>(tableView, at, R::nib::twoColumnsTableViewCell(), model,
+                                                {model.outcomes.begin(), model.outcomes.end()}, delegate);
+}
+
+platform::ui::TableViewCell* OfferCellsHelper::oneColumnCell(platform::ui::TableView& tableView,
+                                                             platform::ui::IndexPath at,
+                                                             const OneColumnXLinesUIModel& model,
+                                                             TemplatesTableViewCellDelegate* delegate) {
+    return outcomeCell<OneColumnTableViewCell>(tableView, at, R::nib::oneColumnTableViewCell(), model, {model.outcome}, delegate);
+}
+
+platform::ui::TableViewCell* OfferCellsHelper::marketDescriptionCell(platform::ui::TableView& tableView,
+                                                                     platform::ui::IndexPath at,
+                                                                     const MarketDescriptionUIModel& model) {
+    auto* cell = dynamic_cast<MarketDescriptionTableViewCell*>(
+        tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::marketDescriptionTableViewCell()), at));
+    if (!cell) return new platform::ui::TableViewCell;
+    cell->marketLabel()->setText(QString::fromStdString("N°" + std::to_string(model.index) + " " + model.title));
+    cell->marketLabel()->setObjectName(
+        QStringLiteral("vod.evidavozide.match.market.typeLabel_%1").arg(model.marketTypeId));
+    return cell;
+}
+
+platform::ui::TableViewCell* OfferCellsHelper::showMoreOrLessCell(platform::ui::TableView& tableView,
+                                                                  platform::ui::IndexPath at,
+                                                                  const ShowMoreOrLessUIModel& model,
+                                                                  ShowMoreOrLessTableViewCellDelegate* delegate) {
+    auto* cell = dynamic_cast<ShowMoreOrLessTableViewCell*>(
+        tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::showMoreOrLessTableViewCell()), at));
+    if (!cell) return new platform::ui::TableViewCell;
+    cell->showMoreState = model.showMoreState;
+    cell->identifier = model.id;
+    cell->delegate = delegate;
+    cell->update(model.showMoreState == ShowMoreState::expanded);
+    cell->setObjectName(QStringLiteral("vod.evidavozide.sports.showmore_%1").arg(model.id));
+    return cell;
+}
+
+platform::ui::TableViewCell* OfferCellsHelper::cell(const OfferListRow& row, platform::ui::TableView& tableView,
+                                                    platform::ui::IndexPath indexPath,
+                                                    const OfferCellDelegates& delegates) {
+    if (const auto* details = row.as<EventDetailsUIModel>()) {
+        auto* cell = dynamic_cast<EventDetailsTableViewCell*>(
+            tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::eventDetailsTableViewCell()), indexPath));
+        if (!cell) return new platform::ui::TableViewCell;
+        cell->eventId = details->eventId;
+        cell->configure(details->eventDetails);
+        cell->delegate = delegates.eventDetails;
+        return cell;
+    }
+    if (const auto* model = row.as<ThreeColumnsOneLineUIModel>()) {
+        return threeColumnsCell(tableView, indexPath, *model, delegates.outcomes);
+    }
+    if (const auto* model = row.as<TwoColumnsOneLineUIModel>()) {
+        return twoColumnsCell(tableView, indexPath, *model, delegates.outcomes);
+    }
+    if (const auto* model = row.as<OneColumnXLinesUIModel>()) {
+        return oneColumnCell(tableView, indexPath, *model, delegates.outcomes);
+    }
+    if (row.as<SeparatorUIModel>()) {
+        if (auto* cell = dynamic_cast<SeparatorTableViewCell*>(
+                tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::separatorTableViewCell()), indexPath))) {
+            return cell;
+        }
+        return new platform::ui::TableViewCell;
+    }
+    if (const auto* model = row.as<MarketDescriptionUIModel>()) {
+        return marketDescriptionCell(tableView, indexPath, *model);
+    }
+    if (const auto* model = row.as<ShowMoreOrLessUIModel>()) {
+        return showMoreOrLessCell(tableView, indexPath, *model, delegates.showMoreOrLess);
+    }
+    // Promotion banners have no cell of their own yet; match-screen headers are the match's.
+    return new platform::ui::TableViewCell;
+}
+
+double OfferCellsHelper::estimatedHeight(const OfferListRow& row) {
+    if (row.as<MarketSectionHeaderUIModel>()) return 46;
+    if (row.as<ThreeColumnsOneLineUIModel>()) return 48;
+    return 44;
+}
+
+OpenBetsSectionHeaderView* OfferCellsHelper::sectionHeaderView(platform::ui::TableView& tableView,
+                                                               const DateSectionHeaderUIModel& header) {
+    auto* view = dynamic_cast<OpenBetsSectionHeaderView*>(
+        tableView.dequeueReusableHeaderFooterView(OpenBetsSectionHeaderView::reuseIdentifier));
+    if (!view) view = new OpenBetsSectionHeaderView;
+    view->titleLabel()->setText(QString::fromStdString(header.title));
+    return view;
+}
+
+}  // namespace quorva

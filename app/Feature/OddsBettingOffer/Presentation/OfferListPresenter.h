@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/OddsBettingOffer/Domain/OfferListUseCase.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListDays.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListViewProtocol.h"
+
+#include "platform/concurrency/DispatchQueueProtocol.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quorva {
+
+// Drives one date-sectioned offer list: reads its events off the main queue (the statement of
+// a large sport takes several frames), maps them with the cart's selections and the favourites,
+// and sends outcome taps to the cart. The screens of the sports, favourites and open bets give
+// it their own statement.
+class OfferListPresenter : public std::enable_shared_from_this<OfferListPresenter> {
+public:
+    struct Dependencies {
+        std::shared_ptr<const OfferListUseCase> offerListUseCase;
+        std::shared_ptr<CartUseCase> cartUseCase;
+        // Stores or removes a favourite event; none leaves the star to the row alone.
+        std::function<void(std::int64_t eventId, bool isFavorite)> changeFavorite;
+        std::shared_ptr<const OfferListDays> days;
+        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+        std::shared_ptr<platform::DispatchQueueProtocol> workerQueue;
+        bool isMarketLabelSeparated = true;
+    };
+
+    explicit OfferListPresenter(Dependencies dependencies);
+
+    void attachView(OfferListViewProtocol* view);
+    void detachView();
+
+    // Shows the loader, then the rows; a load still running when a newer one starts is dropped.
+    void reload();
+    // The view has marked the outcome in its rows already; when the cart refuses the change, or
+    // ends up otherwise than the button shows, the list reloads to show the cart as it is.
+    void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected);
+    void didChangeFavorite(std::int64_t eventId, bool isFavorite);
+
+private:
+    Dependencies m_dependencies;
+    OfferListViewProtocol* m_view = nullptr;
+    std::uint64_t m_generation = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Feature/OddsBettingOffer/Presentation/EventsSectionUIModel.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace quorva {
+
+// What an offer list screen can be told by its presenter.
+class OfferListViewProtocol {
+public:
+    virtual ~OfferListViewProtocol() = default;
+    // The list's statement is running; the rows come later.
+    virtual void showLoader() = 0;
+    // The new full content: the view keeps it and shows the differences.
+    virtual void updateData(const std::vector<EventsSectionUIModel>& sections) = 0;
+    // The offer could not be read.
+    virtual void showError() = 0;
+    virtual void showCartCount(std::size_t count) = 0;
+};
+
+}  // namespace quorva

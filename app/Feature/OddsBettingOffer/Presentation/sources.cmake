@@ -1,0 +1,43 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeUIModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarketRowUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/EventRowUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/EventRowUIModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventsSectionUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListDays.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListDays.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferUIMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferUIMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferVisibleDataHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferVisibleDataHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenter.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TemplatesTableViewCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/EventInformationsModel.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomePercent.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomePercent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomesTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomesTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarketDescriptionTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketDescriptionTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventInformationsView.h
+  ${CMAKE_CURRENT_LIST_DIR}/EventInformationsView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventDetailsTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/EventDetailsTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShowMoreOrLessTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShowMoreOrLessTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferCellsHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferCellsHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/OfferCellsGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewGallery.cpp)

@@ -1,0 +1,183 @@
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
+
+#include "app/Data/Source/Sqlite/SqliteDbManager.h"
+#include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepository.h"
+#include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "generator/OfferDatabaseGenerator.h"
+#include "generator/SportsUniverse.h"
+
+#include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include "platform/ui/Animations.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+// The sport list of a generated offer, with the real cart behind its buttons.
+class DateSectionedOfferListViewTest : public ::testing::Test {
+protected:
+    DateSectionedOfferListViewTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        setCurrentAppearance(Appearance::light);
+        platform::ui::Animations::setEnabled(false);
+        backend::UniverseSettings settings;
+        settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
+        settings.profile = backend::DatabaseProfile::small;
+        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), m_folder / "mobile_offre.sqlite");
+
+        auto repository = std::make_shared<OddsBettingOfferRepository>(std::make_shared<OddsBettingOfferDataSource>(
+            m_manager, [] { return cartNow(); }, [] { return true; }));
+        // The first events with all their markets, so that some hide markets behind "Voir plus".
+        const auto events = [repository]() -> platform::Result<std::vector<EventDataModel>, DBError> {
+            auto events = repository->getEvents(12, std::nullopt, std::nullopt, std::nullopt);
+            if (!events.isSuccess()) return events;
+            for (auto& event : events.value()) {
+                event.markets = repository->getMarkets(event.eventId, std::nullopt).valueOr({});
+                for (auto& market : event.markets) market.outcomes = repository->getOutcomes(market.marketId);
+            }
+            return events;
+        };
+        auto useCase = std::make_shared<OfferListUseCase>(
+            events,
+            m_cart.repository, [] { return std::set<std::int64_t>{}; });
+        m_presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+            useCase, m_cart.useCase, {},
+            std::make_shared<OfferListDays>(std::make_shared<platform::ManualClock>(cartNow()), "Europe/Paris"), m_main,
+            m_worker, true});
+        m_view = std::make_unique<DateSectionedOfferListView>(m_presenter);
+        m_view->resize(390, 2400);
+        m_view->show();
+    }
+
+    void load() {
+        m_presenter->reload();
+        EXPECT_NE(m_view->loader(), nullptr) << "the loader shows while the statement runs";
+        settle();
+        EXPECT_EQ(m_view->loader(), nullptr);
+    }
+    void settle() {
+        m_worker->runUntilIdle();
+        m_main->runUntilIdle();
+        m_cart.environment.queue->runUntilIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view->tableView()->layoutIfNeeded();
+    }
+
+    // The visible, enabled outcome buttons, row by row.
+    std::vector<BaseOutcome*> buttons() const {
+        std::vector<BaseOutcome*> found;
+        for (auto* cell : m_view->tableView()->visibleCells()) {
+            auto* row = dynamic_cast<OutcomesTableViewCell*>(cell);
+            if (!row || !row->isVisible()) continue;
+            for (auto* button : row->outcomeViews()) {
+                if (button->isVisible() && button->isEnabled()) found.push_back(button);
+            }
+        }
+        return found;
+    }
+    BaseOutcome* button(const QString& oddsName, std::int64_t marketId) const {
+        for (auto* cell : m_view->tableView()->visibleCells()) {
+            auto* row = dynamic_cast<OutcomesTableViewCell*>(cell);
+            if (!row || row->marketId != marketId) continue;
+            for (auto* b : row->outcomeViews()) {
+                if (b->isVisible() && b->oddsLabel()->objectName() == oddsName) return b;
+            }
+        }
+        return nullptr;
+    }
+    std::int64_t marketOf(BaseOutcome* button) const {
+        return *dynamic_cast<OutcomesTableViewCell*>(button->parentWidget()->parentWidget())->marketId;
+    }
+    QString cartCount() const {
+        return m_view->findChild<QLabel*>("vod.evidavozide.offerList.cartCount")->text();
+    }
+
+    TemporaryDirectory m_folder;
+    SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
+    OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_manager),
+                          std::make_shared<BoostedOddsCartDbDataSource>(m_manager)};
+    std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<platform::ManualQueue> m_worker = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<OfferListPresenter> m_presenter;
+    std::unique_ptr<DateSectionedOfferListView> m_view;
+};
+
+TEST_F(DateSectionedOfferListViewTest, Walk_ExpandAnEventThenTapTwoOutcomesIntoTheCartAndOneOut) {
+    load();
+    ASSERT_FALSE(m_view->data().empty());
+    EXPECT_EQ(cartCount(), "0");
+
+    // Expand the first event that hides markets.
+    ShowMoreOrLessTableViewCell* showMore = nullptr;
+    for (auto* cell : m_view->tableView()->visibleCells()) {
+        if (!showMore) showMore = dynamic_cast<ShowMoreOrLessTableViewCell*>(cell);
+    }
+    ASSERT_NE(showMore, nullptr) << "the generated offer has an event with more than three outcome rows";
+    const auto eventId = *showMore->identifier;
+    const auto section = m_view->tableView()->indexPathForCell(showMore)->section;
+    const auto rowsBefore = m_view->tableView()->numberOfRows(section);
+    QTest::mouseClick(showMore->showMoreButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(m_view->expandedEventIds(), (std::vector<long long>{eventId}));
+    EXPECT_GT(m_view->tableView()->numberOfRows(section), rowsBefore);
+
+    // Two outcomes of two markets go into the cart and show selected.
+    auto all = buttons();
+    ASSERT_GE(all.size(), 4U);
+    BaseOutcome* first = all[0];
+    const auto firstMarket = marketOf(first);
+    const auto it = std::find_if(all.begin(), all.end(), [&](auto* b) { return marketOf(b) != firstMarket; });
+    ASSERT_NE(it, all.end());
+    const auto secondMarket = marketOf(*it);
+    const auto firstName = first->oddsLabel()->objectName();
+    const auto secondName = (*it)->oddsLabel()->objectName();
+    QTest::mouseClick(first, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(button(secondName, secondMarket), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(m_cart.betCount(), 2U);
+    EXPECT_EQ(cartCount(), "2");
+    EXPECT_TRUE(button(firstName, firstMarket)->isSelected());
+    EXPECT_TRUE(button(secondName, secondMarket)->isSelected());
+
+    // A reload keeps them selected: the rows come from the cart.
+    load();
+    EXPECT_TRUE(button(firstName, firstMarket)->isSelected());
+
+    // A second tap takes the first one out.
+    QTest::mouseClick(button(firstName, firstMarket), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(m_cart.betCount(), 1U);
+    EXPECT_EQ(cartCount(), "1");
+    EXPECT_FALSE(button(firstName, firstMarket)->isSelected());
+    EXPECT_TRUE(button(secondName, secondMarket)->isSelected());
+}
+
+TEST_F(DateSectionedOfferListViewTest, StarSwitch_SurvivesACollapse) {
+    load();
+    const auto firstEvent = m_view->fullData().at(0).events.at(0).model;
+    m_view->didChangeFavorite({firstEvent.eventId, "", std::nullopt, 0, "", ""}, true);
+    m_view->toggleExpandedEvent(firstEvent.eventId);
+    settle();
+    const auto* details = m_view->data().at(0).elements.at(0).as<EventDetailsUIModel>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->eventDetails.isFavorite);
+}
+
+}  // namespace
+}  // namespace quorva::test

@@ -1,0 +1,293 @@
+#include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferCellsHelper.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomePercent.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Lists/HapticFeedback.h"
+#include "app/Utils/Lists/OpenBetsSectionHeaderView.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/OutcomeColors.h"
+#include "app/Utils/Views/ZNTAnimatedSwitch.h"
+
+#include "tests/app/Feature/OddsBettingOffer/Presentation/OfferListFixtures.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace quorva {
+namespace {
+
+OutcomeUIModel outcome(std::int64_t pos, bool isValid = true, bool isSelected = false,
+                       std::optional<OutcomePercentUIModel> percent = std::nullopt) {
+    return {"1,50", "o" + std::to_string(pos), pos, isValid, isSelected, OutcomeWinner::other, std::move(percent)};
+}
+
+struct Taps final : TemplatesTableViewCellDelegate, EventDetailsTableViewCellDelegate, ShowMoreOrLessTableViewCellDelegate {
+    void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected) override {
+        outcomes.push_back({marketId, eventId, pos, isSelected});
+    }
+    void didTapMoreMarkets(std::int64_t eventId) override { events.push_back(eventId); }
+    void didChangeFavorite(const EventInformationsModel& event, bool isFavorite) override {
+        favorites.emplace_back(event.eventId, isFavorite);
+    }
+    void showMoreOrLessTapped(long long identifier) override { showMore.push_back(identifier); }
+
+    struct Outcome {
+        std::int64_t marketId, eventId, pos;
+        bool isSelected;
+        bool operator==(const Outcome&) const = default;
+    };
+    std::vector<Outcome> outcomes;
+    std::vector<std::int64_t> events;
+    std::vector<std::pair<std::int64_t, bool>> favorites;
+    std::vector<long long> showMore;
+};
+
+class OfferCellsTest : public ::testing::Test {
+protected:
+    OfferCellsTest() {
+        setCurrentAppearance(Appearance::light);
+        platform::ui::Animations::setEnabled(false);
+        m_table.resize(390, 800);
+        OfferCellsHelper::registerCells(m_table, false);
+    }
+
+    template <class Cell>
+    Cell* fill(const OfferListRow& row) {
+        auto* cell = OfferCellsHelper::cell(row, m_table, {0, 0}, OfferCellDelegates::of(&m_taps));
+        // Shown on its own, out of the table, and laid out.
+        cell->setParent(nullptr);
+        m_cells.emplace_back(cell);
+        cell->resize(390, cell->sizeHint().height());
+        cell->show();
+        QCoreApplication::processEvents();
+        return dynamic_cast<Cell*>(cell);
+    }
+
+    static QColor textColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+    // The application comes before the first widget.
+    bool m_fonts = (ZNTDesignSystem::testing::ensureFonts(), true);
+    platform::ui::TableView m_table;
+    Taps m_taps;
+    std::vector<std::unique_ptr<platform::ui::TableViewCell>> m_cells;
+};
+
+TEST_F(OfferCellsTest, Outcome_FourLooksFromTwoFlags) {
+    struct Case {
+        bool isValid, isSelected;
+        double alpha;
+    };
+    for (const auto& c : {Case{true, false, 1.0}, Case{true, true, 1.0}, Case{false, false, 0.2}, Case{false, true, 0.2}}) {
+        SCOPED_TRACE(testing::Message() << "valid " << c.isValid << ", selected " << c.isSelected);
+        BaseOutcome button;
+        button.resize(120, 40);
+        button.configure("4,44", "1", 3, c.isValid, c.isSelected);
+        EXPECT_EQ(button.isEnabled(), c.isValid);
+        EXPECT_EQ(button.isSelected(), c.isSelected);
+        EXPECT_EQ(textColor(button.oddsLabel()).rgb(), oddsLabelColor(c.isSelected).rgb());
+        EXPECT_EQ(textColor(button.outcomeLabel()).rgb(), outcomeLabelColor(c.isSelected).rgb());
+        EXPECT_NEAR(textColor(button.oddsLabel()).alphaF(), c.alpha, 0.01);
+        // Selected, the block covers the whole button; otherwise it rests on the left part.
+        EXPECT_EQ(button.animatedFrame() == QRectF(button.rect()), c.isSelected);
+        EXPECT_EQ(button.outcomeLabel()->objectName(), "vod.evidavozide.home.bet.outcome.label.3");
+        EXPECT_EQ(button.oddsLabel()->objectName(), "vod.evidavozide.home.bet.outcome.odds.3");
+    }
+}
+
+TEST_F(OfferCellsTest, Outcome_AnimatedSelectionPlaysOneHapticOnlyWhenEnabled) {
+    BaseOutcome button;
+    button.resize(120, 40);
+    button.configure("2,00", "N", 2, true, false);
+    const auto before = HapticFeedback::successCount();
+    button.setSelected(true, true);
+    EXPECT_EQ(HapticFeedback::successCount(), before + 1);
+    EXPECT_EQ(button.animatedFrame(), QRectF(button.rect()));
+    button.setSelected(false, true);
+    EXPECT_NE(button.animatedFrame(), QRectF(button.rect()));
+    button.configure("2,00", "N", 2, false, false);
+    button.setSelected(true, true);
+    EXPECT_EQ(HapticFeedback::successCount(), before + 2);
+    EXPECT_TRUE(button.isSelected());
+}
+
+TEST_F(OfferCellsTest, Percent_ZeroGreyMinimumBarFullAtHundredHiddenWithout) {
+    OutcomePercent view;
+    view.resize(100, 12);
+    view.show();
+    view.configure(OutcomePercentUIModel{"0%", true, 0});
+    EXPECT_EQ(view.label()->text(), "0%");
+    EXPECT_EQ(view.barFrame().width(), 2);
+    EXPECT_EQ(view.barColor(), ResourceLookup::color(R::color::content_Grey()));
+    view.configure(OutcomePercentUIModel{"100%", false, 100});
+    EXPECT_EQ(view.barFrame().width(), view.barContainer()->width());
+    EXPECT_EQ(view.barColor(), ResourceLookup::color(R::color::content_Secondary()));
+    view.configure(std::nullopt);
+    EXPECT_TRUE(view.label()->isHidden());
+    EXPECT_TRUE(view.barFrame().isEmpty());
+}
+
+TEST_F(OfferCellsTest, OutcomeRow_ATapTogglesTheButtonThenTellsTheScreen) {
+    auto* cell = fill<TwoColumnsTableViewCell>(TwoColumnsOneLineUIModel{3, 9, 5, 90, {outcome(1), outcome(2, true, true)}});
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell->outcomeViews()[0], Qt::LeftButton);
+    QTest::mouseClick(cell->outcomeViews()[1], Qt::LeftButton);
+    EXPECT_EQ(m_taps.outcomes, (std::vector<Taps::Outcome>{{9, 3, 1, true}, {9, 3, 2, false}}));
+    EXPECT_TRUE(cell->outcomeViews()[0]->isSelected());
+    EXPECT_EQ(cell->objectName(), "vod.evidavozide.match.outcomeline_90");
+
+    // A suspended outcome takes no tap; a row never filled only changes its own look.
+    auto* suspended = fill<OneColumnTableViewCell>(OneColumnXLinesUIModel{3, 9, 0, std::nullopt, outcome(4, false)});
+    QTest::mouseClick(suspended->outcomeViews()[0], Qt::LeftButton);
+    EXPECT_EQ(m_taps.outcomes.size(), 2U);
+    EXPECT_TRUE(suspended->objectName().isEmpty());
+    TwoColumnsTableViewCell unfilled;
+    unfilled.delegate = &m_taps;
+    unfilled.show();
+    unfilled.outcomeViews()[0]->configure("1,20", "1", 1, true, false);
+    QTest::mouseClick(unfilled.outcomeViews()[0], Qt::LeftButton);
+    EXPECT_TRUE(unfilled.outcomeViews()[0]->isSelected());
+    EXPECT_EQ(m_taps.outcomes.size(), 2U);
+}
+
+TEST_F(OfferCellsTest, ThreeColumns_AnAbsentEntryHidesItsButtonAndPercentage) {
+    auto* cell = fill<ThreeColumnsTableViewCell>(ThreeColumnsOneLineUIModel{
+        3, 9, 5, 90,
+        {outcome(1, true, false, OutcomePercentUIModel{"20%", false, 20}), std::nullopt,
+         outcome(3, true, false, OutcomePercentUIModel{"80%", false, 80})}});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->outcomeViews()[0]->isVisible());
+    EXPECT_FALSE(cell->outcomeViews()[1]->isVisible());
+    EXPECT_TRUE(cell->outcomeViews()[2]->isVisible());
+    EXPECT_FALSE(cell->percentageViews()[1]->label()->isVisible());
+    EXPECT_TRUE(cell->percentageViews()[1]->barFrame().isEmpty());
+    EXPECT_EQ(cell->percentageViews()[2]->label()->text(), "80%");
+    // The hidden button keeps its column.
+    EXPECT_GT(cell->outcomeViews()[2]->x(), cell->width() / 2);
+}
+
+TEST_F(OfferCellsTest, Registry_HeightsTitlesAndFallbacks) {
+    EXPECT_EQ(OfferCellsHelper::estimatedHeight(ThreeColumnsOneLineUIModel{}), 48);
+    EXPECT_EQ(OfferCellsHelper::estimatedHeight(MarketSectionHeaderUIModel{}), 46);
+    EXPECT_EQ(OfferCellsHelper::estimatedHeight(TwoColumnsOneLineUIModel{}), 44);
+    EXPECT_EQ(OfferCellsHelper::estimatedHeight(SeparatorUIModel{}), 44);
+    EXPECT_EQ(OfferCellsHelper::estimatedHeight(EventDetailsUIModel{}), 44);
+
+    auto* title = fill<MarketDescriptionTableViewCell>(MarketDescriptionUIModel{9, "Buteur +1,5", 12, 90});
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->marketLabel()->text(), "N°12 Buteur +1,5");
+    EXPECT_EQ(title->marketLabel()->objectName(), "vod.evidavozide.match.market.typeLabel_90");
+    // Rows without a cell of their own get a plain empty one.
+    EXPECT_EQ(typeid(*OfferCellsHelper::cell(PromoPageUIModel{}, m_table, {0, 0}, {})), typeid(platform::ui::TableViewCell));
+
+    platform::ui::TableView match;
+    OfferCellsHelper::registerCells(match, true);
+    EXPECT_EQ(typeid(*OfferCellsHelper::cell(EventDetailsUIModel{}, match, {0, 0}, {})), typeid(platform::ui::TableViewCell));
+    std::unique_ptr<OpenBetsSectionHeaderView> header(OfferCellsHelper::sectionHeaderView(m_table, {"DEMAIN", {}}));
+    EXPECT_EQ(header->titleLabel()->text(), "DEMAIN");
+}
+
+TEST_F(OfferCellsTest, EventHeader_TextsStarAndTaps) {
+    EventDetails details{3, 100, "Lyon - Nice", "-1", "Football", "Ligue 1", "fr", platform::Date{}, 12, "1N2", 15, false, false};
+    auto* cell = fill<EventDetailsTableViewCell>(EventDetailsUIModel{3, details});
+    ASSERT_NE(cell, nullptr);
+    auto* view = cell->eventInformationsView();
+    EXPECT_EQ(view->matchLabel()->text(), "Lyon - Nice");
+    EXPECT_EQ(view->detailsLabel()->text(), QString::fromStdString(details.detailsText()));
+    EXPECT_EQ(view->moreBetsButton()->text(), "+14 paris");
+    EXPECT_TRUE(view->favoriteSwitch()->isVisible());
+    EXPECT_FALSE(view->favoriteSwitch()->isOn());
+
+    const auto impacts = HapticFeedback::lightImpactCount();
+    QTest::mouseClick(view->favoriteSwitch(), Qt::LeftButton);
+    QTest::mouseClick(view->favoriteSwitch(), Qt::LeftButton);
+    EXPECT_EQ(m_taps.favorites, (std::vector<std::pair<std::int64_t, bool>>{{3, true}, {3, false}}));
+    EXPECT_EQ(HapticFeedback::lightImpactCount(), impacts + 2);
+
+    QTest::mouseClick(view->fullViewButton(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(m_taps.events, (std::vector<std::int64_t>{3}));
+    // A reused row still carrying another event does not pass the tap on.
+    cell->eventId = 4;
+    QTest::mouseClick(view->fullViewButton(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(m_taps.events.size(), 1U);
+
+    details.isFavorite = true;
+    details.moreMarketCount = 1;
+    cell->configure(details);
+    EXPECT_TRUE(view->favoriteSwitch()->isOn());
+    EXPECT_EQ(view->moreBetsButton()->text(), "Afficher");
+}
+
+TEST_F(OfferCellsTest, ShowMoreRow_ATapFlipsTheButtonAndTellsTheScreenOnce) {
+    auto* cell = fill<ShowMoreOrLessTableViewCell>(ShowMoreOrLessUIModel{3, ShowMoreState::collapsed});
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->objectName(), "vod.evidavozide.sports.showmore_3");
+    EXPECT_EQ(cell->showMoreButton()->text(), QString::fromStdString(R::string::home::showMore()));
+    QTest::mouseClick(cell->showMoreButton(), Qt::LeftButton);
+    EXPECT_EQ(cell->showMoreButton()->text(), QString::fromStdString(R::string::sports::showLess()));
+    EXPECT_EQ(cell->showMoreState, ShowMoreState::expanded);
+    EXPECT_EQ(m_taps.showMore, (std::vector<long long>{3}));
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva::test {
+namespace {
+
+// Three events of one day, each a three-way market.
+std::vector<EventsSectionUIModel> listOfThree(double firstOdds) {
+    platform::ManualClock clock;
+    const OfferListDays days(std::shared_ptr<const platform::ClockProtocol>(&clock, [](auto*) {}), "Europe/Paris");
+    std::vector<EventDomainModel> events;
+    for (std::int64_t id = 1; id <= 3; ++id) {
+        events.push_back(offerEvent(id, {offerMarket(id * 10, EventTemplate::threeColumns1Line, 3)}, clock.date()));
+    }
+    events[0].markets[0].outcomes[0].odds = firstOdds;
+    return OddsBettingOfferUIMapping::eventsSections(events, std::nullopt, true, days);
+}
+
+TEST(DateSectionedOfferListViewDiff, ANewOddRedrawsOnlyItsRow) {
+    ZNTDesignSystem::testing::ensureFonts();
+    platform::ui::Animations::setEnabled(false);
+    DateSectionedOfferListView view(nullptr);
+    view.resize(390, 1600);
+    view.show();
+    view.updateData(listOfThree(1.5));
+    // The first filling is a plain reload, and the header is free again at once.
+    EXPECT_FALSE(view.collapsibleHeaderHelper().isHeaderCollapsePaused);
+    const auto before = view.data();
+
+    view.updateData(listOfThree(1.75));
+    // The change is one reloaded row, drawn with the new odds.
+    const auto diff = diffSections(before, view.data());
+    EXPECT_FALSE(diff.sections.hasChanges());
+    EXPECT_TRUE(diff.insertedRows.empty() && diff.deletedRows.empty() && diff.movedRows.empty());
+    ASSERT_EQ(diff.reloadedRows.size(), 1U);
+    const auto reloaded = diff.reloadedRows[0];
+    EXPECT_EQ(view.data()[reloaded.section].elements[reloaded.row].differenceIdentifier(),
+              "ThreeColumnsOneLineUIModel_10_5");
+    view.tableView()->layoutIfNeeded();
+    auto* cell = dynamic_cast<OutcomesTableViewCell*>(
+        view.tableView()->cellForRow({static_cast<int>(reloaded.section), static_cast<int>(reloaded.row)}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->outcomeViews()[0]->oddsLabel()->text(), "1,75");
+    EXPECT_FALSE(view.collapsibleHeaderHelper().isHeaderCollapsePaused);
+}
+
+}  // namespace
+}  // namespace quorva::test

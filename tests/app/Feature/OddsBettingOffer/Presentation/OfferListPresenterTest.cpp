@@ -1,0 +1,165 @@
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
+#include "tests/Support/Fakes/RecordingOfferListView.h"
+#include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
+#include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+// Event 1 with a three-way market 11 and event 2 with market 21, both open tomorrow; the cart
+// offer knows the same outcomes.
+class OfferListPresenterTest : public ::testing::Test {
+protected:
+    OfferListPresenterTest() {
+        for (std::int64_t pos = 1; pos <= 3; ++pos) {
+            m_offer->addSelection(1, 11, pos, 1.5);
+            m_offer->addSelection(2, 21, pos, 2.5, pos == 3 ? 1 : 2);
+        }
+        auto useCase = std::make_shared<OfferListUseCase>(
+            [this]() -> platform::Result<std::vector<EventDataModel>, DBError> {
+                ++m_queries;
+                if (m_failQuery) return platform::err(DBError::access());
+                return platform::ok(std::vector{event(1, 11), event(2, 21)});
+            },
+            m_cart.repository, [this] { return m_favorites; });
+        m_presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+            useCase, m_cart.useCase, {}, std::make_shared<OfferListDays>(m_clock, "Europe/Paris"), m_main, m_worker,
+            true});
+        m_presenter->attachView(&m_view);
+    }
+
+    static EventDataModel event(std::int64_t eventId, std::int64_t marketId) {
+        EventDataModel event;
+        event.eventId = eventId;
+        event.finTs = cartNow() + std::chrono::hours(24);
+        event.marketCount = 1;
+        MarketEventDataModel market;
+        market.marketId = marketId;
+        market.templateId = 3;
+        for (std::int64_t pos = 1; pos <= 3; ++pos) market.outcomes.push_back({1.5, "o", pos, 2, 0, std::nullopt});
+        event.markets = {market};
+        return event;
+    }
+
+    void runQueues() {
+        m_worker->runUntilIdle();
+        m_main->runUntilIdle();
+    }
+
+    std::vector<bool> selection(std::int64_t marketId) const {
+        std::vector<bool> selected;
+        const auto update = m_view.lastOf<UpdateOfferData>();
+        if (!update) return selected;
+        for (const auto& section : OfferVisibleDataHelper::displaySections(update->sections, {})) {
+            for (const auto& row : section.elements) {
+                const auto* three = row.as<ThreeColumnsOneLineUIModel>();
+                if (!three || three->marketId != marketId) continue;
+                for (const auto& outcome : three->outcomes) selected.push_back(outcome && outcome->isSelected);
+            }
+        }
+        return selected;
+    }
+
+    std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
+    OfferCartStack m_cart{m_offer, m_offer};
+    std::shared_ptr<platform::ManualClock> m_clock = std::make_shared<platform::ManualClock>(cartNow());
+    std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<platform::ManualQueue> m_worker = std::make_shared<platform::ManualQueue>();
+    std::set<std::int64_t> m_favorites;
+    bool m_failQuery = false;
+    int m_queries = 0;
+    RecordingOfferListView m_view;
+    std::shared_ptr<OfferListPresenter> m_presenter;
+};
+
+TEST_F(OfferListPresenterTest, Reload_LoaderFirstThenTheRowsWithTheCartAndFavourites) {
+    bool added = false;
+    m_cart.useCase->toggleBet(11, 2, [&](const auto& result) { added = result.isSuccess(); });
+    ASSERT_TRUE(added);
+    m_favorites = {2};
+
+    m_presenter->reload();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader"}));
+    EXPECT_EQ(m_queries, 0) << "the statement runs on the worker queue";
+    runQueues();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 1"}));
+    EXPECT_EQ(selection(11), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(selection(21), (std::vector<bool>{false, false, false}));
+    const auto& events = m_view.lastOf<UpdateOfferData>()->sections.at(0).events;
+    EXPECT_FALSE(events.at(0).model.eventDetails.isFavorite);
+    EXPECT_TRUE(events.at(1).model.eventDetails.isFavorite);
+}
+
+TEST_F(OfferListPresenterTest, Reload_AnOlderLoadStillRunningIsDropped) {
+    m_presenter->reload();
+    m_presenter->reload();
+    runQueues();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "loader", "data", "count 0"}));
+    EXPECT_EQ(m_queries, 2);
+}
+
+TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
+    m_failQuery = true;
+    m_presenter->reload();
+    runQueues();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "error", "count 0"}));
+}
+
+TEST_F(OfferListPresenterTest, TapOutcome_AddsThenRemovesThroughTheCart) {
+    m_presenter->didTapOutcome(11, 1, 1, true);
+    m_presenter->didTapOutcome(21, 2, 2, true);
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"count 1", "count 2"}));
+    EXPECT_EQ(m_cart.betCount(), 2U);
+    m_presenter->didTapOutcome(11, 1, 1, false);
+    EXPECT_EQ(m_cart.betCount(), 1U);
+    EXPECT_EQ(m_view.kinds().back(), "count 1");
+}
+
+TEST_F(OfferListPresenterTest, TapOutcome_ARefusedSelectionReloadsTheList) {
+    // Outcome 3 of market 21 is suspended: the cart refuses it and the list shows the cart again.
+    m_presenter->didTapOutcome(21, 2, 3, true);
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader"}));
+    runQueues();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 0"}));
+    EXPECT_EQ(selection(21), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(OfferListPresenterTest, TapOutcome_ACartChangedElsewhereReloadsTheList) {
+    // The bet slip took outcome 1 after the list was drawn: the list's tap removes it, unlike
+    // what its button shows, so the list is drawn again from the cart.
+    m_presenter->reload();
+    runQueues();
+    m_cart.useCase->toggleBet(11, 1, [](const auto&) {});
+    m_view.clearCalls();
+    m_presenter->didTapOutcome(11, 1, 1, true);
+    runQueues();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 0"}));
+    EXPECT_EQ(selection(11), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(OfferListPresenterTest, DetachedView_HearsNothing) {
+    m_presenter->reload();
+    m_presenter->detachView();
+    runQueues();
+    m_presenter->didTapOutcome(11, 1, 1, true);
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader"}));
+    EXPECT_EQ(m_cart.betCount(), 1U);
+}
+
+TEST_F(OfferListPresenterTest, ChangeFavorite_GoesToTheFavourites) {
+    std::vector<std::pair<std::int64_t, bool>> changes;
+    auto presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+        nullptr, m_cart.useCase, [&](std::int64_t id, bool on) { changes.emplace_back(id, on); },
+        std::make_shared<OfferListDays>(m_clock, "Europe/Paris"), m_main, m_worker, true});
+    presenter->didChangeFavorite(4, true);
+    presenter->didChangeFavorite(4, false);
+    m_presenter->didChangeFavorite(4, true);  // none given: nothing to call
+    EXPECT_EQ(changes, (std::vector<std::pair<std::int64_t, bool>>{{4, true}, {4, false}}));
+}
+
+}  // namespace
+}  // namespace quorva::test

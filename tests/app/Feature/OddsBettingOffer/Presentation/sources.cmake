@@ -1,0 +1,9 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListFixtures.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeUIModelTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferUIMappingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferVisibleDataHelperTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenterTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OfferCellsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewTest.cpp)
