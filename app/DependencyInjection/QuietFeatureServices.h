@@ -21,6 +21,11 @@ class QuietFeatureServices final : public OnboardingUseCaseProtocol,
                                    public WidgetTrackingUseCaseProtocol {
 public:
     std::vector<std::string> getLivescorePages() const override { return {}; }
+    platform::Publisher<std::vector<BaseValidatedBetSlipDomainModel>> getValidatedBetSlips() override {
+        return platform::Publisher<std::vector<BaseValidatedBetSlipDomainModel>>::just({});
+    }
+    void deleteBetSlip(const BetSlipType&, const std::string&) override {}
+    void disableNewBetIndicator() override {}
     bool isMatchInformationAvailable(std::int64_t) const override { return false; }
     std::int64_t rawMode() const override { return 0; }
     platform::Cancellable observeRawMode(std::function<void(std::int64_t)>) override { return {}; }
