@@ -28,6 +28,13 @@ public:
     void updateBoostedOddsCart() override { log.push_back("updateBoostedOddsCart"); }
     void clearCaches() override { log.push_back("clearBoostedOddsCaches"); }
     void updateFavoriteEvents() override { log.push_back("updateFavoriteEvents"); }
+    std::vector<FavoriteEventDomainModel> readFavoriteEvents() override { return {}; }
+    std::set<std::int64_t> favoriteEventIds() override { return {}; }
+    std::vector<EventDataModel> getFavoriteOfferEvents() override { return {}; }
+    std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(std::function<void(std::int64_t)>) override {
+        return nullptr;
+    }
+    std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override { return {}; }
 
     std::vector<std::string> log;
 };
