@@ -467,13 +467,11 @@ void ObjectStore::resolveRelations(const ObjectClass& c, const std::vector<void*
                 for (std::size_t i = 0; i < batch; ++i) {
                     statement.bind(static_cast<int>(i + 1), owners[first + std::min(i, count - 1)].first);
                 }
+                const int column = static_cast<int>(ownerColumn);
                 std::size_t cursor = first;
                 while (statement.step()) {
-                    const int order = [&] {
-                        while (cursor < first + count && statement.compare(static_cast<int>(ownerColumn), owners[cursor].first) > 0) ++cursor;
-                        return cursor < first + count ? statement.compare(static_cast<int>(ownerColumn), owners[cursor].first) : 1;
-                    }();
-                    if (order != 0) continue;
+                    while (cursor < first + count && statement.compare(column, owners[cursor].first) > 0) ++cursor;
+                    if (cursor == first + count || statement.compare(column, owners[cursor].first) != 0) continue;
                     void* owner = owners[cursor].second;
                     const std::size_t at = sizes[cursor]++;
                     p.resize(owner, at + 1);

@@ -38,17 +38,23 @@ bool DateShortcutViewController::eventFilter(QObject* watched, QEvent* event) {
     return platform::ui::ViewController::eventFilter(watched, event);
 }
 
-void DateShortcutViewController::scrollToSelectedDate() {
+std::optional<std::size_t> DateShortcutViewController::selectedIndex() const {
     const auto selected = std::find_if(m_dates.begin(), m_dates.end(), [](const auto& d) { return d.isSelected; });
-    if (selected == m_dates.end()) return;
-    m_collectionView->scrollToItem({0, static_cast<int>(selected - m_dates.begin())},
-                                   platform::ui::CollectionViewScrollPosition::start, false);
+    if (selected == m_dates.end()) return std::nullopt;
+    return static_cast<std::size_t>(selected - m_dates.begin());
+}
+
+void DateShortcutViewController::scrollToSelectedDate() {
+    const auto index = selectedIndex();
+    if (!index) return;
+    m_collectionView->scrollToItem({0, static_cast<int>(*index)}, platform::ui::CollectionViewScrollPosition::start,
+                                   false);
 }
 
 std::optional<DateShortcutUIModel> DateShortcutViewController::selectedDateShortcut() const {
-    const auto selected = std::find_if(m_dates.begin(), m_dates.end(), [](const auto& d) { return d.isSelected; });
-    if (selected == m_dates.end()) return std::nullopt;
-    return *selected;
+    const auto index = selectedIndex();
+    if (!index) return std::nullopt;
+    return m_dates[*index];
 }
 
 int DateShortcutViewController::numberOfItems(platform::ui::CollectionView&, int) {

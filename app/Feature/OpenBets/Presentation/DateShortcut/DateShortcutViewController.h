@@ -48,6 +48,8 @@ protected:
 
 private:
     void applyBackground();
+    // The first selected day.
+    std::optional<std::size_t> selectedIndex() const;
 
     QPointer<platform::ui::CollectionView> m_collectionView;
     std::vector<DateShortcutUIModel> m_dates;
