@@ -17,14 +17,15 @@ std::string makeUuidString() {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);  // RFC 4122 variant
     static const char* digits = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(36);
+    // Filled in place: stored records make one per object they build, reads included.
+    char text[36];
+    std::size_t at = 0;
     for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 0x0f];
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = digits[bytes[i] >> 4];
+        text[at++] = digits[bytes[i] & 0x0f];
     }
-    return text;
+    return std::string(text, sizeof text);
 }
 
 }  // namespace platform

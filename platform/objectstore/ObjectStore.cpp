@@ -325,16 +325,18 @@ std::string ObjectStore::selectSql(const ObjectClass& c, const Query& query, std
     return sql + "t.rowid";
 }
 
-ObjectStore::PendingLinks ObjectStore::readRow(const ObjectClass& c, const SqliteStatement& statement, void* record) {
-    PendingLinks links;
+void ObjectStore::readRow(const ObjectClass& c, const SqliteStatement& statement, void* record, std::size_t index,
+                          PendingLinks& links) {
     int column = 0;
     for (std::size_t i = 0; i < c.properties.size(); ++i) {
         const auto& p = c.properties[i];
-        if (p.kind == ObjectProperty::Kind::value) p.read(record, statement, column);
-        else if (p.kind == ObjectProperty::Kind::link && !statement.isNull(column)) links.emplace_back(i, statement.value(column));
+        if (p.kind == ObjectProperty::Kind::value) {
+            p.read(record, statement, column);
+        } else if (p.kind == ObjectProperty::Kind::link && !statement.isNull(column)) {
+            links.push_back(PendingLink{index, i, statement.value(column)});
+        }
         if (isColumn(p)) ++column;
     }
-    return links;
 }
 
 std::size_t ObjectStore::readObjects(const ObjectClass& c, const Query& query, const std::function<void*()>& append,
@@ -343,12 +345,13 @@ std::size_t ObjectStore::readObjects(const ObjectClass& c, const Query& query, c
     std::vector<StoreValue> arguments;
     SqliteStatement& statement = m_connection->statement("SELECT " + sql.columns + selectSql(c, query, arguments));
     for (std::size_t i = 0; i < arguments.size(); ++i) statement.bind(static_cast<int>(i + 1), arguments[i]);
-    std::vector<PendingLinks> links;
-    while (statement.step()) links.push_back(readRow(c, statement, append()));
+    PendingLinks links;
+    std::size_t rows = 0;
+    for (; statement.step(); ++rows) readRow(c, statement, append(), rows, links);
     statement.reset();
     std::vector<void*> records;
-    records.reserve(links.size());
-    for (std::size_t row = 0; row < links.size(); ++row) records.push_back(at(row));
+    records.reserve(rows);
+    for (std::size_t row = 0; row < rows; ++row) records.push_back(at(row));
     resolveRelations(c, records, links);
     return records.size();
 }
@@ -396,22 +399,23 @@ std::vector<bool> ObjectStore::loadInto(const ObjectClass& c, const Destinations
     for (std::size_t i = 0; i < c.primaryKeyIndex; ++i) keyColumn += isColumn(c.properties[i]) ? 1 : 0;
 
     std::vector<void*> records;
-    std::vector<PendingLinks> links;
+    PendingLinks links;
     const std::string prefix = "SELECT " + sql.columns + " FROM " + quoteIdentifier(c.name) + " AS t WHERE t." +
                                quoteIdentifier(c.primaryKey().name);
-    auto byKey = [&](std::size_t index, const StoreValue& key) { return destinations[index].first < key; };
     for (std::size_t first = 0; first < keys.size();) {
         const std::size_t batch = batchSizeFor(keys.size() - first);
         const std::size_t count = std::min(batch, keys.size() - first);
         SqliteStatement& statement = keyBatchStatement(prefix, batch);
         for (std::size_t i = 0; i < batch; ++i) statement.bind(static_cast<int>(i + 1), *keys[first + std::min(i, count - 1)]);
         while (statement.step()) {
-            const StoreValue key = statement.value(static_cast<int>(keyColumn));
-            auto it = std::lower_bound(order.begin(), order.end(), key, byKey);
-            for (; it != order.end() && destinations[*it].first == key; ++it) {
+            const int column = static_cast<int>(keyColumn);
+            auto it = std::partition_point(order.begin(), order.end(), [&](std::size_t index) {
+                return statement.compare(column, destinations[index].first) > 0;
+            });
+            for (; it != order.end() && statement.compare(column, destinations[*it].first) == 0; ++it) {
                 if (filled[*it]) continue;
                 filled[*it] = true;
-                links.push_back(readRow(c, statement, destinations[*it].second));
+                readRow(c, statement, destinations[*it].second, records.size(), links);
                 records.push_back(destinations[*it].second);
             }
         }
@@ -422,20 +426,17 @@ std::vector<bool> ObjectStore::loadInto(const ObjectClass& c, const Destinations
     return filled;
 }
 
-void ObjectStore::resolveRelations(const ObjectClass& c, const std::vector<void*>& records,
-                                   const std::vector<PendingLinks>& links) {
+void ObjectStore::resolveRelations(const ObjectClass& c, const std::vector<void*>& records, PendingLinks& links) {
     if (records.empty()) return;
     for (std::size_t index = 0; index < c.properties.size(); ++index) {
         const auto& p = c.properties[index];
         if (p.kind == ObjectProperty::Kind::link) {
             Destinations destinations;
             std::vector<void*> owners;
-            for (std::size_t row = 0; row < records.size(); ++row) {
-                for (const auto& [property, key] : links[row]) {
-                    if (property != index) continue;
-                    destinations.emplace_back(key, p.emplaceLinked(records[row]));
-                    owners.push_back(records[row]);
-                }
+            for (auto& link : links) {
+                if (link.property != index) continue;
+                destinations.emplace_back(std::move(link.key), p.emplaceLinked(records[link.record]));
+                owners.push_back(records[link.record]);
             }
             const auto filled = loadInto(p.target(), destinations);
             for (std::size_t i = 0; i < destinations.size(); ++i) {
@@ -446,47 +447,45 @@ void ObjectStore::resolveRelations(const ObjectClass& c, const std::vector<void*
             owners.reserve(records.size());
             for (void* record : records) owners.emplace_back(c.primaryKeyValue(record), record);
             std::sort(owners.begin(), owners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            // Targets of each owner in list order, as (owner index, target key).
-            std::vector<std::pair<std::size_t, StoreValue>> rows;
-            const std::string prefix = "SELECT owner, target FROM " + quoteIdentifier(c.listTable(p)) + " WHERE owner";
+            // The elements come with the list rows in one join, in list order; a row whose
+            // target is gone has no match, so the element is left out as if never listed.
+            const ObjectClass& target = p.target();
+            const ClassSql& targetSql = sqlFor(target);
+            std::size_t ownerColumn = 0;
+            for (const auto& tp : target.properties) ownerColumn += isColumn(tp) ? 1 : 0;
+            const std::string prefix = "SELECT " + targetSql.columns + ", l.owner FROM " + quoteIdentifier(c.listTable(p)) +
+                                       " AS l JOIN " + quoteIdentifier(target.name) + " AS t ON t." +
+                                       quoteIdentifier(target.primaryKey().name) + " = l.target WHERE l.owner";
+            std::vector<std::size_t> sizes(owners.size(), 0);
+            // (owner index, position) of each element read, and the links its row holds.
+            std::vector<std::pair<std::size_t, std::size_t>> elements;
+            PendingLinks elementLinks;
             for (std::size_t first = 0; first < owners.size();) {
                 const std::size_t batch = batchSizeFor(owners.size() - first);
                 const std::size_t count = std::min(batch, owners.size() - first);
-                SqliteStatement& statement = keyBatchStatement(prefix, batch, " ORDER BY owner, position");
+                SqliteStatement& statement = keyBatchStatement(prefix, batch, " ORDER BY l.owner, l.position");
                 for (std::size_t i = 0; i < batch; ++i) {
                     statement.bind(static_cast<int>(i + 1), owners[first + std::min(i, count - 1)].first);
                 }
+                const int column = static_cast<int>(ownerColumn);
                 std::size_t cursor = first;
                 while (statement.step()) {
-                    const StoreValue owner = statement.value(0);
-                    while (cursor < first + count && owners[cursor].first < owner) ++cursor;
-                    if (cursor < first + count && owners[cursor].first == owner) rows.emplace_back(cursor, statement.value(1));
+                    while (cursor < first + count && statement.compare(column, owners[cursor].first) > 0) ++cursor;
+                    if (cursor == first + count || statement.compare(column, owners[cursor].first) != 0) continue;
+                    void* owner = owners[cursor].second;
+                    const std::size_t at = sizes[cursor]++;
+                    p.resize(owner, at + 1);
+                    readRow(target, statement, p.mutableElement(owner, at), elements.size(), elementLinks);
+                    elements.emplace_back(cursor, at);
                 }
                 statement.reset();
                 first += count;
             }
-            std::vector<std::size_t> sizes(owners.size(), 0);
-            for (const auto& row : rows) ++sizes[row.first];
-            Destinations destinations;
-            destinations.reserve(rows.size());
-            std::vector<std::size_t> position(owners.size(), 0);
-            for (std::size_t o = 0; o < owners.size(); ++o) {
-                if (sizes[o]) p.resize(owners[o].second, sizes[o]);
-            }
-            std::vector<std::pair<std::size_t, std::size_t>> slots;  // (owner index, position) of each destination
-            slots.reserve(rows.size());
-            for (auto& row : rows) {
-                const std::size_t at = position[row.first]++;
-                destinations.emplace_back(std::move(row.second), p.mutableElement(owners[row.first].second, at));
-                slots.emplace_back(row.first, at);
-            }
-            const auto filled = loadInto(p.target(), destinations);
-            std::vector<std::pair<std::size_t, std::size_t>> missing;
-            for (std::size_t i = 0; i < destinations.size(); ++i) {
-                if (!filled[i]) missing.push_back(slots[i]);
-            }
-            std::sort(missing.rbegin(), missing.rend());
-            for (const auto& [o, at] : missing) p.erase(owners[o].second, at);
+            // Elements are in place once every list has its final size.
+            std::vector<void*> elementRecords;
+            elementRecords.reserve(elements.size());
+            for (const auto& [o, at] : elements) elementRecords.push_back(p.mutableElement(owners[o].second, at));
+            resolveRelations(target, elementRecords, elementLinks);
         }
     }
 }

@@ -98,12 +98,20 @@ private:
     bool schemaMatches();
     ClassSql& sqlFor(const ObjectClass& c);
     std::string selectSql(const ObjectClass& c, const Query& query, std::vector<StoreValue>& arguments);
-    using PendingLinks = std::vector<std::pair<std::size_t, StoreValue>>;
-    // Reads the value columns of a row into `record` and returns the keys its links hold.
-    static PendingLinks readRow(const ObjectClass& c, const SqliteStatement& statement, void* record);
+    // A link read with its record's row: the record's index, the property's index, the key.
+    struct PendingLink {
+        std::size_t record;
+        std::size_t property;
+        StoreValue key;
+    };
+    // The links of all the records of one read, in record order.
+    using PendingLinks = std::vector<PendingLink>;
+    // Reads the value columns of a row into `record` (the read's record number `index`) and
+    // appends the keys its links hold.
+    static void readRow(const ObjectClass& c, const SqliteStatement& statement, void* record, std::size_t index,
+                        PendingLinks& links);
     // Fills the links and lists of the records, a few batched queries per property.
-    void resolveRelations(const ObjectClass& c, const std::vector<void*>& records,
-                          const std::vector<PendingLinks>& links);
+    void resolveRelations(const ObjectClass& c, const std::vector<void*>& records, PendingLinks& links);
     // (key, destination record) pairs.
     using Destinations = std::vector<std::pair<StoreValue, void*>>;
     // Reads the object of each key into every destination given for it; tells, for each

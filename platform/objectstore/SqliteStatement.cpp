@@ -86,4 +86,21 @@ StoreValue SqliteStatement::value(int column) const {
     }
 }
 
+int SqliteStatement::compare(int column, const StoreValue& value) const {
+    const int type = sqlite3_column_type(m_statement, column);
+    if (type == SQLITE_INTEGER && value.index() == 1) {
+        const std::int64_t own = integer(column);
+        const std::int64_t other = std::get<std::int64_t>(value);
+        return own < other ? -1 : (other < own ? 1 : 0);
+    }
+    if (type == SQLITE_TEXT && value.index() == 3) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        const std::string_view own(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+        const int order = own.compare(std::get<std::string>(value));
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    }
+    const StoreValue own = this->value(column);
+    return own < value ? -1 : (value < own ? 1 : 0);
+}
+
 }  // namespace platform

@@ -37,6 +37,9 @@ public:
     std::string text(int column) const;
     StoreBytes blob(int column) const;
     StoreValue value(int column) const;
+    // The column's value against `value`, in StoreValue's order (-1, 0 or 1), without copying
+    // an integer or text column.
+    int compare(int column, const StoreValue& value) const;
 
     const std::string& sql() const { return m_sql; }
 

@@ -8,8 +8,8 @@
 
 namespace quorva::test {
 
-// Answers the favourite-events query with what the test sets (rows or an error) and records
-// the ids asked; the other reads answer empty.
+// Answers the favourite queries with what the test sets (rows or an error) and records what
+// was asked; the other reads answer empty.
 class FakeOddsBettingOfferDataSource final : public OddsBettingOfferDataSourceProtocol {
 public:
     using Events = platform::Result<std::vector<EventDataModel>, DBError>;
@@ -38,17 +38,25 @@ public:
     platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override {
         return platform::ok(std::optional<platform::Date>{});
     }
-    Events getFavoriteEvents(const std::set<std::int64_t>& eventIds, std::optional<std::int64_t>) override {
+    Events getFavoriteEvents(const std::set<std::int64_t>& eventIds, std::optional<std::int64_t> marketTypeId) override {
         favoriteQueries.push_back(eventIds);
-        return favoriteEvents;
+        favoriteQueryTypes.push_back(marketTypeId);
+        return marketTypeId ? favoriteEventsOfType : favoriteEvents;
     }
     platform::Result<std::vector<MarketTypeDataModel>, DBError> getFavoriteEventsMarketTypes(
-        const std::set<std::int64_t>&) override {
-        return platform::ok(std::vector<MarketTypeDataModel>{});
+        const std::set<std::int64_t>& eventIds) override {
+        marketTypeQueries.push_back(eventIds);
+        return favoriteMarketTypes;
     }
 
+    // The answer without market type, and with one.
     Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});
+    Events favoriteEventsOfType = platform::ok(std::vector<EventDataModel>{});
+    platform::Result<std::vector<MarketTypeDataModel>, DBError> favoriteMarketTypes =
+        platform::ok(std::vector<MarketTypeDataModel>{});
     std::vector<std::set<std::int64_t>> favoriteQueries;
+    std::vector<std::optional<std::int64_t>> favoriteQueryTypes;
+    std::vector<std::set<std::int64_t>> marketTypeQueries;
 };
 
 }  // namespace quorva::test

@@ -64,4 +64,15 @@ std::unique_ptr<NotificationTokenProtocol> FavoriteEventsRealmDataSource::observ
         });
 }
 
+std::unique_ptr<NotificationTokenProtocol> FavoriteEventsRealmDataSource::observeFavoriteEvents(
+    std::function<void(bool deleted, bool inserted)> handler) {
+    auto realm = RealmDB::realm();
+    if (!realm) return nullptr;
+    return realm->observe<FavoriteEventRealmModel>(
+        platform::Query::all(),
+        [handler = std::move(handler)](const platform::CollectionChange<FavoriteEventRealmModel>& change) {
+            observeUpdates(change, handler);
+        });
+}
+
 }  // namespace quorva

@@ -17,6 +17,8 @@ public:
     void removeAllFavoriteEvents(platform::WriteTransaction& realm) override;
     std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
         std::function<void(std::int64_t count)> changeHandler) override;
+    std::unique_ptr<NotificationTokenProtocol> observeFavoriteEvents(
+        std::function<void(bool deleted, bool inserted)> handler) override;
 };
 
 }  // namespace quorva

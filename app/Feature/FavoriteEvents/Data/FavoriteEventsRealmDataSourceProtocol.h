@@ -35,6 +35,9 @@ public:
     // The count at once, then after each change; nullptr without store.
     virtual std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
         std::function<void(std::int64_t count)> changeHandler) = 0;
+    // Each change after the first delivery, as RealmObjectObserving gives it; nullptr without store.
+    virtual std::unique_ptr<NotificationTokenProtocol> observeFavoriteEvents(
+        std::function<void(bool deleted, bool inserted)> handler) = 0;
 };
 
 }  // namespace quorva

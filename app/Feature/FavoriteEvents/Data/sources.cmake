@@ -3,9 +3,16 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsDataMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRealmDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRealmDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeRealmDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeRealmDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsDataMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRealmDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeRealmDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeRepository.cpp
 )

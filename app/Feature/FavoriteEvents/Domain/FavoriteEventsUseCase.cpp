@@ -1,9 +1,8 @@
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCase.h"
 
-#include "app/Data/Source/Store/RealmDB.h"
 #include "app/Utils/Logging/DLog.h"
 
-#include <set>
+#include <algorithm>
 
 namespace quorva {
 
@@ -18,20 +17,70 @@ std::string localizedDescription(const DBError& error) {
     return "unknown";
 }
 
+// One warning under the operation's own name.
+void warn(const DBError& error, const char* function) {
+    DLog::warning(localizedDescription(error), LogCallSite{__FILE__, function, static_cast<std::uint32_t>(__LINE__)});
+}
+
 }  // namespace
 
-FavoriteEventsUseCase::FavoriteEventsUseCase(std::shared_ptr<FavoriteEventsRealmDataSourceProtocol> realmDataSource,
+FavoriteEventsUseCase::FavoriteEventsUseCase(std::shared_ptr<FavoriteEventsRepositoryProtocol> repository,
                                              std::shared_ptr<OddsBettingOfferDataSourceProtocol> offerDataSource)
-    : m_realmDataSource(std::move(realmDataSource)), m_offerDataSource(std::move(offerDataSource)) {}
+    : m_repository(std::move(repository)), m_offerDataSource(std::move(offerDataSource)) {}
+
+std::vector<FavoriteEventDomainModel> FavoriteEventsUseCase::readFavoriteEvents() {
+    std::vector<FavoriteEventDomainModel> favorites;
+    for (const auto& favorite : m_repository->getFavoriteEvents()) {
+        favorites.push_back({favorite.eventId, favorite.sportId, favorite.eventValidityDate});
+    }
+    return favorites;
+}
+
+std::set<std::int64_t> FavoriteEventsUseCase::favoriteEventIds() {
+    std::set<std::int64_t> ids;
+    for (const auto& favorite : m_repository->getFavoriteEvents()) ids.insert(favorite.eventId);
+    return ids;
+}
+
+std::vector<EventDataModel> FavoriteEventsUseCase::getFavoriteOfferEvents() {
+    const auto favorites = readFavoriteEvents();
+    const bool oneSport = !favorites.empty() && std::all_of(favorites.begin(), favorites.end(), [&](const auto& f) {
+        return f.sportId == favorites.front().sportId;
+    });
+    if (!oneSport) m_repository->setSelectedMarketTypeId(std::nullopt);
+    if (favorites.empty()) return {};
+    std::set<std::int64_t> ids;
+    for (const auto& favorite : favorites) ids.insert(favorite.eventId);
+
+    if (const auto marketTypeId = m_repository->selectedMarketTypeId()) {
+        auto filtered = m_offerDataSource->getFavoriteEvents(ids, marketTypeId);
+        if (filtered.isFailure()) {
+            warn(filtered.error(), "getFavoriteEvents()");
+            return {};
+        }
+        if (!filtered.value().empty()) return std::move(filtered).value();
+    }
+    m_repository->setSelectedMarketTypeId(std::nullopt);
+    auto events = m_offerDataSource->getFavoriteEvents(ids, std::nullopt);
+    if (events.isFailure()) {
+        warn(events.error(), "getFavoriteEvents()");
+        return {};
+    }
+    return std::move(events).value();
+}
+
+std::unique_ptr<NotificationTokenProtocol> FavoriteEventsUseCase::observeFavoriteEventsCount(
+    std::function<void(std::int64_t count)> changeHandler) {
+    return m_repository->observeFavoriteEventsCount(std::move(changeHandler));
+}
 
 void FavoriteEventsUseCase::updateFavoriteEvents() {
-    std::set<std::int64_t> favoriteIds;
-    for (const auto& favorite : m_realmDataSource->getFavoriteEvents()) favoriteIds.insert(favorite.eventId);
+    const auto favoriteIds = favoriteEventIds();
     if (favoriteIds.empty()) return;
 
     const auto events = m_offerDataSource->getFavoriteEvents(favoriteIds, std::nullopt);
     if (events.isFailure()) {
-        DLOG_WARNING(localizedDescription(events.error()));
+        warn(events.error(), "updateFavoriteEvents()");
         return;
     }
 
@@ -41,10 +90,21 @@ void FavoriteEventsUseCase::updateFavoriteEvents() {
         goneIds.erase(event.eventId);
         refreshed.push_back({event.eventId, event.competition.sport.sportId, event.finTs});
     }
-    if (!goneIds.empty()) {
-        RealmDB::write([&](platform::WriteTransaction& realm) { m_realmDataSource->removeFavoriteEvents(goneIds, realm); });
+    if (!goneIds.empty()) m_repository->removeFavoriteEvents(goneIds);
+    m_repository->saveFavoriteEvents(refreshed);
+}
+
+std::vector<MarketTypeDomainModel> FavoriteEventsUseCase::getMarketTypesForFavoriteEvents() {
+    const auto ids = favoriteEventIds();
+    if (ids.empty()) return {};
+    const auto marketTypes = m_offerDataSource->getFavoriteEventsMarketTypes(ids);
+    if (marketTypes.isFailure()) {
+        warn(marketTypes.error(), "getMarketTypesForFavoriteEvents()");
+        return {};
     }
-    if (!refreshed.empty()) m_realmDataSource->save(refreshed);
+    std::vector<MarketTypeDomainModel> domain;
+    for (const auto& type : marketTypes.value()) domain.push_back({type.id, type.type});
+    return domain;
 }
 
 }  // namespace quorva

@@ -1,27 +1,32 @@
 #pragma once
 
-#include "app/Feature/FavoriteEvents/Data/FavoriteEventsRealmDataSourceProtocol.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
-#include "app/Feature/SplashScreen/Domain/FavoriteEventsUseCaseProtocol.h"
 
 #include <memory>
 
 namespace quorva {
 
-// The favourite events against the offer. For now the part the offer refresh needs: keeping
-// the stored favourites in step with each new offer database.
 class FavoriteEventsUseCase final : public FavoriteEventsUseCaseProtocol {
 public:
-    FavoriteEventsUseCase(std::shared_ptr<FavoriteEventsRealmDataSourceProtocol> realmDataSource,
+    FavoriteEventsUseCase(std::shared_ptr<FavoriteEventsRepositoryProtocol> repository,
                           std::shared_ptr<OddsBettingOfferDataSourceProtocol> offerDataSource);
 
-    // Drops the favourites whose events ended, left the offer or have no market left, and gives
-    // the others the sport and end time the offer now has. When the offer cannot be read,
-    // nothing is changed: an unreadable offer is no proof that the events are gone.
+    std::vector<FavoriteEventDomainModel> readFavoriteEvents() override;
+    std::set<std::int64_t> favoriteEventIds() override;
+    // The market-type filter holds only while every favourite is of one sport and the type
+    // still gives an event; otherwise it is cleared and each event comes with its first market.
+    std::vector<EventDataModel> getFavoriteOfferEvents() override;
+    std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
+        std::function<void(std::int64_t count)> changeHandler) override;
+    // When the offer cannot be read, nothing is changed: an unreadable offer is no proof that
+    // the events are gone.
     void updateFavoriteEvents() override;
+    std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override;
 
 private:
-    std::shared_ptr<FavoriteEventsRealmDataSourceProtocol> m_realmDataSource;
+    std::shared_ptr<FavoriteEventsRepositoryProtocol> m_repository;
     std::shared_ptr<OddsBettingOfferDataSourceProtocol> m_offerDataSource;
 };
 

@@ -1,4 +1,11 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTogglerUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTogglerUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeUseCaseProtocol.h
 )

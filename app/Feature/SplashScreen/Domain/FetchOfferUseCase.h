@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Data/Source/Sqlite/InfoRepositoryProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Feature/SplashScreen/Domain/BoostedOddsRepositoryProtocol.h"
-#include "app/Feature/SplashScreen/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/UpdateCartUseCaseProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"

@@ -8,7 +8,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/GeoRestrictionUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/ServerDateUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsRepositoryProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchOfferUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FetchOfferUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchResultUseCase.cpp

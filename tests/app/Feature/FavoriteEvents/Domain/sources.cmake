@@ -1,1 +1,3 @@
-quorva_sources(CORE ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseTest.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeUseCaseTest.cpp)

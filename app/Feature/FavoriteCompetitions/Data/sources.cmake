@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsDataMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsDataMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRealmDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRealmDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRealmDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRepositoryProtocol.h
+)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventDomainModel.h"
+
+namespace quorva {
+
+// What every favourite switch of an event row calls.
+class FavoriteEventsTogglerUseCaseProtocol {
+public:
+    virtual ~FavoriteEventsTogglerUseCaseProtocol() = default;
+    // Stores the event (its sport and end time) when `isFavorite`, removes it otherwise.
+    virtual void toggleFavoriteEvent(const FavoriteEventDomainModel& event, bool isFavorite) = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Data/Source/Sqlite/EventDataModel.h"
+#include "app/Data/Source/Store/NotificationTokenProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventDomainModel.h"
+#include "app/Feature/OddsBettingOffer/Domain/SportsOfferDomainModels.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace quorva {
+
+// The favourite events against the offer, for the list screens, the favourites screen and the
+// offer refresh.
+class FavoriteEventsUseCaseProtocol {
+public:
+    virtual ~FavoriteEventsUseCaseProtocol() = default;
+
+    // The stored favourites in store order.
+    virtual std::vector<FavoriteEventDomainModel> readFavoriteEvents() = 0;
+    // The ids of the stored favourites: what a list reads to star its event rows.
+    virtual std::set<std::int64_t> favoriteEventIds() = 0;
+    // The favourites' events still running in the offer with their markets (every market of
+    // the selected type, or the first market), in the offer's order; empty on a failed read.
+    virtual std::vector<EventDataModel> getFavoriteOfferEvents() = 0;
+    // The number of favourites at once, then after each change; nullptr without store.
+    virtual std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
+        std::function<void(std::int64_t count)> changeHandler) = 0;
+    // Drops the favourites whose events left the offer and refreshes the others. A failed
+    // offer read removes nothing.
+    virtual void updateFavoriteEvents() = 0;
+    // The market types among the markets of the running favourite events; empty on a failed read.
+    virtual std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutViewControllerDelegate.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutCollectionViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutCollectionViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/DateShortcutViewControllerGallery.cpp)

@@ -1,0 +1,1 @@
+quorva_sources(UI ${CMAKE_CURRENT_LIST_DIR}/DateShortcutViewControllerTest.cpp)
