@@ -227,8 +227,7 @@ CartSectionUIModel CartPresenter::makeBoostedOddsSection(const BoostedOddsCartDo
 }
 
 CartDomainModel CartPresenter::computeMySelectionsCart() {
-    const auto cart = m_dependencies.cartRepository->getCart();
-    m_mySelectionCart = cart ? m_dependencies.cartUseCase->getCartDomainModel(*cart) : CartDomainModel::makeEmpty();
+    m_mySelectionCart = m_dependencies.cartStore->currentCart();
     return *m_mySelectionCart;
 }
 
@@ -314,12 +313,12 @@ void CartPresenter::trackKey(std::optional<BetInputKeyType> keyType) {
 
 void CartPresenter::didEndEditingStake(const std::string& betId, bool isEditingAnotherStake,
                                        std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
-    auto& repository = *m_dependencies.cartRepository;
+    auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
-        if (repository.cachedCart()) repository.saveCart();
+        if (store.hasWorkingCopy()) store.saveWorkingCopy();
         if (!isEditingAnotherStake) refreshMySelections(true, true);
     } else {
-        repository.setCachedCart(nullptr);
+        store.dropWorkingCopy();
         if (isEditingAnotherStake) {
             const CartDomainModel cart = computeMySelectionsCart();
             const auto bet = std::find_if(cart.betList.begin(), cart.betList.end(),
@@ -335,12 +334,12 @@ void CartPresenter::didEndEditingStake(const std::string& betId, bool isEditingA
 }
 
 void CartPresenter::endSummaryEditing(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
-    auto& repository = *m_dependencies.cartRepository;
+    auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
-        if (repository.cachedCart()) repository.saveCart();
+        if (store.hasWorkingCopy()) store.saveWorkingCopy();
         refreshMySelections(true, true);
     } else {
-        repository.setCachedCart(nullptr);
+        store.dropWorkingCopy();
         refreshMySelections(true, false);
     }
     trackKey(keyType);
@@ -387,7 +386,7 @@ void CartPresenter::validate(UICartBetType betType) {
             if (!self) return;
             if (result.isSuccess()) {
                 self->pushMySelections(result.value());
-                if (const auto coordinator = self->m_coordinator.lock()) coordinator->navigate(DematDestination::MyQrCodes{});
+                if (self->m_routes.showCodesPage) self->m_routes.showCodesPage();
             } else {
                 self->pushMySelections(result.error().cart);
             }
@@ -407,17 +406,17 @@ void CartPresenter::deleteBet(const std::string& id, UICartBetType type) {
 }
 
 void CartPresenter::deleteAllMySelections() {
-    m_dependencies.cartRepository->deleteCart();
+    m_dependencies.cartStore->deleteCart();
     m_mySelectionCart = CartDomainModel::makeEmpty();
     pushMySelections(*m_mySelectionCart);
 }
 
 void CartPresenter::goToHome() {
-    if (const auto coordinator = m_coordinator.lock()) coordinator->goToHome();
+    if (m_routes.goToHome) m_routes.goToHome();
 }
 
 void CartPresenter::goToBoostedOdds() {
-    if (const auto coordinator = m_coordinator.lock()) coordinator->goToBoostedOdds();
+    if (m_routes.goToBoostedOdds) m_routes.goToBoostedOdds();
 }
 
 }  // namespace quorva

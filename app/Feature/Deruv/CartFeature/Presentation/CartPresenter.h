@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BetInputKeyType.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartDomainModel.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewProtocol.h"
-#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +22,7 @@ public:
     struct Dependencies {
         std::shared_ptr<CartUseCase> cartUseCase;
         // The cart store: its working copy is the cart being typed into.
-        std::shared_ptr<CartRepositoryProtocol> cartRepository;
+        std::shared_ptr<CartStoreUseCase> cartStore;
         std::shared_ptr<CartTrackingUseCase> trackingUseCase;  // may be null
         // The computed boosted-odds cart; none shows that section empty.
         std::function<std::optional<BoostedOddsCartDomainModel>()> boostedOddsCart;
@@ -38,11 +37,18 @@ public:
         return stake && *stake >= minimumStake && *stake <= maximumStake;
     }
 
+    // Where the screen's buttons lead, set by the area that holds the screen.
+    struct Routes {
+        std::function<void()> showCodesPage;
+        std::function<void()> goToHome;
+        std::function<void()> goToBoostedOdds;
+    };
+
     explicit CartPresenter(Dependencies dependencies);
 
     void attachView(MyCartTabViewProtocol* view) { m_view = view; }
     void detachView() { m_view = nullptr; }
-    void setCoordinator(std::weak_ptr<DematCoordinatorProtocol> coordinator) { m_coordinator = std::move(coordinator); }
+    void setRoutes(Routes routes) { m_routes = std::move(routes); }
 
     // The screen is shown.
     void trackPage();
@@ -96,7 +102,7 @@ private:
 
     Dependencies m_dependencies;
     MyCartTabViewProtocol* m_view = nullptr;
-    std::weak_ptr<DematCoordinatorProtocol> m_coordinator;
+    Routes m_routes;
     std::optional<CartDomainModel> m_mySelectionCart;
     std::optional<BoostedOddsCartDomainModel> m_boostedOddsCart;
     bool m_isMySelectionsErrorsDisplayEnabled = false;

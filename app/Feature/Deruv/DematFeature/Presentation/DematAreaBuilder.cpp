@@ -18,7 +18,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
     auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
-            state->dependencies.cart.cartUseCase, state->dependencies.cart.cartRepository, state->appCoordinator});
+            state->dependencies.cart.cartUseCase, state->dependencies.cart.cartStore, state->appCoordinator});
         state->coordinator = coordinator;
         return coordinator;
     });
@@ -39,7 +39,16 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             });
         if (const auto coordinator = state->coordinator.lock()) {
             coordinator->setContainer(container);
-            presenter->setCoordinator(coordinator);
+            const std::weak_ptr<DematCoordinator> weak = coordinator;
+            presenter->setRoutes({[weak] {
+                                      if (const auto c = weak.lock()) c->navigate(DematDestination::MyQrCodes{});
+                                  },
+                                  [weak] {
+                                      if (const auto c = weak.lock()) c->goToHome();
+                                  },
+                                  [weak] {
+                                      if (const auto c = weak.lock()) c->goToBoostedOdds();
+                                  }});
         }
         return std::shared_ptr<platform::ui::ViewController>(container);
     });

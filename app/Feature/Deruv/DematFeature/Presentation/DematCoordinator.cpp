@@ -43,7 +43,7 @@ void DematCoordinator::prefill(const DematPrefillModel& prefill) {
     for (const auto& bet : single ? single->bets : combined->bets) {
         if (std::find(bets.begin(), bets.end(), bet) == bets.end()) bets.push_back(bet);
     }
-    m_dependencies.cartRepository->deleteCart();
+    m_dependencies.cartStore->deleteCart();
     for (const auto& bet : bets) m_dependencies.cartUseCase->toggleBet(bet.marketId, bet.pos, {});
     m_dependencies.cartUseCase->selectBetListType(single ? BetListType::single : BetListType::combined,
                                                   [](const CartDomainModel&) {});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
@@ -16,7 +16,7 @@ class DematCoordinator : public DematCoordinatorProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<CartUseCase> cartUseCase;
-        std::shared_ptr<CartRepositoryProtocol> cartRepository;
+        std::shared_ptr<CartStoreUseCase> cartStore;
         std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
     };
 

@@ -41,7 +41,8 @@ struct CartScreenStack {
         codes.configurationUseCase = configuration;
         codes.serverDateRepository = serverDate;
         codesUseCase = std::make_shared<MyQRCodesUseCase>(std::move(codes));
-        cartDependencies = CartPresenter::Dependencies{cartUseCase, cartRepository,
+        cartStore = std::make_shared<CartStoreUseCase>(cartRepository, cartUseCase);
+        cartDependencies = CartPresenter::Dependencies{cartUseCase, cartStore,
                                                        std::make_shared<CartTrackingUseCase>(tracking, nullptr), {},
                                                        "Europe/Paris"};
         presenter = std::make_shared<CartPresenter>(cartDependencies);
@@ -63,6 +64,7 @@ struct CartScreenStack {
     std::shared_ptr<CartRepository> cartRepository;
     std::shared_ptr<MyQRCodesRepository> codesRepository;
     std::shared_ptr<CartUseCase> cartUseCase;
+    std::shared_ptr<CartStoreUseCase> cartStore;
     std::shared_ptr<MyQRCodesUseCase> codesUseCase;
     CartPresenter::Dependencies cartDependencies;
     std::shared_ptr<CartPresenter> presenter;

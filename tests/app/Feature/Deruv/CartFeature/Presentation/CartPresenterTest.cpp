@@ -13,12 +13,9 @@
 namespace quorva::test {
 namespace {
 
-class RecordingDematCoordinator final : public DematCoordinatorProtocol {
-public:
-    void navigate(const DematCoordinatorDestination& destination) override { destinations.push_back(destination); }
-    void popToRoot() override {}
-    void goToHome() override { ++homes; }
-    std::vector<DematCoordinatorDestination> destinations;
+// Where the screen's routes were taken.
+struct RecordingRoutes {
+    int codesPages = 0;
     int homes = 0;
 };
 
@@ -45,7 +42,7 @@ class CartPresenterTest : public ::testing::Test {
 protected:
     CartPresenterTest() {
         m_stack.presenter->attachView(&m_view);
-        m_stack.presenter->setCoordinator(m_coordinator);
+        m_stack.presenter->setRoutes({[this] { ++m_routes.codesPages; }, [this] { ++m_routes.homes; }, {}});
     }
 
     void addThree() {
@@ -66,7 +63,7 @@ protected:
     std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
     CartScreenStack m_stack{m_service, m_environment.queue};
     RecordingMyCartTabView m_view;
-    std::shared_ptr<RecordingDematCoordinator> m_coordinator = std::make_shared<RecordingDematCoordinator>();
+    RecordingRoutes m_routes;
 };
 
 TEST_F(CartPresenterTest, EmptyCarts_HeaderWithoutBinAndOneEmptyRowPerSection) {
@@ -186,10 +183,10 @@ TEST_F(CartPresenterTest, Validation_CreatedSlipEmptiesTheSectionAndShowsTheCode
     addThree();
     m_stack.presenter->reloadCarts(true);
     m_stack.presenter->validate(UICartBetType::combined);
-    EXPECT_TRUE(m_coordinator->destinations.empty()) << "waits for the main queue";
+    EXPECT_EQ(m_routes.codesPages, 0) << "waits for the main queue";
     m_environment.queue->runUntilIdle();
     EXPECT_EQ(kinds(lastSection()), std::vector<std::size_t>{kEmpty});
-    EXPECT_EQ(m_coordinator->destinations, std::vector<DematCoordinatorDestination>{DematDestination::MyQrCodes{}});
+    EXPECT_EQ(m_routes.codesPages, 1);
     EXPECT_EQ(m_stack.codesUseCase->getValidBetSlips().size(), 1u);
     EXPECT_EQ(m_service->posts.size(), 1u);
 }
@@ -201,7 +198,7 @@ TEST_F(CartPresenterTest, Validation_RefusedStaysOnTheCartWithTheErrorRowAndMark
     m_stack.presenter->validate(UICartBetType::single);
     m_environment.queue->runUntilIdle();
     const auto section = lastSection();
-    EXPECT_TRUE(m_coordinator->destinations.empty());
+    EXPECT_EQ(m_routes.codesPages, 0);
     EXPECT_EQ(kinds(section), (std::vector<std::size_t>{kBetType, kNotice, kBet, kBet, kBet, kError, kSummary}));
     EXPECT_EQ(rowsOf<CartErrorUIModel>(section).at(0).message, R::string::cart::myCartErrorsExpiredBets());
     const auto bets = rowsOf<CartBetUIModel>(section);
@@ -295,7 +292,7 @@ TEST_F(CartPresenterTest, DeleteAndDeleteAll_PushTheSectionAndGoHomeAsksTheCoord
     EXPECT_EQ(kinds(lastSection()), std::vector<std::size_t>{kEmpty});
     EXPECT_EQ(m_stack.cartRepository->getCart(), nullptr);
     m_stack.presenter->goToHome();
-    EXPECT_EQ(m_coordinator->homes, 1);
+    EXPECT_EQ(m_routes.homes, 1);
 }
 
 TEST(CartUIModels, IdentityAndContentEquality) {
