@@ -75,6 +75,12 @@ public:
     void goToHome();
     void goToBoostedOdds();
 
+    // Whether the sections built next show their errors (the screen's refreshes set it too).
+    void setErrorsDisplayEnabled(bool enabled) {
+        m_isMySelectionsErrorsDisplayEnabled = enabled;
+        m_isBoostedOddsErrorsDisplayEnabled = enabled;
+    }
+
     // Row builders, also used for single-row updates.
     CartSectionUIModel makeMySelectionsSection(const CartDomainModel& cart) const;
     CartSectionUIModel makeBoostedOddsSection(const BoostedOddsCartDomainModel& cart) const;

@@ -30,21 +30,19 @@ QString cssFont(ZNTTextStyle style) {
 QColor color(const ColorResource& resource) { return ResourceLookup::color(resource).value_or(QColor(Qt::magenta)); }
 
 void fill(QWidget& widget, const ColorResource& resource) {
-    widget.setAutoFillBackground(true);
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color(resource));
-    widget.setPalette(palette);
+    // A style sheet, as the app's own style sheet would override a palette; it reaches the
+    // plain child containers, not the labels and buttons inside.
+    widget.setAttribute(Qt::WA_StyledBackground, true);
+    const bool plain = QLatin1String(widget.metaObject()->className()) == QLatin1String("QWidget");
+    widget.setStyleSheet(QStringLiteral("%1 { background-color:%2; } QLabel { background-color:transparent; }")
+                             .arg(plain ? QStringLiteral(".QWidget") : QStringLiteral("QWidget"), cssColor(color(resource))));
 }
 
 void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment) {
-    const auto [font, textColor] = ResourceLookup::fontAndColor(style);
-    if (font) label.setFont(*font);
-    QPalette palette = label.palette();
-    if (textColor) palette.setColor(QPalette::WindowText, *textColor);
-    label.setPalette(palette);
+    // Rich text carries its colour itself, whatever style sheet the app runs with.
     label.setAlignment(alignment | Qt::AlignVCenter);
-    label.setTextFormat(Qt::PlainText);
-    label.setText(text);
+    label.setTextFormat(Qt::RichText);
+    label.setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(cssFont(style), text.toHtmlEscaped()));
 }
 
 QString html(const CartStyledText& text) {

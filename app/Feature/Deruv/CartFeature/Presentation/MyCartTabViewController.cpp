@@ -60,6 +60,8 @@ void MyCartTabViewController::viewDidLoad() {
     m_tableView->registerCell<CartMessageCell>(kMessageCell);
     m_tableView->registerCell<CartSummaryCell>(kSummaryCell);
     m_tableView->registerHeaderFooter(kHeader, [] { return new CartSectionHeaderView; });
+    CartViewStyle::fill(*m_tableView, R::color::background_Primary());
+    CartViewStyle::fill(*m_tableView->contentView(), R::color::background_Primary());
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     layout->addWidget(m_tableView, 1);

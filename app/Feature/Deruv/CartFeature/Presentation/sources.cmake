@@ -37,3 +37,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/UIBetKeyboardView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIBetTextField.h
   ${CMAKE_CURRENT_LIST_DIR}/UIBetTextField.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewControllerGallery.cpp)
