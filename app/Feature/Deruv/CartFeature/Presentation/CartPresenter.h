@@ -94,8 +94,6 @@ public:
 
     static std::string errorMessage(const CartDomainError& error);
 
-    const std::optional<CartDomainModel>& cachedMySelectionsCart() const { return m_mySelectionCart; }
-
 private:
     CartDomainModel computeMySelectionsCart();
     BoostedOddsCartDomainModel computeBoostedOddsCart() const;

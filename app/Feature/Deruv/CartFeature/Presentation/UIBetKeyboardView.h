@@ -28,7 +28,6 @@ public:
     void setDelegate(Delegate delegate) { m_delegate = std::move(delegate); }
     bool okButtonEnabled() const { return m_okButtonEnabled; }
     void setOkButtonEnabled(bool enabled);
-    QPushButton* okButton() const { return m_okButton; }
 
 private:
     void applyColors();

@@ -14,4 +14,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartPresenterTest.cpp)
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)

@@ -17,6 +17,7 @@
 #include "tests/app/Navigation/AppCoordinatorFixture.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include <QtGui/QTextDocumentFragment>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
@@ -79,8 +80,10 @@ protected:
     }
     void key(int tag) { click(find("ror.ozerezuzora.ravaz.mycart.keyboard.stake._" + std::to_string(tag))); }
     QString text(const std::string& identifier) {
+        // The rows write their texts as styled rich text: compare what a person reads (the
+        // plain text turns no-break spaces into spaces).
         auto* label = find<QLabel>(identifier);
-        return label ? label->text() : QString();
+        return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
     }
     QWidget* summaryField() {
         auto fields = visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
@@ -122,7 +125,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     // Single: a stake field per bet; multiple: the 2-among-3 picker; then combined.
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.single"));
     EXPECT_EQ(visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")).size(), 3u);
-    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("30,00\u00a0€"));
+    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("30,00 €"));
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.multiple"));
     auto* picker = find<QComboBox>("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.multiple.textfield");
     ASSERT_TRUE(picker && picker->isVisible());
@@ -143,7 +146,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     key(0);
     EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.mycart.keyboard.error"));
     EXPECT_EQ(static_cast<QLineEdit*>(summaryField())->text(), QStringLiteral("100 €"));
-    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("540,00\u00a0€"));
+    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("540,00 €"));
     click(find("ror.ozerezuzora.ravaz.mycart.keyboard.okbutton"));
     EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.mycart.keyboard"));
     stack.cartRepository->setCachedCart(nullptr);
@@ -155,7 +158,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     QTest::keyClick(summaryField(), Qt::Key_Return);
     pump();
     EXPECT_EQ(static_cast<QLineEdit*>(summaryField())->text(), QStringLiteral("25 €"));
-    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("135,00\u00a0€"));
+    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("135,00 €"));
 
     // Validation: the cart empties, the codes page shows the image the service answered.
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
@@ -191,7 +194,7 @@ TEST_F(BetSlipWalkTest, SingleStakes_MovingToAnotherRowKeepsTheKeypadAndASwipeDo
     // A preset ends the entry at once.
     click(find("ror.ozerezuzora.ravaz.mycart.keyboard.stake._20"));
     EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.mycart.keyboard"));
-    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("30,00\u00a0€"));
+    EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("30,00 €"));
     EXPECT_EQ(stack.tracking->stakeKeys, std::vector<BetInputKeyType>{BetInputKeyType::middleStake});
 
     // 0 is refused; moving to the second row restores the first from the store.
