@@ -14,8 +14,9 @@ namespace {
 
 class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol {
 public:
-    DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar)
-        : m_screens(std::move(screens)), m_tabBar(std::move(tabBar)) {}
+    DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar,
+                                 std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder)
+        : m_screens(std::move(screens)), m_tabBar(std::move(tabBar)), m_dematBuilder(std::move(dematBuilder)) {}
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
@@ -34,6 +35,7 @@ public:
         return std::make_shared<StandInChildCoordinator>(tabBar);
     }
     std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        if (*m_dematBuilder) return (*m_dematBuilder)();
         return std::make_shared<StandInChildCoordinator>(tabBar);
     }
     // The consent pop-in has no coordinator of its own yet.
@@ -42,6 +44,7 @@ public:
 private:
     std::shared_ptr<const AppScreenFactory> m_screens;
     ZNTTabBarPresenter::Dependencies m_tabBar;
+    std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
 };
 
 }  // namespace
@@ -53,7 +56,7 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     if (!tabBar.kowUseCase) tabBar.kowUseCase = dependencies.kowUseCase;
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
-    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar));
+    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // The splash's checks are not built: its stand-in hands over to home once shown, as the
     // splash does when its checks end.

@@ -5,6 +5,7 @@
 #include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 #include "platform/ui/Window.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorva {
@@ -24,9 +25,13 @@ public:
     const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
     // Features register their screens here to replace the stand-ins.
     AppScreenFactory& screens() { return *m_screens; }
+    // The bet-slip area's coordinator in place of the stand-in, made each time the area opens.
+    using DematCoordinatorBuilder = std::function<std::shared_ptr<DematCoordinatorProtocol>()>;
+    void setDematCoordinatorBuilder(DematCoordinatorBuilder builder) { *m_dematBuilder = std::move(builder); }
 
 private:
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
+    std::shared_ptr<DematCoordinatorBuilder> m_dematBuilder = std::make_shared<DematCoordinatorBuilder>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 

@@ -7,6 +7,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/Nib.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Nib.h
   ${CMAKE_CURRENT_LIST_DIR}/Storyboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwipeDownDismissal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SwipeDownDismissal.h
   ${CMAKE_CURRENT_LIST_DIR}/Storyboard.h
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.h
   ${CMAKE_CURRENT_LIST_DIR}/Animations.cpp

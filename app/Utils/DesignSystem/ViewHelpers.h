@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Utils/DesignSystem/ControlState.h"
+
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
@@ -55,8 +57,6 @@ std::optional<QImage> gradientImage(const std::vector<QColor>& colors, bool isHo
 
 // A template image drawn in `color`: its shape kept, every visible pixel in the colour.
 QImage tintedTemplate(const QImage& image, const QColor& color);
-
-enum class ControlState { normal, highlighted, disabled, selected };
 
 // A rounded-rectangle image of the button's size filled with `color`, kept as the button's
 // background for `state` (property "backgroundImage.<state>"); nothing for an absent colour.

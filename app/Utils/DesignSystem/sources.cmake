@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ControlState.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle.cpp)
 quorva_sources(UI

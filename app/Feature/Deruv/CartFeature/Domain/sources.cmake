@@ -26,6 +26,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartStoreUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingTrackingUseCaseProtocol.h

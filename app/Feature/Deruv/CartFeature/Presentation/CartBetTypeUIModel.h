@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
-#include "app/Feature/Deruv/CartFeature/Presentation/ControlState.h"
+#include "app/Utils/DesignSystem/ControlState.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartMySelectionsSummaryUIModel.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFormatting.h"
 #include "app/Utils/Resources/R.h"
-#include "designsystem/core/CurrencyFormatter.h"
-#include "designsystem/core/DecimalFormatter.h"
-#include "widgetshared/AppConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,24 +11,9 @@ namespace quorva {
 
 namespace {
 
-using ZNTDesignSystem::CurrencyFormatter;
-using ZNTDesignSystem::DecimalFormatter;
-
-std::string placeholder() { return std::string(ZNTWidgetCommon::AppConstants::emptyValuePlaceholder); }
-
-std::string money(double amount) { return CurrencyFormatter::string(amount, 2).value_or(placeholder()); }
-
-// Winnings of 0.01 or less are not worth showing.
-std::string winnings(const std::optional<double>& amount) {
-    return amount && *amount > 0.01 ? money(*amount) : placeholder();
-}
-
-double roundedToCents(double value) { return std::round(value * 100.0) / 100.0; }
-
-std::string totalOdds(const std::optional<double>& odds) {
-    if (!odds || *odds < 0) return placeholder();
-    return DecimalFormatter::string(roundedToCents(*odds), 2).value_or(placeholder());
-}
+using CartFormatting::money;
+using CartFormatting::placeholder;
+using CartFormatting::winnings;
 
 std::string multipleTypeText(std::int64_t k, std::size_t n) { return std::to_string(k) + " sur " + std::to_string(n); }
 
@@ -43,7 +26,7 @@ std::string combiBoostWinningsText(const std::optional<double>& additionalWinnin
 
 std::string combiBoostPercentText(const std::optional<double>& percentage) {
     if (!percentage || *percentage <= 0.000001) return "--";
-    return DecimalFormatter::string(roundedToCents(*percentage), 0).value_or("--");
+    return CartFormatting::percent(*percentage).value_or("--");
 }
 
 }  // namespace
@@ -61,7 +44,7 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
         const std::int64_t total =
             std::accumulate(cart.betList.begin(), cart.betList.end(), std::int64_t{0},
                             [](std::int64_t sum, const CartBetDomainModel& bet) { return sum + bet.stake; });
-        model.totalStake = money(static_cast<double>(total));
+        model.totalStake = total > 0 ? money(static_cast<double>(total)) : placeholder();
         model.betEarningsTitle = cart.betList.size() == 1 ? R::string::cart::potentialWinnings()
                                                           : R::string::cart::potentialWinningsMax();
         earnings = cart.singleTotalWinnings;
@@ -71,7 +54,7 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
         model.stake = cart.combinedStake;
         model.betEarningsTitle = R::string::cart::potentialWinnings();
         earnings = cart.combinedWinningsWithBoost;
-        model.combinedTotalOdds = totalOdds(cart.combinedTotalOdds);
+        model.combinedTotalOdds = CartFormatting::odds(cart.combinedTotalOdds);
         model.isCombiBoostVisible = cart.combinedBoost.has_value();
         if (cart.combinedBoost) {
             model.combiBoostAdditionalWinnings = combiBoostWinningsText(cart.combinedBoost->additionalWinnings);
@@ -80,7 +63,9 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
         break;
     case BetListType::multiple: {
         model.stake = cart.multipleStake;
-        if (cart.multipleTotalStake) model.totalStake = money(static_cast<double>(*cart.multipleTotalStake));
+        model.totalStake = cart.multipleTotalStake && *cart.multipleTotalStake > 0
+                              ? money(static_cast<double>(*cart.multipleTotalStake))
+                              : placeholder();
         model.betEarningsTitle = R::string::cart::potentialWinningsMax();
         earnings = cart.multipleWinnings;
         const std::size_t n = cart.betList.size();

@@ -1,9 +1,41 @@
-# The cart screen's row models hold no Qt: they build in the plain library.
+# The cart screen's row models and presenter hold no Qt: they build in the plain library.
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartBetTypeUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartBetTypeUIModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartFormatting.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartFormatting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartMySelectionsSummaryUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartMySelectionsSummaryUIModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ControlState.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartUIModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MultipleTypeUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/UICartBetType.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetTypeCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartBetTypeCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartEmptySectionCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartEmptySectionCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartMessageCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartMessageCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartRowActions.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartSectionHeaderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartSectionHeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartSummaryCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartSummaryCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartViewStyle.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartViewStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIBetInputView.h
+  ${CMAKE_CURRENT_LIST_DIR}/UIBetInputView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIBetKeyboardView.h
+  ${CMAKE_CURRENT_LIST_DIR}/UIBetKeyboardView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UIBetTextField.h
+  ${CMAKE_CURRENT_LIST_DIR}/UIBetTextField.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewControllerGallery.cpp)

@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CartScreenStack.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/Data/BoostedOddsCartRepositoryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/CartDataSourceTest.cpp
@@ -12,4 +13,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeCartOfferDB.h
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartBetTypeUIModelTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartPresenterTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)

@@ -3,6 +3,6 @@
 namespace quorva {
 
 // The state a control is drawn in.
-enum class ControlState { normal, disabled, selected };
+enum class ControlState { normal, highlighted, disabled, selected };
 
 }  // namespace quorva

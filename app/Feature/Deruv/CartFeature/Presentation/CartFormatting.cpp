@@ -1,0 +1,37 @@
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFormatting.h"
+
+#include "designsystem/core/CurrencyFormatter.h"
+#include "designsystem/core/DecimalFormatter.h"
+#include "widgetshared/AppConstants.h"
+
+#include <cmath>
+
+namespace quorva::CartFormatting {
+
+namespace {
+
+double roundedToCents(double value) { return std::round(value * 100.0) / 100.0; }
+
+}  // namespace
+
+std::string placeholder() { return std::string(ZNTWidgetCommon::AppConstants::emptyValuePlaceholder); }
+
+std::string money(double amount) {
+    return ZNTDesignSystem::CurrencyFormatter::string(amount, 2).value_or(placeholder());
+}
+
+std::string winnings(const std::optional<double>& amount) {
+    return amount && *amount > 0.01 ? money(*amount) : placeholder();
+}
+
+std::string odds(const std::optional<double>& value) {
+    if (!value || *value < 0) return placeholder();
+    return ZNTDesignSystem::DecimalFormatter::string(roundedToCents(*value), 2).value_or(placeholder());
+}
+
+std::optional<std::string> percent(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return ZNTDesignSystem::DecimalFormatter::string(roundedToCents(value), 0);
+}
+
+}  // namespace quorva::CartFormatting

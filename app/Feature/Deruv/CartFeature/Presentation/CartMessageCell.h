@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Presentation/CartUIModels.h"
+#include "platform/ui/TableViewCell.h"
+
+class QLabel;
+
+namespace quorva {
+
+// A one-text row: the validate-before notice, a cart error or the combi-boost incentive.
+class CartMessageCell : public platform::ui::TableViewCell {
+    Q_OBJECT
+public:
+    explicit CartMessageCell(QWidget* parent = nullptr);
+    void fill(const CartNoticeUIModel& model);
+    void fill(const CartErrorUIModel& model);
+    void fill(const CartCombiBoostIncentiveUIModel& model);
+
+private:
+    QLabel* m_titleLabel = nullptr;
+};
+
+}  // namespace quorva

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartRowActions.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewProtocol.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/ViewController.h"
+
+#include <QtCore/QPointer>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QVBoxLayout;
+
+namespace platform::ui {
+class TableView;
+}
+
+namespace quorva {
+
+class CartBetCell;
+class CartSummaryCell;
+class UIBetInputView;
+
+// The cart page of the bet-slip area: the player's selections and the boosted odds as one
+// table, and below it the stake keypad of the field being typed into.
+class MyCartTabViewController : public platform::ui::ViewController,
+                                public MyCartTabViewProtocol,
+                                public platform::ui::TableViewDataSource,
+                                public platform::ui::TableViewDelegate {
+    Q_OBJECT
+public:
+    explicit MyCartTabViewController(std::shared_ptr<CartPresenter> presenter);
+    ~MyCartTabViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // MyCartTabViewProtocol
+    void reload(const std::vector<CartSectionUIModel>& sections) override;
+    void update(const CartSectionUIModel& section, int index) override;
+    void update(const CartBetUIModel& bet) override;
+    void update(const CartMySelectionsSummaryUIModel& summary) override;
+
+    // TableViewDataSource / TableViewDelegate
+    int numberOfSections(platform::ui::TableView& tableView) override;
+    int numberOfRows(platform::ui::TableView& tableView, int section) override;
+    platform::ui::TableViewCell* cellForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    QWidget* viewForHeader(platform::ui::TableView& tableView, int section) override;
+
+    // Ends the stake entry in progress, if any.
+    void endEditing();
+
+    const std::shared_ptr<CartPresenter>& presenter() const { return m_presenter; }
+    const std::vector<CartSectionUIModel>& sections() const { return m_sections; }
+    platform::ui::TableView* tableView() const { return m_tableView; }
+
+private:
+    // The stake field being typed into: a bet row (by id) or a summary (by type).
+    struct EditingTarget {
+        CartSectionType section = CartSectionType::oddsBetting;
+        std::optional<std::string> betId;
+        UICartBetType summaryType = UICartBetType::single;
+        bool operator==(const EditingTarget&) const = default;
+    };
+
+    CartRowActions rowActions();
+    void wireBetField(CartBetCell& cell);
+    void wireSummaryField(CartSummaryCell& cell);
+    void requestEditing(const EditingTarget& target);
+    void didEndEditing(const EditingTarget& target, UIBetInputView& field);
+    UIBetInputView* fieldFor(const EditingTarget& target) const;
+    void showInputViews(UIBetInputView& field, bool shown);
+
+    std::shared_ptr<CartPresenter> m_presenter;
+    std::vector<CartSectionUIModel> m_sections;
+    platform::ui::TableView* m_tableView = nullptr;
+    QWidget* m_inputArea = nullptr;
+    QVBoxLayout* m_inputLayout = nullptr;
+    QPointer<UIBetInputView> m_inputOwner;
+    std::optional<EditingTarget> m_editing;
+    // The target the keypad moves to while the previous entry ends.
+    std::optional<EditingTarget> m_nextEditing;
+};
+
+}  // namespace quorva

@@ -1,0 +1,155 @@
+// Gallery entry: the cart page in each state, from computed carts written out by hand.
+#include "tools/gallery/GalleryRegistry.h"
+
+#include "app/Feature/Deruv/CartFeature/Presentation/CartBetCell.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/TableView.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <chrono>
+
+namespace quorva::gallery {
+namespace {
+
+// 18 December 2025, 20:45 in Paris.
+platform::Date kickOff(int hours) {
+    return platform::Date{} + std::chrono::seconds(1766087100) + std::chrono::hours(hours);
+}
+
+CartBetDomainModel bet(const std::string& id, const std::string& event, const std::string& market,
+                       const std::string& outcome, double odds, std::int64_t stake, bool boost = true) {
+    CartBetDomainModel b;
+    b.id = id;
+    b.eventName = event;
+    b.marketLabel = market;
+    b.selectedOutcome = outcome;
+    b.indexList = 100 + static_cast<std::int64_t>(id.size()) * 7 + static_cast<std::int64_t>(odds * 10);
+    b.odds = odds;
+    b.stake = stake;
+    b.winnings = odds * static_cast<double>(stake);
+    b.finTs = kickOff(static_cast<int>(event.size() % 5));
+    b.isBoostEnabled = boost;
+    return b;
+}
+
+CartDomainModel threeBets(BetListType type) {
+    CartDomainModel cart = CartDomainModel::makeEmpty();
+    cart.betListType = type;
+    cart.betList = {bet("A", "PSG - Marseille", "1N2", "PSG", 1.65, 10),
+                    bet("B", "Lyon - Nice", "Les deux équipes marquent", "Oui", 1.80, 20),
+                    bet("C", "Real Madrid - Barcelone", "1N2", "Nul", 3.40, 10, false)};
+    cart.combinedStake = 10;
+    cart.multipleStake = 2;
+    cart.multipleType = 2;
+    cart.singleTotalWinnings = 16.5 + 36.0 + 34.0;
+    cart.combinedTotalOdds = 1.65 * 1.80 * 3.40;
+    cart.combinedWinningsWithBoost = 10 * 1.65 * 1.80 * 3.40 * 1.05;
+    cart.combinedBoost = CombinedBoostDomainModel{5, 10 * 1.65 * 1.80 * 3.40 * 0.05, "grid"};
+    cart.boostIncentive = BoostIncentiveDomainModel{1, 10};
+    cart.possibleMultipleTypeList = {2};
+    cart.multipleTotalStake = 6;
+    cart.multipleWinnings = 2 * (1.65 * 1.80 + 1.65 * 3.40 + 1.80 * 3.40);
+    return cart;
+}
+
+BoostedOddsCartDomainModel boostedCart() {
+    BoostedOddsCartDomainModel cart;
+    BoostedOddsCartBetDomainModel b;
+    b.id = "BO1";
+    b.stake = 10;
+    b.winnings = 45.0;
+    b.finTs = kickOff(1);
+    b.bonusPer = 50;
+    b.oddsBefore = 3.0;
+    b.odds = 4.5;
+    b.sport = "Football";
+    b.comp = "Ligue 1";
+    b.indexList = 412;
+    b.marketTypeLabel = "Vainqueur et buteur";
+    b.offerBonusList = {{1, "PSG - Marseille", 1.6, 1, "PSG"}, {1, "PSG - Marseille", 1.9, 2, "Mbappé"}};
+    cart.betList = {b};
+    cart.winnings = 45.0;
+    return cart;
+}
+
+struct State {
+    CartDomainModel cart;
+    std::optional<CartDomainError> error;
+    bool boosted = false;
+    bool stakeError = false;
+};
+
+State stateNamed(const std::string& name) {
+    if (name == "empty") return {CartDomainModel::makeEmpty()};
+    if (name == "single") {
+        auto cart = threeBets(BetListType::single);
+        cart.boostIncentive.reset();
+        return {cart};
+    }
+    if (name == "combined-combi-boost") return {threeBets(BetListType::combined)};
+    if (name == "multiple-2-among-3") {
+        auto cart = threeBets(BetListType::multiple);
+        cart.boostIncentive.reset();
+        return {cart};
+    }
+    if (name == "boosted-odds") return {CartDomainModel::makeEmpty(), std::nullopt, true};
+    if (name == "stake-invalid") {
+        auto cart = threeBets(BetListType::single);
+        cart.boostIncentive.reset();
+        return {cart, std::nullopt, false, true};
+    }
+    auto cart = threeBets(BetListType::single);
+    cart.boostIncentive.reset();
+    if (name == "error-exclusion") return {cart, CartDomainError::exclusion({"B"})};
+    if (name == "error-gain-limit") return {cart, CartDomainError::totalGain(20000, false)};
+    if (name == "error-odds-limit") return {cart, CartDomainError::betOdds({"C"}, 1.1, 1000)};
+    if (name == "error-expired") return {cart, CartDomainError::expiredBets({"A"})};
+    if (name == "error-max-bets") return {cart, CartDomainError::maxBetsNumber(30)};
+    return {cart, CartDomainError::technical()};
+}
+
+QWidget* cartPage(const std::string& name) {
+    platform::ui::Animations::setEnabled(false);
+    State state = stateNamed(name);
+    if (state.error) {
+        state.cart.errorList = {*state.error};
+        state.cart.singleTotalWinnings.reset();
+    }
+    auto presenter = std::make_shared<CartPresenter>(CartPresenter::Dependencies{nullptr, nullptr, nullptr, {}, "Europe/Paris"});
+    presenter->setErrorsDisplayEnabled(true);
+    auto controller = std::make_shared<MyCartTabViewController>(presenter);
+    QWidget* page = controller->view();
+    page->setFixedSize(390, name == "empty" || name == "boosted-odds" ? 560 : 900);
+    controller->reload({presenter->makeMySelectionsSection(state.cart),
+                        presenter->makeBoostedOddsSection(state.boosted ? boostedCart() : BoostedOddsCartDomainModel{})});
+    controller->layoutIfNeeded();
+    if (state.stakeError) {
+        // A stake of 0 typed into the first row: no winnings, no validation.
+        for (auto* cell : controller->tableView()->visibleCells()) {
+            auto* row = qobject_cast<CartBetCell*>(cell);
+            if (!row || row->model().id != "A") continue;
+            row->betInputView()->setAllowedToBeginEditing(true);
+            row->betInputView()->startEditing();
+        }
+        controller->update(presenter->makeBetUIModel(state.cart.betList[0], state.cart, 1, true));
+        controller->update(presenter->makeSummary(state.cart, 1, true));
+    }
+    QCoreApplication::sendPostedEvents();
+    page->layout()->activate();
+    controller->layoutIfNeeded();
+    // The screen lives as long as its picture.
+    QObject::connect(page, &QObject::destroyed, [controller] {});
+    return page;
+}
+
+const GalleryRegistration registration{
+    {"Cart", "MyCartTab",
+     {"empty", "single", "combined-combi-boost", "multiple-2-among-3", "boosted-odds", "stake-invalid", "error-exclusion",
+      "error-gain-limit", "error-odds-limit", "error-expired", "error-max-bets", "error-technical"},
+     cartPage}};
+
+}  // namespace
+}  // namespace quorva::gallery

@@ -1,0 +1,65 @@
+#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace quorva {
+
+DematCoordinator::DematCoordinator(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+void DematCoordinator::selectPage(DematPageIndex page) {
+    if (const auto container = m_container.lock()) container->selectPage(page);
+}
+
+void DematCoordinator::showMyCartPage() { selectPage(DematPageIndex::myCart); }
+
+void DematCoordinator::navigate(const DematCoordinatorDestination& destination) {
+    std::visit(
+        [this](const auto& d) {
+            using D = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<D, DematDestination::MyCart>) {
+                if (d.prefill) {
+                    prefill(*d.prefill);
+                } else {
+                    showMyCartPage();
+                }
+            } else if constexpr (std::is_same_v<D, DematDestination::MyBets>) {
+                selectPage(DematPageIndex::myBets);
+            } else {
+                // The codes page, and the first code's details, which open on it.
+                selectPage(DematPageIndex::myQrCodes);
+            }
+        },
+        destination);
+}
+
+void DematCoordinator::prefill(const DematPrefillModel& prefill) {
+    const auto* single = std::get_if<DematPrefill::Single>(&prefill);
+    const auto* combined = std::get_if<DematPrefill::Combined>(&prefill);
+    // The boosted-odds cart is filled by its own use case, which this area does not hold.
+    if (!single && !combined) return showMyCartPage();
+    // A link that names an outcome twice adds it once: toggling it twice would drop it.
+    std::vector<OddsBettingBetIdentifiers> bets;
+    for (const auto& bet : single ? single->bets : combined->bets) {
+        if (std::find(bets.begin(), bets.end(), bet) == bets.end()) bets.push_back(bet);
+    }
+    m_dependencies.cartStore->deleteCart();
+    for (const auto& bet : bets) m_dependencies.cartUseCase->toggleBet(bet.marketId, bet.pos, {});
+    m_dependencies.cartUseCase->selectBetListType(single ? BetListType::single : BetListType::combined,
+                                                  [](const CartDomainModel&) {});
+    showMyCartPage();
+}
+
+void DematCoordinator::goToHome() {
+    if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::Home{});
+}
+
+void DematCoordinator::goToBoostedOdds() {
+    if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::BoostedOdds{});
+}
+
+void DematCoordinator::close() {
+    if (const auto app = m_dependencies.appCoordinator.lock()) app->closeDemat();
+}
+
+}  // namespace quorva

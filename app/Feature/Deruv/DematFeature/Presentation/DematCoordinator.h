@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
+#include "app/Navigation/AppCoordinatorProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+// Navigation inside the bet-slip area: its pages and the pre-filling of the cart from links.
+// It holds the app coordinator and the container weakly.
+class DematCoordinator : public DematCoordinatorProtocol {
+public:
+    struct Dependencies {
+        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartStoreUseCase> cartStore;
+        std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
+    };
+
+    explicit DematCoordinator(Dependencies dependencies);
+
+    void setContainer(std::weak_ptr<DematContainerProtocol> container) { m_container = std::move(container); }
+
+    void navigate(const DematCoordinatorDestination& destination) override;
+    void popToRoot() override {}
+    void goToHome() override;
+    void goToBoostedOdds() override;
+    void showMyCartPage();
+    // The area's close button and swipe-down.
+    void close();
+
+private:
+    void selectPage(DematPageIndex page);
+    void prefill(const DematPrefillModel& prefill);
+
+    Dependencies m_dependencies;
+    std::weak_ptr<DematContainerProtocol> m_container;
+};
+
+}  // namespace quorva

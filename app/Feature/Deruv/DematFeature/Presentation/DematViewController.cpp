@@ -1,0 +1,109 @@
+#include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
+
+#include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Utils/PageViewController/TabsSegmentedControl.h"
+#include "app/Utils/PageViewController/ZNTPageViewController.h"
+#include "app/Utils/Resources/R.h"
+#include "platform/ui/SwipeDownDismissal.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorva {
+
+DematViewController::DematViewController(Pages pages, std::function<void()> close, std::function<void()> reloadCart)
+    : m_pages{std::move(pages.myCart), std::move(pages.myQrCodes), std::move(pages.myBets)},
+      m_close(std::move(close)),
+      m_reloadCart(std::move(reloadCart)),
+      m_pageViewController(std::make_shared<ZNTPageViewController>()) {}
+
+DematViewController::~DematViewController() {
+    m_pageViewController->dataSource = nullptr;
+    m_pageViewController->delegate = nullptr;
+}
+
+void DematViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.demat"));
+    root->setAccessibleName(QStringLiteral("Deruv"));
+    CartViewStyle::fill(*root, R::color::background_Primary());
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The grab area: the handle and the close button; a drag down on it closes the sheet.
+    auto* header = new QWidget(root);
+    header->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.demat.grabber"));
+    header->setFixedHeight(40);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(16, 4, 8, 4);
+    auto* handle = new QWidget(header);
+    handle->setFixedSize(40, 5);
+    handle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CartViewStyle::fill(*handle, R::color::content_Divider());
+    m_closeButton = new QPushButton(QStringLiteral("✕"), header);
+    m_closeButton->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.demat.closebutton"));
+    m_closeButton->setFlat(true);
+    m_closeButton->setFixedSize(32, 32);
+    headerLayout->addStretch(1);
+    headerLayout->addWidget(handle);
+    headerLayout->addStretch(1);
+    headerLayout->addWidget(m_closeButton);
+    layout->addWidget(header);
+    new platform::ui::SwipeDownDismissal(*header, [this] {
+        if (m_close) m_close();
+    });
+    connect(m_closeButton, &QPushButton::clicked, this, [this] {
+        if (m_close) m_close();
+    });
+
+    m_segmentedControl = new TabsSegmentedControl(root);
+    m_segmentedControl->setTabs({{R::string::cart::navigationTabsMyCart(), std::nullopt, "ror.ozerezuzora.ravaz.mycart.tabheader"},
+                                 {R::string::cart::navigationTabsMyQRCodes(), std::nullopt,
+                                  "ror.ozerezuzora.ravaz.qrcodes.tabheader"},
+                                 {R::string::cart::navigationTabsMyBets(), std::nullopt, "ror.ozerezuzora.ravaz.mybets.tabheader"}},
+                                false);
+    m_segmentedControl->setFixedHeight(44);
+    layout->addWidget(m_segmentedControl);
+    connect(m_segmentedControl, &TabsSegmentedControl::valueChanged, this,
+            [this] { ZNTTabPager::selectPage(static_cast<std::size_t>(m_segmentedControl->selectedTabIndex())); });
+
+    m_pageViewController->dataSource = this;
+    m_pageViewController->delegate = this;
+    addChild(m_pageViewController);
+    layout->addWidget(m_pageViewController->view(), 1);
+    const auto initial = static_cast<std::size_t>(m_initialPageIndex);
+    m_segmentedControl->selectTab(static_cast<int>(initial));
+    m_pageViewController->setViewController(m_pages[initial], ZNTPageViewControllerNavigationDirection::forward, false);
+}
+
+std::optional<DematPageIndex> DematViewController::selectedPage() const {
+    if (!isViewLoaded()) return m_initialPageIndex;
+    const auto found = std::find(m_pages.begin(), m_pages.end(), m_pageViewController->selectedViewController());
+    if (found == m_pages.end()) return std::nullopt;
+    return dematPageIndex(static_cast<int>(found - m_pages.begin()));
+}
+
+void DematViewController::selectPage(DematPageIndex page) {
+    if (!isViewLoaded()) {
+        m_initialPageIndex = page;
+        return;
+    }
+    const int index = static_cast<int>(page);
+    if (m_segmentedControl->selectedTabIndex() == index && selectedPage() == page) {
+        if (page == DematPageIndex::myCart && m_reloadCart) m_reloadCart();
+        return;
+    }
+    const auto current = static_cast<int>(selectedPage().value_or(DematPageIndex::myCart));
+    m_segmentedControl->selectTab(index);
+    m_pageViewController->setViewController(m_pages[static_cast<std::size_t>(index)],
+                                            index < current ? ZNTPageViewControllerNavigationDirection::reverse
+                                                            : ZNTPageViewControllerNavigationDirection::forward,
+                                            false);
+}
+
+}  // namespace quorva

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
+#include "app/Utils/PageViewController/ZNTTabPager.h"
+#include "platform/ui/ViewController.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+
+namespace quorva {
+
+class CartPresenter;
+
+// The bet-slip area: the tabs of the cart, the codes and the bets over their pages, a close
+// button and the swipe-down that closes the sheet.
+class DematViewController : public platform::ui::ViewController, public ZNTTabPager, public DematContainerProtocol {
+    Q_OBJECT
+public:
+    struct Pages {
+        PageController myCart;
+        PageController myQrCodes;
+        PageController myBets;
+    };
+
+    // `close` asks the app coordinator to close the area; `reloadCart` reloads the cart page
+    // when it is selected again.
+    DematViewController(Pages pages, std::function<void()> close, std::function<void()> reloadCart);
+    ~DematViewController() override;
+
+    void viewDidLoad() override;
+
+    void selectPage(DematPageIndex page) override;
+    std::optional<DematPageIndex> selectedPage() const;
+
+    TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
+    ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
+    const std::vector<PageController>& pages() const override { return m_pages; }
+
+private:
+    std::vector<PageController> m_pages;
+    std::function<void()> m_close;
+    std::function<void()> m_reloadCart;
+    DematPageIndex m_initialPageIndex = DematPageIndex::myCart;
+    TabsSegmentedControl* m_segmentedControl = nullptr;
+    std::shared_ptr<ZNTPageViewController> m_pageViewController;
+    QPushButton* m_closeButton = nullptr;
+};
+
+}  // namespace quorva

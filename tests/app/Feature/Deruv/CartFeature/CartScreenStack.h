@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
+
+#include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
+#include "tests/Support/InMemoryConfiguration.h"
+#include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
+#include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
+
+#include <memory>
+
+namespace quorva::test {
+
+// The cart screen's collaborators over a store (the caller's RealmTestEnvironment): the offer
+// from a fake, the codes sent to the given remote cart client, completions on `queue`.
+struct CartScreenStack {
+    CartScreenStack(std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCart,
+                    std::shared_ptr<platform::DispatchQueueProtocol> queue) {
+        auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
+        cartRepository = std::make_shared<CartRepository>(std::make_shared<CartDataSource>(deleteHelper), offer, offer);
+        codesRepository = std::make_shared<MyQRCodesRepository>(std::make_shared<MyQRCodesDataSource>(deleteHelper),
+                                                                std::move(serviceCart), [] { return PrivacyOptins{}; });
+        auto gain = std::make_shared<CartGainUseCase>(grid, configuration);
+        auto slips = std::make_shared<CartBetSlipRepository>(
+            CartBetSlipRepository::Dependencies{codesRepository, configuration, gain, nullptr, nullptr});
+        cartUseCase = std::make_shared<CartUseCase>(CartUseCase::Dependencies{
+            cartRepository, std::make_shared<CartTypeUseCase>(), gain,
+            std::make_shared<CartErrorUseCase>(configuration, serverDate), slips, configuration,
+            std::make_shared<CombiBoostIncentiveUseCase>(grid, configuration), serverDate, std::move(queue)});
+        MyQRCodesUseCase::Dependencies codes;
+        codes.myQRCodesRepository = codesRepository;
+        codes.cartGainUseCase = gain;
+        codes.cartRepository = cartRepository;
+        codes.configurationUseCase = configuration;
+        codes.serverDateRepository = serverDate;
+        codesUseCase = std::make_shared<MyQRCodesUseCase>(std::move(codes));
+        cartStore = std::make_shared<CartStoreUseCase>(cartRepository, cartUseCase);
+        cartDependencies = CartPresenter::Dependencies{cartUseCase, cartStore,
+                                                       std::make_shared<CartTrackingUseCase>(tracking, nullptr), {},
+                                                       "Europe/Paris"};
+        presenter = std::make_shared<CartPresenter>(cartDependencies);
+    }
+
+    // Puts the outcome in the cart, as a tap on it in a list does.
+    bool add(std::int64_t marketId, std::int64_t pos = 1) {
+        bool added = false;
+        cartUseCase->toggleBet(marketId, pos, [&](auto result) { added = result.isSuccess(); });
+        return added;
+    }
+
+    std::shared_ptr<FakeCartOfferDB> offer = std::make_shared<FakeCartOfferDB>();
+    InMemoryConfiguration settings;
+    std::shared_ptr<ConfigurationUseCase> configuration = settings.configuration;
+    std::shared_ptr<FakeCombiBoostGrid> grid = std::make_shared<FakeCombiBoostGrid>();
+    std::shared_ptr<FakeServerDateRepository> serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
+    std::shared_ptr<RecordingCartTrackingRepository> tracking = std::make_shared<RecordingCartTrackingRepository>();
+    std::shared_ptr<CartRepository> cartRepository;
+    std::shared_ptr<MyQRCodesRepository> codesRepository;
+    std::shared_ptr<CartUseCase> cartUseCase;
+    std::shared_ptr<CartStoreUseCase> cartStore;
+    std::shared_ptr<MyQRCodesUseCase> codesUseCase;
+    CartPresenter::Dependencies cartDependencies;
+    std::shared_ptr<CartPresenter> presenter;
+};
+
+}  // namespace quorva::test

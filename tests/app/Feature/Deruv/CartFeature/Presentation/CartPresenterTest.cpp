@@ -1,0 +1,318 @@
+#include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
+
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFormatting.h"
+#include "app/Utils/Resources/R.h"
+
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
+#include "tests/Support/Fakes/RecordingMyCartTabView.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+// Where the screen's routes were taken.
+struct RecordingRoutes {
+    int codesPages = 0;
+    int homes = 0;
+};
+
+std::string euros(double amount) { return CartFormatting::money(amount); }
+
+template <class Row>
+std::vector<Row> rowsOf(const CartSectionUIModel& section) {
+    std::vector<Row> rows;
+    for (const auto& row : section.rows) {
+        if (const auto* match = std::get_if<Row>(&row)) rows.push_back(*match);
+    }
+    return rows;
+}
+
+std::vector<std::size_t> kinds(const CartSectionUIModel& section) {
+    std::vector<std::size_t> result;
+    for (const auto& row : section.rows) result.push_back(row.index());
+    return result;
+}
+
+constexpr std::size_t kEmpty = 0, kBetType = 1, kNotice = 2, kBet = 3, kError = 4, kIncentive = 5, kSummary = 6;
+
+class CartPresenterTest : public ::testing::Test {
+protected:
+    CartPresenterTest() {
+        m_stack.presenter->attachView(&m_view);
+        m_stack.presenter->setRoutes({[this] { ++m_routes.codesPages; }, [this] { ++m_routes.homes; }, {}});
+    }
+
+    void addThree() {
+        m_stack.offer->addSelection(1, 11, 1, 1.5);
+        m_stack.offer->addSelection(2, 21, 1, 2.0, 2, cartNow() + std::chrono::hours(2));
+        m_stack.offer->addSelection(3, 31, 1, 1.8);
+        ASSERT_TRUE(m_stack.add(11) && m_stack.add(21) && m_stack.add(31));
+        // Three selections make a combined cart; these tests start from singles.
+        m_stack.cartUseCase->selectBetListType(BetListType::single, [](const CartDomainModel&) {});
+    }
+    CartSectionUIModel lastSection() {
+        if (const auto update = m_view.lastOf<UpdateSection>()) return update->section;
+        return m_view.lastOf<ReloadSections>().value().sections.at(0);
+    }
+    std::string betId(std::size_t index) { return m_stack.cartRepository->getCart()->betList.at(index).id; }
+
+    RealmTestEnvironment m_environment;
+    std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
+    CartScreenStack m_stack{m_service, m_environment.queue};
+    RecordingMyCartTabView m_view;
+    RecordingRoutes m_routes;
+};
+
+TEST_F(CartPresenterTest, EmptyCarts_HeaderWithoutBinAndOneEmptyRowPerSection) {
+    m_stack.presenter->reloadCarts(true);
+    ASSERT_EQ(m_view.calls().size(), 1u);
+    const auto sections = m_view.lastOf<ReloadSections>()->sections;
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].header,
+              (CartSectionHeaderUIModel{R::string::deruv::myCartOddsBettingHeader(0), false, CartSectionType::oddsBetting}));
+    EXPECT_EQ(sections[0].rows, std::vector<CartRowUIModel>{CartEmptySectionUIModel{CartSectionType::oddsBetting}});
+    EXPECT_EQ(sections[1].header, (CartSectionHeaderUIModel{std::nullopt, false, CartSectionType::boostedOdds}));
+    EXPECT_EQ(sections[1].rows, std::vector<CartRowUIModel>{CartEmptySectionUIModel{CartSectionType::boostedOdds}});
+}
+
+TEST_F(CartPresenterTest, ThreeSingles_RowsInOrderWithTheEarliestEndAndTheSumOfStakes) {
+    addThree();
+    m_stack.presenter->reloadCarts(true);
+    const auto section = lastSection();
+    EXPECT_EQ(section.header, (CartSectionHeaderUIModel{R::string::deruv::myCartOddsBettingHeader(3), true,
+                                                        CartSectionType::oddsBetting}));
+    EXPECT_EQ(kinds(section), (std::vector<std::size_t>{kBetType, kNotice, kBet, kBet, kBet, kSummary}));
+    // The second bet ends first: two hours after now, 58 minutes past the hour in Paris.
+    const auto notice = rowsOf<CartNoticeUIModel>(section).at(0);
+    EXPECT_EQ(notice.text.rfind(R::string::cart::myCartValidateBefore(), 0), 0u) << notice.text;
+    const auto bets = rowsOf<CartBetUIModel>(section);
+    EXPECT_EQ(bets[0].odds.plain(), "1,50");
+    EXPECT_EQ(bets[0].subtitle.plain(), "N°12 1N2\u00a0: A");
+    EXPECT_EQ(bets[0].earnings, euros(15));
+    EXPECT_EQ(bets[0].type, UICartBetType::single);
+    const auto summary = rowsOf<CartMySelectionsSummaryUIModel>(section).at(0);
+    EXPECT_EQ(summary.totalStake, euros(30));
+    EXPECT_EQ(summary.betEarningsTitle, R::string::cart::potentialWinningsMax());
+    EXPECT_TRUE(summary.isValidateButtonEnabled);
+}
+
+// Typed stakes: only 1 to 100 reach the cart; an empty field disables without marking.
+TEST_F(CartPresenterTest, StakeTyping_OutOfRangeMarksTheFieldEmptyOnlyDisables) {
+    addThree();
+    m_stack.presenter->reloadCarts(true);
+    m_stack.presenter->refreshMySelections(false, false);
+    const std::string id = betId(0);
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> stake;
+        bool inError;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"zero", 0, true, false}, Case{"over the cap", 101, true, false},
+                          Case{"empty", std::nullopt, false, false}, Case{"one", 1, false, true},
+                          Case{"the cap", 100, false, true}}) {
+        SCOPED_TRACE(c.name);
+        m_view.clearCalls();
+        m_stack.presenter->didChangeStake(id, c.stake);
+        ASSERT_EQ(m_view.calls().size(), 2u);
+        const auto bet = m_view.lastOf<UpdateBet>()->bet;
+        const auto summary = m_view.lastOf<UpdateSummary>()->summary;
+        EXPECT_EQ(bet.isStakeInError, c.inError);
+        EXPECT_EQ(summary.isStakeInError, c.inError);
+        EXPECT_EQ(bet.isOkButtonEnabled, c.accepted);
+        EXPECT_EQ(summary.isValidateButtonEnabled, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(bet.stake, *c.stake);
+            EXPECT_EQ(bet.earnings, euros(1.5 * static_cast<double>(*c.stake)));
+            EXPECT_EQ(m_stack.cartRepository->cachedCart()->betList[0].stake, *c.stake);
+        } else {
+            EXPECT_EQ(bet.earnings, CartFormatting::placeholder());
+            EXPECT_EQ(summary.betEarnings, CartFormatting::placeholder());
+        }
+    }
+}
+
+TEST_F(CartPresenterTest, EndOfEntry_ValidStakeIsSavedAndTrackedInvalidOneIsLost) {
+    addThree();
+    m_stack.presenter->reloadCarts(true);
+    const std::string id = betId(0);
+    m_stack.presenter->didChangeStake(id, 40);
+    m_stack.presenter->didEndEditingStake(id, false, BetInputKeyType::other, 40);
+    m_stack.cartRepository->setCachedCart(nullptr);
+    EXPECT_EQ(m_stack.cartRepository->getCart()->betList[0].stake, 40) << "stored";
+    const auto section = m_view.lastOf<UpdateSection>()->section;
+    EXPECT_EQ(rowsOf<CartBetUIModel>(section).at(0).stake, 40);
+
+    m_stack.presenter->didChangeStake(id, 60);
+    m_stack.presenter->didChangeStake(id, 600);
+    m_view.clearCalls();
+    // The keypad moves to another row: only that row comes back, from the store.
+    m_stack.presenter->didEndEditingStake(id, true, BetInputKeyType::middleStake, 600);
+    ASSERT_EQ(m_view.calls().size(), 1u);
+    EXPECT_EQ(m_view.lastOf<UpdateBet>()->bet.stake, 40);
+    EXPECT_FALSE(m_view.lastOf<UpdateBet>()->bet.isStakeInError);
+    EXPECT_EQ(m_stack.tracking->stakeKeys, (std::vector<BetInputKeyType>{BetInputKeyType::other, BetInputKeyType::middleStake}));
+}
+
+TEST_F(CartPresenterTest, BetTypeAndMultipleType_PushTheRecomputedSection) {
+    addThree();
+    m_stack.presenter->reloadCarts(true);
+    m_stack.presenter->didSelectBetType(UICartBetType::multiple);
+    auto section = lastSection();
+    auto summary = rowsOf<CartMySelectionsSummaryUIModel>(section).at(0);
+    EXPECT_EQ(summary.betType, UICartBetType::multiple);
+    EXPECT_EQ(summary.selectedMultipleTypeString, "2 sur 3");
+    EXPECT_TRUE(rowsOf<CartBetUIModel>(section).at(0).earnings == std::nullopt) << "no own stake in a multiple";
+    EXPECT_EQ(rowsOf<CartBetTypeUIModel>(section).at(0).tabStates,
+              (std::vector<ControlState>{ControlState::normal, ControlState::normal, ControlState::selected}));
+
+    m_stack.presenter->reloadCarts(true);
+    const auto before = m_view.calls().size();
+    m_stack.presenter->didSelectMultipleType(5);
+    EXPECT_EQ(m_view.calls().size(), before) << "outside the list";
+    m_stack.presenter->didSelectBetType(UICartBetType::combined);
+    summary = rowsOf<CartMySelectionsSummaryUIModel>(lastSection()).at(0);
+    EXPECT_EQ(summary.betType, UICartBetType::combined);
+    EXPECT_EQ(summary.combinedTotalOdds, "5,40");
+}
+
+TEST_F(CartPresenterTest, Validation_CreatedSlipEmptiesTheSectionAndShowsTheCodesPage) {
+    addThree();
+    m_stack.presenter->reloadCarts(true);
+    m_stack.presenter->validate(UICartBetType::combined);
+    EXPECT_EQ(m_routes.codesPages, 0) << "waits for the main queue";
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(kinds(lastSection()), std::vector<std::size_t>{kEmpty});
+    EXPECT_EQ(m_routes.codesPages, 1);
+    EXPECT_EQ(m_stack.codesUseCase->getValidBetSlips().size(), 1u);
+    EXPECT_EQ(m_service->posts.size(), 1u);
+}
+
+TEST_F(CartPresenterTest, Validation_RefusedStaysOnTheCartWithTheErrorRowAndMarkedRows) {
+    addThree();
+    m_stack.serverDate->now = cartNow() + std::chrono::hours(3);  // the second bet has ended
+    m_stack.presenter->reloadCarts(true);
+    m_stack.presenter->validate(UICartBetType::single);
+    m_environment.queue->runUntilIdle();
+    const auto section = lastSection();
+    EXPECT_EQ(m_routes.codesPages, 0);
+    EXPECT_EQ(kinds(section), (std::vector<std::size_t>{kBetType, kNotice, kBet, kBet, kBet, kError, kSummary}));
+    EXPECT_EQ(rowsOf<CartErrorUIModel>(section).at(0).message, R::string::cart::myCartErrorsExpiredBets());
+    const auto bets = rowsOf<CartBetUIModel>(section);
+    EXPECT_EQ((std::vector<bool>{bets[0].isInError, bets[1].isInError, bets[2].isInError}),
+              (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(rowsOf<CartMySelectionsSummaryUIModel>(section).at(0).isValidateButtonEnabled);
+    EXPECT_FALSE(m_stack.tracking->errors.empty()) << "the shown error is tracked";
+}
+
+// Only the first error shows, and only exclusions, odds of bets and expired bets mark rows.
+TEST_F(CartPresenterTest, Errors_FirstOneShownAndOnlyBetErrorsMarkRows) {
+    m_stack.presenter->reloadCarts(true);
+    auto cart = CartDomainModel::makeEmpty();
+    cart.betList = {domainBet("A", 2.0), domainBet("B", 3.0)};
+    struct Case {
+        const char* name;
+        CartDomainError error;
+        std::string message;
+        std::vector<bool> marked;
+    };
+    for (const Case& c : {Case{"exclusion", CartDomainError::exclusion({"B"}), R::string::cart::myCartErrorsExclusion(), {false, true}},
+                          Case{"gain", CartDomainError::totalGain(20000, false),
+                               R::string::cart::myCartErrorsGainLimit("20 000\u00a0€"), {false, false}},
+                          Case{"bet odds", CartDomainError::betOdds({"A"}, 1.1, 1000), R::string::cart::myCartErrorsOddsLimit("1,10", "1 000"), {true, false}},
+                          Case{"max bets", CartDomainError::maxBetsNumber(30), R::string::cart::myCartErrorsMaxBetsNumber(30), {false, false}}}) {
+        SCOPED_TRACE(c.name);
+        cart.errorList = {c.error, CartDomainError::technical()};
+        const auto section = m_stack.presenter->makeMySelectionsSection(cart);
+        const auto errors = rowsOf<CartErrorUIModel>(section);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].message, c.message);
+        const auto bets = rowsOf<CartBetUIModel>(section);
+        EXPECT_EQ((std::vector<bool>{bets[0].isInError, bets[1].isInError}), c.marked);
+    }
+}
+
+TEST_F(CartPresenterTest, CombiBoostIncentive_ShownWithTheSelectionsAndPercentage) {
+    auto cart = CartDomainModel::makeEmpty();
+    cart.betList = {domainBet("A", 2.0), domainBet("B", 3.0)};
+    cart.boostIncentive = BoostIncentiveDomainModel{2, 10};
+    const auto incentive = rowsOf<CartCombiBoostIncentiveUIModel>(m_stack.presenter->makeMySelectionsSection(cart));
+    ASSERT_EQ(incentive.size(), 1u);
+    EXPECT_EQ(incentive[0].incentive,
+              R::string::cart::myCartBoostIncentive(R::string::deruv::myCartBoostIncentive(2), "10"));
+}
+
+TEST_F(CartPresenterTest, BoostedOddsSection_StruckOddsBoostTextAndOnlyExpiredBetsMark) {
+    BoostedOddsCartDomainModel cart;
+    BoostedOddsCartBetDomainModel bet;
+    bet.id = "B1";
+    bet.stake = 5;
+    bet.winnings = 12.5;
+    bet.sport = "Football";
+    bet.comp = "Ligue 1";
+    bet.oddsBefore = 2.0;
+    bet.odds = 2.5;
+    bet.bonusPer = 25;
+    bet.indexList = 4;
+    bet.marketTypeLabel = "Double chance";
+    bet.offerBonusList = {{1, "A - B", 1.5, 1, "A"}, {2, "C - D", 1.4, 2, "D"}};
+    bet.finTs = cartNow() + std::chrono::hours(5);
+    cart.betList = {bet};
+    cart.winnings = 12.5;
+    cart.errorList = {CartDomainError::exclusion({"B1"})};
+    m_stack.presenter->reloadCarts(true);
+    const auto section = m_stack.presenter->makeBoostedOddsSection(cart);
+    EXPECT_EQ(section.header, (CartSectionHeaderUIModel{std::nullopt, true, CartSectionType::boostedOdds}));
+    EXPECT_EQ(kinds(section), (std::vector<std::size_t>{kNotice, kBet, kError, kSummary}));
+    const auto row = rowsOf<CartBetUIModel>(section).at(0);
+    EXPECT_EQ(row.title.plain(), "Football - Ligue 1");
+    EXPECT_EQ(row.subtitle.plain(), "N°4 Double chance\u00a0: A, D");
+    EXPECT_TRUE(row.odds.runs.at(0).struckThrough);
+    EXPECT_EQ(row.boostedOddsPercentage->plain(), "+25% = 2,50");
+    EXPECT_EQ(row.earnings, euros(12.5));
+    EXPECT_FALSE(row.isInError) << "an exclusion does not mark a boosted bet";
+    const auto summary = rowsOf<CartMySelectionsSummaryUIModel>(section).at(0);
+    EXPECT_EQ(summary.betType, UICartBetType::boostedodds);
+    EXPECT_EQ(summary.totalStake, euros(5));
+
+    cart.errorList = {CartDomainError::expiredBets({"B1"})};
+    EXPECT_TRUE(rowsOf<CartBetUIModel>(m_stack.presenter->makeBoostedOddsSection(cart)).at(0).isInError);
+}
+
+TEST_F(CartPresenterTest, DeleteAndDeleteAll_PushTheSectionAndGoHomeAsksTheCoordinator) {
+    addThree();
+    m_stack.presenter->reloadCarts(true);
+    m_stack.presenter->deleteBet(betId(1), UICartBetType::single);
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(rowsOf<CartBetUIModel>(lastSection()).size(), 2u);
+    m_stack.presenter->deleteAllMySelections();
+    EXPECT_EQ(kinds(lastSection()), std::vector<std::size_t>{kEmpty});
+    EXPECT_EQ(m_stack.cartRepository->getCart(), nullptr);
+    m_stack.presenter->goToHome();
+    EXPECT_EQ(m_routes.homes, 1);
+}
+
+TEST(CartUIModels, IdentityAndContentEquality) {
+    CartBetUIModel bet;
+    bet.id = "A";
+    CartBetUIModel okOff = bet;
+    okOff.isOkButtonEnabled = false;
+    EXPECT_EQ(differenceIdentifier(CartRowUIModel{bet}), differenceIdentifier(CartRowUIModel{okOff}));
+    EXPECT_FALSE(bet.isContentEqual(okOff));
+
+    const CartSectionHeaderUIModel untitled{std::nullopt, true, CartSectionType::boostedOdds};
+    EXPECT_TRUE(untitled.isContentEqual(CartSectionHeaderUIModel{std::nullopt, true, CartSectionType::boostedOdds}));
+    EXPECT_FALSE(untitled.isContentEqual(CartSectionHeaderUIModel{"1 sélection", true, CartSectionType::boostedOdds}));
+
+    // One identity per kind, so an error row whose text changes is reloaded in place.
+    EXPECT_EQ(differenceIdentifier(CartRowUIModel{CartErrorUIModel{"a"}}),
+              differenceIdentifier(CartRowUIModel{CartErrorUIModel{"b"}}));
+    EXPECT_NE(differenceIdentifier(CartRowUIModel{CartEmptySectionUIModel{CartSectionType::oddsBetting}}),
+              differenceIdentifier(CartRowUIModel{CartNoticeUIModel{"oddsBetting"}}));
+}
+
+}  // namespace
+}  // namespace quorva::test

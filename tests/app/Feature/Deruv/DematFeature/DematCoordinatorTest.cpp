@@ -1,0 +1,70 @@
+#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
+
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+class RecordingContainer final : public DematContainerProtocol {
+public:
+    void selectPage(DematPageIndex page) override { pages.push_back(page); }
+    std::vector<DematPageIndex> pages;
+};
+
+class DematCoordinatorTest : public ::testing::Test {
+protected:
+    DematCoordinatorTest() {
+        coordinator.setContainer(container);
+        for (std::int64_t market : {11, 21, 31}) stack.offer->addSelection(market, market, 1, 2.0);
+    }
+    std::vector<std::int64_t> cartMarkets() {
+        std::vector<std::int64_t> markets;
+        if (const auto cart = stack.cartRepository->getCart()) {
+            for (const auto& bet : cart->betList) markets.push_back(bet.market.marketId);
+        }
+        return markets;
+    }
+
+    RealmTestEnvironment environment;
+    CartScreenStack stack{std::make_shared<FakeServiceCartRemoteDataSource>(), environment.queue};
+    std::shared_ptr<RecordingContainer> container = std::make_shared<RecordingContainer>();
+    DematCoordinator coordinator{{stack.cartUseCase, stack.cartStore, {}}};
+};
+
+TEST_F(DematCoordinatorTest, Prefill_ReplacesTheCartAndAddsAnOutcomeNamedTwiceOnce) {
+    ASSERT_TRUE(stack.add(31));
+    struct Case {
+        const char* name;
+        DematPrefillModel prefill;
+        std::vector<std::int64_t> markets;
+        BetListType type;
+    };
+    const OddsBettingBetIdentifiers a{11, 1}, b{21, 1};
+    for (const Case& c : {Case{"single", DematPrefill::Single{{a, b}}, {11, 21}, BetListType::single},
+                          Case{"twice", DematPrefill::Combined{{a, b, a}}, {11, 21}, BetListType::combined},
+                          Case{"combined of one stays single", DematPrefill::Combined{{b, b}}, {21}, BetListType::single}}) {
+        SCOPED_TRACE(c.name);
+        container->pages.clear();
+        coordinator.navigate(DematDestination::MyCart{c.prefill});
+        EXPECT_EQ(cartMarkets(), c.markets);
+        stack.cartRepository->setCachedCart(nullptr);
+        EXPECT_EQ(stack.cartUseCase->getCartDomainModel(*stack.cartRepository->getCart()).betListType, c.type) << "stored";
+        EXPECT_EQ(container->pages, std::vector<DematPageIndex>{DematPageIndex::myCart});
+    }
+}
+
+TEST_F(DematCoordinatorTest, Destinations_SelectTheirPage) {
+    coordinator.navigate(DematDestination::MyQrCodes{});
+    coordinator.navigate(DematDestination::MyBets{});
+    coordinator.navigate(DematDestination::MyCart{});
+    coordinator.navigate(DematDestination::FirstQRCodeDetails{});
+    EXPECT_EQ(container->pages, (std::vector<DematPageIndex>{DematPageIndex::myQrCodes, DematPageIndex::myBets,
+                                                             DematPageIndex::myCart, DematPageIndex::myQrCodes}));
+}
+
+}  // namespace
+}  // namespace quorva::test
