@@ -2,6 +2,7 @@
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/CheckMaintenanceDataSource.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"

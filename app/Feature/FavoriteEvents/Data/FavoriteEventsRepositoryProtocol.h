@@ -2,6 +2,7 @@
 
 #include "app/Data/Source/Store/NotificationTokenProtocol.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventDataModel.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,7 @@
 namespace quorva {
 
 // The player's favourite events, kept only in the object store. Each write is one transaction.
-class FavoriteEventsRepositoryProtocol {
+class FavoriteEventsRepositoryProtocol : public FavoriteMarketTypeSelectionProtocol {
 public:
     virtual ~FavoriteEventsRepositoryProtocol() = default;
 
@@ -36,10 +37,8 @@ public:
     virtual std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
         std::function<void(std::int64_t count)> changeHandler) = 0;
 
-    // The favourites screen's market-type filter; memory only, so it lasts as long as the
-    // process's one repository.
-    virtual std::optional<std::int64_t> selectedMarketTypeId() const = 0;
-    virtual void setSelectedMarketTypeId(std::optional<std::int64_t> marketTypeId) = 0;
+    // The market-type choice (selectedMarketTypeId) is memory only, so it lasts as long as
+    // the process's one repository.
 };
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include "app/Data/Source/Store/NotificationTokenProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventDomainModel.h"
 #include "app/Feature/OddsBettingOffer/Domain/SportsOfferDomainModels.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteEventsUpdaterProtocol.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +16,7 @@ namespace quorva {
 
 // The favourite events against the offer, for the list screens, the favourites screen and the
 // offer refresh.
-class FavoriteEventsUseCaseProtocol {
+class FavoriteEventsUseCaseProtocol : public FavoriteEventsUpdaterProtocol {
 public:
     virtual ~FavoriteEventsUseCaseProtocol() = default;
 
@@ -29,9 +30,6 @@ public:
     // The number of favourites at once, then after each change; nullptr without store.
     virtual std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
         std::function<void(std::int64_t count)> changeHandler) = 0;
-    // Drops the favourites whose events left the offer and refreshes the others. A failed
-    // offer read removes nothing.
-    virtual void updateFavoriteEvents() = 0;
     // The market types among the markets of the running favourite events; empty on a failed read.
     virtual std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/SplashScreen/Domain/CleanValidatedBetSlipUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/FavoriteEventsRepositoryProtocol.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
 #include "app/Feature/SplashScreen/Domain/TombraSportsDraftRepositoryProtocol.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ public:
 class CleanObsoleteDataUseCase final : public CleanObsoleteDataUseCaseProtocol {
 public:
     CleanObsoleteDataUseCase(std::shared_ptr<TombraSportsDraftRepositoryProtocol> tombraSportsDraftRepository,
-                             std::shared_ptr<FavoriteEventsRepositoryProtocol> favoriteEventsRepository,
+                             std::shared_ptr<FavoriteMarketTypeSelectionProtocol> favoriteEventsRepository,
                              std::shared_ptr<CleanValidatedBetSlipUseCaseProtocol> cleanValidatedBetSlipUseCase)
         : m_tombraSportsDraftRepository(std::move(tombraSportsDraftRepository)),
           m_favoriteEventsRepository(std::move(favoriteEventsRepository)),
@@ -33,7 +33,7 @@ public:
 
 private:
     std::shared_ptr<TombraSportsDraftRepositoryProtocol> m_tombraSportsDraftRepository;
-    std::shared_ptr<FavoriteEventsRepositoryProtocol> m_favoriteEventsRepository;
+    std::shared_ptr<FavoriteMarketTypeSelectionProtocol> m_favoriteEventsRepository;
     std::shared_ptr<CleanValidatedBetSlipUseCaseProtocol> m_cleanValidatedBetSlipUseCase;
 };
 

@@ -22,7 +22,7 @@ FetchOfferUseCase::FetchOfferUseCase(std::shared_ptr<FetchDBRepositoryProtocol> 
                                      std::shared_ptr<UpdateCartUseCaseProtocol> updateCartUseCase,
                                      std::shared_ptr<BoostedOddsRepositoryProtocol> boostedOddsRepository,
                                      std::shared_ptr<InfoRepositoryProtocol> infoRepository,
-                                     std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase,
+                                     std::shared_ptr<FavoriteEventsUpdaterProtocol> favoriteEventsUseCase,
                                      std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
                                      double defaultRefreshMinutes)
     : m_fetchDBRepository(std::move(fetchDBRepository)),

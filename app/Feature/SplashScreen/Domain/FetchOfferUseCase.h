@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Data/Source/Sqlite/InfoRepositoryProtocol.h"
-#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteEventsUpdaterProtocol.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Feature/SplashScreen/Domain/BoostedOddsRepositoryProtocol.h"
@@ -57,7 +57,7 @@ public:
                       std::shared_ptr<UpdateCartUseCaseProtocol> updateCartUseCase,
                       std::shared_ptr<BoostedOddsRepositoryProtocol> boostedOddsRepository,
                       std::shared_ptr<InfoRepositoryProtocol> infoRepository,
-                      std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase,
+                      std::shared_ptr<FavoriteEventsUpdaterProtocol> favoriteEventsUseCase,
                       std::shared_ptr<platform::DispatchQueueProtocol> mainQueue, double defaultRefreshMinutes = 5);
 
     void fetchOffer(std::function<void(FetchOfferResult)> completion) override;
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<UpdateCartUseCaseProtocol> m_updateCartUseCase;
     std::shared_ptr<BoostedOddsRepositoryProtocol> m_boostedOddsRepository;
     std::shared_ptr<InfoRepositoryProtocol> m_infoRepository;
-    std::shared_ptr<FavoriteEventsUseCaseProtocol> m_favoriteEventsUseCase;
+    std::shared_ptr<FavoriteEventsUpdaterProtocol> m_favoriteEventsUseCase;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     std::shared_ptr<platform::DispatchWorkItem> m_pendingFetch;
     std::optional<platform::Date> m_lastFetchDate;

@@ -2,7 +2,7 @@
 
 #include "app/Feature/SplashScreen/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/CleanValidatedBetSlipUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/FavoriteEventsRepositoryProtocol.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchPromoPageUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/TombraSportsDraftRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/WidgetReloadUseCaseProtocol.h"
@@ -18,7 +18,7 @@ class QuietStartupServices final : public AdvertsUseCaseProtocol,
                                    public WidgetReloadUseCaseProtocol,
                                    public WidgetTrackingUseCaseProtocol,
                                    public TombraSportsDraftRepositoryProtocol,
-                                   public FavoriteEventsRepositoryProtocol,
+                                   public FavoriteMarketTypeSelectionProtocol,
                                    public CleanValidatedBetSlipUseCaseProtocol {
 public:
     std::shared_ptr<Cancellable> fetchAdverts(const std::string&, std::function<void()> completion) override {

@@ -18,7 +18,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppRatingRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanObsoleteDataUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeSelectionProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUpdaterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchPromoPageUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/QuietStartupServices.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClient.cpp

@@ -133,8 +133,8 @@ CartBetUIModel CartPresenter::makeBoostedOddsBetUIModel(const BoostedOddsCartBet
     model.type = UICartBetType::boostedodds;
     model.id = bet.id;
     model.stake = bet.stake;
-    const std::string sport = bet.sport.value_or("");
-    const std::string comp = bet.comp.value_or("");
+    const std::string& sport = bet.sport;
+    const std::string& comp = bet.comp;
     model.title = CartStyledText{{{sport.empty() ? comp : sport + " - " + comp, titleStyle(isInError)}}};
     std::string outcomes;
     for (const auto& line : bet.offerBonusList) outcomes += (outcomes.empty() ? "" : ", ") + line.pronostic;

@@ -69,7 +69,8 @@ BoostedOddsCartDomainModel boostedCart() {
     b.comp = "Ligue 1";
     b.indexList = 412;
     b.marketTypeLabel = "Vainqueur et buteur";
-    b.offerBonusList = {{1, "PSG - Marseille", 1.6, 1, "PSG"}, {1, "PSG - Marseille", 1.9, 2, "Mbappé"}};
+    b.offerBonusList = {{.marketId = 1, .cote = 1.6, .match = "PSG - Marseille", .pronostic = "PSG", .sortOrder = 1},
+                        {.marketId = 1, .cote = 1.9, .match = "PSG - Marseille", .pronostic = "Mbappé", .sortOrder = 2}};
     cart.betList = {b};
     cart.winnings = 45.0;
     return cart;

@@ -22,7 +22,7 @@ using test::FakeFetchDBRepository;
 // are logged there too).
 class FollowUps final : public UpdateCartUseCaseProtocol,
                         public BoostedOddsRepositoryProtocol,
-                        public FavoriteEventsUseCaseProtocol {
+                        public FavoriteEventsUpdaterProtocol {
 public:
     void updateCart() override { log.push_back("updateCart"); }
     void updateBoostedOddsCart() override { log.push_back("updateBoostedOddsCart"); }
@@ -31,13 +31,6 @@ public:
     std::optional<BoostedOddsOfferDataModel> getBoostedOdds(std::int64_t) override { return std::nullopt; }
     std::vector<EventSportDataModel> getBoostedOddsSports() override { return {}; }
     void updateFavoriteEvents() override { log.push_back("updateFavoriteEvents"); }
-    std::vector<FavoriteEventDomainModel> readFavoriteEvents() override { return {}; }
-    std::set<std::int64_t> favoriteEventIds() override { return {}; }
-    std::vector<EventDataModel> getFavoriteOfferEvents() override { return {}; }
-    std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(std::function<void(std::int64_t)>) override {
-        return nullptr;
-    }
-    std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override { return {}; }
 
     std::vector<std::string> log;
 };

@@ -258,7 +258,8 @@ TEST_F(CartPresenterTest, BoostedOddsSection_StruckOddsBoostTextAndOnlyExpiredBe
     bet.bonusPer = 25;
     bet.indexList = 4;
     bet.marketTypeLabel = "Double chance";
-    bet.offerBonusList = {{1, "A - B", 1.5, 1, "A"}, {2, "C - D", 1.4, 2, "D"}};
+    bet.offerBonusList = {{.marketId = 1, .cote = 1.5, .match = "A - B", .pronostic = "A", .sortOrder = 1},
+                          {.marketId = 2, .cote = 1.4, .match = "C - D", .pronostic = "D", .sortOrder = 2}};
     bet.finTs = cartNow() + std::chrono::hours(5);
     cart.betList = {bet};
     cart.winnings = 12.5;

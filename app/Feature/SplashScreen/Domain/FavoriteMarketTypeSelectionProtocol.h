@@ -5,10 +5,10 @@
 
 namespace quorva {
 
-// The favourite-events state the start-up clean-up resets.
-class FavoriteEventsRepositoryProtocol {
+// The favourites screen's market-type choice, which the start-up clean-up resets.
+class FavoriteMarketTypeSelectionProtocol {
 public:
-    virtual ~FavoriteEventsRepositoryProtocol() = default;
+    virtual ~FavoriteMarketTypeSelectionProtocol() = default;
     virtual std::optional<std::int64_t> selectedMarketTypeId() const = 0;
     virtual void setSelectedMarketTypeId(std::optional<std::int64_t> marketTypeId) = 0;
 };
