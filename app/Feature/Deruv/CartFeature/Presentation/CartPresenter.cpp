@@ -92,7 +92,7 @@ std::optional<CartNoticeUIModel> CartPresenter::validateBeforeNotice(std::option
     if (!date) return std::nullopt;
     const ZNTDesignSystem::DateFormatter formatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
                                                    m_dependencies.timeZoneId);
-    return CartNoticeUIModel{R::string::cart::myCartValidateBefore() + formatter.string(*date)};
+    return CartNoticeUIModel{R::string::cart::myCartValidateBefore() + " " + formatter.string(*date)};
 }
 
 CartBetUIModel CartPresenter::makeBetUIModel(const CartBetDomainModel& bet, const CartDomainModel& cart,
