@@ -12,6 +12,9 @@
 #include "app/Feature/SplashScreen/Data/ServerDateDataSource.h"
 #include "app/Feature/SplashScreen/Domain/CheckMaintenanceUseCase.h"
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
+#include "app/Feature/SplashScreen/Domain/CleanObsoleteDataUseCase.h"
+#include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsDraftRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
@@ -67,16 +70,16 @@ void SplashScreenDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerSingleton<FetchResultUseCaseProtocol>([&env] {
         auto repository = databaseRepository<FetchResultRemoteDataSource, FetchResultLocalDataSource>(env);
-        // The bet results update belongs to the my-bets feature, not built yet.
         return std::make_shared<FetchResultUseCase>(repository, require<ConfigurationUseCaseProtocol>(),
-                                                    require<ServerDateRepositoryProtocol>(), nullptr, env.mainQueue, 10, 5);
+                                                    require<ServerDateRepositoryProtocol>(),
+                                                    require<UpdateMyBetsUseCaseProtocol>(), env.mainQueue, 10, 5);
     });
     ServiceLocator::registerSingleton<FetchOfferUseCaseProtocol>([&env] {
         auto repository = databaseRepository<FetchOfferRemoteDataSource, FetchOfferLocalDataSource>(env);
-        // The boosted odds' refresh belongs to their feature, not built yet.
         return std::make_shared<FetchOfferUseCase>(repository, require<ConfigurationUseCaseProtocol>(),
                                                    require<ServerDateRepositoryProtocol>(),
-                                                   require<UpdateCartUseCaseProtocol>(), nullptr,
+                                                   require<UpdateCartUseCaseProtocol>(),
+                                                   require<BoostedOddsRepositoryProtocol>(),
                                                    require<InfoRepositoryProtocol>(),
                                                    require<FavoriteEventsUseCaseProtocol>(), env.mainQueue, 5);
     });
@@ -93,8 +96,18 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<CheckMaintenanceDataSourceProtocol>([&env] {
         return std::make_shared<CheckMaintenanceDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
     });
+    ServiceLocator::registerTransient<CleanObsoleteDataUseCaseProtocol>([] {
+        // The favourites' market-type selection has no store yet.
+        return std::make_shared<CleanObsoleteDataUseCase>(require<TombraSportsDraftRepositoryProtocol>(),
+                                                          std::make_shared<QuietStartupServices>(),
+                                                          require<CleanValidatedBetSlipUseCaseProtocol>());
+    });
     ServiceLocator::registerSingleton<ServerDateRepositoryProtocol>(
         [&env] { return std::make_shared<ServerDateRepository>(require<ServerDateDataSourceProtocol>(), env.clock); });
+    // The same repository, as the stores that shift their "now" by the server's time see it.
+    ServiceLocator::registerTransient<ServerCorrectedTimeProtocol>([]() -> std::shared_ptr<ServerCorrectedTimeProtocol> {
+        return std::dynamic_pointer_cast<ServerDateRepository>(require<ServerDateRepositoryProtocol>());
+    });
     ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([&env] {
         return std::make_shared<ServerDateDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
     });
