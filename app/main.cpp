@@ -4,11 +4,10 @@
 #include "app/Data/Source/Store/RealmConfiguration.h"
 #include "app/Data/Source/Store/RealmDB.h"
 #include "app/DependencyInjection/CompositionRoot.h"
-#include "app/DependencyInjection/StartupStandIn.h"
 #include "app/Navigation/DeepLinkInbox.h"
 #include "app/Navigation/DesktopNavigation.h"
+#include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/LinkHandOff.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Images/ImageDiskCache.h"
@@ -90,23 +89,6 @@ private:
     bool m_done = false;
 };
 
-// Until the splash screen's own checks join the app, its stand-in runs the downloads and
-// hands over to home when the offer download ends.
-void registerStartupScreen(quorva::DesktopNavigation& navigation) {
-    using namespace quorva;
-    navigation.screens().registerBuilder(
-        AppScreen::Kind::splash, [weak = std::weak_ptr<AppCoordinator>(navigation.coordinator())](const AppScreen& screen) {
-            auto splash = std::make_shared<NotBuiltViewController>(screen.name());
-            auto startup = std::make_shared<StartupStandIn>(ServiceLocator::require<ServerDateUseCaseProtocol>(),
-                                                            ServiceLocator::require<FetchOfferUseCaseProtocol>(),
-                                                            ServiceLocator::require<FetchResultUseCaseProtocol>());
-            startup->run([weak] {
-                if (const auto coordinator = weak.lock()) coordinator->navigate(AppDestination::Home{});
-            });
-            return std::shared_ptr<platform::ui::ViewController>(splash);
-        });
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -151,8 +133,13 @@ int main(int argc, char* argv[]) {
     quorva::AppEnvironment environment =
         quorva::AppEnvironment::make(mainQueue, quorva::AppEnvironment::processSources(),
                                      [&](quorva::AppCoordinator::Dependencies dependencies) {
-                                         navigation = std::make_unique<quorva::DesktopNavigation>(window, std::move(dependencies));
-                                         registerStartupScreen(*navigation);
+                                         quorva::ZNTTabBarPresenter::Dependencies tabBar;
+                                         tabBar.obsolescenceUseCase = quorva::ServiceLocator::require<quorva::ObsolescenceUseCaseProtocol>();
+                                         navigation = std::make_unique<quorva::DesktopNavigation>(window, std::move(dependencies),
+                                                                                                  std::move(tabBar));
+                                         // Called once the modules have registered, when the launch resolves the coordinator.
+                                         quorva::registerFeatureScreens(navigation->screens(), environment,
+                                                                        navigation->coordinator());
                                          return navigation->coordinator();
                                      });
     platform::RemoteConfig::setShared(environment.remoteConfig);

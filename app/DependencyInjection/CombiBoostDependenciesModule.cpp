@@ -1,8 +1,21 @@
 #include "app/DependencyInjection/CombiBoostDependenciesModule.h"
 
+#include "app/Feature/CombiBoost/Data/CombiBoostDataSource.h"
+#include "app/Feature/CombiBoost/Data/CombiBoostRepository.h"
+#include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCase.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
 namespace quorva {
 
-// Its feature is not built yet: nothing to register.
-void CombiBoostDependenciesModule::registerDependencies() {}
+void CombiBoostDependenciesModule::registerDependencies() {
+    const AppEnvironment& env = m_environment;
+    ServiceLocator::registerTransient<CombiBoostRepositoryProtocol>(
+        [&env] { return std::make_shared<CombiBoostRepository>(std::make_shared<CombiBoostDataSource>(*env.databases)); });
+    ServiceLocator::registerTransient<CombiBoostGridUseCaseProtocol>([] {
+        return std::make_shared<CombiBoostGridUseCase>(ServiceLocator::require<CombiBoostRepositoryProtocol>(),
+                                                       ServiceLocator::require<ConfigurationUseCaseProtocol>());
+    });
+}
 
 }  // namespace quorva

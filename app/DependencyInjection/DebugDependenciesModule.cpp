@@ -1,8 +1,12 @@
 #include "app/DependencyInjection/DebugDependenciesModule.h"
 
+#include "app/Feature/Debug/Domain/DebugUseCase.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
 namespace quorva {
 
-// Its feature is not built yet: nothing to register.
-void DebugDependenciesModule::registerDependencies() {}
+void DebugDependenciesModule::registerDependencies() {
+    ServiceLocator::registerTransient<DebugUseCaseProtocol>([] { return std::make_shared<DebugUseCase>(); });
+}
 
 }  // namespace quorva

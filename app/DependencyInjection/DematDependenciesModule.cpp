@@ -1,6 +1,8 @@
 #include "app/DependencyInjection/DematDependenciesModule.h"
 
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
@@ -20,8 +22,16 @@ void DematDependenciesModule::registerDependencies() {
                                                 std::make_shared<SqliteOfferDBDataSource>(*env.databases),
                                                 std::make_shared<BoostedOddsCartDbDataSource>(*env.databases));
     });
-    ServiceLocator::registerTransient<UpdateCartUseCaseProtocol>(
-        [] { return std::make_shared<UpdateCartUseCase>(ServiceLocator::require<CartRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<BoostedOddsCartRealmDataSourceProtocol>(
+        [] { return std::make_shared<BoostedOddsCartRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()); });
+    ServiceLocator::registerSingleton<BoostedOddsCartRepositoryProtocol>([&env] {
+        return std::make_shared<BoostedOddsCartRepository>(ServiceLocator::require<BoostedOddsCartRealmDataSourceProtocol>(),
+                                                           std::make_shared<BoostedOddsCartDbDataSource>(*env.databases));
+    });
+    ServiceLocator::registerTransient<UpdateCartUseCaseProtocol>([] {
+        return std::make_shared<UpdateCartUseCase>(ServiceLocator::require<CartRepositoryProtocol>(),
+                                                   ServiceLocator::require<BoostedOddsCartRepositoryProtocol>());
+    });
 }
 
 }  // namespace quorva

@@ -1,8 +1,20 @@
 #include "app/DependencyInjection/ObsolescenceDependenciesModule.h"
 
+#include "app/Utils/Configuration/ConfigurationUseCase.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Utils/Obsolescence/ObsolescenceRepository.h"
+#include "app/Utils/Obsolescence/ObsolescenceUseCase.h"
+
 namespace quorva {
 
-// Its feature is not built yet: nothing to register.
-void ObsolescenceDependenciesModule::registerDependencies() {}
+void ObsolescenceDependenciesModule::registerDependencies() {
+    const AppEnvironment& env = m_environment;
+    ServiceLocator::registerTransient<ObsolescenceUseCaseProtocol>([&env] {
+        return std::make_shared<ObsolescenceUseCase>(
+            ServiceLocator::require<ConfigurationUseCaseProtocol>(),
+            std::make_shared<ObsolescenceRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()),
+            env.systemVersion);
+    });
+}
 
 }  // namespace quorva

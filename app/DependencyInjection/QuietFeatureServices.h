@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsInitializerUseCaseProtocol.h"
 #include "app/Feature/Menu/Domain/DarkModeUseCaseProtocol.h"
 #include "app/Feature/Onboarding/Domain/OnboardingUseCaseProtocol.h"
@@ -12,21 +11,14 @@
 namespace quorva {
 
 // The least the running app needs of features not built yet: no onboarding pages, the
-// system's appearance, no live match information, no live-score set-up, no widget links.
+// system's appearance, no live-score set-up, no widget links.
 // Each feature's module replaces its part when the feature lands.
 class QuietFeatureServices final : public OnboardingUseCaseProtocol,
-                                   public MyBetsUseCaseProtocol,
                                    public DarkModeUseCaseProtocol,
                                    public LiveNotificationsInitializerUseCaseProtocol,
                                    public WidgetTrackingUseCaseProtocol {
 public:
     std::vector<std::string> getLivescorePages() const override { return {}; }
-    platform::Publisher<std::vector<BaseValidatedBetSlipDomainModel>> getValidatedBetSlips() override {
-        return platform::Publisher<std::vector<BaseValidatedBetSlipDomainModel>>::just({});
-    }
-    void deleteBetSlip(const BetSlipType&, const std::string&) override {}
-    void disableNewBetIndicator() override {}
-    bool isMatchInformationAvailable(std::int64_t) const override { return false; }
     std::int64_t rawMode() const override { return 0; }
     platform::Cancellable observeRawMode(std::function<void(std::int64_t)>) override { return {}; }
     void setup(OptinState) override {}

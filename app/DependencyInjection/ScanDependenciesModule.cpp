@@ -1,13 +1,111 @@
 #include "app/DependencyInjection/ScanDependenciesModule.h"
 
-#include "app/DependencyInjection/QuietFeatureServices.h"
+#include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
+#include "app/Data/Source/Livescore/LivescoreRepository.h"
+#include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/MyBetsResultRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/Sqlite/MyBetsResultSqliteDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/CleanValidatedBetSlipUseCase.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCase.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/UpdateMyBetsUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
+#include "app/Feature/Tracking/Service/BatchPushTagCollection.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+#include "app/Utils/Configuration/FirebaseRemoteConfigRepositoryProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "platform/realtimedb/RealtimeDatabaseClient.h"
 
 namespace quorva {
 
+namespace {
+
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
+std::shared_ptr<ValidatedBetSlipRealmDataSource> validatedBetSlipRealmDataSource() {
+    return std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>());
+}
+
+// The pool-game grids of the offer, as the my-bets list joins them with its slips.
+class TombraSportsGrids final : public MyBetsTombraSportsGridRepositoryProtocol {
+public:
+    explicit TombraSportsGrids(std::shared_ptr<TombraSportsRepositoryProtocol> repository)
+        : m_repository(std::move(repository)) {}
+    std::optional<TombraSportsGridDataModel> getGrid(std::int64_t numtirInterne) override {
+        return m_repository->getGrid(numtirInterne);
+    }
+
+private:
+    std::shared_ptr<TombraSportsRepositoryProtocol> m_repository;
+};
+
+std::shared_ptr<MyBetsTombraSportsGridRepositoryProtocol> tombraSportsGrids() {
+    return std::make_shared<TombraSportsGrids>(require<TombraSportsRepositoryProtocol>());
+}
+
+// Forgets the live-score tags only the deleted slips needed. Without the push vendor (no
+// consent) there is nowhere to forget them.
+void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) {
+    const auto batch = require<TrackingServiceProtocol>()->batch();
+    if (!batch) return;
+    LiveNotificationsEventsUseCase(std::make_shared<BatchPushTagCollection>(batch), validatedBetSlipRealmDataSource())
+        .removeOptinEvents(validatedBetSlipIds);
+}
+
+}  // namespace
+
 void ScanDependenciesModule::registerDependencies() {
-    const auto quiet = std::make_shared<QuietFeatureServices>();
-    ServiceLocator::registerTransient<MyBetsUseCaseProtocol>([quiet] { return quiet; });
+    const AppEnvironment& env = m_environment;
+    ServiceLocator::registerSingleton<ValidatedBetSlipRepositoryProtocol>([] {
+        return std::make_shared<ValidatedBetSlipRepository>(validatedBetSlipRealmDataSource(),
+                                                            &TombraSportsValidatedBetSlipDomainMapping::mapToData);
+    });
+    ServiceLocator::registerSingleton<MyBetsResultRepositoryProtocol>([&env] {
+        return std::make_shared<MyBetsResultRepository>(std::make_shared<MyBetsResultSqliteDataSource>(*env.databases));
+    });
+    ServiceLocator::registerTransient<UpdateMyBetsUseCaseProtocol>([] {
+        return std::make_shared<UpdateMyBetsUseCase>(require<MyBetsResultRepositoryProtocol>(),
+                                                     require<ValidatedBetSlipRepositoryProtocol>(), tombraSportsGrids(),
+                                                     require<ServerDateRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<CleanValidatedBetSlipUseCaseProtocol>([] {
+        return std::make_shared<CleanValidatedBetSlipUseCase>(require<ValidatedBetSlipRepositoryProtocol>(),
+                                                              require<ConfigurationUseCaseProtocol>(),
+                                                              require<ServerDateRepositoryProtocol>(), &removeOptinEvents);
+    });
+    ServiceLocator::registerTransient<NewBetIndicatorRepositoryProtocol>([] {
+        return std::make_shared<NewBetIndicatorRepository>(
+            std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()));
+    });
+    // One live-score stream for the whole app.
+    ServiceLocator::registerSingleton<LivescoreRepositoryProtocol>([&env] {
+        auto client = std::make_shared<platform::RealtimeDatabaseClient>(
+            env.transport, env.mainQueue, require<ConfigurationUseCaseProtocol>()->livescoreDatabaseUrl().absoluteString());
+        return std::make_shared<LivescoreRepository>(std::make_shared<LivescoreFirebaseDataSource>(client));
+    });
+    ServiceLocator::registerTransient<MyBetsUseCaseProtocol>([] {
+        MyBetsUseCase::Dependencies dependencies;
+        dependencies.validatedBetSlipRepository = require<ValidatedBetSlipRepositoryProtocol>();
+        dependencies.newBetIndicatorRepository = require<NewBetIndicatorRepositoryProtocol>();
+        dependencies.tombraSportsRepository = tombraSportsGrids();
+        dependencies.livescoreRepository = require<LivescoreRepositoryProtocol>();
+        dependencies.isLivescoreOddsBettingEnabled = [remote = require<FirebaseRemoteConfigRepositoryProtocol>()] {
+            return remote->boolean("livescore_isOddsBettingEnabled");
+        };
+        dependencies.removeOptinEvents = &removeOptinEvents;
+        dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
+        dependencies.joinGrid = &TombraSportsValidatedBetSlipDomainMapping::map;
+        return MyBetsUseCase::make(std::move(dependencies));
+    });
 }
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/CheckMaintenanceDataSource.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
@@ -13,6 +14,8 @@
 #include "app/Feature/SplashScreen/Data/ServerDateDataSource.h"
 #include "app/Feature/SplashScreen/Domain/CheckMaintenanceUseCase.h"
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
+#include "app/Feature/SplashScreen/Domain/CleanObsoleteDataUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsDraftRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
@@ -68,16 +71,16 @@ void SplashScreenDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerSingleton<FetchResultUseCaseProtocol>([&env] {
         auto repository = databaseRepository<FetchResultRemoteDataSource, FetchResultLocalDataSource>(env);
-        // The bet results update belongs to the my-bets feature, not built yet.
         return std::make_shared<FetchResultUseCase>(repository, require<ConfigurationUseCaseProtocol>(),
-                                                    require<ServerDateRepositoryProtocol>(), nullptr, env.mainQueue, 10, 5);
+                                                    require<ServerDateRepositoryProtocol>(),
+                                                    require<UpdateMyBetsUseCaseProtocol>(), env.mainQueue, 10, 5);
     });
     ServiceLocator::registerSingleton<FetchOfferUseCaseProtocol>([&env] {
         auto repository = databaseRepository<FetchOfferRemoteDataSource, FetchOfferLocalDataSource>(env);
-        // The boosted odds' refresh belongs to their feature, not built yet.
         return std::make_shared<FetchOfferUseCase>(repository, require<ConfigurationUseCaseProtocol>(),
                                                    require<ServerDateRepositoryProtocol>(),
-                                                   require<UpdateCartUseCaseProtocol>(), nullptr,
+                                                   require<UpdateCartUseCaseProtocol>(),
+                                                   require<BoostedOddsRepositoryProtocol>(),
                                                    require<InfoRepositoryProtocol>(),
                                                    require<FavoriteEventsUseCaseProtocol>(), env.mainQueue, 5);
     });
@@ -94,8 +97,17 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<CheckMaintenanceDataSourceProtocol>([&env] {
         return std::make_shared<CheckMaintenanceDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
     });
+    ServiceLocator::registerTransient<CleanObsoleteDataUseCaseProtocol>([] {
+        return std::make_shared<CleanObsoleteDataUseCase>(require<TombraSportsDraftRepositoryProtocol>(),
+                                                          require<FavoriteEventsRepositoryProtocol>(),
+                                                          require<CleanValidatedBetSlipUseCaseProtocol>());
+    });
     ServiceLocator::registerSingleton<ServerDateRepositoryProtocol>(
         [&env] { return std::make_shared<ServerDateRepository>(require<ServerDateDataSourceProtocol>(), env.clock); });
+    // The same repository, as the stores that shift their "now" by the server's time see it.
+    ServiceLocator::registerTransient<ServerCorrectedTimeProtocol>([]() -> std::shared_ptr<ServerCorrectedTimeProtocol> {
+        return std::dynamic_pointer_cast<ServerDateRepository>(require<ServerDateRepositoryProtocol>());
+    });
     ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([&env] {
         return std::make_shared<ServerDateDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
     });

@@ -63,8 +63,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SettingsDependenciesModule.h
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenDependenciesModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenDependenciesModule.h
-  ${CMAKE_CURRENT_LIST_DIR}/StartupStandIn.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StartupStandIn.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsDependenciesModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsDependenciesModule.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDependenciesModule.cpp

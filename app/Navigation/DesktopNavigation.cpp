@@ -58,15 +58,17 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
-    // The splash's checks are not built: its stand-in hands over to home once shown, as the
-    // splash does when its checks end.
-    m_screens->registerBuilder(AppScreen::Kind::splash, [weak = std::weak_ptr<AppCoordinator>(m_coordinator)](const AppScreen& screen) {
-        auto splash = std::make_shared<NotBuiltViewController>(screen.name());
-        QTimer::singleShot(0, splash.get(), [weak] {
+    // Until the app registers the real screens, the splash and the onboarding stand-ins hand
+    // over to home once shown, as those screens do when they end.
+    const auto handsOverToHome = [weak = std::weak_ptr<AppCoordinator>(m_coordinator)](const AppScreen& screen) {
+        auto standIn = std::make_shared<NotBuiltViewController>(screen.name());
+        QTimer::singleShot(0, standIn.get(), [weak] {
             if (const auto coordinator = weak.lock()) coordinator->navigate(AppDestination::Home{});
         });
-        return std::shared_ptr<platform::ui::ViewController>(splash);
-    });
+        return std::shared_ptr<platform::ui::ViewController>(standIn);
+    };
+    m_screens->registerBuilder(AppScreen::Kind::splash, handsOverToHome);
+    m_screens->registerBuilder(AppScreen::Kind::onboarding, handsOverToHome);
 }
 
 }  // namespace quorva

@@ -12,7 +12,7 @@ namespace quorva {
 
 // The navigation of the running program: the app coordinator on the platform window, with
 // the app's tab bar and its presenter, the shared stand-in screens and the stand-in child coordinators of
-// the features not built yet. The splash stand-in hands over to home at once.
+// the features not built yet. The splash and onboarding stand-ins hand over to home at once.
 class DesktopNavigation {
 public:
     // `dependencies`: the plain collaborators the composition root resolves; the window,

@@ -1,6 +1,6 @@
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 
-#include "app/QuorvaSportAppDelegate/AppLifecycleObserving.h"
+#include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 

@@ -1,6 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppDelegateModels.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppLifecycleObserving.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvaSportAppDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/QuorvaSportAppDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserNotificationCenter.h

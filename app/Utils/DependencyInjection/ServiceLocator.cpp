@@ -1,5 +1,6 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +29,17 @@ void ServiceLocator::store(const std::string& key, bool isSingleton, std::functi
     m_instancesCreator.erase(key);
     m_instancesCreator.emplace(key, Registration{isSingleton, std::move(closure)});
 }
+
+std::vector<std::string> ServiceLocator::registeredKeysForTesting() {
+    auto& self = instance();
+    std::lock_guard lock(self.m_mutex);
+    std::vector<std::string> keys;
+    for (const auto& [key, registration] : self.m_instancesCreator) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool ServiceLocator::buildsForTesting(const std::string& key) { return instance().lookup(key).object != nullptr; }
 
 ServiceLocator::Erased ServiceLocator::lookup(const std::string& key) {
     std::lock_guard lock(m_mutex);

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace quorva {
 
@@ -54,6 +55,10 @@ public:
 
     // Tests start from an empty container.
     static void resetForTesting();
+    // Every registered key, sorted; and whether the key's factory builds something. For the
+    // check that every registration of the running app can be built.
+    static std::vector<std::string> registeredKeysForTesting();
+    static bool buildsForTesting(const std::string& key);
 
 private:
     struct Erased {

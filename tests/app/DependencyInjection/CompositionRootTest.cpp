@@ -18,6 +18,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -139,6 +140,26 @@ TEST(CompositionRootTest, Registrations_GiveTheDelegatesServicesWithTheirLifetim
     EXPECT_NE(ServiceLocator::require<AnalyticsDataSourceProtocol>(), nullptr);
     EXPECT_NE(ServiceLocator::require<AdjustServiceProtocol>(), nullptr);
     EXPECT_EQ(ServiceLocator::require<AdjustServiceProtocol>(), ServiceLocator::require<TrackingServiceProtocol>()->adjust());
+}
+
+TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    ServiceLocator::require<TagCommanderServiceProtocol>()->start();
+    ServiceLocator::require<PrivacyUseCaseProtocol>()->initializeTracking();
+    const auto keys = ServiceLocator::registeredKeysForTesting();
+    // The features joined in the running app are among them.
+    for (const char* key : {"MyBetsUseCaseProtocol", "UpdateMyBetsUseCaseProtocol", "CleanObsoleteDataUseCaseProtocol",
+                            "BoostedOddsRepositoryProtocol", "BoostedOddsCartRepositoryProtocol",
+                            "TombraSportsDraftRepositoryProtocol", "ArjelUseCaseProtocol", "ObsolescenceUseCaseProtocol",
+                            "DebugUseCaseProtocol"}) {
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
+    for (const auto& key : keys) {
+        // Without a window there is no coordinator, which is no wiring error.
+        if (key == "AppCoordinator") continue;
+        EXPECT_TRUE(ServiceLocator::buildsForTesting(key)) << key;
+    }
 }
 
 TEST(CompositionRootDeathTest, Vendors_StopTheProcessWhenResolvedBeforeTheConsentStep) {

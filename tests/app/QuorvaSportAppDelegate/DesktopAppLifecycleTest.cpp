@@ -1,6 +1,6 @@
 // The desktop window's activation and minimising, as real Qt events, told to the delegate as the
 // phone's life cycle.
-#include "app/QuorvaSportAppDelegate/AppLifecycleObserving.h"
+#include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/app/QuorvaSportAppDelegate/AppDelegateFixture.h"

@@ -1,6 +1,6 @@
 // The application delegate over recording collaborators: the launch order, the foreground
 // rule, the life-cycle broadcast and the routing of links and notifications.
-#include "app/QuorvaSportAppDelegate/AppLifecycleObserving.h"
+#include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "tests/app/QuorvaSportAppDelegate/AppDelegateFixture.h"
 
 #include <gtest/gtest.h>

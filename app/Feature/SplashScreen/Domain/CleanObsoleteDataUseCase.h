@@ -2,7 +2,7 @@
 
 #include "app/Feature/SplashScreen/Domain/CleanValidatedBetSlipUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
-#include "app/Feature/SplashScreen/Domain/TombraSportsDraftRepositoryProtocol.h"
+#include "app/Feature/SplashScreen/Domain/TombraSportsDraftCleaningProtocol.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ public:
 // selection, old validated bet slips.
 class CleanObsoleteDataUseCase final : public CleanObsoleteDataUseCaseProtocol {
 public:
-    CleanObsoleteDataUseCase(std::shared_ptr<TombraSportsDraftRepositoryProtocol> tombraSportsDraftRepository,
+    CleanObsoleteDataUseCase(std::shared_ptr<TombraSportsDraftCleaningProtocol> tombraSportsDraftRepository,
                              std::shared_ptr<FavoriteMarketTypeSelectionProtocol> favoriteEventsRepository,
                              std::shared_ptr<CleanValidatedBetSlipUseCaseProtocol> cleanValidatedBetSlipUseCase)
         : m_tombraSportsDraftRepository(std::move(tombraSportsDraftRepository)),
@@ -32,7 +32,7 @@ public:
     }
 
 private:
-    std::shared_ptr<TombraSportsDraftRepositoryProtocol> m_tombraSportsDraftRepository;
+    std::shared_ptr<TombraSportsDraftCleaningProtocol> m_tombraSportsDraftRepository;
     std::shared_ptr<FavoriteMarketTypeSelectionProtocol> m_favoriteEventsRepository;
     std::shared_ptr<CleanValidatedBetSlipUseCaseProtocol> m_cleanValidatedBetSlipUseCase;
 };

@@ -1,25 +1,19 @@
 #pragma once
 
 #include "app/Feature/SplashScreen/Domain/AdvertsUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/CleanValidatedBetSlipUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchPromoPageUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/TombraSportsDraftRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/WidgetReloadUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/WidgetTrackingUseCaseProtocol.h"
 
 namespace quorva {
 
 // The start-up chain's collaborators whose subsystems are not built yet: the adverts download
-// answers at once with nothing, and the rest do nothing. The composition root replaces each
-// one as its subsystem lands.
+// answers at once with nothing, and the rest
+// do nothing. The composition root replaces each one as its subsystem lands.
 class QuietStartupServices final : public AdvertsUseCaseProtocol,
                                    public FetchPromoPageUseCaseProtocol,
                                    public WidgetReloadUseCaseProtocol,
-                                   public WidgetTrackingUseCaseProtocol,
-                                   public TombraSportsDraftRepositoryProtocol,
-                                   public FavoriteMarketTypeSelectionProtocol,
-                                   public CleanValidatedBetSlipUseCaseProtocol {
+                                   public WidgetTrackingUseCaseProtocol {
 public:
     std::shared_ptr<Cancellable> fetchAdverts(const std::string&, std::function<void()> completion) override {
         completion();
@@ -28,13 +22,6 @@ public:
     void scheduleFetch() override {}
     void startObservingChanges() override {}
     void trackWidgetUnInstallations() override {}
-    void deleteExpiredDrafts() override {}
-    std::optional<std::int64_t> selectedMarketTypeId() const override { return m_selectedMarketTypeId; }
-    void setSelectedMarketTypeId(std::optional<std::int64_t> marketTypeId) override { m_selectedMarketTypeId = marketTypeId; }
-    void cleanValidatedBetSlips() override {}
-
-private:
-    std::optional<std::int64_t> m_selectedMarketTypeId;
 };
 
 }  // namespace quorva

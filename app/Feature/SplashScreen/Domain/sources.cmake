@@ -20,6 +20,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeSelectionProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUpdaterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftCleaningProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchPromoPageUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/QuietStartupServices.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClient.cpp
@@ -29,7 +30,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenModels.h
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetTrackingUseCaseProtocol.h
 )

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/SplashScreen/Domain/TombraSportsDraftCleaningProtocol.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataModel.h"
 
 #include <cstdint>
@@ -7,8 +8,8 @@
 
 namespace quorva {
 
-// The player's stored drafts, one per draw.
-class TombraSportsDraftRepositoryProtocol {
+// The player's stored drafts, one per draw; the start-up clean-up deletes the expired ones.
+class TombraSportsDraftRepositoryProtocol : public TombraSportsDraftCleaningProtocol {
 public:
     virtual ~TombraSportsDraftRepositoryProtocol() = default;
 
@@ -18,8 +19,6 @@ public:
     virtual bool saveDraft(const TombraSportsDraftDataModel& draft) = 0;
     // Deletes the draft and the lines nothing refers to any more, in one write.
     virtual void deleteDraft(std::int64_t numtirInterne) = 0;
-    // Deletes the drafts whose expiry is not after the server's now; no write when none is.
-    virtual void deleteExpiredDrafts() = 0;
 };
 
 }  // namespace quorva

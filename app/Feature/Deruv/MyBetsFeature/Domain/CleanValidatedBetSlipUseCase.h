@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
+#include "app/Feature/SplashScreen/Domain/CleanValidatedBetSlipUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace quorva {
-
-class CleanValidatedBetSlipUseCaseProtocol {
-public:
-    virtual ~CleanValidatedBetSlipUseCaseProtocol() = default;
-    virtual void cleanValidatedBetSlips() = 0;
-};
 
 // Once per start-up: deletes the slips played more than 180 days ago, and those resulted for
 // longer than the configured number of days.

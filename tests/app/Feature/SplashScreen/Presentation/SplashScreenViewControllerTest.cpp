@@ -50,6 +50,11 @@ struct RunningVersion final : VersionRepositoryProtocol {
 
 // The app's start-up chain on a real transport to a small-profile backend; what is not built
 // yet (adverts, promotion pages, widgets, clean-up) stays quiet.
+// The clean-up of stored data is not what these screens show.
+struct NoCleanUp final : CleanObsoleteDataUseCaseProtocol {
+    void cleanObsoleteData() override {}
+};
+
 struct SplashWalk : testsupport::WithApplication {
     explicit SplashWalk(const std::string& splashState)
         : backend({"--db-profile", "small", "--splash-state", splashState}),
@@ -97,7 +102,7 @@ struct SplashWalk : testsupport::WithApplication {
             std::make_shared<GeoRestrictionRepository>(
                 std::make_shared<GeoRestrictionDataSource>(stack.provider(), stack.configuration, tracking)),
             stack.configuration, tracking);
-        o.cleanObsoleteDataUseCase = std::make_shared<CleanObsoleteDataUseCase>(quiet, quiet, quiet);
+        o.cleanObsoleteDataUseCase = std::make_shared<NoCleanUp>();
         o.updateTracking = [] {};
         o.analyticsDataSource = std::make_shared<test::RecordingAnalyticsDataSource>();
         o.configurationUseCase = stack.configuration;

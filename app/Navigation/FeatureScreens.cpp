@@ -1,0 +1,88 @@
+#include "app/Navigation/FeatureScreens.h"
+
+#include "app/Data/Source/Api/NetworkManager.h"
+#include "app/Feature/Debug/Domain/DebugUseCase.h"
+#include "app/Feature/Debug/Presentation/DebugViewController.h"
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Feature/SplashScreen/Data/VersionRepository.h"
+#include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
+#include "app/Feature/SplashScreen/Domain/CheckMaintenanceUseCase.h"
+#include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
+#include "app/Feature/SplashScreen/Domain/CleanObsoleteDataUseCase.h"
+#include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
+#include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
+#include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
+#include "app/Feature/SplashScreen/Presentation/SplashScreenBuilder.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
+#include "app/Navigation/PlatformWindowAdapter.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
+#include <cstdlib>
+
+namespace quorva {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
+SplashScreenCollaborators splashCollaborators(const AppEnvironment& env, std::weak_ptr<AppCoordinator> coordinator) {
+    auto quiet = std::make_shared<QuietStartupServices>();
+    auto appUpdate = require<AppUpdateUseCaseProtocol>();
+    auto configuration = require<ConfigurationUseCaseProtocol>();
+
+    SplashScreenCollaborators c;
+    auto& o = c.orchestration;
+    o.checkVersionUseCase = require<CheckVersionUseCaseProtocol>();
+    o.fetchOfferUseCase = require<FetchOfferUseCaseProtocol>();
+    o.fetchResultUseCase = require<FetchResultUseCaseProtocol>();
+    o.fetchPromoPageUseCase = quiet;
+    o.serverDateUseCase = require<ServerDateUseCaseProtocol>();
+    o.advertsUseCase = quiet;
+    o.geoRestrictionUseCase = require<GeoRestrictionUseCaseProtocol>();
+    o.cleanObsoleteDataUseCase = require<CleanObsoleteDataUseCaseProtocol>();
+    o.updateTracking = [privacy = require<PrivacyUseCaseProtocol>()] { privacy->updateTracking(); };
+    o.analyticsDataSource = require<AnalyticsDataSourceProtocol>();
+    o.configurationUseCase = configuration;
+    o.remoteConfigClient = std::make_shared<RemoteConfigClient>(env.remoteConfig);
+    o.appUpdateUseCase = appUpdate;
+    o.versionRepository = require<VersionRepositoryProtocol>();
+    o.environmentName = [configurations = env.configurations] { return configurations->environment().current; };
+    o.checkMaintenanceUseCase = require<CheckMaintenanceUseCaseProtocol>();
+    o.widgetReloadUseCase = quiet;
+    o.widgetTrackingUseCase = quiet;
+    o.mainQueue = env.mainQueue;
+    o.clock = env.clock;
+
+    auto& p = c.presenter;
+    p.appRatingRepository = std::make_shared<AppRatingRepository>(require<UserDefaultsDataSourceProtocol>());
+    p.appUpdateUseCase = appUpdate;
+    p.trackingService = require<TrackingServiceProtocol>();
+    p.configurationUseCase = configuration;
+    p.navigate = [coordinator](const AppCoordinatorDestination& destination) {
+        if (const auto strong = coordinator.lock()) strong->navigate(destination);
+    };
+    p.exitProcess = [](int status) { std::exit(status); };
+    p.clock = env.clock;
+
+    c.services = {[](const platform::Url& url) { DesktopSystemServices().open(url); }, [](int status) { std::exit(status); },
+                  [] { return NetworkManager::shared()->isReachable(); }, env.mainQueue};
+    return c;
+}
+
+}  // namespace
+
+void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
+                            std::weak_ptr<AppCoordinator> coordinator) {
+    screens.registerBuilder(AppScreen::Kind::splash, [&environment, coordinator](const AppScreen&) {
+        return std::shared_ptr<platform::ui::ViewController>(makeSplashScreen(splashCollaborators(environment, coordinator)));
+    });
+    screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
+        return std::shared_ptr<platform::ui::ViewController>(
+            makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
+    });
+}
+
+}  // namespace quorva

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/DependencyInjection/AppEnvironment.h"
+#include "app/Navigation/AppCoordinator.h"
+#include "app/Navigation/AppScreenFactory.h"
+
+#include <memory>
+
+namespace quorva {
+
+// Registers the screens of the built features with the coordinator's screen factory: each
+// builder resolves its collaborators from the ServiceLocator when the coordinator asks for
+// the screen, so the modules must have registered by then. `environment` outlives the factory.
+void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
+                            std::weak_ptr<AppCoordinator> coordinator);
+
+}  // namespace quorva
