@@ -23,6 +23,7 @@ public:
     platform::Cancellable observeRawMode(std::function<void(std::int64_t)>) override { return {}; }
     void setup(OptinState) override {}
     void handleWidgetUrl(const platform::Url&) override {}
+    void trackWidgetUnInstallations() override {}
 };
 
 }  // namespace quorva

@@ -52,7 +52,7 @@ SplashScreenCollaborators splashCollaborators(const AppEnvironment& env, std::we
     o.environmentName = [configurations = env.configurations] { return configurations->environment().current; };
     o.checkMaintenanceUseCase = require<CheckMaintenanceUseCaseProtocol>();
     o.widgetReloadUseCase = quiet;
-    o.widgetTrackingUseCase = quiet;
+    o.widgetTrackingUseCase = require<WidgetTrackingUseCaseProtocol>();
     o.mainQueue = env.mainQueue;
     o.clock = env.clock;
 

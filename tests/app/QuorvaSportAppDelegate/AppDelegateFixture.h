@@ -116,6 +116,7 @@ public:
     void initializeTracking() override { m_log("privacy.initializeTracking"); }
     void updateTracking() override {}
     void handleWidgetUrl(const platform::Url& url) override { m_log("widget.url " + url.absoluteString()); }
+    void trackWidgetUnInstallations() override { m_log("widget.unInstallations"); }
 
 private:
     DelegateLog& m_log;

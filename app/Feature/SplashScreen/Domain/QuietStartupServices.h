@@ -3,7 +3,7 @@
 #include "app/Feature/SplashScreen/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchPromoPageUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/WidgetReloadUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/WidgetTrackingUseCaseProtocol.h"
+#include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
 
 namespace quorva {
 
@@ -22,6 +22,7 @@ public:
     void scheduleFetch() override {}
     void startObservingChanges() override {}
     void trackWidgetUnInstallations() override {}
+    void handleWidgetUrl(const platform::Url&) override {}
 };
 
 }  // namespace quorva

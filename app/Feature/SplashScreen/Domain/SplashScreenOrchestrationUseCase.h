@@ -13,7 +13,7 @@
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenModels.h"
 #include "app/Feature/SplashScreen/Domain/WidgetReloadUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Domain/WidgetTrackingUseCaseProtocol.h"
+#include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"

@@ -31,5 +31,4 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetTrackingUseCaseProtocol.h
 )

@@ -202,6 +202,7 @@ struct FakeLocalServices final : CleanObsoleteDataUseCaseProtocol,
     void scheduleFetch() override { log->push_back("promos.scheduleFetch"); }
     void startObservingChanges() override { log->push_back("widgets.startObservingChanges"); }
     void trackWidgetUnInstallations() override { log->push_back("widgets.trackUnInstallations"); }
+    void handleWidgetUrl(const platform::Url&) override {}
 };
 
 template <class T>
