@@ -1,6 +1,7 @@
 #include "app/Data/Source/Api/ZNTApiTarget.h"
 
 #include "app/Data/Source/Api/HttpDateFormatter.h"
+#include "app/Utils/Helpers/Overloaded.h"
 #include "widgetshared/AppConstants.h"
 
 #include <nlohmann/json.hpp>
@@ -13,13 +14,6 @@ namespace quorva {
 namespace AppConstants = ZNTWidgetCommon::AppConstants;
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
-template <class... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
 
 constexpr const char* kChannel = "ios";
 
