@@ -1,6 +1,6 @@
 #include "app/DependencyInjection/SplashScreenDependenciesModule.h"
 
-#include "app/Data/Source/Api/MoyaPluginUtility.h"
+#include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -33,8 +33,8 @@ std::shared_ptr<T> require() {
 }
 
 // Each network data source has an HTTP provider of its own.
-std::shared_ptr<MoyaProvider> ownProvider(const AppEnvironment& env) {
-    return std::make_shared<MoyaProvider>(env.transport, env.mainQueue, env.clock, MoyaPluginUtility::defaultPlugins());
+std::shared_ptr<MoyaProvider> ownProvider() {
+    return require<MoyaProviderFactory>()->makePlainProvider();
 }
 
 template <class Remote, class Local>
@@ -43,7 +43,7 @@ std::shared_ptr<FetchDBRepository> databaseRepository(const AppEnvironment& env)
                                          env.installQueue, env.mainQueue);
     auto sharedDefaults = env.sharedDefaults;
     auto remote = std::make_shared<Remote>(
-        require<TrackingServiceProtocol>(), require<ConfigurationUseCaseProtocol>(), ownProvider(env),
+        require<TrackingServiceProtocol>(), require<ConfigurationUseCaseProtocol>(), ownProvider(),
         [sharedDefaults]() -> std::shared_ptr<UserDefaultsDataSourceProtocol> {
             return sharedDefaults ? std::make_shared<UserDefaultsDataSource>(sharedDefaults) : nullptr;
         },
@@ -65,8 +65,8 @@ void SplashScreenDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<GeoRestrictionRepositoryProtocol>(
         [] { return std::make_shared<GeoRestrictionRepository>(require<GeoRestrictionDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<GeoRestrictionDataSourceProtocol>([&env] {
-        return std::make_shared<GeoRestrictionDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>(),
+    ServiceLocator::registerTransient<GeoRestrictionDataSourceProtocol>([] {
+        return std::make_shared<GeoRestrictionDataSource>(ownProvider(), require<ConfigurationUseCaseProtocol>(),
                                                           require<TrackingServiceProtocol>());
     });
     ServiceLocator::registerSingleton<FetchResultUseCaseProtocol>([&env] {
@@ -94,8 +94,8 @@ void SplashScreenDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<CheckMaintenanceRepositoryProtocol>(
         [] { return std::make_shared<CheckMaintenanceRepository>(require<CheckMaintenanceDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<CheckMaintenanceDataSourceProtocol>([&env] {
-        return std::make_shared<CheckMaintenanceDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
+    ServiceLocator::registerTransient<CheckMaintenanceDataSourceProtocol>([] {
+        return std::make_shared<CheckMaintenanceDataSource>(ownProvider(), require<ConfigurationUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<CleanObsoleteDataUseCaseProtocol>([] {
         return std::make_shared<CleanObsoleteDataUseCase>(require<TombraSportsDraftRepositoryProtocol>(),
@@ -108,8 +108,8 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<ServerCorrectedTimeProtocol>([]() -> std::shared_ptr<ServerCorrectedTimeProtocol> {
         return std::dynamic_pointer_cast<ServerDateRepository>(require<ServerDateRepositoryProtocol>());
     });
-    ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([&env] {
-        return std::make_shared<ServerDateDataSource>(ownProvider(env), require<ConfigurationUseCaseProtocol>());
+    ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([] {
+        return std::make_shared<ServerDateDataSource>(ownProvider(), require<ConfigurationUseCaseProtocol>());
     });
 }
 

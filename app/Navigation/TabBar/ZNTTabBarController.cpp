@@ -276,13 +276,13 @@ bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
     if (!widget || !root || !root->isVisible() || (widget != root && !root->isAncestorOf(widget))) return false;
     // A mouse event travels up the parents that ignore it, as a copy at each step; read it once.
     auto* mouse = static_cast<QMouseEvent*>(event);
-    static QEvent::Type lastType = QEvent::None;
-    static quint64 lastTimestamp = 0;
-    static QPointF lastGlobal;
-    if (type == lastType && mouse->timestamp() == lastTimestamp && mouse->globalPosition() == lastGlobal) return false;
-    lastType = type;
-    lastTimestamp = mouse->timestamp();
-    lastGlobal = mouse->globalPosition();
+    if (type == m_lastMouseType && mouse->timestamp() == m_lastMouseTimestamp &&
+        mouse->globalPosition() == m_lastMouseGlobal) {
+        return false;
+    }
+    m_lastMouseType = type;
+    m_lastMouseTimestamp = mouse->timestamp();
+    m_lastMouseGlobal = mouse->globalPosition();
 
     const QPoint position = root->mapFromGlobal(mouse->globalPosition().toPoint());
     if (type == QEvent::MouseButtonPress) {

@@ -10,7 +10,9 @@
 
 #include "platform/ui/TabBarController.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
 #include <QtCore/QPointer>
 
 #include <functional>
@@ -120,6 +122,10 @@ private:
 
     enum class Drag { none, pending, edgePan, menuPan };
     Drag m_drag = Drag::none;
+    // The mouse event last read, so its copies passed up to the parents are read once.
+    QEvent::Type m_lastMouseType = QEvent::None;
+    quint64 m_lastMouseTimestamp = 0;
+    QPointF m_lastMouseGlobal;
     Drag m_pendingKind = Drag::none;
     QPoint m_dragStart;
 };

@@ -32,11 +32,7 @@ EventTemplate OddsBettingOfferDomainMapping::layoutTemplate(std::int64_t templat
 
 EventDomainModel OddsBettingOfferDomainMapping::map(const EventDataModel& event, const CartDataModel* cart,
                                                     const std::set<std::int64_t>& favoriteEventIds) {
-    const auto isInCart = [cart](std::int64_t marketId, std::int64_t pos) {
-        return cart && std::any_of(cart->betList.begin(), cart->betList.end(), [&](const CartBetDataModel& bet) {
-                   return bet.market.marketId == marketId && bet.button.pos == pos;
-               });
-    };
+    const auto isInCart = [cart](std::int64_t marketId, std::int64_t pos) { return cart && cart->contains(marketId, pos); };
     const auto& sport = event.competition.sport;
     EventDomainModel domain{event.eventId,
                             event.finTs,

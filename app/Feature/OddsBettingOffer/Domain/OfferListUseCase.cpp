@@ -32,9 +32,7 @@ OfferListUseCase::EventsLoad OfferListUseCase::eventsLoad() const {
 
 bool OfferListUseCase::isInCart(std::int64_t marketId, std::int64_t pos) const {
     const auto cart = m_cartRepository ? m_cartRepository->getCart() : nullptr;
-    return cart && std::any_of(cart->betList.begin(), cart->betList.end(), [&](const CartBetDataModel& bet) {
-               return bet.market.marketId == marketId && bet.button.pos == pos;
-           });
+    return cart && cart->contains(marketId, pos);
 }
 
 std::size_t OfferListUseCase::cartCount() const {

@@ -3,6 +3,8 @@
 #include "app/Data/Source/Store/CartDefaults.h"
 #include "app/Data/Source/Store/UuidRealmObject.h"
 
+#include <algorithm>
+
 namespace quorva {
 
 CartDataModel CartDataModel::makeNewCart(platform::Date serverNow) {
@@ -22,6 +24,12 @@ CartRealmModel CartDataModel::toRealmModel() const {
     for (const auto& bet : betList) bets.push_back(bet.toRealmModel());
     return CartRealmModel(id, rawValue(lastUserTypeSelection), std::move(bets), combinedStake, multipleStake,
                           multipleType, creationDate);
+}
+
+bool CartDataModel::contains(std::int64_t marketId, std::int64_t pos) const {
+    return std::any_of(betList.begin(), betList.end(), [&](const CartBetDataModel& bet) {
+        return bet.market.marketId == marketId && bet.button.pos == pos;
+    });
 }
 
 }  // namespace quorva

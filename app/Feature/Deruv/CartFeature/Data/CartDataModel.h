@@ -27,6 +27,9 @@ struct CartDataModel {
 
     CartRealmModel toRealmModel() const;
 
+    // Whether a bet of the cart is on this outcome of this market.
+    bool contains(std::int64_t marketId, std::int64_t pos) const;
+
     bool operator==(const CartDataModel&) const = default;
 };
 

@@ -49,14 +49,17 @@ bool CartUseCase::persist(const std::shared_ptr<CartDataModel>& cart, const Cart
 void CartUseCase::toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompletion completion) {
     auto cart = currentOrNewCart();
     auto& bets = cart->betList;
-    auto matches = [&](const CartBetDataModel& bet) { return bet.market.marketId == marketId && bet.button.pos == pos; };
-    if (std::none_of(bets.begin(), bets.end(), matches)) {
+    if (!cart->contains(marketId, pos)) {
         addBet(cart, marketId, pos, completion);
         return;
     }
     const CartDataModel before = *cart;
     const auto cachedBefore = m_dependencies.cartRepository->cachedCart();
-    bets.erase(std::remove_if(bets.begin(), bets.end(), matches), bets.end());
+    bets.erase(std::remove_if(bets.begin(), bets.end(),
+                              [&](const CartBetDataModel& bet) {
+                                  return bet.market.marketId == marketId && bet.button.pos == pos;
+                              }),
+               bets.end());
     const bool stored = persist(cart, before, cachedBefore);
     if (!completion) return;
     if (stored) {
