@@ -96,13 +96,22 @@ void run(const std::string& command) {
     }
 }
 
+// What the app keeps for the whole process: one transport, one main queue, one install queue.
+// Made once, as the app does: threads made anew for each round would each bring their own
+// allocator arena, which the app never pays.
+struct Process {
+    std::shared_ptr<platform::SerialQueue> mainQueue = std::make_shared<platform::SerialQueue>("main");
+    std::shared_ptr<platform::SerialQueue> installQueue = std::make_shared<platform::SerialQueue>("database.install");
+    std::shared_ptr<platform::CurlHttpTransport> transport = std::make_shared<platform::CurlHttpTransport>();
+};
+
 // One download and installation through the app's chain into a fresh container.
-double ours(const std::string& url, const fs::path& root, int round) {
+double ours(const Process& process, const std::string& url, const fs::path& root, int round) {
     const fs::path container = root / ("ours-" + std::to_string(round));
     fs::create_directories(container);
-    auto mainQueue = std::make_shared<platform::SerialQueue>("main");
-    auto installQueue = std::make_shared<platform::SerialQueue>("database.install");
-    auto provider = std::make_shared<quorva::MoyaProvider>(std::make_shared<platform::CurlHttpTransport>(), mainQueue,
+    const auto& mainQueue = process.mainQueue;
+    const auto& installQueue = process.installQueue;
+    auto provider = std::make_shared<quorva::MoyaProvider>(process.transport, mainQueue,
                                                            std::make_shared<platform::SystemClock>(),
                                                            quorva::MoyaPluginUtility::defaultPlugins());
     quorva::SqliteDbManager manager([container]() -> std::optional<std::string> { return container.string(); });
@@ -170,11 +179,12 @@ int main() {
     run("curl -s -f -o /dev/null '" + url + "'");
 
     const fs::path memory = root / "tool-peaks.txt";
+    const Process process;
     std::vector<double> ratios;
     for (int pair = 0; pair < kPairs; ++pair) {
         // The tools, then the app chain, in every pair: both sides see the machine as it is then.
         const double tools = baseline(url, root, pair, memory);
-        const double app = ours(url, root, pair);
+        const double app = ours(process, url, root, pair);
         ratios.push_back(app / tools);
         std::printf("pair %d: app chain %.3f s, tools %.3f s\n", pair + 1, app, tools);
         fs::remove_all(root / ("tools-" + std::to_string(pair)));
