@@ -52,6 +52,10 @@ void AdvertViewController::loadView() {
     m_imageAdvert->setAlignment(Qt::AlignCenter);
     m_imageAdvert->setMinimumHeight(60);
     m_imageAdvert->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Until a picture arrives, the layout shows the placeholder.
+    if (const auto placeholder = ResourceLookup::image(R::image::homeAdvertsPlaceholder(), QSize(48, 48))) {
+        m_imageAdvert->setImage(*placeholder);
+    }
     layout->addWidget(m_imageAdvert, 1);
 
     auto* offerRow = new QWidget(root);
@@ -60,7 +64,7 @@ void AdvertViewController::loadView() {
     m_imageBackground->setObjectName(QStringLiteral("vod.evidavozide.advert.background"));
     auto* offerLayout = new QHBoxLayout(offerRow);
     offerLayout->setContentsMargins(0, 0, 0, 0);
-    m_outcome = new BaseOutcome(offerRow);
+    m_outcome = new AdvertOutcome(offerRow);
     m_outcome->setFixedWidth(96);
     m_ctaAdvert = new QPushButton(offerRow);
     m_ctaAdvert->setMinimumWidth(160);
@@ -102,10 +106,11 @@ void AdvertViewController::configure() {
 }
 
 void AdvertViewController::applyColors() {
-    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_16_bold_darkblue);
+    // The title stands on the carousel's dark gradient in both appearances.
+    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_16_semibold_white);
     if (font) m_titleAdvert->setFont(*font);
     QPalette palette = m_titleAdvert->palette();
-    palette.setColor(QPalette::WindowText, color.value_or(Qt::black));
+    palette.setColor(QPalette::WindowText, color.value_or(Qt::white));
     m_titleAdvert->setPalette(palette);
 
     const auto [ctaFont, ctaColor] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_extrabold_onsecondary);

@@ -60,6 +60,14 @@ void AdvertsPagingViewController::viewDidLoad() {
     ViewControllerHelpers::addChild(*this, m_pageViewController, *view());
     m_pageViewController->dataSource = this;
     m_pageViewController->delegate = this;
+    // The pages lie on the gradient.
+    auto* scrollView = m_pageViewController->scrollView();
+    for (QWidget* layer : {m_pageViewController->view(), static_cast<QWidget*>(scrollView), scrollView->viewport(),
+                           scrollView->contentView()}) {
+        layer->setAutoFillBackground(false);
+        layer->setAttribute(Qt::WA_TranslucentBackground);
+        layer->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
     applyBackgroundGradient();
 }
 
