@@ -49,11 +49,10 @@ void BoostedOddAdvertView::setupView() {
 
 void BoostedOddAdvertView::applyColors() {
     const QColor disabled = ResourceLookup::color(R::color::background_Disabled()).value_or(Qt::gray);
-    m_oddBeforeView->setStyleSheet(QStringLiteral("QFrame#%1 { border: 2px solid %2; background: transparent; }")
-                                       .arg(m_oddBeforeView->objectName(), disabled.name(QColor::HexArgb)));
-    QPalette palette = m_oddBeforeLabel->palette();
-    palette.setColor(QPalette::WindowText, disabled);
-    m_oddBeforeLabel->setPalette(palette);
+    // The box's style sheet reaches its label too: its colour is set there.
+    m_oddBeforeView->setStyleSheet(QStringLiteral("QFrame { border: 2px solid %1; background: transparent; }"
+                                                  "QLabel { color: %1; border: none; background: transparent; }")
+                                       .arg(disabled.name(QColor::HexArgb)));
     if (const auto arrow = ResourceLookup::image(R::image::homeAdvertsBoostedOddArrow(), QSize(30, 16))) {
         m_arrowImageView->setPixmap(QPixmap::fromImage(*arrow));
     }

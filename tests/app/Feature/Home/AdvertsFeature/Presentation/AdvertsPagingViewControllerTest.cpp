@@ -92,6 +92,8 @@ protected:
         return control && control->isVisible() ? control->numberOfPages() : 0;
     }
 
+    // Before the window.
+    const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
     std::shared_ptr<platform::ManualQueue> m_queue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster = std::make_shared<platform::NotificationBroadcaster>();
     std::shared_ptr<AdvertsPagingViewController> m_carousel =
