@@ -3,6 +3,7 @@
 #include "app/Data/Source/Api/NetworkManager.h"
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
+#include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
@@ -40,7 +41,10 @@ SplashScreenCollaborators splashCollaborators(const AppEnvironment& env, std::we
     o.fetchResultUseCase = require<FetchResultUseCaseProtocol>();
     o.fetchPromoPageUseCase = quiet;
     o.serverDateUseCase = require<ServerDateUseCaseProtocol>();
-    o.advertsUseCase = quiet;
+    o.fetchAdverts = [adverts = require<AdvertsUseCaseProtocol>()](const std::string& appVersion,
+                                                                  std::function<void()> completion) {
+        return adverts->fetchAdverts(appVersion, std::move(completion));
+    };
     o.geoRestrictionUseCase = require<GeoRestrictionUseCaseProtocol>();
     o.cleanObsoleteDataUseCase = require<CleanObsoleteDataUseCaseProtocol>();
     o.updateTracking = [privacy = require<PrivacyUseCaseProtocol>()] { privacy->updateTracking(); };

@@ -1,5 +1,6 @@
 #include "BackendServer.h"
 
+#include "routes/AdvertRoutes.h"
 #include "routes/CartRoutes.h"
 #include "routes/CollectorRoutes.h"
 #include "routes/DatabaseRoutes.h"
@@ -48,6 +49,7 @@ BackendServer::BackendServer(BackendOptions options)
     addCartRoutes(m_routes, m_options.carts);
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
+    addAdvertRoutes(m_routes, m_clock, m_options.databases);
     m_stopStreams = addLivescoreRoutes(m_routes);
 }
 

@@ -17,7 +17,7 @@ public:
     explicit AdvertsPreviewIdRepository(AppSchemeCheck isAppURLScheme) : m_isAppURLScheme(std::move(isAppURLScheme)) {}
 
     void setPreviewId(const std::optional<platform::Url>& url) override;
-    std::optional<std::string> previewId() const;
+    std::optional<std::string> previewId() const override;
 
 private:
     AppSchemeCheck m_isAppURLScheme;

@@ -4,12 +4,13 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace quorva::test {
 
-// Answers the favourite queries with what the test sets (rows or an error) and records what
-// was asked; the other reads answer empty.
+// Answers the favourite and advert-outcome queries with what the test sets (rows or an error)
+// and records what was asked; the other reads answer empty.
 class FakeOddsBettingOfferDataSource final : public OddsBettingOfferDataSourceProtocol {
 public:
     using Events = platform::Result<std::vector<EventDataModel>, DBError>;
@@ -31,9 +32,10 @@ public:
         return platform::ok(std::vector<MarketEventDataModel>{});
     }
     std::vector<OutComeDataModel> getOutcomes(std::int64_t) override { return {}; }
-    platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> getAdvertOutcome(std::int64_t,
-                                                                                      std::int64_t) override {
-        return platform::ok(std::optional<OutcomeAdvertDataModel>{});
+    platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> getAdvertOutcome(std::int64_t marketId,
+                                                                                      std::int64_t outcomePos) override {
+        advertOutcomeQueries.emplace_back(marketId, outcomePos);
+        return advertOutcome;
     }
     platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override {
         return platform::ok(std::optional<platform::Date>{});
@@ -57,6 +59,10 @@ public:
     std::vector<std::set<std::int64_t>> favoriteQueries;
     std::vector<std::optional<std::int64_t>> favoriteQueryTypes;
     std::vector<std::set<std::int64_t>> marketTypeQueries;
+    // The advert outcome read: none unless the test sets a row or an error.
+    platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> advertOutcome =
+        platform::ok(std::optional<OutcomeAdvertDataModel>{});
+    std::vector<std::pair<std::int64_t, std::int64_t>> advertOutcomeQueries;
 };
 
 }  // namespace quorva::test

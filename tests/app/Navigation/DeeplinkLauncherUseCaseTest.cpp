@@ -14,6 +14,7 @@ struct RecordingLauncherTargets final : EnvironmentUseCaseProtocol, AdvertsPrevi
     void setPreviewId(const std::optional<platform::Url>& url) override {
         previewLinks.push_back(url ? url->absoluteString() : "none");
     }
+    std::optional<std::string> previewId() const override { return std::nullopt; }
     std::vector<std::string> environmentLinks;
     std::vector<std::string> previewLinks;
 };

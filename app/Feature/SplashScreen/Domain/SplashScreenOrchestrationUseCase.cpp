@@ -174,7 +174,7 @@ void SplashScreenOrchestrationUseCase::fetchAdverts(const Handler& completion, c
         context->dispatchGroup.leave();
         return;
     }
-    context->advertsRequest = m_deps.advertsUseCase->fetchAdverts(
+    context->advertsRequest = m_deps.fetchAdverts(
         m_deps.versionRepository->appVersion(), onMain([completion, context](const Self& self) {
             if (self) self->report(kFetchIncrement, SplashScreenStep::fetchAdverts, completion);
             context->dispatchGroup.leave();

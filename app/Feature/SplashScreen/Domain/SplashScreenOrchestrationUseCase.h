@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Feature/SplashScreen/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/AppUpdateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/CheckMaintenanceUseCase.h"
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
@@ -15,6 +14,7 @@
 #include "app/Feature/SplashScreen/Domain/WidgetReloadUseCaseProtocol.h"
 #include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
+#include "app/Utils/Helpers/Cancellable.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/core/Clock.h"
@@ -53,7 +53,10 @@ public:
         std::shared_ptr<FetchResultUseCaseProtocol> fetchResultUseCase;
         std::shared_ptr<FetchPromoPageUseCaseProtocol> fetchPromoPageUseCase;
         std::shared_ptr<ServerDateUseCaseProtocol> serverDateUseCase;
-        std::shared_ptr<AdvertsUseCaseProtocol> advertsUseCase;
+        // The adverts use case's download (the home feature's, reached without including it):
+        // takes the app version and a completion run exactly once, also after a cancel.
+        std::function<std::shared_ptr<Cancellable>(const std::string& appVersion, std::function<void()> completion)>
+            fetchAdverts;
         std::shared_ptr<GeoRestrictionUseCaseProtocol> geoRestrictionUseCase;
         std::shared_ptr<CleanObsoleteDataUseCaseProtocol> cleanObsoleteDataUseCase;
         // Re-applies the stored consent to the tracking vendors and the live-score set-up: the

@@ -161,10 +161,10 @@ struct FakeServerDate final : ServerDateUseCaseProtocol {
     }
 };
 
-struct FakeAdverts final : AdvertsUseCaseProtocol {
+struct FakeAdverts {
     CallLog log;
     HeldRequest<bool> request;
-    std::shared_ptr<Cancellable> fetchAdverts(const std::string& appVersion, std::function<void()> completion) override {
+    std::shared_ptr<Cancellable> fetchAdverts(const std::string& appVersion, std::function<void()> completion) {
         log->push_back("adverts.fetch(" + appVersion + ")");
         request.hold([completion = std::move(completion)](bool) { completion(); });
         return std::make_shared<CancelHandle>(log, "adverts", [this] { request.answer(false); });
@@ -226,7 +226,9 @@ protected:
         deps.fetchResultUseCase = results;
         deps.fetchPromoPageUseCase = local;
         deps.serverDateUseCase = serverDate;
-        deps.advertsUseCase = adverts;
+        deps.fetchAdverts = [adverts = adverts](const std::string& appVersion, std::function<void()> completion) {
+            return adverts->fetchAdverts(appVersion, std::move(completion));
+        };
         deps.geoRestrictionUseCase = geo;
         deps.cleanObsoleteDataUseCase = local;
         deps.updateTracking = [log = log] { log->push_back("consent.updateTracking"); };

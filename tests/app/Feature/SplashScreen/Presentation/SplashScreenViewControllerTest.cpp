@@ -97,7 +97,10 @@ struct SplashWalk : testsupport::WithApplication {
             serverDate, nullptr, stack.queue);
         o.fetchPromoPageUseCase = quiet;
         o.serverDateUseCase = std::make_shared<ServerDateUseCase>(serverDate);
-        o.advertsUseCase = quiet;
+        o.fetchAdverts = [](const std::string&, std::function<void()> completion) {
+            completion();
+            return std::shared_ptr<Cancellable>();
+        };
         o.geoRestrictionUseCase = std::make_shared<GeoRestrictionUseCase>(
             std::make_shared<GeoRestrictionRepository>(
                 std::make_shared<GeoRestrictionDataSource>(stack.provider(), stack.configuration, tracking)),

@@ -1,0 +1,12 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsDataError.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsDataError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsRepositoryProtocol.h)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsRepository.cpp)

@@ -1,0 +1,18 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertUIModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPresentationMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPresentationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPagingViewDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertViewDelegate.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertOutcome.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertOutcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddAdvertView.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddAdvertView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPagingViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsPagingViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsGallery.cpp)

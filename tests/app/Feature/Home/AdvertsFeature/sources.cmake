@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/Data/AdvertsDataSourceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Domain/AdvertsUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/AdvertsPresentationMappingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../../../Support/Fakes/FakeAdvertsRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../../../Support/Fakes/FakeAdvertsUseCase.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/AdvertViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/AdvertsPagingViewControllerTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertsCarouselEndToEndTest.cpp)

@@ -1,0 +1,187 @@
+#include "routes/AdvertRoutes.h"
+
+#include "generator/SportsUniverse.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+namespace {
+
+constexpr const char* kPreviewId = "avant-premiere";
+
+struct AdvertService {
+    std::mutex mutex;
+    std::string answer = "ok";
+    nlohmann::json requests = nlohmann::json::array();
+    // The offer the adverts point into, built once per hour of the clock.
+    std::optional<std::int64_t> universeHour;
+    std::optional<SportsUniverse> universe;
+};
+
+// "2026-12-14T10:30:00.000+0100": the feed's pattern, written in Paris winter time.
+std::string feedDate(std::int64_t epochSeconds) {
+    const std::time_t local = static_cast<std::time_t>(epochSeconds + 3600);
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000+0100", &parts);
+    return text;
+}
+
+nlohmann::json asset(const std::string& name) {
+    return {{"id", name},
+            {"path", "https://cdn.quorva.example/adverts/" + name + ".png"},
+            {"meta", {{"width", 750}, {"height", 400}}},
+            {"alt", "Visuel " + name}};
+}
+
+// The first home market with a playable outcome, else the first upcoming one.
+std::optional<std::pair<const UniverseMarket*, const UniverseOutcome*>> playableOutcome(const SportsUniverse& universe) {
+    std::optional<std::pair<const UniverseMarket*, const UniverseOutcome*>> fallback;
+    for (const auto& event : universe.upcoming) {
+        for (const auto& market : event.markets) {
+            for (const auto& outcome : market.outcomes) {
+                if (outcome.status != 2) continue;
+                const bool isHome = std::find(universe.homeMarketIds.begin(), universe.homeMarketIds.end(), market.id) !=
+                                    universe.homeMarketIds.end();
+                if (isHome) return std::pair{&market, &outcome};
+                if (!fallback) fallback = std::pair{&market, &outcome};
+            }
+        }
+    }
+    return fallback;
+}
+
+nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withPreview, bool withBadAdvert) {
+    const auto day = std::int64_t{24 * 3600};
+    nlohmann::json adverts = nlohmann::json::array();
+    if (withPreview) {
+        adverts.push_back({{"id", "adv-preview"},
+                           {"title", "Avant-première : la nouvelle appli"},
+                           {"startDate", feedDate(now + day)},
+                           {"endDate", feedDate(now + 30 * day)},
+                           {"asset", asset("preview")},
+                           {"offer", {{"type", "text"}, {"content", "Voir"}, {"target", "webView"},
+                                      {"url", "https://www.quorva.example/nouveautes"}}}});
+    }
+    if (const auto outcome = playableOutcome(universe)) {
+        const auto& [market, button] = *outcome;
+        adverts.push_back({{"id", "adv-cote"},
+                           {"title", "Le choc du week-end"},
+                           {"startDate", feedDate(now - day)},
+                           {"endDate", feedDate(now + 7 * day)},
+                           {"asset", asset("cote")},
+                           {"offer", {{"type", "cote"}, {"marketId", market->id}, {"outcomePos", button->position},
+                                      {"price", button->odds}}}});
+    }
+    if (!universe.boostedOdds.empty()) {
+        const auto& boost = universe.boostedOdds.front();
+        adverts.push_back({{"id", "adv-boost"},
+                           {"title", "Cote boostée du jour"},
+                           {"startDate", feedDate(now - day)},
+                           {"endDate", feedDate(std::min(boost.endEpochSeconds, now + 7 * day))},
+                           {"asset", asset("boost")},
+                           {"offer", {{"type", "coteboostee"}, {"boostedOddsOfferId", boost.id},
+                                      {"beforePrice", boost.oddsBefore}, {"newPrice", boost.oddsAfter}}}});
+    }
+    adverts.push_back({{"id", "adv-web"},
+                       {"title", "Tous nos paris sportifs"},
+                       {"startDate", feedDate(now - 2 * day)},
+                       {"endDate", feedDate(now + 14 * day)},
+                       {"asset", asset("web")},
+                       {"offer", {{"type", "text"}, {"content", "Je découvre"}, {"target", "webView"},
+                                  {"url", "https://www.quorva.example/paris-sportifs"}}}});
+    // No end date: it never expires.
+    adverts.push_back({{"id", "adv-browser"},
+                       {"title", "Jouer responsable"},
+                       {"startDate", feedDate(now - 10 * day)},
+                       {"endDate", nullptr},
+                       {"offer", {{"type", "text"}, {"content", "En savoir plus"}, {"target", "browser"},
+                                  {"url", "https://www.joueurs-info-service.example"}}}});
+    adverts.push_back({{"id", "adv-deeplink"},
+                       {"title", "Vos favoris en un geste"},
+                       {"startDate", feedDate(now - day)},
+                       {"endDate", feedDate(now + 3 * day)},
+                       {"offer", {{"type", "text"}, {"content", "Mes favoris"}, {"target", "deeplink"},
+                                  {"url", "quorvasport://favorites"}}},
+                       {"campaign", "extra keys are ignored"}});
+    // Ended: an hour ago, and exactly at the backend's now.
+    adverts.push_back({{"id", "adv-ended"},
+                       {"title", "Offre terminée"},
+                       {"startDate", feedDate(now - 5 * day)},
+                       {"endDate", feedDate(now - 3600)},
+                       {"offer", {{"type", "text"}, {"content", "Trop tard"}, {"target", "browser"},
+                                  {"url", "https://www.quorva.example/fin"}}}});
+    adverts.push_back({{"id", "adv-ended-now"},
+                       {"title", "Offre qui se termine"},
+                       {"startDate", feedDate(now - 5 * day)},
+                       {"endDate", feedDate(now)},
+                       {"offer", {{"type", "text"}, {"content", "Trop tard"}, {"target", "browser"},
+                                  {"url", "https://www.quorva.example/fin"}}}});
+    if (withBadAdvert) {
+        // One advert breaks the format: a start date without milliseconds.
+        adverts.push_back({{"id", "adv-bad"},
+                           {"title", "Mauvaise date"},
+                           {"startDate", "2024-03-01T18:30:00Z"},
+                           {"offer", {{"type", "text"}}}});
+    }
+    return adverts;
+}
+
+}  // namespace
+
+void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options) {
+    auto service = std::make_shared<AdvertService>();
+    routes.get("/service-sport-zentrova-bff/v1/adverts",
+               [service, &clock, options](const httplib::Request& request, httplib::Response& response) {
+                   std::lock_guard lock(service->mutex);
+                   std::string query;
+                   for (const auto& [key, value] : request.params) {
+                       query += (query.empty() ? "" : "&") + key + "=" + value;
+                   }
+                   service->requests.push_back(query);
+                   if (service->answer == "500") {
+                       response.status = 500;
+                       response.set_content(R"({"error": "unavailable"})", "application/json");
+                       return;
+                   }
+                   const std::int64_t now = clock.epochSeconds();
+                   const std::int64_t hour = now / 3600 * 3600;
+                   if (!service->universe || service->universeHour != hour) {
+                       UniverseSettings settings;
+                       settings.seed = options.seed;
+                       settings.referenceEpochSeconds = hour;
+                       settings.profile = options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
+                       service->universe = SportsUniverse::build(settings);
+                       service->universeHour = hour;
+                   }
+                   const bool withPreview = request.get_param_value("preview") == kPreviewId;
+                   response.set_content(
+                       feed(*service->universe, now, withPreview, service->answer == "bad-advert").dump(),
+                       "application/json");
+               });
+    routes.any("/_test/adverts/answer", [service](const httplib::Request& request, httplib::Response& response) {
+        const std::string answer = request.get_param_value("answer");
+        if (answer != "ok" && answer != "bad-advert" && answer != "500") {
+            response.status = 400;
+            return;
+        }
+        std::lock_guard lock(service->mutex);
+        service->answer = answer;
+        response.set_content(R"({"answer": ")" + answer + "\"}", "application/json");
+    });
+    routes.get("/_test/adverts/requests", [service](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(service->mutex);
+        response.set_content(nlohmann::json{{"requests", service->requests}}.dump(), "application/json");
+    });
+}
+
+}  // namespace backend

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BackendClock.h"
+#include "BackendOptions.h"
+#include "Routes.h"
+
+namespace backend {
+
+// The home carousel's adverts, pointing at real outcomes and boosted odds of the generated
+// offer (same seed, profile and hour as the database routes):
+//   GET /service-sport-zentrova-bff/v1/adverts?channel=ios&appVersion=V[&preview=ID]
+//       200 and a JSON array: an odds advert on a home market, a call-to-action per link
+//       target, a boosted-odd advert, one advert without end date, two ended adverts; with
+//       preview=avant-premiere one more advert, first in the list
+// Test endpoints:
+//   any /_test/adverts/answer?answer=ok|bad-advert|500   "bad-advert": the same feed with one
+//       advert whose start date has no milliseconds (the app must refuse the whole answer)
+//   GET /_test/adverts/requests   {"requests": [query strings received, oldest first]}
+void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options);
+
+}  // namespace backend
