@@ -172,6 +172,12 @@ std::vector<MyQRCodesTabViewController::DisplayedSection> MyQRCodesTabViewContro
 
 void MyQRCodesTabViewController::apply(std::vector<DisplayedSection> newData) {
     reloadTable<MyQRCodesSectionHeaderUIModel, MyQRCodesRowElement>(m_tableView, m_data, std::move(newData), {});
+    // A header kept by the update still shows its former chevron: give it its new state.
+    for (std::size_t section = 0; section < m_data.size(); ++section) {
+        if (auto* header = dynamic_cast<MyQRCodesSectionHeaderView*>(m_tableView->headerView(static_cast<int>(section)))) {
+            header->fill(m_data[section].model, [this](const std::string& id) { toggleSection(id); });
+        }
+    }
 }
 
 bool MyQRCodesTabViewController::isExpanded(const std::string& betSlipId) const {

@@ -107,16 +107,18 @@ void QRCodeTicketViewController::viewDidLoad() {
     errorLayout->addStretch(1);
     layout->addWidget(m_errorViewContainer, 1);
 
-    m_logoImageView = new QLabel(card);
+    // The logo is drawn light: it sits on a band of the night colour in both appearances.
+    m_logoImageView = new QWidget(card);
     m_logoImageView->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.ticket.logo"));
-    m_logoImageView->setAlignment(Qt::AlignCenter);
-    // The logo is drawn light: it sits on the night colour in both appearances.
     m_logoImageView->setFixedHeight(40);
-    m_logoImageView->setAutoFillBackground(true);
     CartViewStyle::fill(*m_logoImageView, R::color::content_Night());
-    if (const auto logo = ResourceLookup::image(R::image::logosQsznta(), QSize(120, 32))) {
-        m_logoImageView->setPixmap(QPixmap::fromImage(*logo));
+    auto* logoLayout = new QHBoxLayout(m_logoImageView);
+    auto* logo = new QLabel(m_logoImageView);
+    logo->setAlignment(Qt::AlignCenter);
+    if (const auto image = ResourceLookup::image(R::image::logosQsznta(), QSize(120, 32))) {
+        logo->setPixmap(QPixmap::fromImage(*image));
     }
+    logoLayout->addWidget(logo);
     layout->addWidget(m_logoImageView);
     m_pointOfSaleButton = new SecondaryButton(card);
     m_pointOfSaleButton->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.ticket.pointofsalebutton"));

@@ -50,7 +50,7 @@ private:
     QVBoxLayout* m_labelsStackView = nullptr;
     QWidget* m_qrCodeViewContainer = nullptr;
     QLabel* m_qrCodeImageView = nullptr;
-    QLabel* m_logoImageView = nullptr;
+    QWidget* m_logoImageView = nullptr;
     QProgressBar* m_activityIndicator = nullptr;
     QWidget* m_errorViewContainer = nullptr;
     QLabel* m_errorLabel = nullptr;

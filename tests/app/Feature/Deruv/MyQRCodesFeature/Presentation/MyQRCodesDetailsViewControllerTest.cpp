@@ -13,6 +13,7 @@
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include <QtGui/QTextDocumentFragment>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
@@ -46,8 +47,8 @@ protected:
     }
     void open(std::optional<std::string> first) {
         controller = std::make_shared<MyQRCodesDetailsViewController>(presenter, std::move(first), [this] { ++closes; });
-        window.setRootViewController(controller);
         window.show();
+        window.setRootViewController(controller);
         pump();
     }
     void pump() {
@@ -66,7 +67,7 @@ protected:
     }
     QString indicator() {
         auto* label = find<QLabel>("ror.ozerezuzora.ravaz.qrcodes.details.pageindicator");
-        return label && label->isVisible() ? label->text() : QString();
+        return label && label->isVisible() ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
     }
     void click(const std::string& identifier) {
         QWidget* widget = nullptr;

@@ -52,8 +52,8 @@ protected:
     }
 
     void show() {
-        window.setRootViewController(controller);
         window.show();
+        window.setRootViewController(controller);
         pump();
     }
     void pump() {
@@ -68,10 +68,14 @@ protected:
     Widget* find(const std::string& identifier, QObject* root = nullptr) {
         return platform::ui::findByAccessibilityIdentifier<Widget>(root ? root : &window, identifier);
     }
-    bool shown(const std::string& identifier) {
-        auto* widget = find(identifier);
-        return widget && widget->isVisible();
+    // Headers and rows are reused: the visible one of that name.
+    QWidget* visible(const std::string& identifier) {
+        for (QWidget* widget : window.findChildren<QWidget*>(QString::fromStdString(identifier))) {
+            if (widget->isVisible()) return widget;
+        }
+        return nullptr;
     }
+    bool shown(const std::string& identifier) { return visible(identifier) != nullptr; }
     void click(QWidget* widget) {
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton);
@@ -105,7 +109,7 @@ TEST_F(MyQRCodesTabViewControllerTest, Sections_OneBetShowsEverythingTwoBetsExpa
     EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronExpanded"));
 
     // A tap on the header expands; the chevron says so.
-    click(find("ror.ozerezuzora.ravaz.qrcodes.header.THREE"));
+    click(visible("ror.ozerezuzora.ravaz.qrcodes.header.THREE"));
     EXPECT_EQ(rowsOf(0), 6u);
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronExpanded"));
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.bet.BET-678"));
@@ -114,7 +118,7 @@ TEST_F(MyQRCodesTabViewControllerTest, Sections_OneBetShowsEverythingTwoBetsExpa
     presenter->viewWillAppear();
     pump();
     EXPECT_EQ(rowsOf(0), 6u);
-    click(find("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronExpanded"));
+    click(visible("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronExpanded"));
     EXPECT_EQ(rowsOf(0), 3u);
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronNotExpanded"));
 
