@@ -27,6 +27,8 @@ struct ExpandableArraySection {
     }
 
     DiffableSection<Model, Element> diffableSection(bool isExpanded) const { return {model, elements(isExpanded)}; }
+
+    bool operator==(const ExpandableArraySection&) const = default;
 };
 
 }  // namespace quorva

@@ -3,30 +3,63 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
-#include "app/Feature/Deruv/DematFeature/Presentation/MyQRCodesPageViewController.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/NotBuiltViewController.h"
 
 namespace quorva {
 
+namespace {
+
+struct State {
+    DematAreaBuilder::Dependencies dependencies;
+    std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
+    std::weak_ptr<DematCoordinator> coordinator;
+    std::weak_ptr<DematViewController> container;
+};
+
+// The code details, full screen over the area, on the slip or on the first one.
+void presentQRCodeDetails(const std::shared_ptr<State>& state, const std::optional<std::string>& betSlipId) {
+    const auto container = state->container.lock();
+    if (!container || !state->dependencies.codesDetailUseCase) return;
+    const auto& deps = state->dependencies;
+    auto presenter = std::make_shared<MyQRCodesDetailsPresenter>(MyQRCodesDetailsPresenter::Dependencies{
+        deps.codesUseCase, deps.codesDetailUseCase, deps.codesTracking, deps.brightness, deps.mainQueue,
+        deps.responsibleGamblingMessage});
+    const std::weak_ptr<DematCoordinator> weakCoordinator = state->coordinator;
+    presenter->setRoutes({[weakCoordinator] {
+        if (const auto coordinator = weakCoordinator.lock()) coordinator->goToPointsOfSaleMap();
+    }});
+    // The back button, and a pager left without slips, dismiss it.
+    auto details = std::make_shared<MyQRCodesDetailsViewController>(presenter, betSlipId, [weakContainer = state->container] {
+        if (const auto area = weakContainer.lock()) area->dismiss(false);
+    });
+    details->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    container->present(details, false);
+}
+
+}  // namespace
+
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
-    struct State {
-        Dependencies dependencies;
-        std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
-        std::weak_ptr<DematCoordinator> coordinator;
-    };
-    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}});
+    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, {}});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
+        const std::weak_ptr<State> weakState = state;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
-            state->dependencies.cart.cartUseCase, state->dependencies.cart.cartStore, state->appCoordinator});
+            state->dependencies.cart.cartUseCase, state->dependencies.cart.cartStore, state->appCoordinator,
+            [weakState](const std::optional<std::string>& betSlipId) {
+                if (const auto s = weakState.lock()) presentQRCodeDetails(s, betSlipId);
+            }});
         state->coordinator = coordinator;
         return coordinator;
     });
     navigation.screens().registerBuilder(AppScreen::Kind::dematArea, [state](const AppScreen&) {
         auto presenter = std::make_shared<CartPresenter>(state->dependencies.cart);
         auto cartPage = std::make_shared<MyCartTabViewController>(presenter);
-        auto codesPage = std::make_shared<MyQRCodesPageViewController>(std::make_shared<MyQRCodesPagePresenter>(
-            state->dependencies.codesUseCase, state->dependencies.codesRepository));
+        auto codesPresenter = std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
+            state->dependencies.codesUseCase, state->dependencies.betSlipNotificationUseCase,
+            state->dependencies.codesTracking, state->dependencies.mainQueue, state->dependencies.cart.timeZoneId});
+        auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter);
         auto betsPage = std::make_shared<NotBuiltViewController>("myBets");
         const std::weak_ptr<DematCoordinator> weakCoordinator = state->coordinator;
         auto container = std::make_shared<DematViewController>(
@@ -37,6 +70,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             [weak = std::weak_ptr<CartPresenter>(presenter)] {
                 if (const auto cart = weak.lock()) cart->reloadCarts(true);
             });
+        state->container = container;
         if (const auto coordinator = state->coordinator.lock()) {
             coordinator->setContainer(container);
             const std::weak_ptr<DematCoordinator> weak = coordinator;
@@ -49,6 +83,17 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                   [weak] {
                                       if (const auto c = weak.lock()) c->goToBoostedOdds();
                                   }});
+            codesPresenter->setRoutes({[weak] {
+                                           if (const auto c = weak.lock()) c->showMyCartPage();
+                                       },
+                                       [weak](const std::string& betSlipId) {
+                                           if (const auto c = weak.lock()) c->goToQRCodeDetails(betSlipId);
+                                       },
+                                       // The player's grids have no screen here yet.
+                                       [](const std::string&) {},
+                                       [weak] {
+                                           if (const auto c = weak.lock()) c->goToHome();
+                                       }});
         }
         return std::shared_ptr<platform::ui::ViewController>(container);
     });

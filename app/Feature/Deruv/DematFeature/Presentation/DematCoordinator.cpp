@@ -25,8 +25,11 @@ void DematCoordinator::navigate(const DematCoordinatorDestination& destination) 
                 }
             } else if constexpr (std::is_same_v<D, DematDestination::MyBets>) {
                 selectPage(DematPageIndex::myBets);
+            } else if constexpr (std::is_same_v<D, DematDestination::FirstQRCodeDetails>) {
+                // The first code's details open over the codes page.
+                selectPage(DematPageIndex::myQrCodes);
+                showFirstQRCodeDetails();
             } else {
-                // The codes page, and the first code's details, which open on it.
                 selectPage(DematPageIndex::myQrCodes);
             }
         },
@@ -48,6 +51,18 @@ void DematCoordinator::prefill(const DematPrefillModel& prefill) {
     m_dependencies.cartUseCase->selectBetListType(single ? BetListType::single : BetListType::combined,
                                                   [](const CartDomainModel&) {});
     showMyCartPage();
+}
+
+void DematCoordinator::goToQRCodeDetails(const std::string& betSlipId) {
+    if (m_dependencies.showQRCodeDetails) m_dependencies.showQRCodeDetails(betSlipId);
+}
+
+void DematCoordinator::showFirstQRCodeDetails() {
+    if (m_dependencies.showQRCodeDetails) m_dependencies.showQRCodeDetails(std::nullopt);
+}
+
+void DematCoordinator::goToPointsOfSaleMap() {
+    if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::Map{});
 }
 
 void DematCoordinator::goToHome() {

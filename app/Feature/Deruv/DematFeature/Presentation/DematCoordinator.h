@@ -6,7 +6,10 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace quorva {
 
@@ -18,6 +21,8 @@ public:
         std::shared_ptr<CartUseCase> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;
         std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
+        // Opens the code details on a slip, or on the first one.
+        std::function<void(const std::optional<std::string>& betSlipId)> showQRCodeDetails;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
@@ -29,6 +34,9 @@ public:
     void goToHome() override;
     void goToBoostedOdds() override;
     void showMyCartPage();
+    void goToQRCodeDetails(const std::string& betSlipId);
+    void showFirstQRCodeDetails();
+    void goToPointsOfSaleMap();
     // The area's close button and swipe-down.
     void close();
 

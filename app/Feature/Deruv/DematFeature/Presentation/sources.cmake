@@ -3,14 +3,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPagePresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPagePresenter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPageViewProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorProtocol.h)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematViewController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPageViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPageViewController.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DematViewController.cpp)

@@ -16,4 +16,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsBetSlipDataModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepository.cpp
-)
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingRepository.cpp)

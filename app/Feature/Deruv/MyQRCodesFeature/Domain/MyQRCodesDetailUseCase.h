@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
 #include "platform/core/Clock.h"
@@ -16,7 +17,7 @@ namespace quorva {
 
 // The code details screen: everything of the codes page, plus asking again for the code images
 // that valid slips still lack, and keeping a shown slip in my bets.
-class MyQRCodesDetailUseCase : public MyQRCodesUseCase {
+class MyQRCodesDetailUseCase : public MyQRCodesUseCase, public MyQRCodesDetailUseCaseProtocol {
 public:
     struct DetailDependencies {
         std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository;
@@ -31,12 +32,12 @@ public:
 
     // Valid slips without an image, in list order; asked for also when there is none, and
     // slips already being generated are skipped by the code store.
-    void generateMissingQRCodes(MyQRCodesRepositoryProtocol::Progress progress);
+    void generateMissingQRCodes(MyQRCodesRepositoryProtocol::Progress progress) override;
 
     // Keeps the shown slip in my bets: the slip's domain model, and whether it was not kept
     // before. A copy is inserted only when absent; showing the slip again never rewrites the
     // player's kept bet (its results and validation date stay), it only completes its code id.
-    std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveBetSlipToMyBets(const std::string& betSlipId);
+    std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveBetSlipToMyBets(const std::string& betSlipId) override;
 
 private:
     using SaveResult = std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool>;

@@ -36,4 +36,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsToValidatedBetSlipMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsToValidatedBetSlipMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingRepositoryProtocol.h)

@@ -7,7 +7,9 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCase.h"
+#include "platform/core/Clock.h"
 
 #include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
 #include "tests/Support/InMemoryConfiguration.h"
@@ -17,6 +19,14 @@
 #include <memory>
 
 namespace quorva::test {
+
+// The my-bets flag, in memory.
+class InMemoryNewBetIndicator final : public NewBetIndicatorDataSourceProtocol {
+public:
+    bool isNewBetIndicatorEnabled() const override { return enabled; }
+    void setNewBetIndicator(bool isEnabled) override { enabled = isEnabled; }
+    bool enabled = false;
+};
 
 // The cart screen's collaborators over a store (the caller's RealmTestEnvironment): the offer
 // from a fake, the codes sent to the given remote cart client, completions on `queue`.
@@ -40,7 +50,11 @@ struct CartScreenStack {
         codes.cartRepository = cartRepository;
         codes.configurationUseCase = configuration;
         codes.serverDateRepository = serverDate;
-        codesUseCase = std::make_shared<MyQRCodesUseCase>(std::move(codes));
+        codesDetailUseCase = std::make_shared<MyQRCodesDetailUseCase>(
+            std::move(codes), MyQRCodesDetailUseCase::DetailDependencies{
+                                  std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper), newBetIndicator, {},
+                                  std::make_shared<platform::ManualClock>(cartNow())});
+        codesUseCase = codesDetailUseCase;
         cartStore = std::make_shared<CartStoreUseCase>(cartRepository, cartUseCase);
         cartDependencies = CartPresenter::Dependencies{cartUseCase, cartStore,
                                                        std::make_shared<CartTrackingUseCase>(tracking, nullptr), {},
@@ -65,6 +79,8 @@ struct CartScreenStack {
     std::shared_ptr<MyQRCodesRepository> codesRepository;
     std::shared_ptr<CartUseCase> cartUseCase;
     std::shared_ptr<CartStoreUseCase> cartStore;
+    std::shared_ptr<InMemoryNewBetIndicator> newBetIndicator = std::make_shared<InMemoryNewBetIndicator>();
+    std::shared_ptr<MyQRCodesDetailUseCase> codesDetailUseCase;
     std::shared_ptr<MyQRCodesUseCase> codesUseCase;
     CartPresenter::Dependencies cartDependencies;
     std::shared_ptr<CartPresenter> presenter;

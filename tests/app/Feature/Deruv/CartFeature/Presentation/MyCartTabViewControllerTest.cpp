@@ -1,10 +1,12 @@
 // The bet slip on a real window against quorva-backend: selections in the cart, the bet types,
-// stakes typed on the keypad and the keyboard, validation, and the code image on the codes page.
+// stakes typed on the keypad and the keyboard, validation, the slip in the code list and its code
+// image in the code details, at full brightness.
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 #include "app/Navigation/DesktopNavigation.h"
+#include "app/Utils/Brightness/BrightnessSystemService.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
@@ -43,7 +45,11 @@ protected:
             window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
                                                  fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
                                                  nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
-        DematAreaBuilder::install(*navigation, {stack.cartDependencies, stack.codesUseCase, stack.codesRepository});
+        DematAreaBuilder::Dependencies area{stack.cartDependencies, stack.codesUseCase, stack.codesRepository};
+        area.codesDetailUseCase = stack.codesDetailUseCase;
+        area.brightness = brightness;
+        area.mainQueue = fakes.queue;
+        DematAreaBuilder::install(*navigation, std::move(area));
         window.show();
         navigation->coordinator()->start();
         EXPECT_TRUE(testsupport::processEventsUntil([this] {
@@ -107,6 +113,8 @@ protected:
     CartServiceBackend service;
     CartScreenStack stack{service.dataSource, service.stack.queue};
     AppCoordinatorFixture fakes;
+    platform::ScreenBrightness screen{0.4};
+    std::shared_ptr<BrightnessSystemService> brightness = std::make_shared<BrightnessSystemService>(screen, fakes.queue);
     platform::ui::Window window;
     std::unique_ptr<DesktopNavigation> navigation;
 };
@@ -171,10 +179,25 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
+    const std::string slipId = stack.codesUseCase->getValidBetSlips().front()->id();
+    ASSERT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "the slip's section in the code list";
+    EXPECT_EQ(text("ror.ozerezuzora.ravaz.qrcodes.summary.totalstake"), QStringLiteral("25,00 €"));
+
+    // The code button opens the details on that slip, at full brightness.
+    auto* actions = find("ror.ozerezuzora.ravaz.qrcodes.actions." + slipId);
+    ASSERT_NE(actions, nullptr);
+    click(find("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton", actions));
+    ASSERT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.details"));
+    EXPECT_DOUBLE_EQ(screen.brightness(), 1.0);
+    EXPECT_EQ(text("ror.ozerezuzora.ravaz.qrcodes.ticket.firstvalue"), QStringLiteral("25,00 €"));
     auto* image = find<QLabel>("ror.ozerezuzora.ravaz.qrcodes.code.image");
     ASSERT_TRUE(image && image->isVisible());
     EXPECT_FALSE(image->pixmap().isNull());
     EXPECT_EQ(service.carts()["carts"].size(), 1u);
+    EXPECT_TRUE(stack.newBetIndicator->enabled) << "the shown code was kept in my bets";
+    click(find("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
+    EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.qrcodes.details"));
+    EXPECT_DOUBLE_EQ(screen.brightness(), 0.4) << "the player's brightness back";
 
     // Back on the cart page the section is empty.
     click(find("ror.ozerezuzora.ravaz.mycart.tabheader"));

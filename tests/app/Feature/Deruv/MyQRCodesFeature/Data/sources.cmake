@@ -1,1 +1,2 @@
-quorva_sources(CORE ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesRepositoryTest.cpp)
+quorva_sources(CORE ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesRepositoryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingRepositoryTest.cpp)

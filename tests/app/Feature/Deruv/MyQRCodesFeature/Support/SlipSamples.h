@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 
 #include <chrono>
 #include <cstdint>
@@ -84,6 +85,26 @@ inline std::shared_ptr<BoostedOddsBetSlipDomainModel> boostedSlip(std::vector<Bo
                                                                   platform::Date validity = utc(2024, 5, 1, 18, 45)) {
     return std::make_shared<BoostedOddsBetSlipDomainModel>("BOOSTED-1", std::move(bets), validity, winnings,
                                                            utc(2024, 5, 1, 10, 0), std::nullopt, std::nullopt);
+}
+
+// A pool-game slip of `grids` played grids on draw 7 of "Tombra 8", each staked 2 with one
+// double and no triple.
+inline std::shared_ptr<TombraSportsBetSlipDomainModel> poolSlip(int grids, platform::Date validity = utc(2024, 5, 1, 18, 45),
+                                                                const std::string& id = "POOL-1") {
+    std::vector<TombraSportsBetSlipBetDomainModel> bets;
+    for (int i = 1; i <= grids; ++i) {
+        TombraSportsBetSlipBetDomainModel bet;
+        bet.id = "GRID-" + std::to_string(i);
+        bet.summary = {1, 0, 2};
+        bets.push_back(bet);
+    }
+    TombraSportsGridDomainModel grid;
+    grid.type.label = "Tombra 8";
+    grid.type.deeplink = "tombra8";
+    grid.gridNumber = 7;
+    return std::make_shared<TombraSportsBetSlipDomainModel>(id, validity, std::nullopt, std::nullopt, utc(2024, 5, 1, 10, 0), 77,
+                                                            std::move(bets),
+                                                            TombraSportsBetSlipSummaryDomainModel{2 * grids}, grid);
 }
 
 }  // namespace quorva::test

@@ -1,0 +1,332 @@
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
+
+#include "app/Feature/Deruv/CartFeature/Presentation/CartMessageCell.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesActionsTableViewCell.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesBetCell.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSectionHeaderView.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSummaryCell.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTombraSportGridInfoTableViewCell.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/QRCodesItemSource.h"
+#include "app/Utils/Lists/DiffedTableReload.h"
+#include "app/Utils/Logging/DLog.h"
+#include "app/Utils/Resources/R.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/TableView.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtCore/QMimeData>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorva {
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+const std::string kNoticeCell = "CartNoticeCell";
+const std::string kBetCell = "MyQRCodesBetCell";
+const std::string kSummaryCell = "MyQRCodesSummaryCell";
+const std::string kGridInfoCell = "MyQRCodesTombraSportGridInfoTableViewCell";
+const std::string kActionsCell = "MyQRCodesActionsTableViewCell";
+const std::string kHeader = "MyQRCodesSectionHeaderView";
+
+QLabel* wrappedLabel(QWidget* parent, const char* name, const std::string& text, ZNTTextStyle style,
+                     Qt::Alignment alignment = Qt::AlignCenter) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    CartViewStyle::setText(*label, QString::fromStdString(text), style, alignment);
+    return label;
+}
+
+}  // namespace
+
+MyQRCodesTabViewController::MyQRCodesTabViewController(std::shared_ptr<MyQRCodesPresenter> presenter)
+    : m_presenter(std::move(presenter)) {}
+
+MyQRCodesTabViewController::~MyQRCodesTabViewController() { m_presenter->detachView(); }
+
+void MyQRCodesTabViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes"));
+    CartViewStyle::fill(*root, R::color::background_Primary());
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The empty view: two texts and the button that leads to betting.
+    m_emptyScrollViewContainer = new QWidget(root);
+    m_emptyScrollViewContainer->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.emptyview"));
+    auto* empty = new QVBoxLayout(m_emptyScrollViewContainer);
+    empty->setContentsMargins(32, 48, 32, 32);
+    empty->setSpacing(12);
+    empty->addWidget(wrappedLabel(m_emptyScrollViewContainer, "ror.ozerezuzora.ravaz.qrcodes.emptylabel",
+                                  R::string::cart::myQRCodesEmptyFirstlabel(), ZNTTextStyle::m_16_bold_darkblue));
+    empty->addWidget(wrappedLabel(m_emptyScrollViewContainer, "ror.ozerezuzora.ravaz.qrcodes.emptysecondlabel",
+                                  R::string::cart::myQRCodesEmptySecondlabel(), ZNTTextStyle::m_14_medium_darkblue));
+    auto* betButton = new QPushButton(QString::fromStdString(R::string::cart::myQRCodesStartBet()), m_emptyScrollViewContainer);
+    betButton->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.emptyview.betbutton"));
+    betButton->setMinimumHeight(44);
+    CartViewStyle::styleButton(*betButton, ZNTTextStyle::m_14_semibold_white, R::color::content_Primary_ZNT(), 22);
+    connect(betButton, &QPushButton::clicked, this, [this] { m_presenter->startBetting(); });
+    empty->addWidget(betButton);
+    empty->addStretch(1);
+    m_emptyScrollViewContainer->hide();
+    layout->addWidget(m_emptyScrollViewContainer, 1);
+
+    m_tableView = new TableView(platform::ui::TableViewStyle::plain, root);
+    m_tableView->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.table"));
+    m_tableView->setRowHeight(TableView::automaticDimension);
+    m_tableView->setEstimatedRowHeight(100);
+    m_tableView->registerCell<CartMessageCell>(kNoticeCell);
+    m_tableView->registerCell<MyQRCodesBetCell>(kBetCell);
+    m_tableView->registerCell<MyQRCodesSummaryCell>(kSummaryCell);
+    m_tableView->registerCell<MyQRCodesTombraSportGridInfoTableViewCell>(kGridInfoCell);
+    m_tableView->registerCell<MyQRCodesActionsTableViewCell>(kActionsCell);
+    m_tableView->registerHeaderFooter(kHeader, [] { return new MyQRCodesSectionHeaderView; });
+    CartViewStyle::fill(*m_tableView, R::color::background_Primary());
+    CartViewStyle::fill(*m_tableView->contentView(), R::color::background_Primary());
+
+    // The reminder switch above the list.
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.alertheader"));
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(16, 16, 16, 8);
+    headerLayout->addWidget(wrappedLabel(header, "ror.ozerezuzora.ravaz.qrcodes.alertheader.label",
+                                         R::string::cart::myQRCodesAlertLabel(), ZNTTextStyle::m_14_medium_darkblue,
+                                         Qt::AlignLeft),
+                            1);
+    m_alertSwitch = new QCheckBox(header);
+    m_alertSwitch->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch"));
+    headerLayout->addWidget(m_alertSwitch);
+    connect(m_alertSwitch, &QCheckBox::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
+    m_tableView->setTableHeaderView(header);
+
+    // The legal disclaimer below the list, 16 points from every edge.
+    auto* disclaimer = new QWidget;
+    auto* disclaimerLayout = new QVBoxLayout(disclaimer);
+    disclaimerLayout->setContentsMargins(16, 16, 16, 16);
+    auto* disclaimerLabel = wrappedLabel(disclaimer, "ror.ozerezuzora.ravaz.disclaimerLabel", R::string::cart::disclaimerAdvert(),
+                                         ZNTTextStyle::m_10_medium_darkblue80, Qt::AlignJustify);
+    disclaimerLayout->addWidget(disclaimerLabel);
+    m_tableView->setTableFooterView(disclaimer);
+
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    layout->addWidget(m_tableView, 1);
+    m_presenter->attachView(this);
+}
+
+void MyQRCodesTabViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (!m_presenter->hasView()) m_presenter->attachView(this);
+    m_presenter->viewWillAppear();
+}
+
+void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool) {
+    loadViewIfNeeded();
+    m_alertSwitch->setChecked(isOn);
+}
+
+void MyQRCodesTabViewController::display(const std::vector<MyQRCodesSection>& sections) {
+    loadViewIfNeeded();
+    m_tableView->show();
+    m_emptyScrollViewContainer->hide();
+    m_fullData = sections;
+    apply(rebuildData());
+}
+
+void MyQRCodesTabViewController::showEmptyState() {
+    loadViewIfNeeded();
+    m_tableView->hide();
+    m_emptyScrollViewContainer->show();
+}
+
+std::vector<MyQRCodesTabViewController::DisplayedSection> MyQRCodesTabViewController::rebuildData() const {
+    std::vector<DisplayedSection> sections;
+    for (const auto& section : m_fullData) {
+        DisplayedSection shown{section.model, {}};
+        if (section.elementsInsideExpandZone.size() < 2) {
+            shown.model.expandState = ExpandState::hidden;
+            shown.elements = section.elements(true);
+        } else {
+            const bool expanded = isExpanded(section.model.betSlipId);
+            shown.model.expandState = expanded ? ExpandState::expanded : ExpandState::collapsed;
+            shown.elements = section.elements(expanded);
+        }
+        sections.push_back(std::move(shown));
+    }
+    return sections;
+}
+
+void MyQRCodesTabViewController::apply(std::vector<DisplayedSection> newData) {
+    reloadTable<MyQRCodesSectionHeaderUIModel, MyQRCodesRowElement>(m_tableView, m_data, std::move(newData), {});
+    // A header kept by the update still shows its former chevron: give it its new state.
+    for (std::size_t section = 0; section < m_data.size(); ++section) {
+        if (auto* header = dynamic_cast<MyQRCodesSectionHeaderView*>(m_tableView->headerView(static_cast<int>(section)))) {
+            header->fill(m_data[section].model, [this](const std::string& id) { toggleSection(id); });
+        }
+    }
+}
+
+bool MyQRCodesTabViewController::isExpanded(const std::string& betSlipId) const {
+    return std::find(m_expandedBetSlipsIds.begin(), m_expandedBetSlipsIds.end(), betSlipId) != m_expandedBetSlipsIds.end();
+}
+
+void MyQRCodesTabViewController::toggleSection(const std::string& betSlipId) {
+    if (isExpanded(betSlipId)) {
+        std::erase(m_expandedBetSlipsIds, betSlipId);
+    } else {
+        m_expandedBetSlipsIds.push_back(betSlipId);
+    }
+    apply(rebuildData());
+}
+
+int MyQRCodesTabViewController::numberOfSections(TableView&) { return static_cast<int>(m_data.size()); }
+
+int MyQRCodesTabViewController::numberOfRows(TableView&, int section) {
+    if (section < 0 || section >= static_cast<int>(m_data.size())) return 0;
+    return static_cast<int>(m_data[static_cast<std::size_t>(section)].elements.size());
+}
+
+double MyQRCodesTabViewController::heightForHeader(TableView&, int) { return 52; }
+
+QWidget* MyQRCodesTabViewController::viewForHeader(TableView& tableView, int section) {
+    if (section < 0 || section >= static_cast<int>(m_data.size())) return nullptr;
+    auto* header = dynamic_cast<MyQRCodesSectionHeaderView*>(tableView.dequeueReusableHeaderFooterView(kHeader));
+    if (!header) return nullptr;
+    header->fill(m_data[static_cast<std::size_t>(section)].model, [this](const std::string& id) { toggleSection(id); });
+    return header;
+}
+
+TableViewCell* MyQRCodesTabViewController::cellForRow(TableView& tableView, IndexPath indexPath) {
+    const auto sectionIndex = static_cast<std::size_t>(indexPath.section);
+    const auto rowIndex = static_cast<std::size_t>(indexPath.row);
+    if (indexPath.section < 0 || indexPath.row < 0 || sectionIndex >= m_data.size() ||
+        rowIndex >= m_data[sectionIndex].elements.size()) {
+        DLog::error(LogErrorDomain::myQRCodesUiIndex, "Index out of range in MyQRCodesTabViewController: " +
+                                                          std::to_string(indexPath.section) + "-" + std::to_string(indexPath.row),
+                    QUORVA_LOG_SITE);
+        return new TableViewCell;
+    }
+    const MyQRCodesRowUIModel& row = m_data[sectionIndex].elements[rowIndex].model;
+    const auto dequeue = [&]<class Cell>(const std::string& identifier) {
+        return dynamic_cast<Cell*>(tableView.dequeueReusableCell(identifier, indexPath));
+    };
+    TableViewCell* cell = std::visit(
+        [&](const auto& model) -> TableViewCell* {
+            using M = std::decay_t<decltype(model)>;
+            if constexpr (std::is_same_v<M, QRCodesNoticeUIModel>) {
+                auto* notice = dequeue.template operator()<CartMessageCell>(kNoticeCell);
+                if (notice) notice->fill(CartNoticeUIModel{model.text});
+                return notice;
+            } else if constexpr (std::is_same_v<M, MyQRCodesSimpleBetUIModel> ||
+                                 std::is_same_v<M, MyQRCodesCombinedMultipleBetUIModel>) {
+                auto* bet = dequeue.template operator()<MyQRCodesBetCell>(kBetCell);
+                if (bet) bet->fill(model);
+                return bet;
+            } else if constexpr (std::is_same_v<M, MyQRCodesTombraSportGridInfoUIModel>) {
+                auto* info = dequeue.template operator()<MyQRCodesTombraSportGridInfoTableViewCell>(kGridInfoCell);
+                if (info) {
+                    info->configure(model);
+                    info->setDelegate([this](const std::string& betSlipId, const std::string& deeplink, const std::string&) {
+                        m_presenter->showGrids(betSlipId, deeplink);
+                    });
+                }
+                return info;
+            } else if constexpr (std::is_same_v<M, MyQRCodesActionUIModel>) {
+                auto* actions = dequeue.template operator()<MyQRCodesActionsTableViewCell>(kActionsCell);
+                if (actions) {
+                    actions->fill(model, {[this](const std::string& id) { m_presenter->showQRCodeDetails(id); },
+                                          [this](const std::string& id, bool isClonePossible, QWidget*) {
+                                              showMoreActions(id, isClonePossible);
+                                          }});
+                }
+                return actions;
+            } else {
+                auto* summary = dequeue.template operator()<MyQRCodesSummaryCell>(kSummaryCell);
+                if (summary) summary->fill(model);
+                return summary;
+            }
+        },
+        row);
+    return cell ? cell : new TableViewCell;
+}
+
+void MyQRCodesTabViewController::presentAlert(const std::shared_ptr<platform::ui::ViewController>& alert) {
+    alert->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    present(alert, true);
+}
+
+void MyQRCodesTabViewController::showMoreActions(const std::string& identifier, bool isClonePossible) {
+    using platform::ui::AlertAction;
+    using platform::ui::AlertActionStyle;
+    auto sheet = std::make_shared<platform::ui::AlertController>(std::nullopt, std::nullopt,
+                                                                 platform::ui::AlertControllerStyle::actionSheet);
+    const std::weak_ptr<MyQRCodesPresenter> weak = m_presenter;
+    const auto call = [weak, identifier](void (MyQRCodesPresenter::*action)(const std::string&)) {
+        return [weak, identifier, action](const AlertAction&) {
+            if (const auto presenter = weak.lock()) ((*presenter).*action)(identifier);
+        };
+    };
+    if (isClonePossible) {
+        sheet->addAction({R::string::localizable::restartFromThisBetMessage(), AlertActionStyle::standard,
+                          call(&MyQRCodesPresenter::restartFromBetSlip), true, "ror.ozerezuzora.ravaz.qrcodes.more.restart"});
+    }
+    sheet->addAction({R::string::cart::myQRCodesActionsShare(), AlertActionStyle::standard, call(&MyQRCodesPresenter::shareBetSlip),
+                      true, "ror.ozerezuzora.ravaz.qrcodes.more.share"});
+    sheet->addAction({R::string::localizable::delete_(), AlertActionStyle::standard, call(&MyQRCodesPresenter::deleteBetSlip),
+                      true, "ror.ozerezuzora.ravaz.qrcodes.more.delete"});
+    sheet->addAction({R::string::localizable::annuler(), AlertActionStyle::cancel,
+                      [weak](const AlertAction&) {
+                          if (const auto presenter = weak.lock()) presenter->trackMoreActionsCancelled();
+                      },
+                      true, "ror.ozerezuzora.ravaz.qrcodes.more.cancel"});
+    presentAlert(sheet);
+    m_presenter->trackMoreActionsShown();
+}
+
+void MyQRCodesTabViewController::share(const std::vector<std::uint8_t>& imageData, const std::string& message) {
+    QImage image;
+    if (imageData.empty() || !image.loadFromData(imageData.data(), static_cast<int>(imageData.size()))) {
+        DLog::error(LogErrorDomain::myQRCodesDataImageRendering, "Share failure : Could not create image from data!!",
+                    QUORVA_LOG_SITE);
+        return;
+    }
+    // The desktop's share: the ticket picture and the message on the clipboard, ready to paste.
+    const QRCodesItemSource source(image, QString::fromStdString(message));
+    m_lastSharedPicture = source.item();
+    auto* data = new QMimeData;
+    data->setImageData(m_lastSharedPicture);
+    data->setText(QString::fromStdString(message));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MyQRCodesTabViewController::showNoNetworkAlert() {
+    auto alert = std::make_shared<platform::ui::AlertController>(std::nullopt, R::string::localizable::errorNoNetwork());
+    alert->addAction({R::string::localizable::cancel(), platform::ui::AlertActionStyle::cancel, {}, true, {}});
+    presentAlert(alert);
+}
+
+void MyQRCodesTabViewController::showNotificationsDisabledPopup() {
+    auto alert = std::make_shared<platform::ui::AlertController>(R::string::cart::myQRCodesAlertNotificationsDisabledPopupTitle(),
+                                                                 R::string::cart::myQRCodesAlertNotificationsDisabledPopupMessage());
+    // The desktop has no settings page of the app's own to open: the button only closes.
+    alert->addAction({R::string::cart::myQRCodesAlertNotificationsDisabledPopupButton(), platform::ui::AlertActionStyle::cancel,
+                      {}, true, {}});
+    alert->addAction({R::string::common::cancel(), platform::ui::AlertActionStyle::standard, {}, true, {}});
+    presentAlert(alert);
+}
+
+}  // namespace quorva

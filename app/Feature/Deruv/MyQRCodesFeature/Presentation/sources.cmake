@@ -1,0 +1,36 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTextFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTextFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUIModels.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesActionsTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesActionsTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesBetCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesBetCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesSectionHeaderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesSectionHeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesSummaryCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesSummaryCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTombraSportGridInfoTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTombraSportGridInfoTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QRCodeTicketViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/QRCodeTicketViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QRCodesItemSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/QRCodesItemSource.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesGallerySamples.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesGallerySamples.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewControllerGallery.cpp)

@@ -1,0 +1,6 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsPresenterTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewControllerTest.cpp)
