@@ -331,7 +331,8 @@ void TableView::restoreAnchor(const std::vector<Anchor>& anchors) {
     const double rowTop = m_sections[static_cast<std::size_t>(found->section)].tops[static_cast<std::size_t>(found->row)];
     const double maximum = std::max(-inset.top, m_contentHeight + inset.bottom - boundsSize().height());
     const double y = std::clamp(rowTop - anchors[best].fromTop - inset.top, -inset.top, maximum);
-    setContentOffset(QPointF(contentOffset().x(), y), false);
+    // A scroll animation under way goes on, moved as much.
+    if (y != contentOffset().y()) shiftContentOffset(QPointF(0, y - contentOffset().y()));
 }
 
 void TableView::reloadData() {

@@ -44,6 +44,10 @@ PromoPageTableViewCell::PromoPageTableViewCell(QWidget* parent)
     stack->addWidget(m_promoImage, 0, 0);
     stack->addWidget(m_tapArea, 0, 0);
     m_promoImage->setScaledContents(true);
+    // The frame decides the size, whatever the picture's own.
+    m_promoImage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_promoImage->setFixedHeight(kBannerHeight);
+    m_tapArea->setFixedHeight(kBannerHeight);
     m_tapArea->setObjectName("vod.evidavozide.promos.compet.button");
     m_tapArea->setFlat(true);
     m_tapArea->setFocusPolicy(Qt::NoFocus);

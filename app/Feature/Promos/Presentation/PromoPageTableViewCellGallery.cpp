@@ -36,7 +36,7 @@ QWidget* promoBanner(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     auto* page = new GalleryPage("Bannière de promotion");
     auto* cell = new PromoPageTableViewCell;
-    cell->setFixedWidth(390);
+    cell->setFixedWidth(358);
     page->addWidget(cell);
     cell->configure({7, "Cote boostée", "", "quorvasport://combibonus", "deeplink", 0});
     if (state == "image") {
@@ -44,8 +44,6 @@ QWidget* promoBanner(const std::string& state) {
     } else if (state == "loading") {
         cell->promoImage()->setImage(std::nullopt);
         ShimmerView* shimmer = cell->shimmerView();
-        shimmer->setParent(cell->promoImage());
-        shimmer->setGeometry(cell->promoImage()->rect());
         shimmer->show();
         shimmer->startAnimation();
         if (shimmer->animator()) shimmer->animator()->pause();

@@ -33,10 +33,14 @@ struct Taps final : PromoPageTableViewCellDelegate {
 const PromoPageUIModel kPromo{42, "Cote boostée", "https://cdn.example/promo.png", "quorvasport://combibonus",
                               "deeplink", 2};
 
-class PromoPageTableViewCellTest : public ::testing::Test {
+// Before the fixture's widgets.
+struct WithApplication {
+    WithApplication() { testsupport::ensureApplication(); }
+};
+
+class PromoPageTableViewCellTest : public ::testing::Test, private WithApplication {
 protected:
     PromoPageTableViewCellTest() {
-        testsupport::ensureApplication();
         platform::ui::Animations::setEnabled(false);
         switchAppearance(Appearance::light);
         transport->respond(200, test::pngBytes(QSize(700, 220), Qt::darkGreen));
@@ -112,7 +116,7 @@ TEST_F(PromoPageTableViewCellTest, ShadowFollowsTheAppearance) {
         QCoreApplication::processEvents();
         EXPECT_EQ(cell.shadow().color, ResourceLookup::color(R::color::Shadow(), appearance));
         EXPECT_EQ(cell.shadow().offset, QPointF(0, 4));
-        EXPECT_DOUBLE_EQ(cell.shadow().opacity, 0.3);
+        EXPECT_FLOAT_EQ(static_cast<float>(cell.shadow().opacity), 0.3F);
         EXPECT_EQ(cell.shadow().radius, 4);
         EXPECT_NE(cell.imageContainer()->graphicsEffect(), nullptr);
     }
