@@ -1,7 +1,7 @@
 // The table layer on a list of 20,000 rows against a QListView of as many lines, same size,
 // same run, offscreen: one scroll step (the scroll bar moved by a wheel notch, the viewport
 // drawn), and a full reload in the middle of the list (reloadData() with row identities against
-// a model reset). Each side takes the median of its rounds; the scroll step ratio is printed last.
+// a model reset laid out at once). Each side takes the median of its rounds; the scroll step ratio is printed last.
 
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -124,6 +124,7 @@ int main(int argc, char* argv[]) {
     });
     const double listReload = timePerCall(kReloads, [&](int) {
         model.setStringList(lines);
+        list.doItemsLayout();
         list.viewport()->repaint();
     });
 
