@@ -1,6 +1,7 @@
 // One stake keystroke at the largest cart the rules allow (20 single bets): the cart computed
 // again, the bet row and the summary rebuilt and the cart screen's widgets updated in place,
-// against the winnings step of the same cart alone (the arithmetic the keystroke exists for).
+// against the winnings step of the same cart alone (the arithmetic the keystroke exists for);
+// the cart computed again without the screen is printed between the two.
 // Both are counted in instructions under callgrind (valgrind), each side in a run of its own
 // that collects only around its loop; the keystroke's wall time is measured natively too, to
 // compare with a 16 ms frame. The last line is "ratio <keystroke/winnings>" in instructions.
@@ -94,6 +95,8 @@ int runSide(const std::string& side) {
     for (int i = 1; i <= kKeystrokes; ++i) {
         if (side == "keystroke") {
             screen.keystroke(i);
+        } else if (side == "cart") {
+            screen.stack.cartUseCase->updateStake(screen.betId, 1 + i % 100, [](const quorva::CartDomainModel&) {});
         } else {
             winnings.step(i);
         }
@@ -146,12 +149,14 @@ int main(int argc, char** argv) {
 
     const quorva::test::TemporaryDirectory folder;
     const long long keystroke = instructionsPerTurn(argv[0], "keystroke", folder.path().string());
+    const long long cart = instructionsPerTurn(argv[0], "cart", folder.path().string());
     const long long winnings = instructionsPerTurn(argv[0], "winnings", folder.path().string());
     if (keystroke <= 0 || winnings <= 0) {
         std::printf("callgrind run failed (is valgrind installed?)\n");
         return 1;
     }
     std::printf("keystroke, screen included (%d bets): %lld instructions\n", kBets, keystroke);
+    std::printf("the cart computed again, no screen: %lld instructions\n", cart);
     std::printf("winnings step alone: %lld instructions\n", winnings);
     std::printf("ratio %.2f\n", static_cast<double>(keystroke) / static_cast<double>(winnings));
     return 0;

@@ -10,9 +10,9 @@
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorva {
@@ -58,9 +58,7 @@ CartButton::CartButton(QWidget* parent) : QAbstractButton(parent) {
     m_oddsLabel->setObjectName("ror.ozerezuzora.ravaz.fabbutton.oddsLabel");
     m_oddsLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_oddsLabel->setTextAlignment(Qt::AlignCenter);
-    auto* fade = new QGraphicsOpacityEffect(m_oddsLabel);
-    fade->setOpacity(0);
-    m_oddsLabel->setGraphicsEffect(fade);
+    m_oddsLabel->hide();
 
     m_badge = new BadgeView(this);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -139,7 +137,11 @@ void CartButton::updateAppearance(const std::optional<QString>& odds, double ico
         }
         m_oddsLabel->setFont(font);
     }
-    static_cast<QGraphicsOpacityEffect*>(m_oddsLabel->graphicsEffect())->setOpacity(oddsAlpha);
+    // The label fades through its text colour; fully faded, it is hidden.
+    QColor white = color(R::color::content_White());
+    white.setAlphaF(static_cast<float>(std::clamp(oddsAlpha, 0.0, 1.0)));
+    m_oddsLabel->setTextColor(white);
+    m_oddsLabel->setVisible(oddsAlpha > 0);
     layoutContent();
 }
 
