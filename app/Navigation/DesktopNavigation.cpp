@@ -15,13 +15,18 @@ namespace {
 class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol {
 public:
     DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar,
-                                 std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder)
-        : m_screens(std::move(screens)), m_tabBar(std::move(tabBar)), m_dematBuilder(std::move(dematBuilder)) {}
+                                 std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder,
+                                 std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder)
+        : m_screens(std::move(screens)),
+          m_tabBar(std::move(tabBar)),
+          m_dematBuilder(std::move(dematBuilder)),
+          m_floatingButtonBuilder(std::move(floatingButtonBuilder)) {}
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
                                                        std::make_shared<ZNTTabBarPresenter>(m_tabBar),
-                                                       m_tabBar.analytics);
+                                                       m_tabBar.analytics,
+                                                       *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         return std::make_shared<StandInChildCoordinator>(tabBar);
@@ -45,6 +50,7 @@ private:
     std::shared_ptr<const AppScreenFactory> m_screens;
     ZNTTabBarPresenter::Dependencies m_tabBar;
     std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
+    std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> m_floatingButtonBuilder;
 };
 
 }  // namespace
@@ -56,7 +62,8 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     if (!tabBar.kowUseCase) tabBar.kowUseCase = dependencies.kowUseCase;
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
-    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder);
+    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
+                                                                         m_floatingButtonBuilder);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand
     // over to home once shown, as those screens do when they end.

@@ -28,10 +28,14 @@ public:
     // The bet-slip area's coordinator in place of the stand-in, made each time the area opens.
     using DematCoordinatorBuilder = std::function<std::shared_ptr<DematCoordinatorProtocol>()>;
     void setDematCoordinatorBuilder(DematCoordinatorBuilder builder) { *m_dematBuilder = std::move(builder); }
+    // The host of the floating cart button, made with the tab bar; none leaves the corner empty.
+    using FloatingButtonBuilder = std::function<std::shared_ptr<platform::ui::ViewController>()>;
+    void setFloatingButtonBuilder(FloatingButtonBuilder builder) { *m_floatingButtonBuilder = std::move(builder); }
 
 private:
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
     std::shared_ptr<DematCoordinatorBuilder> m_dematBuilder = std::make_shared<DematCoordinatorBuilder>();
+    std::shared_ptr<FloatingButtonBuilder> m_floatingButtonBuilder = std::make_shared<FloatingButtonBuilder>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 

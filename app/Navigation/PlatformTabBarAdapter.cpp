@@ -53,14 +53,17 @@ private:
 PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator,
                                              std::shared_ptr<const AppScreenFactory> screens,
                                              std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
-                                             std::shared_ptr<TabBarClickTrackingProtocol> analytics)
+                                             std::shared_ptr<TabBarClickTrackingProtocol> analytics,
+                                             std::shared_ptr<platform::ui::ViewController> floatingButton)
     : m_coordinator(coordinator),
       m_screens(std::move(screens)),
-      m_routes(std::make_shared<CoordinatorRoutes>(coordinator)) {
+      m_routes(std::make_shared<CoordinatorRoutes>(coordinator)),
+      m_floatingButton(floatingButton) {
     ZNTTabBarController::Dependencies dependencies;
     dependencies.presenter = std::move(presenter);
     dependencies.coordinator = m_routes;
     dependencies.analytics = std::move(analytics);
+    dependencies.floatingButtonViewController = std::move(floatingButton);
     m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));
 }
 
@@ -96,6 +99,11 @@ void PlatformTabBarAdapter::selectTab(int index) {
 
 void PlatformTabBarAdapter::closeMenu() {
     if (m_tabs->isViewLoaded()) m_tabs->closeMenuAnimation();
+}
+
+void PlatformTabBarAdapter::setFloatingButtonVisible(bool visible) {
+    m_floatingButtonVisible = visible;
+    if (m_floatingButton && m_floatingButton->isViewLoaded()) m_floatingButton->view()->setVisible(visible);
 }
 
 void PlatformTabBarAdapter::resetStack(int index) {

@@ -30,7 +30,8 @@ class PlatformTabBarAdapter final : public AppCoordinatorTabBarProtocol,
 public:
     PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator, std::shared_ptr<const AppScreenFactory> screens,
                           std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
-                          std::shared_ptr<TabBarClickTrackingProtocol> analytics = nullptr);
+                          std::shared_ptr<TabBarClickTrackingProtocol> analytics = nullptr,
+                          std::shared_ptr<platform::ui::ViewController> floatingButton = nullptr);
     ~PlatformTabBarAdapter() override;
 
     std::shared_ptr<platform::ui::ViewController> rootViewController() const override { return m_tabs; }
@@ -45,7 +46,7 @@ public:
     void popSelectedTab() override;
     std::optional<AppScreenIdentity> topScreenOfSelectedTab() const override;
     void closeMenu() override;
-    void setFloatingButtonVisible(bool visible) override { m_floatingButtonVisible = visible; }
+    void setFloatingButtonVisible(bool visible) override;
     void present(const AppScreen& screen, Presentation presentation) override;
     std::optional<AppScreen::Kind> presentedScreen() const override;
     void dismissPresented(bool animated, std::function<void()> completion) override;
@@ -67,6 +68,7 @@ private:
     std::weak_ptr<platform::ui::ViewController> m_presented;
     std::optional<AppScreen::Kind> m_presentedKind;
     bool m_floatingButtonVisible = true;
+    std::shared_ptr<platform::ui::ViewController> m_floatingButton;
 };
 
 }  // namespace quorva

@@ -126,6 +126,13 @@ void ZNTTabBarController::setupFloatingButton() {
     host->didMove(this);
 }
 
+std::vector<platform::ui::ViewController*> ZNTTabBarController::childrenForAppearanceForwarding() const {
+    auto children = platform::ui::TabBarController::childrenForAppearanceForwarding();
+    const auto& host = m_dependencies.floatingButtonViewController;
+    if (host && host->isViewLoaded() && !host->view()->isHidden()) children.push_back(host.get());
+    return children;
+}
+
 void ZNTTabBarController::setupMenu() {
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     m_backgroundMenuView = new DimmingView(

@@ -98,6 +98,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The selected tab, and the floating button while it is shown.
+    std::vector<platform::ui::ViewController*> childrenForAppearanceForwarding() const override;
 
 private:
     enum class GestureState { began, changed, ended };

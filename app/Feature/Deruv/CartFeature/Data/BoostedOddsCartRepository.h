@@ -15,6 +15,8 @@ public:
                               std::shared_ptr<BoostedOddsCartDbDataSourceProtocol> boostedOddsDbDataSource);
 
     std::shared_ptr<BoostedOddsCartDataModel> getCart() override;
+    std::shared_ptr<BoostedOddsCartDataModel> cachedCart() const override { return m_cachedCart; }
+    void setCachedCart(std::shared_ptr<BoostedOddsCartDataModel> cart) override { m_cachedCart = std::move(cart); }
     WriteResult save(std::shared_ptr<BoostedOddsCartDataModel> cart) override;
     WriteResult deleteCart() override;
     WriteResult deleteCart(const std::function<void(platform::WriteTransaction&)>& body) override;

@@ -19,6 +19,9 @@ public:
 
     // The cached cart, else the stored one (then cached); none without a stored cart.
     virtual std::shared_ptr<BoostedOddsCartDataModel> getCart() = 0;
+    virtual std::shared_ptr<BoostedOddsCartDataModel> cachedCart() const = 0;
+    // Setting none makes the next getCart() read the store again.
+    virtual void setCachedCart(std::shared_ptr<BoostedOddsCartDataModel> cart) = 0;
     // Stores the cart; it becomes the cached cart once the write succeeded.
     virtual WriteResult save(std::shared_ptr<BoostedOddsCartDataModel> cart) = 0;
     // Deletes the stored cart and drops the cached one (kept when the write fails).

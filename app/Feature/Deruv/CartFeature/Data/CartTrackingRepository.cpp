@@ -33,6 +33,10 @@ void CartTrackingRepository::trackStakeKey(BetInputKeyType key) {
     m_analyticsDataSource->sendClick({"clavier_mise", "mises_preferentielles"}, 7, stakeKeyName(key));
 }
 
+void CartTrackingRepository::trackClick(const std::string& section, const std::string& name) {
+    m_analyticsDataSource->sendClick({"menu_ebulletins", "mon_panier", section}, 3, name);
+}
+
 void CartTrackingRepository::trackGeneratedQRCode(const GeneratedCodeTrackingModel& betSlip) {
     m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(
         3, {"bulletins", "mon_panier"}, "valider",

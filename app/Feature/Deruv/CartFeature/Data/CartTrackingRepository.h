@@ -24,6 +24,8 @@ public:
     // number of bets and validity date as screen custom values; then the push event
     // "generated_flashcode" labelled with the bet type, its data "montant" the total stake.
     void trackGeneratedQRCode(const GeneratedCodeTrackingModel& betSlip) override;
+    // Click of level 3, chapters "menu_ebulletins", "mon_panier" and the section.
+    void trackClick(const std::string& section, const std::string& name) override;
 
 private:
     std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;

@@ -150,6 +150,13 @@ void BoostedOddsCartUseCase::updateStake(std::int64_t stake, const std::string& 
     completion(getCartDomainModel(*cart));
 }
 
+void BoostedOddsCartUseCase::saveCachedCart() {
+    auto& repository = *m_dependencies.boostedOddsCartRepository;
+    if (auto cart = repository.cachedCart()) (void)repository.save(std::move(cart));
+}
+
+void BoostedOddsCartUseCase::dropCachedCart() { m_dependencies.boostedOddsCartRepository->setCachedCart(nullptr); }
+
 BoostedOddsCartDomainModel BoostedOddsCartUseCase::failedWrite() { return withTechnicalError(getCart()); }
 
 void BoostedOddsCartUseCase::removeBet(const std::string& id, const CartCompletion& completion) {

@@ -30,6 +30,8 @@ public:
     BoostedOddsCartDomainModel getCart() override;
     void toggleBet(std::int64_t marketBonusId, const ToggleCompletion& completion) override;
     void updateStake(std::int64_t stake, const std::string& betId, const CartCompletion& completion) override;
+    void saveCachedCart() override;
+    void dropCachedCart() override;
     void removeBet(const std::string& id, const CartCompletion& completion) override;
     void removeAllBets(const CartCompletion& completion) override;
     BoostedOddsCartDomainModel getCartDomainModel(const BoostedOddsCartDataModel& cart) const override;

@@ -26,6 +26,10 @@ public:
     virtual void toggleBet(std::int64_t marketBonusId, const ToggleCompletion& completion) = 0;
     // The stake lives in the cached cart until the next write of the cart or its slip.
     virtual void updateStake(std::int64_t stake, const std::string& betId, const CartCompletion& completion) = 0;
+    // The end of a stake entry: the cached cart is stored, or dropped so that the next read
+    // comes from the store without the unsaved stakes. A failed write is the store's to report.
+    virtual void saveCachedCart() = 0;
+    virtual void dropCachedCart() = 0;
     // Removing the last bet deletes the cart.
     virtual void removeBet(const std::string& id, const CartCompletion& completion) = 0;
     virtual void removeAllBets(const CartCompletion& completion) = 0;

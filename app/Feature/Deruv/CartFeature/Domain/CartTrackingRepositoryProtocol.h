@@ -17,6 +17,8 @@ public:
     virtual void trackStakeKey(BetInputKeyType key) = 0;
     // A slip made from a cart got its code request.
     virtual void trackGeneratedQRCode(const GeneratedCodeTrackingModel& betSlip) = 0;
+    // A deletion or a bet-type choice in one section of the cart screen.
+    virtual void trackClick(const std::string& section, const std::string& name) = 0;
 };
 
 }  // namespace quorva

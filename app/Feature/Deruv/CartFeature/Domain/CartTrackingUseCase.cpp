@@ -19,4 +19,8 @@ void CartTrackingUseCase::trackRemoveFromCart(std::int64_t eventId) {
     if (m_oddsBettingTrackingUseCase) m_oddsBettingTrackingUseCase->trackRemoveFromCart(eventId, "cart_trash_panier", "");
 }
 
+void CartTrackingUseCase::trackClick(const std::string& section, const std::string& name) {
+    m_trackingRepository->trackClick(section, name);
+}
+
 }  // namespace quorva

@@ -23,6 +23,8 @@ public:
     // Nothing is sent without a key (an entry ended by a tap elsewhere).
     void trackStakeKey(std::optional<BetInputKeyType> key);
     void trackRemoveFromCart(std::int64_t eventId);
+    // Sections "mes_selections" (the odds-betting cart) and "cotes_boostees".
+    void trackClick(const std::string& section, const std::string& name);
 
 private:
     std::shared_ptr<CartTrackingRepositoryProtocol> m_trackingRepository;

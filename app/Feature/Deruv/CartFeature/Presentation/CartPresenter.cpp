@@ -38,6 +38,12 @@ std::string winningsUnlessInvalid(const std::optional<double>& winnings, bool is
 }
 
 template <class Bet>
+const Bet* findBet(const std::vector<Bet>& bets, const std::string& id) {
+    const auto bet = std::find_if(bets.begin(), bets.end(), [&](const Bet& candidate) { return candidate.id == id; });
+    return bet == bets.end() ? nullptr : &*bet;
+}
+
+template <class Bet>
 std::optional<platform::Date> earliestEnd(const std::vector<Bet>& bets) {
     std::optional<platform::Date> earliest;
     for (const auto& bet : bets) {
@@ -232,8 +238,18 @@ CartDomainModel CartPresenter::computeMySelectionsCart() {
 }
 
 BoostedOddsCartDomainModel CartPresenter::computeBoostedOddsCart() const {
-    if (!m_dependencies.boostedOddsCart) return {};
-    return m_dependencies.boostedOddsCart().value_or(BoostedOddsCartDomainModel{});
+    if (!m_dependencies.boostedOddsCartUseCase) return {};
+    return m_dependencies.boostedOddsCartUseCase->getCart();
+}
+
+void CartPresenter::pushBoostedOdds(const BoostedOddsCartDomainModel& cart) {
+    if (m_view) m_view->update(makeBoostedOddsSection(cart), 1);
+}
+
+void CartPresenter::trackClick(UICartBetType section, const std::string& name) {
+    if (!m_dependencies.trackingUseCase) return;
+    m_dependencies.trackingUseCase->trackClick(section == UICartBetType::boostedodds ? "cotes_boostees" : "mes_selections",
+                                               name);
 }
 
 void CartPresenter::pushMySelections(const CartDomainModel& cart) {
@@ -263,7 +279,7 @@ void CartPresenter::refreshMySelections(bool isErrorsDisplayEnabled, bool useCac
 void CartPresenter::refreshBoostedOdds(bool isErrorsDisplayEnabled, bool useCachedCart) {
     m_isBoostedOddsErrorsDisplayEnabled = isErrorsDisplayEnabled;
     if (!useCachedCart || !m_boostedOddsCart) m_boostedOddsCart = computeBoostedOddsCart();
-    if (m_view) m_view->update(makeBoostedOddsSection(*m_boostedOddsCart), 1);
+    pushBoostedOdds(*m_boostedOddsCart);
 }
 
 void CartPresenter::pushInvalidStake(const std::optional<std::string>& betId, const std::optional<std::int64_t>& stake) {
@@ -288,6 +304,28 @@ void CartPresenter::didChangeStake(const std::string& betId, std::optional<std::
         if (bet == cart.betList.end() || !m_view) return;
         m_view->update(makeBetUIModel(*bet, cart, *stake, false));
         m_view->update(makeSummary(cart, *stake, false));
+    });
+}
+
+void CartPresenter::pushInvalidBoostedOddsStake(const std::string& betId, const std::optional<std::int64_t>& stake) {
+    if (!m_boostedOddsCart || !m_view) return;
+    const std::int64_t marker = stake ? 1 : 0;
+    const BoostedOddsCartDomainModel& cart = *m_boostedOddsCart;
+    const auto* bet = findBet(cart.betList, betId);
+    if (!bet) return;
+    m_view->update(makeBoostedOddsBetUIModel(*bet, cart, marker, true));
+    m_view->update(makeBoostedOddsSummary(cart, marker, true));
+}
+
+void CartPresenter::didChangeBoostedOddsStake(const std::string& betId, std::optional<std::int64_t> stake) {
+    if (!m_dependencies.boostedOddsCartUseCase) return;
+    if (!isValidStake(stake)) return pushInvalidBoostedOddsStake(betId, stake);
+    m_dependencies.boostedOddsCartUseCase->updateStake(*stake, betId, [this, &betId, stake](BoostedOddsCartDomainModel cart) {
+        m_boostedOddsCart = cart;
+        const auto* bet = findBet(cart.betList, betId);
+        if (!bet || !m_view) return;
+        m_view->update(makeBoostedOddsBetUIModel(*bet, cart, *stake, false));
+        m_view->update(makeBoostedOddsSummary(cart, *stake, false));
     });
 }
 
@@ -333,6 +371,27 @@ void CartPresenter::didEndEditingStake(const std::string& betId, bool isEditingA
     trackKey(keyType);
 }
 
+void CartPresenter::didEndEditingBoostedOddsStake(const std::string& betId, bool isEditingAnotherStake,
+                                                  std::optional<BetInputKeyType> keyType,
+                                                  std::optional<std::int64_t> stake) {
+    auto* useCase = m_dependencies.boostedOddsCartUseCase.get();
+    if (!useCase) return;
+    if (isValidStake(stake)) {
+        useCase->saveCachedCart();
+        if (!isEditingAnotherStake) refreshBoostedOdds(true, true);
+    } else {
+        useCase->dropCachedCart();
+        if (isEditingAnotherStake) {
+            m_boostedOddsCart = computeBoostedOddsCart();
+            const auto* bet = findBet(m_boostedOddsCart->betList, betId);
+            if (bet && m_view) m_view->update(makeBoostedOddsBetUIModel(*bet, *m_boostedOddsCart, bet->stake, !isValidStake(bet->stake)));
+        } else {
+            refreshBoostedOdds(true, false);
+        }
+    }
+    trackKey(keyType);
+}
+
 void CartPresenter::endSummaryEditing(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
     auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
@@ -355,6 +414,9 @@ void CartPresenter::didEndEditingMultipleStake(std::optional<BetInputKeyType> ke
 
 void CartPresenter::didSelectBetType(std::optional<UICartBetType> type) {
     if (!type || *type == UICartBetType::boostedodds) return;
+    trackClick(*type, *type == UICartBetType::combined   ? "combine"
+                      : *type == UICartBetType::multiple ? "multiple"
+                                                         : "simple");
     const BetListType listType = *type == UICartBetType::combined   ? BetListType::combined
                                  : *type == UICartBetType::multiple ? BetListType::multiple
                                                                     : BetListType::single;
@@ -375,8 +437,21 @@ void CartPresenter::didSelectMultipleType(std::int64_t index) {
 }
 
 void CartPresenter::validate(UICartBetType betType) {
-    // Boosted odds are validated by their own cart, which this screen only shows.
-    if (betType == UICartBetType::boostedodds) return;
+    if (betType == UICartBetType::boostedodds) {
+        if (!m_dependencies.boostedOddsCartUseCase) return;
+        const std::weak_ptr<CartPresenter> weak = weak_from_this();
+        m_dependencies.boostedOddsCartUseCase->generateQRCode(
+            [weak](BoostedOddsCartDomainModel cart) {
+                if (const auto self = weak.lock()) self->pushBoostedOdds(cart);
+            },
+            [weak](BoostedOddsCartDomainModel cart) {
+                const auto self = weak.lock();
+                if (!self) return;
+                self->pushBoostedOdds(cart);
+                if (self->m_routes.showCodesPage) self->m_routes.showCodesPage();
+            });
+        return;
+    }
     const BetListType listType = betType == UICartBetType::combined   ? BetListType::combined
                                  : betType == UICartBetType::multiple ? BetListType::multiple
                                                                       : BetListType::single;
@@ -394,7 +469,14 @@ void CartPresenter::validate(UICartBetType betType) {
 }
 
 void CartPresenter::deleteBet(const std::string& id, UICartBetType type) {
-    if (type == UICartBetType::boostedodds) return;
+    if (type == UICartBetType::boostedodds) {
+        if (!m_dependencies.boostedOddsCartUseCase) return;
+        m_dependencies.boostedOddsCartUseCase->removeBet(id, [weak = weak_from_this()](BoostedOddsCartDomainModel cart) {
+            if (const auto self = weak.lock()) self->pushBoostedOdds(cart);
+        });
+        trackClick(type, "delete_event");
+        return;
+    }
     if (m_dependencies.trackingUseCase && m_mySelectionCart) {
         for (const auto& bet : m_mySelectionCart->betList) {
             if (bet.id == id) m_dependencies.trackingUseCase->trackRemoveFromCart(bet.eventId);
@@ -403,12 +485,22 @@ void CartPresenter::deleteBet(const std::string& id, UICartBetType type) {
     m_dependencies.cartUseCase->removeBet(id, [weak = weak_from_this()](CartDomainModel cart) {
         if (const auto self = weak.lock()) self->pushMySelections(cart);
     });
+    trackClick(type, "delete_event");
 }
 
 void CartPresenter::deleteAllMySelections() {
     m_dependencies.cartStore->deleteCart();
     m_mySelectionCart = CartDomainModel::makeEmpty();
     pushMySelections(*m_mySelectionCart);
+    trackClick(UICartBetType::single, "delete_all");
+}
+
+void CartPresenter::deleteAllBoostedOdds() {
+    if (!m_dependencies.boostedOddsCartUseCase) return;
+    m_dependencies.boostedOddsCartUseCase->removeAllBets([weak = weak_from_this()](BoostedOddsCartDomainModel cart) {
+        if (const auto self = weak.lock()) self->pushBoostedOdds(cart);
+    });
+    trackClick(UICartBetType::boostedodds, "delete_all");
 }
 
 void CartPresenter::goToHome() {

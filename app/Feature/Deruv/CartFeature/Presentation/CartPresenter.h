@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Domain/BetInputKeyType.h"
-#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartDomainModel.h"
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
@@ -24,8 +24,8 @@ public:
         // The cart store: its working copy is the cart being typed into.
         std::shared_ptr<CartStoreUseCase> cartStore;
         std::shared_ptr<CartTrackingUseCase> trackingUseCase;  // may be null
-        // The computed boosted-odds cart; none shows that section empty.
-        std::function<std::optional<BoostedOddsCartDomainModel>()> boostedOddsCart;
+        // The boosted-odds cart; none shows that section empty.
+        std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;
         // Olson id of the zone the validate-before date is shown in.
         std::string timeZoneId;
     };
@@ -59,10 +59,13 @@ public:
 
     // Stake entry; an absent stake is an empty field.
     void didChangeStake(const std::string& betId, std::optional<std::int64_t> stake);
+    void didChangeBoostedOddsStake(const std::string& betId, std::optional<std::int64_t> stake);
     void didChangeCombinedStake(std::optional<std::int64_t> stake);
     void didChangeMultipleStake(std::optional<std::int64_t> stake);
     void didEndEditingStake(const std::string& betId, bool isEditingAnotherStake, std::optional<BetInputKeyType> keyType,
                             std::optional<std::int64_t> stake);
+    void didEndEditingBoostedOddsStake(const std::string& betId, bool isEditingAnotherStake,
+                                       std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake);
     void didEndEditingCombinedStake(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake);
     void didEndEditingMultipleStake(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake);
 
@@ -72,6 +75,7 @@ public:
     void validate(UICartBetType betType);
     void deleteBet(const std::string& id, UICartBetType type);
     void deleteAllMySelections();
+    void deleteAllBoostedOdds();
     void goToHome();
     void goToBoostedOdds();
 
@@ -100,6 +104,9 @@ private:
     void pushMySelections(const CartDomainModel& cart);
     // Pushes the row of the bet and the summary for a stake that is not sent to the use case.
     void pushInvalidStake(const std::optional<std::string>& betId, const std::optional<std::int64_t>& stake);
+    void pushInvalidBoostedOddsStake(const std::string& betId, const std::optional<std::int64_t>& stake);
+    void pushBoostedOdds(const BoostedOddsCartDomainModel& cart);
+    void trackClick(UICartBetType section, const std::string& name);
     void endSummaryEditing(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake);
     void trackKey(std::optional<BetInputKeyType> keyType);
     std::optional<CartNoticeUIModel> validateBeforeNotice(std::optional<platform::Date> date) const;

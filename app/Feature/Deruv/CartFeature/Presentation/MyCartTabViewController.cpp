@@ -99,7 +99,11 @@ CartRowActions MyCartTabViewController::rowActions() {
     };
     actions.deleteAll = [this](CartSectionType section) {
         endEditing();
-        if (section == CartSectionType::oddsBetting) m_presenter->deleteAllMySelections();
+        if (section == CartSectionType::oddsBetting) {
+            m_presenter->deleteAllMySelections();
+        } else {
+            m_presenter->deleteAllBoostedOdds();
+        }
     };
     actions.emptySectionButton = [this](CartSectionType section) {
         if (section == CartSectionType::oddsBetting) {
@@ -172,7 +176,13 @@ void MyCartTabViewController::wireBetField(CartBetCell& cell) {
                                model.id, UICartBetType::single};
     UIBetInputView& field = *cell.betInputView();
     field.setInputViewHost([this](UIBetInputView& f, bool shown) { showInputViews(f, shown); });
-    field.setDelegate({[this, id = model.id](std::optional<std::int64_t> value) { m_presenter->didChangeStake(id, value); },
+    field.setDelegate({[this, target](std::optional<std::int64_t> value) {
+                           if (target.section == CartSectionType::boostedOdds) {
+                               m_presenter->didChangeBoostedOddsStake(*target.betId, value);
+                           } else {
+                               m_presenter->didChangeStake(*target.betId, value);
+                           }
+                       },
                        [this, target] { requestEditing(target); },
                        [this, target, &field] { didEndEditing(target, field); }});
 }
@@ -236,7 +246,11 @@ void MyCartTabViewController::didEndEditing(const EditingTarget& target, UIBetIn
     const auto value = field.betValue();
     if (target.betId) {
         const bool anotherBet = m_nextEditing && m_nextEditing->betId && m_nextEditing->section == target.section;
-        if (target.section == CartSectionType::oddsBetting) m_presenter->didEndEditingStake(*target.betId, anotherBet, key, value);
+        if (target.section == CartSectionType::oddsBetting) {
+            m_presenter->didEndEditingStake(*target.betId, anotherBet, key, value);
+        } else {
+            m_presenter->didEndEditingBoostedOddsStake(*target.betId, anotherBet, key, value);
+        }
     } else if (target.summaryType == UICartBetType::multiple) {
         m_presenter->didEndEditingMultipleStake(key, value);
     } else {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
@@ -11,6 +14,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCase.h"
 #include "platform/core/Clock.h"
 
+#include "tests/Support/Fakes/FakeBoostedOddsOfferDB.h"
 #include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
@@ -28,8 +32,9 @@ public:
     bool enabled = false;
 };
 
-// The cart screen's collaborators over a store (the caller's RealmTestEnvironment): the offer
-// from a fake, the codes sent to the given remote cart client, completions on `queue`.
+// The cart screen's collaborators over a store (the caller's RealmTestEnvironment): both carts
+// with their offers from fakes, the codes sent to the given remote cart client, completions on
+// `queue`.
 struct CartScreenStack {
     CartScreenStack(std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCart,
                     std::shared_ptr<platform::DispatchQueueProtocol> queue) {
@@ -50,6 +55,12 @@ struct CartScreenStack {
         codes.cartRepository = cartRepository;
         codes.configurationUseCase = configuration;
         codes.serverDateRepository = serverDate;
+        boostedOddsCartRepository = std::make_shared<BoostedOddsCartRepository>(
+            std::make_shared<BoostedOddsCartRealmDataSource>(deleteHelper), boostedOffer);
+        codes.boostedOddsCartRepository = boostedOddsCartRepository;
+        boostedOddsCartUseCase = std::make_shared<BoostedOddsCartUseCase>(BoostedOddsCartUseCase::Dependencies{
+            boostedOddsCartRepository, gain, std::make_shared<CartErrorUseCase>(configuration, serverDate), slips,
+            serverDate});
         codesDetailUseCase = std::make_shared<MyQRCodesDetailUseCase>(
             std::move(codes), MyQRCodesDetailUseCase::DetailDependencies{
                                   std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper), newBetIndicator, {},
@@ -57,7 +68,8 @@ struct CartScreenStack {
         codesUseCase = codesDetailUseCase;
         cartStore = std::make_shared<CartStoreUseCase>(cartRepository, cartUseCase);
         cartDependencies = CartPresenter::Dependencies{cartUseCase, cartStore,
-                                                       std::make_shared<CartTrackingUseCase>(tracking, nullptr), {},
+                                                       std::make_shared<CartTrackingUseCase>(tracking, nullptr),
+                                                       boostedOddsCartUseCase,
                                                        "Europe/Paris"};
         presenter = std::make_shared<CartPresenter>(cartDependencies);
     }
@@ -69,7 +81,15 @@ struct CartScreenStack {
         return added;
     }
 
+    // Puts the combination in the boosted-odds cart, as a tap on it in the boosted-odds list does.
+    bool addBoosted(std::int64_t marketBonusId) {
+        bool added = false;
+        boostedOddsCartUseCase->toggleBet(marketBonusId, [&](auto result) { added = result.isSuccess(); });
+        return added;
+    }
+
     std::shared_ptr<FakeCartOfferDB> offer = std::make_shared<FakeCartOfferDB>();
+    std::shared_ptr<FakeBoostedOddsOfferDB> boostedOffer = std::make_shared<FakeBoostedOddsOfferDB>();
     InMemoryConfiguration settings;
     std::shared_ptr<ConfigurationUseCase> configuration = settings.configuration;
     std::shared_ptr<FakeCombiBoostGrid> grid = std::make_shared<FakeCombiBoostGrid>();
@@ -78,6 +98,8 @@ struct CartScreenStack {
     std::shared_ptr<CartRepository> cartRepository;
     std::shared_ptr<MyQRCodesRepository> codesRepository;
     std::shared_ptr<CartUseCase> cartUseCase;
+    std::shared_ptr<BoostedOddsCartRepository> boostedOddsCartRepository;
+    std::shared_ptr<BoostedOddsCartUseCase> boostedOddsCartUseCase;
     std::shared_ptr<CartStoreUseCase> cartStore;
     std::shared_ptr<InMemoryNewBetIndicator> newBetIndicator = std::make_shared<InMemoryNewBetIndicator>();
     std::shared_ptr<MyQRCodesDetailUseCase> codesDetailUseCase;

@@ -13,8 +13,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Domain/CartUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FakeCartOfferDB.h
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartBetTypeUIModelTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartClicksEndToEndTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartMySelectionsSummaryUIModelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartPresenterTest.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)

@@ -296,6 +296,88 @@ TEST_F(CartPresenterTest, DeleteAndDeleteAll_PushTheSectionAndGoHomeAsksTheCoord
     EXPECT_EQ(m_routes.homes, 1);
 }
 
+TEST_F(CartPresenterTest, BoostedOddsStakes_TypedMarkedSavedOrRestoredFromTheStore) {
+    m_stack.boostedOffer->addCombination(5, 2.4, cartNow() + std::chrono::hours(24));
+    m_stack.boostedOffer->addCombination(6, 3.0, cartNow() + std::chrono::hours(24));
+    ASSERT_TRUE(m_stack.addBoosted(5) && m_stack.addBoosted(6));
+    m_stack.presenter->reloadCarts(true);
+    m_stack.presenter->refreshBoostedOdds(false, false);
+    const std::string id = m_stack.boostedOddsCartRepository->getCart()->betList.at(0).id;
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> stake;
+        bool inError;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"zero", 0, true, false}, Case{"empty", std::nullopt, false, false},
+                          Case{"the cap", 100, false, true}, Case{"over the cap", 101, true, false}}) {
+        SCOPED_TRACE(c.name);
+        m_view.clearCalls();
+        m_stack.presenter->didChangeBoostedOddsStake(id, c.stake);
+        ASSERT_EQ(m_view.calls().size(), 2u);
+        const auto bet = m_view.lastOf<UpdateBet>()->bet;
+        const auto summary = m_view.lastOf<UpdateSummary>()->summary;
+        EXPECT_EQ(bet.type, UICartBetType::boostedodds);
+        EXPECT_EQ(summary.betType, UICartBetType::boostedodds);
+        EXPECT_EQ(bet.isStakeInError, c.inError);
+        EXPECT_EQ(summary.isStakeInError, c.inError);
+        EXPECT_EQ(summary.isValidateButtonEnabled, c.accepted);
+        EXPECT_EQ(bet.earnings, c.accepted ? euros(2.4 * static_cast<double>(*c.stake)) : CartFormatting::placeholder());
+        if (c.accepted) EXPECT_EQ(summary.betEarnings, euros(2.4 * 100 + 3.0 * 10));
+    }
+
+    // The stake the keypad last accepted (100) is lost with an invalid end of entry; moving to the
+    // other row brings the first back from the store.
+    m_view.clearCalls();
+    m_stack.presenter->didEndEditingBoostedOddsStake(id, true, BetInputKeyType::topStake, 101);
+    ASSERT_EQ(m_view.calls().size(), 1u);
+    EXPECT_EQ(m_view.lastOf<UpdateBet>()->bet.stake, 10);
+    // A valid end of entry stores the stake and shows the section with its errors.
+    m_stack.presenter->didChangeBoostedOddsStake(id, 30);
+    m_stack.presenter->didEndEditingBoostedOddsStake(id, false, BetInputKeyType::other, 30);
+    m_stack.boostedOddsCartRepository->setCachedCart(nullptr);
+    EXPECT_EQ(m_stack.boostedOddsCartRepository->getCart()->betList.at(0).stake, 30);
+    const auto section = m_view.lastOf<UpdateSection>();
+    ASSERT_TRUE(section.has_value());
+    EXPECT_EQ(section->index, 1);
+    EXPECT_EQ(rowsOf<CartBetUIModel>(section->section).at(0).stake, 30);
+    EXPECT_EQ(m_stack.tracking->stakeKeys, (std::vector<BetInputKeyType>{BetInputKeyType::topStake, BetInputKeyType::other}));
+}
+
+TEST_F(CartPresenterTest, BoostedOddsActions_ValidationDeletionsAndTheirClicks) {
+    m_stack.boostedOffer->addCombination(5, 2.4, cartNow() - std::chrono::hours(1));
+    m_stack.boostedOffer->addCombination(6, 3.0, cartNow() + std::chrono::hours(24));
+    ASSERT_TRUE(m_stack.addBoosted(5) && m_stack.addBoosted(6));
+    m_stack.presenter->reloadCarts(true);
+    const auto ids = [&] {
+        std::vector<std::string> found;
+        for (const auto& bet : m_stack.boostedOddsCartRepository->getCart()->betList) found.push_back(bet.id);
+        return found;
+    }();
+
+    // Refused: the expired bet's error row, the cart kept, no codes page.
+    m_stack.presenter->validate(UICartBetType::boostedodds);
+    EXPECT_EQ(m_view.lastOf<UpdateSection>()->index, 1);
+    EXPECT_EQ(rowsOf<CartErrorUIModel>(m_view.lastOf<UpdateSection>()->section).size(), 1u);
+    EXPECT_EQ(m_routes.codesPages, 0);
+
+    // Without the expired bet the cart becomes a slip and the codes page is shown.
+    m_stack.presenter->deleteBet(ids.at(0), UICartBetType::boostedodds);
+    EXPECT_EQ(rowsOf<CartBetUIModel>(m_view.lastOf<UpdateSection>()->section).size(), 1u);
+    m_stack.presenter->validate(UICartBetType::boostedodds);
+    EXPECT_EQ(m_routes.codesPages, 1);
+    EXPECT_EQ(m_view.lastOf<UpdateSection>()->section.rows,
+              std::vector<CartRowUIModel>{CartEmptySectionUIModel{CartSectionType::boostedOdds}});
+
+    ASSERT_TRUE(m_stack.addBoosted(6));
+    m_stack.presenter->deleteAllBoostedOdds();
+    EXPECT_EQ(m_stack.boostedOddsCartRepository->getCart(), nullptr);
+    EXPECT_EQ(m_view.lastOf<UpdateSection>()->section.rows,
+              std::vector<CartRowUIModel>{CartEmptySectionUIModel{CartSectionType::boostedOdds}});
+    EXPECT_EQ(m_stack.tracking->clicks,
+              (std::vector<std::string>{"cotes_boostees delete_event", "cotes_boostees delete_all"}));
+}
+
 TEST(CartUIModels, IdentityAndContentEquality) {
     CartBetUIModel bet;
     bet.id = "A";

@@ -2,26 +2,11 @@
 // stakes typed on the keypad and the keyboard, validation, the slip in the code list and its code
 // image in the code details, at full brightness.
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
-#include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
-#include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
-#include "app/Navigation/DesktopNavigation.h"
-#include "app/Utils/Brightness/BrightnessSystemService.h"
-#include "app/Utils/Resources/R.h"
-#include "platform/ui/AccessibilityIdentifier.h"
-#include "platform/ui/Animations.h"
-#include "platform/ui/TabBarController.h"
+#include "tests/app/Feature/Deruv/CartFeature/BetSlipWalk.h"
 
-#include "tests/Support/QtEventLoop.h"
-#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
-#include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
-#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
-#include "tests/app/Navigation/AppCoordinatorFixture.h"
-#include "tests/designsystem/DesignSystemTestSupport.h"
-
-#include <QtGui/QTextDocumentFragment>
 #include <QtTest/QTest>
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -30,94 +15,6 @@
 
 namespace quorva::test {
 namespace {
-
-struct ApplicationFirst {
-    ApplicationFirst() { testsupport::ensureApplication(); }
-};
-
-class BetSlipWalkTest : public ::testing::Test, private ApplicationFirst {
-protected:
-    BetSlipWalkTest() {
-        ZNTDesignSystem::testing::ensureFonts();
-        platform::ui::Animations::setEnabled(false);
-        window.resize(390, 1400);
-        navigation = std::make_unique<DesktopNavigation>(
-            window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
-                                                 fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
-                                                 nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
-        DematAreaBuilder::Dependencies area{stack.cartDependencies, stack.codesUseCase, stack.codesRepository};
-        area.codesDetailUseCase = stack.codesDetailUseCase;
-        area.brightness = brightness;
-        area.mainQueue = fakes.queue;
-        DematAreaBuilder::install(*navigation, std::move(area));
-        window.show();
-        navigation->coordinator()->start();
-        EXPECT_TRUE(testsupport::processEventsUntil([this] {
-            return dynamic_cast<platform::ui::TabBarController*>(window.rootViewController().get()) != nullptr;
-        }));
-    }
-
-    void pump() {
-        for (int i = 0; i < 5; ++i) {
-            fakes.queue->runUntilIdle();
-            environment.queue->runUntilIdle();
-            service.stack.queue->runUntilIdle();
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
-    template <typename Widget = QWidget>
-    Widget* find(const std::string& identifier, QObject* root = nullptr) {
-        return platform::ui::findByAccessibilityIdentifier<Widget>(root ? root : &window, identifier);
-    }
-    template <typename Widget = QWidget>
-    std::vector<Widget*> visible(const QString& identifier) {
-        std::vector<Widget*> found;
-        for (Widget* widget : window.findChildren<Widget*>(identifier)) {
-            if (widget->isVisible()) found.push_back(widget);
-        }
-        return found;
-    }
-    void click(QWidget* widget) {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton);
-        pump();
-    }
-    void key(int tag) { click(find("ror.ozerezuzora.ravaz.mycart.keyboard.stake._" + std::to_string(tag))); }
-    QString text(const std::string& identifier) {
-        // The rows write their texts as styled rich text: compare what a person reads (the
-        // plain text turns no-break spaces into spaces).
-        auto* label = find<QLabel>(identifier);
-        return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
-    }
-    QWidget* summaryField() {
-        auto fields = visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
-        return fields.empty() ? nullptr : fields.front();
-    }
-    // The stake field of the cart's bet at `index`.
-    QLineEdit* betField(std::size_t index) {
-        const QString row = QStringLiteral("ror.ozerezuzora.ravaz.mycart.bet.%1")
-                                .arg(QString::fromStdString(stack.cartRepository->getCart()->betList.at(index).id));
-        for (QWidget* cell : visible<QWidget>(row)) {
-            return find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", cell);
-        }
-        return nullptr;
-    }
-    bool shown(const std::string& identifier) {
-        auto* widget = find(identifier);
-        return widget && widget->isVisible();
-    }
-
-    RealmTestEnvironment environment;
-    CartServiceBackend service;
-    CartScreenStack stack{service.dataSource, service.stack.queue};
-    AppCoordinatorFixture fakes;
-    platform::ScreenBrightness screen{0.4};
-    std::shared_ptr<BrightnessSystemService> brightness = std::make_shared<BrightnessSystemService>(screen, fakes.queue);
-    platform::ui::Window window;
-    std::unique_ptr<DesktopNavigation> navigation;
-};
 
 TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     stack.offer->addSelection(1, 11, 1, 1.5);
@@ -246,6 +143,59 @@ TEST_F(BetSlipWalkTest, SingleStakes_MovingToAnotherRowKeepsTheKeypadAndASwipeDo
     QTest::mouseRelease(grabber, Qt::LeftButton, {}, QPoint(104, 200));
     pump();
     EXPECT_TRUE(window.presentedViewControllers().empty());
+}
+
+TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
+    stack.boostedOffer->addCombination(5, 2.4, cartNow() + std::chrono::hours(24));
+    ASSERT_TRUE(stack.addBoosted(5));
+    navigation->coordinator()->navigate(AppDestination::Demat{});
+    pump();
+    const std::string betId = stack.boostedOddsCartRepository->getCart()->betList.at(0).id;
+    const auto field = [&]() -> QLineEdit* {
+        for (QWidget* row : visible<QWidget>(QString::fromStdString("ror.ozerezuzora.ravaz.mycart.bet." + betId))) {
+            return find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", row);
+        }
+        return nullptr;
+    };
+    const std::string rowWinnings = "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.winningsvalue";
+    const std::string summaryWinnings = "ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue";
+    EXPECT_EQ(text(rowWinnings), QStringLiteral("24,00 €"));
+
+    // 0 is refused: the field in error, no validation; backspace, then 25.
+    click(field());
+    ASSERT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.keyboard"));
+    key(0);
+    EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.keyboard.error"));
+    EXPECT_FALSE(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton")->isEnabled());
+    EXPECT_EQ(text(summaryWinnings), QStringLiteral("- -"));
+    click(keypad("backspacebutton"));
+    key(2), key(5);
+    EXPECT_EQ(text(rowWinnings), QStringLiteral("60,00 €"));
+    EXPECT_EQ(text(summaryWinnings), QStringLiteral("60,00 €"));
+    click(keypad("okbutton"));
+    EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.mycart.keyboard"));
+    EXPECT_EQ(field()->text(), QStringLiteral("25 €"));
+    stack.boostedOddsCartRepository->setCachedCart(nullptr);
+    EXPECT_EQ(stack.boostedOddsCartRepository->getCart()->betList.at(0).stake, 25) << "stored at the end of the entry";
+    EXPECT_EQ(stack.tracking->stakeKeys, std::vector<BetInputKeyType>{BetInputKeyType::other});
+
+    // Validation: the boosted-odds cart becomes a slip whose code the codes page shows.
+    click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
+    ASSERT_TRUE(service.stack.queue->runUntil([&] {
+        pump();
+        const auto slips = stack.codesUseCase->getValidBetSlips();
+        return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
+    }));
+    pump();
+    auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
+    auto* image = find<QLabel>("ror.ozerezuzora.ravaz.qrcodes.code.image");
+    ASSERT_TRUE(image && image->isVisible());
+    EXPECT_FALSE(image->pixmap().isNull());
+    EXPECT_EQ(stack.boostedOddsCartRepository->getCart(), nullptr);
+    click(find("ror.ozerezuzora.ravaz.mycart.tabheader"));
+    EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.boostedodds.emptycartlabel"));
 }
 
 }  // namespace

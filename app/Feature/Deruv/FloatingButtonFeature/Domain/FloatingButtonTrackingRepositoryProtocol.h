@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/Navigation/CartOrigin.h"
+
+namespace quorva {
+
+class FloatingButtonTrackingRepositoryProtocol {
+public:
+    virtual ~FloatingButtonTrackingRepositoryProtocol() = default;
+    // The click that opened the bet slip from `origin`.
+    virtual void trackClick(CartOrigin origin) = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,14 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/CartButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewControllerGallery.cpp)

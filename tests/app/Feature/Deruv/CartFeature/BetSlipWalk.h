@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
+#include "app/Navigation/DesktopNavigation.h"
+#include "app/Utils/Brightness/BrightnessSystemService.h"
+#include "app/Utils/Resources/R.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/TabBarController.h"
+
+#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/QtEventLoop.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
+#include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
+#include "tests/app/Navigation/AppCoordinatorFixture.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include <QtGui/QTextDocumentFragment>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorva::test {
+
+struct BetSlipWalkApplication {
+    BetSlipWalkApplication() { testsupport::ensureApplication(); }
+};
+
+// The app's navigation on a real window with the bet-slip area and the floating cart button
+// over a cart stack against quorva-backend's remote cart service; widgets found by identifier.
+class BetSlipWalkTest : public ::testing::Test, private BetSlipWalkApplication {
+protected:
+    BetSlipWalkTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        platform::ui::Animations::setEnabled(false);
+        window.resize(390, 1400);
+        navigation = std::make_unique<DesktopNavigation>(
+            window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
+                                                 fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
+                                                 nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
+        DematAreaBuilder::Dependencies area{stack.cartDependencies, stack.codesUseCase, stack.codesRepository};
+        area.codesDetailUseCase = stack.codesDetailUseCase;
+        area.brightness = brightness;
+        area.mainQueue = fakes.queue;
+        DematAreaBuilder::install(*navigation, std::move(area));
+        FloatingButtonBuilder::install(
+            *navigation, {std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
+                              stack.cartRepository, stack.boostedOddsCartRepository, stack.cartUseCase,
+                              stack.boostedOddsCartUseCase}),
+                          std::make_shared<FloatingButtonTrackingUseCase>(
+                              std::make_shared<FloatingButtonTrackingRepository>(floatingButtonClicks))});
+        window.show();
+        navigation->coordinator()->start();
+        EXPECT_TRUE(testsupport::processEventsUntil([this] {
+            return dynamic_cast<platform::ui::TabBarController*>(window.rootViewController().get()) != nullptr;
+        }));
+    }
+
+    void pump() {
+        for (int i = 0; i < 5; ++i) {
+            fakes.queue->runUntilIdle();
+            environment.queue->runUntilIdle();
+            service.stack.queue->runUntilIdle();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    template <typename Widget = QWidget>
+    Widget* find(const std::string& identifier, QObject* root = nullptr) {
+        return platform::ui::findByAccessibilityIdentifier<Widget>(root ? root : &window, identifier);
+    }
+    template <typename Widget = QWidget>
+    std::vector<Widget*> visible(const QString& identifier) {
+        std::vector<Widget*> found;
+        for (Widget* widget : window.findChildren<Widget*>(identifier)) {
+            if (widget->isVisible()) found.push_back(widget);
+        }
+        return found;
+    }
+    void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        pump();
+    }
+    // Each stake field has its keypad: the one on screen.
+    QWidget* keypad(const std::string& suffix) {
+        const auto found = visible<QWidget>(QString::fromStdString("ror.ozerezuzora.ravaz.mycart.keyboard." + suffix));
+        return found.empty() ? nullptr : found.front();
+    }
+    void key(int tag) { click(keypad("stake._" + std::to_string(tag))); }
+    QString text(const std::string& identifier) {
+        // The rows write their texts as styled rich text: compare what a person reads (the
+        // plain text turns no-break spaces into spaces).
+        auto* label = find<QLabel>(identifier);
+        return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
+    }
+    QWidget* summaryField() {
+        auto fields = visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+        return fields.empty() ? nullptr : fields.front();
+    }
+    // The stake field of the cart's bet at `index`.
+    QLineEdit* betField(std::size_t index) {
+        const QString row = QStringLiteral("ror.ozerezuzora.ravaz.mycart.bet.%1")
+                                .arg(QString::fromStdString(stack.cartRepository->getCart()->betList.at(index).id));
+        for (QWidget* cell : visible<QWidget>(row)) {
+            return find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", cell);
+        }
+        return nullptr;
+    }
+    bool shown(const std::string& identifier) { return !visible<QWidget>(QString::fromStdString(identifier)).empty(); }
+
+    RealmTestEnvironment environment;
+    CartServiceBackend service;
+    CartScreenStack stack{service.dataSource, service.stack.queue};
+    AppCoordinatorFixture fakes;
+    platform::ScreenBrightness screen{0.4};
+    std::shared_ptr<BrightnessSystemService> brightness = std::make_shared<BrightnessSystemService>(screen, fakes.queue);
+    std::shared_ptr<RecordingAnalyticsDataSource> floatingButtonClicks = std::make_shared<RecordingAnalyticsDataSource>();
+    platform::ui::Window window;
+    std::unique_ptr<DesktopNavigation> navigation;
+};
+
+}  // namespace quorva::test
