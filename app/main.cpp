@@ -140,6 +140,7 @@ int main(int argc, char* argv[]) {
                                          // Called once the modules have registered, when the launch resolves the coordinator.
                                          quorva::registerFeatureScreens(navigation->screens(), environment,
                                                                         navigation->coordinator());
+                                         quorva::registerHomeTab(*navigation, environment);
                                          return navigation->coordinator();
                                      });
     platform::RemoteConfig::setShared(environment.remoteConfig);

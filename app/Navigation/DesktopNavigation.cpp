@@ -15,8 +15,12 @@ namespace {
 class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol {
 public:
     DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar,
-                                 std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder)
-        : m_screens(std::move(screens)), m_tabBar(std::move(tabBar)), m_dematBuilder(std::move(dematBuilder)) {}
+                                 std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder,
+                                 std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder)
+        : m_screens(std::move(screens)),
+          m_tabBar(std::move(tabBar)),
+          m_dematBuilder(std::move(dematBuilder)),
+          m_homeBuilder(std::move(homeBuilder)) {}
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
@@ -24,6 +28,7 @@ public:
                                                        m_tabBar.analytics);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        if (*m_homeBuilder) return (*m_homeBuilder)(tabBar);
         return std::make_shared<StandInChildCoordinator>(tabBar);
     }
     std::shared_ptr<SportsCoordinatorProtocol> makeSportsCoordinator(
@@ -45,6 +50,7 @@ private:
     std::shared_ptr<const AppScreenFactory> m_screens;
     ZNTTabBarPresenter::Dependencies m_tabBar;
     std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
+    std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
 };
 
 }  // namespace
@@ -56,7 +62,8 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     if (!tabBar.kowUseCase) tabBar.kowUseCase = dependencies.kowUseCase;
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
-    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder);
+    dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
+                                                                         m_homeBuilder);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand
     // over to home once shown, as those screens do when they end.

@@ -28,10 +28,15 @@ public:
     // The bet-slip area's coordinator in place of the stand-in, made each time the area opens.
     using DematCoordinatorBuilder = std::function<std::shared_ptr<DematCoordinatorProtocol>()>;
     void setDematCoordinatorBuilder(DematCoordinatorBuilder builder) { *m_dematBuilder = std::move(builder); }
+    // The home tab's coordinator in place of the stand-in, made when the tab bar is.
+    using HomeCoordinatorBuilder =
+        std::function<std::shared_ptr<HomeCoordinatorProtocol>(const std::shared_ptr<AppCoordinatorTabBarProtocol>&)>;
+    void setHomeCoordinatorBuilder(HomeCoordinatorBuilder builder) { *m_homeBuilder = std::move(builder); }
 
 private:
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
     std::shared_ptr<DematCoordinatorBuilder> m_dematBuilder = std::make_shared<DematCoordinatorBuilder>();
+    std::shared_ptr<HomeCoordinatorBuilder> m_homeBuilder = std::make_shared<HomeCoordinatorBuilder>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 
