@@ -19,6 +19,8 @@
 
 #include <QtTest/QTest>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace quorva::test {
@@ -34,7 +36,18 @@ protected:
         backend::UniverseSettings settings;
         settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
         settings.profile = backend::DatabaseProfile::small;
-        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), m_folder / "mobile_offre.sqlite");
+        const auto file = m_folder / "mobile_offre.sqlite";
+        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), file);
+        // The operator puts every market of the first home event on top: it hides some behind "Voir plus".
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db,
+                               "INSERT INTO home (market_id, pos) SELECT market_id, -1 FROM market WHERE event_id = "
+                               "(SELECT event_id FROM market WHERE market_id = (SELECT market_id FROM home ORDER BY pos "
+                               "LIMIT 1))",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
         m_stack = std::make_unique<HomeScreenStack>(
             std::make_shared<OddsBettingOfferDataSource>(m_manager, [] { return cartNow(); }, [] { return true; }),
             std::make_shared<SqliteOfferDBDataSource>(m_manager), std::make_shared<BoostedOddsCartDbDataSource>(m_manager));
@@ -81,7 +94,7 @@ TEST_F(HomeViewControllerTest, Walk_TheHomeEventsShowAndAnOutcomeTapGoesIntoTheC
     EXPECT_EQ(data.size(), 25U) << "the home table's events completed to 25 by the offer";
     EXPECT_EQ(m_screen->tableView()->numberOfSections(), 25);
     EXPECT_EQ(m_screen->tableView()->tableHeaderView()->height(), HomeViewController::kShortHeaderHeight);
-    EXPECT_FALSE(m_screen->arjelFooterView()->arjelLabel()->text().isEmpty());
+    EXPECT_FALSE(m_screen->arjelFooterView()->arjelLabel()->text().value_or(QString()).isEmpty());
 
     auto rows = cells<OutcomesTableViewCell>();
     ASSERT_FALSE(rows.empty());
@@ -113,7 +126,7 @@ TEST_F(HomeViewControllerTest, Walk_MoreEventsExpandsThenCollapsesAnEvent) {
 
     QTest::mouseClick(showMore->showMoreButton(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(m_screen->expandedEventIds(), std::vector<std::int64_t>{eventId});
+    EXPECT_EQ(m_screen->expandedEventIds(), std::vector<long long>{eventId});
     EXPECT_GT(m_screen->tableView()->numberOfRows(section), collapsedRows);
     auto* expanded = cells<ShowMoreOrLessTableViewCell>().front();
     EXPECT_EQ(*expanded->identifier, eventId);
