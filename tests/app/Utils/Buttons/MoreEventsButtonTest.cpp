@@ -1,6 +1,8 @@
 #include "app/Utils/Buttons/MoreEventsButton.h"
 
+#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -10,7 +12,15 @@
 namespace quorva {
 namespace {
 
-TEST(MoreEventsButton, StartsCollapsedAndSwitchesItsTextAndIcon) {
+class MoreEventsButtonTest : public ::testing::Test {
+protected:
+    MoreEventsButtonTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        setCurrentAppearance(Appearance::light);
+    }
+};
+
+TEST_F(MoreEventsButtonTest, StartsCollapsedAndSwitchesItsTextAndIcon) {
     MoreEventsButton button;
     const auto look = [&] {
         return std::pair{button.titleAdd()->text().toStdString(), button.imageAdd()->pixmap().toImage()};
@@ -27,7 +37,7 @@ TEST(MoreEventsButton, StartsCollapsedAndSwitchesItsTextAndIcon) {
     EXPECT_EQ(look(), collapsed);
 }
 
-TEST(MoreEventsButton, ATapOnTheIconOrTheTextReachesTheButton) {
+TEST_F(MoreEventsButtonTest, ATapOnTheIconOrTheTextReachesTheButton) {
     MoreEventsButton button;
     button.resize(358, MoreEventsButton::kHeight);
     button.show();
