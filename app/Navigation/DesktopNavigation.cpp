@@ -16,11 +16,13 @@ class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol 
 public:
     DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar,
                                  std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder,
-                                 std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder)
+                                 std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder,
+                                 std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder)
         : m_screens(std::move(screens)),
           m_tabBar(std::move(tabBar)),
           m_dematBuilder(std::move(dematBuilder)),
-          m_floatingButtonBuilder(std::move(floatingButtonBuilder)) {}
+          m_floatingButtonBuilder(std::move(floatingButtonBuilder)),
+          m_homeBuilder(std::move(homeBuilder)) {}
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
@@ -29,6 +31,7 @@ public:
                                                        *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        if (*m_homeBuilder) return (*m_homeBuilder)(tabBar);
         return std::make_shared<StandInChildCoordinator>(tabBar);
     }
     std::shared_ptr<SportsCoordinatorProtocol> makeSportsCoordinator(
@@ -51,6 +54,7 @@ private:
     ZNTTabBarPresenter::Dependencies m_tabBar;
     std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
     std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> m_floatingButtonBuilder;
+    std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
 };
 
 }  // namespace
@@ -63,7 +67,7 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
-                                                                         m_floatingButtonBuilder);
+                                                                         m_floatingButtonBuilder, m_homeBuilder);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand
     // over to home once shown, as those screens do when they end.

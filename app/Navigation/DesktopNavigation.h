@@ -31,11 +31,16 @@ public:
     // The host of the floating cart button, made with the tab bar; none leaves the corner empty.
     using FloatingButtonBuilder = std::function<std::shared_ptr<platform::ui::ViewController>()>;
     void setFloatingButtonBuilder(FloatingButtonBuilder builder) { *m_floatingButtonBuilder = std::move(builder); }
+    // The home tab's coordinator in place of the stand-in, made when the tab bar is.
+    using HomeCoordinatorBuilder =
+        std::function<std::shared_ptr<HomeCoordinatorProtocol>(const std::shared_ptr<AppCoordinatorTabBarProtocol>&)>;
+    void setHomeCoordinatorBuilder(HomeCoordinatorBuilder builder) { *m_homeBuilder = std::move(builder); }
 
 private:
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
     std::shared_ptr<DematCoordinatorBuilder> m_dematBuilder = std::make_shared<DematCoordinatorBuilder>();
     std::shared_ptr<FloatingButtonBuilder> m_floatingButtonBuilder = std::make_shared<FloatingButtonBuilder>();
+    std::shared_ptr<HomeCoordinatorBuilder> m_homeBuilder = std::make_shared<HomeCoordinatorBuilder>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 

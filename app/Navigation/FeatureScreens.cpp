@@ -4,6 +4,11 @@
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
+#include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
+#include "app/Feature/Home/Presentation/HomeCoordinator.h"
+#include "app/Feature/Home/Presentation/HomePresenter.h"
+#include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
@@ -86,6 +91,37 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
     screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(
             makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
+    });
+}
+
+void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
+    // The tab's root is built before its coordinator: whichever comes second joins them.
+    struct Link {
+        std::weak_ptr<HomePresenter> presenter;
+        std::weak_ptr<HomeCoordinator> coordinator;
+    };
+    auto link = std::make_shared<Link>();
+    const std::weak_ptr<AppCoordinatorProtocol> app = navigation.coordinator();
+    navigation.setHomeCoordinatorBuilder([link, app, queue = environment.mainQueue](
+                                             const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) {
+        auto coordinator = std::make_shared<HomeCoordinator>(HomeCoordinator::Dependencies{
+            tabBar, app,
+            [](std::int64_t eventId) {
+                const auto event = require<OddsBettingOfferDataSourceProtocol>()->getEvent(eventId);
+                return event.isSuccess() && event.value().has_value();
+            },
+            queue});
+        link->coordinator = coordinator;
+        if (const auto presenter = link->presenter.lock()) presenter->setCoordinator(coordinator);
+        return std::shared_ptr<HomeCoordinatorProtocol>(coordinator);
+    });
+    navigation.screens().registerBuilder(AppScreen::Kind::homeTab, [link, &environment](const AppScreen&) {
+        auto presenter = require<HomePresenter>();
+        presenter->setOpenUrl([](const platform::Url& url) { DesktopSystemServices().open(url); });
+        presenter->setCoordinator(link->coordinator);
+        link->presenter = presenter;
+        auto carousel = std::make_shared<AdvertsPagingViewController>(environment.mainQueue, environment.broadcaster);
+        return std::shared_ptr<platform::ui::ViewController>(std::make_shared<HomeViewController>(presenter, carousel));
     });
 }
 

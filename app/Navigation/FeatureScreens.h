@@ -3,6 +3,7 @@
 #include "app/DependencyInjection/AppEnvironment.h"
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "app/Navigation/DesktopNavigation.h"
 
 #include <memory>
 
@@ -13,5 +14,8 @@ namespace quorva {
 // the screen, so the modules must have registered by then. `environment` outlives the factory.
 void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
                             std::weak_ptr<AppCoordinator> coordinator);
+
+// The home tab: its root screen and its coordinator, joined when both exist.
+void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment);
 
 }  // namespace quorva

@@ -18,8 +18,11 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTSecondaryButtonStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTSecondaryButtonStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeclarativeButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/DeclarativeButton.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DeclarativeButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoreEventsButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoreEventsButton.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ButtonsGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonStylesGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FilterButtonGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FilterButtonGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoreEventsButtonGallery.cpp)

@@ -37,13 +37,15 @@ std::string sectionIdentity(const std::vector<DiffableSection<Model, Row>>& data
 }
 
 // Moves a table from its current rows to `target`: a plain full reload when it showed nothing,
-// otherwise one batch of fade animations for the deleted, inserted, moved and reloaded rows.
-// A data source that answers `identifierForRow` and `identifierForSection` with `rowIdentity`
-// and `sectionIdentity` keeps its measured heights and its top row across full reloads.
-// `data` is where the data source reads the rows; it takes the target just before the batch.
+// otherwise one batch of animations (fades unless told otherwise) for the deleted, inserted,
+// moved and reloaded rows. A data source that answers `identifierForRow` and
+// `identifierForSection` with `rowIdentity` and `sectionIdentity` keeps its measured heights and
+// its top row across full reloads. `data` is where the data source reads the rows; it takes the
+// target just before the batch.
 template <class Model, class Row>
 void reloadTable(platform::ui::TableView* tableView, std::vector<DiffableSection<Model, Row>>& data,
-                 std::vector<DiffableSection<Model, Row>> target, std::function<void()> completion) {
+                 std::vector<DiffableSection<Model, Row>> target, std::function<void()> completion,
+                 platform::ui::TableViewRowAnimation animation = platform::ui::TableViewRowAnimation::fade) {
     if (data.empty()) {
         data = std::move(target);
         if (tableView) tableView->reloadData();
@@ -58,7 +60,7 @@ void reloadTable(platform::ui::TableView* tableView, std::vector<DiffableSection
     }
     auto shared = std::make_shared<std::vector<DiffableSection<Model, Row>>>(std::move(target));
     platform::ui::performBatchUpdates(
-        *tableView, diff, [&data, shared] { data = *shared; }, platform::ui::TableViewRowAnimation::fade,
+        *tableView, diff, [&data, shared] { data = *shared; }, animation,
         [completion = std::move(completion)](bool) {
             if (completion) completion();
         });

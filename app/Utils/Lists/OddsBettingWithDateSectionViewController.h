@@ -19,13 +19,14 @@ public:
     virtual void showMoreOrLessTapped(long long identifier) = 0;
 };
 
-// The date-sectioned event lists: their show-more-or-less taps expand or collapse an event's
-// hidden markets with an animated reload, the header staying still meanwhile. The screen
-// gives its rows, and the rows built from all its events and the expanded set.
-template <class Row>
+// The event lists (by day, or one section per event): their show-more-or-less taps expand or
+// collapse an event's hidden markets with an animated reload, the header staying still
+// meanwhile. The screen gives its rows, and the rows built from all its events and the
+// expanded set.
+template <class Row, class SectionModel = DateSectionHeaderUIModel>
 class OddsBettingWithDateSectionViewController : public ShowMoreOrLessTableViewCellDelegate {
 public:
-    using Sections = std::vector<DiffableSection<DateSectionHeaderUIModel, Row>>;
+    using Sections = std::vector<DiffableSection<SectionModel, Row>>;
 
     virtual platform::ui::TableView* tableView() const = 0;
     virtual CollapsibleHeaderHelper& collapsibleHeaderHelper() = 0;
@@ -65,8 +66,9 @@ public:
         reloadTable(rowsFromFullData(expanded), [this] { collapsibleHeaderHelper().isHeaderCollapsePaused = false; });
     }
 
-    void reloadTable(Sections target, std::function<void()> completion) {
-        quorva::reloadTable(tableView(), data(), std::move(target), std::move(completion));
+    void reloadTable(Sections target, std::function<void()> completion,
+                     platform::ui::TableViewRowAnimation animation = platform::ui::TableViewRowAnimation::fade) {
+        quorva::reloadTable(tableView(), data(), std::move(target), std::move(completion), animation);
     }
 
 private:

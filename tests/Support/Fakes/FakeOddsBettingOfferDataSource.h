@@ -9,22 +9,40 @@
 
 namespace quorva::test {
 
-// Answers the favourite and advert-outcome queries with what the test sets (rows or an error)
-// and records what was asked; the other reads answer empty.
+// Answers the event-list, one-event, favourite and advert-outcome queries with what the test
+// sets (rows or an error) and records what was asked; the other reads answer empty.
 class FakeOddsBettingOfferDataSource final : public OddsBettingOfferDataSourceProtocol {
 public:
     using Events = platform::Result<std::vector<EventDataModel>, DBError>;
 
-    Events getEvents(std::optional<std::int64_t>, const std::optional<std::vector<std::int64_t>>&,
-                     const std::optional<std::vector<std::int64_t>>&,
-                     const std::optional<std::vector<std::int64_t>>&) override {
-        return platform::ok(std::vector<EventDataModel>{});
+    struct EventsQuery {
+        std::optional<std::int64_t> limit;
+        std::optional<std::vector<std::int64_t>> excludedEventIds;
+        std::optional<std::vector<std::int64_t>> sportIds;
+        std::optional<std::vector<std::int64_t>> competitionIds;
+        bool operator==(const EventsQuery&) const = default;
+    };
+
+    Events getEvents(std::optional<std::int64_t> limit, const std::optional<std::vector<std::int64_t>>& excludedEventIds,
+                     const std::optional<std::vector<std::int64_t>>& sportIds,
+                     const std::optional<std::vector<std::int64_t>>& competitionIds) override {
+        eventsQueries.push_back({limit, excludedEventIds, sportIds, competitionIds});
+        return events;
     }
-    Events getHomeEvents(std::int64_t) override { return platform::ok(std::vector<EventDataModel>{}); }
+    Events getHomeEvents(std::int64_t limit) override {
+        homeQueries.push_back(limit);
+        return homeEvents;
+    }
     platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override {
         return platform::ok(std::vector<EventSportDataModel>{});
     }
-    platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t) override {
+    platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t eventId) override {
+        for (const auto* list : {&homeEvents, &events}) {
+            if (!list->isSuccess()) continue;
+            for (const auto& event : list->value()) {
+                if (event.eventId == eventId) return platform::ok(std::optional<EventDataModel>(event));
+            }
+        }
         return platform::ok(std::optional<EventDataModel>{});
     }
     platform::Result<std::vector<MarketEventDataModel>, DBError> getMarkets(std::int64_t,
@@ -51,6 +69,11 @@ public:
         return favoriteMarketTypes;
     }
 
+    // The home table's events and the whole offer's; getEvent finds an event in either.
+    Events homeEvents = platform::ok(std::vector<EventDataModel>{});
+    Events events = platform::ok(std::vector<EventDataModel>{});
+    std::vector<std::int64_t> homeQueries;
+    std::vector<EventsQuery> eventsQueries;
     // The answer without market type, and with one.
     Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});
     Events favoriteEventsOfType = platform::ok(std::vector<EventDataModel>{});

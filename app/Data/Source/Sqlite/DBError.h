@@ -25,4 +25,14 @@ struct DBError {
     bool operator==(const DBError&) const = default;
 };
 
+// What a failed read logs: "access", "elementNotFound" or "query(message: \"...\")".
+inline std::string localizedDescription(const DBError& error) {
+    switch (error.kind) {
+        case DBError::Kind::query: return "query(message: \"" + error.message + "\")";
+        case DBError::Kind::access: return "access";
+        case DBError::Kind::elementNotFound: return "elementNotFound";
+    }
+    return "unknown";
+}
+
 }  // namespace quorva

@@ -8,15 +8,6 @@ namespace quorva {
 
 namespace {
 
-std::string localizedDescription(const DBError& error) {
-    switch (error.kind) {
-        case DBError::Kind::query: return "query(message: \"" + error.message + "\")";
-        case DBError::Kind::access: return "access";
-        case DBError::Kind::elementNotFound: return "elementNotFound";
-    }
-    return "unknown";
-}
-
 // One warning under the operation's own name.
 void warn(const DBError& error, const char* function) {
     DLog::warning(localizedDescription(error), LogCallSite{__FILE__, function, static_cast<std::uint32_t>(__LINE__)});

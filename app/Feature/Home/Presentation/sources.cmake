@@ -1,3 +1,13 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinatorDestination.h
-  ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinatorProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomePresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/HomeViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/HomeViewControllerGallery.cpp)

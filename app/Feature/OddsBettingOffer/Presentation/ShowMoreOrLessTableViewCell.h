@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventRowUIModels.h"
+#include "app/Utils/Buttons/MoreEventsButton.h"
 
 #include "platform/ui/TableViewCell.h"
 
 #include <cstdint>
 #include <optional>
-
-class QPushButton;
 
 namespace quorva {
 
@@ -18,7 +17,7 @@ class ShowMoreOrLessTableViewCell : public platform::ui::TableViewCell {
 public:
     explicit ShowMoreOrLessTableViewCell(QWidget* parent = nullptr);
 
-    QPushButton* showMoreButton() const { return m_showMoreButton; }
+    MoreEventsButton* showMoreButton() const { return m_showMoreButton; }
     // The button's look for the block's state.
     void update(bool isExpanded);
 
@@ -29,7 +28,7 @@ public:
     void onTouchUpInsideShowMoreOrLess();
 
 private:
-    QPushButton* m_showMoreButton;
+    MoreEventsButton* m_showMoreButton;
 };
 
 }  // namespace quorva

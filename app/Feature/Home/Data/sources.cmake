@@ -1,0 +1,5 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeOfferTracking.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeOfferTracking.cpp)

@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/HomeUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeDarkModeTracking.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeOfferTrackingProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingUseCase.cpp)

@@ -1,0 +1,68 @@
+#include "app/Feature/Home/Presentation/HomeCoordinator.h"
+
+#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Logging/DLog.h"
+
+namespace quorva {
+
+HomeCoordinator::HomeCoordinator(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
+
+void HomeCoordinator::navigate(const HomeCoordinatorDestination& destination) {
+    std::visit(
+        [this, &destination](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, HomeDestination::Match>) {
+                goToMatch(value.eventId, value.marketId, value.selectedTabIndex);
+            } else if constexpr (std::is_same_v<T, HomeDestination::AdvertWebView>) {
+                // Its own web process, no title, no bar: the advert's page stands alone.
+                const auto tabs = m_dependencies.tabBar.lock();
+                if (!tabs) return;
+                WebPageModel page;
+                page.url = value.url;
+                page.hasOwnProcessPool = true;
+                tabs->present(AppScreen{AppScreen::Kind::webview, {}, page},
+                              AppCoordinatorTabBarProtocol::Presentation::fullScreen);
+            } else if constexpr (std::is_same_v<T, HomeDestination::PrivacyPopin>) {
+                if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::PrivacyPopin{});
+            } else {
+                push(destination, false);
+            }
+        },
+        destination);
+}
+
+bool HomeCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
+                                std::optional<std::int64_t> tabIndex) {
+    if (!m_dependencies.isEventInOffer || !m_dependencies.isEventInOffer(eventId)) {
+        DLog::warning("Unable to find event for id " + std::to_string(eventId) + ", go to home instead", QUORVA_LOG_SITE);
+        return false;
+    }
+    return push(HomeDestination::Match{eventId, marketId, tabIndex}, true);
+}
+
+bool HomeCoordinator::push(const HomeCoordinatorDestination& destination, bool hidesBottomBar) {
+    const auto tabs = m_dependencies.tabBar.lock();
+    if (!tabs) {
+        DLog::warning("No navigation controller to push", QUORVA_LOG_SITE);
+        return false;
+    }
+    if (*m_isPushingViewController) {
+        DLog::info("Match navigation locked", QUORVA_LOG_SITE);
+        return false;
+    }
+    // The screens a home destination opens are the features' own; the stand-in names them.
+    *m_isPushingViewController = true;
+    const bool pushed = tabs->pushOnSelectedTab(AppScreen{AppScreen::Kind::childScreen, "home " + describe(destination)},
+                                                false, hidesBottomBar);
+    // The push runs within this turn; the lock holds against a second tap until the next one.
+    m_dependencies.mainQueue->async([flag = std::weak_ptr<bool>(m_isPushingViewController)] {
+        if (const auto locked = flag.lock()) *locked = false;
+    });
+    return pushed;
+}
+
+void HomeCoordinator::popToRoot() {
+    if (const auto tabs = m_dependencies.tabBar.lock()) tabs->resetStack(tabs->selectedIndex());
+}
+
+}  // namespace quorva

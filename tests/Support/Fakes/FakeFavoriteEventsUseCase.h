@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quorva::test {
+
+// The stored favourites in memory: a switch stores or removes one and tells the count
+// observers, as the store's observation does.
+class FakeFavoriteEventsUseCase final : public FavoriteEventsUseCaseProtocol, public FavoriteEventsTogglerUseCaseProtocol {
+public:
+    std::vector<FavoriteEventDomainModel> readFavoriteEvents() override { return favorites; }
+    std::set<std::int64_t> favoriteEventIds() override {
+        std::set<std::int64_t> ids;
+        for (const auto& favorite : favorites) ids.insert(favorite.eventId);
+        return ids;
+    }
+    std::vector<EventDataModel> getFavoriteOfferEvents() override { return {}; }
+    std::unique_ptr<NotificationTokenProtocol> observeFavoriteEventsCount(
+        std::function<void(std::int64_t count)> changeHandler) override {
+        auto handler = std::make_shared<std::function<void(std::int64_t)>>(std::move(changeHandler));
+        m_observers.push_back(handler);
+        (*handler)(static_cast<std::int64_t>(favorites.size()));
+        return std::make_unique<Token>(handler);
+    }
+    std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override { return {}; }
+    void updateFavoriteEvents() override {}
+
+    void toggleFavoriteEvent(const FavoriteEventDomainModel& event, bool isFavorite) override {
+        std::erase_if(favorites, [&](const auto& stored) { return stored.eventId == event.eventId; });
+        if (isFavorite) favorites.push_back(event);
+        toggles.push_back({event, isFavorite});
+        for (const auto& weak : m_observers) {
+            if (const auto handler = weak.lock(); handler && *handler) (*handler)(static_cast<std::int64_t>(favorites.size()));
+        }
+    }
+
+    struct Toggle {
+        FavoriteEventDomainModel event;
+        bool isFavorite = false;
+    };
+    std::vector<FavoriteEventDomainModel> favorites;
+    std::vector<Toggle> toggles;
+
+private:
+    struct Token final : NotificationTokenProtocol {
+        explicit Token(std::shared_ptr<std::function<void(std::int64_t)>> handler) : handler(std::move(handler)) {}
+        void invalidate() override { handler.reset(); }
+        std::shared_ptr<std::function<void(std::int64_t)>> handler;
+    };
+    std::vector<std::weak_ptr<std::function<void(std::int64_t)>>> m_observers;
+};
+
+}  // namespace quorva::test

@@ -1,0 +1,41 @@
+#include "app/Feature/Home/Presentation/HomeCoordinator.h"
+
+#include "tests/app/Feature/Home/HomeScreenStack.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+TEST(HomeCoordinator, GoToMatch_PushesAnEventOfTheOfferOnceATurn) {
+    FakeOfferHomeStack stack;
+    auto& homeStack = stack.tabBar->stacks[0];
+    EXPECT_FALSE(stack.coordinator->goToMatch(99, std::nullopt, std::nullopt)) << "not in the offer";
+    EXPECT_EQ(homeStack.size(), 1U);
+
+    EXPECT_TRUE(stack.coordinator->goToMatch(3, 31, std::nullopt));
+    EXPECT_FALSE(stack.coordinator->goToMatch(1, std::nullopt, std::nullopt)) << "a push is under way";
+    ASSERT_EQ(homeStack.size(), 2U);
+    EXPECT_EQ(homeStack.back().detail, "home " + describe(HomeDestination::Match{3, 31, std::nullopt}));
+    EXPECT_TRUE(stack.tabBar->lastPushHidBottomBar);
+
+    stack.main->runUntilIdle();
+    EXPECT_TRUE(stack.coordinator->goToMatch(1, std::nullopt, 0));
+    EXPECT_EQ(homeStack.size(), 3U);
+}
+
+TEST(HomeCoordinator, Destinations_GoneTabBarOrAppCoordinatorDoNothing) {
+    FakeOfferHomeStack stack;
+    HomeCoordinator orphan({{}, {}, [](std::int64_t) { return true; }, stack.main});
+    orphan.navigate(HomeDestination::PrivacyPopin{});
+    orphan.navigate(HomeDestination::FavoriteEvents{});
+    orphan.navigate(HomeDestination::AdvertWebView{platform::Url("https://promo.test/a")});
+    EXPECT_FALSE(orphan.goToMatch(1, std::nullopt, std::nullopt));
+    EXPECT_EQ(orphan.appCoordinator(), nullptr);
+
+    stack.coordinator->navigate(HomeDestination::PrivacyPopin{});
+    EXPECT_EQ(stack.appCoordinator->log, std::vector<std::string>{"navigate " + describe(AppDestination::PrivacyPopin{})});
+}
+
+}  // namespace
+}  // namespace quorva::test
