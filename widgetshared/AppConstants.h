@@ -37,7 +37,6 @@ inline constexpr std::string_view poolNoResultCode = "NR";
 inline constexpr double codeImageSize = 150.0;
 inline constexpr std::string_view urlScheme = "quorvasport";
 inline constexpr std::int64_t allItemsId = 0;
-inline constexpr std::int64_t topFootSportId = 100;
 inline constexpr std::int64_t footballSportId = 100;
 inline constexpr std::int64_t poolQuickPickPariTypeId = 1;
 inline constexpr std::string_view posAnnotationIdentifier = "PosAnnotationIdentifier";

@@ -5,7 +5,9 @@
 #include "app/Data/Source/Store/RealmDB.h"
 #include "app/DependencyInjection/CompositionRoot.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
+#include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
@@ -140,6 +142,14 @@ TEST(CompositionRootTest, Registrations_GiveTheDelegatesServicesWithTheirLifetim
     EXPECT_NE(ServiceLocator::require<AnalyticsDataSourceProtocol>(), nullptr);
     EXPECT_NE(ServiceLocator::require<AdjustServiceProtocol>(), nullptr);
     EXPECT_EQ(ServiceLocator::require<AdjustServiceProtocol>(), ServiceLocator::require<TrackingServiceProtocol>()->adjust());
+
+    // The sports list: a new presenter each time, without screen, over the one favourite store.
+    const auto sports = ServiceLocator::require<SportsPresenter>();
+    EXPECT_NE(sports, ServiceLocator::require<SportsPresenter>());
+    EXPECT_EQ(sports->view(), nullptr);
+    EXPECT_EQ(sports->defaultExpandedSectionNumber(), 3u);
+    EXPECT_EQ(ServiceLocator::require<FavoriteCompetitionsRepositoryProtocol>(),
+              ServiceLocator::require<FavoriteCompetitionsRepositoryProtocol>());
 }
 
 TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {

@@ -22,16 +22,6 @@ struct DBError {
     static DBError access() { return {Kind::access, {}}; }
     static DBError elementNotFound() { return {Kind::elementNotFound, {}}; }
 
-    // For the logs.
-    std::string description() const {
-        switch (kind) {
-            case Kind::query: return "query error: " + message;
-            case Kind::access: return "the offer database cannot be opened";
-            case Kind::elementNotFound: return "element not found";
-        }
-        return {};
-    }
-
     bool operator==(const DBError&) const = default;
 };
 

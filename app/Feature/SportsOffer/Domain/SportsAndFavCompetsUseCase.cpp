@@ -1,5 +1,7 @@
 #include "app/Feature/SportsOffer/Domain/SportsAndFavCompetsUseCase.h"
 
+#include "app/Feature/SportsOffer/Domain/SportsTopFootUseCase.h"
+
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 #include "widgetshared/AppConstants.h"
@@ -11,7 +13,7 @@ namespace quorva {
 std::vector<SportCompetDomainModel> SportsAndFavCompetsUseCase::getSportsAndFavCompets() {
     const auto sports = m_sportsOfferRepository->getSportsAndCompetitions();
     if (!sports) {
-        DLog::warning(sports.error().description(),
+        DLog::warning(SportsTopFootUseCase::describe(sports.error()),
                       LogCallSite{__FILE__, "getSportsAndFavCompets()", static_cast<std::uint32_t>(__LINE__)});
         return {};
     }

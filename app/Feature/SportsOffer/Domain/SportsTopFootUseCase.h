@@ -22,6 +22,9 @@ public:
     std::optional<CompetDomainModel> getTopFootCompet() override;
     bool shouldShowTopFootCompetitions() override;
 
+    // A database error as the sports use cases log it.
+    static std::string describe(const DBError& error);
+
 private:
     std::shared_ptr<SportsOfferRepositoryProtocol> m_sportsOfferRepository;
     std::shared_ptr<ConfigurationUseCaseProtocol> m_configurationUseCase;

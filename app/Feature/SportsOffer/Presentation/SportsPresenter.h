@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Data/Source/Store/NotificationTokenProtocol.h"
+#include "platform/objectstore/NotificationToken.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -58,7 +58,7 @@ private:
     Dependencies m_deps;
     SportsViewProtocol* m_view = nullptr;
     std::weak_ptr<SportsCoordinatorProtocol> m_coordinator;
-    std::unique_ptr<NotificationTokenProtocol> m_favoriteEventsCountObservable;
+    std::unique_ptr<platform::NotificationToken> m_favoriteEventsCountObservable;
     std::size_t m_defaultExpandedSectionNumber = 3;
 };
 

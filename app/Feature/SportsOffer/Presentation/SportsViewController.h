@@ -7,16 +7,17 @@
 #include "app/Feature/SportsOffer/Presentation/SportsViewProtocol.h"
 #include "app/Navigation/TabBar/Scrollable.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
+#include "app/Utils/Views/CounterIconView.h"
 
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
+
+#include <QtCore/QPointer>
 
 #include <memory>
 #include <vector>
 
 namespace quorva {
-
-class CounterIconView;
 
 // The sports tab's root: the favourite competitions, then every sport, each section opening
 // and closing on its header row. Keeps every row and the shown ones, and animates only the
@@ -73,8 +74,9 @@ private:
     double heightForHeader(platform::ui::TableView& tableView, int section) override;
 
     std::shared_ptr<SportsPresenterProtocol> m_presenter;
-    CounterIconView* m_counterIconView = nullptr;
-    platform::ui::TableView* m_tableView = nullptr;
+    // The widgets go with the window, which may close before the screen is released.
+    QPointer<CounterIconView> m_counterIconView;
+    QPointer<platform::ui::TableView> m_tableView;
     std::vector<SportsFullSection> m_fullData;
     std::vector<SportsShownSection> m_data;
     std::vector<std::int64_t> m_expandedSportSectionsIds;

@@ -93,9 +93,9 @@ TEST_F(SportsTrackingEndToEndTest, ListHits_PageWithFavouriteCount_Clicks_Favour
     presenter->didSelectCompetition({"Ligue 1", ActualCompetitionId{241}, "Mes compétitions"});
     presenter->didTapAllOffer(600, "Tennis");
     presenter->didTapFavoriteEvents();
-    expectHits({{"s2=2", "type=click", "p=page_sport::mes_competitions::ligue_1"},
-                {"s2=2", "type=click", "p=page_sport::tennis::toute_l_offre"},
-                {"s2=7", "type=click", "p=ouverture_mes_favoris::page_sport"}});
+    expectHits({{"s2=2", "type=click", "p=ligue_1", "chapter1=page_sport", "chapter2=mes_competitions"},
+                {"s2=2", "type=click", "p=toute_l_offre", "chapter1=page_sport", "chapter2=tennis"},
+                {"s2=7", "type=click", "p=page_sport", "chapter1=ouverture_mes_favoris"}});
 
     presenter->didChangeFavoriteCompetition(true, ActualCompetitionId{243}, "Football", "Liga", {0, 100});
     presenter->didChangeFavoriteCompetition(false, ActualCompetitionId{601}, "Tennis", "ATP", {0, 100});
@@ -123,15 +123,15 @@ TEST_F(SportsTrackingEndToEndTest, PageAndFilterReports) {
          {{"visited_page", std::string("sports"), {}}}},
         {"sport page",
          [](auto& t) { t.trackSportPage("Football", 100); },
-         {{"s2=2", "p=page_sport::football::toute_l_offre", "x3=[football]"}},
+         {{"s2=2", "type=screen", "p=toute_l_offre", "chapter1=page_sport", "chapter2=football", "x3=[football]"}},
          {{"visited_sport", std::string("100"), {}}}},
         {"competition page",
          [](auto& t) { t.trackCompetitionPage("Football", "Ligue 1", ActualCompetitionId{241}); },
-         {{"s2=2", "p=page_sport::football::ligue_1", "x3=[football]", "x4=[ligue_1]"}},
+         {{"s2=2", "p=ligue_1", "chapter1=page_sport", "chapter2=football", "x3=[football]", "x4=[ligue_1]"}},
          {{"visited_competition", std::string("241"), {}}}},
         {"top-football page: one screen, one event per competition",
          [&](auto& t) { t.trackCompetitionPage("Football", "Top Europe", TopFootCompetitionId{topFoot}); },
-         {{"p=page_sport::football::top_europe"}},
+         {{"p=top_europe", "chapter1=page_sport", "chapter2=football"}},
          visitedTopFoot},
         {"sport filter without type, from the pop-in",
          [](auto& t) { t.trackSportMarketTypeFilter(std::nullopt, "Football", true); },

@@ -169,7 +169,7 @@ TEST_F(SportsViewControllerTest, Walk_ExpandASport_OpenItsOffer_OpenACompetition
     EXPECT_EQ(find("vod.evidavozide.sports.alloffer_" + std::to_string(fourth.sportId)), nullptr);
 }
 
-TEST_F(SportsViewControllerTest, Walk_StarACompetition_FavouriteSectionOpensFirst_UnstarRemovesIt) {
+TEST_F(SportsViewControllerTest, Walk_StarACompetition_FavouriteSectionOpensFirst_UnstarFromItRemovesIt) {
     const auto before = shownSportIds();
     ASSERT_NE(before.front(), 0) << "no favourite stored yet";
     const auto* row = firstCompetitions(1);
@@ -193,12 +193,12 @@ TEST_F(SportsViewControllerTest, Walk_StarACompetition_FavouriteSectionOpensFirs
     ASSERT_EQ(favouriteSwitches.size(), 2) << "in its sport and among the favourites";
     for (auto* s : favouriteSwitches) EXPECT_TRUE(s->isOn());
 
-    // Off again from the favourite section: the section stays, empty.
+    // Off again from the favourite section: with no favourite left, the section goes.
     const auto top = [this](QWidget* w) { return w->mapTo(&m_window, QPoint()).y(); };
     click(*std::min_element(favouriteSwitches.begin(), favouriteSwitches.end(),
                             [&](QWidget* a, QWidget* b) { return top(a) < top(b); }));
-    EXPECT_EQ(shownSportIds().front(), 0);
-    EXPECT_EQ(firstCompetitions(0), nullptr);
+    EXPECT_EQ(shownSportIds(), before);
+    EXPECT_FALSE(firstCompetitions(1)->competitionLeft->isFavorite);
     EXPECT_EQ(m_analytics->screens.back().name, "retrait_competition_favorite");
 }
 

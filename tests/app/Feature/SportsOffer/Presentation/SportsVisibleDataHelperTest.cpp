@@ -89,9 +89,12 @@ TEST(SportsVisibleDataHelperTest, ShownRows_ByExpansionAndShowAll) {
 TEST(SportsVisibleDataHelperTest, RowIdentities) {
     const auto a = CompetDomainModel{ActualCompetitionId{1}, "A", 1, "", {}, false};
     const auto b = CompetDomainModel{ActualCompetitionId{2}, "B", 1, "", {}, false};
-    EXPECT_EQ(SportsListRow{CompetitionsUIModel{a, b, 7, "Foot"}}.differenceIdentifier(), "7_A_B");
-    EXPECT_EQ(SportsListRow{CompetitionsUIModel{a, std::nullopt, 7, "Foot"}}.differenceIdentifier(), "7_A");
-    EXPECT_EQ(SportsListRow{AllOfferUIModel{{7, "Foot", std::nullopt, std::nullopt}}}.differenceIdentifier(), "7");
+    const SportsListRow two{CompetitionsUIModel{a, b, 7, "Foot"}};
+    const SportsListRow one{CompetitionsUIModel{a, std::nullopt, 7, "Foot"}};
+    const SportsListRow allOffer{AllOfferUIModel{{7, "Foot", std::nullopt, std::nullopt}}};
+    EXPECT_EQ(two.differenceIdentifier(), "7_A_B");
+    EXPECT_EQ(one.differenceIdentifier(), "7_A");
+    EXPECT_EQ(allOffer.differenceIdentifier(), "7");
     const auto section = SportsPresenter::makeSection(sport(7, 1));
     EXPECT_EQ(section.model.differenceIdentifier(), "SportSectionHeaderUIModel_7");
     EXPECT_EQ(SportsPresenter::makeCompetitionsRows(7, "Foot", {}).size(), 0u);
