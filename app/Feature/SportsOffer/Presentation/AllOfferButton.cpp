@@ -26,9 +26,8 @@ AllOfferButton::AllOfferButton(QWidget* parent)
 void AllOfferButton::setupViews() {
     const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_blue);
     if (font) m_label->setFont(*font);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, color.value_or(QColor()));
-    m_label->setPalette(palette);
+    // A style sheet, so that the window's palette does not win over the text style's colour.
+    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(color.value_or(QColor()).name()));
     m_label->setText(QString::fromStdString(R::string::sports::allOffer()));
     const auto chevron = ResourceLookup::image(R::image::navigationHorizontalChevron(), QSize(8, 14));
     m_image->setPixmap(chevron ? QPixmap::fromImage(*chevron) : QPixmap());

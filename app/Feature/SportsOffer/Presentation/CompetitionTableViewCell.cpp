@@ -49,9 +49,17 @@ CompetitionTableViewCell::CompetitionTableViewCell(QWidget* parent)
 }
 
 void CompetitionTableViewCell::setupFavoriteSwitch(ZNTAnimatedSwitch& favoriteSwitch) {
-    const char* name = currentAppearance() == Appearance::dark ? "dark_favorite_competition" : "favorite_competition";
-    favoriteSwitch.setAnimation(R::hostingBundle().pathForResource(name, "json"));
-    favoriteSwitch.setProgressForState(0, 1, true);
+    const bool dark = currentAppearance() == Appearance::dark;
+    if (const auto own = R::hostingBundle().pathForResource(dark ? "dark_favorite_competition" : "favorite_competition", "json")) {
+        favoriteSwitch.setAnimation(own);
+        favoriteSwitch.setProgressForState(0, 1, true);
+        return;
+    }
+    // Without a competition star in the bundle, the event's star with its own two segments.
+    constexpr double kEventOnEnd = 36.0 / 56.0;
+    favoriteSwitch.setAnimation(R::hostingBundle().pathForResource(dark ? "dark_favorite_event" : "favorite_event", "json"));
+    favoriteSwitch.setProgressForState(0, kEventOnEnd, true);
+    favoriteSwitch.setProgressForState(kEventOnEnd, 1, false);
 }
 
 void CompetitionTableViewCell::changeEvent(QEvent* event) {

@@ -189,7 +189,7 @@ TEST_F(SportsViewControllerTest, Walk_StarACompetition_FavouriteSectionOpensFirs
     EXPECT_TRUE(favourite->competitionLeft->isFavorite);
     EXPECT_EQ(m_analytics->screens.back().name, "ajout_competition_favorite");
     EXPECT_EQ(m_analytics->screens.size(), 2u) << "a favourite change does not track the page again";
-    auto* favouriteSwitches = m_window.findChildren<ZNTAnimatedSwitch*>(QString::fromStdString(switchIdentifier(competition)));
+    const auto favouriteSwitches = m_window.findChildren<ZNTAnimatedSwitch*>(QString::fromStdString(switchIdentifier(competition)));
     ASSERT_EQ(favouriteSwitches.size(), 2) << "in its sport and among the favourites";
     for (auto* s : favouriteSwitches) EXPECT_TRUE(s->isOn());
 
@@ -216,14 +216,14 @@ TEST_F(SportsViewControllerTest, Walk_ShowMore_FavouriteEventsCounter) {
             return SportsShownSection{};
         };
         EXPECT_EQ(section().elements.size(), 6u) << "five rows and the show-more row";
-        auto* more = find<ShowMoreOrLessTableViewCell>("vod.evidavozide.sports.showmore_" + std::to_string(*longSport));
+        auto* more = dynamic_cast<ShowMoreOrLessTableViewCell*>(find("vod.evidavozide.sports.showmore_" + std::to_string(*longSport)));
         ASSERT_NE(more, nullptr);
         click(more->showMoreButton());
         EXPECT_GT(section().elements.size(), 6u);
         EXPECT_EQ(std::get<ShowMoreOrLessUIModel>(section().elements.back().model).showMoreState, ShowMoreState::expanded);
     }
 
-    auto* counter = find<CounterIconView>("vod.evidavozide.favoriteEvents.navigationItem");
+    auto* counter = dynamic_cast<CounterIconView*>(find("vod.evidavozide.favoriteEvents.navigationItem"));
     ASSERT_NE(counter, nullptr);
     m_favoriteEvents->setCount(2);
     EXPECT_FALSE(counter->badge()->isHidden());
