@@ -117,6 +117,8 @@ protected:
                std::to_string(c.sport.sportId);
     }
 
+    // First: the application exists before any widget.
+    const bool m_fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
     RealmTestEnvironment m_store;
     TemporaryDirectory m_folder;
     SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
@@ -166,7 +168,9 @@ TEST_F(SportsViewControllerTest, Walk_ExpandASport_OpenItsOffer_OpenACompetition
     // Tapping the open header closes it again.
     click(find("vod.evidavozide.sports.filter_" + fourth.sport));
     EXPECT_EQ(m_screen->data()[3].elements.size(), 1u);
-    EXPECT_EQ(find("vod.evidavozide.sports.alloffer_" + std::to_string(fourth.sportId)), nullptr);
+    // Its cell, if the table keeps it for reuse, is no longer shown.
+    auto* closed = find("vod.evidavozide.sports.alloffer_" + std::to_string(fourth.sportId));
+    EXPECT_TRUE(closed == nullptr || !closed->isVisible());
 }
 
 TEST_F(SportsViewControllerTest, Walk_StarACompetition_FavouriteSectionOpensFirst_UnstarFromItRemovesIt) {
