@@ -19,6 +19,8 @@
 #include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
 #include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenBuilder.h"
+#include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
+#include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -87,6 +89,11 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
                             std::weak_ptr<AppCoordinator> coordinator) {
     screens.registerBuilder(AppScreen::Kind::splash, [&environment, coordinator](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(makeSplashScreen(splashCollaborators(environment, coordinator)));
+    });
+    // The tab's coordinator gives the presenter its destinations through setCoordinator.
+    screens.registerBuilder(AppScreen::Kind::sportsTab, [](const AppScreen&) {
+        return std::shared_ptr<platform::ui::ViewController>(
+            std::make_shared<SportsViewController>(require<SportsPresenter>()));
     });
     screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quorva::test {
 
 // The stored favourites in memory: a switch stores or removes one and tells the count
-// observers, as the store's observation does.
+// observers, as the store's observation does. `setCount` makes the count the test's own.
 class FakeFavoriteEventsUseCase final : public FavoriteEventsUseCaseProtocol, public FavoriteEventsTogglerUseCaseProtocol {
 public:
     std::vector<FavoriteEventDomainModel> readFavoriteEvents() override { return favorites; }
@@ -25,7 +26,7 @@ public:
         std::function<void(std::int64_t count)> changeHandler) override {
         auto handler = std::make_shared<std::function<void(std::int64_t)>>(std::move(changeHandler));
         m_observers.push_back(handler);
-        (*handler)(static_cast<std::int64_t>(favorites.size()));
+        (*handler)(count());
         return std::make_unique<Token>(handler);
     }
     std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override { return {}; }
@@ -35,9 +36,17 @@ public:
         std::erase_if(favorites, [&](const auto& stored) { return stored.eventId == event.eventId; });
         if (isFavorite) favorites.push_back(event);
         toggles.push_back({event, isFavorite});
-        for (const auto& weak : m_observers) {
-            if (const auto handler = weak.lock(); handler && *handler) (*handler)(static_cast<std::int64_t>(favorites.size()));
-        }
+        notify();
+    }
+
+    void setCount(std::int64_t count) {
+        m_count = count;
+        notify();
+    }
+    // The observers whose token is still there.
+    std::size_t observerCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(m_observers.begin(), m_observers.end(), [](const auto& weak) { return !weak.expired(); }));
     }
 
     struct Toggle {
@@ -48,11 +57,20 @@ public:
     std::vector<Toggle> toggles;
 
 private:
+    std::int64_t count() const { return m_count.value_or(static_cast<std::int64_t>(favorites.size())); }
+    void notify() {
+        const auto observers = m_observers;
+        for (const auto& weak : observers) {
+            if (const auto handler = weak.lock(); handler && *handler) (*handler)(count());
+        }
+    }
+
     struct Token final : NotificationTokenProtocol {
         explicit Token(std::shared_ptr<std::function<void(std::int64_t)>> handler) : handler(std::move(handler)) {}
         void invalidate() override { handler.reset(); }
         std::shared_ptr<std::function<void(std::int64_t)>> handler;
     };
+    std::optional<std::int64_t> m_count;
     std::vector<std::weak_ptr<std::function<void(std::int64_t)>>> m_observers;
 };
 

@@ -5,7 +5,9 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridDraftRepositoryProtocol.h"
+#include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
+#include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
@@ -107,6 +109,13 @@ TEST(CompositionRootTest, Registrations_GiveTheDelegatesServicesWithTheirLifetim
     EXPECT_EQ(ServiceLocator::require<MyQRCodesRepositoryProtocol>(), ServiceLocator::require<MyQRCodesRepositoryProtocol>());
     EXPECT_EQ(ServiceLocator::require<TombraSportsReportEstimGridDraftRepositoryProtocol>(),
               ServiceLocator::require<TombraSportsReportEstimGridDraftRepositoryProtocol>());
+    // The sports list: a new presenter each time, without screen, over the one favourite store.
+    const auto sports = ServiceLocator::require<SportsPresenter>();
+    EXPECT_NE(sports, ServiceLocator::require<SportsPresenter>());
+    EXPECT_EQ(sports->view(), nullptr);
+    EXPECT_EQ(sports->defaultExpandedSectionNumber(), 3u);
+    EXPECT_EQ(ServiceLocator::require<FavoriteCompetitionsRepositoryProtocol>(),
+              ServiceLocator::require<FavoriteCompetitionsRepositoryProtocol>());
 }
 
 TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {

@@ -1,3 +1,34 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AllOfferTableViewCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/AllOfferUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionTableViewCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionsUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportHeadertableViewCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportSectionHeaderUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsCoordinatorDestination.h
-  ${CMAKE_CURRENT_LIST_DIR}/SportsCoordinatorProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/SportsCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsListRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsListRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportsPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsVisibleDataHelper.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsVisibleDataHelper.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/AllOfferButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/AllOfferButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AllOfferTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/AllOfferTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionView.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportHeadertableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportHeadertableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/SportsViewControllerGallery.cpp)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorva::test {
 
@@ -34,6 +35,37 @@ struct CollectorBackend {
         EXPECT_TRUE(answer.isSuccess());
         call(platform::HttpMethod::delete_, "/_test/collector");
         return answer.isSuccess() ? nlohmann::json::parse(answer.value().body) : nlohmann::json::array();
+    }
+
+    // The web-analytics hits' queries, in arrival order, percent-decoded.
+    static std::vector<std::string> screenQueries(const nlohmann::json& hits) {
+        std::vector<std::string> queries;
+        for (const auto& hit : hits) {
+            if (hit["vendor"] != "atinternet") continue;
+            const auto query = hit["query"].get<std::string>();
+            std::string decoded;
+            for (std::size_t i = 0; i < query.size(); ++i) {
+                if (query[i] == '%' && i + 2 < query.size()) {
+                    decoded += static_cast<char>(std::stoi(query.substr(i + 1, 2), nullptr, 16));
+                    i += 2;
+                } else {
+                    decoded += query[i];
+                }
+            }
+            queries.push_back(decoded);
+        }
+        return queries;
+    }
+
+    // Whether the query holds the parts in this order.
+    static bool holdsInOrder(const std::string& query, const std::vector<std::string>& parts) {
+        std::string::size_type from = 0;
+        for (const auto& part : parts) {
+            const auto at = query.find(part, from);
+            if (at == std::string::npos) return false;
+            from = at + part.size();
+        }
+        return true;
     }
 
     static int count(const nlohmann::json& hits, const std::string& vendor) {

@@ -31,26 +31,6 @@ protected:
         collected();
     }
 
-    // The web-analytics hits' queries, in arrival order, percent-decoded.
-    std::vector<std::string> screenQueries(const nlohmann::json& hits) {
-        std::vector<std::string> queries;
-        for (const auto& hit : hits) {
-            if (hit["vendor"] != "atinternet") continue;
-            const auto query = hit["query"].get<std::string>();
-            std::string decoded;
-            for (std::size_t i = 0; i < query.size(); ++i) {
-                if (query[i] == '%' && i + 2 < query.size()) {
-                    decoded += static_cast<char>(std::stoi(query.substr(i + 1, 2), nullptr, 16));
-                    i += 2;
-                } else {
-                    decoded += query[i];
-                }
-            }
-            queries.push_back(decoded);
-        }
-        return queries;
-    }
-
     test::TemporaryDirectory directory;
     test::TrackingStack stack{backend.url(), transport, queue, directory.path() / "push.json"};
     // Made once the services are initialized.
@@ -98,15 +78,6 @@ TEST_F(BoostedOddsTrackingEndToEndTest, Hits_ReachTheCollectorWithTheirValuesInO
         const auto hits = collected();
         const auto queries = screenQueries(hits);
         ASSERT_EQ(queries.size(), row.hits.size()) << hits.dump();
-        const auto holdsInOrder = [](const std::string& query, const std::vector<std::string>& parts) {
-            std::string::size_type from = 0;
-            for (const auto& part : parts) {
-                const auto at = query.find(part, from);
-                if (at == std::string::npos) return false;
-                from = at + part.size();
-            }
-            return true;
-        };
         for (const auto& parts : row.hits) {
             EXPECT_TRUE(std::any_of(queries.begin(), queries.end(), [&](const auto& q) { return holdsInOrder(q, parts); }))
                 << parts.front() << " in " << hits.dump();

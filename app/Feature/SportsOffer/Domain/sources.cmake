@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/SportsAndFavCompetsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsAndFavCompetsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsAndFavCompetsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportsTopFootUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsTopFootUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsTopFootUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportsTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsTrackingUseCase.h)

@@ -1,0 +1,202 @@
+#include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/AllOfferTableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/CompetitionTableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/SportHeadertableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/SportsVisibleDataHelper.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "app/Utils/Lists/DiffedTableReload.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/CounterIconView.h"
+#include "widgetshared/AppConstants.h"
+
+#include "platform/ui/BarButtonItem.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorva {
+
+namespace {
+
+constexpr double kBottomInset = 80;
+
+template <class Cell>
+Cell* dequeue(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) {
+    return dynamic_cast<Cell*>(tableView.dequeueReusableCell(Cell::reuseIdentifier, indexPath));
+}
+
+}  // namespace
+
+SportsViewController::SportsViewController(std::shared_ptr<SportsPresenterProtocol> presenter)
+    : m_presenter(std::move(presenter)), m_showMoreCompetitionsIds{ZNTWidgetCommon::AppConstants::allItemsId} {}
+
+SportsViewController::~SportsViewController() {
+    if (m_presenter) m_presenter->viewDidDisappear();
+    if (m_tableView) {
+        m_tableView->setDataSource(nullptr);
+        m_tableView->setDelegate(nullptr);
+    }
+}
+
+void SportsViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("vod.evidavozide.sports"));
+    root->setAccessibleName(QStringLiteral("sports"));
+    navigationItem().setTitle(R::string::sports::title());
+    ViewControllerHelpers::setEmptyBackButtonTitle(*this);
+
+    m_counterIconView = new CounterIconView(root);
+    m_counterIconView->configure(ResourceLookup::image(R::image::favoriteButton(), QSize(22, 22)), std::nullopt,
+                                 std::nullopt, ResourceLookup::color(R::color::content_Ternary()), 22, 22, -4, 4, 14);
+    m_counterIconView->setObjectName(QStringLiteral("vod.evidavozide.favoriteEvents.navigationItem"));
+    QObject::connect(m_counterIconView, &QAbstractButton::clicked, this, [this] { didTapFavoriteEvents(); });
+    navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(m_counterIconView));
+
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tableView = new platform::ui::TableView(platform::ui::TableViewStyle::plain, root);
+    m_tableView->setObjectName(QStringLiteral("vod.evidavozide.sports.table"));
+    layout->addWidget(m_tableView);
+    setupTableView();
+    const auto background = ResourceLookup::color(R::color::background_Primary()).value_or(QColor());
+    for (QWidget* widget : {root, static_cast<QWidget*>(m_tableView), m_tableView->viewport()}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+}
+
+void SportsViewController::setupTableView() {
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setAllowsSelection(false);
+    m_tableView->setRowHeight(platform::ui::TableView::automaticDimension);
+    m_tableView->registerCell<SportHeadertableViewCell>(SportHeadertableViewCell::reuseIdentifier);
+    m_tableView->registerCell<CompetitionTableViewCell>(CompetitionTableViewCell::reuseIdentifier);
+    m_tableView->registerCell<AllOfferTableViewCell>(AllOfferTableViewCell::reuseIdentifier);
+    m_tableView->registerCell<ShowMoreOrLessTableViewCell>("ShowMoreOrLessTableViewCell");
+    m_tableView->setContentInset({0, 0, kBottomInset, 0});
+}
+
+void SportsViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (!m_presenter) return;
+    m_presenter->viewWillAppear(this);
+    m_presenter->loadData(std::nullopt, true);
+}
+
+void SportsViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (m_presenter) m_presenter->viewDidDisappear();
+}
+
+void SportsViewController::display(const std::vector<SportsFullSection>& sections,
+                                   const std::vector<std::int64_t>& expandedSportSectionsIds) {
+    m_expandedSportSectionsIds = expandedSportSectionsIds;
+    m_fullData = sections;
+    updateTable(SportsVisibleDataHelper::visibleSections(m_fullData, m_expandedSportSectionsIds,
+                                                         m_showMoreCompetitionsIds));
+}
+
+void SportsViewController::updateTable(std::vector<SportsShownSection> target) {
+    reloadTable(m_tableView, m_data, std::move(target), {});
+}
+
+void SportsViewController::showFavoriteEventsCount(std::int64_t count) {
+    if (m_counterIconView) m_counterIconView->setCount(static_cast<int>(count));
+}
+
+void SportsViewController::toggle(std::vector<std::int64_t>& ids, std::int64_t sportId) {
+    if (std::find(ids.begin(), ids.end(), sportId) != ids.end()) {
+        std::erase(ids, sportId);
+    } else {
+        ids.push_back(sportId);
+    }
+    updateTable(SportsVisibleDataHelper::visibleSections(m_fullData, m_expandedSportSectionsIds,
+                                                         m_showMoreCompetitionsIds));
+}
+
+void SportsViewController::didTapExpandOrCollapse(std::int64_t identifier) { toggle(m_expandedSportSectionsIds, identifier); }
+
+void SportsViewController::showMoreOrLessTapped(long long identifier) { toggle(m_showMoreCompetitionsIds, identifier); }
+
+void SportsViewController::didTapAllOffer(std::int64_t sportId, const std::string& sport) {
+    if (m_presenter) m_presenter->didTapAllOffer(sportId, sport);
+}
+
+void SportsViewController::didSelectCompetition(const CompetUIModel& compet) {
+    if (m_presenter) m_presenter->didSelectCompetition(compet);
+}
+
+void SportsViewController::didTapFavoriteEvents() {
+    if (m_presenter) m_presenter->didTapFavoriteEvents();
+}
+
+void SportsViewController::didChangeFavoriteCompetition(bool isFavorite, std::int64_t sportId, const std::string& sport,
+                                                        const CompetitionId& compIds, const std::string& comp) {
+    // The switched row holds the new flag already, so the reload that follows leaves it be.
+    m_fullData = SportsVisibleDataHelper::updatingFavorite(std::move(m_fullData), sportId, compIds, isFavorite);
+    m_data = SportsVisibleDataHelper::visibleSections(m_fullData, m_expandedSportSectionsIds, m_showMoreCompetitionsIds);
+    if (m_presenter) {
+        m_presenter->didChangeFavoriteCompetition(isFavorite, compIds, sport, comp, m_expandedSportSectionsIds);
+    }
+}
+
+void SportsViewController::scrollToTop() {
+    if (m_tableView) m_tableView->setContentOffset(QPointF(0, 0), true);
+}
+
+int SportsViewController::numberOfSections(platform::ui::TableView&) { return static_cast<int>(m_data.size()); }
+
+int SportsViewController::numberOfRows(platform::ui::TableView&, int section) {
+    return static_cast<int>(m_data[static_cast<std::size_t>(section)].elements.size());
+}
+
+double SportsViewController::heightForHeader(platform::ui::TableView&, int) { return 0; }
+
+platform::ui::TableViewCell* SportsViewController::cellForRow(platform::ui::TableView& tableView,
+                                                              platform::ui::IndexPath indexPath) {
+    const auto& row = m_data[static_cast<std::size_t>(indexPath.section)].elements[static_cast<std::size_t>(indexPath.row)];
+    if (const auto* header = row.header()) {
+        if (auto* cell = dequeue<SportHeadertableViewCell>(tableView, indexPath)) {
+            cell->configure(*header);
+            cell->delegate = this;
+            cell->setBottomSpacing(header->sportId == ZNTWidgetCommon::AppConstants::allItemsId ? 8 : 1);
+            return cell;
+        }
+    } else if (const auto* competitions = row.as<CompetitionsUIModel>()) {
+        if (auto* cell = dequeue<CompetitionTableViewCell>(tableView, indexPath)) {
+            cell->configure(*competitions);
+            cell->delegate = this;
+            return cell;
+        }
+    } else if (const auto* allOffer = row.as<AllOfferUIModel>()) {
+        if (auto* cell = dequeue<AllOfferTableViewCell>(tableView, indexPath)) {
+            cell->sport = allOffer->sport;
+            cell->delegate = this;
+            cell->setObjectName(QStringLiteral("vod.evidavozide.sports.alloffer_%1").arg(allOffer->sport.sportId));
+            return cell;
+        }
+    } else if (const auto* showMore = row.as<ShowMoreOrLessUIModel>()) {
+        auto* cell = dynamic_cast<ShowMoreOrLessTableViewCell*>(
+            tableView.dequeueReusableCell("ShowMoreOrLessTableViewCell", indexPath));
+        if (cell) {
+            cell->showMoreState = showMore->showMoreState;
+            cell->identifier = showMore->id;
+            cell->delegate = this;
+            cell->update(showMore->showMoreState != ShowMoreState::collapsed);
+            cell->setObjectName(QStringLiteral("vod.evidavozide.sports.showmore_%1").arg(showMore->id));
+            return cell;
+        }
+    }
+    return new platform::ui::TableViewCell;
+}
+
+}  // namespace quorva
