@@ -1,8 +1,13 @@
 #include "app/DependencyInjection/FavoriteCompetitionsDependenciesModule.h"
 
+#include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRealmDataSource.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
 namespace quorva {
 
-// Its feature is not built yet: nothing to register.
-void FavoriteCompetitionsDependenciesModule::registerDependencies() {}
+void FavoriteCompetitionsDependenciesModule::registerDependencies() {
+    ServiceLocator::registerTransient<FavoriteCompetitionsRealmDataSourceProtocol>(
+        [] { return std::make_shared<FavoriteCompetitionsRealmDataSource>(); });
+}
 
 }  // namespace quorva

@@ -85,7 +85,18 @@ std::string describe(const SportsCoordinatorDestination& destination) {
                           [](const SportsDestination::CompDetails& d) {
                               return ".compDetails(" + std::to_string(d.compId) + ")";
                           },
+                          [](const SportsDestination::MultiCompDetails& d) {
+                              const auto* actual = std::get_if<ActualCompetitionId>(&d.compet.compIds);
+                              return ".multiCompDetails(" + (actual ? std::to_string(actual->id) : std::string("topFoot")) +
+                                     ")";
+                          },
+                          [](const SportsDestination::Match& d) { return ".match(" + std::to_string(d.eventId) + ")"; },
+                          [](const SportsDestination::PromoAction& d) {
+                              return ".promoAction(" + d.actionType + ", " + d.actionUrl.absoluteString() + ")";
+                          },
+                          [](const SportsDestination::BoostedOdds&) { return std::string(".boostedOdds"); },
                           [](const SportsDestination::TopFoot&) { return std::string(".topFoot"); },
+                          [](const SportsDestination::FavoriteEvents&) { return std::string(".favoriteEvents"); },
                       },
                       destination);
 }

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include <map>
+
 namespace quorva::test {
 
 // Answers the favourite queries with what the test sets (rows or an error) and records what
@@ -23,14 +25,31 @@ public:
     platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override {
         return platform::ok(std::vector<EventSportDataModel>{});
     }
-    platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t) override {
-        return platform::ok(std::optional<EventDataModel>{});
+    platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t eventId) override {
+        if (eventFailure) return platform::err(*eventFailure);
+        const auto found = events.find(eventId);
+        if (found == events.end()) return platform::ok(std::optional<EventDataModel>{});
+        // The event without its markets, as the offer gives one event.
+        auto event = found->second;
+        event.markets.clear();
+        return platform::ok(std::optional<EventDataModel>(event));
     }
-    platform::Result<std::vector<MarketEventDataModel>, DBError> getMarkets(std::int64_t,
+    platform::Result<std::vector<MarketEventDataModel>, DBError> getMarkets(std::int64_t eventId,
                                                                             const std::optional<std::string>&) override {
-        return platform::ok(std::vector<MarketEventDataModel>{});
+        const auto found = events.find(eventId);
+        if (found == events.end()) return platform::ok(std::vector<MarketEventDataModel>{});
+        auto markets = found->second.markets;
+        for (auto& market : markets) market.outcomes.clear();
+        return platform::ok(markets);
     }
-    std::vector<OutComeDataModel> getOutcomes(std::int64_t) override { return {}; }
+    std::vector<OutComeDataModel> getOutcomes(std::int64_t marketId) override {
+        for (const auto& [id, event] : events) {
+            for (const auto& market : event.markets) {
+                if (market.marketId == marketId) return market.outcomes;
+            }
+        }
+        return {};
+    }
     platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> getAdvertOutcome(std::int64_t,
                                                                                       std::int64_t) override {
         return platform::ok(std::optional<OutcomeAdvertDataModel>{});
@@ -49,6 +68,9 @@ public:
         return favoriteMarketTypes;
     }
 
+    // The single events by id, with their markets and outcomes (read back separately).
+    std::map<std::int64_t, EventDataModel> events;
+    std::optional<DBError> eventFailure;
     // The answer without market type, and with one.
     Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});
     Events favoriteEventsOfType = platform::ok(std::vector<EventDataModel>{});

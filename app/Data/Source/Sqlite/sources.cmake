@@ -1,9 +1,11 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/DBError.h
+  ${CMAKE_CURRENT_LIST_DIR}/DBErrorDescription.h
   ${CMAKE_CURRENT_LIST_DIR}/EventCompetitionDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventSportDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketEventDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferEventListMapper.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferEventListMapper.cpp

@@ -4,7 +4,7 @@
 #include "app/Data/Source/Sqlite/EventDataModel.h"
 #include "app/Data/Source/Sqlite/EventSportDataModel.h"
 #include "app/Feature/OddsBettingOffer/Data/OutcomeAdvertDataModel.h"
-#include "app/Feature/SportsOffer/Data/MarketTypeDataModel.h"
+#include "app/Data/Source/Sqlite/MarketTypeDataModel.h"
 
 #include "platform/core/Result.h"
 

@@ -147,7 +147,7 @@ void DateSectionedOfferListView::didChangeFavorite(const EventInformationsModel&
     // so that the next expand or collapse does not bring the old star back.
     m_data = OfferVisibleDataHelper::updateFavoriteState(event.eventId, isFavorite, std::move(m_data));
     m_fullData = OfferVisibleDataHelper::updateFavoriteState(event.eventId, isFavorite, std::move(m_fullData));
-    if (m_presenter) m_presenter->didChangeFavorite(event.eventId, isFavorite);
+    if (m_presenter) m_presenter->didChangeFavorite(event, isFavorite);
 }
 
 int DateSectionedOfferListView::numberOfSections(platform::ui::TableView&) { return static_cast<int>(m_data.size()); }

@@ -5,7 +5,7 @@
 #include "app/Data/Source/Sqlite/EventDataModel.h"
 #include "app/Data/Source/Sqlite/EventSportDataModel.h"
 #include "app/Feature/SportsOffer/Data/CompetitionDataModel.h"
-#include "app/Feature/SportsOffer/Data/MarketTypeDataModel.h"
+#include "app/Data/Source/Sqlite/MarketTypeDataModel.h"
 #include "app/Feature/SportsOffer/Data/SportDataModel.h"
 
 #include "platform/core/Result.h"

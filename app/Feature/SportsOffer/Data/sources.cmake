@@ -1,6 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CompetitionDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsOfferDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsOfferDataSource.h

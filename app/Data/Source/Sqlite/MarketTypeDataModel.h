@@ -5,7 +5,7 @@
 
 namespace quorva {
 
-// A market type that can filter the events of a sport.
+// A market type that can filter the events of a sport or of the favourites.
 struct MarketTypeDataModel {
     std::int64_t id = 0;
     std::string type;
