@@ -3,6 +3,7 @@
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRealmDataSource.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepository.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsTrackingRepository.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsOfferList.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCase.h"
@@ -43,7 +44,9 @@ void FavoriteEventsDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<FavoriteEventsPresenter>([&env] {
         return std::make_shared<FavoriteEventsPresenter>(FavoriteEventsPresenter::Dependencies{
             ServiceLocator::require<FavoriteEventsUseCaseProtocol>(), ServiceLocator::require<FavoriteEventsRepositoryProtocol>(),
-            ServiceLocator::require<CartRepositoryProtocol>(), ServiceLocator::require<CartUseCase>(),
+            makeFavoriteEventsOfferList(ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),
+                                        ServiceLocator::require<CartRepositoryProtocol>()),
+            ServiceLocator::require<CartUseCase>(),
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
             std::make_shared<OfferListDays>(env.clock, OfferListDays::deviceTimeZoneId()), env.mainQueue});

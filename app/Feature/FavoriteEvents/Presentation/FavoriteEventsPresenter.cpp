@@ -8,19 +8,12 @@
 
 namespace quorva {
 
-FavoriteEventsPresenter::FavoriteEventsPresenter(Dependencies dependencies) : m_deps(std::move(dependencies)) {
-    // The favourites' rows with the cart's selections; every one of them is a favourite.
-    m_events = std::make_shared<OfferListUseCase>(
-        [useCase = m_deps.favoriteEventsUseCase]() -> platform::Result<std::vector<EventDataModel>, DBError> {
-            return platform::ok(useCase->getFavoriteOfferEvents());
-        },
-        m_deps.cartRepository, [useCase = m_deps.favoriteEventsUseCase] { return useCase->favoriteEventIds(); });
-}
+FavoriteEventsPresenter::FavoriteEventsPresenter(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
 const std::shared_ptr<OfferListPresenter>& FavoriteEventsPresenter::listPresenter() {
     if (m_list) return m_list;
     // The favourites and the store are read on the main queue, as everywhere else.
-    OfferListPresenter::Dependencies list{m_events, m_deps.cartUseCase, {}, m_deps.days, m_deps.mainQueue,
+    OfferListPresenter::Dependencies list{m_deps.favoriteEventsList, m_deps.cartUseCase, {}, m_deps.days, m_deps.mainQueue,
                                           m_deps.mainQueue, true};
     list.changeFavoriteEvent = [weak = weak_from_this()](const EventInformationsModel& event, bool isFavorite) {
         if (const auto self = weak.lock()) self->didChangeFavorite(event, isFavorite);
@@ -34,7 +27,7 @@ const std::shared_ptr<OfferListPresenter>& FavoriteEventsPresenter::listPresente
 }
 
 std::vector<EventDomainModel> FavoriteEventsPresenter::loadFavoriteEvents() {
-    auto events = m_events->eventsLoad()().value_or(std::vector<EventDomainModel>{});
+    auto events = m_deps.favoriteEventsList->eventsLoad()().value_or(std::vector<EventDomainModel>{});
     if (!m_view) return events;
     if (events.empty()) {
         m_view->showEmptyView();
@@ -51,7 +44,7 @@ std::vector<EventDomainModel> FavoriteEventsPresenter::loadFavoriteEvents() {
 
 void FavoriteEventsPresenter::loadFilters() {
     const auto marketTypes = m_deps.favoriteEventsUseCase->getMarketTypesForFavoriteEvents();
-    const auto selected = m_deps.favoriteEventsRepository->selectedMarketTypeId();
+    const auto selected = m_deps.marketTypeSelection->selectedMarketTypeId();
     if (!m_view) return;
     m_view->updateFilters(ChipFilterUIMapping::filters(marketTypes), ChipFilterUIMapping::map(marketTypes, selected),
                           selected);
@@ -70,12 +63,12 @@ void FavoriteEventsPresenter::viewWillAppear() {
 }
 
 void FavoriteEventsPresenter::selectMarketType(std::optional<std::int64_t> marketTypeId) {
-    m_deps.favoriteEventsRepository->setSelectedMarketTypeId(marketTypeId);
+    m_deps.marketTypeSelection->setSelectedMarketTypeId(marketTypeId);
     reload();
 }
 
 void FavoriteEventsPresenter::didTouchChipFilter(const ChipFilterUIModel& chip) {
-    const auto tap = ChipFilterUIMapping::tap(chip, m_deps.favoriteEventsRepository->selectedMarketTypeId());
+    const auto tap = ChipFilterUIMapping::tap(chip, m_deps.marketTypeSelection->selectedMarketTypeId());
     if (tap.opensFilter) {
         if (m_view) m_view->showMarketTypeFilter();
     } else {
@@ -119,7 +112,7 @@ void FavoriteEventsPresenter::didTapDeleteAll() {
             self->m_deps.favoriteEventsTrackingUseCase->trackingRepository().trackDeleteAllConfirmationClick(validate);
             // The removal hits name the events, so they go before the deletion.
             self->m_deps.favoriteEventsTrackingUseCase->trackDeleteAllFavorites();
-            self->m_deps.favoriteEventsRepository->removeAllFavoriteEvents();
+            self->m_deps.favoriteEventsTogglerUseCase->removeAllFavoriteEvents();
             self->reload();
         },
         cancel,

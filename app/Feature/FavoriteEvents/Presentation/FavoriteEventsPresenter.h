@@ -1,14 +1,13 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
-#include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewProtocol.h"
 #include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
@@ -23,8 +22,10 @@ class FavoriteEventsPresenter : public std::enable_shared_from_this<FavoriteEven
 public:
     struct Dependencies {
         std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase;
-        std::shared_ptr<FavoriteEventsRepositoryProtocol> favoriteEventsRepository;
-        std::shared_ptr<CartRepositoryProtocol> cartRepository;
+        // The market type chosen on this screen, kept for the process.
+        std::shared_ptr<FavoriteMarketTypeSelectionProtocol> marketTypeSelection;
+        // The favourites' rows (makeFavoriteEventsOfferList).
+        std::shared_ptr<const OfferListUseCase> favoriteEventsList;
         std::shared_ptr<CartUseCase> cartUseCase;
         std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> favoriteEventsTogglerUseCase;
         std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase;
@@ -59,7 +60,6 @@ private:
     void selectMarketType(std::optional<std::int64_t> marketTypeId);
 
     Dependencies m_deps;
-    std::shared_ptr<const OfferListUseCase> m_events;
     std::shared_ptr<OfferListPresenter> m_list;
     FavoriteEventsViewProtocol* m_view = nullptr;
     std::weak_ptr<GoToMatchCoordinatorProtocol> m_coordinator;

@@ -138,20 +138,12 @@ void FavoriteEventsViewController::didTouchChip(const ChipFilterUIModel& chip) {
     if (!m_presenter) return;
     if (m_list) m_list->expandedEventIds().clear();
     m_presenter->didTouchChipFilter(chip);
-    scrollToTop();
+    if (m_list) m_list->scrollToTop();
 }
 
 void FavoriteEventsViewController::didSelectFilter(const BaseMarketTypeFilterUIModel& filter) {
     if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter);
-    if (m_filterBar->scrollToChip(filter)) scrollToTop();
-}
-
-void FavoriteEventsViewController::scrollToTop() {
-    if (!m_list) return;
-    auto* table = m_list->tableView();
-    if (table->numberOfSections() > 0 && table->numberOfRows(0) > 0) {
-        table->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
-    }
+    if (m_filterBar->scrollToChip(filter) && m_list) m_list->scrollToTop();
 }
 
 void FavoriteEventsViewController::showMarketTypeFilter() {

@@ -54,7 +54,6 @@ private:
     void buildList();
     void didTouchChip(const ChipFilterUIModel& chip);
     void didSelectFilter(const BaseMarketTypeFilterUIModel& filter);
-    void scrollToTop();
 
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::shared_ptr<DematCloseObserver> m_dematObserver;

@@ -108,6 +108,12 @@ void DateSectionedOfferListView::showLoader() {
 
 AnimatedLoader* DateSectionedOfferListView::loader() const { return m_loader; }
 
+void DateSectionedOfferListView::scrollToTop() {
+    if (m_tableView->numberOfSections() > 0 && m_tableView->numberOfRows(0) > 0) {
+        m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
+    }
+}
+
 void DateSectionedOfferListView::hideLoader() {
     if (m_loader) m_loader->stopAndRemove();
     m_loader = nullptr;

@@ -11,6 +11,7 @@
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRealmDataSource.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepository.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsTrackingRepository.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsOfferList.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCase.h"
@@ -36,6 +37,7 @@
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
 #include "tests/Support/Fakes/RecordingSportsTrackingUseCase.h"
@@ -50,6 +52,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,10 @@ protected:
     SportsCoordinatorWalkTest() {
         ZNTDesignSystem::testing::ensureFonts();
         setCurrentAppearance(Appearance::light);
+        backend::UniverseSettings settings;
+        settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
+        settings.profile = backend::DatabaseProfile::small;
+        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), m_folder / "mobile_offre.sqlite");
         platform::ui::Animations::setEnabled(false);
         stack.service->initialize(OptinsMapping::map(PrivacyOptins::all(OptinState::optin)));
         collected();
@@ -94,12 +101,13 @@ protected:
         });
         ServiceLocator::registerTransient<FavoriteEventsPresenter>([=, this] {
             return std::make_shared<FavoriteEventsPresenter>(FavoriteEventsPresenter::Dependencies{
-                favoritesUseCase, m_favorites, m_cart.repository, m_cart.useCase, toggler, favoritesTracking, days, m_main});
+                favoritesUseCase, m_favorites, makeFavoriteEventsOfferList(favoritesUseCase, m_cart.repository), m_cart.useCase,
+                toggler, favoritesTracking, days, m_main});
         });
         m_window.resize(390, 2400);
         m_window.setRootViewController(m_navigation);
         m_window.makeKeyAndVisible();
-        m_sportId = sports->getSportsAndCompetitions().value().at(0).sportId;
+        m_sportId = sports->getSportsAndCompetitions().value().at(0).id;
     }
     ~SportsCoordinatorWalkTest() override { ServiceLocator::resetForTesting(); }
 
@@ -131,14 +139,7 @@ protected:
         return currentList()->findChild<QLabel*>("vod.evidavozide.offerList.cartCount")->text();
     }
 
-    test::TemporaryDirectory m_folder = [] {
-        test::TemporaryDirectory folder;
-        backend::UniverseSettings settings;
-        settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
-        settings.profile = backend::DatabaseProfile::small;
-        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), folder / "mobile_offre.sqlite");
-        return folder;
-    }();
+    test::TemporaryDirectory m_folder;
     SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
     OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_manager),
                           std::make_shared<BoostedOddsCartDbDataSource>(m_manager)};

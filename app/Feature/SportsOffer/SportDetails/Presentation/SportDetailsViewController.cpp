@@ -96,20 +96,12 @@ void SportDetailsViewController::didTouchChip(const ChipFilterUIModel& chip) {
     if (!m_presenter) return;
     if (m_list) m_list->expandedEventIds().clear();
     m_presenter->didTouchChipFilter(chip, m_detailsType, m_filterBar->selectedMarketTypeId());
-    scrollToTop();
+    if (m_list) m_list->scrollToTop();
 }
 
 void SportDetailsViewController::didSelectFilter(const BaseMarketTypeFilterUIModel& filter) {
     if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter, m_detailsType);
-    if (m_filterBar->scrollToChip(filter)) scrollToTop();
-}
-
-void SportDetailsViewController::scrollToTop() {
-    if (!m_list) return;
-    auto* table = m_list->tableView();
-    if (table->numberOfSections() > 0 && table->numberOfRows(0) > 0) {
-        table->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
-    }
+    if (m_filterBar->scrollToChip(filter) && m_list) m_list->scrollToTop();
 }
 
 void SportDetailsViewController::showMarketTypeFilter() {

@@ -50,7 +50,6 @@ private:
     void buildList();
     void didTouchChip(const ChipFilterUIModel& chip);
     void didSelectFilter(const BaseMarketTypeFilterUIModel& filter);
-    void scrollToTop();
     void fitFooter();
 
     SportDetailsType m_detailsType;

@@ -5,6 +5,7 @@
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRealmDataSource.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepository.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsTrackingRepository.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsOfferList.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCase.h"
@@ -70,8 +71,9 @@ protected:
         std::make_shared<FavoriteEventsRepository>(std::make_shared<FavoriteEventsRealmDataSource>());
     std::shared_ptr<RecordingAnalyticsDataSource> m_analytics = std::make_shared<RecordingAnalyticsDataSource>();
     std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<FavoriteEventsUseCase> m_useCase = std::make_shared<FavoriteEventsUseCase>(m_favorites, m_offer);
     std::shared_ptr<FavoriteEventsPresenter> m_presenter = std::make_shared<FavoriteEventsPresenter>(FavoriteEventsPresenter::Dependencies{
-        std::make_shared<FavoriteEventsUseCase>(m_favorites, m_offer), m_favorites, nullptr, nullptr,
+        m_useCase, m_favorites, makeFavoriteEventsOfferList(m_useCase, nullptr), nullptr,
         std::make_shared<FavoriteEventsTogglerUseCase>(m_favorites),
         std::make_shared<FavoriteEventsTrackingUseCase>(std::make_shared<FavoriteEventsTrackingRepository>(m_analytics),
                                                         m_favorites, std::make_shared<OddsBettingOfferRepository>(m_offer),
