@@ -139,6 +139,8 @@ protected:
         return currentList()->findChild<QLabel*>("vod.evidavozide.offerList.cartCount")->text();
     }
 
+    // First: the application exists before any widget.
+    const bool m_fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
     test::TemporaryDirectory m_folder;
     SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
     OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_manager),
@@ -188,23 +190,37 @@ TEST_F(SportsCoordinatorWalkTest, Walk_FilterExpandBetStarThenFavorites) {
     settle();
     EXPECT_EQ(currentList()->expandedEventIds(), (std::vector<long long>{expanded}));
 
+    // The chosen chip again: every event's first market, the expansions dropped.
+    for (auto* chip : chipViews()) {
+        if (chip->filter().label == chosen) {
+            QTest::mouseClick(chip, Qt::LeftButton);
+            break;
+        }
+    }
+    settle();
+    EXPECT_EQ(screen->filterBar()->selectedMarketTypeId(), std::nullopt);
+    EXPECT_TRUE(currentList()->expandedEventIds().empty());
+
     // Two outcomes of two events into the cart.
     std::vector<BaseOutcome*> picked;
     std::set<std::int64_t> events;
+    std::vector<std::int64_t> pickedEvents;
     for (auto* row : cells<OutcomesTableViewCell>()) {
         for (auto* button : row->outcomeViews()) {
             if (picked.size() == 2 || !button->isVisible() || !button->isEnabled() || events.contains(*row->eventId)) continue;
             events.insert(*row->eventId);
+            pickedEvents.push_back(*row->eventId);
             picked.push_back(button);
         }
     }
     ASSERT_EQ(picked.size(), 2u);
     const auto secondName = picked[1]->oddsLabel()->objectName();
+    const auto secondEvent = pickedEvents.at(1);
     QTest::mouseClick(picked[0], Qt::LeftButton);
     settle();
     for (auto* row : cells<OutcomesTableViewCell>()) {
         for (auto* button : row->outcomeViews()) {
-            if (row->eventId == *std::next(events.begin()) && button->oddsLabel()->objectName() == secondName) picked[1] = button;
+            if (row->eventId == secondEvent && button->oddsLabel()->objectName() == secondName) picked[1] = button;
         }
     }
     QTest::mouseClick(picked[1], Qt::LeftButton);

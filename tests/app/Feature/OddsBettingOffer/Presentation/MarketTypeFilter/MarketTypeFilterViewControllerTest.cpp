@@ -55,6 +55,8 @@ protected:
         return out;
     }
 
+    // First: the application exists before any widget.
+    const bool m_fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
     platform::ui::Window m_window;
     std::shared_ptr<platform::ui::ViewController> m_root = std::make_shared<platform::ui::ViewController>();
     std::shared_ptr<platform::ManualQueue> m_queue = std::make_shared<platform::ManualQueue>();
