@@ -33,7 +33,7 @@ FavoriteEventsEmptyView::FavoriteEventsEmptyView(QWidget* parent)
     m_titleLabel->setText(QString::fromStdString(R::string::favoriteEvents::emptyTitle()));
     layout->addWidget(m_titleLabel);
     m_goToAddFavoriteButton->setObjectName(QStringLiteral("vod.evidavozide.favoriteEvents.empty.button"));
-    m_goToAddFavoriteButton->setText(QString::fromStdString(R::string::favoriteEvents::emptyButtonAddFavorite()));
+    m_goToAddFavoriteButton->setTitle(QString::fromStdString(R::string::favoriteEvents::emptyButtonAddFavorite()));
     m_goToAddFavoriteButton->setMinimumHeight(48);
     connect(m_goToAddFavoriteButton, &QAbstractButton::clicked, this, [this] {
         if (didTapGoToAddFavorite) didTapGoToAddFavorite();
