@@ -1,5 +1,6 @@
 #include "app/DependencyInjection/ArjelDependenciesModule.h"
 
+#include "app/Feature/Arjel/Data/ArjelTrackingRepository.h"
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -12,6 +13,8 @@ void ArjelDependenciesModule::registerDependencies() {
     ServiceLocator::registerSingleton<ArjelUseCaseProtocol>([&env] {
         return ArjelUseCase::make(ServiceLocator::require<ConfigurationUseCaseProtocol>(), env.mainQueue, *env.broadcaster);
     });
+    ServiceLocator::registerTransient<ArjelTrackingRepositoryProtocol>(
+        [] { return std::make_shared<ArjelTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
 }
 
 }  // namespace quorva

@@ -90,6 +90,11 @@ std::string describe(const SportsCoordinatorDestination& destination) {
                               return ".multiCompDetails(" + (actual ? std::to_string(actual->id) : std::string("topFoot")) +
                                      ")";
                           },
+                          [](const SportsDestination::Match& d) { return ".match(" + std::to_string(d.eventId) + ")"; },
+                          [](const SportsDestination::PromoAction& d) {
+                              return ".promoAction(" + d.actionType + ", " + d.actionUrl.absoluteString() + ")";
+                          },
+                          [](const SportsDestination::BoostedOdds&) { return std::string(".boostedOdds"); },
                           [](const SportsDestination::TopFoot&) { return std::string(".topFoot"); },
                           [](const SportsDestination::FavoriteEvents&) { return std::string(".favoriteEvents"); },
                       },

@@ -4,6 +4,7 @@
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/QuietTabBarServices.h"
+#include "app/Navigation/Sports/SportsCoordinator.h"
 #include "app/Navigation/StandInChildCoordinator.h"
 
 #include <QtCore/QTimer>
@@ -17,14 +18,19 @@ public:
     DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar,
                                  std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder,
                                  std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder,
-                                 std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder)
+                                 std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder,
+                                 std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
+                                 std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
         : m_screens(std::move(screens)),
           m_tabBar(std::move(tabBar)),
           m_dematBuilder(std::move(dematBuilder)),
           m_floatingButtonBuilder(std::move(floatingButtonBuilder)),
-          m_homeBuilder(std::move(homeBuilder)) {}
+          m_homeBuilder(std::move(homeBuilder)),
+          m_mainQueue(std::move(mainQueue)),
+          m_broadcaster(std::move(broadcaster)) {}
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
+        if (auto* app = dynamic_cast<AppCoordinator*>(&coordinator)) m_appCoordinator = app->weak_from_this();
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
                                                        std::make_shared<ZNTTabBarPresenter>(m_tabBar),
                                                        m_tabBar.analytics,
@@ -36,7 +42,16 @@ public:
     }
     std::shared_ptr<SportsCoordinatorProtocol> makeSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
-        return std::make_shared<StandInChildCoordinator>(tabBar);
+        // The sports tab's stack, looked up at each push.
+        const std::weak_ptr<PlatformTabBarAdapter> tabs = std::dynamic_pointer_cast<PlatformTabBarAdapter>(tabBar);
+        return std::make_shared<SportsCoordinator>(
+            [tabs]() -> platform::ui::NavigationController* {
+                const auto adapter = tabs.lock();
+                if (!adapter) return nullptr;
+                const auto& stacks = adapter->tabBarController()->viewControllers();
+                return stacks.size() > 2 ? dynamic_cast<platform::ui::NavigationController*>(stacks[2].get()) : nullptr;
+            },
+            m_appCoordinator, m_mainQueue, m_broadcaster);
     }
     std::shared_ptr<TombraSportsCoordinatorProtocol> makeTombraSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
@@ -55,6 +70,9 @@ private:
     std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
     std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> m_floatingButtonBuilder;
     std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
+    std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
+    std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
+    std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
 };
 
 }  // namespace
@@ -67,7 +85,8 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
-                                                                         m_floatingButtonBuilder, m_homeBuilder);
+                                                                         m_floatingButtonBuilder, m_homeBuilder,
+                                                                         dependencies.mainQueue, dependencies.broadcaster);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand
     // over to home once shown, as those screens do when they end.

@@ -11,6 +11,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorEnvironmentProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorFactoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematCloseObserver.h
   ${CMAKE_CURRENT_LIST_DIR}/DematObserving.h
   ${CMAKE_CURRENT_LIST_DIR}/CartOrigin.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h

@@ -3,6 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
 
 #include <optional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -37,6 +38,13 @@ public:
         return platform::ok(std::vector<EventSportDataModel>{});
     }
     platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t eventId) override {
+        if (eventFailure) return platform::err(*eventFailure);
+        if (const auto found = eventsById.find(eventId); found != eventsById.end()) {
+            // The event without its markets, as the offer gives one event.
+            auto event = found->second;
+            event.markets.clear();
+            return platform::ok(std::optional<EventDataModel>(event));
+        }
         for (const auto* list : {&homeEvents, &events}) {
             if (!list->isSuccess()) continue;
             for (const auto& event : list->value()) {
@@ -45,11 +53,22 @@ public:
         }
         return platform::ok(std::optional<EventDataModel>{});
     }
-    platform::Result<std::vector<MarketEventDataModel>, DBError> getMarkets(std::int64_t,
+    platform::Result<std::vector<MarketEventDataModel>, DBError> getMarkets(std::int64_t eventId,
                                                                             const std::optional<std::string>&) override {
-        return platform::ok(std::vector<MarketEventDataModel>{});
+        const auto found = eventsById.find(eventId);
+        if (found == eventsById.end()) return platform::ok(std::vector<MarketEventDataModel>{});
+        auto markets = found->second.markets;
+        for (auto& market : markets) market.outcomes.clear();
+        return platform::ok(markets);
     }
-    std::vector<OutComeDataModel> getOutcomes(std::int64_t) override { return {}; }
+    std::vector<OutComeDataModel> getOutcomes(std::int64_t marketId) override {
+        for (const auto& [id, event] : eventsById) {
+            for (const auto& market : event.markets) {
+                if (market.marketId == marketId) return market.outcomes;
+            }
+        }
+        return {};
+    }
     platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> getAdvertOutcome(std::int64_t marketId,
                                                                                       std::int64_t outcomePos) override {
         advertOutcomeQueries.emplace_back(marketId, outcomePos);
@@ -74,6 +93,9 @@ public:
     Events events = platform::ok(std::vector<EventDataModel>{});
     std::vector<std::int64_t> homeQueries;
     std::vector<EventsQuery> eventsQueries;
+    // The single events by id, with their markets and outcomes (read back separately).
+    std::map<std::int64_t, EventDataModel> eventsById;
+    std::optional<DBError> eventFailure;
     // The answer without market type, and with one.
     Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});
     Events favoriteEventsOfType = platform::ok(std::vector<EventDataModel>{});

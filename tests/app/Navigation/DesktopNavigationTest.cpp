@@ -172,13 +172,19 @@ TEST_F(DesktopNavigationTest, CoordinatorMessagePopIn_RunsThePrimaryActionBefore
 TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {
     auto* tabs = startedTabBar();
     ASSERT_NE(tabs, nullptr);
-    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://sports/sport/12"));
-    EXPECT_EQ(tabs->selectedIndex(), 2);
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://tombrasports/grids"));
+    EXPECT_EQ(tabs->selectedIndex(), 4);
     auto* child = shown("vod.evidavozide.child.notBuilt");
     ASSERT_NE(child, nullptr);
     auto* detail = platform::ui::findByAccessibilityIdentifier<QLabel>(child, "vod.evidavozide.notBuilt.detail");
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->text(), "sports .sportDetails(12)");
+    EXPECT_EQ(detail->text(), "tombraSports .openGrids");
+
+    // The sports tab has its own coordinator: a sport the offer does not hold leaves the tab's root.
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://sports/sport/12"));
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_EQ(shown("vod.evidavozide.child.notBuilt"), nullptr);
+    EXPECT_NE(shown("vod.evidavozide.sports.notBuilt"), nullptr);
 
     navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://pointsofsales"));
     EXPECT_NE(shown("vod.evidavozide.map.notBuilt"), nullptr);

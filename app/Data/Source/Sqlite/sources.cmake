@@ -1,6 +1,7 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/DBError.h
+  ${CMAKE_CURRENT_LIST_DIR}/DBErrorDescription.h
   ${CMAKE_CURRENT_LIST_DIR}/EventCompetitionDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/EventSportDataModel.h

@@ -1,4 +1,7 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTrackingRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsDataMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsRealmDataSource.h

@@ -16,6 +16,7 @@ public:
         if (isFavorite) m_repository->addFavoriteEvent({event.eventId, event.sportId, event.eventValidityDate});
         else m_repository->removeFavoriteEvent(event.eventId);
     }
+    void removeAllFavoriteEvents() override { m_repository->removeAllFavoriteEvents(); }
 
 private:
     std::shared_ptr<FavoriteEventsRepositoryProtocol> m_repository;

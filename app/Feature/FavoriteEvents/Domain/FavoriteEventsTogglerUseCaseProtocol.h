@@ -10,6 +10,8 @@ public:
     virtual ~FavoriteEventsTogglerUseCaseProtocol() = default;
     // Stores the event (its sport and end time) when `isFavorite`, removes it otherwise.
     virtual void toggleFavoriteEvent(const FavoriteEventDomainModel& event, bool isFavorite) = 0;
+    // Every stored favourite, in one write.
+    virtual void removeAllFavoriteEvents() = 0;
 };
 
 }  // namespace quorva

@@ -1,5 +1,12 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTrackingUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferTrackingUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsOfferList.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsOfferList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTogglerUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsTogglerUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUseCase.cpp

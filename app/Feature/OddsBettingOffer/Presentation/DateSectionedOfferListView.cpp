@@ -108,6 +108,12 @@ void DateSectionedOfferListView::showLoader() {
 
 AnimatedLoader* DateSectionedOfferListView::loader() const { return m_loader; }
 
+void DateSectionedOfferListView::scrollToTop() {
+    if (m_tableView->numberOfSections() > 0 && m_tableView->numberOfRows(0) > 0) {
+        m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
+    }
+}
+
 void DateSectionedOfferListView::hideLoader() {
     if (m_loader) m_loader->stopAndRemove();
     m_loader = nullptr;
@@ -147,7 +153,7 @@ void DateSectionedOfferListView::didChangeFavorite(const EventInformationsModel&
     // so that the next expand or collapse does not bring the old star back.
     m_data = OfferVisibleDataHelper::updateFavoriteState(event.eventId, isFavorite, std::move(m_data));
     m_fullData = OfferVisibleDataHelper::updateFavoriteState(event.eventId, isFavorite, std::move(m_fullData));
-    if (m_presenter) m_presenter->didChangeFavorite(event.eventId, isFavorite);
+    if (m_presenter) m_presenter->didChangeFavorite(event, isFavorite);
 }
 
 int DateSectionedOfferListView::numberOfSections(platform::ui::TableView&) { return static_cast<int>(m_data.size()); }

@@ -44,6 +44,8 @@ public:
 
     const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
     CounterIconView* counterIconView() const { return m_counterIconView; }
+    // Back to the first row, animated; nothing for an empty list.
+    void scrollToTop();
     // Shown over the rows while a load runs, else null.
     AnimatedLoader* loader() const;
 

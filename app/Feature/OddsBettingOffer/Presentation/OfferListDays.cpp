@@ -4,7 +4,15 @@
 
 #include "designsystem/core/TextCase.h"
 
+#include <cstdlib>
+
 namespace quorva {
+
+std::string OfferListDays::deviceTimeZoneId() {
+    const char* zone = std::getenv("TZ");
+    if (!zone || !*zone) return "Europe/Paris";
+    return *zone == ':' ? std::string(zone + 1) : std::string(zone);
+}
 
 OfferListDays::OfferListDays(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId)
     : m_clock(std::move(clock)),

@@ -14,6 +14,8 @@ namespace quorva {
 class OfferListDays {
 public:
     OfferListDays(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId);
+    // The zone the device runs in (TZ), the offer's own (Europe/Paris) when it names none.
+    static std::string deviceTimeZoneId();
 
     // Midnight of the day of `date`; now when the calendar cannot form it.
     platform::Date day(platform::Date date) const;

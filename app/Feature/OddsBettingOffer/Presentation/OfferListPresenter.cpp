@@ -33,8 +33,9 @@ void OfferListPresenter::reload() {
     });
 }
 
-void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t /*eventId*/, std::int64_t pos,
+void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,
                                        bool isSelected) {
+    if (m_dependencies.didTapOutcome) m_dependencies.didTapOutcome(eventId, marketId, pos, isSelected);
     m_dependencies.cartUseCase->toggleBet(marketId, pos, [weak = weak_from_this(), marketId, pos, isSelected](const auto& result) {
         const auto self = weak.lock();
         if (!self) return;
@@ -49,6 +50,18 @@ void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t /*eve
 
 void OfferListPresenter::didChangeFavorite(std::int64_t eventId, bool isFavorite) {
     if (m_dependencies.changeFavorite) m_dependencies.changeFavorite(eventId, isFavorite);
+}
+
+void OfferListPresenter::didChangeFavorite(const EventInformationsModel& event, bool isFavorite) {
+    if (m_dependencies.changeFavoriteEvent) {
+        m_dependencies.changeFavoriteEvent(event, isFavorite);
+    } else {
+        didChangeFavorite(event.eventId, isFavorite);
+    }
+}
+
+void OfferListPresenter::setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase) {
+    m_dependencies.offerListUseCase = std::move(offerListUseCase);
 }
 
 }  // namespace quorva

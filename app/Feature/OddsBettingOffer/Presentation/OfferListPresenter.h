@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/OddsBettingOffer/Domain/OfferListUseCase.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListDays.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListViewProtocol.h"
 
@@ -29,6 +30,10 @@ public:
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         std::shared_ptr<platform::DispatchQueueProtocol> workerQueue;
         bool isMarketLabelSeparated = true;
+        // The screen's own handling of a star switch (tracking, storing); in place of `changeFavorite`.
+        std::function<void(const EventInformationsModel& event, bool isFavorite)> changeFavoriteEvent;
+        // Told of each outcome tap before the cart is (the screen's tracking).
+        std::function<void(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isSelected)> didTapOutcome;
     };
 
     explicit OfferListPresenter(Dependencies dependencies);
@@ -42,6 +47,9 @@ public:
     // ends up otherwise than the button shows, the list reloads to show the cart as it is.
     void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected);
     void didChangeFavorite(std::int64_t eventId, bool isFavorite);
+    void didChangeFavorite(const EventInformationsModel& event, bool isFavorite);
+    // The statement of the next loads (a screen whose filter changes the events).
+    void setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase);
 
 private:
     Dependencies m_dependencies;

@@ -7,6 +7,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OfferListRow.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferListRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventsSectionUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/GoToMatchCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferListDays.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferListDays.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingOfferUIMapping.h
@@ -40,4 +41,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListGallerySamples.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListGallerySamples.cpp)

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "app/Feature/SportsOffer/Domain/SportsTrackingUseCaseProtocol.h"
+#include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingUseCaseProtocol.h"
 
 #include <memory>
 
 namespace quorva {
 
-// Forwards each page and filter report unchanged to its repository.
+// Forwards each page and filter report unchanged to its repository, and an outcome tap of a
+// sport page to the offer tracking.
 class SportsTrackingUseCase final : public SportsTrackingUseCaseProtocol {
 public:
-    explicit SportsTrackingUseCase(std::shared_ptr<SportsTrackingRepositoryProtocol> trackingRepository)
-        : m_trackingRepository(std::move(trackingRepository)) {}
+    explicit SportsTrackingUseCase(std::shared_ptr<SportsTrackingRepositoryProtocol> trackingRepository,
+                                   std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> offerTracking = nullptr)
+        : m_trackingRepository(std::move(trackingRepository)), m_offerTracking(std::move(offerTracking)) {}
 
     void trackSportsPage(std::int64_t favoriteCompetitionsCount) override {
         m_trackingRepository->trackSportsPage(favoriteCompetitionsCount);
@@ -31,9 +34,13 @@ public:
         m_trackingRepository->trackCompetitionMarketTypeFilter(marketType, sport, competition, isPopIn);
     }
     void trackMarketTypeFilterOpening(FilterPage page) override { m_trackingRepository->trackMarketTypeFilterOpening(page); }
+    void trackOutcome(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isAdded) override {
+        if (m_offerTracking) m_offerTracking->trackOutcomeTap(eventId, marketId, pos, isAdded, OddsBettingTrackingPage::pageSport);
+    }
 
 private:
     std::shared_ptr<SportsTrackingRepositoryProtocol> m_trackingRepository;
+    std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> m_offerTracking;
 };
 
 }  // namespace quorva

@@ -2,7 +2,10 @@
 
 #include "app/Feature/SportsOffer/Presentation/CompetUIModel.h"
 
+#include "platform/core/Url.h"
+
 #include <cstdint>
+#include <string>
 #include <variant>
 
 namespace quorva {
@@ -22,6 +25,20 @@ struct MultiCompDetails {
     CompetUIModel compet;
     bool operator==(const MultiCompDetails&) const = default;
 };
+// The match screen of one event.
+struct Match {
+    std::int64_t eventId = 0;
+    bool operator==(const Match&) const = default;
+};
+// The target of a promotion banner: its action type as the promotions feed writes it, and its address.
+struct PromoAction {
+    std::string actionType;
+    platform::Url actionUrl;
+    bool operator==(const PromoAction&) const = default;
+};
+struct BoostedOdds {
+    bool operator==(const BoostedOdds&) const = default;
+};
 struct TopFoot {
     bool operator==(const TopFoot&) const = default;
 };
@@ -32,6 +49,7 @@ struct FavoriteEvents {
 
 using SportsCoordinatorDestination =
     std::variant<SportsDestination::SportDetails, SportsDestination::CompDetails, SportsDestination::MultiCompDetails,
+                 SportsDestination::Match, SportsDestination::PromoAction, SportsDestination::BoostedOdds,
                  SportsDestination::TopFoot, SportsDestination::FavoriteEvents>;
 
 }  // namespace quorva

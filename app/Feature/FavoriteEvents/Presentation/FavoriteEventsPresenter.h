@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
+#include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewProtocol.h"
+#include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
+#include "app/Feature/SplashScreen/Domain/FavoriteMarketTypeSelectionProtocol.h"
+
+#include "platform/concurrency/DispatchQueueProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+// Drives the favourite-events screen: the favourites still on offer in day sections, the
+// market-type chips and list (the choice lives in the favourites repository), removals one by
+// one or all at once, and the page's tracking.
+class FavoriteEventsPresenter : public std::enable_shared_from_this<FavoriteEventsPresenter> {
+public:
+    struct Dependencies {
+        std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase;
+        // The market type chosen on this screen, kept for the process.
+        std::shared_ptr<FavoriteMarketTypeSelectionProtocol> marketTypeSelection;
+        // The favourites' rows (makeFavoriteEventsOfferList).
+        std::shared_ptr<const OfferListUseCase> favoriteEventsList;
+        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> favoriteEventsTogglerUseCase;
+        std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase;
+        std::shared_ptr<const OfferListDays> days;
+        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+    };
+
+    explicit FavoriteEventsPresenter(Dependencies dependencies);
+
+    const std::shared_ptr<platform::DispatchQueueProtocol>& mainQueue() const { return m_deps.mainQueue; }
+    void setCoordinator(std::weak_ptr<GoToMatchCoordinatorProtocol> coordinator) { m_coordinator = std::move(coordinator); }
+    // The screen's offer list: outcome taps and star switches.
+    const std::shared_ptr<OfferListPresenter>& listPresenter();
+    void setView(FavoriteEventsViewProtocol* view) { m_view = view; }
+
+    // The empty view, or the rows and whether the chips show; the events shown.
+    std::vector<EventDomainModel> loadFavoriteEvents();
+    void loadFilters();
+    void didTouchChipFilter(const ChipFilterUIModel& chip);
+    void didChangeFavorite(const EventInformationsModel& event, bool isFavorite);
+    void didTapDeleteAll();
+    void didTouchFilterView();
+    void didSelectMarketTypeFilter(const BaseMarketTypeFilterUIModel& filter);
+    void didTapMoreMarkets(std::int64_t eventId);
+    void didTapGoToAddFavorite();
+    // Each appearance, and the bet-slip area closing over the screen: load and track the page.
+    void viewWillAppear();
+    void dematDidClose() { viewWillAppear(); }
+
+private:
+    void reload();
+    void selectMarketType(std::optional<std::int64_t> marketTypeId);
+
+    Dependencies m_deps;
+    std::shared_ptr<OfferListPresenter> m_list;
+    FavoriteEventsViewProtocol* m_view = nullptr;
+    std::weak_ptr<GoToMatchCoordinatorProtocol> m_coordinator;
+};
+
+}  // namespace quorva

@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsViewProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsEmptyView.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsEmptyView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsViewControllerGallery.cpp)

@@ -1,0 +1,85 @@
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/ChipFilterUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterViewController.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/ChipFilter/ChipFilterContainerView.h"
+#include "app/Utils/ChipFilter/ChipFilterContainerViewModel.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
+
+#include "platform/ui/NavigationController.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
+
+namespace quorva {
+
+MarketTypeFilterBar::MarketTypeFilterBar(QWidget* parent) : QWidget(parent), m_filterButton(new QToolButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 8, 0);
+    layout->setSpacing(0);
+    m_filterButton->setObjectName(kFilterButtonName);
+    m_filterButton->setAutoRaise(true);
+    if (const auto icon = ResourceLookup::image(R::image::sportsFilterFilterIcon(), QSize(24, 24))) {
+        m_filterButton->setIcon(QIcon(QPixmap::fromImage(*icon)));
+    }
+    m_filterButton->setIconSize(QSize(24, 24));
+    connect(m_filterButton, &QToolButton::clicked, this, [this] {
+        if (onTapFilterButton) onTapFilterButton();
+    });
+    layout->addStretch(1);
+    layout->addWidget(m_filterButton);
+}
+
+MarketTypeFilterBar::~MarketTypeFilterBar() = default;
+
+void MarketTypeFilterBar::updateFilters(const std::vector<BaseMarketTypeFilterUIModel>& filters,
+                                        const std::vector<ChipFilterUIModel>& chipFilters,
+                                        std::optional<std::int64_t> selectedMarketTypeId) {
+    m_filters = filters;
+    m_selectedMarketTypeId = selectedMarketTypeId;
+    if (m_chipModel) {
+        m_chipModel->setChipFilters(chipFilters);
+        return;
+    }
+    m_chipModel = std::make_shared<ChipFilterContainerViewModel>(
+        chipFilters, std::nullopt, [this](const ChipFilterUIModel& chip) {
+            if (onTapChip) onTapChip(chip);
+        });
+    m_chipBar = new ChipFilterContainerView(m_chipModel, this);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_chipBar, 1);
+    setFixedHeight(m_chipBar->sizeHint().height());
+}
+
+bool MarketTypeFilterBar::scrollToChip(const BaseMarketTypeFilterUIModel& filter) {
+    if (!m_chipModel) return false;
+    const auto chip = ChipFilterUIMapping::chipFor(filter, m_chipModel->chipFilters());
+    if (!chip) return false;
+    m_chipModel->setChipFilterToScroll(chip);
+    return true;
+}
+
+void MarketTypeFilterBar::presentFilter(platform::ui::ViewController& from,
+                                        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue) {
+    auto* navigation = from.navigationController();
+    if (!navigation) return;
+    auto filter = std::make_shared<MarketTypeFilterViewController>(this, this, std::move(mainQueue));
+    navigation->present(std::make_shared<ZNTNavigationController>(filter), true);
+}
+
+void MarketTypeFilterBar::didSelectFilter(const BaseMarketTypeFilterUIModel& filter) {
+    if (onSelectFilter) onSelectFilter(filter);
+}
+
+std::vector<BaseMarketTypeFilterUIModel> MarketTypeFilterBar::filters() const {
+    return m_filters.value_or(std::vector<BaseMarketTypeFilterUIModel>{});
+}
+
+std::optional<BaseMarketTypeFilterUIModel> MarketTypeFilterBar::selectedFilter() const {
+    return ChipFilterUIMapping::selectedFilter(filters(), m_selectedMarketTypeId);
+}
+
+}  // namespace quorva

@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterUIMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChipFilterUIMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterUIModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterViewDelegate.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterBar.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterViewController.cpp)

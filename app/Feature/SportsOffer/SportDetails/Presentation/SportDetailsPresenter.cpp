@@ -1,0 +1,143 @@
+#include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsPresenter.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/ChipFilterUIMapping.h"
+
+namespace quorva {
+
+SportDetailsPresenter::SportDetailsPresenter(Dependencies dependencies)
+    : m_deps(std::move(dependencies)), m_arjelFooter(m_deps.arjelUseCase, m_deps.arjelTrackingRepository) {}
+
+void SportDetailsPresenter::setCoordinator(std::weak_ptr<SportsCoordinatorProtocol> coordinator,
+                                           std::weak_ptr<GoToMatchCoordinatorProtocol> matchCoordinator) {
+    m_coordinator = std::move(coordinator);
+    m_matchCoordinator = std::move(matchCoordinator);
+}
+
+const std::shared_ptr<OfferListPresenter>& SportDetailsPresenter::listPresenter() {
+    if (m_list) return m_list;
+    OfferListPresenter::Dependencies list{
+        m_deps.sportDetailsUseCase->eventsList(std::nullopt, std::nullopt, std::nullopt), m_deps.cartUseCase, {},
+        m_deps.days, m_deps.mainQueue, m_deps.workerQueue, true};
+    list.changeFavoriteEvent = [weak = weak_from_this()](const EventInformationsModel& event, bool isFavorite) {
+        const auto self = weak.lock();
+        if (self && self->m_detailsType) self->didChangeFavorite(isFavorite, event, *self->m_detailsType);
+    };
+    // Both modes report their bets as the sport page.
+    list.didTapOutcome = [tracking = m_deps.trackingUseCase](std::int64_t eventId, std::int64_t marketId,
+                                                             std::int64_t pos, bool isSelected) {
+        tracking->trackOutcome(eventId, marketId, pos, isSelected);
+    };
+    m_list = std::make_shared<OfferListPresenter>(std::move(list));
+    return m_list;
+}
+
+void SportDetailsPresenter::attachView(SportDetailsViewProtocol* view) {
+    m_view = view;
+    m_arjelFooter.attach([weak = weak_from_this()](ArjelState state) {
+        const auto self = weak.lock();
+        if (self && self->m_view) self->m_view->displayArjelMessage(state);
+    });
+    m_favoriteEventsCountObservable =
+        m_deps.favoriteEventsUseCase->observeFavoriteEventsCount([weak = weak_from_this()](std::int64_t count) {
+            const auto self = weak.lock();
+            if (self && self->m_view) self->m_view->setFavoriteEventsCount(count);
+        });
+}
+
+void SportDetailsPresenter::detachView() {
+    m_view = nullptr;
+    m_arjelFooter.detach();
+    m_favoriteEventsCountObservable.reset();
+}
+
+void SportDetailsPresenter::loadPage(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId) {
+    reloadEventsAndFilters(detailsType, marketTypeId);
+    if (m_view) m_view->displayArjelMessage(displayedArjelState(m_deps.arjelUseCase->rawArjelState()));
+    if (const auto* sport = std::get_if<SportUIModel>(&detailsType)) {
+        m_deps.trackingUseCase->trackSportPage(sport->sport, sport->sportId);
+    } else {
+        const auto& compet = std::get<CompetUIModel>(detailsType);
+        m_deps.trackingUseCase->trackCompetitionPage(compet.sport, compet.comp, compet.compIds);
+    }
+}
+
+void SportDetailsPresenter::reloadEventsAndFilters(const SportDetailsType& detailsType,
+                                                   std::optional<std::int64_t> marketTypeId) {
+    m_detailsType = detailsType;
+    // No promotion pages yet: a competition page lists its events alone.
+    const auto& list = listPresenter();
+    list->setOfferListUseCase(
+        m_deps.sportDetailsUseCase->eventsList(sportId(detailsType), competitionIds(detailsType), marketTypeId));
+    list->reload();
+    loadFilters(detailsType, marketTypeId);
+}
+
+void SportDetailsPresenter::loadFilters(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId) {
+    const auto marketTypes =
+        m_deps.sportDetailsUseCase->getMarketTypeFilters(sportId(detailsType), competitionIds(detailsType));
+    if (!m_view) return;
+    m_view->updateFilters(ChipFilterUIMapping::filters(marketTypes), ChipFilterUIMapping::map(marketTypes, marketTypeId),
+                          marketTypeId);
+}
+
+void SportDetailsPresenter::didTouchChipFilter(const ChipFilterUIModel& chip, const SportDetailsType& detailsType,
+                                               std::optional<std::int64_t> marketTypeId) {
+    const auto tap = ChipFilterUIMapping::tap(chip, marketTypeId);
+    if (tap.opensFilter) {
+        if (m_view) m_view->showMarketTypeFilter();
+    } else {
+        reloadEventsAndFilters(detailsType, tap.marketTypeId);
+    }
+    if (tap.isTracked) trackMarketFilter(chip.label, detailsType, false);
+}
+
+void SportDetailsPresenter::didSelectMarketTypeFilter(const BaseMarketTypeFilterUIModel& filter,
+                                                      const SportDetailsType& detailsType) {
+    const auto* type = std::get_if<MarketTypeFilterUIModel>(&filter);
+    reloadEventsAndFilters(detailsType, type ? std::optional<std::int64_t>(type->id) : std::nullopt);
+    trackMarketFilter(type ? std::optional<std::string>(type->title) : std::nullopt, detailsType, true);
+}
+
+void SportDetailsPresenter::trackMarketFilter(const std::optional<std::string>& marketType,
+                                              const SportDetailsType& detailsType, bool isPopIn) {
+    if (const auto* compet = std::get_if<CompetUIModel>(&detailsType)) {
+        m_deps.trackingUseCase->trackCompetitionMarketTypeFilter(marketType, compet->sport, compet->comp, isPopIn);
+    } else {
+        m_deps.trackingUseCase->trackSportMarketTypeFilter(marketType, sportName(detailsType), isPopIn);
+    }
+}
+
+void SportDetailsPresenter::didTouchFilterView(const SportDetailsType& detailsType) {
+    m_deps.trackingUseCase->trackMarketTypeFilterOpening(isCompetition(detailsType)
+                                                             ? SportsTrackingRepositoryProtocol::FilterPage::competition
+                                                             : SportsTrackingRepositoryProtocol::FilterPage::sport);
+    if (m_view) m_view->showMarketTypeFilter();
+}
+
+void SportDetailsPresenter::didTapMoreMarkets(std::int64_t eventId, const SportDetailsType& detailsType,
+                                              std::optional<std::int64_t> marketTypeId) {
+    const auto coordinator = m_matchCoordinator.lock();
+    if (coordinator && coordinator->goToMatch(eventId)) return;
+    reloadEventsAndFilters(detailsType, marketTypeId);
+}
+
+void SportDetailsPresenter::didChangeFavorite(bool isFavorite, const EventInformationsModel& event,
+                                              const SportDetailsType& detailsType) {
+    m_deps.favoriteEventsTrackingUseCase->trackingRepository().trackFavoriteEvent(
+        event, isCompetition(detailsType) ? FavoriteEventsTrackingPage::competition : FavoriteEventsTrackingPage::sport,
+        isFavorite);
+    m_deps.favoriteEventsTogglerUseCase->toggleFavoriteEvent({event.eventId, event.sportId, event.eventValidityDate},
+                                                             isFavorite);
+}
+
+void SportDetailsPresenter::didTapArjel(const std::function<void(const platform::Url&)>& openUrl) {
+    m_arjelFooter.didTouchArjel(openUrl);
+}
+
+void SportDetailsPresenter::didTapFavoriteEvents(const SportDetailsType& detailsType) {
+    m_deps.analyticsDataSource->sendClick({"ouverture_mes_favoris"}, 7,
+                                          isCompetition(detailsType) ? "page_competition" : "page_sport");
+    if (const auto coordinator = m_coordinator.lock()) coordinator->navigate(SportsDestination::FavoriteEvents{});
+}
+
+}  // namespace quorva

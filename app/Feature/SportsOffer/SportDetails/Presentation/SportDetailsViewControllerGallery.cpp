@@ -1,0 +1,51 @@
+// Gallery entry: the sport details page in both modes, a market type chosen and an event open.
+#include "tools/gallery/GalleryRegistry.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/ChipFilterUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListGallerySamples.h"
+#include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
+
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QLayout>
+
+namespace quorva::gallery {
+namespace {
+
+const std::vector<MarketTypeDomainModel> kMarketTypes{
+    {1, "1N2"}, {2, "Les deux équipes marquent"}, {3, "Plus/Moins de buts"}, {4, "Double chance"},
+    {5, "Score exact"}, {6, "Mi-temps"}, {7, "Handicap"}, {8, "Buteur"}, {9, "Corners"}, {10, "Cartons"}, {11, "Tirs"}};
+
+// States: "sport" (all football, the second type chosen), "competition" (Ligue 1, a type
+// beyond the ten chosen so that "Plus" is highlighted); both with the first event open.
+QWidget* sportDetails(const std::string& state) {
+    platform::ui::Animations::setEnabled(false);
+    const bool competition = state == "competition";
+    const SportDetailsType detailsType = competition
+                                             ? SportDetailsType{CompetUIModel{"Ligue 1", ActualCompetitionId{4}, "Football"}}
+                                             : SportDetailsType{SportUIModel{100, "Football", std::nullopt, std::nullopt}};
+    auto controller = std::make_shared<SportDetailsViewController>(detailsType);
+    QWidget* page = controller->view();
+    page->setFixedSize(390, 844);
+    const std::int64_t selected = competition ? 11 : 2;
+    controller->updateFilters(ChipFilterUIMapping::filters(kMarketTypes), ChipFilterUIMapping::map(kMarketTypes, selected),
+                              selected);
+    controller->listView()->updateData(offerSampleSections(100));
+    controller->listView()->showCartCount(1);
+    controller->listView()->toggleExpandedEvent(1042);
+    controller->displayArjelMessage(ArjelState::first);
+    controller->setFavoriteEventsCount(2);
+    QCoreApplication::sendPostedEvents();
+    page->layout()->activate();
+    controller->layoutIfNeeded();
+    // The screen lives as long as its picture.
+    QObject::connect(page, &QObject::destroyed, [controller] {});
+    return page;
+}
+
+const GalleryRegistration registration{{"SportsOffer", "SportDetails", {"sport", "competition"}, sportDetails}};
+
+}  // namespace
+}  // namespace quorva::gallery

@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsType.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsViewProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/SportDetailsViewControllerGallery.cpp)

@@ -1,0 +1,112 @@
+// The market-type list over a screen: its rows and their identifiers, the row checked at
+// opening, a choice told at once and the list closed 0.3 s later, the close bar.
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterViewController.h"
+
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Views/CloseBar/CloseBar.h"
+#include "app/Utils/Views/RadioButtonView.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/Window.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct ListScreen final : QObject, MarketTypeFilterViewDelegate {
+    void didSelectFilter(const BaseMarketTypeFilterUIModel& filter) override { chosen.push_back(accessibilityId(filter)); }
+    std::vector<BaseMarketTypeFilterUIModel> filters() const override { return choices; }
+    std::optional<BaseMarketTypeFilterUIModel> selectedFilter() const override { return selected; }
+
+    std::vector<BaseMarketTypeFilterUIModel> choices{AllMarketTypeFilterUIModel{"Tous"}, MarketTypeFilterUIModel{"1N2", 5},
+                                                     MarketTypeFilterUIModel{"Buteur", 7}};
+    std::optional<BaseMarketTypeFilterUIModel> selected;
+    std::vector<std::int64_t> chosen;
+};
+
+class MarketTypeFilterViewControllerTest : public ::testing::Test {
+protected:
+    MarketTypeFilterViewControllerTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        platform::ui::Animations::setEnabled(false);
+        m_window.resize(390, 844);
+        m_window.setRootViewController(m_root);
+        m_window.makeKeyAndVisible();
+    }
+
+    void open() {
+        m_filter = std::make_shared<MarketTypeFilterViewController>(m_screen.get(), m_screen.get(), m_queue);
+        m_root->present(std::make_shared<ZNTNavigationController>(m_filter), false);
+        QCoreApplication::processEvents();
+    }
+    RadioButtonView* row(std::int64_t id) const {
+        return m_window.findChild<RadioButtonView*>(QString("vod.evidavozide.sports.level2.marketfilter_%1").arg(id));
+    }
+    std::vector<bool> checks() const {
+        std::vector<bool> out;
+        for (const auto* r : m_filter->rows()) out.push_back(r->isSelected());
+        return out;
+    }
+
+    // First: the application exists before any widget.
+    const bool m_fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
+    platform::ui::Window m_window;
+    std::shared_ptr<platform::ui::ViewController> m_root = std::make_shared<platform::ui::ViewController>();
+    std::shared_ptr<platform::ManualQueue> m_queue = std::make_shared<platform::ManualQueue>();
+    std::unique_ptr<ListScreen> m_screen = std::make_unique<ListScreen>();
+    std::shared_ptr<MarketTypeFilterViewController> m_filter;
+};
+
+TEST_F(MarketTypeFilterViewControllerTest, Opening_ChecksTheRowOfTheChoice) {
+    struct Row {
+        const char* name;
+        std::optional<BaseMarketTypeFilterUIModel> selected;
+        std::vector<bool> checks;
+    };
+    const std::vector<Row> rows{
+        {"no choice", std::nullopt, {false, false, false}},
+        {"the all entry", AllMarketTypeFilterUIModel{"Tous"}, {true, false, false}},
+        {"a type", MarketTypeFilterUIModel{"Buteur", 7}, {false, false, true}},
+        {"a type by its title", MarketTypeFilterUIModel{"1N2", 99}, {false, true, false}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        m_screen->selected = r.selected;
+        open();
+        EXPECT_EQ(checks(), r.checks);
+        ASSERT_NE(row(0), nullptr) << "the all entry ends in _0";
+        EXPECT_NE(m_window.findChild<QWidget*>("vod.evidavozide.sports.level2.marketfilter.title_7"), nullptr);
+        EXPECT_NE(m_window.findChild<QWidget*>("vod.evidavozide.sports.level2.marketfilter.button_5"), nullptr);
+        m_filter->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(MarketTypeFilterViewControllerTest, Choice_ToldAtOnceThenClosedAfterTheDelay) {
+    m_screen->selected = MarketTypeFilterUIModel{"Buteur", 7};
+    open();
+    QTest::mouseClick(row(5), Qt::LeftButton);
+    EXPECT_EQ(m_screen->chosen, (std::vector<std::int64_t>{5}));
+    EXPECT_EQ(checks(), (std::vector<bool>{false, true, false})) << "the chosen row shows checked meanwhile";
+    EXPECT_EQ(m_window.presentedViewControllers().size(), 1u);
+    m_queue->advance(299ms);
+    EXPECT_EQ(m_window.presentedViewControllers().size(), 1u);
+    m_queue->advance(1ms);
+    EXPECT_TRUE(m_window.presentedViewControllers().empty());
+
+    // The close bar closes without a choice.
+    open();
+    QTest::mouseClick(m_window.findChild<CloseBar*>(), Qt::LeftButton, {}, m_window.findChild<CloseBar*>()->rect().bottomRight() - QPoint(20, 10));
+    EXPECT_TRUE(m_window.presentedViewControllers().empty());
+    EXPECT_EQ(m_screen->chosen, (std::vector<std::int64_t>{5}));
+}
+
+}  // namespace
+}  // namespace quorva::test
