@@ -19,6 +19,8 @@ public:
         }
     }
     void updateStake(std::int64_t, const std::string&, const CartCompletion&) override {}
+    void saveCachedCart() override {}
+    void dropCachedCart() override {}
     void removeBet(const std::string&, const CartCompletion&) override {}
     void removeAllBets(const CartCompletion&) override {}
     BoostedOddsCartDomainModel getCartDomainModel(const BoostedOddsCartDataModel&) const override { return {}; }

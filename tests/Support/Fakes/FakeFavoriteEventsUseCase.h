@@ -39,6 +39,11 @@ public:
         notify();
     }
 
+    void removeAllFavoriteEvents() override {
+        favorites.clear();
+        notify();
+    }
+
     void setCount(std::int64_t count) {
         m_count = count;
         notify();

@@ -8,5 +8,4 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsRepositoryProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/FavoriteCompetitionsTrackingRepository.h
 )

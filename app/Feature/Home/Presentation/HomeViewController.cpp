@@ -45,8 +45,9 @@ HomeViewController::HomeViewController(std::shared_ptr<HomePresenter> presenter,
 HomeViewController::~HomeViewController() {
     if (m_presenter) m_presenter->stopObserving();
     if (m_tableView) {
-        m_tableView->setDataSource(nullptr);
+        // The delegate first: dropping the rows tells the delegate, which is going.
         m_tableView->setDelegate(nullptr);
+        m_tableView->setDataSource(nullptr);
     }
 }
 

@@ -107,7 +107,8 @@ private:
 
     std::shared_ptr<HomePresenter> m_presenter;
     std::shared_ptr<AdvertsPagingViewController> m_carousel;
-    platform::ui::TableView* m_tableView = nullptr;
+    // The view may go with the window before this controller does.
+    QPointer<platform::ui::TableView> m_tableView;
     QPointer<QWidget> m_headerView;
     QPointer<ArjelView> m_arjelFooterView;
     QPointer<CounterIconView> m_counterIconView;

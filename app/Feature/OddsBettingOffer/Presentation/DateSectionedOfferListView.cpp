@@ -54,8 +54,9 @@ DateSectionedOfferListView::DateSectionedOfferListView(std::shared_ptr<OfferList
 
 DateSectionedOfferListView::~DateSectionedOfferListView() {
     if (m_presenter) m_presenter->detachView();
-    m_tableView->setDataSource(nullptr);
+    // The delegate first: dropping the rows tells the delegate, which is going.
     m_tableView->setDelegate(nullptr);
+    m_tableView->setDataSource(nullptr);
 }
 
 void DateSectionedOfferListView::applyBackground() {

@@ -37,8 +37,9 @@ SportsViewController::SportsViewController(std::shared_ptr<SportsPresenterProtoc
 SportsViewController::~SportsViewController() {
     if (m_presenter) m_presenter->viewDidDisappear();
     if (m_tableView) {
-        m_tableView->setDataSource(nullptr);
+        // The delegate first: dropping the rows tells the delegate, which is going.
         m_tableView->setDelegate(nullptr);
+        m_tableView->setDataSource(nullptr);
     }
 }
 

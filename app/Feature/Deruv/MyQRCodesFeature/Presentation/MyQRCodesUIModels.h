@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartUIModels.h"
+#include "app/Utils/Lists/ExpandState.h"
 #include "app/Utils/Lists/ExpandableArraySection.h"
 
 #include <cstdint>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace quorva {
-
-// Whether a slip's section shows its chevron, and which way it points.
-enum class ExpandState { hidden, expanded, collapsed };
 
 // The title of a slip's section: a text for odds betting, the fixed titles of the two others.
 struct MyQRCodesSectionHeaderTitle {

@@ -1,7 +1,7 @@
 // The sports list's hits through the real tracking services, to the local backend's collector
 // (web analytics) and the push client (events): first as the list sends them while a person
 // uses it, then each report of the sports pages and filters.
-#include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsTrackingRepository.h"
+#include "app/Feature/Tracking/FavoriteCompetitions/FavoriteCompetitionsTrackingRepository.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsTrackingUseCase.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsUseCase.h"
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"

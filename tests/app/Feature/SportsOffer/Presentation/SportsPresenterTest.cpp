@@ -1,6 +1,6 @@
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
 
-#include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsTrackingRepository.h"
+#include "app/Feature/Tracking/FavoriteCompetitions/FavoriteCompetitionsTrackingRepository.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsTrackingUseCase.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsUseCase.h"
 #include "app/Feature/SportsOffer/Data/SportsTrackingRepository.h"

@@ -5,7 +5,7 @@
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRealmDataSource.h"
 #include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRepository.h"
-#include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsTrackingRepository.h"
+#include "app/Feature/Tracking/FavoriteCompetitions/FavoriteCompetitionsTrackingRepository.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsTrackingUseCase.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsUseCase.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"

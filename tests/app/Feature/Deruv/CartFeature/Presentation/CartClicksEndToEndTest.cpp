@@ -37,7 +37,7 @@ protected:
         tracking.service->initialize(OptinsMapping::map(PrivacyOptins::all(OptinState::optin)));
         auto dependencies = stack.cartDependencies;
         dependencies.trackingUseCase = std::make_shared<CartTrackingUseCase>(
-            std::make_shared<CartTrackingRepository>(tracking.service->analyticsDataSource()), nullptr);
+            std::make_shared<CartTrackingRepository>(tracking.service->analyticsDataSource(), nullptr), nullptr);
         presenter = std::make_shared<CartPresenter>(dependencies);
         collected();
         stack.offer->addSelection(1, 11, 1, 1.5);

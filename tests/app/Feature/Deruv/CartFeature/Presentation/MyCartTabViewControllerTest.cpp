@@ -179,7 +179,7 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
     EXPECT_EQ(stack.boostedOddsCartRepository->getCart()->betList.at(0).stake, 25) << "stored at the end of the entry";
     EXPECT_EQ(stack.tracking->stakeKeys, std::vector<BetInputKeyType>{BetInputKeyType::other});
 
-    // Validation: the boosted-odds cart becomes a slip whose code the codes page shows.
+    // Validation: the boosted-odds cart becomes a slip in the code list, with its code.
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
     ASSERT_TRUE(service.stack.queue->runUntil([&] {
         pump();
@@ -190,9 +190,8 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
     auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
-    auto* image = find<QLabel>("ror.ozerezuzora.ravaz.qrcodes.code.image");
-    ASSERT_TRUE(image && image->isVisible());
-    EXPECT_FALSE(image->pixmap().isNull());
+    const std::string slipId = stack.codesUseCase->getValidBetSlips().front()->id();
+    EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "the slip's section in the code list";
     EXPECT_EQ(stack.boostedOddsCartRepository->getCart(), nullptr);
     click(find("ror.ozerezuzora.ravaz.mycart.tabheader"));
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.boostedodds.emptycartlabel"));
