@@ -3,19 +3,10 @@
 #include "app/Data/Source/Store/Alert/RealmStorageFullAlert.h"
 #include "app/Data/Source/Store/RealmConfiguration.h"
 #include "app/Data/Source/Store/RealmDB.h"
-#include "app/DependencyInjection/CompositionRoot.h"
 #include "app/Navigation/DeepLinkInbox.h"
-#include "app/Navigation/DesktopNavigation.h"
-#include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/LinkHandOff.h"
-#include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
-#include "app/Utils/DependencyInjection/ServiceLocator.h"
-#include "app/Utils/Images/ImageDiskCache.h"
-#include "app/Utils/Images/ImageManager.h"
-#include "app/Utils/Images/RemoteImageLoader.h"
+#include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/Logging/DLog.h"
-#include "app/Utils/Views/MainScreen.h"
-#include "designsystem/ZNTFontRegistry.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/storage/PlatformPaths.h"
 #include "platform/ui/TabBarController.h"
@@ -123,48 +114,14 @@ int main(int argc, char* argv[]) {
         {[] { return quorva::RealmConfiguration::configuration(); }, mainQueue,
          quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
 
-    platform::ui::Window window;
-    window.setObjectName("quorva.mainWindow");
-    window.setWindowTitle("Quorva Sport");
-    window.resize(390, 844);
-    quorva::MainScreen::adopt(window);
-
-    std::unique_ptr<quorva::DesktopNavigation> navigation;
-    quorva::AppEnvironment environment =
-        quorva::AppEnvironment::make(mainQueue, quorva::AppEnvironment::processSources(),
-                                     [&](quorva::AppCoordinator::Dependencies dependencies) {
-                                         quorva::ZNTTabBarPresenter::Dependencies tabBar;
-                                         tabBar.obsolescenceUseCase = quorva::ServiceLocator::require<quorva::ObsolescenceUseCaseProtocol>();
-                                         navigation = std::make_unique<quorva::DesktopNavigation>(window, std::move(dependencies),
-                                                                                                  std::move(tabBar));
-                                         // Called once the modules have registered, when the launch resolves the coordinator.
-                                         quorva::registerFeatureScreens(navigation->screens(), environment,
-                                                                        navigation->coordinator());
-                                         return navigation->coordinator();
-                                     });
-    platform::RemoteConfig::setShared(environment.remoteConfig);
-    const bool clearImageCache = environment.configurations->debug && environment.configurations->debug->clearImageCache();
-    auto delegate = quorva::CompositionRoot::makeDelegate(
-        environment,
-        {// The desktop's text fields need no keyboard avoidance, and rlottie has no process-wide settings.
-         nullptr,
-         [&environment, clearImageCache] {
-             auto cache = std::make_shared<quorva::ImageDiskCache>(platform::PlatformPaths().dataRoot() / "ImageCache",
-                                                                   environment.clock);
-             quorva::ImageManager::setup(
-                 std::make_shared<quorva::RemoteImageLoader>(environment.transport, cache, environment.mainQueue),
-                 clearImageCache);
-         },
-         nullptr, [] { ZNTDesignSystem::ZNTFontRegistry::registerFonts(); }});
-
-    quorva::DesktopAppLifecycle lifecycle(window, delegate);
-    environment.isInBackground = [&lifecycle] { return lifecycle.state() == quorva::DesktopAppLifecycle::State::background; };
-    FirstTabFrameWatcher firstFrame(window, started);
+    quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
+    FirstTabFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
-
-    delegate->didFinishLaunching(quorva::LaunchOptions{launchLink ? std::optional<std::string>(launchLink) : std::nullopt});
+    launch.start(launch.userInterface(platform::PlatformPaths().dataRoot() / "ImageCache"),
+                 quorva::LaunchOptions{launchLink ? std::optional<std::string>(launchLink) : std::nullopt});
     // Links given at launch, or handed over later by a second start, once the coordinator can take them.
-    quorva::DeepLinkInbox::shared().attach([delegate](const std::string& link) { delegate->openUrl(platform::Url(link)); });
+    quorva::DeepLinkInbox::shared().attach(
+        [delegate = launch.delegate()](const std::string& link) { delegate->openUrl(platform::Url(link)); });
 
     const char* backend = std::getenv("QUORVA_BACKEND_URL");
     const std::string startedLine = std::string("quorva-sport started on platform ") +

@@ -1,6 +1,7 @@
 // Cold start: the time from starting quorva-sport to its first tab drawn (the moment its line
-// "first tab frame drawn" arrives), with the databases a first launch stored and the backend
-// unreachable; then the same for a bare Qt window with as many widgets, shown and drawn once.
+// "first tab frame drawn" arrives), with the databases a first launch stored: the backend
+// answers that they are unchanged, so nothing is downloaded again. Then the same for a bare Qt
+// window with as many widgets, shown and drawn once.
 // Each run is a fresh process, both offscreen; the two sides alternate in pairs and the median of
 // the pair ratios is printed last.
 //
@@ -35,7 +36,6 @@ extern char** environ;
 namespace {
 
 constexpr int kPairs = 9;
-constexpr const char* kUnreachableBackend = "http://127.0.0.1:9/";
 // Both sides print a line beginning so once their first frame is drawn.
 constexpr const char* kFirstFrameLine = "first tab frame drawn";
 
@@ -139,22 +139,17 @@ int main(int argc, char* argv[]) {
     const std::string app = QUORVA_APP_EXECUTABLE;
 
     // A first launch stores the databases, as a player's would.
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    auto appEnvironment = common;
+    appEnvironment.push_back("QUORVA_BACKEND_URL=" + backend.url());
     std::optional<int> widgets;
-    {
-        testsupport::BackendProcess backend({"--db-profile", "small"});
-        auto environment = common;
-        environment.push_back("QUORVA_BACKEND_URL=" + backend.url());
-        const auto first = run({app, "--exit-after-first-frame"}, environment);
-        if (first) widgets = widgetCount(first->output);
-    }
+    if (const auto first = run({app, "--exit-after-first-frame"}, appEnvironment)) widgets = widgetCount(first->output);
     if (!widgets) {
         std::fprintf(stderr, "the first launch did not draw its tab bar\n");
         return 1;
     }
     std::printf("widgets in the window at the first tab frame: %d\n", *widgets);
 
-    auto appEnvironment = common;
-    appEnvironment.push_back(std::string("QUORVA_BACKEND_URL=") + kUnreachableBackend);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<double> ratios;
     for (int pair = 0; pair < kPairs; ++pair) {

@@ -1,6 +1,20 @@
 #include "app/DependencyInjection/DematDependenciesModule.h"
 
+#include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
+#include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCaseProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/SilentBetSlipNotificationUseCase.h"
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
+#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
+#include "app/Feature/Tracking/Service/BatchTrackingDataSourceProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
@@ -11,6 +25,71 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
+// The point-of-sale slips of both carts: stored, reminded, coded and tracked.
+std::shared_ptr<CartBetSlipRepository> cartBetSlipRepository() {
+    return std::make_shared<CartBetSlipRepository>(CartBetSlipRepository::Dependencies{
+        require<MyQRCodesRepositoryProtocol>(), require<ConfigurationUseCaseProtocol>(), require<CartGainUseCase>(),
+        require<BetSlipNotificationUseCaseProtocol>(), require<CartTrackingRepositoryProtocol>()});
+}
+
+// The cart services and the codes the carts turn into.
+void registerCodes(const AppEnvironment& env) {
+    // One remote cart client, whose queue sends one code request at a time.
+    ServiceLocator::registerSingleton<ServiceCartRemoteDataSourceProtocol>([&env] {
+        auto mapping = std::make_shared<const BetSlipDataMatrixMapping>(
+            [vendor = env.identifierForVendor] { return DataMatrixDevice{false, vendor}; });
+        return std::make_shared<ServiceCartRemoteDataSource>(require<ConfigurationUseCaseProtocol>(),
+                                                             require<MoyaProviderFactory>(), env.mainQueue, mapping);
+    });
+    ServiceLocator::registerSingleton<MyQRCodesRepositoryProtocol>([] {
+        return std::make_shared<MyQRCodesRepository>(
+            std::make_shared<MyQRCodesDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()),
+            require<ServiceCartRemoteDataSourceProtocol>(),
+            [privacy = require<PrivacyUseCaseProtocol>()] { return privacy->getOptins(); });
+    });
+    // The desktop schedules no expiry reminder yet.
+    ServiceLocator::registerTransient<BetSlipNotificationUseCaseProtocol>(
+        [] { return std::make_shared<SilentBetSlipNotificationUseCase>(); });
+    ServiceLocator::registerTransient<CartGainUseCase>([] {
+        return std::make_shared<CartGainUseCase>(require<CombiBoostGridUseCaseProtocol>(),
+                                                 require<ConfigurationUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<CartErrorUseCase>([] {
+        return std::make_shared<CartErrorUseCase>(require<ConfigurationUseCaseProtocol>(),
+                                                  require<ServerDateRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<CartTrackingRepositoryProtocol>([] {
+        return std::make_shared<CartTrackingRepository>(require<AnalyticsDataSourceProtocol>(),
+                                                        require<BatchTrackingDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<CartBetSlipRepositoryProtocol>([] { return cartBetSlipRepository(); });
+    ServiceLocator::registerTransient<BoostedOddsCartUseCaseProtocol>([] {
+        return std::make_shared<BoostedOddsCartUseCase>(BoostedOddsCartUseCase::Dependencies{
+            require<BoostedOddsCartRepositoryProtocol>(), require<CartGainUseCase>(), require<CartErrorUseCase>(),
+            cartBetSlipRepository(), require<ServerDateRepositoryProtocol>()});
+    });
+    ServiceLocator::registerTransient<MyQRCodesUseCaseProtocol>([&env] {
+        MyQRCodesUseCase::Dependencies dependencies;
+        dependencies.myQRCodesRepository = require<MyQRCodesRepositoryProtocol>();
+        dependencies.cartGainUseCase = require<CartGainUseCase>();
+        dependencies.cartRepository = require<CartRepositoryProtocol>();
+        dependencies.configurationUseCase = require<ConfigurationUseCaseProtocol>();
+        dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
+        dependencies.tombraSportsOfferDataSource = std::make_shared<TombraSportsOfferDataSource>(*env.databases);
+        dependencies.boostedOddsCartRepository = require<BoostedOddsCartRepositoryProtocol>();
+        return std::make_shared<MyQRCodesUseCase>(std::move(dependencies));
+    });
+}
+
+}  // namespace
 
 void DematDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
@@ -32,6 +111,7 @@ void DematDependenciesModule::registerDependencies() {
         return std::make_shared<UpdateCartUseCase>(ServiceLocator::require<CartRepositoryProtocol>(),
                                                    ServiceLocator::require<BoostedOddsCartRepositoryProtocol>());
     });
+    registerCodes(env);
 }
 
 }  // namespace quorva

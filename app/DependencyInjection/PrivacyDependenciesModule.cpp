@@ -12,8 +12,9 @@ void PrivacyDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
     ServiceLocator::registerTransient<PrivacyRepositoryProtocol>(
         [] { return std::make_shared<PrivacyRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<TagCommanderServiceProtocol>(
-        [&env] { return std::make_shared<TagCommanderService>(env.consentManager, env.configurations->tagCommander); });
+    ServiceLocator::registerTransient<TagCommanderServiceProtocol>([&env] {
+        return std::make_shared<TagCommanderService>(env.consentManager, env.configurations->tagCommanderReader());
+    });
     ServiceLocator::registerTransient<PrivacyUseCaseProtocol>([&env] {
         PrivacyUseCase::Dependencies dependencies;
         dependencies.privacyRepository = ServiceLocator::require<PrivacyRepositoryProtocol>();
@@ -22,7 +23,7 @@ void PrivacyDependenciesModule::registerDependencies() {
         dependencies.configurationUseCase = ServiceLocator::require<ConfigurationUseCaseProtocol>();
         dependencies.liveNotificationsInitializerUseCase = ServiceLocator::require<LiveNotificationsInitializerUseCaseProtocol>();
         dependencies.notificationAuthorization = env.notificationAuthorization;
-        dependencies.tagCommanderConfiguration = env.configurations->tagCommander;
+        dependencies.tagCommanderConfiguration = env.configurations->tagCommanderReader();
         dependencies.mainQueue = env.mainQueue;
         dependencies.systemVersion = env.systemVersion;
         return std::make_shared<PrivacyUseCase>(std::move(dependencies));

@@ -1,6 +1,17 @@
 #include "app/DependencyInjection/TombraSportsDependenciesModule.h"
 
+#include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipRepository.h"
+#include "app/Feature/TombraSports/Data/Remote/TombraSportsQuickPickRemoteDataSource.h"
+#include "app/Feature/TombraSports/Data/Remote/TombraSportsReportEstimGridDataSource.h"
+#include "app/Feature/TombraSports/Data/TombraSportsQuickPickRepository.h"
+#include "app/Feature/TombraSports/Data/TombraSportsReportEstimGridDraftRepository.h"
+#include "app/Feature/TombraSports/Data/TombraSportsReportEstimGridRepository.h"
+#include "app/Feature/TombraSports/Data/TombraSportsTrackingRepository.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsPlayGridUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsReportEstimatorUseCase.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsResultDataSource.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataSource.h"
@@ -9,6 +20,58 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
+// The services behind the play-grid and estimator screens.
+void registerScreenServices(const AppEnvironment& env) {
+    ServiceLocator::registerTransient<TombraSportsTrackingRepositoryProtocol>(
+        [] { return std::make_shared<TombraSportsTrackingRepository>(require<BatchTrackingDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<TombraSportsBetSlipRepositoryProtocol>([] {
+        return std::make_shared<TombraSportsBetSlipRepository>(require<MyQRCodesRepositoryProtocol>(),
+                                                               require<BetSlipNotificationUseCaseProtocol>());
+    });
+    // The quick pick never uses the client certificate: a plain provider of its own.
+    ServiceLocator::registerTransient<TombraSportsQuickPickRemoteDataSourceProtocol>([] {
+        return std::make_shared<TombraSportsQuickPickRemoteDataSource>(require<MoyaProviderFactory>()->makePlainProvider(),
+                                                                       require<ConfigurationUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<TombraSportsQuickPickRepositoryProtocol>([] {
+        return std::make_shared<TombraSportsQuickPickRepository>(require<TombraSportsQuickPickRemoteDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<TombraSportsPlayGridUseCaseProtocol>([&env] {
+        return std::make_shared<TombraSportsPlayGridUseCase>(
+            require<TombraSportsRepositoryProtocol>(), require<TombraSportsDraftRepositoryProtocol>(),
+            require<TombraSportsBetSlipRepositoryProtocol>(), require<TombraSportsQuickPickRepositoryProtocol>(),
+            require<TombraSportsTrackingRepositoryProtocol>(), env.clock);
+    });
+    ServiceLocator::registerTransient<TombraSportsReportEstimatorUseCaseProtocol>(
+        [] { return std::make_shared<TombraSportsReportEstimatorUseCase>(require<TombraSportsRepositoryProtocol>()); });
+    // Every estimator screen of the run shares the estimation drafts.
+    ServiceLocator::registerSingleton<TombraSportsReportEstimGridDraftRepositoryProtocol>(
+        [] { return std::make_shared<TombraSportsReportEstimGridDraftRepository>(); });
+    ServiceLocator::registerTransient<TombraSportsReportEstimGridDataSourceProtocol>([&env] {
+        return std::make_shared<TombraSportsReportEstimGridDataSource>(require<ConfigurationUseCaseProtocol>(),
+                                                                       require<MoyaProviderFactory>(), env.mainQueue);
+    });
+    ServiceLocator::registerTransient<TombraSportsReportEstimGridRepositoryProtocol>([] {
+        return std::make_shared<TombraSportsReportEstimGridRepository>(
+            require<TombraSportsReportEstimGridDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<TombraSportsReportEstimGridUseCaseProtocol>([&env] {
+        return std::make_shared<TombraSportsReportEstimGridUseCase>(
+            require<TombraSportsRepositoryProtocol>(), require<TombraSportsReportEstimGridDraftRepositoryProtocol>(),
+            require<TombraSportsReportEstimGridRepositoryProtocol>(), require<TombraSportsDraftRepositoryProtocol>(),
+            env.clock);
+    });
+}
+
+}  // namespace
 
 void TombraSportsDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
@@ -24,6 +87,7 @@ void TombraSportsDependenciesModule::registerDependencies() {
     ServiceLocator::registerSingleton<TombraSportsDraftRepositoryProtocol>([] {
         return std::make_shared<TombraSportsDraftRepository>(ServiceLocator::require<TombraSportsDraftSourceProtocol>());
     });
+    registerScreenServices(env);
 }
 
 }  // namespace quorva

@@ -6,4 +6,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/UserNotificationCenter.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.h
-  ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.cpp)

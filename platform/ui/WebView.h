@@ -11,19 +11,16 @@
 #include <string>
 
 class QTimer;
-class QWebChannel;
-class QWebEngineView;
-class QWebEngineProfile;
 
 namespace platform::ui {
 
-class WebViewPage;
-class WebViewBridge;
+class WebViewEngine;
 
 // A web page in a widget, with the phone web view's vocabulary: navigation decisions, the
 // end of each main-frame navigation, script evaluation, named script message handlers
 // (`window.webkit.messageHandlers.<name>.postMessage(body)` in the page) and user scripts.
-// Pages opening a new window load in this same view.
+// Pages opening a new window load in this same view. The browser engine is loaded with the
+// first web view made.
 class WebView : public QWidget {
     Q_OBJECT
 public:
@@ -57,24 +54,16 @@ public:
     void setBottomContentInset(int inset);
     int bottomContentInset() const { return m_bottomInset; }
 
-    QWebEngineView* engineView() const { return m_view; }
-
 signals:
     // Every main-frame navigation's end, after the callbacks above ran.
     void navigationEnded(bool ok);
 
 private:
-    friend class WebViewPage;
-    friend class WebViewBridge;
-
     void deliverMessage(const QString& name, const QString& json);
     void installBridgeScript();
     void loadEnded(bool ok);
 
-    QWebEngineView* m_view = nullptr;
-    WebViewPage* m_page = nullptr;
-    QWebChannel* m_channel = nullptr;
-    WebViewBridge* m_bridge = nullptr;
+    std::unique_ptr<WebViewEngine> m_engine;
     QTimer* m_timeout = nullptr;
     std::map<std::string, MessageHandler> m_handlers;
     int m_userScriptCount = 0;

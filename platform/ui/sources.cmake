@@ -4,6 +4,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewEngine.h
   ${CMAKE_CURRENT_LIST_DIR}/Nib.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Nib.h
   ${CMAKE_CURRENT_LIST_DIR}/Storyboard.cpp

@@ -224,7 +224,7 @@ platform::Result<std::unique_ptr<Configurations>, ConfigurationError> Configurat
     configurations->batch = std::make_shared<BatchConfiguration>(batch.value());
     configurations->m_environment = environment.value();
     configurations->debug = std::make_shared<DebugConfiguration>(debug.value());
-    configurations->tagCommander = std::make_shared<TagCommanderConfiguration>(tagCommander.value());
+    configurations->m_tagCommander = tagCommander.value();
     return platform::ok(std::move(configurations));
 }
 
@@ -247,6 +247,15 @@ EnvironmentConfiguration Configurations::environment() const {
     return m_environment;
 }
 
+TagCommanderConfiguration Configurations::tagCommander() const {
+    std::lock_guard lock(m_mutex);
+    return m_tagCommander;
+}
+
+TagCommanderConfigurationReader Configurations::tagCommanderReader() const {
+    return [this] { return tagCommander(); };
+}
+
 void Configurations::setEnvironmentCurrent(const std::string& name) {
     std::unique_lock lock(m_mutex);
     const bool changed = m_environment.current != name;
@@ -263,9 +272,9 @@ void Configurations::setEnvironmentCurrent(const std::string& name) {
 void Configurations::setTagCommander(const std::optional<std::string>& consentVersion,
                                      std::optional<float> consentDurationInMonths) {
     std::unique_lock lock(m_mutex);
-    if (consentVersion) tagCommander->consentVersion = *consentVersion;
-    if (consentDurationInMonths) tagCommander->consentDurationInMonths = *consentDurationInMonths;
-    const std::string stored = tagCommander->encode().dump();
+    if (consentVersion) m_tagCommander.consentVersion = *consentVersion;
+    if (consentDurationInMonths) m_tagCommander.consentDurationInMonths = *consentDurationInMonths;
+    const std::string stored = m_tagCommander.encode().dump();
     lock.unlock();
     if (m_defaults && !m_defaults->setString(kTagCommanderKeyPath, stored)) {
         DLOG_WARNING("unable to change TagCommander configuration, error: the stored copy could not be written");

@@ -6,6 +6,7 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,10 @@ struct TagCommanderConfiguration {
     platform::JsonValue encode() const;
 };
 
+// The consent section as it is at the moment of the call: a launcher link may change it while
+// the app runs, so its readers ask again at each use.
+using TagCommanderConfigurationReader = std::function<TagCommanderConfiguration()>;
+
 struct EnvironmentConfiguration {
     std::string current;  // "Default"
 };
@@ -98,9 +103,11 @@ public:
     std::shared_ptr<ATInternetConfiguration> atInternet;
     std::shared_ptr<BatchConfiguration> batch;
     std::shared_ptr<DebugConfiguration> debug;
-    std::shared_ptr<TagCommanderConfiguration> tagCommander;
 
     EnvironmentConfiguration environment() const;
+    TagCommanderConfiguration tagCommander() const;
+    // Reads `tagCommander()` of these configurations, which must outlive the reader.
+    TagCommanderConfigurationReader tagCommanderReader() const;
     // Writes the stored copy when the name changed.
     void setEnvironmentCurrent(const std::string& name);
     // Replaces the given fields, then always writes the stored copy.
@@ -109,6 +116,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     EnvironmentConfiguration m_environment;
+    TagCommanderConfiguration m_tagCommander;
     std::shared_ptr<platform::KeyValueStore> m_defaults;
 };
 

@@ -1,16 +1,16 @@
 // The composition root over real services in a temporary data folder: the module order, what
 // the registrations give, and a second launch with the backend unreachable.
-#include "app/Data/Source/Store/RealmConfiguration.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Data/Source/Store/RealmDB.h"
 #include "app/DependencyInjection/CompositionRoot.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridDraftRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/ConfigurationChain.h"
+#include "tests/Support/LaunchSources.h"
 #include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -40,32 +40,9 @@ std::string nameOf(const DependenciesModule& module) {
 
 // One launch's process-wide objects over a data folder, talking to the given backend.
 struct Launch {
-    Launch(const fs::path& data, const std::string& backendUrl)
-        : container(data / "AppGroup"),
-          deployment(ConfigurationChain::makeDeployment(backendUrl)),
-          standardDefaults(std::make_shared<platform::KeyValueStore>(data / "Preferences", "standard")),
-          databases([this]() -> std::optional<std::string> { return container.string(); }) {
-        fs::create_directories(container);
-        auto loaded = Configurations::load(platform::Bundle::main(), standardDefaults);
-        EXPECT_TRUE(loaded.isSuccess());
-        configurations = std::move(loaded).value();
-        AppEnvironment::Sources sources;
-        sources.bundle = &platform::Bundle::main();
-        sources.deployment = &deployment;
-        sources.configurations = configurations.get();
-        sources.standardDefaults = standardDefaults;
-        sources.sharedDefaults = std::make_shared<platform::KeyValueStore>(data / "Preferences", "group");
-        sources.containerPath = [this]() -> std::optional<std::string> { return container.string(); };
-        sources.databases = &databases;
-        environment = AppEnvironment::make(queue, sources, nullptr);
-        ServiceLocator::resetForTesting();
-        RealmDB::resetForTesting();
-        RealmDB::setEnvironment({[this] { return RealmConfiguration::configuration(container.string()); }, queue, nullptr});
+    Launch(const fs::path& data, const std::string& backendUrl) : files(data, backendUrl, queue) {
+        environment = AppEnvironment::make(queue, files.sources(), nullptr);
         CompositionRoot::registerModules(environment);
-    }
-    ~Launch() {
-        ServiceLocator::resetForTesting();
-        RealmDB::resetForTesting();
     }
 
     FetchOfferResult downloadOffer() {
@@ -75,25 +52,10 @@ struct Launch {
         return outcome.value_or(platform::err(FetchDBDataError::network));
     }
 
-    // The events the stored offer database answers, in order.
-    std::string offerEvents() {
-        std::string events;
-        const auto result = SqliteDbManager::query(databases.offerDatabase(), SqliteDbManager::kOfferName,
-                                                   "SELECT event_id, match FROM offer_1n2 ORDER BY event_id", {},
-                                                   [&](const SqliteRow& row) {
-                                                       events += std::to_string(row.integer("event_id")) + " " +
-                                                                 row.text("match") + "\n";
-                                                   });
-        EXPECT_TRUE(result.isSuccess());
-        return events;
-    }
+    std::string offerEvents() { return files.offerEvents(); }
 
-    fs::path container;
-    DeploymentConfiguration deployment;
-    std::shared_ptr<platform::KeyValueStore> standardDefaults;
-    std::unique_ptr<Configurations> configurations;
-    SqliteDbManager databases;
     std::shared_ptr<testsupport::PumpedQueue> queue = std::make_shared<testsupport::PumpedQueue>();
+    LaunchSources files;
     AppEnvironment environment;
 };
 
@@ -140,6 +102,11 @@ TEST(CompositionRootTest, Registrations_GiveTheDelegatesServicesWithTheirLifetim
     EXPECT_NE(ServiceLocator::require<AnalyticsDataSourceProtocol>(), nullptr);
     EXPECT_NE(ServiceLocator::require<AdjustServiceProtocol>(), nullptr);
     EXPECT_EQ(ServiceLocator::require<AdjustServiceProtocol>(), ServiceLocator::require<TrackingServiceProtocol>()->adjust());
+
+    // One code store and one queue of code requests; one set of estimation drafts for every screen.
+    EXPECT_EQ(ServiceLocator::require<MyQRCodesRepositoryProtocol>(), ServiceLocator::require<MyQRCodesRepositoryProtocol>());
+    EXPECT_EQ(ServiceLocator::require<TombraSportsReportEstimGridDraftRepositoryProtocol>(),
+              ServiceLocator::require<TombraSportsReportEstimGridDraftRepositoryProtocol>());
 }
 
 TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
@@ -152,7 +119,11 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
     for (const char* key : {"MyBetsUseCaseProtocol", "UpdateMyBetsUseCaseProtocol", "CleanObsoleteDataUseCaseProtocol",
                             "BoostedOddsRepositoryProtocol", "BoostedOddsCartRepositoryProtocol",
                             "TombraSportsDraftRepositoryProtocol", "ArjelUseCaseProtocol", "ObsolescenceUseCaseProtocol",
-                            "DebugUseCaseProtocol"}) {
+                            "DebugUseCaseProtocol", "BoostedOddsCartUseCaseProtocol", "CartGainUseCase",
+                            "CartErrorUseCase", "CartBetSlipRepositoryProtocol", "CartTrackingRepositoryProtocol",
+                            "MyQRCodesUseCaseProtocol", "TombraSportsPlayGridUseCaseProtocol",
+                            "TombraSportsQuickPickRepositoryProtocol", "TombraSportsReportEstimatorUseCaseProtocol",
+                            "TombraSportsReportEstimGridUseCaseProtocol"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     }
     for (const auto& key : keys) {

@@ -12,7 +12,7 @@ PrivacyUseCase::PrivacyUseCase(Dependencies dependencies) : m_dependencies(std::
 bool PrivacyUseCase::hasValidConsent() const {
     const auto stored = m_dependencies.privacyRepository->consentVersion();
     if (!stored) return false;
-    if (*stored != m_dependencies.tagCommanderConfiguration->consentVersion) return false;
+    if (*stored != m_dependencies.tagCommanderConfiguration().consentVersion) return false;
     return !m_dependencies.tagCommanderService->shouldDisplayPrivacyCenter();
 }
 
@@ -28,7 +28,7 @@ void PrivacyUseCase::saveConsent(const PrivacyOptins& optins, ConsentSource sour
     std::map<PrivacyCategory, bool> consent;
     for (const auto category : kAllPrivacyCategories) consent[category] = optins.state(category) == OptinState::optin;
     m_dependencies.tagCommanderService->saveConsent(consent, source, action);
-    m_dependencies.privacyRepository->setConsentVersion(m_dependencies.tagCommanderConfiguration->consentVersion);
+    m_dependencies.privacyRepository->setConsentVersion(m_dependencies.tagCommanderConfiguration().consentVersion);
     m_dependencies.trackingService->updateOptin(OptinsMapping::map(optins));
     m_dependencies.liveNotificationsInitializerUseCase->setup(optins.pushAdaptation);
 }

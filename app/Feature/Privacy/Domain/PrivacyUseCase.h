@@ -26,7 +26,7 @@ public:
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
         std::shared_ptr<LiveNotificationsInitializerUseCaseProtocol> liveNotificationsInitializerUseCase;
         std::shared_ptr<NotificationAuthorizationRequesterProtocol> notificationAuthorization;
-        std::shared_ptr<const TagCommanderConfiguration> tagCommanderConfiguration;
+        TagCommanderConfigurationReader tagCommanderConfiguration;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         std::string systemVersion;  // e.g. "17.2"
     };

@@ -24,4 +24,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridDraftRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNewBetSlipDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTrackingRepository.cpp
 )

@@ -31,18 +31,19 @@ std::string textOf(const std::map<std::string, std::string>& consent) {
 }  // namespace
 
 TagCommanderService::TagCommanderService(std::shared_ptr<platform::ConsentManager> sdk,
-                                         std::shared_ptr<const TagCommanderConfiguration> configuration)
+                                         TagCommanderConfigurationReader configuration)
     : m_sdk(std::move(sdk)), m_configuration(std::move(configuration)) {}
 
 void TagCommanderService::start() {
-    m_sdk->setConsentDuration(m_configuration->consentDurationInMonths);
-    m_sdk->setConsentVersion(m_configuration->consentVersion);
-    const auto privacyId = platform::NumberReading::integer<std::int32_t>(m_configuration->privacyId);
+    const TagCommanderConfiguration configuration = m_configuration();
+    m_sdk->setConsentDuration(configuration.consentDurationInMonths);
+    m_sdk->setConsentVersion(configuration.consentVersion);
+    const auto privacyId = platform::NumberReading::integer<std::int32_t>(configuration.privacyId);
     if (!privacyId) {
         configurationFatalError("Configurations.shared.tagCommander.privacyId must be an Int, but is " +
-                                m_configuration->privacyId);
+                                configuration.privacyId);
     }
-    const auto siteId = m_configuration->siteId;
+    const auto siteId = configuration.siteId;
     if (siteId < std::numeric_limits<std::int32_t>::min() || siteId > std::numeric_limits<std::int32_t>::max()) {
         configurationFatalError("Configurations.shared.tagCommander.siteId must fit in 32 bits, but is " +
                                 std::to_string(siteId));
@@ -53,8 +54,9 @@ void TagCommanderService::start() {
 
 std::int64_t TagCommanderService::categoryId(PrivacyCategory category) const {
     const std::string name(caseName(category));
-    auto it = m_configuration->categoryIds.find(name);
-    if (it == m_configuration->categoryIds.end()) {
+    const auto categoryIds = m_configuration().categoryIds;
+    auto it = categoryIds.find(name);
+    if (it == categoryIds.end()) {
         configurationFatalError("Configurations.shared.tagCommander.categoryIds[\"" + name +
                                 "\"] must not be nil,\ncheck ProjectConfiguration.TagCommander.categoryIds in "
                                 "QuorvaSport-Info.plist");

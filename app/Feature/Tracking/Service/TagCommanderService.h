@@ -17,7 +17,7 @@ class TagCommanderService final : public TagCommanderServiceProtocol, public pla
 public:
     // The configuration is read at each use, so a changed consent version is seen.
     TagCommanderService(std::shared_ptr<platform::ConsentManager> sdk,
-                        std::shared_ptr<const TagCommanderConfiguration> configuration);
+                        TagCommanderConfigurationReader configuration);
 
     void start() override;
     std::vector<PrivacyCategory> acceptedCategories() const override;
@@ -46,7 +46,7 @@ public:
 
 private:
     std::shared_ptr<platform::ConsentManager> m_sdk;
-    std::shared_ptr<const TagCommanderConfiguration> m_configuration;
+    TagCommanderConfigurationReader m_configuration;
 };
 
 }  // namespace quorva

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace quorva {
 namespace {
 
@@ -48,7 +51,7 @@ TEST_F(ConfigurationsTest, Load_ReadsEverySectionAndTheSwitches) {
     EXPECT_FALSE(c.batch->isDebuggerAllowed());
     EXPECT_TRUE(c.debug->skipSplashScreen());
     EXPECT_FALSE(c.debug->clearImageCache());
-    EXPECT_EQ(c.tagCommander->siteId, 4242);
+    EXPECT_EQ(c.tagCommander().siteId, 4242);
     EXPECT_EQ(c.environment().current, "local");
 }
 
@@ -86,7 +89,7 @@ TEST_F(ConfigurationsTest, StoredCopyThatDoesNotDecode_IsRemovedAndTheBundlesSec
         auto loaded = load(projectConfiguration());
         ASSERT_TRUE(loaded.isSuccess()) << loaded.error().textForm();
         EXPECT_EQ(loaded.value()->environment().current, "local");
-        EXPECT_EQ(loaded.value()->tagCommander->siteId, 4242);
+        EXPECT_EQ(loaded.value()->tagCommander().siteId, 4242);
         EXPECT_FALSE(m_defaults->string(row.keyPath).has_value());
     }
     // Without a bundle section to fall back on, a bad stored copy still fails the load.
@@ -102,13 +105,13 @@ TEST_F(ConfigurationsTest, StoredCopies_AreDroppedWhenTheAppVersionChanges) {
     load(projectConfiguration()).value()->setTagCommander(std::string("9"), std::nullopt);
     // The same version keeps them.
     EXPECT_EQ(load(projectConfiguration()).value()->environment().current, "recette");
-    EXPECT_EQ(load(projectConfiguration()).value()->tagCommander->consentVersion, "9");
+    EXPECT_EQ(load(projectConfiguration()).value()->tagCommander().consentVersion, "9");
 
     m_version = "2.0";
     auto updated = load(projectConfiguration());
     ASSERT_TRUE(updated.isSuccess());
     EXPECT_EQ(updated.value()->environment().current, "local");
-    EXPECT_EQ(updated.value()->tagCommander->consentVersion, "1");
+    EXPECT_EQ(updated.value()->tagCommander().consentVersion, "1");
     EXPECT_FALSE(m_defaults->string(Configurations::kEnvironmentKeyPath).has_value());
     EXPECT_FALSE(m_defaults->string(Configurations::kTagCommanderKeyPath).has_value());
 }
@@ -134,6 +137,37 @@ TEST_F(ConfigurationsTest, TagCommander_SetWritesTheStoredCopyEvenWithNothingCha
     const auto stored = JsonValue::parse(m_defaults->string(Configurations::kTagCommanderKeyPath).value_or("{}"));
     EXPECT_EQ(stored["consentVersion"], "1");
     EXPECT_EQ(stored["siteId"], 4242);
+}
+
+TEST_F(ConfigurationsTest, TagCommander_ReadersSeeEachChangeWhole) {
+    auto loaded = load(projectConfiguration());
+    ASSERT_TRUE(loaded.isSuccess());
+    Configurations& configurations = *loaded.value();
+    const TagCommanderConfigurationReader read = configurations.tagCommanderReader();
+    configurations.setTagCommander(std::string("2"), 12.0f);
+    EXPECT_EQ(read().consentVersion, "2");
+    EXPECT_EQ(read().consentDurationInMonths, 12.0f);
+
+    // A launcher link changes the section on the main thread while tracking may read it on
+    // another: each read is one whole state, never half of a change.
+    const std::string longVersion(64, '7');
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int i = 0; i < 100; ++i) {
+            configurations.setTagCommander(i % 2 ? longVersion : std::string("3"), i % 2 ? 24.0f : 3.0f);
+        }
+        done = true;
+    });
+    int torn = 0;
+    int reads = 0;
+    while (!done || reads == 0) {
+        const TagCommanderConfiguration now = read();
+        const bool longOne = now.consentVersion == longVersion;
+        if (longOne != (now.consentDurationInMonths == 24.0f)) ++torn;
+        ++reads;
+    }
+    writer.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
 }
 
 TEST_F(ConfigurationsTest, SetEnvironment_OnlyFromTheLauncherLinkWithOneName) {

@@ -37,10 +37,8 @@ void CartTrackingRepository::trackGeneratedQRCode(const GeneratedCodeTrackingMod
     m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(
         3, {"bulletins", "mon_panier"}, "valider",
         std::vector<AnalyticsCustomValue>{betSlip.trackingBetType, betSlip.betsCount, betSlip.validityDate}));
-    if (m_batchDataSource) {
-        m_batchDataSource->trackEvent("generated_flashcode", betSlip.trackingBetType,
-                                      {{"montant", platform::PushValue(betSlip.totalStake)}});
-    }
+    m_batchDataSource->trackEvent("generated_flashcode", betSlip.trackingBetType,
+                                  {{"montant", platform::PushValue(betSlip.totalStake)}});
 }
 
 }  // namespace quorva

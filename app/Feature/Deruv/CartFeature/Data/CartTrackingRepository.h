@@ -11,9 +11,8 @@ namespace quorva {
 // The cart's screens and clicks as web-analytics hits, and its new codes as push events.
 class CartTrackingRepository final : public CartTrackingRepositoryProtocol {
 public:
-    // Without a push data source, no push event is sent.
-    explicit CartTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
-                                    std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource = nullptr);
+    CartTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
+                           std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource);
 
     // Screen "mon_panier", level 2, chapters "bulletins" and "mon_panier".
     void trackPage() override;

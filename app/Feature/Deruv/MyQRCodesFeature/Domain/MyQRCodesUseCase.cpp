@@ -79,7 +79,10 @@ std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::restartFromBetSlip(con
             refillOddsBettingCart(odds);
             return true;
         },
-        [&](const BoostedOddsBetSlipDataModel& boosted) { return refillBoostedOddsCart(boosted); },
+        [&](const BoostedOddsBetSlipDataModel& boosted) {
+            refillBoostedOddsCart(boosted);
+            return true;
+        },
         [](const TombraSportsBetSlipDataModel&) { return false; });
     return refilled ? mapToDomainModel(slip) : nullptr;
 }
@@ -102,9 +105,8 @@ void MyQRCodesUseCase::refillOddsBettingCart(const OddsBettingBetSlipDataModel& 
     (void)m_dependencies.cartRepository->saveCart();
 }
 
-bool MyQRCodesUseCase::refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& slip) {
+void MyQRCodesUseCase::refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& slip) {
     auto& repository = m_dependencies.boostedOddsCartRepository;
-    if (!repository) return false;
     (void)repository->deleteCart();
     auto cart = std::make_shared<BoostedOddsCartDataModel>();
     cart->id = platform::makeUuidString();
@@ -116,7 +118,6 @@ bool MyQRCodesUseCase::refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& 
     cart->creationDate = m_dependencies.serverDateRepository->serverNow();
     // A failed write is logged by the store; the cart stays as the store had it.
     (void)repository->save(cart);
-    return true;
 }
 
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::deleteBetSlip(const std::string& id) {

@@ -36,7 +36,7 @@ public:
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
         // The draws of pool-game slips; without it those slips stay hidden.
         std::shared_ptr<TombraSportsOfferDataSourceProtocol> tombraSportsOfferDataSource;
-        // The boosted-odds cart; without it a boosted-odds slip cannot fill it again.
+        // The boosted-odds cart, which a boosted-odds slip fills again.
         std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
     };
 
@@ -57,8 +57,8 @@ public:
     std::shared_ptr<TombraSportsBetSlipDomainModel> map(const TombraSportsBetSlipDataModel& slip);
     // The cart becomes the slip's bets under new ids, with the same snapshots.
     virtual void refillOddsBettingCart(const OddsBettingBetSlipDataModel& slip);
-    // The same for the boosted-odds cart; false when there is none to fill.
-    virtual bool refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& slip);
+    // The same for the boosted-odds cart.
+    virtual void refillBoostedOddsCart(const BoostedOddsBetSlipDataModel& slip);
 
 protected:
     const Dependencies& dependencies() const { return m_dependencies; }

@@ -51,7 +51,7 @@ protected:
         dependencies.configurationUseCase = configuration.configuration;
         dependencies.liveNotificationsInitializerUseCase = live;
         dependencies.notificationAuthorization = notifications;
-        dependencies.tagCommanderConfiguration = tagCommanderConfiguration;
+        dependencies.tagCommanderConfiguration = [c = tagCommanderConfiguration] { return *c; };
         dependencies.mainQueue = queue;
         dependencies.systemVersion = std::move(systemVersion);
         return std::make_shared<PrivacyUseCase>(std::move(dependencies));
@@ -65,7 +65,7 @@ protected:
     std::shared_ptr<platform::ConsentManager> sdk = std::make_shared<platform::ConsentManager>(
         std::make_shared<platform::KeyValueStore>(directory.path(), "consent"), stack.clock);
     std::shared_ptr<TagCommanderService> tagCommander =
-        std::make_shared<TagCommanderService>(sdk, tagCommanderConfiguration);
+        std::make_shared<TagCommanderService>(sdk, [c = tagCommanderConfiguration] { return *c; });
     std::shared_ptr<PrivacyRepository> repository = std::make_shared<PrivacyRepository>(
         std::make_shared<UserDefaultsDataSource>(std::make_shared<platform::KeyValueStore>(directory.path(), "standard")));
     test::InMemoryConfiguration configuration;

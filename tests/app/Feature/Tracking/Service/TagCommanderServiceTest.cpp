@@ -31,7 +31,7 @@ protected:
     std::shared_ptr<TagCommanderService> launch(bool start = true) {
         auto store = std::make_shared<platform::KeyValueStore>(m_directory.path(), "consent");
         m_sdk = std::make_shared<platform::ConsentManager>(store, m_clock, [] { return std::string("user-1"); });
-        auto service = std::make_shared<TagCommanderService>(m_sdk, m_configuration);
+        auto service = std::make_shared<TagCommanderService>(m_sdk, [c = m_configuration] { return *c; });
         if (start) service->start();
         return service;
     }
@@ -99,7 +99,7 @@ TEST_F(TagCommanderServiceTest, AcceptedCategories_FollowTheStoredAnswer) {
         test::TemporaryDirectory directory;
         auto store = std::make_shared<platform::KeyValueStore>(directory.path(), "consent");
         auto sdk = std::make_shared<platform::ConsentManager>(store, m_clock);
-        TagCommanderService service(sdk, m_configuration);
+        TagCommanderService service(sdk, [c = m_configuration] { return *c; });
         service.start();
         if (row.answer) service.saveConsent(*row.answer, ConsentSource::popin, ConsentAction::save);
         EXPECT_EQ(service.acceptedCategories(), row.accepted);

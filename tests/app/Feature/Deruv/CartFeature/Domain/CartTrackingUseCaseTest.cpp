@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/Fakes/RecordingBatchTrackingDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,9 @@ public:
 class CartTrackingUseCaseTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingAnalyticsDataSource> m_analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    std::shared_ptr<RecordingBatchTrackingDataSource> m_batch = std::make_shared<RecordingBatchTrackingDataSource>();
     std::shared_ptr<KnownEvents> m_events = std::make_shared<KnownEvents>();
-    CartTrackingUseCase m_useCase{std::make_shared<CartTrackingRepository>(m_analytics), m_events};
+    CartTrackingUseCase m_useCase{std::make_shared<CartTrackingRepository>(m_analytics, m_batch), m_events};
 };
 
 TEST_F(CartTrackingUseCaseTest, Page_IsOneScreenHitEachTime) {
@@ -72,9 +74,10 @@ TEST_F(CartTrackingUseCaseTest, RemoveFromCart_OnlyForAnEventStillInTheOffer) {
     EXPECT_EQ(m_events->sent, std::vector<std::string>{"42 cart_trash_panier []"});
 }
 
-TEST(CartTrackingRepository, GeneratedQRCode_ValiderScreenWithTheSlipsValues) {
+TEST(CartTrackingRepository, GeneratedQRCode_ValiderScreenWithTheSlipsValuesThenThePushEvent) {
     auto analytics = std::make_shared<RecordingAnalyticsDataSource>();
-    CartTrackingRepository repository(analytics);
+    auto batch = std::make_shared<RecordingBatchTrackingDataSource>();
+    CartTrackingRepository repository(analytics, batch);
     const platform::Date validity = platform::Date{} + std::chrono::hours(24 * 20000);
     repository.trackGeneratedQRCode({"combine", 3, validity, 10});
     ASSERT_EQ(analytics->screens.size(), 1u);
@@ -82,6 +85,8 @@ TEST(CartTrackingRepository, GeneratedQRCode_ValiderScreenWithTheSlipsValues) {
     EXPECT_EQ(hit, AnalyticsScreenDataModel(3, {"bulletins", "mon_panier"}, "valider",
                                             std::vector<AnalyticsCustomValue>{std::string("combine"),
                                                                               std::int64_t{3}, validity}));
+    EXPECT_EQ(batch->events, (std::vector<RecordingBatchTrackingDataSource::Event>{
+                                 {"generated_flashcode", "combine", {{"montant", platform::PushValue(std::int64_t{10})}}}}));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+
+#include "app/Navigation/FeatureScreens.h"
+#include "app/Utils/Images/ImageDiskCache.h"
+#include "app/Utils/Images/ImageManager.h"
+#include "app/Utils/Images/RemoteImageLoader.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Utils/Views/MainScreen.h"
+#include "designsystem/ZNTFontRegistry.h"
+
+namespace quorva {
+
+DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
+                             const AppEnvironment::Sources& sources) {
+    m_window.setObjectName("quorva.mainWindow");
+    m_window.setWindowTitle("Quorva Sport");
+    m_window.resize(390, 844);
+    MainScreen::adopt(m_window);
+    m_environment = AppEnvironment::make(std::move(mainQueue), sources, [this](AppCoordinator::Dependencies dependencies) {
+        ZNTTabBarPresenter::Dependencies tabBar;
+        tabBar.obsolescenceUseCase = ServiceLocator::require<ObsolescenceUseCaseProtocol>();
+        m_navigation = std::make_unique<DesktopNavigation>(m_window, std::move(dependencies), std::move(tabBar));
+        // Called once the modules have registered, when the launch resolves the coordinator.
+        registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
+        return m_navigation->coordinator();
+    });
+    platform::RemoteConfig::setShared(m_environment.remoteConfig);
+}
+
+DesktopLaunch::~DesktopLaunch() = default;
+
+CompositionRoot::UserInterfaceSetUp DesktopLaunch::userInterface(std::filesystem::path imageCacheFolder) const {
+    const AppEnvironment& env = m_environment;
+    const bool clearImageCache = env.configurations->debug && env.configurations->debug->clearImageCache();
+    return {// The desktop's text fields need no keyboard avoidance, and rlottie has no process-wide settings.
+            nullptr,
+            [&env, clearImageCache, folder = std::move(imageCacheFolder)] {
+                ImageManager::setup(std::make_shared<RemoteImageLoader>(
+                                        env.transport, std::make_shared<ImageDiskCache>(folder, env.clock), env.mainQueue),
+                                    clearImageCache);
+            },
+            nullptr, [] { ZNTDesignSystem::ZNTFontRegistry::registerFonts(); }};
+}
+
+void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options) {
+    m_delegate = CompositionRoot::makeDelegate(m_environment, std::move(userInterface));
+    m_lifecycle = std::make_unique<DesktopAppLifecycle>(m_window, m_delegate);
+    m_environment.isInBackground = [lifecycle = m_lifecycle.get()] {
+        return lifecycle->state() == DesktopAppLifecycle::State::background;
+    };
+    m_delegate->didFinishLaunching(options);
+}
+
+}  // namespace quorva

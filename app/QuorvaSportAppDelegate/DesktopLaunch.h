@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/DependencyInjection/AppEnvironment.h"
+#include "app/DependencyInjection/CompositionRoot.h"
+#include "app/Navigation/DesktopNavigation.h"
+#include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
+#include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
+#include "platform/ui/Window.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace quorva {
+
+// One run of the app on its main window: the process-wide objects over the given sources, the
+// navigation with the features' screens, the application delegate and the desktop's life cycle.
+// The process entry makes one; a test makes one per launch over a data folder of its own.
+class DesktopLaunch {
+public:
+    DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue, const AppEnvironment::Sources& sources);
+    ~DesktopLaunch();
+
+    DesktopLaunch(const DesktopLaunch&) = delete;
+    DesktopLaunch& operator=(const DesktopLaunch&) = delete;
+
+    // The toolkit's set-up of the launch: the image cache in `imageCacheFolder`, the fonts.
+    CompositionRoot::UserInterfaceSetUp userInterface(std::filesystem::path imageCacheFolder) const;
+    // Makes the delegate and runs its launch sequence; once only.
+    void start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options);
+
+    platform::ui::Window& window() { return m_window; }
+    const AppEnvironment& environment() const { return m_environment; }
+    // Empty before `start`.
+    const std::shared_ptr<QuorvaSportAppDelegate>& delegate() const { return m_delegate; }
+
+private:
+    platform::ui::Window m_window;
+    std::unique_ptr<DesktopNavigation> m_navigation;
+    AppEnvironment m_environment;
+    std::shared_ptr<QuorvaSportAppDelegate> m_delegate;
+    std::unique_ptr<DesktopAppLifecycle> m_lifecycle;
+};
+
+}  // namespace quorva

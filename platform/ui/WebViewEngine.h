@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform::ui {
+
+// The browser engine behind a `WebView`. It lives in a module of its own, loaded when the first
+// web view is made: a start that shows no web page never loads the engine's libraries.
+class WebViewEngine {
+public:
+    // What the engine tells its view; called on the main thread.
+    struct Client {
+        std::function<bool(const QUrl& url, bool isMainFrame)> decidePolicy;
+        std::function<void()> loadStarted;
+        std::function<void(bool ok)> loadFinished;
+        // A page's `window.webkit.messageHandlers.<name>.postMessage(body)`, the body as JSON.
+        std::function<void(const QString& name, const QString& json)> postMessage;
+    };
+
+    virtual ~WebViewEngine() = default;
+
+    // The page's widget, owned by the parent given at creation.
+    virtual QWidget* widget() = 0;
+    virtual void load(const QUrl& url) = 0;
+    virtual void stop() = 0;
+    virtual QUrl url() const = 0;
+    virtual void runJavaScript(const QString& script, std::function<void(const QVariant& result)> completion) = 0;
+    // The handler names a page may post to; none removes the bridge.
+    virtual void setMessageHandlers(const std::vector<std::string>& names) = 0;
+    virtual void addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly) = 0;
+};
+
+// The module's one entry point, `quorva_make_web_view_engine`: an engine whose widget is a
+// child of `parent`; the caller owns the engine and deletes it before `parent` goes.
+using WebViewEngineMaker = WebViewEngine* (*)(bool sharedProcessPool, QWidget* parent, WebViewEngine::Client client);
+inline constexpr const char* kWebViewEngineEntry = "quorva_make_web_view_engine";
+
+}  // namespace platform::ui

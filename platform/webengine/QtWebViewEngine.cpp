@@ -1,0 +1,173 @@
+#include "platform/webengine/QtWebViewEngine.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QPointer>
+#include <QtWebChannel/QWebChannel>
+#include <QtWebEngineCore/QWebEnginePage>
+#include <QtWebEngineCore/QWebEngineProfile>
+#include <QtWebEngineCore/QWebEngineScript>
+#include <QtWebEngineCore/QWebEngineScriptCollection>
+#include <QtWebEngineWidgets/QWebEngineView>
+
+namespace platform::ui {
+namespace {
+
+constexpr const char* kBridgeScriptName = "quorva.messageHandlers";
+
+// One profile for every view that shares its pool, kept for the life of the process.
+QWebEngineProfile* sharedProfile() {
+    static QWebEngineProfile* profile = new QWebEngineProfile(QStringLiteral("shared"));
+    return profile;
+}
+
+QString quoted(const std::string& text) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact))
+        .mid(1)
+        .chopped(1);
+}
+
+}  // namespace
+
+class QtWebViewPage final : public QWebEnginePage {
+public:
+    QtWebViewPage(QWebEngineProfile* profile, QtWebViewEngine& owner, QObject* parent)
+        : QWebEnginePage(profile, parent), m_owner(owner) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        const auto& decide = m_owner.client().decidePolicy;
+        return !decide || decide(url, isMainFrame);
+    }
+    // A link with a target, or a script opening a window, loads here: the new window's page
+    // only catches the address, which then goes through this page's own navigation policy.
+    QWebEnginePage* createWindow(WebWindowType) override;
+
+private:
+    QtWebViewEngine& m_owner;
+};
+
+class QtWebViewPopupCatcher final : public QWebEnginePage {
+public:
+    QtWebViewPopupCatcher(QWebEngineProfile* profile, QWebEnginePage& opener)
+        : QWebEnginePage(profile, &opener), m_opener(opener) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (isMainFrame && !m_caught) {
+            m_caught = true;
+            QPointer<QWebEnginePage> opener(&m_opener);
+            QMetaObject::invokeMethod(
+                &m_opener, [opener, url] { if (opener) opener->load(url); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWebEnginePage& m_opener;
+    bool m_caught = false;
+};
+
+QWebEnginePage* QtWebViewPage::createWindow(WebWindowType) { return new QtWebViewPopupCatcher(profile(), *this); }
+
+QtWebViewEngine::QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client client)
+    : m_client(std::move(client)) {
+    m_view = new QWebEngineView(parent);
+    m_page = new QtWebViewPage(sharedProcessPool ? sharedProfile() : QWebEngineProfile::defaultProfile(), *this, this);
+    m_view->setPage(m_page);
+    m_channel = new QWebChannel(this);
+    m_channel->registerObject(QStringLiteral("quorvaBridge"), this);
+    m_page->setWebChannel(m_channel);
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+        if (m_client.loadStarted) m_client.loadStarted();
+    });
+    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (m_client.loadFinished) m_client.loadFinished(ok);
+    });
+}
+
+QtWebViewEngine::~QtWebViewEngine() {
+    // The page goes before the profile it uses.
+    m_view->setPage(nullptr);
+    delete m_page;
+}
+
+QWidget* QtWebViewEngine::widget() { return m_view; }
+
+void QtWebViewEngine::load(const QUrl& url) { m_page->load(url); }
+
+void QtWebViewEngine::stop() { m_page->triggerAction(QWebEnginePage::Stop); }
+
+QUrl QtWebViewEngine::url() const { return m_page->url(); }
+
+void QtWebViewEngine::runJavaScript(const QString& script, std::function<void(const QVariant& result)> completion) {
+    if (completion) {
+        m_page->runJavaScript(script, [completion = std::move(completion)](const QVariant& result) { completion(result); });
+    } else {
+        m_page->runJavaScript(script);
+    }
+}
+
+void QtWebViewEngine::postMessage(const QString& name, const QString& json) {
+    if (m_client.postMessage) m_client.postMessage(name, json);
+}
+
+void QtWebViewEngine::setMessageHandlers(const std::vector<std::string>& names) {
+    auto& scripts = m_page->scripts();
+    for (const QWebEngineScript& old : scripts.find(QString::fromLatin1(kBridgeScriptName))) scripts.remove(old);
+    if (names.empty()) return;
+    static const QString channelSource = [] {
+        QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    QStringList quotedNames;
+    for (const auto& name : names) quotedNames << quoted(name);
+    // Messages posted before the channel is up wait for it.
+    const QString source = channelSource + QStringLiteral(R"js(
+(function () {
+  var queue = [], bridge = null;
+  new QWebChannel(qt.webChannelTransport, function (channel) {
+    bridge = channel.objects.quorvaBridge;
+    queue.forEach(function (m) { bridge.postMessage(m[0], m[1]); });
+    queue = [];
+  });
+  window.webkit = window.webkit || {};
+  window.webkit.messageHandlers = {};
+  [%1].forEach(function (name) {
+    window.webkit.messageHandlers[name] = {
+      postMessage: function (body) {
+        var m = [name, JSON.stringify(body === undefined ? null : body)];
+        if (bridge) { bridge.postMessage(m[0], m[1]); } else { queue.push(m); }
+      }
+    };
+  });
+})();
+)js")
+                               .arg(quotedNames.join(','));
+    QWebEngineScript script;
+    script.setName(QString::fromLatin1(kBridgeScriptName));
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    scripts.insert(script);
+}
+
+void QtWebViewEngine::addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly) {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("quorva.userScript.%1").arg(++m_userScriptCount));
+    script.setSourceCode(source);
+    script.setInjectionPoint(atDocumentEnd ? QWebEngineScript::DocumentReady : QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(!mainFrameOnly);
+    m_page->scripts().insert(script);
+}
+
+}  // namespace platform::ui
+
+extern "C" Q_DECL_EXPORT platform::ui::WebViewEngine* quorva_make_web_view_engine(
+    bool sharedProcessPool, QWidget* parent, platform::ui::WebViewEngine::Client client) {
+    return new platform::ui::QtWebViewEngine(sharedProcessPool, parent, std::move(client));
+}

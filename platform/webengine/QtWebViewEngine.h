@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/WebViewEngine.h"
+
+#include <QtCore/QObject>
+
+class QWebChannel;
+class QWebEngineView;
+
+namespace platform::ui {
+
+class QtWebViewPage;
+
+// The web view's engine on Qt WebEngine. Built into its own module; only this module sees the
+// engine's headers and libraries.
+class QtWebViewEngine final : public QObject, public WebViewEngine {
+    Q_OBJECT
+public:
+    QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client client);
+    ~QtWebViewEngine() override;
+
+    QWidget* widget() override;
+    void load(const QUrl& url) override;
+    void stop() override;
+    QUrl url() const override;
+    void runJavaScript(const QString& script, std::function<void(const QVariant& result)> completion) override;
+    void setMessageHandlers(const std::vector<std::string>& names) override;
+    void addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly) override;
+
+    const Client& client() const { return m_client; }
+    // What the page's handlers post to, through the web channel.
+    Q_INVOKABLE void postMessage(const QString& name, const QString& json);
+
+private:
+    Client m_client;
+    QWebEngineView* m_view = nullptr;
+    QtWebViewPage* m_page = nullptr;
+    QWebChannel* m_channel = nullptr;
+    int m_userScriptCount = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,123 @@
+// The whole app on its window, launched over one data folder as a player's machine would see
+// it: a first launch against the backend, a second with the backend gone, a third once it is back.
+#include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+
+#include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/TabBarController.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/LaunchSources.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/QtEventLoop.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "widgetshared/AppConstants.h"
+
+#include <QtWidgets/QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorva::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUnreachableBackend = "http://127.0.0.1:9/";
+
+// One launch of the app, from its composition root to the run loop's events.
+struct AppRun : testsupport::WithApplication {
+    AppRun(const fs::path& data, const std::string& backendUrl) : files(data, backendUrl, queue) {
+        platform::ui::Animations::setEnabled(false);
+        launch = std::make_unique<DesktopLaunch>(queue, files.sources());
+        launch->start(launch->userInterface(data / "ImageCache"), LaunchOptions{});
+    }
+    // The app goes before its data folder's services are cleared.
+    ~AppRun() { launch.reset(); }
+
+    bool runUntil(const std::function<bool()>& done) { return testsupport::processEventsUntil(done, 60000); }
+    bool showsTabBar() const {
+        return dynamic_cast<platform::ui::TabBarController*>(launch->window().rootViewController().get()) != nullptr;
+    }
+    std::shared_ptr<SplashScreenViewController> splash() const {
+        return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());
+    }
+    // The installed offer file: a new download replaces it with another file.
+    std::optional<ino_t> installedOffer() const {
+        struct stat info {};
+        const fs::path file = files.container / std::string(ZNTWidgetCommon::AppConstants::offerDatabaseFileName);
+        if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+        return info.st_ino;
+    }
+
+    std::shared_ptr<platform::QtMainQueue> queue = std::make_shared<platform::QtMainQueue>();
+    LaunchSources files;
+    std::unique_ptr<DesktopLaunch> launch;
+};
+
+// "unreachable": the remote configuration and the start-up checks answer 503.
+void switchSplashState(const testsupport::BackendProcess& backend, const std::string& state) {
+    auto queue = std::make_shared<testsupport::PumpedQueue>();
+    platform::CurlHttpTransport transport;
+    platform::HttpRequest request;
+    request.method = platform::HttpMethod::post;
+    request.url = backend.url() + "/_admin/splash-state?state=" + state;
+    std::optional<int> status;
+    transport.send(request, queue, [&](platform::HttpResult result) {
+        status = result.isSuccess() ? result.value().statusCode : -1;
+    });
+    ASSERT_TRUE(queue->runUntil([&] { return status.has_value(); }));
+    EXPECT_EQ(status, 200);
+}
+
+TEST(DesktopLaunch, WithoutTheBackendTheSplashWaitsOnItsRetryAndWithItTheStoredOfferOpens) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    std::string storedEvents;
+    std::optional<ino_t> installed;
+    {
+        AppRun first(data.path(), backend.url());
+        ASSERT_TRUE(first.runUntil([&] { return first.showsTabBar(); }));
+        storedEvents = first.files.offerEvents();
+        ASSERT_FALSE(storedEvents.empty());
+        installed = first.installedOffer();
+        ASSERT_TRUE(installed);
+    }
+    {
+        // Without a fresh offer the splash offers its retry, whatever is stored.
+        AppRun offline(data.path(), kUnreachableBackend);
+        std::shared_ptr<SplashScreenViewController> splash;
+        ASSERT_TRUE(offline.runUntil([&] {
+            splash = offline.splash();
+            return splash && !splash->isLoading();
+        }));
+        // The stored configuration carried the chain through its checks, server time and
+        // adverts; only the offer is missing.
+        EXPECT_EQ(splash->progressView()->progress(), 90);
+        auto* retry = platform::ui::findByAccessibilityIdentifier<QAbstractButton>(&offline.launch->window(),
+                                                                                   "vod.evidavozide.splashScreen.retry");
+        ASSERT_NE(retry, nullptr);
+        EXPECT_TRUE(retry->isVisible());
+        EXPECT_FALSE(offline.showsTabBar());
+        EXPECT_EQ(offline.files.offerEvents(), storedEvents) << "the stored offer is kept";
+    }
+    // Back online, but with the configuration and the start-up checks failing: the stored
+    // configuration serves, and the stored offer, still the current one, opens the tab bar
+    // without a new download.
+    switchSplashState(backend, "unreachable");
+    AppRun online(data.path(), backend.url());
+    ASSERT_TRUE(online.runUntil([&] { return online.showsTabBar(); }));
+    EXPECT_EQ(online.installedOffer(), installed);
+    EXPECT_EQ(online.files.offerEvents(), storedEvents);
+}
+
+}  // namespace
+}  // namespace quorva::test
