@@ -10,6 +10,7 @@
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
+#include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
@@ -35,11 +36,8 @@ namespace {
 using namespace quorva;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS market_idx ON buttons (market_id ASC)",
-    "CREATE INDEX IF NOT EXISTS mdj_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
-    "CREATE INDEX IF NOT EXISTS offer_1n2_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
-    "CREATE INDEX IF NOT EXISTS event_idx ON market (event_id ASC)"};
+// The index for the first market of each event, timed without and with it.
+constexpr const char* kFirstMarketIndex = "market_event_pos_idx";
 
 // A bare connection with the few calls the baseline needs.
 class Bare {
@@ -165,7 +163,8 @@ int main() {
     backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), file);
 
     Bare bare(file.string());
-    for (const auto* index : kIndexes) bare.exec(index);
+    // The indexes the installation adds.
+    for (const auto& index : FetchOfferLocalDataSource::statements()) bare.exec(index.c_str());
     const double now = seconds(nowDate);
 
     std::int64_t sportId = 0;
@@ -212,6 +211,28 @@ int main() {
         "market.market_id = home.market_id LEFT JOIN offer_1n2 ON offer_1n2.event_id = market.event_id LEFT JOIN comp "
         "ON comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE "
         "offer_1n2.fin_ts >= ? ORDER BY home.pos, market.sort_order ASC LIMIT ?";
+
+    // The first-market index: the same rows, in less time.
+    {
+        const auto firstMarkets = [&] {
+            std::vector<std::int64_t> ids;
+            for (const auto& event : bareEventList(bare, sportSql, {now, sportId})) ids.push_back(event.markets.at(0).marketId);
+            return ids;
+        };
+        const auto timed = [&] { return bestOf(7, 1, [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }); };
+        const auto with = firstMarkets();
+        const double withTime = timed();
+        bare.exec((std::string("DROP INDEX ") + kFirstMarketIndex).c_str());
+        const auto without = firstMarkets();
+        const double withoutTime = timed();
+        for (const auto& index : FetchOfferLocalDataSource::statements()) bare.exec(index.c_str());
+        if (with != without) {
+            std::fprintf(stderr, "the first-market index changes the sport list\n");
+            return 1;
+        }
+        std::printf("sport statement: %.3f ms without %s, %.3f ms with it (%.2fx)\n", withoutTime, kFirstMarketIndex,
+                    withTime, withTime / withoutTime);
+    }
 
     // Both sides must read the same rows.
     const auto ourList = sports.getEvents(sportId, std::nullopt, std::nullopt).value();

@@ -1,5 +1,6 @@
 #include "app/Navigation/DeepLinkURLToDestinationMapping.h"
 
+#include "app/Utils/Extensions/IdentifierReading.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "widgetshared/AppConstants.h"
 
@@ -25,19 +26,9 @@ std::string_view withoutPlus(std::string_view text) {
     return text;
 }
 
-// An optional sign followed by ASCII digits only, within 64 bits.
-std::optional<std::int64_t> integer(std::string_view text) {
-    text = withoutPlus(text);
-    const std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
-    if (digits.empty()) return std::nullopt;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    return value;
+// An optional sign followed by ASCII digits only, within 64 bits; anything else is logged.
+std::optional<std::int64_t> integer(std::string_view text, std::string_view name) {
+    return IdentifierReading::read(text, "link " + std::string(name));
 }
 
 // A 32-bit float in the C locale; the whole text must be read, no leading white space.
@@ -60,15 +51,15 @@ std::optional<std::string> parameter(const Parameters& parameters, const std::st
 
 std::optional<std::int64_t> integerParameter(const Parameters& parameters, const std::string& name) {
     const auto text = parameter(parameters, name);
-    return text ? integer(*text) : std::nullopt;
+    return text ? integer(*text, name) : std::nullopt;
 }
 
 AppCoordinatorDestination sports(const Segments& segments) {
-    if (segments.size() == 2) {
-        if (const auto n = integer(segments[1])) {
-            if (segments[0] == "sport") return AppDestination::Sports{SportsDestination::SportDetails{*n}};
-            if (segments[0] == "comp") return AppDestination::Sports{SportsDestination::CompDetails{*n}};
-        }
+    if (segments.size() == 2 && segments[0] == "sport") {
+        if (const auto n = integer(segments[1], "sport id")) return AppDestination::Sports{SportsDestination::SportDetails{*n}};
+    }
+    if (segments.size() == 2 && segments[0] == "comp") {
+        if (const auto n = integer(segments[1], "competition id")) return AppDestination::Sports{SportsDestination::CompDetails{*n}};
     }
     if (segments.size() == 1 && segments[0] == "top-foot-euro") return AppDestination::Sports{SportsDestination::TopFoot{}};
     return AppDestination::Sports{};
@@ -115,14 +106,14 @@ std::optional<AppCoordinatorDestination> betSlip(const platform::Url& url) {
         }
     }
     if (betType == nullptr || !betType->value) return std::nullopt;
-    const auto type = integer(*betType->value);
+    const auto type = integer(*betType->value, "bet_type");
     if (!type || *type < 0 || *type > 2) return std::nullopt;
 
     if (*type == 2) {
         std::vector<BoostedOddsBetIdentifier> bets;
         for (const auto& item : *items) {
             if (item.name != "market_id" || !item.value) continue;
-            if (const auto marketId = integer(*item.value)) bets.push_back({*marketId});
+            if (const auto marketId = integer(*item.value, "market_id")) bets.push_back({*marketId});
         }
         if (bets.empty()) return std::nullopt;
         return AppDestination::Demat{DematDestination::MyCart{DematPrefill::BoostedOdds{bets}}};
@@ -133,8 +124,8 @@ std::optional<AppCoordinatorDestination> betSlip(const platform::Url& url) {
         if (item.name != "market_id" || !item.value) continue;
         const auto pieces = splitDroppingEmpty(*item.value, ',');
         if (pieces.size() != 2) continue;
-        const auto marketId = integer(pieces[0]);
-        const auto pos = integer(pieces[1]);
+        const auto marketId = integer(pieces[0], "market_id");
+        const auto pos = integer(pieces[1], "pos");
         if (marketId && pos) bets.push_back({*marketId, *pos});
     }
     if (bets.empty()) return std::nullopt;
@@ -144,12 +135,12 @@ std::optional<AppCoordinatorDestination> betSlip(const platform::Url& url) {
 
 AppCoordinatorDestination event(const Segments& segments, const Parameters& parameters) {
     if (segments.size() == 2 && segments[0] == Paths::live) {
-        if (const auto n = integer(segments[1])) {
+        if (const auto n = integer(segments[1], "event id")) {
             return AppDestination::Demat{DematDestination::MyBets{MyBetsDestination::DetailsLive{*n}}};
         }
     }
     if (segments.size() == 1) {
-        if (const auto n = integer(segments[0])) {
+        if (const auto n = integer(segments[0], "event id")) {
             // "tab" counts from 1; a value below 1 names no tab.
             std::optional<std::int64_t> tabIndex;
             if (const auto tab = integerParameter(parameters, "tab"); tab && *tab >= 1) tabIndex = *tab - 1;

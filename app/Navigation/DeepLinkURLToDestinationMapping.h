@@ -9,7 +9,8 @@
 namespace quorva {
 
 // Turns a link of the app's own scheme ("quorvasport://host/path?query") into the destination
-// it names, or into none. Pure: reads only the URL, logs nothing.
+// it names, or into none. Reads only the URL and changes no state; a number in it that is no
+// whole decimal integer is ignored with a warning.
 class DeepLinkURLToDestinationMapping {
 public:
     // Links come from outside; longer ones, or ones with more pieces than any real link has,

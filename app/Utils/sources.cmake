@@ -13,4 +13,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppGroup.h
   ${CMAKE_CURRENT_LIST_DIR}/AppGroup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Extensions/UrlHelpers.h
-  ${CMAKE_CURRENT_LIST_DIR}/Extensions/UrlHelpers.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Extensions/UrlHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Extensions/IdentifierReading.h
+  ${CMAKE_CURRENT_LIST_DIR}/Extensions/IdentifierReading.cpp)

@@ -67,6 +67,7 @@ QPointF ScrollView::clamped(QPointF offset) const {
 
 void ScrollView::setContentOffset(QPointF offset, bool animated) {
     const int generation = ++m_animationGeneration;
+    m_animationShift = QPointF();
     if (!animated) {
         applyOffset(offset);
         return;
@@ -81,7 +82,7 @@ void ScrollView::setContentOffset(QPointF offset, bool animated) {
         this, Animations::transitionDuration,
         [self, start, offset, generation](double progress) {
             if (self.isNull() || self->m_animationGeneration != generation) return;
-            self->applyOffset(start + (offset - start) * progress);
+            self->applyOffset(start + (offset - start) * progress + self->m_animationShift);
         },
         QEasingCurve::OutCubic,
         [self, generation](bool) {
@@ -97,6 +98,11 @@ void ScrollView::applyOffset(QPointF offset) {
     layoutContent();
     emit contentOffsetChanged(offset);
     if (m_scrollDelegate != nullptr) m_scrollDelegate->scrollViewDidScroll(*this);
+}
+
+void ScrollView::shiftContentOffset(QPointF delta) {
+    m_animationShift += delta;
+    applyOffset(m_contentOffset + delta);
 }
 
 void ScrollView::syncScrollBars() {

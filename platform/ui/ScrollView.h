@@ -72,6 +72,9 @@ protected:
     virtual void layoutContent();
     // A press and release without a drag, at a point in content coordinates.
     virtual void contentTapped(QPointF /*point*/) {}
+    // Moves the offset by `delta` without stopping a scroll animation, which goes on moved as
+    // much: content that grew above the view does not move what is in view.
+    void shiftContentOffset(QPointF delta);
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -98,6 +101,7 @@ private:
     QPointF m_pressOffset;
     ScrollViewDelegate* m_scrollDelegate = nullptr;
     int m_animationGeneration = 0;
+    QPointF m_animationShift;
 };
 
 }  // namespace platform::ui

@@ -24,11 +24,23 @@ double TableViewDelegate::heightForFooter(TableView& tableView, int /*section*/)
     return tableView.sectionFooterHeight();
 }
 
+double TableViewDelegate::estimatedHeightForHeader(TableView& tableView, int /*section*/) {
+    return tableView.estimatedSectionHeaderHeight();
+}
+
+double TableViewDelegate::estimatedHeightForFooter(TableView& tableView, int /*section*/) {
+    return tableView.estimatedSectionFooterHeight();
+}
+
 namespace {
 // Rows just outside the visible area get cells too, so short scrolls show no gap.
 constexpr double kOverscan = 60;
 // Rows whose height is neither given nor estimated.
 constexpr double kFallbackRowHeight = 44;
+// Rows of the view looked for again after a full reload, when the top one is gone.
+constexpr std::size_t kMaxAnchors = 64;
+// Passes of measuring rows coming into view, which moves the rows below them.
+constexpr int kLayoutPasses = 6;
 }  // namespace
 
 TableView::TableView(TableViewStyle style, QWidget* parent) : ScrollView(parent), m_style(style) {
@@ -161,48 +173,105 @@ double TableView::rowHeightFor(IndexPath indexPath, bool& exact) {
     return estimate > 0 ? estimate : kFallbackRowHeight;
 }
 
-void TableView::loadHeaderFooter(Section& section, int index) {
+double TableView::newRowHeight(IndexPath indexPath, const std::string& identifier, bool& exact) {
+    const double height = rowHeightFor(indexPath, exact);
+    if (exact || identifier.empty()) return height;
+    // Measured before: a better guess than the estimate, checked again when the row comes into view.
+    const auto known = m_measuredHeights.find(identifier);
+    return known == m_measuredHeights.end() ? height : known->second;
+}
+
+void TableView::loadHeaderFooterHeights(Section& section, int index, const Section* previous) {
+    // Given by the delegate, else the height the section had, else the estimate.
+    const auto settle = [&](double given, double previousHeight, double estimate, bool& isGiven, double& height) {
+        isGiven = given >= 0;
+        height = isGiven ? given : previous != nullptr ? previousHeight : std::max(0.0, estimate);
+    };
+    if (m_delegate != nullptr) {
+        settle(m_delegate->heightForHeader(*this, index), previous ? previous->headerHeight : 0,
+               m_delegate->estimatedHeightForHeader(*this, index), section.headerGiven, section.headerHeight);
+        settle(m_delegate->heightForFooter(*this, index), previous ? previous->footerHeight : 0,
+               m_delegate->estimatedHeightForFooter(*this, index), section.footerGiven, section.footerHeight);
+    } else {
+        settle(m_sectionHeaderHeight, previous ? previous->headerHeight : 0, m_estimatedSectionHeaderHeight,
+               section.headerGiven, section.headerHeight);
+        settle(m_sectionFooterHeight, previous ? previous->footerHeight : 0, m_estimatedSectionFooterHeight,
+               section.footerGiven, section.footerHeight);
+    }
+}
+
+bool TableView::loadHeaderFooterViews(Section& section, int index, double width) {
+    if (section.viewsLoaded) return false;
+    section.viewsLoaded = true;
     QWidget* header = m_delegate != nullptr ? m_delegate->viewForHeader(*this, index) : nullptr;
     QWidget* footer = m_delegate != nullptr ? m_delegate->viewForFooter(*this, index) : nullptr;
     for (QWidget* view : {header, footer}) {
         if (view == nullptr) continue;
-        view->setParent(contentView());
+        if (view->parentWidget() != contentView()) view->setParent(contentView());
         view->show();
     }
     section.header = header;
     section.footer = footer;
-    const double width = contentWidth();
-    const double headerHeight = m_delegate != nullptr ? m_delegate->heightForHeader(*this, index) : m_sectionHeaderHeight;
-    const double footerHeight = m_delegate != nullptr ? m_delegate->heightForFooter(*this, index) : m_sectionFooterHeight;
-    section.headerHeight = headerHeight >= 0 ? headerHeight : measure(header, width);
-    section.footerHeight = footerHeight >= 0 ? footerHeight : measure(footer, width);
+    bool changed = false;
+    auto settle = [&](bool given, QWidget* view, double& height) {
+        if (given) return;
+        const double measured = measure(view, width);
+        if (std::abs(measured - height) > 0.5) changed = true;
+        height = measured;
+    };
+    settle(section.headerGiven, header, section.headerHeight);
+    settle(section.footerGiven, footer, section.footerHeight);
+    if (changed) m_offsetsDirty = true;
+    return changed;
 }
 
-void TableView::releaseHeaderFooter(QWidget* view) {
+void TableView::releaseHeaderFooterViews(Section& section) {
+    section.viewsLoaded = false;
+    retireView(section.header);
+    retireView(section.footer);
+    section.header = nullptr;
+    section.footer = nullptr;
+}
+
+void TableView::retireView(QWidget* view) {
     if (view == nullptr) return;
-    // A view handed back again by the delegate is still in use.
-    for (const auto& section : m_sections) {
-        if (section.header == view || section.footer == view) return;
-    }
     view->hide();
     if (auto* reusable = qobject_cast<TableViewHeaderFooterView*>(view); reusable && !reusable->reuseIdentifier().empty()) {
-        m_headerPool[reusable->reuseIdentifier()].push_back(reusable);
+        auto& pool = m_headerPool[reusable->reuseIdentifier()];
+        if (std::find(pool.begin(), pool.end(), reusable) == pool.end()) pool.push_back(reusable);
         return;
     }
-    view->deleteLater();
+    m_retired.emplace_back(view);
 }
 
-TableView::Section TableView::loadSection(int index, int rowCount) {
+void TableView::deleteRetiredViews() {
+    for (const auto& view : m_retired) {
+        if (view.isNull()) continue;
+        // A view handed back again by the delegate is still in use.
+        const bool held = std::any_of(m_sections.begin(), m_sections.end(), [&](const Section& section) {
+            return section.viewsLoaded && (section.header == view || section.footer == view);
+        });
+        if (!held) view->deleteLater();
+    }
+    m_retired.clear();
+}
+
+TableView::Section TableView::loadSection(int index, int rowCount, const Section* previous) {
     Section section;
     section.rowCount = std::max(0, rowCount);
-    section.heights.resize(static_cast<std::size_t>(section.rowCount));
-    section.exact.resize(static_cast<std::size_t>(section.rowCount));
+    const auto count = static_cast<std::size_t>(section.rowCount);
+    section.heights.resize(count);
+    section.exact.resize(count);
+    section.ids.resize(count);
     for (int row = 0; row < section.rowCount; ++row) {
+        const IndexPath path{index, row};
+        const auto r = static_cast<std::size_t>(row);
+        section.ids[r] = m_dataSource != nullptr ? m_dataSource->identifierForRow(*this, path) : std::string();
         bool exact = false;
-        section.heights[static_cast<std::size_t>(row)] = rowHeightFor({index, row}, exact);
-        section.exact[static_cast<std::size_t>(row)] = exact;
+        section.heights[r] = newRowHeight(path, section.ids[r], exact);
+        section.exact[r] = exact;
     }
-    loadHeaderFooter(section, index);
+    loadHeaderFooterHeights(section, index, previous);
     return section;
 }
 
@@ -221,46 +290,142 @@ int TableView::numberOfRows(int section) {
     return m_sections[static_cast<std::size_t>(section)].rowCount;
 }
 
+std::vector<TableView::Anchor> TableView::anchorsInView() {
+    std::vector<Anchor> anchors;
+    if (!m_loaded || isAtRestAtTop()) return anchors;
+    recomputeOffsets();
+    const double viewTop = contentOffset().y() + contentInset().top;
+    const double viewBottom = contentOffset().y() + boundsSize().height();
+    const auto path = rowAtTop();
+    if (!path) return anchors;
+    for (auto s = static_cast<std::size_t>(path->section); s < m_sections.size() && anchors.size() < kMaxAnchors; ++s) {
+        const Section& section = m_sections[s];
+        if (section.top >= viewBottom) break;
+        for (auto r = s == static_cast<std::size_t>(path->section) ? static_cast<std::size_t>(path->row) : 0;
+             r < section.ids.size() && section.tops[r] < viewBottom && anchors.size() < kMaxAnchors; ++r) {
+            if (!section.ids[r].empty()) anchors.push_back({section.ids[r], section.tops[r] - viewTop});
+        }
+    }
+    return anchors;
+}
+
+void TableView::restoreAnchor(const std::vector<Anchor>& anchors) {
+    if (anchors.empty()) return;
+    std::unordered_map<std::string, std::size_t> rank;
+    for (std::size_t i = anchors.size(); i-- > 0;) rank[anchors[i].identifier] = i;
+    std::optional<IndexPath> found;
+    std::size_t best = anchors.size();
+    for (std::size_t s = 0; s < m_sections.size() && best > 0; ++s) {
+        const auto& ids = m_sections[s].ids;
+        for (std::size_t r = 0; r < ids.size() && best > 0; ++r) {
+            if (ids[r].empty()) continue;
+            if (auto hit = rank.find(ids[r]); hit != rank.end() && hit->second < best) {
+                best = hit->second;
+                found = IndexPath{static_cast<int>(s), static_cast<int>(r)};
+            }
+        }
+    }
+    if (!found) return;
+    recomputeOffsets();
+    const EdgeInsets inset = contentInset();
+    const double rowTop = m_sections[static_cast<std::size_t>(found->section)].tops[static_cast<std::size_t>(found->row)];
+    const double maximum = std::max(-inset.top, m_contentHeight + inset.bottom - boundsSize().height());
+    const double y = std::clamp(rowTop - anchors[best].fromTop - inset.top, -inset.top, maximum);
+    // A scroll animation under way goes on, moved as much.
+    if (y != contentOffset().y()) shiftContentOffset(QPointF(0, y - contentOffset().y()));
+}
+
 void TableView::reloadData() {
+    const std::vector<Anchor> anchors = anchorsInView();
     m_loaded = true;
+
     for (auto& [path, cell] : std::map<IndexPath, TableViewCell*>(m_visible)) recycle(cell, path);
     m_visible.clear();
-    std::vector<QWidget*> oldViews;
-    for (const auto& section : m_sections) {
-        oldViews.push_back(section.header);
-        oldViews.push_back(section.footer);
+    std::vector<Section> old = std::move(m_sections);
+    std::unordered_map<std::string, std::size_t> oldByIdentifier;
+    for (std::size_t s = 0; s < old.size(); ++s) {
+        if (!old[s].identifier.empty()) oldByIdentifier.emplace(old[s].identifier, s);
     }
     m_sections.clear();
     m_selected.reset();
     if (m_dataSource != nullptr) {
         const int sections = m_dataSource->numberOfSections(*this);
+        m_sections.reserve(static_cast<std::size_t>(std::max(0, sections)));
         for (int s = 0; s < sections; ++s) {
-            m_sections.push_back(Section{});
-            m_sections.back() = loadSection(s, m_dataSource->numberOfRows(*this, s));
+            std::string identifier = m_dataSource->identifierForSection(*this, s);
+            const auto previous = identifier.empty() ? oldByIdentifier.end() : oldByIdentifier.find(identifier);
+            m_sections.push_back(loadSection(s, m_dataSource->numberOfRows(*this, s),
+                                             previous == oldByIdentifier.end() ? nullptr : &old[previous->second]));
+            m_sections.back().identifier = std::move(identifier);
         }
     }
-    for (QWidget* view : oldViews) releaseHeaderFooter(view);
+    // Heights of rows no longer in the table are dropped.
+    if (!m_measuredHeights.empty()) {
+        std::unordered_map<std::string, double> kept;
+        for (const auto& section : m_sections) {
+            for (const auto& id : section.ids) {
+                if (id.empty()) continue;
+                if (auto found = m_measuredHeights.find(id); found != m_measuredHeights.end()) kept.insert(*found);
+            }
+        }
+        m_measuredHeights = std::move(kept);
+    }
+    for (auto& section : old) {
+        if (section.viewsLoaded) releaseHeaderFooterViews(section);
+    }
+    m_offsetsDirty = true;
+    restoreAnchor(anchors);
     layoutContent();
 }
 
 void TableView::recomputeOffsets() {
     const double width = contentWidth();
-    m_tableHeaderHeight = m_tableHeader ? measure(m_tableHeader, width) : 0;
+    const double headerHeight = m_tableHeader ? measure(m_tableHeader, width) : 0;
     m_tableFooterHeight = m_tableFooter ? measure(m_tableFooter, width) : 0;
-    double y = m_tableHeaderHeight;
-    for (auto& section : m_sections) {
-        section.top = y;
-        y += section.headerHeight;
-        section.tops.resize(section.heights.size());
-        for (std::size_t r = 0; r < section.heights.size(); ++r) {
-            section.tops[r] = y;
-            y += section.heights[r];
+    if (headerHeight != m_tableHeaderHeight) m_offsetsDirty = true;
+    m_tableHeaderHeight = headerHeight;
+    if (m_offsetsDirty) {
+        m_offsetsDirty = false;
+        double y = m_tableHeaderHeight;
+        for (auto& section : m_sections) {
+            section.top = y;
+            y += section.headerHeight;
+            section.tops.resize(section.heights.size());
+            for (std::size_t r = 0; r < section.heights.size(); ++r) {
+                section.tops[r] = y;
+                y += section.heights[r];
+            }
+            section.footerTop = y;
+            y += section.footerHeight;
+            section.bottom = y;
         }
-        section.footerTop = y;
-        y += section.footerHeight;
-        section.bottom = y;
     }
-    m_contentHeight = y + m_tableFooterHeight;
+    m_contentHeight = (m_sections.empty() ? m_tableHeaderHeight : m_sections.back().bottom) + m_tableFooterHeight;
+}
+
+bool TableView::isAtRestAtTop() const { return contentOffset().y() <= -contentInset().top + 0.5; }
+
+std::optional<IndexPath> TableView::rowAtTop() const {
+    const double viewTop = contentOffset().y() + contentInset().top;
+    auto section = std::partition_point(m_sections.begin(), m_sections.end(),
+                                        [&](const Section& s) { return s.bottom <= viewTop; });
+    for (; section != m_sections.end(); ++section) {
+        auto after = std::upper_bound(section->tops.begin(), section->tops.end(), viewTop);
+        auto r = static_cast<std::size_t>(after - section->tops.begin());
+        if (r > 0 && section->tops[r - 1] + section->heights[r - 1] > viewTop) --r;
+        if (r < section->tops.size()) {
+            return IndexPath{static_cast<int>(section - m_sections.begin()), static_cast<int>(r)};
+        }
+    }
+    return std::nullopt;
+}
+
+void TableView::keepAnchor(const std::optional<IndexPath>& anchor, double& anchorTop) {
+    if (!anchor) return;
+    const double top = m_sections[static_cast<std::size_t>(anchor->section)].tops[static_cast<std::size_t>(anchor->row)];
+    if (std::abs(top - anchorTop) < 0.01) return;
+    shiftContentOffset(QPointF(0, top - anchorTop));
+    anchorTop = top;
 }
 
 TableViewCell* TableView::makeCell(IndexPath indexPath) {
@@ -297,26 +462,37 @@ void TableView::layoutContent() {
 
 void TableView::layoutRows() {
     const double width = contentWidth();
-    const double top = contentOffset().y() - kOverscan;
-    const double bottom = contentOffset().y() + boundsSize().height() + kOverscan;
     std::map<IndexPath, TableViewCell*> wanted;
-
-    // Rows coming into view are measured, which moves the rows below them; a few
-    // passes settle it.
     // A hidden table has no size worth building cells for; it does so when shown.
-    const int passes = isVisible() ? 4 : 0;
+    const int passes = isVisible() ? kLayoutPasses : 0;
     if (passes == 0) {
         wanted = std::move(m_visible);
         m_visible.clear();
     }
+    recomputeOffsets();
+    // The row at the top stays where it is while the rows and headers above it get measured
+    // (the list resting at its top stays there).
+    std::optional<IndexPath> anchor = passes > 0 && !isAtRestAtTop() ? rowAtTop() : std::nullopt;
+    double anchorTop = anchor ? m_sections[static_cast<std::size_t>(anchor->section)].tops[static_cast<std::size_t>(anchor->row)] : 0;
+    std::vector<char> inView;
     for (int pass = 0; pass < passes; ++pass) {
-        recomputeOffsets();
+        if (pass > 0) {
+            recomputeOffsets();
+            keepAnchor(anchor, anchorTop);
+        }
+        const double top = contentOffset().y() - kOverscan;
+        const double bottom = contentOffset().y() + boundsSize().height() + kOverscan;
+        inView.assign(m_sections.size(), 0);
         bool changed = false;
-        for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        auto first = std::partition_point(m_sections.begin(), m_sections.end(),
+                                          [&](const Section& section) { return section.bottom < top; });
+        for (auto s = static_cast<std::size_t>(first - m_sections.begin()); s < m_sections.size(); ++s) {
             Section& section = m_sections[s];
-            if (section.bottom < top || section.top > bottom) continue;
-            auto first = std::upper_bound(section.tops.begin(), section.tops.end(), top);
-            std::size_t r = first == section.tops.begin() ? 0 : static_cast<std::size_t>(first - section.tops.begin()) - 1;
+            if (section.top > bottom) break;
+            inView[s] = 1;
+            if (loadHeaderFooterViews(section, static_cast<int>(s), width)) changed = true;
+            auto after = std::upper_bound(section.tops.begin(), section.tops.end(), top);
+            std::size_t r = after == section.tops.begin() ? 0 : static_cast<std::size_t>(after - section.tops.begin()) - 1;
             for (; r < section.tops.size() && section.tops[r] <= bottom; ++r) {
                 if (section.tops[r] + section.heights[r] < top) continue;
                 const IndexPath path{static_cast<int>(s), static_cast<int>(r)};
@@ -333,8 +509,10 @@ void TableView::layoutRows() {
                 if (!section.exact[r]) {
                     const double measured = measure(cell, width);
                     section.exact[r] = 1;
+                    if (!section.ids[r].empty()) m_measuredHeights[section.ids[r]] = measured;
                     if (std::abs(measured - section.heights[r]) > 0.5) {
                         section.heights[r] = measured;
+                        m_offsetsDirty = true;
                         changed = true;
                     }
                 }
@@ -344,8 +522,15 @@ void TableView::layoutRows() {
     }
     for (auto& [path, cell] : m_visible) recycle(cell, path);
     m_visible = std::move(wanted);
+    if (passes > 0) {
+        for (std::size_t s = 0; s < m_sections.size(); ++s) {
+            if (m_sections[s].viewsLoaded && (s >= inView.size() || !inView[s])) releaseHeaderFooterViews(m_sections[s]);
+        }
+        deleteRetiredViews();
+    }
 
     recomputeOffsets();
+    keepAnchor(anchor, anchorTop);
     for (auto& [path, cell] : m_visible) {
         const Section& section = m_sections[static_cast<std::size_t>(path.section)];
         const auto r = static_cast<std::size_t>(path.row);
@@ -355,6 +540,7 @@ void TableView::layoutRows() {
     // Headers of a plain table stay at the top of the visible area while their section scrolls under it.
     const double pinnedTop = contentOffset().y() + contentInset().top;
     for (const auto& section : m_sections) {
+        if (!section.viewsLoaded) continue;
         if (section.header) {
             double y = section.top;
             if (m_style == TableViewStyle::plain) {
@@ -698,6 +884,7 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
         return;
     }
 
+    const std::vector<Anchor> anchors = anchorsInView();
     std::vector<Section> old = std::move(m_sections);
     std::map<IndexPath, TableViewCell*> oldVisible = std::move(m_visible);
     m_visible.clear();
@@ -712,34 +899,44 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
         const auto& origins = rowOrigins[static_cast<std::size_t>(n)];
         Section section;
         section.rowCount = newCounts[static_cast<std::size_t>(n)];
+        section.identifier = m_dataSource->identifierForSection(*this, n);
         section.heights.resize(origins.size());
         section.exact.resize(origins.size());
+        section.ids.resize(origins.size());
         for (std::size_t r = 0; r < origins.size(); ++r) {
             const IndexPath path{n, static_cast<int>(r)};
             if (origins[r]) {
-                const Section& from = old[static_cast<std::size_t>(origins[r]->section)];
-                section.heights[r] = from.heights[static_cast<std::size_t>(origins[r]->row)];
-                section.exact[r] = from.exact[static_cast<std::size_t>(origins[r]->row)];
+                Section& from = old[static_cast<std::size_t>(origins[r]->section)];
+                const auto row = static_cast<std::size_t>(origins[r]->row);
+                section.heights[r] = from.heights[row];
+                section.exact[r] = from.exact[row];
+                section.ids[r] = std::move(from.ids[row]);
                 survivors[*origins[r]] = path;
                 kept.insert(path);
                 if (oldSelected == origins[r]) m_selected = path;
             } else {
+                section.ids[r] = m_dataSource->identifierForRow(*this, path);
                 bool exact = false;
-                section.heights[r] = rowHeightFor(path, exact);
+                section.heights[r] = newRowHeight(path, section.ids[r], exact);
                 section.exact[r] = exact;
             }
         }
         const bool keepsHeader = origin && !updates.reloadedSections.count(*origin);
         if (keepsHeader) {
             Section& from = old[static_cast<std::size_t>(*origin)];
+            section.viewsLoaded = from.viewsLoaded;
             section.header = from.header;
             section.footer = from.footer;
             section.headerHeight = from.headerHeight;
             section.footerHeight = from.footerHeight;
+            section.headerGiven = from.headerGiven;
+            section.footerGiven = from.footerGiven;
+            from.viewsLoaded = false;
             from.header = nullptr;
             from.footer = nullptr;
         } else {
-            loadHeaderFooter(section, n);
+            // Built again when in view; a reloaded section's heights are the best guess meanwhile.
+            loadHeaderFooterHeights(section, n, origin ? &old[static_cast<std::size_t>(*origin)] : nullptr);
         }
         m_sections.push_back(std::move(section));
     }
@@ -752,9 +949,10 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
         }
     }
     for (auto& section : old) {
-        releaseHeaderFooter(section.header);
-        releaseHeaderFooter(section.footer);
+        if (section.viewsLoaded) releaseHeaderFooterViews(section);
     }
+    m_offsetsDirty = true;
+    restoreAnchor(anchors);
     layoutContent();
     if (!Animations::areEnabled()) return;
     // New and reloaded rows fade in; the others keep their cells and simply move.

@@ -22,9 +22,13 @@ enum class TableViewStyle { plain, grouped };
 enum class TableViewScrollPosition { none, top, middle, bottom };
 enum class TableViewRowAnimation { none, fade, automatic };
 
-// A virtualised list of rows in sections: only rows in view have cells; the others
-// are known by their heights (measured once seen, estimated before). Plain tables
-// keep the current section's header pinned at the top.
+// A virtualised list of rows in sections: only rows and section headers and footers in
+// view have widgets; the others are known by their heights (measured once seen, estimated
+// before). Plain tables keep the current section's header pinned at the top.
+//
+// The row at the top of the view stays where it is when rows above it get measured, and,
+// when the data source gives identities, across a full reload or a batch update too; rows
+// found again keep their measured heights.
 //
 // Batch updates follow the toolkit's rules: deletions and reloads name positions
 // before the batch, insertions and move destinations positions after it, and the
@@ -68,6 +72,10 @@ public:
     void setSectionHeaderHeight(double height) { m_sectionHeaderHeight = height; }
     double sectionFooterHeight() const { return m_sectionFooterHeight; }
     void setSectionFooterHeight(double height) { m_sectionFooterHeight = height; }
+    double estimatedSectionHeaderHeight() const { return m_estimatedSectionHeaderHeight; }
+    void setEstimatedSectionHeaderHeight(double height) { m_estimatedSectionHeaderHeight = height; }
+    double estimatedSectionFooterHeight() const { return m_estimatedSectionFooterHeight; }
+    void setEstimatedSectionFooterHeight(double height) { m_estimatedSectionFooterHeight = height; }
 
     // Views above the first and below the last section; the table owns them.
     void setTableHeaderView(QWidget* view);
@@ -98,6 +106,7 @@ public:
     // Content coordinates.
     QRectF rectForRow(IndexPath indexPath);
     QRectF rectForHeader(int section);
+    // The header or footer of a section in view, else null.
     QWidget* headerView(int section) const;
     QWidget* footerView(int section) const;
 
@@ -119,12 +128,18 @@ protected:
 private:
     struct Section {
         int rowCount = 0;
+        std::string identifier;
+        // Asked of the delegate while the section is in view only.
+        bool viewsLoaded = false;
         QPointer<QWidget> header;
         QPointer<QWidget> footer;
         double headerHeight = 0;
         double footerHeight = 0;
+        bool headerGiven = false;  // by the delegate, else measured when in view
+        bool footerGiven = false;
         std::vector<double> heights;
         std::vector<char> exact;  // measured or given by the delegate
+        std::vector<std::string> ids;
         std::vector<double> tops;
         double top = 0;
         double footerTop = 0;
@@ -140,17 +155,32 @@ private:
         std::set<IndexPath> reloadedRows;
         std::map<IndexPath, IndexPath> movedRows;
     };
+    // A row in view by identity, and how far below the top of the view it starts.
+    struct Anchor {
+        std::string identifier;
+        double fromTop = 0;
+    };
     // Where a row after an update comes from: its old position when it survives unchanged.
     using Origin = std::optional<IndexPath>;
 
     void ensureLoaded();
-    Section loadSection(int section, int rowCount);
-    void loadHeaderFooter(Section& section, int index);
-    void releaseHeaderFooter(QWidget* view);
+    Section loadSection(int section, int rowCount, const Section* previous);
+    void loadHeaderFooterHeights(Section& section, int index, const Section* previous);
+    bool loadHeaderFooterViews(Section& section, int index, double width);
+    void releaseHeaderFooterViews(Section& section);
+    void retireView(QWidget* view);
+    void deleteRetiredViews();
     double rowHeightFor(IndexPath indexPath, bool& exact);
+    double newRowHeight(IndexPath indexPath, const std::string& identifier, bool& exact);
     double measure(QWidget* view, double width) const;
     double contentWidth() const;
     void recomputeOffsets();
+    bool isAtRestAtTop() const;
+    // The rows in view, top first; after a reload the first one found again stays where it was.
+    std::vector<Anchor> anchorsInView();
+    void restoreAnchor(const std::vector<Anchor>& anchors);
+    std::optional<IndexPath> rowAtTop() const;
+    void keepAnchor(const std::optional<IndexPath>& anchor, double& anchorTop);
     void layoutRows();
     TableViewCell* makeCell(IndexPath indexPath);
     void recycle(TableViewCell* cell, IndexPath indexPath);
@@ -172,6 +202,8 @@ private:
     double m_estimatedRowHeight = 44;
     double m_sectionHeaderHeight = automaticDimension;
     double m_sectionFooterHeight = automaticDimension;
+    double m_estimatedSectionHeaderHeight = 0;
+    double m_estimatedSectionFooterHeight = 0;
     QPointer<QWidget> m_tableHeader;
     QPointer<QWidget> m_tableFooter;
     double m_tableHeaderHeight = 0;
@@ -179,6 +211,11 @@ private:
     double m_contentHeight = 0;
 
     std::vector<Section> m_sections;
+    bool m_offsetsDirty = true;
+    // Measured heights of rows by identity, the estimates of rows shown again.
+    std::unordered_map<std::string, double> m_measuredHeights;
+    // Views of no reuse pool, deleted once no section in view holds them.
+    std::vector<QPointer<QWidget>> m_retired;
     std::map<IndexPath, TableViewCell*> m_visible;
     bool m_loaded = false;
     bool m_inLayout = false;

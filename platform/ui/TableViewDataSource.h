@@ -2,6 +2,8 @@
 
 #include "platform/ui/IndexPath.h"
 
+#include <string>
+
 namespace platform::ui {
 
 class TableView;
@@ -16,6 +18,10 @@ public:
     // Usually `tableView.dequeueReusableCell(identifier, indexPath)` filled for the row;
     // the table owns the cell.
     virtual TableViewCell* cellForRow(TableView& tableView, IndexPath indexPath) = 0;
+    // What the row or section shows, as an identity that outlives its position (empty: none).
+    // With them a full reload keeps the measured heights and the row at the top of the view.
+    virtual std::string identifierForRow(TableView& /*tableView*/, IndexPath /*indexPath*/) { return {}; }
+    virtual std::string identifierForSection(TableView& /*tableView*/, int /*section*/) { return {}; }
 };
 
 }  // namespace platform::ui

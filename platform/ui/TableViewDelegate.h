@@ -23,6 +23,9 @@ public:
     virtual QWidget* viewForFooter(TableView& /*tableView*/, int /*section*/) { return nullptr; }
     virtual double heightForHeader(TableView& tableView, int section);
     virtual double heightForFooter(TableView& tableView, int section);
+    // Used for headers and footers with automatic heights until their section comes into view.
+    virtual double estimatedHeightForHeader(TableView& tableView, int section);
+    virtual double estimatedHeightForFooter(TableView& tableView, int section);
     virtual void willDisplay(TableView& /*tableView*/, TableViewCell& /*cell*/, IndexPath /*indexPath*/) {}
     virtual void didEndDisplaying(TableView& /*tableView*/, TableViewCell& /*cell*/, IndexPath /*indexPath*/) {}
     virtual void didSelectRow(TableView& /*tableView*/, IndexPath /*indexPath*/) {}

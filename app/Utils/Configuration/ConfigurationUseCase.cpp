@@ -1,7 +1,7 @@
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 
+#include "app/Utils/Extensions/IdentifierReading.h"
 #include "app/Utils/Logging/DLog.h"
-#include "platform/core/NumberReading.h"
 #include "platform/net/TrustedUrlRule.h"
 
 #include <algorithm>
@@ -158,7 +158,7 @@ std::set<std::int64_t> ConfigurationUseCase::topFootCompIds() const {
         const auto comma = text.find(',', start);
         const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!piece.empty()) {
-            if (auto value = platform::NumberReading::integer<std::int64_t>(piece)) identifiers.insert(*value);
+            if (auto value = IdentifierReading::read(piece, "topFootCompIds entry")) identifiers.insert(*value);
         }
         if (comma == std::string::npos) break;
         start = comma + 1;

@@ -7,12 +7,39 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace quorva {
 
+// A row's or section's diffing identity as a table keeps it across reloads (measured heights,
+// the row at the top of the view).
+template <class T>
+std::string identityText(const T& value) {
+    const auto& identifier = differenceIdentifier(value);
+    if constexpr (std::is_integral_v<std::decay_t<decltype(identifier)>>) {
+        return std::to_string(identifier);
+    } else {
+        return std::string(identifier);
+    }
+}
+
+// For a table's data source over `data`.
+template <class Model, class Row>
+std::string rowIdentity(const std::vector<DiffableSection<Model, Row>>& data, platform::ui::IndexPath indexPath) {
+    return identityText(data[static_cast<std::size_t>(indexPath.section)].elements[static_cast<std::size_t>(indexPath.row)]);
+}
+
+template <class Model, class Row>
+std::string sectionIdentity(const std::vector<DiffableSection<Model, Row>>& data, int section) {
+    return identityText(data[static_cast<std::size_t>(section)].model);
+}
+
 // Moves a table from its current rows to `target`: a plain full reload when it showed nothing,
 // otherwise one batch of fade animations for the deleted, inserted, moved and reloaded rows.
+// A data source that answers `identifierForRow` and `identifierForSection` with `rowIdentity`
+// and `sectionIdentity` keeps its measured heights and its top row across full reloads.
 // `data` is where the data source reads the rows; it takes the target just before the batch.
 template <class Model, class Row>
 void reloadTable(platform::ui::TableView* tableView, std::vector<DiffableSection<Model, Row>>& data,

@@ -2,8 +2,11 @@
 
 #include "tests/Support/DestinationPrinting.h"
 
+#include "platform/logging/Logger.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace quorva {
@@ -196,6 +199,39 @@ TEST(DeepLinkURLToDestinationMapping, HelpPromosKowletFavoritesWebviewSettings) 
         {"quorvasport://settings", std::nullopt},
         {"quorvasport://settings/other", std::nullopt},
     });
+}
+
+TEST(DeepLinkURLToDestinationMapping, NumbersThatAreNoIntegers_AreIgnoredWithALogLine) {
+    struct Case {
+        std::string link;
+        Destination expected;
+        std::string line;  // empty: nothing logged
+    };
+    const Case cases[] = {
+        {"quorvasport://sports/sport/12", Sports{SportsDestination::SportDetails{12}}, ""},
+        {"quorvasport://sports/sport/12a", Sports{}, "Ignoring link sport id \"12a\""},
+        {"quorvasport://sports/comp/%2012", Sports{}, "Ignoring link competition id \" 12\""},
+        {"quorvasport://sports/team/x", Sports{}, ""},
+        {"quorvasport://event/99999999999999999999", Home{}, "Ignoring link event id \"99999999999999999999\""},
+        {"quorvasport://event/7?marketId=7.5", match(7, std::nullopt, std::nullopt), "Ignoring link marketId \"7.5\""},
+        {"quorvasport://betslip?bet_type=0&market_id=10,2&market_id=11,x", cart(DematPrefill::Single{{{10, 2}}}),
+         "Ignoring link pos \"x\""},
+    };
+    std::ostringstream console;
+    platform::Logger::shared().removeAllSinks();
+    platform::Logger::shared().addSink(platform::LogSink::stream(console), platform::LogLevel::warning);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        console.str("");
+        EXPECT_EQ(DeepLinkURLToDestinationMapping::destination(platform::Url::fromString(c.link)), c.expected);
+        platform::Logger::shared().flush();
+        if (c.line.empty()) {
+            EXPECT_EQ(console.str(), "");
+        } else {
+            EXPECT_NE(console.str().find(c.line), std::string::npos) << console.str();
+        }
+    }
+    platform::Logger::shared().removeAllSinks();
 }
 
 TEST(DeepLinkURLToDestinationMapping, OversizedLinks_NameNoScreen) {

@@ -14,9 +14,12 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +86,15 @@ public:
     }
     Rows(const Rows&) = delete;
     Rows& operator=(const Rows&) = delete;
+    std::string identifierForRow(TableView& /*tableView*/, IndexPath indexPath) override {
+        return sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)].id;
+    }
+    std::string identifierForSection(TableView& /*tableView*/, int section) override {
+        return sections[static_cast<std::size_t>(section)].title;
+    }
     QWidget* viewForHeader(TableView& tableView, int section) override {
         if (!withHeaders) return nullptr;
+        ++headerRequests;
         auto* header = static_cast<SectionHeader*>(tableView.dequeueReusableHeaderFooterView("header"));
         header->label->setText(QString::fromStdString(sections[static_cast<std::size_t>(section)].title));
         return header;
@@ -99,10 +109,18 @@ public:
     };
     std::vector<Section> sections;
     bool withHeaders = false;
+    int headerRequests = 0;
     int scrolls = 0;
     int scrollAnimationsEnded = 0;
     std::vector<IndexPath> selected;
 };
+
+// `count` rows "<prefix>0", "<prefix>1"... of one height.
+std::vector<Row> numbered(const std::string& prefix, int count, int height) {
+    std::vector<Row> rows;
+    for (int i = 0; i < count; ++i) rows.push_back({prefix + std::to_string(i), 0, height});
+    return rows;
+}
 
 std::vector<Row> rowsOf(const std::string& ids) {
     std::vector<Row> rows;
@@ -137,6 +155,22 @@ protected:
         for (const auto& row : list) texts.push_back(textOf(row));
         return texts;
     }
+    // Turns the mouse wheel over the rows: positive notches scroll up, negative down.
+    void wheel(int notches) {
+        const QPointF at(100, 100);
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent event(at, table.viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(table.viewport(), &event);
+        }
+    }
+    // The first row in view, and how far below the top of the view it starts.
+    std::pair<std::string, double> topRow() {
+        const IndexPath path = table.indexPathsForVisibleRows().front();
+        return {rows.sections[static_cast<std::size_t>(path.section)].rows[static_cast<std::size_t>(path.row)].id,
+                table.rectForRow(path).top() - table.contentOffset().y()};
+    }
+    void expectTopRowKeptAcross(const std::function<void(const std::vector<Row>&)>& update);
     // Diffs the first section to `target` and applies it as one batch.
     void applyDiff(const std::vector<Row>& target) {
         const auto diff = ListDiff::diff(
@@ -174,6 +208,97 @@ TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
     EXPECT_EQ(table.rectForRow({0, 0}).height(), 40);
     EXPECT_EQ(table.rectForRow({0, 1}).height(), 90);
     EXPECT_EQ(table.rectForRow({0, 2}).top(), 130);
+}
+
+// Scrolls down a list of measured rows, gives it ten new rows above and taller rows in view by
+// `update`, and checks that the row at the top stayed in place and the rows above kept their
+// measured heights, then scrolls back up by the wheel.
+void TableViewTest::expectTopRowKeptAcross(const std::function<void(const std::vector<Row>&)>& update) {
+    table.setEstimatedRowHeight(44);
+    rows.sections = {{"s", numbered("r", 200, 90)}};
+    show();
+    wheel(-40);
+    const auto [topId, fromTop] = topRow();
+    ASSERT_GT(table.contentOffset().y(), 1000);
+
+    // Ten new rows above, a row above the view grew, the rows in view grew.
+    auto updated = numbered("n", 10, 60);
+    auto old = rows.sections[0].rows;
+    old[3].height = 150;
+    const auto topIndex = static_cast<std::size_t>(std::stoi(topId.substr(1)));
+    for (std::size_t i = topIndex; i < old.size(); ++i) old[i].height = 120;
+    updated.insert(updated.end(), old.begin(), old.end());
+    update(updated);
+
+    EXPECT_EQ(topRow(), std::make_pair(topId, fromTop));
+    EXPECT_EQ(table.rectForRow({0, 10 + 5}).height(), 90) << "measured before the reload, off screen since";
+    EXPECT_EQ(table.rectForRow({0, static_cast<int>(10 + topIndex)}).height(), 120);
+
+    // Back to the top by the wheel: at each notch the row at the top moves down by the notch
+    // and no more, though the rows above it get measured on the way.
+    for (int notch = 0; notch < 300 && table.contentOffset().y() > 0; ++notch) {
+        const auto [id, y] = topRow();
+        const IndexPath path = table.indexPathsForVisibleRows().front();
+        const double before = table.contentOffset().y();
+        wheel(1);
+        SCOPED_TRACE(id);
+        EXPECT_EQ(table.rectForRow(path).top() - table.contentOffset().y(), y + std::min(60.0, before));
+    }
+    EXPECT_EQ(table.contentOffset().y(), 0);
+    EXPECT_EQ(topRow(), std::make_pair(std::string("n0"), 0.0));
+    EXPECT_EQ(table.rectForRow({0, 0}).height(), 60);
+    EXPECT_EQ(table.rectForRow({0, 10 + 3}).height(), 150);
+}
+
+TEST_F(TableViewTest, FullReload_KeepsTopRowInPlace_AndMeasuredHeights) {
+    expectTopRowKeptAcross([&](const std::vector<Row>& updated) {
+        rows.sections[0].rows = updated;
+        table.reloadData();
+    });
+}
+
+TEST_F(TableViewTest, BatchUpdate_KeepsTopRowInPlace_AndMeasuredHeights) {
+    expectTopRowKeptAcross([&](const std::vector<Row>& updated) { applyDiff(updated); });
+}
+
+TEST_F(TableViewTest, SectionHeaders_ExistOnlyForSectionsInView) {
+    rows.withHeaders = true;
+    for (int s = 0; s < 300; ++s) {
+        rows.sections.push_back({"Compétition " + std::to_string(s), numbered("c" + std::to_string(s) + "r", 3, 40)});
+    }
+    // The sections whose header exists: each must reach into the view or just around it.
+    auto sectionsWithHeaders = [&] {
+        std::vector<int> sections;
+        const double top = table.contentOffset().y() - 100;
+        const double bottom = table.contentOffset().y() + table.boundsSize().height() + 100;
+        for (int s = 0; s < table.numberOfSections(); ++s) {
+            auto* header = static_cast<SectionHeader*>(table.headerView(s));
+            if (header == nullptr) continue;
+            sections.push_back(s);
+            EXPECT_TRUE(header->isVisible());
+            EXPECT_EQ(header->label->text().toStdString(), rows.sections[static_cast<std::size_t>(s)].title);
+            const QRectF last = table.rectForRow({s, 2});
+            EXPECT_TRUE(table.rectForHeader(s).top() < bottom && last.bottom() > top) << "section " << s;
+        }
+        return sections;
+    };
+    show();
+    const auto first = sectionsWithHeaders();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), 0);
+    EXPECT_LE(first.size(), 6u);
+    EXPECT_LT(rows.headerRequests, 10) << "headers asked for the sections in view, not for all 300";
+
+    wheel(-100);
+    const auto [topId, fromTop] = topRow();
+    const int topSection = std::stoi(topId.substr(1, topId.find('r') - 1));
+    const auto later = sectionsWithHeaders();
+    EXPECT_NE(std::find(later.begin(), later.end(), topSection), later.end());
+    EXPECT_LE(later.size(), 6u);
+    // The current section's header is pinned at the top of the view.
+    EXPECT_EQ(table.headerView(topSection)->geometry().top(), static_cast<int>(table.contentOffset().y()));
+    // Scrolled-away headers went back to the pool: a handful of widgets serve 300 sections.
+    EXPECT_LT(table.findChildren<SectionHeader*>().size(), 10);
 }
 
 TEST_F(TableViewTest, ContentInset_ShiftsRestingOffsetAndScrollTargets) {

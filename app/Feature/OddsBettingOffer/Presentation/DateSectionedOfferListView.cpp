@@ -162,6 +162,14 @@ platform::ui::TableViewCell* DateSectionedOfferListView::cellForRow(platform::ui
     return OfferCellsHelper::cell(row, tableView, indexPath, OfferCellDelegates::of(this));
 }
 
+std::string DateSectionedOfferListView::identifierForRow(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+    return rowIdentity(m_data, indexPath);
+}
+
+std::string DateSectionedOfferListView::identifierForSection(platform::ui::TableView&, int section) {
+    return sectionIdentity(m_data, section);
+}
+
 double DateSectionedOfferListView::estimatedHeightForRow(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
     return OfferCellsHelper::estimatedHeight(
         m_data[static_cast<std::size_t>(indexPath.section)].elements[static_cast<std::size_t>(indexPath.row)]);

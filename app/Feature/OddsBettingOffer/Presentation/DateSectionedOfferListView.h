@@ -74,6 +74,8 @@ private:
     int numberOfSections(platform::ui::TableView& tableView) override;
     int numberOfRows(platform::ui::TableView& tableView, int section) override;
     platform::ui::TableViewCell* cellForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    std::string identifierForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    std::string identifierForSection(platform::ui::TableView& tableView, int section) override;
     double estimatedHeightForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
     QWidget* viewForHeader(platform::ui::TableView& tableView, int section) override;
     void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;

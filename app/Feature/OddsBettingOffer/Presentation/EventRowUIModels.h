@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/Promos/Presentation/PromoPageUIModel.h"
+
 #include "platform/core/Clock.h"
 
 #include <cstdint>
@@ -60,19 +62,6 @@ struct SeparatorUIModel {
 
     bool operator==(const SeparatorUIModel&) const = default;
     std::string differenceIdentifier() const { return "SeparatorUIModel_" + std::to_string(identifier); }
-};
-
-// A promotion banner placed among the events.
-struct PromoPageUIModel {
-    std::int64_t id = 0;
-    std::string title;
-    std::string imageUrl;
-    std::string actionUrl;
-    std::string actionType;
-    double initialShimmerOffset = 0;
-
-    bool operator==(const PromoPageUIModel&) const = default;
-    std::string differenceIdentifier() const { return "PromoPageUIModel_" + std::to_string(id); }
 };
 
 }  // namespace quorva

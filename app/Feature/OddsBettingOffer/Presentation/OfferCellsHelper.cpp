@@ -4,6 +4,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/OpenBetsSectionHeaderView.h"
 #include "app/Utils/Resources/R.h"
@@ -29,6 +30,7 @@ void OfferCellsHelper::registerCells(platform::ui::TableView& tableView, bool is
     registerCode<TwoColumnsTableViewCell>(tableView, R::nib::twoColumnsTableViewCell());
     registerCode<OneColumnTableViewCell>(tableView, R::nib::oneColumnTableViewCell());
     registerCode<ShowMoreOrLessTableViewCell>(tableView, R::nib::showMoreOrLessTableViewCell());
+    registerCode<PromoPageTableViewCell>(tableView, R::nib::promoPageTableViewCell());
     if (!isMatchDetails) {
         registerCode<EventDetailsTableViewCell>(tableView, R::nib::eventDetailsTableViewCell());
         SeparatorTableViewCell::registerInterface();
@@ -137,7 +139,15 @@ platform::ui::TableViewCell* OfferCellsHelper::cell(const OfferListRow& row, pla
     if (const auto* model = row.as<ShowMoreOrLessUIModel>()) {
         return showMoreOrLessCell(tableView, indexPath, *model, delegates.showMoreOrLess);
     }
-    // Promotion banners have no cell of their own yet; match-screen headers are the match's.
+    if (const auto* model = row.as<PromoPageUIModel>()) {
+        auto* cell = dynamic_cast<PromoPageTableViewCell*>(
+            tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::promoPageTableViewCell()), indexPath));
+        if (!cell) return new platform::ui::TableViewCell;
+        cell->configure(*model);
+        cell->delegate = delegates.promoPage;
+        return cell;
+    }
+    // Market section headers are the match screen's own choice.
     return new platform::ui::TableViewCell;
 }
 

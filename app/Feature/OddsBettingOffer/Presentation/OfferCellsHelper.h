@@ -3,6 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListRow.h"
 #include "app/Feature/OddsBettingOffer/Presentation/TemplatesTableViewCellDelegate.h"
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCellDelegate.h"
 #include "app/Utils/Lists/DateSectionHeaderUIModel.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
 #include "app/Utils/Resources/ResourceRecords.h"
@@ -21,12 +22,14 @@ struct OfferCellDelegates {
     TemplatesTableViewCellDelegate* outcomes = nullptr;
     EventDetailsTableViewCellDelegate* eventDetails = nullptr;
     ShowMoreOrLessTableViewCellDelegate* showMoreOrLess = nullptr;
+    PromoPageTableViewCellDelegate* promoPage = nullptr;
 
     template <class Screen>
     static OfferCellDelegates of(Screen* screen) {
         return {dynamic_cast<TemplatesTableViewCellDelegate*>(screen),
                 dynamic_cast<EventDetailsTableViewCellDelegate*>(screen),
-                dynamic_cast<ShowMoreOrLessTableViewCellDelegate*>(screen)};
+                dynamic_cast<ShowMoreOrLessTableViewCellDelegate*>(screen),
+                dynamic_cast<PromoPageTableViewCellDelegate*>(screen)};
     }
 };
 

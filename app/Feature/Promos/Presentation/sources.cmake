@@ -1,3 +1,10 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.h
-  ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellDelegate.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCell.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellGallery.cpp)

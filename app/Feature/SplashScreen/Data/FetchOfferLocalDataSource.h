@@ -23,7 +23,9 @@ public:
         return {"CREATE INDEX IF NOT EXISTS market_idx ON buttons (market_id ASC)",
                 "CREATE INDEX IF NOT EXISTS mdj_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
                 "CREATE INDEX IF NOT EXISTS offer_1n2_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
-                "CREATE INDEX IF NOT EXISTS event_idx ON market (event_id ASC)"};
+                "CREATE INDEX IF NOT EXISTS event_idx ON market (event_id ASC)",
+                // The first market of each event in the list statements, read from the index alone.
+                "CREATE INDEX IF NOT EXISTS market_event_pos_idx ON market (event_id ASC, pos ASC, sort_order ASC)"};
     }
 
     // The tables and columns the offer screens, the cart and the widgets read.

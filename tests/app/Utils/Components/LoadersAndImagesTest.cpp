@@ -5,6 +5,7 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/Appearance.h"
 
+#include "tests/Support/ImageBytes.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
@@ -78,13 +79,7 @@ TEST_F(LoadersTest, AnimatedLoader_PlaysTheLoaderOfTheAppearance_AndStaysStopped
 class RemoteImageTest : public LoadersTest {
 protected:
     RemoteImageTest() {
-        QImage picture(400, 200, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        transport->respond(200, bytes.toStdString());
+        transport->respond(200, test::pngBytes(QSize(400, 200), Qt::darkGreen));
         transport->holdAnswers();
     }
     test::TemporaryDirectory directory;

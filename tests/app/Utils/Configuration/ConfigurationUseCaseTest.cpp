@@ -4,12 +4,14 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/ConfigurationTestStack.h"
 #include "tests/Support/InMemoryConfiguration.h"
+#include "platform/logging/Logger.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 
 namespace quorva {
 namespace {
@@ -123,6 +125,18 @@ TEST_F(ConfigurationUseCaseTest, OwnRules_ListsIdsAndVersionRules) {
     EXPECT_EQ(m_stack.configuration->splashCheckVersion().at(0).action, CheckVersionAction::force);
     m_stack.setValue("sqlite_offerRefreshMinutes", "soon");
     EXPECT_EQ(m_stack.configuration->sqliteOfferRefreshMinutes(), 0);
+}
+
+TEST_F(ConfigurationUseCaseTest, TopFootCompIds_PiecesThatAreNoIntegersAreLogged) {
+    std::ostringstream console;
+    platform::Logger::shared().removeAllSinks();
+    platform::Logger::shared().addSink(platform::LogSink::stream(console), platform::LogLevel::warning);
+    m_stack.setValue("topFootCompIds", "241,012, 243,99999999999999999999");
+    EXPECT_EQ(m_stack.configuration->topFootCompIds(), (std::set<std::int64_t>{12, 241}));
+    platform::Logger::shared().flush();
+    EXPECT_NE(console.str().find("Ignoring topFootCompIds entry \" 243\""), std::string::npos) << console.str();
+    EXPECT_NE(console.str().find("Ignoring topFootCompIds entry \"99999999999999999999\""), std::string::npos);
+    platform::Logger::shared().removeAllSinks();
 }
 
 TEST_F(ConfigurationUseCaseTest, Integer_NumbersOutOfRangeSaturate) {

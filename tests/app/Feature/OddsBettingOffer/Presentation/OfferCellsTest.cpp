@@ -192,7 +192,8 @@ TEST_F(OfferCellsTest, Registry_HeightsTitlesAndFallbacks) {
     EXPECT_EQ(title->marketLabel()->text(), "N°12 Buteur +1,5");
     EXPECT_EQ(title->marketLabel()->objectName(), "vod.evidavozide.match.market.typeLabel_90");
     // Rows without a cell of their own get a plain empty one.
-    EXPECT_EQ(typeid(*OfferCellsHelper::cell(PromoPageUIModel{}, m_table, {0, 0}, {})), typeid(platform::ui::TableViewCell));
+    EXPECT_EQ(typeid(*OfferCellsHelper::cell(MarketSectionHeaderUIModel{}, m_table, {0, 0}, {})),
+              typeid(platform::ui::TableViewCell));
 
     platform::ui::TableView match;
     OfferCellsHelper::registerCells(match, true);
