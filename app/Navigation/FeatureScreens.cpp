@@ -3,6 +3,9 @@
 #include "app/Data/Source/Api/NetworkManager.h"
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
@@ -87,6 +90,27 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
         return std::shared_ptr<platform::ui::ViewController>(
             makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
     });
+}
+
+void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment) {
+    DematAreaBuilder::Dependencies area;
+    area.cart.cartUseCase = require<CartUseCase>();
+    area.cart.cartStore = require<CartStoreUseCase>();
+    area.cart.trackingUseCase = require<CartTrackingUseCase>();
+    area.codesUseCase = require<MyQRCodesUseCaseProtocol>();
+    area.codesRepository = require<MyQRCodesRepositoryProtocol>();
+    area.codesDetailUseCase = require<MyQRCodesDetailUseCaseProtocol>();
+    area.betSlipNotificationUseCase = require<BetSlipNotificationUseCaseProtocol>();
+    area.codesTracking = std::make_shared<MyQRCodesTrackingRepository>(
+        require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>(), require<AdjustServiceProtocol>());
+    area.brightness = require<BrightnessSystemServiceProtocol>();
+    area.mainQueue = environment.mainQueue;
+    area.responsibleGamblingMessage = [configuration = require<ConfigurationUseCaseProtocol>()]() -> std::optional<std::string> {
+        auto message = configuration->dematMessageResponsibleGambling();
+        if (message.empty()) return std::nullopt;
+        return message;
+    };
+    DematAreaBuilder::install(navigation, std::move(area));
 }
 
 }  // namespace quorva

@@ -3,6 +3,7 @@
 #include "app/DependencyInjection/AppEnvironment.h"
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "app/Navigation/DesktopNavigation.h"
 
 #include <memory>
 
@@ -13,5 +14,9 @@ namespace quorva {
 // the screen, so the modules must have registered by then. `environment` outlives the factory.
 void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
                             std::weak_ptr<AppCoordinator> coordinator);
+
+// Puts the bet-slip area (cart, code list, code details) in place of its stand-in, over the
+// cart and code services the modules registered. Called, like the above, once they have.
+void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment);
 
 }  // namespace quorva

@@ -22,6 +22,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         m_navigation = std::make_unique<DesktopNavigation>(m_window, std::move(dependencies), std::move(tabBar));
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
+        installBetSlipArea(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });
     platform::RemoteConfig::setShared(m_environment.remoteConfig);

@@ -2,7 +2,9 @@
 // it: a first launch against the backend, a second with the backend gone, a third once it is back.
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
@@ -15,6 +17,7 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "widgetshared/AppConstants.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
 #include <gtest/gtest.h>
@@ -46,6 +49,17 @@ struct AppRun : testsupport::WithApplication {
     bool runUntil(const std::function<bool()>& done) { return testsupport::processEventsUntil(done, 60000); }
     bool showsTabBar() const {
         return dynamic_cast<platform::ui::TabBarController*>(launch->window().rootViewController().get()) != nullptr;
+    }
+    // The widget of that identifier on the window, when shown.
+    QWidget* shown(const std::string& identifier) {
+        auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&launch->window(), identifier);
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+    bool click(const std::string& identifier) {
+        QWidget* widget = nullptr;
+        if (!runUntil([&] { return (widget = shown(identifier)) != nullptr; })) return false;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        return true;
     }
     std::shared_ptr<SplashScreenViewController> splash() const {
         return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());
@@ -117,6 +131,29 @@ TEST(DesktopLaunch, WithoutTheBackendTheSplashWaitsOnItsRetryAndWithItTheStoredO
     ASSERT_TRUE(online.runUntil([&] { return online.showsTabBar(); }));
     EXPECT_EQ(online.installedOffer(), installed);
     EXPECT_EQ(online.files.offerEvents(), storedEvents);
+}
+
+TEST(DesktopLaunch, TheBetSlipLinkOpensTheCartAndItsCodeListOverTheTabs) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+
+    // Links wait for the player's consent.
+    const auto privacy = ServiceLocator::require<PrivacyUseCaseProtocol>();
+    privacy->saveConsent(PrivacyOptins::all(OptinState::optout), ConsentSource::popin, ConsentAction::rejectAll);
+    ASSERT_TRUE(privacy->hasValidConsent());
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
+    EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.demat"));
+
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.tabheader"));
+    // No slip yet: the code list offers to bet.
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.emptyview"); }));
+
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }));
+    EXPECT_TRUE(app.showsTabBar());
 }
 
 }  // namespace
