@@ -9,7 +9,14 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/SilentBetSlipNotificationUseCase.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
@@ -38,6 +45,18 @@ std::shared_ptr<CartBetSlipRepository> cartBetSlipRepository() {
     return std::make_shared<CartBetSlipRepository>(CartBetSlipRepository::Dependencies{
         require<MyQRCodesRepositoryProtocol>(), require<ConfigurationUseCaseProtocol>(), require<CartGainUseCase>(),
         require<BetSlipNotificationUseCaseProtocol>(), require<CartTrackingRepositoryProtocol>()});
+}
+
+MyQRCodesUseCase::Dependencies codesDependencies(const AppEnvironment& env) {
+    MyQRCodesUseCase::Dependencies dependencies;
+    dependencies.myQRCodesRepository = require<MyQRCodesRepositoryProtocol>();
+    dependencies.cartGainUseCase = require<CartGainUseCase>();
+    dependencies.cartRepository = require<CartRepositoryProtocol>();
+    dependencies.configurationUseCase = require<ConfigurationUseCaseProtocol>();
+    dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
+    dependencies.tombraSportsOfferDataSource = std::make_shared<TombraSportsOfferDataSource>(*env.databases);
+    dependencies.boostedOddsCartRepository = require<BoostedOddsCartRepositoryProtocol>();
+    return dependencies;
 }
 
 // The cart services and the codes the carts turn into.
@@ -76,16 +95,31 @@ void registerCodes(const AppEnvironment& env) {
             require<BoostedOddsCartRepositoryProtocol>(), require<CartGainUseCase>(), require<CartErrorUseCase>(),
             cartBetSlipRepository(), require<ServerDateRepositoryProtocol>()});
     });
-    ServiceLocator::registerTransient<MyQRCodesUseCaseProtocol>([&env] {
-        MyQRCodesUseCase::Dependencies dependencies;
-        dependencies.myQRCodesRepository = require<MyQRCodesRepositoryProtocol>();
-        dependencies.cartGainUseCase = require<CartGainUseCase>();
-        dependencies.cartRepository = require<CartRepositoryProtocol>();
-        dependencies.configurationUseCase = require<ConfigurationUseCaseProtocol>();
-        dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
-        dependencies.tombraSportsOfferDataSource = std::make_shared<TombraSportsOfferDataSource>(*env.databases);
-        dependencies.boostedOddsCartRepository = require<BoostedOddsCartRepositoryProtocol>();
-        return std::make_shared<MyQRCodesUseCase>(std::move(dependencies));
+    ServiceLocator::registerTransient<MyQRCodesUseCaseProtocol>(
+        [&env] { return std::make_shared<MyQRCodesUseCase>(codesDependencies(env)); });
+}
+
+// The cart the screens and the lists share, and the code details.
+void registerCart(const AppEnvironment& env) {
+    ServiceLocator::registerTransient<CartUseCase>([&env] {
+        return std::make_shared<CartUseCase>(CartUseCase::Dependencies{
+            require<CartRepositoryProtocol>(), std::make_shared<CartTypeUseCase>(), require<CartGainUseCase>(),
+            require<CartErrorUseCase>(), cartBetSlipRepository(), require<ConfigurationUseCaseProtocol>(),
+            std::make_shared<CombiBoostIncentiveUseCase>(require<CombiBoostGridUseCaseProtocol>(),
+                                                         require<ConfigurationUseCaseProtocol>()),
+            require<ServerDateRepositoryProtocol>(), env.mainQueue});
+    });
+    ServiceLocator::registerTransient<CartStoreUseCase>(
+        [] { return std::make_shared<CartStoreUseCase>(require<CartRepositoryProtocol>(), require<CartUseCase>()); });
+    ServiceLocator::registerTransient<CartTrackingUseCase>(
+        [] { return std::make_shared<CartTrackingUseCase>(require<CartTrackingRepositoryProtocol>(), nullptr); });
+    ServiceLocator::registerTransient<MyQRCodesDetailUseCaseProtocol>([&env] {
+        auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
+        return std::make_shared<MyQRCodesDetailUseCase>(
+            codesDependencies(env),
+            MyQRCodesDetailUseCase::DetailDependencies{
+                std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper),
+                std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()), {}, env.clock});
     });
 }
 
@@ -112,6 +146,7 @@ void DematDependenciesModule::registerDependencies() {
                                                    ServiceLocator::require<BoostedOddsCartRepositoryProtocol>());
     });
     registerCodes(env);
+    registerCart(env);
 }
 
 }  // namespace quorva

@@ -1,8 +1,13 @@
 #include "app/Navigation/FeatureScreens.h"
 
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
+
 #include "app/Data/Source/Api/NetworkManager.h"
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
@@ -130,6 +135,28 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
         auto carousel = std::make_shared<AdvertsPagingViewController>(environment.mainQueue, environment.broadcaster);
         return std::shared_ptr<platform::ui::ViewController>(std::make_shared<HomeViewController>(presenter, carousel));
     });
+}
+
+void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment) {
+    DematAreaBuilder::Dependencies area;
+    area.cart.cartUseCase = require<CartUseCase>();
+    area.cart.cartStore = require<CartStoreUseCase>();
+    area.cart.trackingUseCase = require<CartTrackingUseCase>();
+    area.cart.boostedOddsCartUseCase = require<BoostedOddsCartUseCaseProtocol>();
+    area.codesUseCase = require<MyQRCodesUseCaseProtocol>();
+    area.codesRepository = require<MyQRCodesRepositoryProtocol>();
+    area.codesDetailUseCase = require<MyQRCodesDetailUseCaseProtocol>();
+    area.betSlipNotificationUseCase = require<BetSlipNotificationUseCaseProtocol>();
+    area.codesTracking = std::make_shared<MyQRCodesTrackingRepository>(
+        require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>(), require<AdjustServiceProtocol>());
+    area.brightness = require<BrightnessSystemServiceProtocol>();
+    area.mainQueue = environment.mainQueue;
+    area.responsibleGamblingMessage = [configuration = require<ConfigurationUseCaseProtocol>()]() -> std::optional<std::string> {
+        auto message = configuration->dematMessageResponsibleGambling();
+        if (message.empty()) return std::nullopt;
+        return message;
+    };
+    DematAreaBuilder::install(navigation, std::move(area));
 }
 
 }  // namespace quorva

@@ -18,4 +18,8 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
 // The home tab: its root screen and its coordinator, joined when both exist.
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment);
 
+// Puts the bet-slip area (cart, code list, code details) in place of its stand-in, over the
+// cart and code services the modules registered. Called, like the above, once they have.
+void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment);
+
 }  // namespace quorva

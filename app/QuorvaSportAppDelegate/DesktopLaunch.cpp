@@ -23,6 +23,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerHomeTab(*m_navigation, m_environment);
+        installBetSlipArea(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });
     platform::RemoteConfig::setShared(m_environment.remoteConfig);

@@ -2,7 +2,12 @@
 // it: a first launch against the backend, a second with the backend gone, a third once it is back.
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
+#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
@@ -15,7 +20,9 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "widgetshared/AppConstants.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace quorva::test {
@@ -46,6 +54,28 @@ struct AppRun : testsupport::WithApplication {
     bool runUntil(const std::function<bool()>& done) { return testsupport::processEventsUntil(done, 60000); }
     bool showsTabBar() const {
         return dynamic_cast<platform::ui::TabBarController*>(launch->window().rootViewController().get()) != nullptr;
+    }
+    // The widget of that identifier on the window, when shown.
+    QWidget* shown(const std::string& identifier) {
+        auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&launch->window(), identifier);
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+    bool click(const std::string& identifier) {
+        QWidget* widget = nullptr;
+        if (!runUntil([&] { return (widget = shown(identifier)) != nullptr; })) return false;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        return true;
+    }
+    std::size_t countShown(const QString& identifier) {
+        std::size_t count = 0;
+        for (QWidget* widget : launch->window().findChildren<QWidget*>(identifier)) count += widget->isVisible() ? 1 : 0;
+        return count;
+    }
+    // Links wait for the player's consent.
+    void consent() {
+        const auto privacy = ServiceLocator::require<PrivacyUseCaseProtocol>();
+        privacy->saveConsent(PrivacyOptins::all(OptinState::optout), ConsentSource::popin, ConsentAction::rejectAll);
+        ASSERT_TRUE(privacy->hasValidConsent());
     }
     std::shared_ptr<SplashScreenViewController> splash() const {
         return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());
@@ -117,6 +147,85 @@ TEST(DesktopLaunch, WithoutTheBackendTheSplashWaitsOnItsRetryAndWithItTheStoredO
     ASSERT_TRUE(online.runUntil([&] { return online.showsTabBar(); }));
     EXPECT_EQ(online.installedOffer(), installed);
     EXPECT_EQ(online.files.offerEvents(), storedEvents);
+}
+
+TEST(DesktopLaunch, TheBetSlipLinkOpensTheCartAndItsCodeListOverTheTabs) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+
+    ASSERT_NO_FATAL_FAILURE(app.consent());
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
+    EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.demat"));
+
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.tabheader"));
+    // No slip yet: the code list offers to bet.
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.emptyview"); }));
+
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }));
+    EXPECT_TRUE(app.showsTabBar());
+}
+
+// From a cold start: three outcomes of three events of the downloaded offer in the cart, the
+// cart opened from its link, a combined stake typed, the validation, and the slip in the code
+// list.
+TEST(DesktopLaunch, ThreeOutcomesOfTheOfferBecomeOneSlipInTheCodeList) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+    ASSERT_NO_FATAL_FAILURE(app.consent());
+
+    struct Outcome {
+        std::int64_t marketId, pos, eventId;
+    };
+    std::vector<Outcome> outcomes;
+    ASSERT_TRUE(SqliteDbManager::query(app.files.databases.offerDatabase(), SqliteDbManager::kOfferName,
+                                       "SELECT b.market_id, b.pos, m.event_id FROM buttons b JOIN market m "
+                                       "ON m.market_id = b.market_id ORDER BY m.event_id, m.sort_order, b.pos",
+                                       {},
+                                       [&](const SqliteRow& row) {
+                                           outcomes.push_back({row.integer("market_id"), row.integer("pos"),
+                                                               row.integer("event_id")});
+                                       })
+                    .isSuccess());
+    const auto cart = ServiceLocator::require<CartUseCase>();
+    std::set<std::int64_t> events;
+    for (const auto& outcome : outcomes) {
+        if (events.size() == 3) break;
+        if (events.count(outcome.eventId)) continue;
+        std::optional<bool> added;
+        cart->toggleBet(outcome.marketId, outcome.pos, [&](auto result) { added = result.isSuccess(); });
+        ASSERT_TRUE(app.runUntil([&] { return added.has_value(); }));
+        if (*added) events.insert(outcome.eventId);
+    }
+    ASSERT_EQ(events.size(), 3u) << "the offer has three bettable events";
+
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
+    EXPECT_EQ(app.countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), 3u);
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
+    QLineEdit* stake = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        stake = qobject_cast<QLineEdit*>(app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+        return stake != nullptr;
+    }));
+    QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
+    QTest::keyClicks(stake, "5");
+    QTest::keyClick(stake, Qt::Key_Return);
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
+
+    // The slip replaces the cart. Its code image needs the client certificate of a deployment,
+    // which this data folder has not; the slip waits for it in the code list.
+    const auto codes = ServiceLocator::require<MyQRCodesUseCaseProtocol>();
+    ASSERT_TRUE(app.runUntil([&] { return codes->getValidBetSlips().size() == 1; }));
+    EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart(), nullptr);
+    const std::string slipId = codes->getValidBetSlips().front()->id();
+    EXPECT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId); }))
+        << "the slip's section in the code list";
 }
 
 }  // namespace
