@@ -1,8 +1,7 @@
 #include "app/Navigation/FeatureScreens.h"
 
-#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
-
 #include "app/Data/Source/Api/NetworkManager.h"
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
