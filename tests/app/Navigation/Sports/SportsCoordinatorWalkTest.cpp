@@ -176,11 +176,13 @@ TEST_F(SportsCoordinatorWalkTest, Walk_FilterExpandBetStarThenFavorites) {
     std::string chosen;
     for (std::size_t i = 0; i < chipViews().size() && !showMore; ++i) {
         auto* chip = chipViews()[i];
-        if (chip->filter().id == "-1") continue;
-        chosen = chip->filter().label;
+        // The bar rebuilds its chips on a tap: keep the model, not the widget.
+        const auto filter = chip->filter();
+        if (filter.id == "-1") continue;
+        chosen = filter.label;
         QTest::mouseClick(chip, Qt::LeftButton);
         settle();
-        EXPECT_EQ(screen->filterBar()->selectedMarketTypeId(), ChipFilterUIMapping::marketTypeId(chip->filter()));
+        EXPECT_EQ(screen->filterBar()->selectedMarketTypeId(), ChipFilterUIMapping::marketTypeId(filter));
         const auto more = cells<ShowMoreOrLessTableViewCell>();
         if (!more.empty()) showMore = more.front();
     }
