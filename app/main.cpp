@@ -9,6 +9,8 @@
 #include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
+#include "app/QuorvaSportAppDelegate/LocalNotificationDelivery.h"
+#include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
@@ -163,6 +165,21 @@ int main(int argc, char* argv[]) {
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
 
     delegate->didFinishLaunching(quorva::LaunchOptions{launchLink ? std::optional<std::string>(launchLink) : std::nullopt});
+    // Due local notifications: a banner over the window, and the desktop's own when the session has the service.
+    platform::DesktopNotificationService desktopNotifications(QDBusConnection::sessionBus(), QApplication::applicationName());
+    quorva::LocalNotificationDelivery localNotifications(
+        quorva::ServiceLocator::require<platform::LocalNotificationCenter>(), &window, &desktopNotifications,
+        [](const std::string& category) {
+            std::vector<std::pair<std::string, std::string>> actions;
+            for (const auto& declared : quorva::UserNotificationCenter::current().categories())
+                if (declared.identifier == category)
+                    for (const auto& action : declared.actions) actions.emplace_back(action.identifier, action.title);
+            return actions;
+        },
+        [](const quorva::NotificationResponse& response) {
+            if (const auto answering = quorva::UserNotificationCenter::current().delegate()) answering->didReceive(response, nullptr);
+        });
+    localNotifications.start(std::chrono::seconds(15));
     // Links given at launch, or handed over later by a second start, once the coordinator can take them.
     quorva::DeepLinkInbox::shared().attach([delegate](const std::string& link) { delegate->openUrl(platform::Url(link)); });
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/BaseBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationState.h"
+
+#include <functional>
 
 namespace quorva {
 
@@ -9,6 +13,16 @@ class BetSlipNotificationUseCaseProtocol {
 public:
     virtual ~BetSlipNotificationUseCaseProtocol() = default;
     virtual void scheduleNotification(const BaseBetSlipDomainModel& betSlip) = 0;
+
+    // The codes screen's switch and the deletion of a code; the stand-ins of the carts' tests
+    // have no reminders to report.
+    virtual void getNotificationState(std::function<void(BetSlipNotificationState)> completion) {
+        completion(BetSlipNotificationState::userDisabled);
+    }
+    virtual void removeExpiryNotification(const BaseBetSlipDataModel&) {}
+    // The completion gets whether the system lets reminders through.
+    virtual void enableNotifications(std::function<void(bool)> completion) { completion(false); }
+    virtual void disableNotifications() {}
 };
 
 }  // namespace quorva
