@@ -166,7 +166,7 @@ int main(int argc, char* argv[]) {
 
     delegate->didFinishLaunching(quorva::LaunchOptions{launchLink ? std::optional<std::string>(launchLink) : std::nullopt});
     // Due local notifications: a banner over the window, and the desktop's own when the session has the service.
-    platform::DesktopNotificationService desktopNotifications(QDBusConnection::sessionBus(), QApplication::applicationName());
+    platform::DesktopNotificationService desktopNotifications(QString(), QApplication::applicationName());
     quorva::LocalNotificationDelivery localNotifications(
         quorva::ServiceLocator::require<platform::LocalNotificationCenter>(), &window, &desktopNotifications,
         [](const std::string& category) {

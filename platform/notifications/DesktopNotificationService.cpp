@@ -15,23 +15,35 @@ constexpr const char* kInterface = "org.freedesktop.Notifications";
 constexpr int kCallTimeoutMs = 2000;
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(QDBusConnection connection, QString applicationName,
+struct DesktopNotificationService::Bus {
+    QDBusConnection connection;
+};
+
+DesktopNotificationService::DesktopNotificationService(const QString& connectionName, QString applicationName,
                                                        QObject* parent)
-    : QObject(parent), m_connection(std::move(connection)), m_applicationName(std::move(applicationName)) {
-    if (!m_connection.isConnected()) return;
-    m_connection.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(actionInvoked(uint, QString)));
-    m_connection.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(notificationClosed(uint, uint)));
+    : QObject(parent),
+      m_bus(std::make_unique<Bus>(Bus{connectionName.isEmpty() ? QDBusConnection::sessionBus()
+                                                                 : QDBusConnection(connectionName)})),
+      m_applicationName(std::move(applicationName)) {
+    QDBusConnection& connection = m_bus->connection;
+    if (!connection.isConnected()) return;
+    connection.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(actionInvoked(uint, QString)));
+    connection.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(notificationClosed(uint, uint)));
 }
 
+DesktopNotificationService::~DesktopNotificationService() = default;
+
 bool DesktopNotificationService::isAvailable() const {
-    if (!m_connection.isConnected() || !m_connection.interface()) return false;
-    const QDBusReply<bool> registered = m_connection.interface()->isServiceRegistered(kService);
+    const QDBusConnection& connection = m_bus->connection;
+    if (!connection.isConnected() || !connection.interface()) return false;
+    const QDBusReply<bool> registered = connection.interface()->isServiceRegistered(kService);
     return registered.isValid() && registered.value();
 }
 
 bool DesktopNotificationService::notify(const LocalNotificationRequest& request,
                                         const std::vector<std::pair<std::string, std::string>>& actions) {
     if (!isAvailable()) return false;
+    QDBusConnection& connection = m_bus->connection;
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
     const QString summary = request.contentTitle && !request.contentTitle->empty()
                                 ? QString::fromStdString(*request.contentTitle)
@@ -41,7 +53,7 @@ bool DesktopNotificationService::notify(const LocalNotificationRequest& request,
     call << m_applicationName << uint(0) << QString() << summary
          << QString::fromStdString(request.contentBody.value_or("")) << actionList << QVariantMap() << int(-1);
     // Asynchronous, so a slow service never holds up the window.
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, kCallTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(call, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* finished) {
         const QDBusPendingReply<uint> reply = *finished;
         if (!reply.isError()) m_shown[reply.value()] = request;

@@ -3,10 +3,10 @@
 #include "platform/notifications/LocalNotificationRequest.h"
 
 #include <QtCore/QObject>
-#include <QtDBus/QDBusConnection>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,7 +27,11 @@ public:
 
     using OnAction = std::function<void(const LocalNotificationRequest&, const std::string& actionKey)>;
 
-    DesktopNotificationService(QDBusConnection connection, QString applicationName, QObject* parent = nullptr);
+    // On the named connection opened beforehand (QDBusConnection::connectToBus), or on the
+    // session bus when the name is empty. The D-Bus types stay inside, so users of this
+    // header need no D-Bus headers.
+    DesktopNotificationService(const QString& connectionName, QString applicationName, QObject* parent = nullptr);
+    ~DesktopNotificationService() override;
 
     bool isAvailable() const;
     // True when the call went out to the service. `actions` are offered beside the
@@ -40,7 +44,8 @@ private slots:
     void notificationClosed(uint id, uint reason);
 
 private:
-    QDBusConnection m_connection;
+    struct Bus;
+    std::unique_ptr<Bus> m_bus;
     QString m_applicationName;
     // What the service shows, by its id, until it is closed or acted on.
     std::map<uint, LocalNotificationRequest> m_shown;

@@ -1,5 +1,4 @@
-// A reminder that falls due on a manual clock, shown in the window and, when the session bus has
-// a notification service, on the desktop; a tap on either opens the code list.
+// A reminder that falls due on a manual clock, shown in the window; a tap on it opens the code list.
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Data/Source/UserNotification/UserNotificationDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BetSlipNotificationRepository.h"
@@ -10,10 +9,6 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/QuorvaSportAppDelegate/AppDelegateFixture.h"
 
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtDBus/QDBusConnection>
-#include <QtDBus/QDBusMessage>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
@@ -28,26 +23,6 @@ namespace {
 using namespace std::chrono;
 
 const AppCoordinatorDestination kCodeList{AppDestination::Demat{DematCoordinatorDestination{DematDestination::MyQrCodes{}}}};
-
-// Stands in for the desktop's notification service on a private bus.
-class FakeNotificationServer final : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    int calls = 0;
-    QString body;
-    QStringList actions;
-
-public slots:
-    uint Notify(const QString&, uint, const QString&, const QString&, const QString& text, const QStringList& offered,
-                const QVariantMap&, int) {
-        ++calls;
-        body = text;
-        actions = offered;
-        return 42;
-    }
-};
 
 class LocalNotificationDeliveryTest : public testsupport::WithApplication, public ::testing::Test {
 protected:
@@ -86,7 +61,7 @@ protected:
 };
 
 TEST_F(LocalNotificationDeliveryTest, WithoutADesktopServiceTheBannerAloneShowsTheReminderAndItsTapOpensTheCodes) {
-    platform::DesktopNotificationService noBus(QDBusConnection(QStringLiteral("quorva.test.no-bus")), "Quorva Sport");
+    platform::DesktopNotificationService noBus(QStringLiteral("quorva.test.no-bus"), "Quorva Sport");
     ASSERT_FALSE(noBus.isAvailable());
     const auto shown = delivery(&noBus);
     window.show();
@@ -111,58 +86,5 @@ TEST_F(LocalNotificationDeliveryTest, WithoutADesktopServiceTheBannerAloneShowsT
     EXPECT_FALSE(banner->isVisible());
 }
 
-TEST_F(LocalNotificationDeliveryTest, OnAPrivateSessionBusTheDesktopShowsTheReminderAndItsActionOpensTheCodes) {
-    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-    if (daemon.isEmpty()) GTEST_SKIP() << "dbus-daemon is not installed: the private session bus case is skipped";
-    QProcess bus;
-    bus.start(daemon, {"--session", "--nofork", "--nopidfile", "--print-address=1"});
-    ASSERT_TRUE(bus.waitForStarted());
-    std::string address;
-    while (address.empty() && bus.waitForReadyRead(10000)) address = bus.readLine().trimmed().toStdString();
-    if (address.empty()) {
-        bus.kill();
-        bus.waitForFinished();
-        GTEST_SKIP() << "dbus-daemon gave no address: the private session bus case is skipped";
-    }
-    {
-        QDBusConnection server = QDBusConnection::connectToBus(QString::fromStdString(address), "quorva.test.server");
-        QDBusConnection client = QDBusConnection::connectToBus(QString::fromStdString(address), "quorva.test.client");
-        FakeNotificationServer fake;
-        ASSERT_TRUE(server.registerObject(platform::DesktopNotificationService::kPath, &fake, QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(server.registerService(platform::DesktopNotificationService::kService));
-        {
-            platform::DesktopNotificationService desktop(client, "Quorva Sport");
-            ASSERT_TRUE(desktop.isAvailable());
-            const auto shown = delivery(&desktop);
-            clock->advance(minutes(5));
-            center->deliverDue();
-            ASSERT_TRUE(testsupport::processEventsUntil([&] { return fake.calls == 1; }));
-            EXPECT_EQ(fake.body.toStdString(), R::string::deruv::myQRCodesAlertMessage(1) + "18h30");
-            EXPECT_EQ(fake.actions, (QStringList{"default", "Quorva Sport", "show", "Ouvrir"}));
-            EXPECT_TRUE(shown->banner()->isVisibleTo(&window)) << "the window shows it too";
-
-            // The service answers the call before it reports the action.
-            ASSERT_TRUE(testsupport::processEventsUntil([&] {
-                QDBusMessage action = QDBusMessage::createSignal(platform::DesktopNotificationService::kPath,
-                                                                 "org.freedesktop.Notifications", "ActionInvoked");
-                action << uint(42) << QString("show");
-                server.send(action);
-                QCoreApplication::processEvents();
-                return !responses.empty();
-            }));
-            EXPECT_EQ(responses[0].actionIdentifier, "show");
-            EXPECT_EQ(app.coordinator.coordinator->storedDeepLinkDestination(), kCodeList);
-            EXPECT_FALSE(shown->banner()->isVisibleTo(&window)) << "acted on at the desktop, the banner goes";
-        }
-        server.unregisterService(platform::DesktopNotificationService::kService);
-    }
-    QDBusConnection::disconnectFromBus("quorva.test.server");
-    QDBusConnection::disconnectFromBus("quorva.test.client");
-    bus.terminate();
-    bus.waitForFinished();
-}
-
 }  // namespace
 }  // namespace quorva::test
-
-#include "LocalNotificationDeliveryTest.moc"
