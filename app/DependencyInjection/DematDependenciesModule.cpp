@@ -17,7 +17,6 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSource.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/SilentBetSlipNotificationUseCase.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
@@ -29,7 +28,15 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Domain/UpdateCartUseCase.h"
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
+#include "app/Data/Source/UserNotification/UserNotificationDataSource.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/BetSlipNotificationRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationUseCase.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "designsystem/core/DateFormatter.h"
+#include "platform/notifications/NotificationCalendar.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PlatformPaths.h"
 
 namespace quorva {
 
@@ -59,6 +66,35 @@ MyQRCodesUseCase::Dependencies codesDependencies(const AppEnvironment& env) {
     return dependencies;
 }
 
+// The expiry reminders of the codes.
+void registerReminders(const AppEnvironment& env) {
+    // The expiry reminders: the pending notifications live in the data folder, in the player's zone.
+    ServiceLocator::registerSingleton<platform::LocalNotificationCenter>([&env] {
+        // The data folder holds the preferences folder.
+        const auto dataFolder = env.standardDefaults ? env.standardDefaults->filePath().parent_path().parent_path()
+                                                     : platform::PlatformPaths().dataRoot();
+        const auto zone = platform::TimeZone::load(ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+        auto calendar = std::make_shared<platform::NotificationCalendar>(
+            zone ? zone.value() : platform::TimeZone::load("UTC").value());
+        return std::make_shared<platform::LocalNotificationCenter>(
+            dataFolder / "LocalNotifications.json", env.clock,
+            [calendar](const platform::NotificationTriggerComponents& minute) { return calendar->date(minute); });
+    });
+    ServiceLocator::registerTransient<UserNotificationDataSourceProtocol>([] {
+        return std::make_shared<UserNotificationDataSource>(ServiceLocator::require<platform::LocalNotificationCenter>());
+    });
+    ServiceLocator::registerSingleton<BetSlipNotificationRepositoryProtocol>([] {
+        return std::make_shared<BetSlipNotificationRepository>(ServiceLocator::require<UserNotificationDataSourceProtocol>(),
+                                                               ZNTDesignSystem::DateFormatter::systemTimeZoneId(),
+                                                               ServiceLocator::require<UserDefaultsDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<BetSlipNotificationUseCaseProtocol>([] {
+        return std::make_shared<BetSlipNotificationUseCase>(ServiceLocator::require<BetSlipNotificationRepositoryProtocol>(),
+                                                            ServiceLocator::require<MyQRCodesRepositoryProtocol>(),
+                                                            ServiceLocator::require<ServerDateRepositoryProtocol>());
+    });
+}
+
 // The cart services and the codes the carts turn into.
 void registerCodes(const AppEnvironment& env) {
     // One remote cart client, whose queue sends one code request at a time.
@@ -74,9 +110,6 @@ void registerCodes(const AppEnvironment& env) {
             require<ServiceCartRemoteDataSourceProtocol>(),
             [privacy = require<PrivacyUseCaseProtocol>()] { return privacy->getOptins(); });
     });
-    // The desktop schedules no expiry reminder yet.
-    ServiceLocator::registerTransient<BetSlipNotificationUseCaseProtocol>(
-        [] { return std::make_shared<SilentBetSlipNotificationUseCase>(); });
     ServiceLocator::registerTransient<CartGainUseCase>([] {
         return std::make_shared<CartGainUseCase>(require<CombiBoostGridUseCaseProtocol>(),
                                                  require<ConfigurationUseCaseProtocol>());
@@ -145,6 +178,7 @@ void DematDependenciesModule::registerDependencies() {
         return std::make_shared<UpdateCartUseCase>(ServiceLocator::require<CartRepositoryProtocol>(),
                                                    ServiceLocator::require<BoostedOddsCartRepositoryProtocol>());
     });
+    registerReminders(env);
     registerCodes(env);
     registerCart(env);
 }

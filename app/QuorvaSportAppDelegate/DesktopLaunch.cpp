@@ -1,12 +1,15 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
 #include "app/Navigation/FeatureScreens.h"
+#include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
 #include "app/Utils/Images/RemoteImageLoader.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Views/MainScreen.h"
 #include "designsystem/ZNTFontRegistry.h"
+
+#include <QtWidgets/QApplication>
 
 namespace quorva {
 
@@ -44,13 +47,31 @@ CompositionRoot::UserInterfaceSetUp DesktopLaunch::userInterface(std::filesystem
             nullptr, [] { ZNTDesignSystem::ZNTFontRegistry::registerFonts(); }};
 }
 
-void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options) {
+void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options,
+                          std::chrono::milliseconds notificationCheck) {
     m_delegate = CompositionRoot::makeDelegate(m_environment, std::move(userInterface));
     m_lifecycle = std::make_unique<DesktopAppLifecycle>(m_window, m_delegate);
     m_environment.isInBackground = [lifecycle = m_lifecycle.get()] {
         return lifecycle->state() == DesktopAppLifecycle::State::background;
     };
     m_delegate->didFinishLaunching(options);
+    // Due local notifications: a banner over the window, and the desktop's own when the session has the service.
+    m_desktopNotifications =
+        std::make_unique<platform::DesktopNotificationService>(QString(), QApplication::applicationName());
+    m_localNotifications = std::make_unique<LocalNotificationDelivery>(
+        ServiceLocator::require<platform::LocalNotificationCenter>(), &m_window, m_desktopNotifications.get(),
+        [](const std::string& category) {
+            std::vector<std::pair<std::string, std::string>> actions;
+            for (const auto& declared : UserNotificationCenter::current().categories()) {
+                if (declared.identifier != category) continue;
+                for (const auto& action : declared.actions) actions.emplace_back(action.identifier, action.title);
+            }
+            return actions;
+        },
+        [](const NotificationResponse& response) {
+            if (const auto answering = UserNotificationCenter::current().delegate()) answering->didReceive(response, nullptr);
+        });
+    m_localNotifications->start(notificationCheck);
 }
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include "app/DependencyInjection/CompositionRoot.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
+#include "app/QuorvaSportAppDelegate/LocalNotificationDelivery.h"
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 #include "platform/ui/Window.h"
 
@@ -25,13 +26,17 @@ public:
 
     // The toolkit's set-up of the launch: the image cache in `imageCacheFolder`, the fonts.
     CompositionRoot::UserInterfaceSetUp userInterface(std::filesystem::path imageCacheFolder) const;
-    // Makes the delegate and runs its launch sequence; once only.
-    void start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options);
+    // Makes the delegate and runs its launch sequence, then delivers the due local notifications
+    // every `notificationCheck`; once only.
+    void start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options,
+               std::chrono::milliseconds notificationCheck = std::chrono::seconds(15));
 
     platform::ui::Window& window() { return m_window; }
     const AppEnvironment& environment() const { return m_environment; }
     // Empty before `start`.
     const std::shared_ptr<QuorvaSportAppDelegate>& delegate() const { return m_delegate; }
+    // Null before `start`.
+    LocalNotificationDelivery* localNotifications() const { return m_localNotifications.get(); }
 
 private:
     platform::ui::Window m_window;
@@ -39,6 +44,8 @@ private:
     AppEnvironment m_environment;
     std::shared_ptr<QuorvaSportAppDelegate> m_delegate;
     std::unique_ptr<DesktopAppLifecycle> m_lifecycle;
+    std::unique_ptr<platform::DesktopNotificationService> m_desktopNotifications;
+    std::unique_ptr<LocalNotificationDelivery> m_localNotifications;
 };
 
 }  // namespace quorva

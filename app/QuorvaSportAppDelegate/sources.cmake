@@ -8,4 +8,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.h
-  ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBanner.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBanner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDelivery.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDelivery.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBannerGallery.cpp)

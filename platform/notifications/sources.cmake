@@ -1,3 +1,11 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NotificationBroadcaster.h
-  ${CMAKE_CURRENT_LIST_DIR}/NotificationBroadcaster.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationBroadcaster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationRequest.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationCenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationCenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationCalendar.h
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationCalendar.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationService.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNotificationService.cpp)

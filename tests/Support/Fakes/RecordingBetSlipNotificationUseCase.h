@@ -14,7 +14,7 @@ namespace quorva::test {
 class RecordingBetSlipNotificationUseCase final : public BetSlipNotificationUseCaseProtocol {
 public:
     void scheduleNotification(const BaseBetSlipDomainModel& betSlip) override { scheduled.push_back(betSlip.id()); }
-    void notificationState(std::function<void(BetSlipNotificationState)> completion) override {
+    void getNotificationState(std::function<void(BetSlipNotificationState)> completion) override {
         pending.push_back([this, completion] { completion(state); });
     }
     void enableNotifications(std::function<void(bool)> completion) override {

@@ -13,7 +13,7 @@ namespace quorva::test {
 class RecordingMyQRCodesRepository final : public MyQRCodesRepositoryProtocol {
 public:
     std::shared_ptr<BaseBetSlipDataModel> getBetSlip(const std::string&) const override { return nullptr; }
-    std::vector<std::shared_ptr<BaseBetSlipDataModel>> getBetSlips() const override { return {}; }
+    std::vector<std::shared_ptr<BaseBetSlipDataModel>> getBetSlips() const override { return stored; }
     WriteResult save(const BaseBetSlipDataModel& betSlip) override {
         if (const auto* pool = dynamic_cast<const TombraSportsBetSlipDataModel*>(&betSlip)) saved.push_back(*pool);
         return platform::ok();
@@ -27,6 +27,8 @@ public:
         return {};
     }
 
+    // What getBetSlips() lists.
+    std::vector<std::shared_ptr<BaseBetSlipDataModel>> stored;
     std::vector<TombraSportsBetSlipDataModel> saved;
     std::vector<std::shared_ptr<BaseBetSlipDomainModel>> generated;
 };

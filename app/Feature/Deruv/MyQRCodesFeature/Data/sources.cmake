@@ -1,6 +1,9 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartBetSlipRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/CartBetSlipRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDataModel.h

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/BaseBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationState.h"
 
 #include <functional>
 
 namespace quorva {
 
-// Whether the expiry reminders of codes reach the player.
-enum class BetSlipNotificationState { enabled, userDisabled, systemDisabled };
-
 // Schedules the expiry reminder of a validated slip (unless the player turned reminders off).
-// Without a local-notification layer, reminders are off as if the system refused them.
 class BetSlipNotificationUseCaseProtocol {
 public:
     virtual ~BetSlipNotificationUseCaseProtocol() = default;
     virtual void scheduleNotification(const BaseBetSlipDomainModel& betSlip) = 0;
-    // Answers on any thread.
-    virtual void notificationState(std::function<void(BetSlipNotificationState)> completion) {
-        completion(BetSlipNotificationState::systemDisabled);
+
+    // The codes screen's switch and the deletion of a code; the stand-ins of the carts' tests
+    // have no reminders to report. Answers on any thread.
+    virtual void getNotificationState(std::function<void(BetSlipNotificationState)> completion) {
+        completion(BetSlipNotificationState::userDisabled);
     }
+    virtual void removeExpiryNotification(const BaseBetSlipDataModel&) {}
     // Turns reminders on and schedules those of every stored slip when the system allows it;
-    // the completion says whether it does (on any thread).
+    // the completion gets whether the system lets reminders through (on any thread).
     virtual void enableNotifications(std::function<void(bool isAuthorized)> completion) { completion(false); }
     // Turns reminders off and withdraws the pending ones.
     virtual void disableNotifications() {}

@@ -2,8 +2,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationState.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/SilentBetSlipNotificationUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/DematUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.cpp

@@ -245,7 +245,7 @@ std::string MyQRCodesPresenter::shareText(const BaseBetSlipDomainModel& slip) co
 
 void MyQRCodesPresenter::updateNotificationsSwitch() {
     if (!m_dependencies.betSlipNotificationUseCase) return;
-    m_dependencies.betSlipNotificationUseCase->notificationState(
+    m_dependencies.betSlipNotificationUseCase->getNotificationState(
         [weak = weak_from_this()](BetSlipNotificationState state) {
             if (const auto self = weak.lock()) {
                 self->onMain([state](MyQRCodesPresenter&, MyQRCodesTabViewProtocol& view) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+#include "platform/core/Result.h"
+#include "platform/notifications/LocalNotificationRequest.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The app's own notification centre: pending local notifications kept in one file of the
+// app's data folder, so they survive a restart, and handed to the deliverers once due by
+// the injected clock. Whoever owns the run loop calls deliverDue() (on a timer aimed at
+// nextDueDate()). Any thread may call; deliverers run on the calling thread with no lock held.
+class LocalNotificationCenter {
+public:
+    static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+    static constexpr std::size_t kMaxPendingRequests = 64;
+    static constexpr std::size_t kMaxDepth = 16;
+
+    using Deliverer = std::function<void(const LocalNotificationRequest&)>;
+    // The instant of a wall-clock minute; none when the zone has no such minute.
+    using MinuteResolver = std::function<std::optional<Date>(const NotificationTriggerComponents&)>;
+
+    // A file that cannot be read (too large, not ours) is set aside: the centre starts empty
+    // and loadError() says why.
+    LocalNotificationCenter(std::filesystem::path file, std::shared_ptr<const ClockProtocol> clock,
+                            MinuteResolver resolver);
+
+    // The file's content as pending requests and the refusal flag; a clear error otherwise.
+    struct FileContent {
+        std::vector<LocalNotificationRequest> requests;
+        bool refused = false;
+    };
+    static Result<FileContent, std::string> decode(std::string_view text);
+    static std::string encode(const FileContent& content);
+
+    const std::optional<std::string>& loadError() const { return m_loadError; }
+
+    // Granted on the desktop unless the player refused through the app's own setting.
+    NotificationAuthorizationStatus authorizationStatus() const;
+    void setRefusedByPlayer(bool refused);
+
+    std::vector<LocalNotificationRequest> pendingRequests() const;
+    // Replaces a request of the same identifier; an error text when it cannot be kept.
+    std::optional<std::string> add(const LocalNotificationRequest& request);
+    void remove(const std::vector<std::string>& identifiers);
+
+    void addDeliverer(Deliverer deliverer);
+    // Earliest trigger among the pending requests.
+    std::optional<Date> nextDueDate() const;
+    // Takes out every request due by the clock and hands each to the deliverers, earliest first.
+    void deliverDue();
+
+private:
+    std::optional<std::string> saveLocked() const;
+
+    std::filesystem::path m_file;
+    std::shared_ptr<const ClockProtocol> m_clock;
+    MinuteResolver m_resolver;
+    mutable std::mutex m_mutex;
+    FileContent m_content;
+    std::optional<std::string> m_loadError;
+    std::vector<Deliverer> m_deliverers;
+};
+
+}  // namespace platform
