@@ -110,6 +110,7 @@ TEST_F(BetSlipNotificationUseCaseTest, CodesOfOneMinuteShareOneReminder) {
                                      [](const auto& r) { return r.identifier.ends_with("15:30:00.000Z"); });
     EXPECT_EQ(ids(group), (std::vector<std::string>{"SECOND", "FIRST"}));
     EXPECT_EQ(group.contentBody, R::string::deruv::myQRCodesAlertMessage(2) + "18h30");
+    EXPECT_EQ(group.contentBody, "Codes à valider en point de vente : 2, avant 18h30") << "the count and the hour read as one sentence";
 
     // The same code twice is listed twice.
     schedule("FIRST", utcAt(16, 30, 5));
