@@ -150,6 +150,7 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
         require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>(), require<AdjustServiceProtocol>());
     area.brightness = require<BrightnessSystemServiceProtocol>();
     area.mainQueue = environment.mainQueue;
+    area.broadcaster = environment.broadcaster;
     area.responsibleGamblingMessage = [configuration = require<ConfigurationUseCaseProtocol>()]() -> std::optional<std::string> {
         auto message = configuration->dematMessageResponsibleGambling();
         if (message.empty()) return std::nullopt;

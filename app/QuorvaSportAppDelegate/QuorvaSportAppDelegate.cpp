@@ -1,5 +1,6 @@
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 
+#include "app/Utils/Helpers/AppForegroundObserving.h"
 #include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
@@ -85,6 +86,7 @@ void QuorvaSportAppDelegate::didEnterBackground() {
 
 void QuorvaSportAppDelegate::willEnterForeground() {
     DLOG_INFO("applicationWillEnterForeground");
+    m_deps.broadcaster->notify<AppForegroundObserving>([](AppForegroundObserving& observer) { observer.appWillEnterForeground(); });
     refreshSessionIfNeeded();
 }
 

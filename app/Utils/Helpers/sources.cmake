@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppForegroundObserving.h
   ${CMAKE_CURRENT_LIST_DIR}/AppLifecycleObserving.h
   ${CMAKE_CURRENT_LIST_DIR}/Cancellable.h
   ${CMAKE_CURRENT_LIST_DIR}/CancellableProxy.h

@@ -59,7 +59,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
         auto codesPresenter = std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
             state->dependencies.codesUseCase, state->dependencies.betSlipNotificationUseCase,
             state->dependencies.codesTracking, state->dependencies.mainQueue, state->dependencies.cart.timeZoneId});
-        auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter);
+        auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter, state->dependencies.broadcaster);
         auto betsPage = std::make_shared<NotBuiltViewController>("myBets");
         const std::weak_ptr<DematCoordinator> weakCoordinator = state->coordinator;
         auto container = std::make_shared<DematViewController>(

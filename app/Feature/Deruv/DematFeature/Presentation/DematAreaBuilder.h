@@ -8,6 +8,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Utils/Brightness/BrightnessSystemServiceProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
+#include "platform/notifications/NotificationBroadcaster.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ public:
         std::shared_ptr<MyQRCodesTrackingRepositoryProtocol> codesTracking;              // may be null
         std::shared_ptr<BrightnessSystemServiceProtocol> brightness;                     // may be null
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+        // The app's returns to the foreground, which refresh the code list; may be null.
+        std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
         std::function<std::optional<std::string>()> responsibleGamblingMessage;
     };
 

@@ -8,6 +8,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSummaryCell.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTombraSportGridInfoTableViewCell.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/QRCodesItemSource.h"
+#include "app/Utils/Helpers/AppForegroundObserving.h"
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
@@ -51,10 +52,25 @@ QLabel* wrappedLabel(QWidget* parent, const char* name, const std::string& text,
 
 }  // namespace
 
-MyQRCodesTabViewController::MyQRCodesTabViewController(std::shared_ptr<MyQRCodesPresenter> presenter)
-    : m_presenter(std::move(presenter)) {}
+// Held by the screen only, so the broadcaster forgets it with the screen.
+struct MyQRCodesTabViewController::ForegroundRefresh final : AppForegroundObserving {
+    explicit ForegroundRefresh(std::weak_ptr<MyQRCodesPresenter> presenter) : presenter(std::move(presenter)) {}
+    void appWillEnterForeground() override {
+        if (const auto shown = presenter.lock()) shown->viewWillAppear();
+    }
+    std::weak_ptr<MyQRCodesPresenter> presenter;
+};
 
-MyQRCodesTabViewController::~MyQRCodesTabViewController() { m_presenter->detachView(); }
+MyQRCodesTabViewController::MyQRCodesTabViewController(std::shared_ptr<MyQRCodesPresenter> presenter,
+                                                       std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
+    : m_presenter(std::move(presenter)),
+      m_broadcaster(std::move(broadcaster)),
+      m_foregroundRefresh(std::make_shared<ForegroundRefresh>(m_presenter)) {}
+
+MyQRCodesTabViewController::~MyQRCodesTabViewController() {
+    if (m_broadcaster) m_broadcaster->unregisterObserver<AppForegroundObserving>(m_foregroundRefresh.get());
+    m_presenter->detachView();
+}
 
 void MyQRCodesTabViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -132,6 +148,12 @@ void MyQRCodesTabViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     if (!m_presenter->hasView()) m_presenter->attachView(this);
     m_presenter->viewWillAppear();
+    if (m_broadcaster) m_broadcaster->registerObserver<AppForegroundObserving>(m_foregroundRefresh);
+}
+
+void MyQRCodesTabViewController::viewDidDisappear(bool animated) {
+    if (m_broadcaster) m_broadcaster->unregisterObserver<AppForegroundObserving>(m_foregroundRefresh.get());
+    ViewController::viewDidDisappear(animated);
 }
 
 void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool) {

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "app/Utils/Lists/DiffableSection.h"
+#include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -34,11 +35,15 @@ class MyQRCodesTabViewController : public platform::ui::ViewController,
 public:
     using DisplayedSection = DiffableSection<MyQRCodesSectionHeaderUIModel, MyQRCodesRowElement>;
 
-    explicit MyQRCodesTabViewController(std::shared_ptr<MyQRCodesPresenter> presenter);
+    // While shown, the list and the reminder switch are read again each time the app comes back
+    // to the foreground through `broadcaster` (may be null).
+    MyQRCodesTabViewController(std::shared_ptr<MyQRCodesPresenter> presenter,
+                               std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
     ~MyQRCodesTabViewController() override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
     // MyQRCodesTabViewProtocol
     void setAlertSwitchOn(bool isOn, bool animated) override;
@@ -68,6 +73,9 @@ private:
     void presentAlert(const std::shared_ptr<platform::ui::ViewController>& alert);
 
     std::shared_ptr<MyQRCodesPresenter> m_presenter;
+    std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
+    struct ForegroundRefresh;
+    std::shared_ptr<ForegroundRefresh> m_foregroundRefresh;
     std::vector<MyQRCodesSection> m_fullData;
     std::vector<DisplayedSection> m_data;
     std::vector<std::string> m_expandedBetSlipsIds;

@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/QRCodesItemSource.h"
+#include "app/Utils/Helpers/AppForegroundObserving.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/AlertController.h"
@@ -93,7 +94,8 @@ protected:
     std::shared_ptr<platform::ManualQueue> mainQueue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<MyQRCodesPresenter> presenter = std::make_shared<MyQRCodesPresenter>(
         MyQRCodesPresenter::Dependencies{useCase, reminders, tracking, mainQueue, "Europe/Paris"});
-    std::shared_ptr<MyQRCodesTabViewController> controller = std::make_shared<MyQRCodesTabViewController>(presenter);
+    std::shared_ptr<platform::NotificationBroadcaster> broadcaster = std::make_shared<platform::NotificationBroadcaster>();
+    std::shared_ptr<MyQRCodesTabViewController> controller = std::make_shared<MyQRCodesTabViewController>(presenter, broadcaster);
     platform::ui::Window window;
     std::vector<std::string> routes;
 };
@@ -182,6 +184,36 @@ TEST_F(MyQRCodesTabViewControllerTest, Switch_FollowsTheReminderStateAndTheTap) 
     click(alert);
     EXPECT_EQ(reminders->calls, std::vector<std::string>{"disable"});
     EXPECT_EQ(tracking->hits.back(), "switch:off");
+}
+
+TEST_F(MyQRCodesTabViewControllerTest, BackInTheForeground_TheShownListIsReadAgain_AHiddenOneIsNot) {
+    const auto foreground = [&] {
+        broadcaster->notify<AppForegroundObserving>([](AppForegroundObserving& observer) { observer.appWillEnterForeground(); });
+        reminders->answer();
+        pump();
+    };
+    useCase->slips = {oddsSlip(BetListType::single, {slipBet(12, 1, 10)}, utc(2024, 5, 1, 16, 45), 10, 10, 2, "ONE")};
+    reminders->state = BetSlipNotificationState::systemDisabled;
+    show();
+    reminders->answer();
+    pump();
+    ASSERT_EQ(controller->data().size(), 1u);
+    auto* reminderSwitch = find<QCheckBox>("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch");
+    EXPECT_FALSE(reminderSwitch->isChecked());
+
+    // A code stored elsewhere, and the reminders turned on in the system's settings meanwhile.
+    useCase->slips.push_back(oddsSlip(BetListType::single, {slipBet(13, 1, 10)}, utc(2024, 5, 1, 16, 45), 10, 10, 2, "TWO"));
+    reminders->state = BetSlipNotificationState::enabled;
+    foreground();
+    EXPECT_EQ(controller->data().size(), 2u);
+    EXPECT_TRUE(reminderSwitch->isChecked());
+
+    // Once the page has gone, the app's return leaves it alone.
+    window.setRootViewController(std::make_shared<platform::ui::ViewController>());
+    pump();
+    useCase->slips.pop_back();
+    foreground();
+    EXPECT_EQ(controller->data().size(), 2u);
 }
 
 }  // namespace
