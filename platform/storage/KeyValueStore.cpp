@@ -129,6 +129,7 @@ void KeyValueStore::load() {
     auto parsed = BoundedJson::parseOrDiscarded(content.str());
     if (parsed.is_object()) {
         m_values = std::move(parsed);
+        m_fileCurrent = true;
         return;
     }
     // Keep the unreadable file for inspection rather than overwriting it on the next write.
@@ -137,9 +138,10 @@ void KeyValueStore::load() {
     std::filesystem::rename(m_filePath, aside, error);
 }
 
-bool KeyValueStore::persistLocked() const {
+bool KeyValueStore::persistLocked() {
     if (m_filePath.empty()) return false;
-    return AtomicFile::write(m_filePath, m_values.dump(2) + "\n").isSuccess();
+    m_fileCurrent = AtomicFile::write(m_filePath, m_values.dump(2) + "\n").isSuccess();
+    return m_fileCurrent;
 }
 
 std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {
@@ -272,13 +274,21 @@ bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> val
     // every later write of the suite fail.
     if (!isValidUtf8(key) || !BoundedJson::isPrintable(*value)) return false;
     std::lock_guard lock(m_mutex);
+    // Each write is a synced file replacement; storing the value a key already holds (a tag
+    // or a version stored again at every launch) costs none. Compared as written, so 1 and
+    // 1.0 stay different values.
+    if (const auto it = m_values.find(key); m_fileCurrent && it != m_values.end() && it->dump() == value->dump()) {
+        return true;
+    }
     m_values[std::string(key)] = std::move(*value);
     return persistLocked();
 }
 
 bool KeyValueStore::remove(std::string_view key) {
     std::lock_guard lock(m_mutex);
-    if (auto it = m_values.find(key); it != m_values.end()) m_values.erase(it);
+    const auto it = m_values.find(key);
+    if (it == m_values.end() && m_fileCurrent) return true;
+    if (it != m_values.end()) m_values.erase(it);
     return persistLocked();
 }
 
