@@ -15,6 +15,16 @@ namespace platform {
 
 namespace {
 
+// The file's whole content equals `text`; a missing or unreadable file does not.
+bool holdsText(const std::filesystem::path& path, const std::string& text) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size != text.size()) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string content(text.size(), '\0');
+    return in.read(content.data(), static_cast<std::streamsize>(content.size())) && content == text;
+}
+
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string base64Encode(const std::vector<std::uint8_t>& bytes) {
@@ -129,7 +139,6 @@ void KeyValueStore::load() {
     auto parsed = BoundedJson::parseOrDiscarded(content.str());
     if (parsed.is_object()) {
         m_values = std::move(parsed);
-        m_fileCurrent = true;
         return;
     }
     // Keep the unreadable file for inspection rather than overwriting it on the next write.
@@ -138,10 +147,14 @@ void KeyValueStore::load() {
     std::filesystem::rename(m_filePath, aside, error);
 }
 
-bool KeyValueStore::persistLocked() {
+bool KeyValueStore::persistLocked() const {
     if (m_filePath.empty()) return false;
-    m_fileCurrent = AtomicFile::write(m_filePath, m_values.dump(2) + "\n").isSuccess();
-    return m_fileCurrent;
+    const std::string text = m_values.dump(2) + "\n";
+    // Each write is a synced file replacement. A write that changes nothing (a tag or a
+    // version stored again at every launch) finds the file already holding the same text and
+    // costs a read; a file left behind by a failed write differs and is replaced.
+    if (holdsText(m_filePath, text)) return true;
+    return AtomicFile::write(m_filePath, text).isSuccess();
 }
 
 std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {
@@ -274,21 +287,13 @@ bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> val
     // every later write of the suite fail.
     if (!isValidUtf8(key) || !BoundedJson::isPrintable(*value)) return false;
     std::lock_guard lock(m_mutex);
-    // Each write is a synced file replacement; storing the value a key already holds (a tag
-    // or a version stored again at every launch) costs none. Compared as written, so 1 and
-    // 1.0 stay different values.
-    if (const auto it = m_values.find(key); m_fileCurrent && it != m_values.end() && it->dump() == value->dump()) {
-        return true;
-    }
     m_values[std::string(key)] = std::move(*value);
     return persistLocked();
 }
 
 bool KeyValueStore::remove(std::string_view key) {
     std::lock_guard lock(m_mutex);
-    const auto it = m_values.find(key);
-    if (it == m_values.end() && m_fileCurrent) return true;
-    if (it != m_values.end()) m_values.erase(it);
+    if (auto it = m_values.find(key); it != m_values.end()) m_values.erase(it);
     return persistLocked();
 }
 

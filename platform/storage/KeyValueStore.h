@@ -70,7 +70,7 @@ public:
 
 private:
     void load();
-    bool persistLocked();
+    bool persistLocked() const;
     std::optional<JsonValue> lookup(std::string_view key) const;
 
     std::filesystem::path m_directory;
@@ -79,8 +79,6 @@ private:
     mutable std::mutex m_mutex;
     JsonValue m_values = JsonValue::object();
     JsonValue m_defaults = JsonValue::object();
-    // The file holds exactly m_values: a write that changes nothing is then skipped.
-    bool m_fileCurrent = false;
 };
 
 }  // namespace platform
