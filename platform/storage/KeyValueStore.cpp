@@ -15,6 +15,16 @@ namespace platform {
 
 namespace {
 
+// The file's whole content equals `text`; a missing or unreadable file does not.
+bool holdsText(const std::filesystem::path& path, const std::string& text) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size != text.size()) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::string content(text.size(), '\0');
+    return in.read(content.data(), static_cast<std::streamsize>(content.size())) && content == text;
+}
+
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string base64Encode(const std::vector<std::uint8_t>& bytes) {
@@ -139,7 +149,12 @@ void KeyValueStore::load() {
 
 bool KeyValueStore::persistLocked() const {
     if (m_filePath.empty()) return false;
-    return AtomicFile::write(m_filePath, m_values.dump(2) + "\n").isSuccess();
+    const std::string text = m_values.dump(2) + "\n";
+    // Each write is a synced file replacement. A write that changes nothing (a tag or a
+    // version stored again at every launch) finds the file already holding the same text and
+    // costs a read; a file left behind by a failed write differs and is replaced.
+    if (holdsText(m_filePath, text)) return true;
+    return AtomicFile::write(m_filePath, text).isSuccess();
 }
 
 std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {

@@ -15,12 +15,25 @@ Routes& Routes::any(std::string pattern, const Handler& handler) {
     return *this;
 }
 
+Routes& Routes::guard(Guard guard) {
+    m_guards.push_back(std::move(guard));
+    return *this;
+}
+
 Routes& Routes::add(Method method, std::string pattern, Handler handler) {
     m_routes.push_back(Route{method, std::move(pattern), std::move(handler)});
     return *this;
 }
 
 void Routes::installOn(httplib::Server& server) const {
+    if (!m_guards.empty()) {
+        server.set_pre_routing_handler([guards = m_guards](const httplib::Request& request, httplib::Response& response) {
+            for (const Guard& guard : guards) {
+                if (guard(request, response)) return httplib::Server::HandlerResponse::Handled;
+            }
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+    }
     for (const Route& route : m_routes) {
         switch (route.method) {
             case Method::get: server.Get(route.pattern, route.handler); break;  // serves HEAD too

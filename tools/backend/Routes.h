@@ -22,6 +22,10 @@ public:
     Routes& remove(std::string pattern, Handler handler);
     // The same handler for every method.
     Routes& any(std::string pattern, const Handler& handler);
+    // Asked before any route, in the order added; a guard that returns true has answered
+    // the request itself and no route sees it.
+    using Guard = std::function<bool(const httplib::Request&, httplib::Response&)>;
+    Routes& guard(Guard guard);
 
     void installOn(httplib::Server& server) const;
 
@@ -36,6 +40,7 @@ private:
     Routes& add(Method method, std::string pattern, Handler handler);
 
     std::vector<Route> m_routes;
+    std::vector<Guard> m_guards;
 };
 
 }  // namespace backend

@@ -93,7 +93,7 @@ struct AppRun : testsupport::WithApplication {
     std::unique_ptr<DesktopLaunch> launch;
 };
 
-// "unreachable": the remote configuration and the start-up checks answer 503.
+// "unreachable": everything the start asks answers 503; "normal" brings the backend back.
 void switchSplashState(const testsupport::BackendProcess& backend, const std::string& state) {
     auto queue = std::make_shared<testsupport::PumpedQueue>();
     platform::CurlHttpTransport transport;
@@ -139,11 +139,22 @@ TEST(DesktopLaunch, WithoutTheBackendTheSplashWaitsOnItsRetryAndWithItTheStoredO
         EXPECT_FALSE(offline.showsTabBar());
         EXPECT_EQ(offline.files.offerEvents(), storedEvents) << "the stored offer is kept";
     }
-    // Back online, but with the configuration and the start-up checks failing: the stored
-    // configuration serves, and the stored offer, still the current one, opens the tab bar
+    // The backend answers again, but with 503 to everything the start asks: the stored
+    // configuration still carries the checks, the offer is again missing and the retry waits.
+    // Once the backend is back the retry opens the stored offer, still the current one,
     // without a new download.
     switchSplashState(backend, "unreachable");
     AppRun online(data.path(), backend.url());
+    std::shared_ptr<SplashScreenViewController> splash;
+    ASSERT_TRUE(online.runUntil([&] {
+        splash = online.splash();
+        return splash && !splash->isLoading();
+    }));
+    EXPECT_EQ(splash->progressView()->progress(), 90);
+    EXPECT_FALSE(online.showsTabBar());
+    EXPECT_EQ(online.installedOffer(), installed);
+    switchSplashState(backend, "normal");
+    ASSERT_TRUE(online.click("vod.evidavozide.splashScreen.retry"));
     ASSERT_TRUE(online.runUntil([&] { return online.showsTabBar(); }));
     EXPECT_EQ(online.installedOffer(), installed);
     EXPECT_EQ(online.files.offerEvents(), storedEvents);

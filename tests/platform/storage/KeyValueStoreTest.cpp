@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -243,6 +245,52 @@ TEST_F(KeyValueStoreTest, Write_FailsWhenTheFolderCannotBeCreatedButKeepsTheValu
     KeyValueStore store(m_dir / "blocker" / "Preferences", "standard");
     EXPECT_FALSE(store.setString("k", "v"));
     EXPECT_EQ(store.string("k"), "v");
+}
+
+// Every write replaces the file (a new inode); a write that changes nothing leaves it alone.
+TEST_F(KeyValueStoreTest, Write_OfTheValueAlreadyStoredLeavesTheFileUntouched) {
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(file().c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    {
+        auto first = open();
+        ASSERT_TRUE(first.setString("tag", "\"abc\""));
+        ASSERT_TRUE(first.setInteger("count", 1));
+    }
+    auto store = open();  // reopened: the file read back is the current one
+    const struct {
+        const char* name;
+        std::function<bool()> write;
+        bool rewrites;
+    } writes[] = {
+        {"same text", [&] { return store.setString("tag", "\"abc\""); }, false},
+        {"same integer", [&] { return store.setInteger("count", 1); }, false},
+        {"absent key removed", [&] { return store.remove("never"); }, false},
+        {"integer stored as a double", [&] { return store.setDouble("count", 1.0); }, true},
+        {"other text", [&] { return store.setString("tag", "\"def\""); }, true},
+        {"key removed", [&] { return store.remove("tag"); }, true},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        const auto before = inode();
+        EXPECT_TRUE(write.write());
+        EXPECT_EQ(inode() != before, write.rewrites);
+    }
+    const auto reopened = open();
+    EXPECT_EQ(reopened.object("count"), JsonValue(1.0));
+    EXPECT_EQ(reopened.string("tag"), std::nullopt);
+}
+
+// A failed write leaves the file behind the values: the same value written again is retried.
+TEST_F(KeyValueStoreTest, Write_AfterAFailedWriteTheSameValueIsWrittenAgain) {
+    const auto folder = m_dir / "Preferences";
+    writeTextFile(folder, "a file where the folder should be");
+    KeyValueStore store(folder, "standard");
+    EXPECT_FALSE(store.setString("k", "v"));
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(store.setString("k", "v"));
+    EXPECT_EQ(KeyValueStore(folder, "standard").string("k"), "v");
 }
 
 TEST(KeyValueStoreRegistry, Suite_SameNameSharesOneStoreAndUnsafeNamesAreRefused) {

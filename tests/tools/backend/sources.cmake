@@ -1,5 +1,6 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DatabaseFilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultsRoundsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SplashStateTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.h)

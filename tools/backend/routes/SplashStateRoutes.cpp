@@ -29,7 +29,20 @@ bool SplashStateSwitch::setState(const std::string& state) {
     return true;
 }
 
+namespace {
+
+// The test controls stay reachable, so a test can switch the state back.
+bool isControl(const std::string& path) { return path.rfind("/_admin/", 0) == 0 || path.rfind("/_test/", 0) == 0; }
+
+}  // namespace
+
 void addSplashStateRoutes(Routes& routes, std::shared_ptr<SplashStateSwitch> splashState) {
+    routes.guard([splashState](const httplib::Request& request, httplib::Response& response) {
+        if (isControl(request.path) || splashState->state() != "unreachable") return false;
+        response.status = 503;
+        response.set_content(R"({"error":"unavailable"})", "application/json");
+        return true;
+    });
     routes.post("/_admin/splash-state", [splashState](const httplib::Request& request, httplib::Response& response) {
         const std::string state = request.get_param_value("state");
         if (!splashState->setState(state)) {

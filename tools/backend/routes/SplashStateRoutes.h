@@ -16,7 +16,9 @@ namespace backend {
 //   "blocked"       the remote configuration carries a version rule "block"
 //   "force-update"  the remote configuration carries a version rule "force" for a newer version
 //   "geo-refusal"   the geo-restriction is switched on and refuses access
-//   "unreachable"   the start-up endpoints and the remote configuration answer 503
+//   "unreachable"   every endpoint but the test controls (/_admin/, /_test/) answers 503: the
+//                   remote configuration, the start-up checks, the server time, the adverts and
+//                   the database files
 class SplashStateSwitch {
 public:
     static const std::vector<std::string>& knownStates();

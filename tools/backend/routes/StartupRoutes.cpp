@@ -70,7 +70,6 @@ StartupAnswers current(const StartupAnswers& answers) {
     const std::string state = answers.splashState->state();
     if (state == "maintenance") now.maintenance = "maintenance";
     if (state == "geo-refusal") now.geoRestriction = "blocked";
-    if (state == "unreachable") now.maintenance = now.geoRestriction = now.remoteConfig = "503";
     return now;
 }
 
