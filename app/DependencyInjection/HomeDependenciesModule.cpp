@@ -5,7 +5,6 @@
 #include "app/Feature/Home/AdvertsFeature/Data/AdvertsRepository.h"
 #include "app/Feature/Arjel/Data/ArjelTrackingRepository.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCase.h"
-#include "app/Feature/Home/Data/HomeOfferTracking.h"
 #include "app/Feature/Home/Data/HomeTrackingRepository.h"
 #include "app/Feature/Home/Domain/HomeTrackingUseCase.h"
 #include "app/Feature/Home/Domain/HomeUseCase.h"
@@ -36,13 +35,15 @@ void HomeDependenciesModule::registerDependencies() {
             ServiceLocator::require<PrivacyUseCaseProtocol>(), ServiceLocator::require<HomeTrackingUseCaseProtocol>(),
             ServiceLocator::require<BoostedOddsTrackingUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
-            ServiceLocator::require<FavoriteEventsUseCaseProtocol>(), nullptr,
+            ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),
+            ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
             ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>(), env.broadcaster, env.mainQueue, nullptr});
     });
-    ServiceLocator::registerTransient<HomeTrackingUseCaseProtocol>([offerRepository] {
+    // The home's outcome taps report as the other offer lists do, on the home page.
+    ServiceLocator::registerTransient<HomeTrackingUseCaseProtocol>([] {
         return std::make_shared<HomeTrackingUseCase>(
             ServiceLocator::require<HomeTrackingRepositoryProtocol>(),
-            std::make_shared<HomeOfferTracking>(offerRepository(), ServiceLocator::require<FavoriteEventsUseCaseProtocol>()),
+            ServiceLocator::require<OddsBettingOfferTrackingUseCaseProtocol>(),
             ServiceLocator::require<DarkModeUseCaseProtocol>(),
             std::make_shared<ArjelTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()));
     });

@@ -18,13 +18,11 @@ std::string homeMark(BoostedOddsTrackingPage page) { return isHome(page) ? "prom
 BoostedOddsTrackingRepository::BoostedOddsTrackingRepository(
     std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource, std::shared_ptr<AdjustServiceProtocol> adjustService,
     std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource)
-    : m_analyticsDataSource(std::move(analyticsDataSource)),
-      m_adjustService(std::move(adjustService)),
-      m_batchDataSource(std::move(batchDataSource)) {}
+    : PageTrackingRepository(std::move(analyticsDataSource), std::move(batchDataSource)),
+      m_adjustService(std::move(adjustService)) {}
 
 void BoostedOddsTrackingRepository::trackPage() {
-    m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(2, {}, "cotes_boostees"));
-    if (m_batchDataSource) m_batchDataSource->trackEvent("visited_page", std::string("combi_bonus"));
+    trackPageVisit(AnalyticsScreenDataModel(2, {}, "cotes_boostees"), "combi_bonus");
 }
 
 void BoostedOddsTrackingRepository::trackSportsFilter(const std::vector<std::string>& sports) {

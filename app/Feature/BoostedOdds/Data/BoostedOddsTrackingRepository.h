@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/Feature/BoostedOdds/Domain/BoostedOddsTrackingRepositoryProtocol.h"
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Feature/Tracking/Service/AdjustServiceProtocol.h"
-#include "app/Feature/Tracking/Service/BatchTrackingDataSourceProtocol.h"
+#include "app/Feature/Tracking/Service/PageTrackingRepository.h"
 
 #include <memory>
 
@@ -11,7 +10,7 @@ namespace quorva {
 
 // The boosted-odds hits: web-analytics screens and impressions, push events and the
 // attribution service's add-to-cart event.
-class BoostedOddsTrackingRepository final : public BoostedOddsTrackingRepositoryProtocol {
+class BoostedOddsTrackingRepository final : public BoostedOddsTrackingRepositoryProtocol, private PageTrackingRepository {
 public:
     // Without an attribution or a push service, their events are not sent.
     BoostedOddsTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
@@ -28,9 +27,7 @@ public:
     void trackRemoveFromCart(const BoostedOddsTrackingData& trackingData, BoostedOddsTrackingPage page) override;
 
 private:
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;
     std::shared_ptr<AdjustServiceProtocol> m_adjustService;
-    std::shared_ptr<BatchTrackingDataSourceProtocol> m_batchDataSource;
 };
 
 }  // namespace quorva

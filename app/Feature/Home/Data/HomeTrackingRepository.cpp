@@ -5,8 +5,7 @@ namespace quorva {
 void HomeTrackingRepository::trackScreen(HomeDarkModeTracking darkMode) {
     AnalyticsScreenDataModel screen(1, {"homepage"}, "homepage");
     screen.appCustomVars[AnalyticsAppCustomVar::darkMode] = trackingText(darkMode);
-    m_analyticsDataSource->sendScreen(screen);
-    m_batchDataSource->trackEvent("visited_page", std::string("accueil"));
+    trackPageVisit(screen, "accueil");
 }
 
 void HomeTrackingRepository::trackSelfPromotion(std::int64_t adId, const std::string& format,

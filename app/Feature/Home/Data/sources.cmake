@@ -1,5 +1,3 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepository.h
-  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepository.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HomeOfferTracking.h
-  ${CMAKE_CURRENT_LIST_DIR}/HomeOfferTracking.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepository.cpp)

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
-#include "app/Feature/Home/Domain/HomeOfferTrackingProtocol.h"
 #include "app/Feature/Home/Domain/HomeTrackingRepositoryProtocol.h"
 #include "app/Feature/Home/Domain/HomeTrackingUseCaseProtocol.h"
 #include "app/Feature/Menu/Domain/DarkModeUseCaseProtocol.h"
+#include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingUseCaseProtocol.h"
 
 #include <memory>
 
 namespace quorva {
 
 // The home page view with the player's appearance, and the hits of the outcome taps made on
-// the home screen (its list or its adverts).
+// the home screen (its list or its adverts): the offer lists' cart hits on the home page.
 class HomeTrackingUseCase final : public HomeTrackingUseCaseProtocol {
 public:
     HomeTrackingUseCase(std::shared_ptr<HomeTrackingRepositoryProtocol> trackingRepository,
-                        std::shared_ptr<HomeOfferTrackingProtocol> oddsBettingTracking,
+                        std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> oddsBettingTrackingUseCase,
                         std::shared_ptr<DarkModeUseCaseProtocol> darkModeUseCase,
                         std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository);
 
@@ -28,7 +28,7 @@ public:
 
 private:
     std::shared_ptr<HomeTrackingRepositoryProtocol> m_trackingRepository;
-    std::shared_ptr<HomeOfferTrackingProtocol> m_oddsBettingTracking;
+    std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> m_oddsBettingTrackingUseCase;
     std::shared_ptr<DarkModeUseCaseProtocol> m_darkModeUseCase;
     std::shared_ptr<ArjelTrackingRepositoryProtocol> m_arjelTrackingRepository;
 };

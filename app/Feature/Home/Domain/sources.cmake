@@ -4,7 +4,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HomeUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeDarkModeTracking.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingRepositoryProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/HomeOfferTrackingProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeTrackingUseCase.cpp)

@@ -183,7 +183,8 @@ void HomePresenter::didTapFavoriteEvents() {
 }
 
 void HomePresenter::toggleFavorite(const EventInformationsModel& event, bool isAdded) {
-    if (m_dependencies.trackFavoriteEvent) m_dependencies.trackFavoriteEvent(event, isAdded);
+    m_dependencies.favoriteEventsTrackingUseCase->trackingRepository().trackFavoriteEvent(
+        event, FavoriteEventsTrackingPage::home, isAdded);
     m_dependencies.favoriteEventsTogglerUseCase->toggleFavoriteEvent({event.eventId, event.sportId, event.eventValidityDate},
                                                                      isAdded);
 }

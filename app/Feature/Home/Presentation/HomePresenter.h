@@ -5,6 +5,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/Home/Domain/HomeTrackingUseCaseProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
@@ -43,8 +44,8 @@ public:
         std::shared_ptr<BoostedOddsTrackingUseCaseProtocol> boostedOddsTrackingUseCase;
         std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> favoriteEventsTogglerUseCase;
         std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase;
-        // The "ajout_favoris" / "retrait_favoris" hits on the home page; none sends nothing.
-        std::function<void(const EventInformationsModel& event, bool isAdded)> trackFavoriteEvent;
+        // The "ajout_favoris" / "retrait_favoris" hits on the home page.
+        std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase;
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;

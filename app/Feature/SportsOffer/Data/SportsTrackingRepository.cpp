@@ -20,21 +20,17 @@ std::string text(SportsTrackingRepositoryProtocol::FilterPage page) {
 
 }  // namespace
 
-void SportsTrackingRepository::trackEvent(const std::string& name, std::int64_t id) {
-    if (m_batchDataSource) m_batchDataSource->trackEvent(name, std::to_string(id));
-}
-
 void SportsTrackingRepository::trackSportsPage(std::int64_t favoriteCompetitionsCount) {
     // The count travels as an integer, which the analytics layer sends as decimal text.
-    m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(
-        kPageLevel, {kSportsPage}, kSportsPage, std::vector<AnalyticsCustomValue>{favoriteCompetitionsCount}));
-    if (m_batchDataSource) m_batchDataSource->trackEvent("visited_page", std::string("sports"));
+    trackPageVisit(AnalyticsScreenDataModel(kPageLevel, {kSportsPage}, kSportsPage,
+                                            std::vector<AnalyticsCustomValue>{favoriteCompetitionsCount}),
+                   "sports");
 }
 
 void SportsTrackingRepository::trackSportPage(const std::string& sport, std::int64_t sportId) {
     m_analyticsDataSource->sendScreen(
         AnalyticsScreenDataModel(kPageLevel, {kSportsPage, sport}, kAllOffer, std::nullopt, std::nullopt, sport));
-    trackEvent("visited_sport", sportId);
+    trackPushEvent("visited_sport", std::to_string(sportId));
 }
 
 void SportsTrackingRepository::trackCompetitionPage(const std::string& sport, const std::string& competition,
@@ -42,9 +38,11 @@ void SportsTrackingRepository::trackCompetitionPage(const std::string& sport, co
     m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(kPageLevel, {kSportsPage, sport}, competition,
                                                                std::nullopt, std::nullopt, sport, competition));
     if (const auto* actual = std::get_if<ActualCompetitionId>(&compIds)) {
-        trackEvent("visited_competition", actual->id);
+        trackPushEvent("visited_competition", std::to_string(actual->id));
     } else {
-        for (const auto id : std::get<TopFootCompetitionId>(compIds).ids) trackEvent("visited_competition", id);
+        for (const auto id : std::get<TopFootCompetitionId>(compIds).ids) {
+            trackPushEvent("visited_competition", std::to_string(id));
+        }
     }
 }
 

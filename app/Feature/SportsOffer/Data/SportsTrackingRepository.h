@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/Feature/SportsOffer/Domain/SportsTrackingRepositoryProtocol.h"
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
-#include "app/Feature/Tracking/Service/BatchTrackingDataSourceProtocol.h"
+#include "app/Feature/Tracking/Service/PageTrackingRepository.h"
 
 #include <memory>
 
@@ -10,11 +9,11 @@ namespace quorva {
 
 // Page views at level 2, filter hits at level 7 with the page type "filtre"; page visits also
 // go to the push service (when there is one).
-class SportsTrackingRepository final : public SportsTrackingRepositoryProtocol {
+class SportsTrackingRepository final : public SportsTrackingRepositoryProtocol, private PageTrackingRepository {
 public:
     SportsTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
                              std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource)
-        : m_analyticsDataSource(std::move(analyticsDataSource)), m_batchDataSource(std::move(batchDataSource)) {}
+        : PageTrackingRepository(std::move(analyticsDataSource), std::move(batchDataSource)) {}
 
     void trackSportsPage(std::int64_t favoriteCompetitionsCount) override;
     void trackSportPage(const std::string& sport, std::int64_t sportId) override;
@@ -27,12 +26,8 @@ public:
     void trackMarketTypeFilterOpening(FilterPage page) override;
 
 private:
-    void trackEvent(const std::string& name, std::int64_t id);
     void trackMarketTypeFilter(const std::optional<std::string>& marketType, const std::string& sport,
                                const std::string& competition, const std::string& page, bool isPopIn);
-
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;
-    std::shared_ptr<BatchTrackingDataSourceProtocol> m_batchDataSource;
 };
 
 }  // namespace quorva

@@ -1,4 +1,6 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/PageTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageTrackingRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TechnicalHitRecorder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TechnicalHitRecorder.h
   ${CMAKE_CURRENT_LIST_DIR}/TechnicalHitSenderProtocol.h

@@ -13,6 +13,7 @@
 #include "tests/Support/Fakes/FakePrivacyUseCase.h"
 #include "tests/Support/Fakes/RecordingAppCoordinator.h"
 #include "tests/Support/Fakes/RecordingBoostedOddsTracking.h"
+#include "tests/Support/Fakes/RecordingFavoriteEventsTracking.h"
 #include "tests/Support/Fakes/RecordingHomeTrackingUseCase.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 #include "tests/app/Feature/Home/HomeTestSupport.h"
@@ -24,11 +25,17 @@
 
 namespace quorva::test {
 
+// The tracking a home stack reports to; by default recorders writing into `tracking->hits`.
+struct HomeStackTracking {
+    std::shared_ptr<HomeTrackingUseCaseProtocol> home;
+    std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favorites;
+};
+
 // The home presenter over the real home use case, cart and coordinator on the given offer reads,
 // with fakes for the adverts, the favourites, the consent and the hits.
 struct HomeScreenStack {
     HomeScreenStack(std::shared_ptr<OddsBettingOfferDataSourceProtocol> offer, std::shared_ptr<OfferDBDataSource> cartOffer,
-                    std::shared_ptr<BoostedOddsCartDbDataSourceProtocol> boostedOffer)
+                    std::shared_ptr<BoostedOddsCartDbDataSourceProtocol> boostedOffer, HomeStackTracking reports = {})
         : cart(std::move(cartOffer), std::move(boostedOffer)) {
         tabBar->setTabs({AppScreen{AppScreen::Kind::homeTab}});
         coordinator = std::make_shared<HomeCoordinator>(HomeCoordinator::Dependencies{
@@ -41,11 +48,9 @@ struct HomeScreenStack {
         presenter = std::make_shared<HomePresenter>(HomePresenter::Dependencies{
             std::make_shared<HomeUseCase>(HomeUseCase::kNbOfEventsMax, std::make_shared<OddsBettingOfferRepository>(offer),
                                           cart.repository, favorites),
-            cart.useCase, arjel, adverts, privacy, tracking, boostedTracking, favorites, favorites,
-            [this](const EventInformationsModel& event, bool isAdded) {
-                tracking->hits.push_back((isAdded ? "favourite on " : "favourite off ") + std::to_string(event.eventId));
-            },
-            boostedCart, broadcaster, main, [this](const platform::Url& url) { openedUrls.push_back(url.absoluteString()); }});
+            cart.useCase, arjel, adverts, privacy, reports.home ? reports.home : tracking, boostedTracking, favorites,
+            favorites, reports.favorites ? reports.favorites : favoritesTracking, boostedCart, broadcaster, main,
+            [this](const platform::Url& url) { openedUrls.push_back(url.absoluteString()); }});
         presenter->setCoordinator(coordinator);
     }
 
@@ -56,6 +61,8 @@ struct HomeScreenStack {
     std::shared_ptr<FakeAdvertsUseCase> adverts = std::make_shared<FakeAdvertsUseCase>();
     std::shared_ptr<FakePrivacyUseCase> privacy = std::make_shared<FakePrivacyUseCase>();
     std::shared_ptr<RecordingHomeTrackingUseCase> tracking = std::make_shared<RecordingHomeTrackingUseCase>();
+    std::shared_ptr<RecordingFavoriteEventsTracking> favoritesTracking =
+        std::make_shared<RecordingFavoriteEventsTracking>(tracking->hits);
     std::shared_ptr<RecordingBoostedOddsTracking> boostedTracking = std::make_shared<RecordingBoostedOddsTracking>();
     std::shared_ptr<FakeFavoriteEventsUseCase> favorites = std::make_shared<FakeFavoriteEventsUseCase>();
     std::shared_ptr<FakeBoostedOddsCartUseCase> boostedCart = std::make_shared<FakeBoostedOddsCartUseCase>();
@@ -71,8 +78,9 @@ struct HomeScreenStack {
 // offer completes with event 3 (market 31).
 struct FakeOfferHomeStack : HomeScreenStack {
     explicit FakeOfferHomeStack(std::shared_ptr<FakeOddsBettingOfferDataSource> offer = std::make_shared<FakeOddsBettingOfferDataSource>(),
-                                std::shared_ptr<FakeCartOfferDB> cartOffer = std::make_shared<FakeCartOfferDB>())
-        : HomeScreenStack(offer, cartOffer, cartOffer), offer(offer), cartOffer(cartOffer) {
+                                std::shared_ptr<FakeCartOfferDB> cartOffer = std::make_shared<FakeCartOfferDB>(),
+                                HomeStackTracking reports = {})
+        : HomeScreenStack(offer, cartOffer, cartOffer, std::move(reports)), offer(offer), cartOffer(cartOffer) {
         for (std::int64_t pos = 1; pos <= 3; ++pos) {
             cartOffer->addSelection(1, 11, pos, 1.5 + pos, pos == 3 ? 1 : 2);
             cartOffer->addSelection(3, 31, pos, 2.5);

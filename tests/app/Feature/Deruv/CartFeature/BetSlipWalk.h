@@ -124,6 +124,21 @@ protected:
         return nullptr;
     }
     bool shown(const std::string& identifier) { return !visible<QWidget>(QString::fromStdString(identifier)).empty(); }
+    // Validates the cart shown and waits for the service's code: the area turns to the code
+    // list. `slipId` is the new slip's.
+    void validateUntilTheCodeShows(std::string& slipId) {
+        click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
+        ASSERT_TRUE(service.stack.queue->runUntil([&] {
+            pump();
+            const auto slips = stack.codesUseCase->getValidBetSlips();
+            return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
+        }));
+        pump();
+        auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
+        slipId = stack.codesUseCase->getValidBetSlips().front()->id();
+    }
 
     RealmTestEnvironment environment;
     CartServiceBackend service;

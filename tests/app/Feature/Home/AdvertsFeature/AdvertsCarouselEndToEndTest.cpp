@@ -1,6 +1,5 @@
 // The adverts from the backend stand-in to the bet slip: feed, cache, use case over the
 // generated offer, mapping, carousel, and a tap on an advert's odds button.
-#include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/BoostedOdds/Data/BoostedOddsDataSource.h"
 #include "app/Feature/BoostedOdds/Data/BoostedOddsRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
@@ -17,16 +16,12 @@
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepository.h"
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
 #include "app/Utils/Configuration/AdvertsPreviewIdRepository.h"
-#include "app/Utils/Resources/Appearance.h"
-#include "generator/OfferDatabaseGenerator.h"
-#include "generator/SportsUniverse.h"
 
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ConfigurationTestStack.h"
+#include "tests/Support/GeneratedOfferScreen.h"
 #include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
-#include "tests/designsystem/DesignSystemTestSupport.h"
 
-#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
 #include <QtTest/QTest>
@@ -55,17 +50,6 @@ struct CartHost final : AdvertsPagingViewDelegate {
 
 class AdvertsCarouselEndToEndTest : public ::testing::Test {
 protected:
-    AdvertsCarouselEndToEndTest() {
-        ZNTDesignSystem::testing::ensureFonts();
-        setCurrentAppearance(Appearance::light);
-        platform::ui::Animations::setEnabled(false);
-        // The offer the backend's adverts point into: same seed, profile and hour.
-        backend::UniverseSettings settings;
-        settings.referenceEpochSeconds = epochSeconds(cartNow()) / 3600 * 3600;
-        settings.profile = backend::DatabaseProfile::small;
-        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), m_folder / "mobile_offre.sqlite");
-    }
-
     std::vector<AdvertUIModel> loadAdverts() {
         bool done = false;
         m_repository->fetchAdverts(std::nullopt, "4.2.0", [&] { done = true; });
@@ -92,8 +76,9 @@ protected:
     ConfigurationTestStack m_stack{m_backend.url()};
     std::shared_ptr<AdvertsRepository> m_repository =
         std::make_shared<AdvertsRepository>(std::make_shared<AdvertsDataSource>(m_stack.provider(), m_stack.configuration));
-    TemporaryDirectory m_folder;
-    SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
+    // The offer the backend's adverts point into: same seed, profile and hour.
+    GeneratedOfferScreen m_offer{epochSeconds(cartNow()) / 3600 * 3600};
+    SqliteDbManager& m_manager = m_offer.manager;
     OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_manager),
                           std::make_shared<BoostedOddsCartDbDataSource>(m_manager)};
 };

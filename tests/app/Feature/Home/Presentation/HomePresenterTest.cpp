@@ -255,6 +255,8 @@ TEST_F(HomePresenterTest, FavouritesAndNotice_TrackThenStoreOrOpen) {
     stack.presenter->openGameAddictionHelp();
     EXPECT_EQ(stack.tracking->hits, (std::vector<std::string>{"screen light", "favourite on 3", "favourite off 3",
                                                               "favourites click", "notice click"}));
+    EXPECT_EQ(stack.favoritesTracking->pages,
+              (std::vector<FavoriteEventsTrackingPage>{FavoriteEventsTrackingPage::home, FavoriteEventsTrackingPage::home}));
     EXPECT_EQ(stack.tabBar->stacks[0].back().detail, "home " + describe(HomeDestination::FavoriteEvents{}));
     ASSERT_EQ(stack.openedUrls.size(), 1U);
     EXPECT_EQ(stack.openedUrls[0], stack.cart.settings.configuration->legalGameAddictionUrl().absoluteString());

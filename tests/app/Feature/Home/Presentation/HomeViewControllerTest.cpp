@@ -1,6 +1,5 @@
 #include "app/Feature/Home/Presentation/HomeViewController.h"
 
-#include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
@@ -8,14 +7,9 @@
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
-#include "app/Utils/Resources/Appearance.h"
-#include "generator/OfferDatabaseGenerator.h"
-#include "generator/SportsUniverse.h"
 
+#include "tests/Support/GeneratedOfferScreen.h"
 #include "tests/app/Feature/Home/HomeScreenStack.h"
-#include "tests/designsystem/DesignSystemTestSupport.h"
-
-#include "platform/ui/Animations.h"
 
 #include <QtTest/QTest>
 
@@ -30,17 +24,9 @@ namespace {
 class HomeViewControllerTest : public ::testing::Test {
 protected:
     HomeViewControllerTest() {
-        ZNTDesignSystem::testing::ensureFonts();
-        setCurrentAppearance(Appearance::light);
-        platform::ui::Animations::setEnabled(false);
-        backend::UniverseSettings settings;
-        settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
-        settings.profile = backend::DatabaseProfile::small;
-        const auto file = m_folder / "mobile_offre.sqlite";
-        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), file);
         // The operator puts every market of the first home event on top: it hides some behind "Voir plus".
         sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open(m_offer.file().string().c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db,
                                "INSERT INTO home (market_id, pos) SELECT market_id, -1 FROM market WHERE event_id = "
                                "(SELECT event_id FROM market WHERE market_id = (SELECT market_id FROM home ORDER BY pos "
@@ -49,8 +35,9 @@ protected:
                   SQLITE_OK);
         sqlite3_close(db);
         m_stack = std::make_unique<HomeScreenStack>(
-            std::make_shared<OddsBettingOfferDataSource>(m_manager, [] { return cartNow(); }, [] { return true; }),
-            std::make_shared<SqliteOfferDBDataSource>(m_manager), std::make_shared<BoostedOddsCartDbDataSource>(m_manager));
+            std::make_shared<OddsBettingOfferDataSource>(m_offer.manager, [] { return cartNow(); }, [] { return true; }),
+            std::make_shared<SqliteOfferDBDataSource>(m_offer.manager),
+            std::make_shared<BoostedOddsCartDbDataSource>(m_offer.manager));
         m_screen = std::make_shared<HomeViewController>(
             m_stack->presenter, std::make_shared<AdvertsPagingViewController>(m_stack->main, m_stack->broadcaster));
         m_screen->view()->resize(390, 2400);
@@ -83,8 +70,7 @@ protected:
         return cart ? cart->betList.size() : 0;
     }
 
-    TemporaryDirectory m_folder;
-    SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
+    GeneratedOfferScreen m_offer{cartNow()};
     std::unique_ptr<HomeScreenStack> m_stack;
     std::shared_ptr<HomeViewController> m_screen;
 };

@@ -1,6 +1,5 @@
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 
-#include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
@@ -10,14 +9,9 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
-#include "app/Utils/Resources/Appearance.h"
-#include "generator/OfferDatabaseGenerator.h"
-#include "generator/SportsUniverse.h"
 
+#include "tests/Support/GeneratedOfferScreen.h"
 #include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
-#include "tests/designsystem/DesignSystemTestSupport.h"
-
-#include "platform/ui/Animations.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -32,16 +26,8 @@ namespace {
 class DateSectionedOfferListViewTest : public ::testing::Test {
 protected:
     DateSectionedOfferListViewTest() {
-        ZNTDesignSystem::testing::ensureFonts();
-        setCurrentAppearance(Appearance::light);
-        platform::ui::Animations::setEnabled(false);
-        backend::UniverseSettings settings;
-        settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
-        settings.profile = backend::DatabaseProfile::small;
-        backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), m_folder / "mobile_offre.sqlite");
-
         auto repository = std::make_shared<OddsBettingOfferRepository>(std::make_shared<OddsBettingOfferDataSource>(
-            m_manager, [] { return cartNow(); }, [] { return true; }));
+            m_offer.manager, [] { return cartNow(); }, [] { return true; }));
         // The first events with all their markets, so that some hide markets behind "Voir plus".
         const auto events = [repository]() -> platform::Result<std::vector<EventDataModel>, DBError> {
             auto events = repository->getEvents(12, std::nullopt, std::nullopt, std::nullopt);
@@ -107,10 +93,9 @@ protected:
         return m_view->findChild<QLabel*>("vod.evidavozide.offerList.cartCount")->text();
     }
 
-    TemporaryDirectory m_folder;
-    SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
-    OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_manager),
-                          std::make_shared<BoostedOddsCartDbDataSource>(m_manager)};
+    GeneratedOfferScreen m_offer{cartNow()};
+    OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_offer.manager),
+                          std::make_shared<BoostedOddsCartDbDataSource>(m_offer.manager)};
     std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<platform::ManualQueue> m_worker = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<OfferListPresenter> m_presenter;

@@ -66,17 +66,8 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("135,00 €"));
 
     // Validation: the cart empties, the codes page shows the image the service answered.
-    click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
-    ASSERT_TRUE(service.stack.queue->runUntil([&] {
-        pump();
-        const auto slips = stack.codesUseCase->getValidBetSlips();
-        return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
-    }));
-    pump();
-    auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
-    ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
-    const std::string slipId = stack.codesUseCase->getValidBetSlips().front()->id();
+    std::string slipId;
+    ASSERT_NO_FATAL_FAILURE(validateUntilTheCodeShows(slipId));
     ASSERT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "the slip's section in the code list";
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.qrcodes.summary.totalstake"), QStringLiteral("25,00 €"));
 
@@ -180,17 +171,8 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
     EXPECT_EQ(stack.tracking->stakeKeys, std::vector<BetInputKeyType>{BetInputKeyType::other});
 
     // Validation: the boosted-odds cart becomes a slip in the code list, with its code.
-    click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
-    ASSERT_TRUE(service.stack.queue->runUntil([&] {
-        pump();
-        const auto slips = stack.codesUseCase->getValidBetSlips();
-        return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
-    }));
-    pump();
-    auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
-    ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
-    const std::string slipId = stack.codesUseCase->getValidBetSlips().front()->id();
+    std::string slipId;
+    ASSERT_NO_FATAL_FAILURE(validateUntilTheCodeShows(slipId));
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "the slip's section in the code list";
     EXPECT_EQ(stack.boostedOddsCartRepository->getCart(), nullptr);
     click(find("ror.ozerezuzora.ravaz.mycart.tabheader"));
