@@ -64,6 +64,21 @@ void NavigationBar::clearItems() {
     m_ownWidgets.clear();
 }
 
+namespace {
+
+// An item's image as a template in the bar's tint: its shape kept, every visible pixel in the
+// colour.
+QIcon tinted(const QIcon& image, const QColor& color, QSize size) {
+    QPixmap pixmap = image.pixmap(size, 2.0);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
 QWidget* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
     if (QWidget* custom = item->customView()) {
         m_borrowedWidgets.push_back(custom);
@@ -79,7 +94,7 @@ QWidget* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
     button->setCursor(Qt::PointingHandCursor);
     button->setEnabled(item->isEnabled());
     if (!item->image().isNull()) {
-        button->setIcon(item->image());
+        button->setIcon(tinted(item->image(), m_tintColor, QSize(24, 24)));
         button->setIconSize(QSize(24, 24));
     }
     button->setText(QString::fromStdString(item->title()));
