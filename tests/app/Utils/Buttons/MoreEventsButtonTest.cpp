@@ -65,7 +65,7 @@ TEST_F(MoreEventsButtonTest, TheTitleIsDrawnInItsTextStyleColourInBothAppearance
         drawn.fill(Qt::transparent);
         title->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
         // The most opaque pixel of the text is drawn in the style's colour.
-        QColor ink;
+        QColor ink(0, 0, 0, 0);
         for (int y = 0; y < drawn.height(); ++y) {
             for (int x = 0; x < drawn.width(); ++x) {
                 const QColor pixel = drawn.pixelColor(x, y);

@@ -128,7 +128,7 @@ TEST_F(PageInkImagesTest, NavigationBarItemsAreDrawnInTheBarsWhiteTint) {
         ASSERT_NE(binButton, nullptr);
         for (QWidget* item : {static_cast<QWidget*>(favourites), static_cast<QWidget*>(binButton)}) {
             SCOPED_TRACE(item->objectName().toStdString());
-            EXPECT_GT(inkOf(drawnBy(*item)).lightnessF(), 0.9);
+            EXPECT_GT(inkOf(drawnBy(*item)).lightnessF(), 0.9) << inkOf(drawnBy(*item)).name().toStdString();
         }
     }
 }
