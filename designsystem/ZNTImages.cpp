@@ -1,6 +1,7 @@
 #include "designsystem/ZNTImages.h"
 
 #include "designsystem/ZNTDesignSystemBundle.h"
+#include "designsystem/core/ZNTAppearance.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
@@ -28,12 +29,20 @@ std::optional<QImage> renderSvg(const QString& path, QSize size) {
 }
 
 std::optional<QImage> ZNTImages::image(const std::string& name, QSize size) {
-    const auto path = ZNTDesignSystemBundle::resourcesDirectory() / "Images" / (name + ".svg");
     // Names come from offer data: never let one leave the images folder.
     if (name.find("..") != std::string::npos) {
         return std::nullopt;
     }
-    return renderSvg(QString::fromStdString(path.string()), size);
+    const auto file = [](const std::string& fileName) {
+        return QString::fromStdString((ZNTDesignSystemBundle::resourcesDirectory() / "Images" / (fileName + ".svg")).string());
+    };
+    // Pictograms drawn in the page's ink have a light one for dark pages.
+    if (isDarkAppearance()) {
+        if (auto dark = renderSvg(file(darkVariantName(name)), size)) {
+            return dark;
+        }
+    }
+    return renderSvg(file(name), size);
 }
 
 std::string ZNTImages::sportIconName(long long sportId) {

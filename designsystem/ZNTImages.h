@@ -21,7 +21,8 @@ public:
     // "Flag/<code>", the code unchanged; absent when there is no such flag.
     static std::optional<QImage> flagIcon(const std::string& code, QSize size = {32, 24});
 
-    // The image named "<folder>/<name>" of the bundle, or absent.
+    // The image named "<folder>/<name>" of the bundle (its dark variant, when it has one, while
+    // the look is dark), or absent.
     static std::optional<QImage> image(const std::string& name, QSize size);
     // The name a sport id asks for ("Sport/ico_2100_128"), before any fallback.
     static std::string sportIconName(long long sportId);

@@ -10,6 +10,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DateHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextCase.h
   ${CMAKE_CURRENT_LIST_DIR}/TextCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAppearance.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAppearance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTFont.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle2.h

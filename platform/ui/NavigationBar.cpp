@@ -2,11 +2,13 @@
 
 #include "platform/ui/AccessibilityIdentifier.h"
 
+#include <QtCore/QVariant>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QPolygonF>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
 
 namespace platform::ui {
 
@@ -64,6 +66,23 @@ void NavigationBar::clearItems() {
     m_ownWidgets.clear();
 }
 
+namespace {
+
+// An item's image as a template in the bar's tint: its shape kept, every visible pixel in the
+// colour.
+QIcon tinted(const QIcon& image, const QColor& color, QSize size) {
+    QPixmap pixmap = image.pixmap(size, 2.0);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+constexpr const char* kItemImage = "navigationBar.itemImage";
+
+}  // namespace
+
 QWidget* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
     if (QWidget* custom = item->customView()) {
         m_borrowedWidgets.push_back(custom);
@@ -79,7 +98,9 @@ QWidget* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
     button->setCursor(Qt::PointingHandCursor);
     button->setEnabled(item->isEnabled());
     if (!item->image().isNull()) {
-        button->setIcon(item->image());
+        // Kept untinted, so that a later tint draws it again.
+        button->setProperty(kItemImage, QVariant::fromValue(item->image()));
+        button->setIcon(tinted(item->image(), m_tintColor, QSize(24, 24)));
         button->setIconSize(QSize(24, 24));
     }
     button->setText(QString::fromStdString(item->title()));
@@ -188,7 +209,12 @@ void NavigationBar::applyTint() {
     palette.setColor(QPalette::WindowText, m_tintColor);
     m_backButton->setPalette(palette);
     for (auto& widget : m_ownWidgets) {
-        if (!widget.isNull()) widget->setPalette(palette);
+        if (widget.isNull()) continue;
+        widget->setPalette(palette);
+        const QVariant image = widget->property(kItemImage);
+        if (auto* button = qobject_cast<QToolButton*>(widget.data()); button && image.isValid()) {
+            button->setIcon(tinted(image.value<QIcon>(), m_tintColor, button->iconSize()));
+        }
     }
     QPalette titlePalette = m_titleLabel->palette();
     titlePalette.setColor(QPalette::WindowText, m_titleColor);

@@ -18,6 +18,10 @@ ORANGE = "#FF7A00"
 RED = "#E02B3C"
 GOLD = "#D4A017"
 
+# The ink of dark pages: pictograms drawn in NAVY on the page get a "<name>~dark" variant in it.
+DARK_INK = "#FFFFFF"
+DARK_VARIANTS = {"Deruv/MyCart/myselectionsBinIcon", "Sports/Filter/filterIcon"}
+
 # image name -> (mdi icon, fill colour)
 ICONS = {
     "bellOff": ("bell-off-outline", NAVY), "bellOn": ("bell-ring", BLUE),
@@ -178,11 +182,14 @@ def main():
     images = resources / "Images"
     for name, (mdi_name, fill) in ICONS.items():
         write(images, name, icon(mdi, mdi_name, fill))
+        if name in DARK_VARIANTS:
+            write(images, f"{name}~dark", icon(mdi, mdi_name, DARK_INK))
     for name, svg in DRAWN.items():
         write(images, name, svg)
     ds = resources / "designsystem" / "Images"
     for sport, mdi_name in SPORTS.items():
         write(ds, f"Sport/ico_{sport}_128", icon(mdi, mdi_name, NAVY, 128))
+        write(ds, f"Sport/ico_{sport}_128~dark", icon(mdi, mdi_name, DARK_INK, 128))
     for code, file in FLAGS.items():
         write(ds, f"Flag/{code}", (flags / "flags" / "4x3" / f"{file}.svg").read_text().strip())
 

@@ -30,6 +30,9 @@ MoreEventsButton::MoreEventsButton(QWidget* parent)
     m_imageAdd->setObjectName("vod.evidavozide.moreEvents.image");
     m_imageAdd->setFixedSize(kIconSize, kIconSize);
     m_titleAdd->setObjectName("vod.evidavozide.moreEvents.title");
+    // Inside a button a label takes the button-text role; the text style's colour is set on the
+    // window-text one.
+    m_titleAdd->setForegroundRole(QPalette::WindowText);
     m_titleAdd->setWordWrap(true);
     group->addWidget(m_imageAdd, 0, Qt::AlignVCenter);
     group->addWidget(m_titleAdd, 0, Qt::AlignVCenter);

@@ -6,10 +6,12 @@
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quorva {
 
@@ -82,6 +84,20 @@ void ChipFilterContainerView::fitContent() {
 void ChipFilterContainerView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     fitContent();
+}
+
+void ChipFilterContainerView::wheelEvent(QWheelEvent* event) {
+    // The bar only scrolls sideways: an up-and-down wheel moves it too.
+    const QPoint delta = event->angleDelta();
+    if (std::abs(delta.y()) <= std::abs(delta.x())) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    QScrollBar* bar = horizontalScrollBar();
+    const int before = bar->value();
+    bar->setValue(before - delta.y() * bar->singleStep() * 3 / 120);
+    // At an end the page behind may scroll instead.
+    event->setAccepted(bar->value() != before);
 }
 
 void ChipFilterContainerView::scrollToChipFilter(const std::string& id) {

@@ -6,6 +6,7 @@
 
 #include "designsystem/ZNTFontRegistry.h"
 #include "designsystem/ZNTImages.h"
+#include "designsystem/core/ZNTAppearance.h"
 
 #include <QtSvg/QSvgRenderer>
 
@@ -20,7 +21,11 @@ std::optional<QColor> ResourceLookup::color(const ColorResource& resource, std::
 }
 
 std::optional<QImage> ResourceLookup::image(const ImageResource& resource, QSize size) {
-    const auto path = ImageCatalog::path(resource);
+    // An image drawn in the page's ink has a light variant for dark pages.
+    auto path = currentAppearance() == Appearance::dark
+                    ? ImageCatalog::path(*resource.bundle, ZNTDesignSystem::darkVariantName(resource.name))
+                    : std::nullopt;
+    if (!path) path = ImageCatalog::path(resource);
     if (!path) {
         return std::nullopt;
     }

@@ -1,5 +1,9 @@
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/CounterIconView.h"
+
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
@@ -10,6 +14,20 @@ namespace quorva::ViewControllerHelpers {
 
 void setEmptyBackButtonTitle(platform::ui::ViewController& controller) {
     controller.navigationItem().setBackBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(std::string()));
+}
+
+CounterIconView* addFavoriteEventsNavigationItem(platform::ui::ViewController& controller, std::function<void()> action) {
+    auto* icon = new CounterIconView;
+    // Drawn in the navigation bar's white tint, as the bar's own item images are.
+    icon->configure(ResourceLookup::image(R::image::favoriteButton(), QSize(22, 22)),
+                    ResourceLookup::color(R::color::content_White()), std::nullopt,
+                    ResourceLookup::color(R::color::content_Ternary()), 22, 22, -4, 4, 14);
+    icon->setObjectName(QStringLiteral("vod.evidavozide.favoriteEvents.navigationItem"));
+    QObject::connect(icon, &QAbstractButton::clicked, icon, [action = std::move(action)] {
+        if (action) action();
+    });
+    controller.navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(icon));
+    return icon;
 }
 
 void addChild(platform::ui::ViewController& parent, const std::shared_ptr<platform::ui::ViewController>& child,

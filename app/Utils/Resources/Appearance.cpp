@@ -1,18 +1,16 @@
 #include "app/Utils/Resources/Appearance.h"
 
-#include <atomic>
+#include "designsystem/core/ZNTAppearance.h"
 
 namespace quorva {
-namespace {
-std::atomic<Appearance> g_appearance{Appearance::light};
-}
 
+// One state for the app and its design system, so that their images follow the same look.
 Appearance currentAppearance() {
-    return g_appearance.load();
+    return ZNTDesignSystem::isDarkAppearance() ? Appearance::dark : Appearance::light;
 }
 
 void setCurrentAppearance(Appearance appearance) {
-    g_appearance.store(appearance);
+    ZNTDesignSystem::setDarkAppearance(appearance == Appearance::dark);
 }
 
 }  // namespace quorva

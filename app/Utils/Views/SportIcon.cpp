@@ -1,14 +1,27 @@
 #include "app/Utils/Views/SportIcon.h"
 
 #include "designsystem/ZNTImages.h"
+#include "designsystem/core/ZNTAppearance.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 
 namespace quorva {
 
 SportIcon::SportIcon(long long sportId, QWidget* parent) : QWidget(parent), m_sportId(sportId) {
     setFixedSize(16, 16);
-    const std::string own = ZNTDesignSystem::ZNTImages::sportIconName(sportId);
+    loadImage();
+}
+
+void SportIcon::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The pictogram has a variant per appearance; other style changes keep the one drawn.
+    if (event->type() == QEvent::StyleChange && m_dark != ZNTDesignSystem::isDarkAppearance()) loadImage();
+}
+
+void SportIcon::loadImage() {
+    m_dark = ZNTDesignSystem::isDarkAppearance();
+    const std::string own = ZNTDesignSystem::ZNTImages::sportIconName(m_sportId);
     if (const auto image = ZNTDesignSystem::ZNTImages::image(own, QSize(64, 64))) {
         m_imageName = QString::fromStdString(own);
         m_image = *image;

@@ -16,11 +16,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void loadImage();
+
     long long m_sportId;
     QString m_imageName;
     QImage m_image;
+    bool m_dark = false;
 };
 
 }  // namespace quorva

@@ -7,7 +7,6 @@
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
-#include "app/Utils/Views/CounterIconView.h"
 
 #include "platform/ui/BarButtonItem.h"
 
@@ -62,11 +61,15 @@ void FavoriteEventsViewController::viewDidLoad() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_filterBar = new MarketTypeFilterBar(root);
-    m_filterBar->onTapChip = [this](const ChipFilterUIModel& chip) { didTouchChip(chip); };
+    m_filterBar->onTapChip = [this](const ChipFilterUIModel& chip) {
+        if (m_presenter) m_presenter->didTouchChipFilter(chip);
+    };
     m_filterBar->onTapFilterButton = [this] {
         if (m_presenter && !m_filterBar->filters().empty()) m_presenter->didTouchFilterView();
     };
-    m_filterBar->onSelectFilter = [this](const BaseMarketTypeFilterUIModel& filter) { didSelectFilter(filter); };
+    m_filterBar->onSelectFilter = [this](const BaseMarketTypeFilterUIModel& filter) {
+        if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter);
+    };
     layout->addWidget(m_filterBar);
     m_emptyView = new FavoriteEventsEmptyView(root);
     m_emptyView->didTapGoToAddFavorite = [this] {
@@ -80,12 +83,11 @@ void FavoriteEventsViewController::viewDidLoad() {
 void FavoriteEventsViewController::buildList() {
     if (m_list) return;
     m_list = new DateSectionedOfferListView(m_presenter ? m_presenter->listPresenter() : nullptr, view());
-    // This is the favourites screen: its own icon would lead here again.
-    if (m_list->counterIconView()) m_list->counterIconView()->hide();
     m_list->onTapEvent = [this](std::int64_t eventId) {
         if (m_presenter) m_presenter->didTapMoreMarkets(eventId);
     };
     static_cast<QVBoxLayout*>(view()->layout())->addWidget(m_list, 1);
+    m_filterBar->attachList(m_list);
 }
 
 void FavoriteEventsViewController::viewWillAppear(bool animated) {
@@ -132,18 +134,6 @@ void FavoriteEventsViewController::updateFilters(const std::vector<BaseMarketTyp
 void FavoriteEventsViewController::updateData(const std::vector<EventsSectionUIModel>& sections) {
     loadViewIfNeeded();
     if (m_list) m_list->updateData(sections);
-}
-
-void FavoriteEventsViewController::didTouchChip(const ChipFilterUIModel& chip) {
-    if (!m_presenter) return;
-    if (m_list) m_list->expandedEventIds().clear();
-    m_presenter->didTouchChipFilter(chip);
-    if (m_list) m_list->scrollToTop();
-}
-
-void FavoriteEventsViewController::didSelectFilter(const BaseMarketTypeFilterUIModel& filter) {
-    if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter);
-    if (m_filterBar->scrollToChip(filter) && m_list) m_list->scrollToTop();
 }
 
 void FavoriteEventsViewController::showMarketTypeFilter() {

@@ -52,8 +52,6 @@ protected:
 
 private:
     void buildList();
-    void didTouchChip(const ChipFilterUIModel& chip);
-    void didSelectFilter(const BaseMarketTypeFilterUIModel& filter);
 
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::shared_ptr<DematCloseObserver> m_dematObserver;

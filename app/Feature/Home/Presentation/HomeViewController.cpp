@@ -101,14 +101,9 @@ void HomeViewController::setUpNavigationBar() {
     }
     navigationItem().setTitleView(logo);
 
-    m_counterIconView = new CounterIconView;
-    m_counterIconView->configure(ResourceLookup::image(R::image::favoriteButton(), QSize(22, 22)), std::nullopt,
-                                 std::nullopt, ResourceLookup::color(R::color::content_Ternary()), 22, 22, -4, 4, 14);
-    m_counterIconView->setObjectName("vod.evidavozide.favoriteEvents.navigationItem");
-    connect(m_counterIconView, &QAbstractButton::clicked, this, [this] {
+    m_counterIconView = ViewControllerHelpers::addFavoriteEventsNavigationItem(*this, [this] {
         if (m_presenter) m_presenter->didTapFavoriteEvents();
     });
-    navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(m_counterIconView.data()));
 }
 
 void HomeViewController::applyBackground() {

@@ -7,10 +7,8 @@
 #include "app/Utils/Lists/OpenBetsSectionHeaderView.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
 #include "app/Utils/Resources/R.h"
-#include "app/Utils/Views/CounterIconView.h"
 
 #include <QtCore/QEvent>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -26,17 +24,9 @@ DateSectionedOfferListView::DateSectionedOfferListView(std::shared_ptr<OfferList
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* bar = new QWidget(this);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(16, 8, 16, 8);
+    // The floating cart button shows the count; the list only keeps it, out of sight.
     m_cartCount->setObjectName("vod.evidavozide.offerList.cartCount");
-    if (const auto font = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_bold_darkblue).first) {
-        m_cartCount->setFont(*font);
-    }
-    barLayout->addWidget(m_cartCount);
-    barLayout->addStretch(1);
-    addFavoriteEventsButton(bar);
-    layout->addWidget(bar);
+    m_cartCount->hide();
     m_message->setObjectName("vod.evidavozide.offerList.message");
     m_message->setAlignment(Qt::AlignCenter);
     m_message->hide();
@@ -74,17 +64,6 @@ void DateSectionedOfferListView::applyBackground() {
 void DateSectionedOfferListView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::StyleChange) applyBackground();
-}
-
-void DateSectionedOfferListView::addFavoriteEventsButton(QWidget* bar) {
-    m_counterIconView = new CounterIconView(bar);
-    m_counterIconView->configure(ResourceLookup::image(R::image::favoriteButton(), QSize(22, 22)), std::nullopt,
-                                 std::nullopt, ResourceLookup::color(R::color::content_Ternary()), 22, 22, -4, 4, 14);
-    m_counterIconView->setObjectName("vod.evidavozide.favoriteEvents.navigationItem");
-    connect(m_counterIconView, &QAbstractButton::clicked, this, [this] {
-        if (onTapFavoriteEvents) onTapFavoriteEvents();
-    });
-    bar->layout()->addWidget(m_counterIconView);
 }
 
 std::optional<long long> DateSectionedOfferListView::detailsEventId(const OfferListRow& row) const {

@@ -20,11 +20,10 @@ class QLabel;
 namespace quorva {
 
 class AnimatedLoader;
-class CounterIconView;
 class OfferListPresenter;
 
 // A date-sectioned offer list: day headers, expandable events, outcome buttons kept in step
-// with the cart, and the favourite-events icon above. The sport details, favourite events and
+// with the cart. The sport details, favourite events and
 // open bets screens put one in their view and give it their presenter.
 class DateSectionedOfferListView : public QWidget,
                                    public OddsBettingWithDateSectionViewController<OfferListRow>,
@@ -39,11 +38,8 @@ public:
 
     // A tap on an event's header (the screen's coordinator opens the match).
     std::function<void(std::int64_t eventId)> onTapEvent;
-    // A tap on the favourite-events icon.
-    std::function<void()> onTapFavoriteEvents;
 
     const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
-    CounterIconView* counterIconView() const { return m_counterIconView; }
     // Back to the first row, animated; nothing for an empty list.
     void scrollToTop();
     // Shown over the rows while a load runs, else null.
@@ -82,7 +78,6 @@ private:
     QWidget* viewForHeader(platform::ui::TableView& tableView, int section) override;
     void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;
 
-    void addFavoriteEventsButton(QWidget* bar);
     void applyBackground();
     void hideLoader();
 
@@ -90,7 +85,6 @@ private:
     platform::ui::TableView* m_tableView;
     QLabel* m_cartCount;
     QLabel* m_message;
-    CounterIconView* m_counterIconView = nullptr;
     QPointer<AnimatedLoader> m_loader;
     CollapsibleHeaderHelper m_headerHelper;
     Sections m_data;

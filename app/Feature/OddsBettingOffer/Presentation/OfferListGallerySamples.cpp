@@ -44,7 +44,7 @@ EventDomainModel event(std::int64_t id, std::string match, std::string comp, std
 
 }  // namespace
 
-std::vector<EventsSectionUIModel> offerSampleSections(std::optional<std::int64_t> sportId) {
+std::vector<EventDomainModel> offerSampleEvents(std::optional<std::int64_t> sportId) {
     const auto oneN2 = [](std::int64_t id, double a, double b, double c) {
         return market(id, EventTemplate::threeColumns1Line, "1N2", {{"1", a}, {"N", b}, {"2", c}});
     };
@@ -66,8 +66,12 @@ std::vector<EventsSectionUIModel> offerSampleSections(std::optional<std::int64_t
     if (sportId) {
         std::erase_if(events, [&](const auto& e) { return e.competition.sport.sportId != *sportId; });
     }
+    return events;
+}
+
+std::vector<EventsSectionUIModel> offerSampleSections(std::optional<std::int64_t> sportId) {
     const OfferListDays days(std::make_shared<platform::ManualClock>(kOfferSampleNowValue), "Europe/Paris");
-    return OddsBettingOfferUIMapping::eventsSections(events, std::nullopt, true, days);
+    return OddsBettingOfferUIMapping::eventsSections(offerSampleEvents(sportId), std::nullopt, true, days);
 }
 
 }  // namespace quorva::gallery

@@ -51,12 +51,7 @@ void SportsViewController::viewDidLoad() {
     navigationItem().setTitle(R::string::sports::title());
     ViewControllerHelpers::setEmptyBackButtonTitle(*this);
 
-    m_counterIconView = new CounterIconView(root);
-    m_counterIconView->configure(ResourceLookup::image(R::image::favoriteButton(), QSize(22, 22)), std::nullopt,
-                                 std::nullopt, ResourceLookup::color(R::color::content_Ternary()), 22, 22, -4, 4, 14);
-    m_counterIconView->setObjectName(QStringLiteral("vod.evidavozide.favoriteEvents.navigationItem"));
-    QObject::connect(m_counterIconView, &QAbstractButton::clicked, this, [this] { didTapFavoriteEvents(); });
-    navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(m_counterIconView));
+    m_counterIconView = ViewControllerHelpers::addFavoriteEventsNavigationItem(*this, [this] { didTapFavoriteEvents(); });
 
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -32,6 +32,7 @@
 #include "app/Feature/SportsOffer/Data/SportsOfferRepository.h"
 #include "app/Feature/SportsOffer/SportDetails/Domain/SportDetailsUseCase.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
+#include "app/Utils/Views/CounterIconView.h"
 #include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingRepository.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
@@ -238,8 +239,12 @@ TEST_F(SportsCoordinatorWalkTest, Walk_FilterExpandBetStarThenFavorites) {
     QTest::mouseClick(star, Qt::LeftButton);
     settle();
     EXPECT_TRUE(m_favorites->isFavoriteEvent(starred.eventId));
-    auto* icon = screen->listView()->findChild<QAbstractButton*>("vod.evidavozide.favoriteEvents.navigationItem");
+    // The favourites shortcut sits in the navigation bar, not in the list.
+    QAbstractButton* icon = screen->counterIconView();
     ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->objectName(), "vod.evidavozide.favoriteEvents.navigationItem");
+    EXPECT_TRUE(m_navigation->view()->isAncestorOf(icon));
+    EXPECT_FALSE(screen->listView()->isAncestorOf(icon));
     QTest::mouseClick(icon, Qt::LeftButton);
     settle();
     auto* favorites = dynamic_cast<FavoriteEventsViewController*>(m_navigation->topViewController());

@@ -1,5 +1,6 @@
 #include "app/Utils/Buttons/MoreEventsButton.h"
 
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
@@ -51,6 +52,29 @@ TEST_F(MoreEventsButtonTest, ATapOnTheIconOrTheTextReachesTheButton) {
         QTest::mouseClick(&button, Qt::LeftButton, {}, centre);
     }
     EXPECT_EQ(taps, 2);
+}
+
+TEST_F(MoreEventsButtonTest, TheTitleIsDrawnInItsTextStyleColourInBothAppearances) {
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        setCurrentAppearance(appearance);
+        MoreEventsButton button;
+        button.resize(358, MoreEventsButton::kHeight);
+        QLabel* title = button.titleAdd();
+        QImage drawn(title->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        title->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The most opaque pixel of the text is drawn in the style's colour.
+        QColor ink(0, 0, 0, 0);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel.alpha() > ink.alpha()) ink = pixel;
+            }
+        }
+        EXPECT_EQ(ink.name(), ResourceLookup::color(R::color::content_Primary_ZNT())->name());
+    }
+    setCurrentAppearance(Appearance::light);
 }
 
 }  // namespace

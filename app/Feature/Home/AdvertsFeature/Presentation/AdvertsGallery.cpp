@@ -3,6 +3,7 @@
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
+#include "app/Feature/Home/AdvertsFeature/Presentation/AdvertGallerySamples.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertViewController.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
 
@@ -12,22 +13,6 @@
 
 namespace quorva::gallery {
 namespace {
-
-AdvertUIModel outcomeAdvert(bool isSelected, bool isValid = true) {
-    return {"cote", "Le choc du week-end : Lyon - Marseille", std::nullopt,
-            OutcomeAdvertUIModel{OutcomeUIModel{"2,45", "", 1, isValid, isSelected, OutcomeWinner::leftWinner, std::nullopt},
-                                 1001, 501}};
-}
-
-AdvertUIModel actionAdvert() {
-    return {"web", "Tous nos paris sportifs", std::nullopt,
-            AdvertActionUIModel{"Je découvre", AdvertTargetType::webView, platform::Url::fromString("https://www.quorva.example")}};
-}
-
-AdvertUIModel boostedAdvert(bool isSelected) {
-    return {"boost", "Cote boostée du jour", std::nullopt,
-            BoostedOddAdvertUIModel{42, "1,80", "2,20", isSelected, BoostedOddsTrackingData{"Football", "Ligue 1", "Combiné", 2}}};
-}
 
 // Keeps the controller as long as its widget.
 template <class Controller>
@@ -47,13 +32,13 @@ QWidget* adverts(const std::string& state) {
     page->setFixedWidth(390);
     auto carousel = std::make_shared<AdvertsPagingViewController>(stillQueue(), std::make_shared<platform::NotificationBroadcaster>());
     std::vector<AdvertUIModel> list;
-    if (state == "outcome") list = {outcomeAdvert(false)};
-    if (state == "outcome-selected") list = {outcomeAdvert(true)};
-    if (state == "outcome-invalid") list = {outcomeAdvert(false, false)};
-    if (state == "action") list = {actionAdvert()};
-    if (state == "boosted-odd") list = {boostedAdvert(false)};
-    if (state == "boosted-odd-selected") list = {boostedAdvert(true)};
-    if (state == "carousel") list = {outcomeAdvert(false), actionAdvert(), boostedAdvert(false)};
+    if (state == "outcome") list = {outcomeAdvertSample(false)};
+    if (state == "outcome-selected") list = {outcomeAdvertSample(true)};
+    if (state == "outcome-invalid") list = {outcomeAdvertSample(false, false)};
+    if (state == "action") list = {actionAdvertSample()};
+    if (state == "boosted-odd") list = {boostedOddAdvertSample(false)};
+    if (state == "boosted-odd-selected") list = {boostedOddAdvertSample(true)};
+    if (state == "carousel") list = {outcomeAdvertSample(false), actionAdvertSample(), boostedOddAdvertSample(false)};
     page->addWidget(kept(carousel, 217));
     page->show();
     carousel->view()->resize(390, 217);

@@ -15,4 +15,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsPagingViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsPagingViewController.cpp)
 quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertGallerySamples.h
+  ${CMAKE_CURRENT_LIST_DIR}/AdvertGallerySamples.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsGallery.cpp)

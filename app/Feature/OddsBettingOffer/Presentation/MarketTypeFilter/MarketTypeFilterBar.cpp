@@ -1,5 +1,6 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
 
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/ChipFilterUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
@@ -10,6 +11,7 @@
 
 #include "platform/ui/NavigationController.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QHBoxLayout>
@@ -23,18 +25,32 @@ MarketTypeFilterBar::MarketTypeFilterBar(QWidget* parent) : QWidget(parent), m_f
     layout->setSpacing(0);
     m_filterButton->setObjectName(kFilterButtonName);
     m_filterButton->setAutoRaise(true);
-    if (const auto icon = ResourceLookup::image(R::image::sportsFilterFilterIcon(), QSize(24, 24))) {
-        m_filterButton->setIcon(QIcon(QPixmap::fromImage(*icon)));
-    }
     m_filterButton->setIconSize(QSize(24, 24));
     connect(m_filterButton, &QToolButton::clicked, this, [this] {
         if (onTapFilterButton) onTapFilterButton();
     });
-    layout->addStretch(1);
-    layout->addWidget(m_filterButton);
+    // The chip bar, once made, takes all the width the button leaves.
+    layout->addWidget(m_filterButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    applyAppearance();
 }
 
 MarketTypeFilterBar::~MarketTypeFilterBar() = default;
+
+void MarketTypeFilterBar::applyAppearance() {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window,
+                     ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white)));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    const auto icon = ResourceLookup::image(R::image::sportsFilterFilterIcon(), QSize(24, 24));
+    m_filterButton->setIcon(icon ? QIcon(QPixmap::fromImage(*icon)) : QIcon());
+}
+
+void MarketTypeFilterBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Named colours and images: an appearance change takes them again.
+    if (event->type() == QEvent::StyleChange) applyAppearance();
+}
 
 void MarketTypeFilterBar::updateFilters(const std::vector<BaseMarketTypeFilterUIModel>& filters,
                                         const std::vector<ChipFilterUIModel>& chipFilters,
@@ -47,7 +63,9 @@ void MarketTypeFilterBar::updateFilters(const std::vector<BaseMarketTypeFilterUI
     }
     m_chipModel = std::make_shared<ChipFilterContainerViewModel>(
         chipFilters, std::nullopt, [this](const ChipFilterUIModel& chip) {
+            if (m_list) m_list->expandedEventIds().clear();
             if (onTapChip) onTapChip(chip);
+            if (m_list) m_list->scrollToTop();
         });
     m_chipBar = new ChipFilterContainerView(m_chipModel, this);
     static_cast<QHBoxLayout*>(layout())->insertWidget(0, m_chipBar, 1);
@@ -72,6 +90,7 @@ void MarketTypeFilterBar::presentFilter(platform::ui::ViewController& from,
 
 void MarketTypeFilterBar::didSelectFilter(const BaseMarketTypeFilterUIModel& filter) {
     if (onSelectFilter) onSelectFilter(filter);
+    if (scrollToChip(filter) && m_list) m_list->scrollToTop();
 }
 
 std::vector<BaseMarketTypeFilterUIModel> MarketTypeFilterBar::filters() const {

@@ -5,6 +5,7 @@
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -20,6 +21,7 @@ namespace quorva {
 
 class ChipFilterContainerView;
 class ChipFilterContainerViewModel;
+class DateSectionedOfferListView;
 
 // The market-type bar above an offer list: the quick-filter chips and the button of the
 // market-type list. It keeps the choices and the selection its screen last gave it and answers
@@ -31,9 +33,14 @@ public:
     explicit MarketTypeFilterBar(QWidget* parent = nullptr);
     ~MarketTypeFilterBar() override;
 
+    // The screen's answers. Around them the bar keeps the list it is attached to in step: a chip
+    // tap closes every open event before and brings the list to its top after; a choice brings
+    // the bar to its chip and, when there is one, the list to its top.
     std::function<void(const ChipFilterUIModel&)> onTapChip;
     std::function<void()> onTapFilterButton;
     std::function<void(const BaseMarketTypeFilterUIModel&)> onSelectFilter;
+
+    void attachList(DateSectionedOfferListView* list) { m_list = list; }
 
     // The chips are made on the first call and only replaced afterwards.
     void updateFilters(const std::vector<BaseMarketTypeFilterUIModel>& filters,
@@ -52,10 +59,16 @@ public:
     std::vector<BaseMarketTypeFilterUIModel> filters() const override;
     std::optional<BaseMarketTypeFilterUIModel> selectedFilter() const override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyAppearance();
+
     std::shared_ptr<ChipFilterContainerViewModel> m_chipModel;
     ChipFilterContainerView* m_chipBar = nullptr;
     QToolButton* m_filterButton;
+    QPointer<DateSectionedOfferListView> m_list;
     std::optional<std::vector<BaseMarketTypeFilterUIModel>> m_filters;
     std::optional<std::int64_t> m_selectedMarketTypeId;
 };

@@ -34,18 +34,25 @@ void SportDetailsViewController::setPresenter(std::shared_ptr<SportDetailsPresen
 void SportDetailsViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     ViewControllerHelpers::setEmptyBackButtonTitle(*this);
+    m_counterIconView = ViewControllerHelpers::addFavoriteEventsNavigationItem(*this, [this] {
+        if (m_presenter) m_presenter->didTapFavoriteEvents(m_detailsType);
+    });
     QWidget* root = view();
     root->setObjectName(QStringLiteral("vod.evidavozide.sportDetails"));
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_filterBar = new MarketTypeFilterBar(root);
-    m_filterBar->onTapChip = [this](const ChipFilterUIModel& chip) { didTouchChip(chip); };
+    m_filterBar->onTapChip = [this](const ChipFilterUIModel& chip) {
+        if (m_presenter) m_presenter->didTouchChipFilter(chip, m_detailsType, m_filterBar->selectedMarketTypeId());
+    };
     m_filterBar->onTapFilterButton = [this] {
         // Nothing to choose from before the first load.
         if (m_presenter && m_filterBar->loadedFilters()) m_presenter->didTouchFilterView(m_detailsType);
     };
-    m_filterBar->onSelectFilter = [this](const BaseMarketTypeFilterUIModel& filter) { didSelectFilter(filter); };
+    m_filterBar->onSelectFilter = [this](const BaseMarketTypeFilterUIModel& filter) {
+        if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter, m_detailsType);
+    };
     layout->addWidget(m_filterBar);
     m_arjelFooterView = new ArjelView(root);
     m_arjelFooterView->setObjectName(QStringLiteral("vod.evidavozide.sportDetails.arjel"));
@@ -64,10 +71,8 @@ void SportDetailsViewController::buildList() {
     m_list->onTapEvent = [this](std::int64_t eventId) {
         if (m_presenter) m_presenter->didTapMoreMarkets(eventId, m_detailsType, m_filterBar->selectedMarketTypeId());
     };
-    m_list->onTapFavoriteEvents = [this] {
-        if (m_presenter) m_presenter->didTapFavoriteEvents(m_detailsType);
-    };
     static_cast<QVBoxLayout*>(view()->layout())->addWidget(m_list, 1);
+    m_filterBar->attachList(m_list);
     fitFooter();
 }
 
@@ -92,18 +97,6 @@ void SportDetailsViewController::updateFilters(const std::vector<BaseMarketTypeF
     m_filterBar->updateFilters(filters, chipFilters, selectedMarketTypeId);
 }
 
-void SportDetailsViewController::didTouchChip(const ChipFilterUIModel& chip) {
-    if (!m_presenter) return;
-    if (m_list) m_list->expandedEventIds().clear();
-    m_presenter->didTouchChipFilter(chip, m_detailsType, m_filterBar->selectedMarketTypeId());
-    if (m_list) m_list->scrollToTop();
-}
-
-void SportDetailsViewController::didSelectFilter(const BaseMarketTypeFilterUIModel& filter) {
-    if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter, m_detailsType);
-    if (m_filterBar->scrollToChip(filter) && m_list) m_list->scrollToTop();
-}
-
 void SportDetailsViewController::showMarketTypeFilter() {
     if (m_presenter) m_filterBar->presentFilter(*this, m_presenter->mainQueue());
 }
@@ -123,8 +116,12 @@ void SportDetailsViewController::fitFooter() {
     table->setTableFooterView(m_arjelFooterView);
 }
 
+CounterIconView* SportDetailsViewController::counterIconView() const {
+    return m_counterIconView;
+}
+
 void SportDetailsViewController::setFavoriteEventsCount(std::int64_t count) {
-    if (m_list && m_list->counterIconView()) m_list->counterIconView()->setCount(static_cast<int>(count));
+    if (m_counterIconView) m_counterIconView->setCount(static_cast<int>(count));
 }
 
 }  // namespace quorva

@@ -8,16 +8,20 @@
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/ViewController.h"
 
+#include <QtCore/QPointer>
+
 #include <memory>
 
 namespace quorva {
 
 class ArjelView;
+class CounterIconView;
 class DateSectionedOfferListView;
 class MarketTypeFilterBar;
 
 // A sport's or a competition's page: the market-type bar, the day-sectioned events with their
-// outcome buttons and stars, the favourites counter and the regulator notice under the list.
+// outcome buttons and stars, the favourites counter in the navigation bar and the regulator
+// notice under the list.
 class SportDetailsViewController : public platform::ui::ViewController, public SportDetailsViewProtocol {
     Q_OBJECT
 public:
@@ -32,6 +36,8 @@ public:
     DateSectionedOfferListView* listView() const { return m_list; }
     MarketTypeFilterBar* filterBar() const { return m_filterBar; }
     ArjelView* arjelFooterView() const { return m_arjelFooterView; }
+    // The favourites shortcut of the navigation bar.
+    CounterIconView* counterIconView() const;
 
     // SportDetailsViewProtocol
     void updateFilters(const std::vector<BaseMarketTypeFilterUIModel>& filters,
@@ -48,8 +54,6 @@ protected:
 
 private:
     void buildList();
-    void didTouchChip(const ChipFilterUIModel& chip);
-    void didSelectFilter(const BaseMarketTypeFilterUIModel& filter);
     void fitFooter();
 
     SportDetailsType m_detailsType;
@@ -59,6 +63,7 @@ private:
     MarketTypeFilterBar* m_filterBar = nullptr;
     DateSectionedOfferListView* m_list = nullptr;
     ArjelView* m_arjelFooterView = nullptr;
+    QPointer<CounterIconView> m_counterIconView;
 };
 
 }  // namespace quorva
