@@ -73,6 +73,9 @@ struct AppRun : testsupport::WithApplication {
         const auto privacy = ServiceLocator::require<PrivacyUseCaseProtocol>();
         privacy->saveConsent(PrivacyOptins::all(OptinState::optout), ConsentSource::popin, ConsentAction::rejectAll);
         ASSERT_TRUE(privacy->hasValidConsent());
+        // The consent pop-in, answered, goes.
+        const auto root = launch->window().rootViewController();
+        if (root && root->presentedViewController()) root->dismiss(false);
     }
     std::shared_ptr<SplashScreenViewController> splash() const {
         return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());

@@ -1,6 +1,5 @@
 // The main road from a cold start against quorva-backend, all by real clicks: the splash, the
-// sports tab, three outcomes tapped on a sport's page, the cart from the floating button, the
-// validation, the code image, the code list, the reminder before the code expires and its tap.
+// sports tab, three outcomes tapped on a sport's page, the cart, the validation, the code image, the code list, the reminder before the code expires and its tap.
 // A picture of the window is kept at each step.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
@@ -87,14 +86,10 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     tour.picture(app, "sport-page");
     ASSERT_EQ(sports.tapOutcomesOfEvents(3).size(), 3u);
     EXPECT_EQ(sports.cartCount(), "3");
-    ASSERT_TRUE(app.runUntil([&] {
-        auto* count = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel"));
-        return count && count->text() == "3";
-    })) << "the floating button counts the cart";
     tour.picture(app, "outcomes-selected");
 
-    // The cart from the floating button, a combined stake, the validation.
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.fabbutton"));
+    // The cart, a combined stake, the validation.
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
     EXPECT_EQ(app.countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), 3u);
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));

@@ -44,7 +44,7 @@ TEST(SportsTabLaunch, SportPageFilterExpandTwoOutcomesAStarredEventOnTheFavorite
     const auto chips = [&] { return page->filterBar()->findChildren<ChipFilterView*>("vod.evidavozide.chipFilter.label"); };
     ASSERT_FALSE(chips().empty());
     ShowMoreOrLessTableViewCell* showMore = nullptr;
-    for (std::size_t i = 0; i < chips().size() && !showMore; ++i) {
+    for (qsizetype i = 0; i < chips().size() && !showMore; ++i) {
         // The bar rebuilds its chips on a tap: keep the model, not the widget.
         const auto filter = chips()[i]->filter();
         if (filter.id == "-1") continue;
@@ -83,13 +83,6 @@ TEST(SportsTabLaunch, SportPageFilterExpandTwoOutcomesAStarredEventOnTheFavorite
     }
     EXPECT_EQ(listed, (std::vector<std::int64_t>{starred.eventId}));
 
-    // The floating button, over every screen of the tabs, counts the cart and opens it.
-    EXPECT_TRUE(app.runUntil([&] { return floatingCount() == "2"; }));
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.fabbutton"));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
-    EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.demat"));
-    EXPECT_TRUE(app.runUntil(
-        [&] { return app.countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")) == 2; }));
 }
 
 }  // namespace

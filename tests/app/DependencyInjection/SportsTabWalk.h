@@ -4,7 +4,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
-#include "app/Feature/SportsOffer/Presentation/AllOfferTableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/AllOfferButton.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
 #include "tests/app/DependencyInjection/LaunchedApp.h"
@@ -79,16 +79,18 @@ struct SportsTabWalk {
     }
     // The whole offer of the first sport the tab lists, through its "all offer" row.
     bool openFirstSport() {
-        AllOfferTableViewCell* row = nullptr;
+        QWidget* row = nullptr;
         if (!app.runUntil([&] {
-                for (auto* cell : app.launch->window().findChildren<AllOfferTableViewCell*>()) {
-                    if (cell->isVisible() && cell->sport) return (row = cell) != nullptr;
+                for (auto* cell : app.launch->window().findChildren<QWidget*>()) {
+                    if (cell->isVisible() && cell->objectName().startsWith("vod.evidavozide.sports.alloffer_")) {
+                        return (row = cell) != nullptr;
+                    }
                 }
                 return false;
             })) {
             return false;
         }
-        auto* button = row->findChild<QAbstractButton*>();
+        auto* button = row->findChild<AllOfferButton*>();
         if (!button) return false;
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         return app.runUntil([&] { return sportPage() != nullptr; }) && listLoaded();
