@@ -19,7 +19,7 @@
 namespace quorva::test {
 namespace {
 
-TEST(SportsTabLaunch, SportPageFilterExpandTwoOutcomesAStarredEventOnTheFavoritesAndTheCartFromTheFloatingButton) {
+TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomesAndAStarredEventOnTheFavorites) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
