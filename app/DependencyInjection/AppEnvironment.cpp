@@ -27,7 +27,7 @@ std::optional<std::string> storedIdentifierForVendor(platform::KeyValueStore& de
 // A file of the app-group container, else of the data folder.
 std::filesystem::path inContainer(const AppEnvironment::Sources& sources, const std::string& name) {
     const auto container = sources.containerPath ? sources.containerPath() : std::nullopt;
-    if (!container) return platform::PlatformPaths().dataRoot() / name;
+    if (!container) return sources.dataRoot / name;
     return std::filesystem::path(*container) / name;
 }
 
@@ -61,23 +61,24 @@ AppEnvironment AppEnvironment::make(
     environment.mainQueue = std::move(mainQueue);
     environment.installQueue = std::make_shared<platform::SerialQueue>("quorva.database.install");
     environment.workQueue = std::make_shared<platform::SerialQueue>("quorva.work");
-    environment.clock = std::make_shared<platform::SystemClock>();
     environment.transport = std::make_shared<platform::CurlHttpTransport>();
     environment.broadcaster = std::make_shared<platform::NotificationBroadcaster>();
 
     static_cast<Sources&>(environment) = sources;
+    if (environment.dataRoot.empty()) environment.dataRoot = platform::PlatformPaths().dataRoot();
+    if (!environment.clock) environment.clock = std::make_shared<platform::SystemClock>();
 
     const auto& deployment = *environment.deployment;
     environment.remoteConfig =
         std::make_shared<platform::RemoteConfig>(deployment.remoteConfigUrl, environment.transport, environment.mainQueue,
-                                                 environment.clock, inContainer(sources, "RemoteConfig.json"));
+                                                 environment.clock, inContainer(environment, "RemoteConfig.json"));
     environment.identifierForVendor = storedIdentifierForVendor(*environment.standardDefaults);
     environment.webAnalyticsTracker = std::make_shared<platform::WebAnalyticsTracker>(platform::WebAnalyticsTracker::Collection{
         deployment.analyticsCollectUrl, environment.transport, environment.mainQueue});
     environment.attribution = std::make_shared<platform::AttributionClient>(
         deployment.attributionUrl, environment.transport, environment.mainQueue,
         platform::AttributionClient::Device{std::nullopt, environment.identifierForVendor}, kUniversalLinkHost);
-    environment.push = std::make_shared<platform::PushClient>(inContainer(sources, "Push.json"), environment.mainQueue);
+    environment.push = std::make_shared<platform::PushClient>(inContainer(environment, "Push.json"), environment.mainQueue);
     environment.analytics = &platform::AnalyticsClient::shared();
     environment.consentManager = std::make_shared<platform::ConsentManager>(environment.standardDefaults, environment.clock);
     environment.notificationAuthorization = std::make_shared<DesktopNotificationAuthorization>();

@@ -18,6 +18,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/webanalytics/WebAnalyticsTracker.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,11 @@ struct AppEnvironmentSources {
     std::shared_ptr<platform::KeyValueStore> sharedDefaults;
     std::function<std::optional<std::string>()> containerPath;
     SqliteDbManager* databases = nullptr;
+    // The data folder (preferences, pending notifications, a relative secrets file); the
+    // process's when empty.
+    std::filesystem::path dataRoot;
+    // The wall and monotonic time of the whole app; the system's when null.
+    std::shared_ptr<const platform::ClockProtocol> clock;
 };
 
 // The process-wide platform objects the dependency modules build the app's services on: the
@@ -46,7 +52,6 @@ struct AppEnvironment : AppEnvironmentSources {
     std::shared_ptr<platform::DispatchQueueProtocol> installQueue;
     // Slow work off the main queue (reading the signing keys).
     std::shared_ptr<platform::DispatchQueueProtocol> workQueue;
-    std::shared_ptr<const platform::ClockProtocol> clock;
     std::shared_ptr<platform::HttpTransportProtocol> transport;
     std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
 

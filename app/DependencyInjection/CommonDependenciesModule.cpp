@@ -27,7 +27,6 @@
 #include "app/Data/Source/Api/NetworkManager.h"
 #include "platform/concurrency/QueueDispatcher.h"
 #include "platform/screen/ScreenBrightness.h"
-#include "platform/storage/PlatformPaths.h"
 #include "widgetshared/WidgetConfigRepository.h"
 
 #include <cstdio>
@@ -68,7 +67,7 @@ void CommonDependenciesModule::registerDependencies() {
     auto standardDefaults = std::make_shared<UserDefaultsDataSource>(env.standardDefaults);
     ServiceLocator::registerTransient<UserDefaultsDataSourceProtocol>([standardDefaults] { return standardDefaults; });
     // The deployment's secrets file is read at each use, so one reader serves both.
-    auto secrets = std::make_shared<DeploymentSecrets>(DeploymentSecrets::configuredFile(*env.bundle, platform::PlatformPaths()));
+    auto secrets = std::make_shared<DeploymentSecrets>(DeploymentSecrets::configuredFile(*env.bundle, env.dataRoot));
     ServiceLocator::registerSingleton<SecurityKeyDataSourceProtocol>(
         [&env, secrets] { return std::make_shared<SecurityKeyDataSource>(secrets, env.mainQueue, env.workQueue); });
     ServiceLocator::registerSingleton<MoyaProviderFactory>([&env, secrets] {

@@ -36,7 +36,6 @@
 #include "designsystem/core/DateFormatter.h"
 #include "platform/notifications/NotificationCalendar.h"
 #include "platform/storage/KeyValueStore.h"
-#include "platform/storage/PlatformPaths.h"
 
 namespace quorva {
 
@@ -70,14 +69,11 @@ MyQRCodesUseCase::Dependencies codesDependencies(const AppEnvironment& env) {
 void registerReminders(const AppEnvironment& env) {
     // The expiry reminders: the pending notifications live in the data folder, in the player's zone.
     ServiceLocator::registerSingleton<platform::LocalNotificationCenter>([&env] {
-        // The data folder holds the preferences folder.
-        const auto dataFolder = env.standardDefaults ? env.standardDefaults->filePath().parent_path().parent_path()
-                                                     : platform::PlatformPaths().dataRoot();
         const auto zone = platform::TimeZone::load(ZNTDesignSystem::DateFormatter::systemTimeZoneId());
         auto calendar = std::make_shared<platform::NotificationCalendar>(
             zone ? zone.value() : platform::TimeZone::load("UTC").value());
         return std::make_shared<platform::LocalNotificationCenter>(
-            dataFolder / "LocalNotifications.json", env.clock,
+            env.dataRoot / "LocalNotifications.json", env.clock,
             [calendar](const platform::NotificationTriggerComponents& minute) { return calendar->date(minute); });
     });
     ServiceLocator::registerTransient<UserNotificationDataSourceProtocol>([] {

@@ -19,6 +19,7 @@ public:
                                  std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder,
                                  std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder,
                                  std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder,
+                                 std::shared_ptr<const DesktopNavigation::SportsCoordinatorListener> sportsListener,
                                  std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
                                  std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
         : m_screens(std::move(screens)),
@@ -26,6 +27,7 @@ public:
           m_dematBuilder(std::move(dematBuilder)),
           m_floatingButtonBuilder(std::move(floatingButtonBuilder)),
           m_homeBuilder(std::move(homeBuilder)),
+          m_sportsListener(std::move(sportsListener)),
           m_mainQueue(std::move(mainQueue)),
           m_broadcaster(std::move(broadcaster)) {}
 
@@ -44,7 +46,7 @@ public:
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         // The sports tab's stack, looked up at each push.
         const std::weak_ptr<PlatformTabBarAdapter> tabs = std::dynamic_pointer_cast<PlatformTabBarAdapter>(tabBar);
-        return std::make_shared<SportsCoordinator>(
+        auto coordinator = std::make_shared<SportsCoordinator>(
             [tabs]() -> platform::ui::NavigationController* {
                 const auto adapter = tabs.lock();
                 if (!adapter) return nullptr;
@@ -52,6 +54,8 @@ public:
                 return stacks.size() > 2 ? dynamic_cast<platform::ui::NavigationController*>(stacks[2].get()) : nullptr;
             },
             m_appCoordinator, m_mainQueue, m_broadcaster);
+        if (*m_sportsListener) (*m_sportsListener)(coordinator);
+        return coordinator;
     }
     std::shared_ptr<TombraSportsCoordinatorProtocol> makeTombraSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
     std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> m_floatingButtonBuilder;
     std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
+    std::shared_ptr<const DesktopNavigation::SportsCoordinatorListener> m_sportsListener;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
@@ -85,7 +90,7 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
-                                                                         m_floatingButtonBuilder, m_homeBuilder,
+                                                                         m_floatingButtonBuilder, m_homeBuilder, m_sportsListener,
                                                                          dependencies.mainQueue, dependencies.broadcaster);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand

@@ -35,12 +35,16 @@ public:
     using HomeCoordinatorBuilder =
         std::function<std::shared_ptr<HomeCoordinatorProtocol>(const std::shared_ptr<AppCoordinatorTabBarProtocol>&)>;
     void setHomeCoordinatorBuilder(HomeCoordinatorBuilder builder) { *m_homeBuilder = std::move(builder); }
+    // Told of the sports tab's coordinator made with each tab bar, after the tab's root screen.
+    using SportsCoordinatorListener = std::function<void(const std::shared_ptr<SportsCoordinatorProtocol>&)>;
+    void setSportsCoordinatorListener(SportsCoordinatorListener listener) { *m_sportsListener = std::move(listener); }
 
 private:
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
     std::shared_ptr<DematCoordinatorBuilder> m_dematBuilder = std::make_shared<DematCoordinatorBuilder>();
     std::shared_ptr<FloatingButtonBuilder> m_floatingButtonBuilder = std::make_shared<FloatingButtonBuilder>();
     std::shared_ptr<HomeCoordinatorBuilder> m_homeBuilder = std::make_shared<HomeCoordinatorBuilder>();
+    std::shared_ptr<SportsCoordinatorListener> m_sportsListener = std::make_shared<SportsCoordinatorListener>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 

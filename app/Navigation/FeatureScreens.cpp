@@ -6,6 +6,9 @@
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
@@ -87,17 +90,29 @@ SplashScreenCollaborators splashCollaborators(const AppEnvironment& env, std::we
     return c;
 }
 
+// A tab's root presenter and the tab's coordinator: the root is built before the coordinator
+// (and again with each new tab bar), so whichever comes second joins them.
+template <class Presenter, class Coordinator>
+struct TabRootLink {
+    std::weak_ptr<Presenter> presenter;
+    std::weak_ptr<Coordinator> coordinator;
+
+    void rootMade(const std::shared_ptr<Presenter>& made) {
+        presenter = made;
+        made->setCoordinator(coordinator);
+    }
+    void coordinatorMade(const std::shared_ptr<Coordinator>& made) {
+        coordinator = made;
+        if (const auto root = presenter.lock()) root->setCoordinator(made);
+    }
+};
+
 }  // namespace
 
 void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
                             std::weak_ptr<AppCoordinator> coordinator) {
     screens.registerBuilder(AppScreen::Kind::splash, [&environment, coordinator](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(makeSplashScreen(splashCollaborators(environment, coordinator)));
-    });
-    // The tab's coordinator gives the presenter its destinations through setCoordinator.
-    screens.registerBuilder(AppScreen::Kind::sportsTab, [](const AppScreen&) {
-        return std::shared_ptr<platform::ui::ViewController>(
-            std::make_shared<SportsViewController>(require<SportsPresenter>()));
     });
     screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(
@@ -106,12 +121,7 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
 }
 
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
-    // The tab's root is built before its coordinator: whichever comes second joins them.
-    struct Link {
-        std::weak_ptr<HomePresenter> presenter;
-        std::weak_ptr<HomeCoordinator> coordinator;
-    };
-    auto link = std::make_shared<Link>();
+    auto link = std::make_shared<TabRootLink<HomePresenter, HomeCoordinatorProtocol>>();
     const std::weak_ptr<AppCoordinatorProtocol> app = navigation.coordinator();
     navigation.setHomeCoordinatorBuilder([link, app, queue = environment.mainQueue](
                                              const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) {
@@ -122,17 +132,26 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
                 return event.isSuccess() && event.value().has_value();
             },
             queue});
-        link->coordinator = coordinator;
-        if (const auto presenter = link->presenter.lock()) presenter->setCoordinator(coordinator);
+        link->coordinatorMade(coordinator);
         return std::shared_ptr<HomeCoordinatorProtocol>(coordinator);
     });
     navigation.screens().registerBuilder(AppScreen::Kind::homeTab, [link, &environment](const AppScreen&) {
         auto presenter = require<HomePresenter>();
         presenter->setOpenUrl([](const platform::Url& url) { DesktopSystemServices().open(url); });
-        presenter->setCoordinator(link->coordinator);
-        link->presenter = presenter;
+        link->rootMade(presenter);
         auto carousel = std::make_shared<AdvertsPagingViewController>(environment.mainQueue, environment.broadcaster);
         return std::shared_ptr<platform::ui::ViewController>(std::make_shared<HomeViewController>(presenter, carousel));
+    });
+}
+
+void registerSportsTab(DesktopNavigation& navigation) {
+    auto link = std::make_shared<TabRootLink<SportsPresenter, SportsCoordinatorProtocol>>();
+    navigation.setSportsCoordinatorListener(
+        [link](const std::shared_ptr<SportsCoordinatorProtocol>& coordinator) { link->coordinatorMade(coordinator); });
+    navigation.screens().registerBuilder(AppScreen::Kind::sportsTab, [link](const AppScreen&) {
+        auto presenter = require<SportsPresenter>();
+        link->rootMade(presenter);
+        return std::shared_ptr<platform::ui::ViewController>(std::make_shared<SportsViewController>(presenter));
     });
 }
 
@@ -157,6 +176,15 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
         return message;
     };
     DematAreaBuilder::install(navigation, std::move(area));
+}
+
+void installFloatingButton(DesktopNavigation& navigation) {
+    FloatingButtonBuilder::install(
+        navigation, {std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
+                         require<CartRepositoryProtocol>(), require<BoostedOddsCartRepositoryProtocol>(),
+                         require<CartUseCase>(), require<BoostedOddsCartUseCaseProtocol>()}),
+                     std::make_shared<FloatingButtonTrackingUseCase>(
+                         std::make_shared<FloatingButtonTrackingRepository>(require<AnalyticsDataSourceProtocol>()))});
 }
 
 }  // namespace quorva

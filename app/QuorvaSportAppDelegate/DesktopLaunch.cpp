@@ -26,7 +26,9 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerHomeTab(*m_navigation, m_environment);
+        registerSportsTab(*m_navigation);
         installBetSlipArea(*m_navigation, m_environment);
+        installFloatingButton(*m_navigation);
         return m_navigation->coordinator();
     });
     platform::RemoteConfig::setShared(m_environment.remoteConfig);

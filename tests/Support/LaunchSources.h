@@ -23,7 +23,8 @@ namespace quorva::test {
 struct LaunchSources {
     LaunchSources(const std::filesystem::path& data, const std::string& backendUrl,
                   std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
-        : container(data / "AppGroup"),
+        : dataRoot(data),
+          container(data / "AppGroup"),
           deployment(ConfigurationChain::makeDeployment(backendUrl)),
           standardDefaults(std::make_shared<platform::KeyValueStore>(data / "Preferences", "standard")),
           sharedDefaults(std::make_shared<platform::KeyValueStore>(data / "Preferences", "group")),
@@ -51,6 +52,7 @@ struct LaunchSources {
         sources.sharedDefaults = sharedDefaults;
         sources.containerPath = [this]() -> std::optional<std::string> { return container.string(); };
         sources.databases = &databases;
+        sources.dataRoot = dataRoot;
         return sources;
     }
 
@@ -67,6 +69,7 @@ struct LaunchSources {
         return events;
     }
 
+    std::filesystem::path dataRoot;
     std::filesystem::path container;
     DeploymentConfiguration deployment;
     std::shared_ptr<platform::KeyValueStore> standardDefaults;

@@ -1,32 +1,23 @@
 // The whole app on its window, launched over one data folder as a player's machine would see
 // it: a first launch against the backend, a second with the backend gone, a third once it is back.
-#include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+#include "tests/app/DependencyInjection/LaunchedApp.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
-#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/net/CurlHttpTransport.h"
-#include "platform/qt/QtMainQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
-#include "platform/ui/Animations.h"
-#include "platform/ui/TabBarController.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/LaunchSources.h"
 #include "tests/Support/PumpedQueue.h"
-#include "tests/Support/QtEventLoop.h"
 #include "tests/Support/TemporaryDirectory.h"
-#include "widgetshared/AppConstants.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -40,58 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUnreachableBackend = "http://127.0.0.1:9/";
-
-// One launch of the app, from its composition root to the run loop's events.
-struct AppRun : testsupport::WithApplication {
-    AppRun(const fs::path& data, const std::string& backendUrl) : files(data, backendUrl, queue) {
-        platform::ui::Animations::setEnabled(false);
-        launch = std::make_unique<DesktopLaunch>(queue, files.sources());
-        launch->start(launch->userInterface(data / "ImageCache"), LaunchOptions{});
-    }
-    // The app goes before its data folder's services are cleared.
-    ~AppRun() { launch.reset(); }
-
-    bool runUntil(const std::function<bool()>& done) { return testsupport::processEventsUntil(done, 60000); }
-    bool showsTabBar() const {
-        return dynamic_cast<platform::ui::TabBarController*>(launch->window().rootViewController().get()) != nullptr;
-    }
-    // The widget of that identifier on the window, when shown.
-    QWidget* shown(const std::string& identifier) {
-        auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&launch->window(), identifier);
-        return widget && widget->isVisible() ? widget : nullptr;
-    }
-    bool click(const std::string& identifier) {
-        QWidget* widget = nullptr;
-        if (!runUntil([&] { return (widget = shown(identifier)) != nullptr; })) return false;
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        return true;
-    }
-    std::size_t countShown(const QString& identifier) {
-        std::size_t count = 0;
-        for (QWidget* widget : launch->window().findChildren<QWidget*>(identifier)) count += widget->isVisible() ? 1 : 0;
-        return count;
-    }
-    // Links wait for the player's consent.
-    void consent() {
-        const auto privacy = ServiceLocator::require<PrivacyUseCaseProtocol>();
-        privacy->saveConsent(PrivacyOptins::all(OptinState::optout), ConsentSource::popin, ConsentAction::rejectAll);
-        ASSERT_TRUE(privacy->hasValidConsent());
-    }
-    std::shared_ptr<SplashScreenViewController> splash() const {
-        return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());
-    }
-    // The installed offer file: a new download replaces it with another file.
-    std::optional<ino_t> installedOffer() const {
-        struct stat info {};
-        const fs::path file = files.container / std::string(ZNTWidgetCommon::AppConstants::offerDatabaseFileName);
-        if (::stat(file.c_str(), &info) != 0) return std::nullopt;
-        return info.st_ino;
-    }
-
-    std::shared_ptr<platform::QtMainQueue> queue = std::make_shared<platform::QtMainQueue>();
-    LaunchSources files;
-    std::unique_ptr<DesktopLaunch> launch;
-};
 
 // "unreachable": everything the start asks answers 503; "normal" brings the backend back.
 void switchSplashState(const testsupport::BackendProcess& backend, const std::string& state) {

@@ -1,6 +1,7 @@
 #include "app/Data/Source/Security/DeploymentSecrets.h"
 
 #include "platform/storage/BoundedJson.h"
+#include "platform/storage/PlatformPaths.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,7 +46,7 @@ bool staysInside(const std::filesystem::path& relative) {
 DeploymentSecrets::DeploymentSecrets(std::optional<std::filesystem::path> file) : m_file(std::move(file)) {}
 
 std::optional<std::filesystem::path> DeploymentSecrets::configuredFile(const platform::Bundle& bundle,
-                                                                       const platform::PlatformPaths& paths) {
+                                                                       const std::filesystem::path& dataRoot) {
     if (auto fromEnvironment = platform::PlatformPaths::processEnvironment(kEnvironmentVariable);
         fromEnvironment && !fromEnvironment->empty()) {
         return std::filesystem::path(*fromEnvironment);
@@ -55,7 +56,7 @@ std::optional<std::filesystem::path> DeploymentSecrets::configuredFile(const pla
     const auto found = configuration->find("SecretsFile");
     if (found == configuration->end() || !found->is_string() || found->get<std::string>().empty()) return std::nullopt;
     std::filesystem::path file = found->get<std::string>();
-    return file.is_absolute() ? file : paths.dataRoot() / file;
+    return file.is_absolute() ? file : dataRoot / file;
 }
 
 TextResult DeploymentSecrets::entry(const std::string& name) const {

@@ -2,7 +2,6 @@
 
 #include "app/Data/Source/Security/DeploymentSecretsProtocol.h"
 #include "platform/storage/Bundle.h"
-#include "platform/storage/PlatformPaths.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,9 +21,9 @@ public:
     explicit DeploymentSecrets(std::optional<std::filesystem::path> file);
 
     // QUORVA_SECRETS_FILE, else the bundle's "ProjectConfiguration"/"SecretsFile" (a relative
-    // path is taken from the app's data folder); absent when neither is set.
+    // path is taken from the app's data folder, `dataRoot`); absent when neither is set.
     static std::optional<std::filesystem::path> configuredFile(const platform::Bundle& bundle,
-                                                               const platform::PlatformPaths& paths);
+                                                               const std::filesystem::path& dataRoot);
 
     platform::Result<std::string, DeploymentSecretsError> text(std::string_view name) const override;
     platform::Result<std::string, DeploymentSecretsError> resourceData(std::string_view name,

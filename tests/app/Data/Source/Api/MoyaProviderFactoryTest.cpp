@@ -12,6 +12,7 @@
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/storage/PlatformPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,32 @@ TEST(DeploymentSecretsTest, ResourcePathsMayNotLeaveTheSecretsFolder) {
     ASSERT_TRUE(result.isFailure());
     EXPECT_EQ(result.error().kind, DeploymentSecretsError::Kind::malformed);
     EXPECT_EQ(DeploymentSecrets(std::nullopt).text("x").error().kind, DeploymentSecretsError::Kind::notConfigured);
+}
+
+// A relative secrets file lies in the data folder the app was given, wherever the process's
+// own data folder is.
+TEST(DeploymentSecretsTest, ConfiguredFileIsTakenFromTheGivenDataFolder) {
+    if (platform::PlatformPaths::processEnvironment(DeploymentSecrets::kEnvironmentVariable)) {
+        GTEST_SKIP() << "the environment names the secrets file";
+    }
+    struct Case {
+        const char* name;
+        const char* info;
+        std::optional<std::filesystem::path> expected;
+    };
+    test::TemporaryDirectory bundleFolder;
+    const std::filesystem::path data = "/srv/player-data";
+    for (const Case& c : std::vector<Case>{
+             {"relative", R"({"ProjectConfiguration":{"SecretsFile":"secrets.json"}})", data / "secrets.json"},
+             {"absolute", R"({"ProjectConfiguration":{"SecretsFile":"/etc/quorva/secrets.json"}})",
+              std::filesystem::path("/etc/quorva/secrets.json")},
+             {"empty", R"({"ProjectConfiguration":{"SecretsFile":""}})", std::nullopt},
+             {"absent", R"({"ProjectConfiguration":{}})", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.name);
+        writePrivate(bundleFolder / "Info.json", c.info);
+        EXPECT_EQ(DeploymentSecrets::configuredFile(platform::Bundle(bundleFolder.path()), data), c.expected);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
+#include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "tests/Support/LaunchSources.h"
+#include "tests/Support/QtEventLoop.h"
+#include "widgetshared/AppConstants.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorva::test {
+
+// One launch of the app, from its composition root to the run loop's events.
+struct AppRun : testsupport::WithApplication {
+    AppRun(const std::filesystem::path& data, const std::string& backendUrl,
+           std::function<void(AppEnvironment::Sources&)> adjust = nullptr)
+        : files(data, backendUrl, queue) {
+        platform::ui::Animations::setEnabled(false);
+        auto sources = files.sources();
+        if (adjust) adjust(sources);
+        launch = std::make_unique<DesktopLaunch>(queue, sources);
+        launch->start(launch->userInterface(data / "ImageCache"), LaunchOptions{});
+    }
+    // The app goes before its data folder's services are cleared.
+    ~AppRun() { launch.reset(); }
+
+    bool runUntil(const std::function<bool()>& done) { return testsupport::processEventsUntil(done, 60000); }
+    platform::ui::TabBarController* tabBar() const {
+        return dynamic_cast<platform::ui::TabBarController*>(launch->window().rootViewController().get());
+    }
+    bool showsTabBar() const { return tabBar() != nullptr; }
+    // The stack of the tab at `index`, when the tab bar is shown.
+    platform::ui::NavigationController* tabStack(std::size_t index) const {
+        const auto* tabs = tabBar();
+        if (!tabs || tabs->viewControllers().size() <= index) return nullptr;
+        return dynamic_cast<platform::ui::NavigationController*>(tabs->viewControllers()[index].get());
+    }
+    // The widget of that identifier on the window, when shown.
+    QWidget* shown(const std::string& identifier) {
+        auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&launch->window(), identifier);
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+    bool click(const std::string& identifier) {
+        QWidget* widget = nullptr;
+        if (!runUntil([&] { return (widget = shown(identifier)) != nullptr; })) return false;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        return true;
+    }
+    std::size_t countShown(const QString& identifier) {
+        std::size_t count = 0;
+        for (QWidget* widget : launch->window().findChildren<QWidget*>(identifier)) count += widget->isVisible() ? 1 : 0;
+        return count;
+    }
+    // Links wait for the player's consent.
+    void consent() {
+        const auto privacy = ServiceLocator::require<PrivacyUseCaseProtocol>();
+        privacy->saveConsent(PrivacyOptins::all(OptinState::optout), ConsentSource::popin, ConsentAction::rejectAll);
+        ASSERT_TRUE(privacy->hasValidConsent());
+        // The consent pop-in, answered, goes.
+        const auto root = launch->window().rootViewController();
+        if (root && root->presentedViewController()) root->dismiss(false);
+    }
+    std::shared_ptr<SplashScreenViewController> splash() const {
+        return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());
+    }
+    // The installed offer file: a new download replaces it with another file.
+    std::optional<ino_t> installedOffer() const {
+        struct stat info {};
+        const auto file = files.container / std::string(ZNTWidgetCommon::AppConstants::offerDatabaseFileName);
+        if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+        return info.st_ino;
+    }
+
+    std::shared_ptr<platform::QtMainQueue> queue = std::make_shared<platform::QtMainQueue>();
+    LaunchSources files;
+    std::unique_ptr<DesktopLaunch> launch;
+};
+
+}  // namespace quorva::test

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
+#include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/AllOfferButton.h"
+#include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
+#include "app/Utils/Loaders/AnimatedLoader.h"
+#include "tests/app/DependencyInjection/LaunchedApp.h"
+
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace quorva::test {
+
+// What a person does on the sports tab of a launched app: the tab, a sport's page, its lists'
+// rows and outcome buttons, found on the window and touched with real clicks.
+struct SportsTabWalk {
+    static constexpr std::size_t kSportsTab = 2;
+
+    AppRun& app;
+
+    platform::ui::ViewController* top() const {
+        auto* stack = app.tabStack(kSportsTab);
+        return stack ? stack->topViewController() : nullptr;
+    }
+    SportDetailsViewController* sportPage() const { return dynamic_cast<SportDetailsViewController*>(top()); }
+    // The list of the sport page or of the favourites, whichever is on top.
+    DateSectionedOfferListView* list() const {
+        if (auto* details = sportPage()) return details->listView();
+        if (auto* favorites = dynamic_cast<FavoriteEventsViewController*>(top())) return favorites->listView();
+        return nullptr;
+    }
+    // Until the list on top has its rows, laid out.
+    bool listLoaded() {
+        const bool loaded = app.runUntil([&] {
+            auto* shown = list();
+            return shown && shown->isVisible() && !shown->loader() && !shown->fullData().empty();
+        });
+        if (loaded) list()->tableView()->layoutIfNeeded();
+        return loaded;
+    }
+    template <class Cell>
+    std::vector<Cell*> cells() const {
+        std::vector<Cell*> found;
+        if (auto* shown = list()) {
+            for (auto* cell : shown->tableView()->visibleCells()) {
+                if (auto* typed = dynamic_cast<Cell*>(cell); typed && typed->isVisible()) found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    QString cartCount() const {
+        auto* label = list() ? list()->findChild<QLabel*>("vod.evidavozide.offerList.cartCount") : nullptr;
+        return label ? label->text() : QString();
+    }
+
+    // The list a few rows further down, as the wheel moves it; false at its end.
+    bool scrollDown() {
+        auto* table = list()->tableView();
+        const int before = table->verticalScrollBar()->value();
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table->viewport(), &wheel);
+        table->layoutIfNeeded();
+        return table->verticalScrollBar()->value() != before;
+    }
+
+    bool openTab() {
+        return app.click("vod.evidavozide.sports.tabbar.item") && app.runUntil([&] { return app.shown("vod.evidavozide.sports"); });
+    }
+    // The whole offer of the first sport the tab lists, through its "all offer" row.
+    bool openFirstSport() {
+        QWidget* row = nullptr;
+        if (!app.runUntil([&] {
+                for (auto* cell : app.launch->window().findChildren<QWidget*>()) {
+                    if (cell->isVisible() && cell->objectName().startsWith("vod.evidavozide.sports.alloffer_")) {
+                        return (row = cell) != nullptr;
+                    }
+                }
+                return false;
+            })) {
+            return false;
+        }
+        auto* button = row->findChild<AllOfferButton*>();
+        if (!button) return false;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return app.runUntil([&] { return sportPage() != nullptr; }) && listLoaded();
+    }
+    // Taps one enabled outcome of each of `count` events shown, one after the other, each time on
+    // the button the list shows after the previous tap; the events' ids in order.
+    std::vector<std::int64_t> tapOutcomesOfEvents(std::size_t count) {
+        std::vector<std::int64_t> events;
+        while (events.size() < count) {
+            BaseOutcome* next = nullptr;
+            for (auto* row : cells<OutcomesTableViewCell>()) {
+                if (!row->eventId || std::find(events.begin(), events.end(), *row->eventId) != events.end()) continue;
+                for (auto* button : row->outcomeViews()) {
+                    if (!next && button->isVisible() && button->isEnabled() && !button->isSelected()) {
+                        next = button;
+                        events.push_back(*row->eventId);
+                    }
+                }
+                if (next) break;
+            }
+            if (!next) {
+                if (!scrollDown()) return events;
+                continue;
+            }
+            QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+            const QString expected = QString::number(events.size());
+            if (!app.runUntil([&] { return cartCount() == expected; })) return events;
+            list()->tableView()->layoutIfNeeded();
+        }
+        return events;
+    }
+};
+
+}  // namespace quorva::test
