@@ -96,7 +96,7 @@ int runSide(const std::string& side) {
         if (side == "keystroke") {
             screen.keystroke(i);
         } else if (side == "cart") {
-            screen.stack.cartUseCase->updateStake(screen.betId, 1 + i % 100, [](const quorva::CartDomainModel&) {});
+            screen.stack.cartUseCase->updateStake(screen.betId, 1 + i % 100, [](const quorva::CartUseCase::SharedCart&) {});
         } else {
             winnings.step(i);
         }

@@ -42,7 +42,10 @@ std::shared_ptr<CartDataModel> CartRepository::getCart() {
             unreadable.push_back(stored.id);
             continue;
         }
-        if (!m_cachedCart) m_cachedCart = std::make_shared<CartDataModel>(std::move(*cart));
+        if (!m_cachedCart) {
+            m_cachedCart = std::make_shared<CartDataModel>(std::move(*cart));
+            ++m_revision;
+        }
     }
     // An unreadable cart would otherwise stay in the store and come back with every read.
     if (!unreadable.empty()) (void)m_cartDataSource->deleteCarts(unreadable);
@@ -56,13 +59,13 @@ CartRepository::WriteResult CartRepository::saveCart() {
 
 CartRepository::WriteResult CartRepository::deleteCart() {
     auto result = m_cartDataSource->deleteCart();
-    if (result.isSuccess()) m_cachedCart = nullptr;
+    if (result.isSuccess()) setCachedCart(nullptr);
     return result;
 }
 
 CartRepository::WriteResult CartRepository::deleteCart(const std::function<void(platform::WriteTransaction&)>& body) {
     auto result = m_cartDataSource->deleteCart(body);
-    if (result.isSuccess()) m_cachedCart = nullptr;
+    if (result.isSuccess()) setCachedCart(nullptr);
     return result;
 }
 
@@ -96,6 +99,7 @@ void CartRepository::updateBets(const std::vector<Offer1N2DataModel>& offers,
                                 const std::vector<SportsDataModel>& sports) {
     (void)m_cartDataSource->updateSnapshots(offers, markets, buttons, comps, sports);
     if (!m_cachedCart) return;
+    ++m_revision;
     for (auto& bet : m_cachedCart->betList) {
         if (auto* row = firstWith(offers, bet.offer.eventId, [](const auto& r) { return r.eventId; })) bet.offer = *row;
         if (auto* row = firstWith(markets, bet.market.marketId, [](const auto& r) { return r.marketId; })) {

@@ -18,7 +18,11 @@ public:
 
     std::shared_ptr<CartDataModel> getCart() override;
     std::shared_ptr<CartDataModel> cachedCart() const override { return m_cachedCart; }
-    void setCachedCart(std::shared_ptr<CartDataModel> cart) override { m_cachedCart = std::move(cart); }
+    void setCachedCart(std::shared_ptr<CartDataModel> cart) override {
+        m_cachedCart = std::move(cart);
+        ++m_revision;
+    }
+    std::uint64_t revision() const override { return m_revision; }
     WriteResult saveCart() override;
     WriteResult deleteCart() override;
     WriteResult deleteCart(const std::function<void(platform::WriteTransaction&)>& body) override;
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<OfferDBDataSource> m_offerDBDataSource;
     std::shared_ptr<BoostedOddsCartDbDataSourceProtocol> m_boostedOddsDbDataSource;
     std::shared_ptr<CartDataModel> m_cachedCart;
+    std::uint64_t m_revision = 0;
 };
 
 }  // namespace quorva

@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartDataModel.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSourceProtocol.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     virtual std::shared_ptr<CartDataModel> cachedCart() const = 0;
     // Setting none makes the next getCart() read the store again.
     virtual void setCachedCart(std::shared_ptr<CartDataModel> cart) = 0;
+    // Grows whenever the working copy is read, set, dropped or refreshed from the offer here:
+    // what was worked out from a copy still holds while this stays the same, stakes aside.
+    virtual std::uint64_t revision() const = 0;
     // Stores the working copy (nothing to do without one).
     virtual WriteResult saveCart() = 0;
     // Deletes the stored cart and drops the working copy (kept when the write fails).

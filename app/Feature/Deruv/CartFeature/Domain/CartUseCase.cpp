@@ -149,16 +149,69 @@ void CartUseCase::clearFiguresMadeMeaninglessByErrors(CartDomainModel& cart) {
     }
 }
 
-CartDomainModel CartUseCase::getCartDomainModel(const CartDataModel& data) const {
+CartDomainModel CartUseCase::stakeFreeModel(const CartDataModel& data) const {
     const double boostMinimumPrice = m_dependencies.configurationUseCase->boostMinimumPrice();
     auto cart = CartDomainMapping::domainModel(data, boostMinimumPrice);
     m_dependencies.cartErrorUseCase->checkErrors(cart, false);
     m_dependencies.cartTypeUseCase->updateBetListType(cart);
     m_dependencies.cartErrorUseCase->checkMaxBetsNumber(cart);
-    updateGains(cart, m_dependencies.cartGainUseCase->getLimits());
+    return cart;
+}
+
+void CartUseCase::computeFigures(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const {
+    updateGains(cart, limits);
     if (m_dependencies.combiBoostIncentiveUseCase) m_dependencies.combiBoostIncentiveUseCase->updateBoostIncentive(cart);
     clearFiguresMadeMeaninglessByErrors(cart);
+}
+
+CartDomainModel CartUseCase::getCartDomainModel(const CartDataModel& data) const {
+    auto cart = stakeFreeModel(data);
+    computeFigures(cart, m_dependencies.cartGainUseCase->getLimits());
     return cart;
+}
+
+bool CartUseCase::isStakeEditCurrent(const CartDataModel& data) const {
+    if (!m_stakeEdit || m_stakeEdit->source != &data) return false;
+    if (m_stakeEdit->revision != m_dependencies.cartRepository->revision()) return false;
+    return !m_stakeEdit->nextExpiry || m_dependencies.serverDateRepository->serverNow() <= *m_stakeEdit->nextExpiry;
+}
+
+CartUseCase::SharedCart CartUseCase::stakeEditedCart(const CartDataModel& data) {
+    if (!isStakeEditCurrent(data)) {
+        StakeEdit edit;
+        edit.source = &data;
+        edit.revision = m_dependencies.cartRepository->revision();
+        const auto now = m_dependencies.serverDateRepository->serverNow();
+        for (const auto& bet : data.betList) {
+            const auto end = bet.offer.finTs;
+            if (end >= now && (!edit.nextExpiry || end < *edit.nextExpiry)) edit.nextExpiry = end;
+        }
+        edit.limits = m_dependencies.cartGainUseCase->getLimits();
+        edit.cart = std::make_shared<CartDomainModel>(stakeFreeModel(data));
+        edit.errors = edit.cart->errorList;
+        computeFigures(*edit.cart, edit.limits);
+        m_stakeEdit = std::move(edit);
+        return m_stakeEdit->cart;
+    }
+    // The same bets in the same order: only stakes and what follows from them move.
+    CartDomainModel& cart = *m_stakeEdit->cart;
+    for (std::size_t i = 0; i < cart.betList.size(); ++i) {
+        cart.betList[i].stake = data.betList[i].stake;
+        cart.betList[i].winnings = std::nullopt;
+    }
+    cart.combinedStake = data.combinedStake;
+    cart.multipleStake = data.multipleStake;
+    cart.errorList = m_stakeEdit->errors;
+    cart.singleTotalWinnings = std::nullopt;
+    cart.combinedWinningsBeforeBoost = std::nullopt;
+    cart.combinedWinningsWithBoost = std::nullopt;
+    cart.combinedTotalOdds = std::nullopt;
+    cart.multipleWinnings = std::nullopt;
+    cart.multipleTotalStake = std::nullopt;
+    cart.combinedBoost = std::nullopt;
+    cart.boostIncentive = std::nullopt;
+    computeFigures(cart, m_stakeEdit->limits);
+    return m_stakeEdit->cart;
 }
 
 void CartUseCase::removeBet(const std::string& id, const CartCompletion& completion) {
@@ -187,33 +240,32 @@ void CartUseCase::removeBet(const std::string& id, const CartCompletion& complet
     completion(model);
 }
 
-void CartUseCase::updateCombinedStake(std::int64_t stake, const CartCompletion& completion) {
+// getCart() keeps the cart it reads as the working copy, where the stakes are typed.
+void CartUseCase::updateCombinedStake(std::int64_t stake, const SharedCartCompletion& completion) {
     auto cart = m_dependencies.cartRepository->getCart();
-    if (!cart) return completion(CartDomainModel::makeEmpty());
+    if (!cart) return completion(std::make_shared<const CartDomainModel>(CartDomainModel::makeEmpty()));
     cart->combinedStake = stake;
-    m_dependencies.cartRepository->setCachedCart(cart);
-    completion(getCartDomainModel(*cart));
+    completion(stakeEditedCart(*cart));
 }
 
-void CartUseCase::updateMultipleStake(std::int64_t stake, const CartCompletion& completion) {
+void CartUseCase::updateMultipleStake(std::int64_t stake, const SharedCartCompletion& completion) {
     auto cart = m_dependencies.cartRepository->getCart();
-    if (!cart) return completion(CartDomainModel::makeEmpty());
+    if (!cart) return completion(std::make_shared<const CartDomainModel>(CartDomainModel::makeEmpty()));
     cart->multipleStake = stake;
-    m_dependencies.cartRepository->setCachedCart(cart);
-    completion(getCartDomainModel(*cart));
+    completion(stakeEditedCart(*cart));
 }
 
-void CartUseCase::updateStake(const std::string& betId, std::int64_t stake, const CartCompletion& completion) {
+void CartUseCase::updateStake(const std::string& betId, std::int64_t stake, const SharedCartCompletion& completion) {
     auto cart = m_dependencies.cartRepository->getCart();
-    if (!cart) return completion(CartDomainModel::makeEmpty());
+    if (!cart) return completion(std::make_shared<const CartDomainModel>(CartDomainModel::makeEmpty()));
     auto bet = std::find_if(cart->betList.begin(), cart->betList.end(),
                             [&](const CartBetDataModel& b) { return b.id == betId; });
     if (bet == cart->betList.end()) {
-        return completion(CartDomainMapping::domainModel(*cart, m_dependencies.configurationUseCase->boostMinimumPrice()));
+        return completion(std::make_shared<const CartDomainModel>(
+            CartDomainMapping::domainModel(*cart, m_dependencies.configurationUseCase->boostMinimumPrice())));
     }
     bet->stake = stake;
-    m_dependencies.cartRepository->setCachedCart(cart);
-    completion(getCartDomainModel(*cart));
+    completion(stakeEditedCart(*cart));
 }
 
 void CartUseCase::updateMultipleType(std::int64_t multipleType, const CartCompletion& completion) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorva {
@@ -42,6 +43,8 @@ public:
 
     using ToggleCompletion = std::function<void(platform::Result<platform::Unit, CartDomainError>)>;
     using CartCompletion = std::function<void(CartDomainModel)>;
+    using SharedCart = std::shared_ptr<const CartDomainModel>;
+    using SharedCartCompletion = std::function<void(const SharedCart&)>;
     using ValidationCompletion = std::function<void(platform::Result<CartDomainModel, CartValidationError>)>;
 
     // The outcome status of the offer database that can be bet.
@@ -53,10 +56,13 @@ public:
     void toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompletion completion);
     CartDomainModel getCartDomainModel(const CartDataModel& cart) const;
     void removeBet(const std::string& id, const CartCompletion& completion);
-    // Stake changes stay in the working copy until the next stored change.
-    void updateCombinedStake(std::int64_t stake, const CartCompletion& completion);
-    void updateMultipleStake(std::int64_t stake, const CartCompletion& completion);
-    void updateStake(const std::string& betId, std::int64_t stake, const CartCompletion& completion);
+    // Stake changes stay in the working copy until the next stored change. The cart handed back
+    // is kept here: the next stake typed into the same working copy updates it in place and
+    // works out again only what stakes change (winnings, the errors they raise, what follows
+    // from those), so it always equals a full computation of the copy.
+    void updateCombinedStake(std::int64_t stake, const SharedCartCompletion& completion);
+    void updateMultipleStake(std::int64_t stake, const SharedCartCompletion& completion);
+    void updateStake(const std::string& betId, std::int64_t stake, const SharedCartCompletion& completion);
     void updateMultipleType(std::int64_t multipleType, const CartCompletion& completion);
     // Accepted when possible for the number of bets; a failed write comes back as a technical error.
     void selectBetListType(BetListType type, const CartCompletion& completion);
@@ -65,7 +71,26 @@ public:
     void validateCart(BetListType type, ValidationCompletion completion);
 
 private:
+    // What stakes cannot change, kept from the last full computation of a working copy.
+    struct StakeEdit {
+        const CartDataModel* source = nullptr;
+        std::uint64_t revision = 0;
+        // Until this end of betting passes, no further bet expires.
+        std::optional<platform::Date> nextExpiry;
+        CartGainUseCase::Limits limits;
+        // The errors found before the figures.
+        std::vector<CartDomainError> errors;
+        std::shared_ptr<CartDomainModel> cart;
+    };
+
     std::shared_ptr<CartDataModel> currentOrNewCart();
+    // Mapping, errors and type: everything but the figures.
+    CartDomainModel stakeFreeModel(const CartDataModel& data) const;
+    // Winnings, the errors they find, the boost incentive and the figures errors void.
+    void computeFigures(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const;
+    // The working copy after a stake change, computed again only as far as stakes reach.
+    SharedCart stakeEditedCart(const CartDataModel& data);
+    bool isStakeEditCurrent(const CartDataModel& data) const;
     void addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_t marketId, std::int64_t pos,
                 const ToggleCompletion& completion);
     // Makes `cart` the working copy and stores it; on failure both go back to how they were.
@@ -76,6 +101,7 @@ private:
     void dispatch(std::function<void()> work) const;
 
     Dependencies m_dependencies;
+    std::optional<StakeEdit> m_stakeEdit;
 };
 
 }  // namespace quorva

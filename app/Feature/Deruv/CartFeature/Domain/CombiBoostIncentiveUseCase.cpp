@@ -8,9 +8,10 @@ CombiBoostIncentiveUseCase::CombiBoostIncentiveUseCase(
     : m_combiBoostRepository(std::move(combiBoostRepository)), m_configurationUseCase(std::move(configurationUseCase)) {}
 
 void CombiBoostIncentiveUseCase::updateBoostIncentive(CartDomainModel& cart) const {
-    if (!m_configurationUseCase->isBoostEnabled()) return;
+    // The cart's own conditions first: reading the configuration is the dearer test.
     if (cart.betListType != BetListType::combined) return;
     if (!cart.errorList.empty()) return;
+    if (!m_configurationUseCase->isBoostEnabled()) return;
     auto grid = m_combiBoostRepository ? m_combiBoostRepository->getCombiBoostGrid() : std::nullopt;
     if (!grid || grid->levels.empty()) return;
     const std::int64_t count = boostEligibleBetsCount(cart);

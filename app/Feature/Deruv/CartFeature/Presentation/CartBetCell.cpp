@@ -11,6 +11,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <utility>
+
 namespace quorva {
 
 namespace {
@@ -106,8 +108,7 @@ void CartBetCell::fill(const CartBetUIModel& model, const CartRowActions& action
     m_combiBoostImageView->setVisible(!ownStake && model.shouldShowCombiBoost);
     CartViewStyle::setText(*m_potentialWinLabel, QStringLiteral("Gains potentiels"),
                            model.isInError ? ZNTTextStyle::m_12_semibold_primaryvariant : ZNTTextStyle::m_12_semibold_darkblue);
-    CartViewStyle::setText(*m_earningsLabel, QString::fromStdString(model.earnings.value_or("")),
-                           ZNTTextStyle::m_14_bold_darkblue);
+    showEarnings(model);
     if (!m_betInputView->isEditing()) {
         m_betInputView->setBetValue(model.stake);
         m_betInputView->refreshText();
@@ -116,13 +117,18 @@ void CartBetCell::fill(const CartBetUIModel& model, const CartRowActions& action
     m_betInputView->setOkButtonEnabled(model.isOkButtonEnabled);
 }
 
+void CartBetCell::showEarnings(const CartBetUIModel& model) {
+    CartViewStyle::setFigure(*m_earningsLabel, QString::fromStdString(model.earnings.value_or("")),
+                             ZNTTextStyle::m_14_bold_darkblue);
+}
+
 void CartBetCell::updateInPlace(const CartBetUIModel& model) {
-    m_model = model;
-    CartViewStyle::setText(*m_earningsLabel, QString::fromStdString(model.earnings.value_or("")),
-                           ZNTTextStyle::m_14_bold_darkblue);
+    // Only what differs is touched: a keystroke changes the winnings and little else.
+    const CartBetUIModel previous = std::exchange(m_model, model);
+    if (model.earnings != previous.earnings) showEarnings(model);
     m_betInputView->setKeyboardErrorVisible(model.isStakeInError);
     m_betInputView->setOkButtonEnabled(model.isOkButtonEnabled);
-    if (!m_betInputView->isAllowedToBeginEditing()) {
+    if (!m_betInputView->isAllowedToBeginEditing() && m_betInputView->betValue() != model.stake) {
         m_betInputView->setBetValue(model.stake);
         m_betInputView->refreshText();
     }

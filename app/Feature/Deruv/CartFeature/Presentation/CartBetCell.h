@@ -26,6 +26,7 @@ public:
 
 private:
     void applyBackground(bool isInError);
+    void showEarnings(const CartBetUIModel& model);
 
     QWidget* m_bgView = nullptr;
     QLabel* m_titleLabel = nullptr;

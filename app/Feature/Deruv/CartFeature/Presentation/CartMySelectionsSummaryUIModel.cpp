@@ -29,6 +29,18 @@ std::string combiBoostPercentText(const std::optional<double>& percentage) {
     return CartFormatting::percent(*percentage).value_or("--");
 }
 
+// The bundle's texts do not change while the app runs; the summary is built at every stake
+// key, so its titles are read once.
+const std::string& potentialWinningsTitle() {
+    static const std::string title = R::string::cart::potentialWinnings();
+    return title;
+}
+
+const std::string& potentialWinningsMaxTitle() {
+    static const std::string title = R::string::cart::potentialWinningsMax();
+    return title;
+}
+
 }  // namespace
 
 CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDomainModel& cart, bool isEditing,
@@ -45,14 +57,13 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
             std::accumulate(cart.betList.begin(), cart.betList.end(), std::int64_t{0},
                             [](std::int64_t sum, const CartBetDomainModel& bet) { return sum + bet.stake; });
         model.totalStake = total > 0 ? money(static_cast<double>(total)) : placeholder();
-        model.betEarningsTitle = cart.betList.size() == 1 ? R::string::cart::potentialWinnings()
-                                                          : R::string::cart::potentialWinningsMax();
+        model.betEarningsTitle = cart.betList.size() == 1 ? potentialWinningsTitle() : potentialWinningsMaxTitle();
         earnings = cart.singleTotalWinnings;
         break;
     }
     case BetListType::combined:
         model.stake = cart.combinedStake;
-        model.betEarningsTitle = R::string::cart::potentialWinnings();
+        model.betEarningsTitle = potentialWinningsTitle();
         earnings = cart.combinedWinningsWithBoost;
         model.combinedTotalOdds = CartFormatting::odds(cart.combinedTotalOdds);
         model.isCombiBoostVisible = cart.combinedBoost.has_value();
@@ -66,7 +77,7 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
         model.totalStake = cart.multipleTotalStake && *cart.multipleTotalStake > 0
                               ? money(static_cast<double>(*cart.multipleTotalStake))
                               : placeholder();
-        model.betEarningsTitle = R::string::cart::potentialWinningsMax();
+        model.betEarningsTitle = potentialWinningsMaxTitle();
         earnings = cart.multipleWinnings;
         const std::size_t n = cart.betList.size();
         std::vector<MultipleTypeUIModel> choices;

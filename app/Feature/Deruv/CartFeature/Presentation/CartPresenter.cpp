@@ -233,7 +233,7 @@ CartSectionUIModel CartPresenter::makeBoostedOddsSection(const BoostedOddsCartDo
 }
 
 CartDomainModel CartPresenter::computeMySelectionsCart() {
-    m_mySelectionCart = m_dependencies.cartStore->currentCart();
+    m_mySelectionCart = std::make_shared<const CartDomainModel>(m_dependencies.cartStore->currentCart());
     return *m_mySelectionCart;
 }
 
@@ -297,13 +297,12 @@ void CartPresenter::pushInvalidStake(const std::optional<std::string>& betId, co
 
 void CartPresenter::didChangeStake(const std::string& betId, std::optional<std::int64_t> stake) {
     if (!isValidStake(stake)) return pushInvalidStake(betId, stake);
-    m_dependencies.cartUseCase->updateStake(betId, *stake, [this, &betId, stake](CartDomainModel cart) {
+    m_dependencies.cartUseCase->updateStake(betId, *stake, [this, &betId, stake](const CartUseCase::SharedCart& cart) {
         m_mySelectionCart = cart;
-        const auto bet = std::find_if(cart.betList.begin(), cart.betList.end(),
-                                      [&](const CartBetDomainModel& candidate) { return candidate.id == betId; });
-        if (bet == cart.betList.end() || !m_view) return;
-        m_view->update(makeBetUIModel(*bet, cart, *stake, false));
-        m_view->update(makeSummary(cart, *stake, false));
+        const auto* bet = findBet(cart->betList, betId);
+        if (!bet || !m_view) return;
+        m_view->update(makeBetUIModel(*bet, *cart, *stake, false));
+        m_view->update(makeSummary(*cart, *stake, false));
     });
 }
 
@@ -331,17 +330,17 @@ void CartPresenter::didChangeBoostedOddsStake(const std::string& betId, std::opt
 
 void CartPresenter::didChangeCombinedStake(std::optional<std::int64_t> stake) {
     if (!isValidStake(stake)) return pushInvalidStake(std::nullopt, stake);
-    m_dependencies.cartUseCase->updateCombinedStake(*stake, [this, stake](CartDomainModel cart) {
+    m_dependencies.cartUseCase->updateCombinedStake(*stake, [this, stake](const CartUseCase::SharedCart& cart) {
         m_mySelectionCart = cart;
-        if (m_view) m_view->update(makeSummary(cart, *stake, false));
+        if (m_view) m_view->update(makeSummary(*cart, *stake, false));
     });
 }
 
 void CartPresenter::didChangeMultipleStake(std::optional<std::int64_t> stake) {
     if (!isValidStake(stake)) return pushInvalidStake(std::nullopt, stake);
-    m_dependencies.cartUseCase->updateMultipleStake(*stake, [this, stake](CartDomainModel cart) {
+    m_dependencies.cartUseCase->updateMultipleStake(*stake, [this, stake](const CartUseCase::SharedCart& cart) {
         m_mySelectionCart = cart;
-        if (m_view) m_view->update(makeSummary(cart, *stake, false));
+        if (m_view) m_view->update(makeSummary(*cart, *stake, false));
     });
 }
 
@@ -490,7 +489,7 @@ void CartPresenter::deleteBet(const std::string& id, UICartBetType type) {
 
 void CartPresenter::deleteAllMySelections() {
     m_dependencies.cartStore->deleteCart();
-    m_mySelectionCart = CartDomainModel::makeEmpty();
+    m_mySelectionCart = std::make_shared<const CartDomainModel>(CartDomainModel::makeEmpty());
     pushMySelections(*m_mySelectionCart);
     trackClick(UICartBetType::single, "delete_all");
 }

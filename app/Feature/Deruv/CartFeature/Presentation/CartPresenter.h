@@ -114,7 +114,8 @@ private:
     Dependencies m_dependencies;
     MyCartTabViewProtocol* m_view = nullptr;
     Routes m_routes;
-    std::optional<CartDomainModel> m_mySelectionCart;
+    // The cart the use case computed last; while stakes are typed, the one it keeps up to date.
+    CartUseCase::SharedCart m_mySelectionCart;
     std::optional<BoostedOddsCartDomainModel> m_boostedOddsCart;
     bool m_isMySelectionsErrorsDisplayEnabled = false;
     bool m_isBoostedOddsErrorsDisplayEnabled = false;

@@ -82,9 +82,9 @@ CartSummaryCell::CartSummaryCell(QWidget* parent) : TableViewCell(parent) {
 void CartSummaryCell::showFigures(const CartMySelectionsSummaryUIModel& model) {
     const bool combined = model.betType == UICartBetType::combined;
     const QString total = QString::fromStdString(combined ? model.combinedTotalOdds.value_or("") : model.totalStake.value_or(""));
-    CartViewStyle::setText(*m_totalValueLabel, total, ZNTTextStyle::m_14_bold_darkblue, Qt::AlignRight);
-    CartViewStyle::setText(*m_earningsValueLabel, QString::fromStdString(model.betEarnings),
-                           ZNTTextStyle::f_16_black_darkblue, Qt::AlignRight);
+    CartViewStyle::setFigure(*m_totalValueLabel, total, ZNTTextStyle::m_14_bold_darkblue, Qt::AlignRight);
+    CartViewStyle::setFigure(*m_earningsValueLabel, QString::fromStdString(model.betEarnings),
+                             ZNTTextStyle::f_16_black_darkblue, Qt::AlignRight);
     m_validateButton->setEnabled(model.isValidateButtonEnabled);
 }
 

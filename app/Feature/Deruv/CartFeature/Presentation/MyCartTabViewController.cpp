@@ -14,6 +14,7 @@
 
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace quorva {
@@ -313,30 +314,31 @@ void MyCartTabViewController::update(const CartSectionUIModel& section, int inde
 void MyCartTabViewController::update(const CartBetUIModel& bet) {
     const int section = sectionIndex(bet.type == UICartBetType::boostedodds ? CartSectionType::boostedOdds
                                                                            : CartSectionType::oddsBetting);
-    if (section < static_cast<int>(m_sections.size())) {
-        for (auto& row : m_sections[static_cast<std::size_t>(section)].rows) {
-            if (auto* model = std::get_if<CartBetUIModel>(&row); model && model->id == bet.id) *model = bet;
-        }
-    }
-    if (!m_tableView) return;
-    for (TableViewCell* cell : m_tableView->visibleCells()) {
-        if (auto* row = qobject_cast<CartBetCell*>(cell); row && row->model().id == bet.id) row->updateInPlace(bet);
-    }
+    updateRow(section, [&](const CartRowUIModel& row) {
+        const auto* model = std::get_if<CartBetUIModel>(&row);
+        return model && model->id == bet.id;
+    }, bet);
 }
 
 void MyCartTabViewController::update(const CartMySelectionsSummaryUIModel& summary) {
-    const bool boosted = summary.betType == UICartBetType::boostedodds;
-    const auto section = static_cast<std::size_t>(boosted ? 1 : 0);
-    if (section < m_sections.size()) {
-        for (auto& row : m_sections[section].rows) {
-            if (auto* model = std::get_if<CartMySelectionsSummaryUIModel>(&row)) *model = summary;
-        }
-    }
+    updateRow(summary.betType == UICartBetType::boostedodds ? 1 : 0,
+              [](const CartRowUIModel& row) { return std::holds_alternative<CartMySelectionsSummaryUIModel>(row); },
+              summary);
+}
+
+template <class Model>
+void MyCartTabViewController::updateRow(int section, const std::function<bool(const CartRowUIModel&)>& isRow,
+                                        const Model& model) {
+    if (section >= static_cast<int>(m_sections.size())) return;
+    auto& rows = m_sections[static_cast<std::size_t>(section)].rows;
+    const auto row = std::find_if(rows.begin(), rows.end(), isRow);
+    // A row whose model is the same is left as it is.
+    if (row == rows.end() || std::get<Model>(*row) == model) return;
+    *row = model;
     if (!m_tableView) return;
-    for (TableViewCell* cell : m_tableView->visibleCells()) {
-        auto* row = qobject_cast<CartSummaryCell*>(cell);
-        if (row && (row->model().betType == UICartBetType::boostedodds) == boosted) row->updateInPlace(summary);
-    }
+    const platform::ui::IndexPath indexPath{section, static_cast<int>(row - rows.begin())};
+    using Cell = std::conditional_t<std::is_same_v<Model, CartBetUIModel>, CartBetCell, CartSummaryCell>;
+    if (auto* cell = qobject_cast<Cell*>(m_tableView->cellForRow(indexPath))) cell->updateInPlace(model);
 }
 
 }  // namespace quorva

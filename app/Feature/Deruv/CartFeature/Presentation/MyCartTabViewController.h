@@ -9,6 +9,7 @@
 
 #include <QtCore/QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,10 @@ private:
     void didEndEditing(const EditingTarget& target, UIBetInputView& field);
     UIBetInputView* fieldFor(const EditingTarget& target) const;
     void showInputViews(UIBetInputView& field, bool shown);
+    // Puts the model in the row `isRow` finds and refreshes that row's cell in place, unless
+    // the row already holds it.
+    template <class Model>
+    void updateRow(int section, const std::function<bool(const CartRowUIModel&)>& isRow, const Model& model);
 
     std::shared_ptr<CartPresenter> m_presenter;
     std::vector<CartSectionUIModel> m_sections;

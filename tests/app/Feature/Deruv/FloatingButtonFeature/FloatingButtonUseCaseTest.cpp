@@ -84,7 +84,7 @@ TEST(FloatingButtonUseCaseTest, Observation_AfterBothCartsSignal_WithoutRepeats)
     carts.stack.addBoosted(5);
     carts.environment.queue->runUntilIdle();
     // A stake stored after an entry changes neither the count nor the odds: no new model.
-    carts.stack.cartUseCase->updateStake(carts.stack.cartRepository->getCart()->betList.at(0).id, 25, [](CartDomainModel) {});
+    carts.stack.cartUseCase->updateStake(carts.stack.cartRepository->getCart()->betList.at(0).id, 25, [](const CartUseCase::SharedCart&) {});
     carts.stack.cartStore->saveWorkingCopy();
     carts.environment.queue->runUntilIdle();
     EXPECT_EQ(seen, (std::vector<FloatingButtonDomainModel>{{0, std::nullopt}, {1, 1.85}, {2, std::nullopt}}));

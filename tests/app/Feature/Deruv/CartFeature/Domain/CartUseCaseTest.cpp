@@ -397,14 +397,84 @@ TEST_F(CartUseCaseTest, Stakes_StayInMemoryUntilTheNextStoredChange) {
     ASSERT_TRUE(toggle(11));
     ASSERT_TRUE(toggle(21));
     std::optional<CartDomainModel> model;
-    m_useCase->updateCombinedStake(20, [&](CartDomainModel m) { model = m; });
+    m_useCase->updateCombinedStake(20, [&](const CartUseCase::SharedCart& m) { model = *m; });
     EXPECT_DOUBLE_EQ(*model->combinedWinningsWithBoost, 60);
     m_repository->setCachedCart(nullptr);  // the stake entry was dropped
     EXPECT_EQ(m_repository->getCart()->combinedStake, 10);
 
-    m_useCase->updateStake("unknown", 50, [&](CartDomainModel m) { model = m; });
+    m_useCase->updateStake("unknown", 50, [&](const CartUseCase::SharedCart& m) { model = *m; });
     EXPECT_TRUE(model->errorList.empty());
     EXPECT_FALSE(model->singleTotalWinnings) << "an unknown bet changes nothing and computes nothing";
+}
+
+// Stakes typed one after the other give, at each key, the very cart a full computation of the
+// working copy gives: over the three types, errors that stakes raise and clear (gain limit),
+// errors they cannot touch (odds, expiry, too many bets), the boost and its incentive, a bet
+// expiring and new odds arriving between two keys.
+TEST_F(CartUseCaseTest, StakeKeys_GiveTheCartAFullComputationGives) {
+    enum class Step { betStake, combinedStake, multipleStake, clockPastFirstEnd, newOdds };
+    struct Key {
+        Step step;
+        std::int64_t value = 0;  // a stake, or the index of the bet
+    };
+    struct Case {
+        const char* name;
+        BetListType type;
+        std::vector<double> odds;
+        std::vector<Key> keys;
+        std::int64_t multipleType = 2;
+    };
+    using S = Step;
+    const std::vector<Case> cases = {
+        {"twenty singles, one out of range", BetListType::single,
+         {1.2, 1.05, 2.4, 3.0, 1.5, 7.5, 1.3, 2.2, 4.0, 1.8, 1.25, 1.35, 1.45, 1.55, 1.65, 1.75, 1.85, 1.95, 2.05, 2.15},
+         {{S::betStake, 1}, {S::betStake, 12}, {S::betStake, 100}, {S::betStake, 1}, {S::betStake, 37}, {S::betStake, 0}}},
+        {"singles, a bet expiring between keys", BetListType::single, {1.5, 2.0, 3.5},
+         {{S::betStake, 5}, {S::clockPastFirstEnd}, {S::betStake, 50}, {S::betStake, 7}}},
+        {"singles, new odds between keys", BetListType::single, {1.5, 2.0, 3.5},
+         {{S::betStake, 5}, {S::newOdds, 1}, {S::betStake, 60}}},
+        {"combined with boost, the gain limit crossed both ways", BetListType::combined, {20.0, 20.0, 12.5, 1.5},
+         {{S::combinedStake, 1}, {S::combinedStake, 100}, {S::combinedStake, 2}, {S::betStake, 90}, {S::combinedStake, 30}}},
+        {"combined, new odds between keys", BetListType::combined, {1.5, 2.0, 3.5},
+         {{S::combinedStake, 40}, {S::newOdds, 0}, {S::combinedStake, 41}}},
+        {"multiple 2 among 4, the gain limit crossed", BetListType::multiple, {20.0, 30.0, 1.5, 12.0},
+         {{S::multipleStake, 3}, {S::multipleStake, 100}, {S::multipleStake, 1}, {S::betStake, 20}}},
+        {"multiple 3 among 5, odds out of range", BetListType::multiple, {1.01, 2.0, 3.0, 4.0, 5.0},
+         {{S::multipleStake, 9}, {S::multipleStake, 99}}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_repository->deleteCart().isSuccess());
+        m_serverDate->now = cartNow();
+        m_grid->grid = CombiBoostGridDomainModel{"G1", {{2, 5.0}, {3, 10.0}, {5, 20.0}}};
+        m_settings.offerLimits().betcomponentMaxPotentialWin = 5000;
+        for (std::size_t i = 0; i < c.odds.size(); ++i) {
+            const auto event = static_cast<std::int64_t>(i + 1);
+            m_offer->addSelection(event, event * 10 + 1, 1, c.odds[i], 2, cartNow() + std::chrono::hours(1 + event));
+            ASSERT_TRUE(toggle(event * 10 + 1));
+        }
+        m_useCase->selectBetListType(c.type, [](CartDomainModel) {});
+        if (c.type == BetListType::multiple) m_useCase->updateMultipleType(c.multipleType, [](CartDomainModel) {});
+        for (const auto& key : c.keys) {
+            const auto& bets = m_repository->getCart()->betList;
+            CartUseCase::SharedCart typed;
+            const auto keep = [&](const CartUseCase::SharedCart& cart) { typed = cart; };
+            switch (key.step) {
+            case S::betStake: m_useCase->updateStake(bets.front().id, key.value, keep); break;
+            case S::combinedStake: m_useCase->updateCombinedStake(key.value, keep); break;
+            case S::multipleStake: m_useCase->updateMultipleStake(key.value, keep); break;
+            case S::clockPastFirstEnd: m_serverDate->now = bets.front().offer.finTs + std::chrono::seconds(1); continue;
+            case S::newOdds: {
+                auto button = bets.at(static_cast<std::size_t>(key.value)).button;
+                button.cote = 1.01;
+                m_repository->updateBets({}, {}, {button}, {}, {});
+                continue;
+            }
+            }
+            ASSERT_TRUE(typed);
+            EXPECT_EQ(*typed, computed()) << "after a stake of " << key.value;
+        }
+    }
 }
 
 }  // namespace
