@@ -5,7 +5,9 @@
 // - the cart: the app's 20-bet odds-betting cart saved through the cart's own storage (one
 //   transaction, with the clean-up of orphaned snapshots) and read back, 1,000 times.
 // The two sides alternate in pairs; each workload prints the median of the pair ratios with
-// min and max. The last line is the cart's median ratio.
+// min and max. The bulk load is also counted in instructions under callgrind (valgrind), each
+// side in a run of its own after a warm-up run, phase by phase; `--count bulk` prints only that.
+// The last line is the cart's median ratio.
 
 #include "app/Data/Source/Store/CartRealmModel.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
@@ -20,12 +22,14 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <sqlite3.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,11 +84,36 @@ std::vector<OddsBettingValidatedBetSlipRealmModel> makeSlips() {
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The measured part of one run: its wall time from start to the last phase, and when counting
+// (under callgrind) the instructions of each phase, dumped on their own under its name.
+class Phases {
+public:
+    explicit Phases(bool counting) : m_counting(counting) {}
+    void start() {
+        if (m_counting) CALLGRIND_TOGGLE_COLLECT;
+        m_start = std::chrono::steady_clock::now();
+    }
+    void end(const char* phase) {
+        m_end = std::chrono::steady_clock::now();
+        if (m_counting) CALLGRIND_DUMP_STATS_AT(phase);
+    }
+    double stop() {
+        if (m_counting) CALLGRIND_TOGGLE_COLLECT;
+        return seconds(m_end - m_start);
+    }
+
+private:
+    bool m_counting;
+    std::chrono::steady_clock::time_point m_start;
+    std::chrono::steady_clock::time_point m_end;
+};
+
 void removeStore(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
-double runObjectStore(const std::filesystem::path& directory, const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips) {
+double runObjectStore(const std::filesystem::path& directory, const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips,
+                      Phases phases) {
     removeStore(directory / "db.realm");
     auto configuration = *quorva::RealmConfiguration::configuration(directory.string());
     auto queue = std::make_shared<platform::ManualQueue>();
@@ -96,13 +125,17 @@ double runObjectStore(const std::filesystem::path& directory, const std::vector<
         [&](const platform::CollectionChange<OddsBettingValidatedBetSlipRealmModel>& change) { observed = change.insertions.size(); });
     queue->runUntilIdle();
 
-    const auto start = std::chrono::steady_clock::now();
+    phases.start();
+    // The observer's change set is computed at the commit, its delivery waits on the queue.
     if (store->write([&](platform::WriteTransaction& realm) { realm.add(slips); }).isFailure()) std::abort();
+    phases.end("write and change set");
     auto read = store->objects<OddsBettingValidatedBetSlipRealmModel>().value();
+    phases.end("read");
     queue->runUntilIdle();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    phases.end("delivery");
+    const double elapsed = phases.stop();
     if (read.size() != slips.size() || observed != slips.size() || read.back().betList.size() != betsPerSlip) std::abort();
-    return seconds(elapsed);
+    return elapsed;
 }
 
 void exec(sqlite3* db, const char* sql) {
@@ -181,7 +214,8 @@ struct PlainSlip {
     std::vector<PlainBet> bets;
 };
 
-double runPlainSqlite(const std::filesystem::path& directory, const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips) {
+double runPlainSqlite(const std::filesystem::path& directory, const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips,
+                      Phases phases) {
     const auto file = directory / "plain.sqlite";
     removeStore(file);
     sqlite3* db = nullptr;
@@ -202,7 +236,7 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     Statement insertLink(db, "INSERT INTO OddsBettingValidatedBetSlipRealmModel_betList (owner, position, target)"
                              " VALUES (?, ?, ?)");
 
-    const auto start = std::chrono::steady_clock::now();
+    phases.start();
     exec(db, "BEGIN IMMEDIATE");
     for (const auto& slip : slips) {
         insertSlip.text(1, slip.id).integer(2, slip.privateType).real(3, slip.totalWinnings).integer(4, slip.combinedStake)
@@ -220,6 +254,7 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
         }
     }
     exec(db, "COMMIT");
+    phases.end("write");
 
     std::vector<PlainSlip> read;
     sqlite3_stmt* query = nullptr;
@@ -239,11 +274,12 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
                                             sqlite3_column_double(query, 5), column(query, 6), sqlite3_column_int64(query, 7),
                                             column(query, 8)});
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    phases.end("read");
+    const double elapsed = phases.stop();
     if (read.size() != slips.size() || read.back().bets.size() != betsPerSlip) std::abort();
     sqlite3_finalize(query);
     sqlite3_close_v2(db);  // closes once the insert statements are finalized, at the end of this scope
-    return seconds(elapsed);
+    return elapsed;
 }
 
 // The cart as the app stores it: 20 bets on different events, each with the snapshots of its
@@ -463,17 +499,97 @@ Ratios alternate(const char* name, Ours ours, Baseline baseline) {
     return {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
 }
 
+// One bulk-load run of `side` ("store" or "plain") after a warm-up run, collecting each phase
+// on its own; run under callgrind.
+int countBulkSide(const std::string& side) {
+    const quorva::test::TemporaryDirectory temporary;
+    const auto slips = makeSlips();
+    // The plain side copies its tables from the store's file.
+    runObjectStore(temporary.path(), slips, Phases(false));
+    if (side == "store") {
+        runObjectStore(temporary.path(), slips, Phases(true));
+    } else {
+        runPlainSqlite(temporary.path(), slips, Phases(false));
+        runPlainSqlite(temporary.path(), slips, Phases(true));
+    }
+    return 0;
+}
+
+struct PhaseCount {
+    std::string name;
+    long long instructions;
+};
+
+// The phases a callgrind run dumped: its output file with a numbered suffix per dump, each
+// naming its phase in its trigger line.
+std::vector<PhaseCount> dumpedPhases(const std::string& file) {
+    std::vector<PhaseCount> phases;
+    for (int dump = 1;; ++dump) {
+        std::ifstream in(file + "." + std::to_string(dump));
+        if (!in) break;
+        PhaseCount phase{"", -1};
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string trigger = "desc: Trigger: Client Request: ";
+            if (line.rfind(trigger, 0) == 0) phase.name = line.substr(trigger.size());
+            if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+                phase.instructions = std::stoll(line.substr(line.find(':') + 1));
+            }
+        }
+        phases.push_back(phase);
+    }
+    return phases;
+}
+
+// Runs one side of the bulk load under callgrind; the total and the phases, or -1 when valgrind
+// failed.
+long long countBulk(const char* self, const std::string& side, const std::string& folder, std::string& detail) {
+    const std::string out = folder + "/callgrind." + side;
+    const std::string command = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=" + out + " '" +
+                                self + "' --count-side " + side + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return -1;
+    long long total = 0;
+    for (const auto& phase : dumpedPhases(out)) {
+        if (phase.instructions < 0) return -1;
+        total += phase.instructions;
+        detail += (detail.empty() ? "" : ", ") + phase.name + " " + std::to_string(phase.instructions / 1'000'000) + " M";
+    }
+    return total > 0 ? total : -1;
+}
+
+// The bulk load's instruction counts per side and their ratio; false when callgrind failed.
+bool printBulkInstructions(const char* self) {
+    const quorva::test::TemporaryDirectory folder;
+    std::string storeDetail;
+    std::string plainDetail;
+    const long long store = countBulk(self, "store", folder.path().string(), storeDetail);
+    const long long plain = countBulk(self, "plain", folder.path().string(), plainDetail);
+    if (store <= 0 || plain <= 0) {
+        std::printf("bulk load instructions: callgrind run failed (is valgrind installed?)\n");
+        return false;
+    }
+    std::printf("bulk load instructions: object store %lld M (%s), plain SQLite %lld M (%s): ratio %.2f\n",
+                store / 1'000'000, storeDetail.c_str(), plain / 1'000'000, plainDetail.c_str(),
+                static_cast<double>(store) / static_cast<double>(plain));
+    return true;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--count-side") return countBulkSide(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--count" && std::string(argv[2]) == "bulk") {
+        return printBulkInstructions(argv[0]) ? 0 : 1;
+    }
     const quorva::test::TemporaryDirectory temporary;
     const std::filesystem::path& directory = temporary.path();
     const auto slips = makeSlips();
-    const auto bulk = alternate("bulk load", [&] { return runObjectStore(directory, slips); },
-                                [&] { return runPlainSqlite(directory, slips); });
+    const auto bulk = alternate("bulk load", [&] { return runObjectStore(directory, slips, Phases(false)); },
+                                [&] { return runPlainSqlite(directory, slips, Phases(false)); });
     std::printf("bulk load: save, read back and observe %d slips (%d bets, %d results) against one plain transaction"
                 " and one join: median ratio %.2f (min %.2f, max %.2f)\n",
                 slipCount, slipCount * betsPerSlip, slipCount * betsPerSlip, bulk.median, bulk.min, bulk.max);
+    printBulkInstructions(argv[0]);
 
     const auto cart = makeCart();
     const auto carts = alternate("cart", [&] { return runCartObjectStore(directory, cart); },

@@ -356,6 +356,31 @@ std::size_t ObjectStore::readObjects(const ObjectClass& c, const Query& query, c
     return records.size();
 }
 
+ObjectStore::SharedRead ObjectStore::sharedReadKey(const std::type_info& type, const ObjectClass& c, const Query& query) {
+    SharedRead key;
+    key.type = &type;
+    key.query = selectSql(c, query, key.arguments);
+    // Commits of other connections change it; this connection's own commits empty the
+    // shared read instead.
+    key.dataVersion = m_connection->pragmaInteger("data_version");
+    return key;
+}
+
+std::shared_ptr<const void> ObjectStore::sharedRead(const SharedRead& key) {
+    const SharedRead& shared = m_sharedRead;
+    if (m_inWrite || !shared.records || shared.type != key.type || shared.dataVersion != key.dataVersion ||
+        shared.query != key.query || shared.arguments != key.arguments) {
+        return nullptr;
+    }
+    return shared.records;
+}
+
+void ObjectStore::share(SharedRead key, std::shared_ptr<const void> records) {
+    if (m_inWrite) return;
+    key.records = std::move(records);
+    m_sharedRead = std::move(key);
+}
+
 bool ObjectStore::readObject(const ObjectClass& c, const StoreValue& key, void* record) {
     Destinations destinations{{key, record}};
     return loadInto(c, destinations).front();
@@ -597,6 +622,7 @@ std::size_t ObjectStore::removeObjects(const ObjectClass& c, const Query& query)
 Result<Unit, ObjectStoreError> ObjectStore::write(const std::function<void(WriteTransaction&)>& body) {
     std::lock_guard lock(m_mutex);
     if (m_inWrite) return err(ObjectStoreError{ObjectStoreErrorCode::invalidQuery, 0, "nested write"});
+    m_sharedRead = {};
     m_touched.clear();
     m_inWrite = true;
     auto rollback = [this] {
@@ -673,6 +699,8 @@ std::unique_ptr<NotificationToken> ObjectStore::registerObserver(const ObjectCla
 void ObjectStore::unregisterObserver(std::uint64_t id) {
     std::lock_guard lock(m_mutex);
     std::erase_if(m_observers, [id](const Observer& o) { return o.id == id; });
+    // The shared results may be the ended observer's.
+    m_sharedRead = {};
 }
 
 void ObjectStore::deliver(const std::shared_ptr<std::atomic<bool>>& alive, std::function<void()> delivery) {

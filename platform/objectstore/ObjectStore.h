@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -132,6 +133,24 @@ private:
     template <class T>
     Result<T, ObjectStoreError> guarded(const std::function<T()>& body);
 
+    // The records an observer read last (a std::vector of the record type), for reads of the
+    // same query while the file holds what it held then: the observer's refresh at a commit
+    // and a read that follows it load the records once.
+    struct SharedRead {
+        const std::type_info* type = nullptr;
+        std::string query;  // the read's SQL after its columns
+        std::vector<StoreValue> arguments;
+        std::int64_t dataVersion = 0;  // tells commits of other connections
+        std::shared_ptr<const void> records;
+    };
+    // The key of a read of `query` in the current snapshot; `records` left empty.
+    SharedRead sharedReadKey(const std::type_info& type, const ObjectClass& c, const Query& query);
+    // The shared records for that key, or null (always null inside a write).
+    std::shared_ptr<const void> sharedRead(const SharedRead& key);
+    void share(SharedRead key, std::shared_ptr<const void> records);
+    template <class T>
+    std::vector<T> readAll(const Query& query);
+
     ObjectStoreConfiguration m_configuration;
     std::unique_ptr<SqliteConnection> m_connection;
     // Held around every use of m_connection, which is opened without SQLite's own mutex.
@@ -143,6 +162,8 @@ private:
     std::set<std::string> m_touched;
     std::vector<Observer> m_observers;
     std::uint64_t m_nextObserverId = 1;
+    // Emptied by every write; filled by observers' refreshes.
+    SharedRead m_sharedRead;
 };
 
 }  // namespace platform

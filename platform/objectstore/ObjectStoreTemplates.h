@@ -20,14 +20,22 @@ Result<T, ObjectStoreError> ObjectStore::guarded(const std::function<T()>& body)
 }
 
 template <class T>
+std::vector<T> ObjectStore::readAll(const Query& query) {
+    std::vector<T> records;
+    readObjects(
+        T::objectClass(), query, [&records]() -> void* { return &records.emplace_back(); },
+        [&records](std::size_t i) -> void* { return &records[i]; });
+    return records;
+}
+
+template <class T>
 Result<std::vector<T>, ObjectStoreError> ObjectStore::objects(const Query& query) {
     std::lock_guard lock(m_mutex);
     return guarded<std::vector<T>>([&] {
-        std::vector<T> records;
-        readObjects(
-            T::objectClass(), query, [&records]() -> void* { return &records.emplace_back(); },
-            [&records](std::size_t i) -> void* { return &records[i]; });
-        return records;
+        if (!m_sharedRead.records || m_inWrite) return readAll<T>(query);
+        const auto shared = sharedRead(sharedReadKey(typeid(T), T::objectClass(), query));
+        if (shared) return *static_cast<const std::vector<T>*>(shared.get());
+        return readAll<T>(query);
     });
 }
 
@@ -59,12 +67,21 @@ std::unique_ptr<NotificationToken> ObjectStore::observe(Query query,
     auto alive = std::make_shared<std::atomic<bool>>(true);
     auto refresh = [this, query = std::move(query), state, alive, handler = std::move(handler)]() {
         auto change = std::make_shared<CollectionChange<T>>();
-        auto result = objects<T>(query);
+        std::lock_guard lock(m_mutex);
+        // The results are shared with the reads of the same query until the next commit.
+        auto result = guarded<Unit>([&] {
+            SharedRead key = sharedReadKey(typeid(T), T::objectClass(), query);
+            const auto shared = sharedRead(key);
+            // Not a conditional expression: that would copy the records read too.
+            if (shared) change->results = *static_cast<const std::vector<T>*>(shared.get());
+            else change->results = readAll<T>(query);
+            share(std::move(key), std::shared_ptr<const void>(change, &change->results));
+            return Unit{};
+        });
         if (result.isFailure()) {
             change->kind = CollectionChange<T>::Kind::error;
             change->error = result.error();
         } else {
-            change->results = std::move(result).value();
             std::vector<StoreValue> keys;
             keys.reserve(change->results.size());
             for (const T& record : change->results) keys.push_back(T::objectClass().primaryKeyValue(&record));

@@ -318,6 +318,43 @@ TEST_F(ObjectStoreTest, Observe_DeliversInitialThenChangesByIndexOnTheQueue) {
     EXPECT_EQ(changes.size(), 3u);
 }
 
+// An observer's results serve the reads of its query until the file changes; every kind of
+// change must reach the next read.
+TEST_F(ObjectStoreTest, Observe_ReadsOfTheObservedQuerySeeEveryLaterChange) {
+    auto store = open();
+    auto other = open();  // a second connection on the same file
+    ASSERT_NE(other, nullptr);
+    auto ids = [](const Result<std::vector<TestSlip>, ObjectStoreError>& read) {
+        std::vector<std::string> found;
+        for (const auto& s : read.value()) found.push_back(s.id + (s.bets.empty() ? "" : ":" + std::to_string(s.bets[0].stake)));
+        return found;
+    };
+    using Ids = std::vector<std::string>;
+    auto token = store->observe<TestSlip>(Query::all(), [](const CollectionChange<TestSlip>&) {});
+    ASSERT_TRUE(store->write([&](WriteTransaction& t) { t.add(slip("A", {bet("B1")})); }).isSuccess());
+    EXPECT_EQ(ids(store->objects<TestSlip>()), (Ids{"A:10"}));
+    EXPECT_EQ(ids(store->objects<TestSlip>(Query::where(Predicate::equal("id", std::string("Z"))))), Ids{});
+
+    // Another connection's commit, which this store's observer never hears of.
+    ASSERT_TRUE(other->write([&](WriteTransaction& t) { t.add(slip("B")); }).isSuccess());
+    EXPECT_EQ(ids(store->objects<TestSlip>()), (Ids{"A:10", "B"}));
+
+    // Inside a write, reads see what the write did so far; after it, what it committed.
+    ASSERT_TRUE(store->write([&](WriteTransaction& t) {
+        TestBet b = bet("B1");
+        b.stake = 5;
+        t.add(b);
+        EXPECT_EQ(ids(store->objects<TestSlip>()), (Ids{"A:5", "B"}));
+        EXPECT_EQ(t.objects<TestSlip>().size(), 2u);
+    }).isSuccess());
+    EXPECT_EQ(ids(store->objects<TestSlip>()), (Ids{"A:5", "B"}));
+
+    // Without the observer, reads load on their own.
+    token.reset();
+    ASSERT_TRUE(store->write([&](WriteTransaction& t) { t.remove<TestSlip>(std::string("B")); }).isSuccess());
+    EXPECT_EQ(ids(store->objects<TestSlip>()), (Ids{"A:5"}));
+}
+
 TEST_F(ObjectStoreTest, Observe_FailedWriteNotifiesNothing) {
     auto c = configuration();
     c.maxPageCount = 20;
