@@ -2,6 +2,7 @@
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
@@ -31,7 +32,9 @@ void OfferCellsHelper::registerCells(platform::ui::TableView& tableView, bool is
     registerCode<OneColumnTableViewCell>(tableView, R::nib::oneColumnTableViewCell());
     registerCode<ShowMoreOrLessTableViewCell>(tableView, R::nib::showMoreOrLessTableViewCell());
     registerCode<PromoPageTableViewCell>(tableView, R::nib::promoPageTableViewCell());
-    if (!isMatchDetails) {
+    if (isMatchDetails) {
+        registerCode<MatchMarketSectionTableViewCell>(tableView, R::nib::matchMarketSectionTableViewCell());
+    } else {
         registerCode<EventDetailsTableViewCell>(tableView, R::nib::eventDetailsTableViewCell());
         SeparatorTableViewCell::registerInterface();
         R::registerCell(tableView, R::nib::separatorTableViewCell());

@@ -37,7 +37,8 @@ struct OfferCellDelegates {
 // from its model, estimated heights and the day headers. Stateless.
 class OfferCellsHelper {
 public:
-    // The match screen (`isMatchDetails`) has no event header or separator rows.
+    // The match screen (`isMatchDetails`) has market-type headers in place of event headers and
+    // separator rows.
     static void registerCells(platform::ui::TableView& tableView, bool isMatchDetails);
     // A plain empty cell for a row the table cannot give a cell of the right class for.
     static platform::ui::TableViewCell* cell(const OfferListRow& row, platform::ui::TableView& tableView,

@@ -19,6 +19,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenter.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TemplatesTableViewCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/EventInformationsModel.h)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.h
@@ -35,12 +36,15 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/EventDetailsTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShowMoreOrLessTableViewCell.h
   ${CMAKE_CURRENT_LIST_DIR}/ShowMoreOrLessTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsHelper.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.h
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCellGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OfferListGallerySamples.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferListGallerySamples.cpp)

@@ -2,11 +2,13 @@
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferCellsHelper.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomePercent.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
@@ -14,6 +16,7 @@
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/OutcomeColors.h"
+#include "app/Utils/Views/SeparatorTableViewCell.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 
 #include "tests/app/Feature/OddsBettingOffer/Presentation/OfferListFixtures.h"
@@ -200,6 +203,38 @@ TEST_F(OfferCellsTest, Registry_HeightsTitlesAndFallbacks) {
     EXPECT_EQ(typeid(*OfferCellsHelper::cell(EventDetailsUIModel{}, match, {0, 0}, {})), typeid(platform::ui::TableViewCell));
     std::unique_ptr<OpenBetsSectionHeaderView> header(OfferCellsHelper::sectionHeaderView(m_table, {"DEMAIN", {}}));
     EXPECT_EQ(header->titleLabel()->text(), "DEMAIN");
+}
+
+// Each table gets the header cells of its own screen: the match screen's market-type headers,
+// or the event headers and separators of the other lists, never both.
+TEST_F(OfferCellsTest, Registry_MatchFlagChoosesHeaderCells) {
+    struct Case {
+        const char* identifier;
+        const std::type_info& cellClass;
+        bool inMatch, inOthers;
+    };
+    const std::vector<Case> cases{
+        {"MarketDescriptionTableViewCell", typeid(MarketDescriptionTableViewCell), true, true},
+        {"ThreeColumnsTableViewCell", typeid(ThreeColumnsTableViewCell), true, true},
+        {"TwoColumnsTableViewCell", typeid(TwoColumnsTableViewCell), true, true},
+        {"OneColumnTableViewCell", typeid(OneColumnTableViewCell), true, true},
+        {"ShowMoreOrLessTableViewCell", typeid(ShowMoreOrLessTableViewCell), true, true},
+        {"PromoPageTableViewCell", typeid(PromoPageTableViewCell), true, true},
+        {"MatchMarketSectionTableViewCell", typeid(MatchMarketSectionTableViewCell), true, false},
+        {"EventDetailsTableViewCell", typeid(EventDetailsTableViewCell), false, true},
+        {"SeparatorTableViewCell", typeid(SeparatorTableViewCell), false, true},
+    };
+    for (const bool isMatchDetails : {true, false}) {
+        platform::ui::TableView table;
+        OfferCellsHelper::registerCells(table, isMatchDetails);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.identifier << (isMatchDetails ? " in the match table" : " in a list"));
+            std::unique_ptr<platform::ui::TableViewCell> cell(table.dequeueReusableCell(c.identifier, {0, 0}));
+            ASSERT_NE(cell, nullptr);
+            // An identifier the table does not know gives a plain cell.
+            EXPECT_EQ(typeid(*cell) == c.cellClass, isMatchDetails ? c.inMatch : c.inOthers);
+        }
+    }
 }
 
 TEST_F(OfferCellsTest, EventHeader_TextsStarAndTaps) {
