@@ -10,6 +10,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
+#include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -72,8 +73,10 @@ TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomes
     QTest::mouseClick(headers.front()->eventInformationsView()->favoriteSwitch(), Qt::LeftButton);
     const auto favorites = ServiceLocator::require<FavoriteEventsRepositoryProtocol>();
     ASSERT_TRUE(app.runUntil([&] { return favorites->isFavoriteEvent(starred.eventId); }));
-    auto* icon = page->listView()->findChild<QAbstractButton*>("vod.evidavozide.favoriteEvents.navigationItem");
+    // The favourites shortcut of the page, in its navigation bar.
+    QAbstractButton* icon = page->counterIconView();
     ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->objectName(), "vod.evidavozide.favoriteEvents.navigationItem");
     QTest::mouseClick(icon, Qt::LeftButton);
     ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<FavoriteEventsViewController*>(sports.top()) != nullptr; }));
     ASSERT_TRUE(sports.listLoaded());
