@@ -154,18 +154,7 @@ TEST(DesktopLaunch, ThreeOutcomesOfTheOfferBecomeOneSlipInTheCodeList) {
     }
     ASSERT_EQ(events.size(), 3u) << "the offer has three bettable events";
 
-    app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
-    EXPECT_EQ(app.countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), 3u);
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
-    QLineEdit* stake = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        stake = qobject_cast<QLineEdit*>(app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
-        return stake != nullptr;
-    }));
-    QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
-    QTest::keyClicks(stake, "5");
-    QTest::keyClick(stake, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(app.enterACombinedStake(3));
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
 
     // The slip replaces the cart. Its code image needs the client certificate of a deployment,

@@ -14,6 +14,7 @@
 #include "widgetshared/AppConstants.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,22 @@ struct AppRun : testsupport::WithApplication {
         std::size_t count = 0;
         for (QWidget* widget : launch->window().findChildren<QWidget*>(identifier)) count += widget->isVisible() ? 1 : 0;
         return count;
+    }
+    // The bet-slip area opened by its link on a cart of `bets` bets, turned combined, with a
+    // stake of 5 typed and entered.
+    void enterACombinedStake(std::size_t bets) {
+        launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
+        ASSERT_TRUE(runUntil([&] { return shown("ror.ozerezuzora.ravaz.mycart"); }));
+        EXPECT_EQ(countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), bets);
+        ASSERT_TRUE(click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
+        QLineEdit* stake = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            stake = qobject_cast<QLineEdit*>(shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+            return stake != nullptr;
+        }));
+        QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
+        QTest::keyClicks(stake, "5");
+        QTest::keyClick(stake, Qt::Key_Return);
     }
     // Links wait for the player's consent.
     void consent() {

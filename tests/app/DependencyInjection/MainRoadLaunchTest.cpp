@@ -89,18 +89,7 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     tour.picture(app, "outcomes-selected");
 
     // The cart, a combined stake, the validation.
-    app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
-    EXPECT_EQ(app.countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), 3u);
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
-    QLineEdit* stake = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        stake = qobject_cast<QLineEdit*>(app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
-        return stake != nullptr;
-    }));
-    QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
-    QTest::keyClicks(stake, "5");
-    QTest::keyClick(stake, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(app.enterACombinedStake(3));
     tour.picture(app, "cart");
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
 
