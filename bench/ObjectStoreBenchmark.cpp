@@ -6,7 +6,8 @@
 //   transaction, with the clean-up of orphaned snapshots) and read back, 1,000 times.
 // The two sides alternate in pairs; each workload prints the median of the pair ratios with
 // min and max. The bulk load is also counted in instructions under callgrind (valgrind), each
-// side in a run of its own after a warm-up run, phase by phase; `--count bulk` prints only that.
+// side in a run of its own after a warm-up run, phase by phase; so is the cart, over fewer saves.
+// `--count bulk` or `--count cart` prints only that.
 // The last line is the cart's median ratio.
 
 #include "app/Data/Source/Store/CartRealmModel.h"
@@ -308,7 +309,8 @@ quorva::CartRealmModel makeCart() {
 }
 
 // The cart saved and read back through the app's cart storage.
-double runCartObjectStore(const std::filesystem::path& directory, quorva::CartRealmModel cart) {
+double runCartObjectStore(const std::filesystem::path& directory, quorva::CartRealmModel cart, int saves = cartSaves,
+                          bool counting = false) {
     removeStore(directory / "db.realm");
     auto queue = std::make_shared<platform::ManualQueue>();
     quorva::RealmDB::setEnvironment({[directory, queue] {
@@ -320,14 +322,16 @@ double runCartObjectStore(const std::filesystem::path& directory, quorva::CartRe
     quorva::CartDataSource dataSource(std::make_shared<quorva::DeleteRealmBetChildrenHelper>());
     if (!quorva::RealmDB::realm()) std::abort();
 
+    if (counting) CALLGRIND_TOGGLE_COLLECT;
     const auto start = std::chrono::steady_clock::now();
-    for (int save = 0; save < cartSaves; ++save) {
+    for (int save = 0; save < saves; ++save) {
         cart.combinedStake = save;
         if (dataSource.save(cart).isFailure()) std::abort();
         const auto stored = dataSource.storedCarts();
         if (stored.size() != 1 || stored.front() != cart) std::abort();
     }
     const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (counting) CALLGRIND_TOGGLE_COLLECT;
     quorva::RealmDB::resetForTesting();
     return seconds(elapsed);
 }
@@ -348,7 +352,8 @@ std::string upsert(const std::string& table, const std::vector<std::string>& col
 // The same cart rows in the same tables (their definitions copied from the object store's
 // file), saved and read back with plain statements: the upserts, the list rows, the clean-up
 // of snapshots no bet uses, one join to read.
-double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRealmModel cart) {
+double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRealmModel cart, int saves = cartSaves,
+                          bool counting = false) {
     const auto file = directory / "plain-cart.sqlite";
     removeStore(file);
     sqlite3* db = nullptr;
@@ -405,8 +410,9 @@ double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRe
                            " JOIN ButtonRealmModel u ON u.buttonId = b.button JOIN CompRealmModel k ON k.compId = b.comp"
                            " JOIN SportsRealmModel s ON s.sportId = b.sport ORDER BY c.rowid, l.position");
 
+        if (counting) CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
-        for (int save = 0; save < cartSaves; ++save) {
+        for (int save = 0; save < saves; ++save) {
             cart.combinedStake = save;
             exec(db, "BEGIN IMMEDIATE");
             deleteOtherCarts.text(1, cart.id).run();
@@ -467,6 +473,7 @@ double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRe
             if (stored.size() != 1 || stored.front() != cart) std::abort();
         }
         const auto elapsed = std::chrono::steady_clock::now() - start;
+        if (counting) CALLGRIND_TOGGLE_COLLECT;
         sqlite3_close(db);  // statements are finalized first, at the end of this block
         return seconds(elapsed);
     }
@@ -499,10 +506,23 @@ Ratios alternate(const char* name, Ours ours, Baseline baseline) {
     return {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
 }
 
-// One bulk-load run of `side` ("store" or "plain") after a warm-up run, collecting each phase
-// on its own; run under callgrind.
-int countBulkSide(const std::string& side) {
+// Saves of the cart counted under callgrind: its cost per save is steady, and the counted run
+// is far slower than the native one.
+constexpr int countedCartSaves = 100;
+
+// One run of a workload's `side` ("store" or "plain") after a warm-up run; run under callgrind.
+// The bulk load collects each phase on its own.
+int countSide(const std::string& workload, const std::string& side) {
     const quorva::test::TemporaryDirectory temporary;
+    if (workload == "cart") {
+        // The plain side copies its tables from the store's file.
+        const auto cart = makeCart();
+        runCartObjectStore(temporary.path(), cart, countedCartSaves, false);
+        const auto run = side == "store" ? runCartObjectStore : runCartPlainSqlite;
+        if (side != "store") run(temporary.path(), cart, countedCartSaves, false);
+        run(temporary.path(), cart, countedCartSaves, true);
+        return 0;
+    }
     const auto slips = makeSlips();
     // The plain side copies its tables from the store's file.
     runObjectStore(temporary.path(), slips, Phases(false));
@@ -520,36 +540,45 @@ struct PhaseCount {
     long long instructions;
 };
 
+// One callgrind output file: the phase its trigger line names and the instructions it holds
+// (-1 when the file is missing or holds no count).
+PhaseCount countIn(const std::string& file) {
+    std::ifstream in(file);
+    PhaseCount phase{"", -1};
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string trigger = "desc: Trigger: Client Request: ";
+        if (line.rfind(trigger, 0) == 0) phase.name = line.substr(trigger.size());
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+            phase.instructions = std::stoll(line.substr(line.find(':') + 1));
+        }
+    }
+    return phase;
+}
+
 // The phases a callgrind run dumped: its output file with a numbered suffix per dump, each
 // naming its phase in its trigger line.
 std::vector<PhaseCount> dumpedPhases(const std::string& file) {
     std::vector<PhaseCount> phases;
-    for (int dump = 1;; ++dump) {
-        std::ifstream in(file + "." + std::to_string(dump));
-        if (!in) break;
-        PhaseCount phase{"", -1};
-        std::string line;
-        while (std::getline(in, line)) {
-            const std::string trigger = "desc: Trigger: Client Request: ";
-            if (line.rfind(trigger, 0) == 0) phase.name = line.substr(trigger.size());
-            if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
-                phase.instructions = std::stoll(line.substr(line.find(':') + 1));
-            }
-        }
-        phases.push_back(phase);
+    for (int dump = 1; std::filesystem::exists(file + "." + std::to_string(dump)); ++dump) {
+        phases.push_back(countIn(file + "." + std::to_string(dump)));
     }
     return phases;
 }
 
-// Runs one side of the bulk load under callgrind; the total and the phases, or -1 when valgrind
+// Runs one side of a workload under callgrind; the total and the phases, or -1 when valgrind
 // failed.
-long long countBulk(const char* self, const std::string& side, const std::string& folder, std::string& detail) {
-    const std::string out = folder + "/callgrind." + side;
+long long countRun(const char* self, const std::string& workload, const std::string& side, const std::string& folder,
+                   std::string& detail) {
+    const std::string out = folder + "/callgrind." + workload + "." + side;
     const std::string command = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=" + out + " '" +
-                                self + "' --count-side " + side + " >/dev/null 2>&1";
+                                self + "' --count-side " + workload + " " + side + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return -1;
+    const auto phases = dumpedPhases(out);
+    // A run without phases has its count in the file written at its end.
+    if (phases.empty()) return countIn(out).instructions;
     long long total = 0;
-    for (const auto& phase : dumpedPhases(out)) {
+    for (const auto& phase : phases) {
         if (phase.instructions < 0) return -1;
         total += phase.instructions;
         detail += (detail.empty() ? "" : ", ") + phase.name + " " + std::to_string(phase.instructions / 1'000'000) + " M";
@@ -557,19 +586,21 @@ long long countBulk(const char* self, const std::string& side, const std::string
     return total > 0 ? total : -1;
 }
 
-// The bulk load's instruction counts per side and their ratio; false when callgrind failed.
-bool printBulkInstructions(const char* self) {
+// A workload's instruction counts per side and their ratio; false when callgrind failed.
+bool printInstructions(const char* self, const std::string& workload) {
     const quorva::test::TemporaryDirectory folder;
     std::string storeDetail;
     std::string plainDetail;
-    const long long store = countBulk(self, "store", folder.path().string(), storeDetail);
-    const long long plain = countBulk(self, "plain", folder.path().string(), plainDetail);
+    const long long store = countRun(self, workload, "store", folder.path().string(), storeDetail);
+    const long long plain = countRun(self, workload, "plain", folder.path().string(), plainDetail);
+    const std::string name = workload == "bulk" ? "bulk load" : "cart (" + std::to_string(countedCartSaves) + " saves)";
     if (store <= 0 || plain <= 0) {
-        std::printf("bulk load instructions: callgrind run failed (is valgrind installed?)\n");
+        std::printf("%s instructions: callgrind run failed (is valgrind installed?)\n", name.c_str());
         return false;
     }
-    std::printf("bulk load instructions: object store %lld M (%s), plain SQLite %lld M (%s): ratio %.2f\n",
-                store / 1'000'000, storeDetail.c_str(), plain / 1'000'000, plainDetail.c_str(),
+    const auto side = [](const std::string& detail) { return detail.empty() ? std::string() : " (" + detail + ")"; };
+    std::printf("%s instructions: object store %lld M%s, plain SQLite %lld M%s: ratio %.2f\n", name.c_str(),
+                store / 1'000'000, side(storeDetail).c_str(), plain / 1'000'000, side(plainDetail).c_str(),
                 static_cast<double>(store) / static_cast<double>(plain));
     return true;
 }
@@ -577,10 +608,8 @@ bool printBulkInstructions(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--count-side") return countBulkSide(argv[2]);
-    if (argc == 3 && std::string(argv[1]) == "--count" && std::string(argv[2]) == "bulk") {
-        return printBulkInstructions(argv[0]) ? 0 : 1;
-    }
+    if (argc == 4 && std::string(argv[1]) == "--count-side") return countSide(argv[2], argv[3]);
+    if (argc == 3 && std::string(argv[1]) == "--count") return printInstructions(argv[0], argv[2]) ? 0 : 1;
     const quorva::test::TemporaryDirectory temporary;
     const std::filesystem::path& directory = temporary.path();
     const auto slips = makeSlips();
@@ -589,7 +618,7 @@ int main(int argc, char** argv) {
     std::printf("bulk load: save, read back and observe %d slips (%d bets, %d results) against one plain transaction"
                 " and one join: median ratio %.2f (min %.2f, max %.2f)\n",
                 slipCount, slipCount * betsPerSlip, slipCount * betsPerSlip, bulk.median, bulk.min, bulk.max);
-    printBulkInstructions(argv[0]);
+    printInstructions(argv[0], "bulk");
 
     const auto cart = makeCart();
     const auto carts = alternate("cart", [&] { return runCartObjectStore(directory, cart); },
@@ -597,6 +626,7 @@ int main(int argc, char** argv) {
     std::printf("cart: save and read back a %d-bet cart, one transaction each, %d times: median ratio %.2f (min %.2f,"
                 " max %.2f)\n",
                 cartBets, cartSaves, carts.median, carts.min, carts.max);
+    printInstructions(argv[0], "cart");
     std::printf("ratio %.2f\n", carts.median);
     return 0;
 }
