@@ -5,8 +5,6 @@
 
 #include "app/Utils/Loaders/HorizontalLoadingView.h"
 #include "app/Utils/Loaders/LottieAnimationView.h"
-#include "app/Utils/Resources/Appearance.h"
-#include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 
 #include "platform/ui/Animations.h"
@@ -16,10 +14,8 @@ namespace {
 
 // The favourite switch as the event information view sets it up.
 ZNTAnimatedSwitch* favoriteSwitch() {
-    const char* name = currentAppearance() == Appearance::dark ? "dark_favorite_event" : "favorite_event";
-    auto* toggle = new ZNTAnimatedSwitch(R::hostingBundle().pathForResource(name, "json"));
-    toggle->setProgressForState(0, 36.0 / 56.0, true);
-    toggle->setProgressForState(36.0 / 56.0, 1, false);
+    auto* toggle = new ZNTAnimatedSwitch;
+    toggle->setFavoriteEventAnimation();
     toggle->setFixedSize(40, 40);
     return toggle;
 }

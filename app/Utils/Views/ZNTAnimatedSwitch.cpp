@@ -1,6 +1,7 @@
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 
 #include "app/Utils/Loaders/LottieAnimationView.h"
+#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtCore/QPointer>
@@ -95,6 +96,16 @@ void ZNTAnimatedSwitch::paintEvent(QPaintEvent*) {
 void ZNTAnimatedSwitch::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
     m_animationView->setGeometry(rect());
+}
+
+void ZNTAnimatedSwitch::setFavoriteEventAnimation() {
+    const char* name = currentAppearance() == Appearance::dark ? "dark_favorite_event" : "favorite_event";
+    setAnimation(R::hostingBundle().pathForResource(name, "json"));
+    // The bookmark fills up to frame 36 of 56 and empties after it: played whole, the "on"
+    // state would come to rest empty.
+    constexpr double onEnd = 36.0 / 56.0;
+    setProgressForState(0, onEnd, true);
+    setProgressForState(onEnd, 1, false);
 }
 
 }  // namespace quorva

@@ -31,6 +31,8 @@ public:
 
     // A new animation plays the current state's segment at once.
     void setAnimation(const std::optional<std::filesystem::path>& animation);
+    // The bundle's event bookmark in the current appearance, with its two segments.
+    void setFavoriteEventAnimation();
     LottieAnimationView* animationView() const { return m_animationView; }
 
     double onStartProgress() const { return m_onStartProgress; }

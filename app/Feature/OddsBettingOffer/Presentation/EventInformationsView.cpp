@@ -3,7 +3,6 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
-#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/SportIcon.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
@@ -35,9 +34,6 @@ ZNTLabel* label(ZNTDesignSystem::ZNTTextStyle2 style, const ColorResource& color
     label->setWordWrap(true);
     return label;
 }
-
-// The favourite animation has 56 frames; the "on" part ends at frame 36.
-constexpr double kOnEnd = 36.0 / 56.0;
 
 }  // namespace
 
@@ -104,10 +100,7 @@ EventInformationsView::EventInformationsView(QWidget* parent)
 }
 
 void EventInformationsView::setupFavoriteAnimation() {
-    const char* name = currentAppearance() == Appearance::dark ? "dark_favorite_event" : "favorite_event";
-    m_favoriteSwitch->setAnimation(R::hostingBundle().pathForResource(name, "json"));
-    m_favoriteSwitch->setProgressForState(0, kOnEnd, true);
-    m_favoriteSwitch->setProgressForState(kOnEnd, 1, false);
+    m_favoriteSwitch->setFavoriteEventAnimation();
 }
 
 void EventInformationsView::setSportImage(std::int64_t sportId) {

@@ -6,7 +6,6 @@
 #include "app/Utils/DesignSystem/ZNTAttributedText.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
-#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 
@@ -101,13 +100,7 @@ void MatchMarketSectionTableViewCell::updateTitle(bool isNew) {
 }
 
 void MatchMarketSectionTableViewCell::updateFavoriteAnimation() {
-    const bool dark = currentAppearance() == Appearance::dark;
-    m_favoriteSwitch->setAnimation(R::hostingBundle().pathForResource(dark ? "dark_favorite_event" : "favorite_event", "json"));
-    // The bundle's bookmark fills up to frame 36 of 56 and empties after it: played whole, the
-    // "on" state would come to rest empty.
-    constexpr double kOnEnd = 36.0 / 56.0;
-    m_favoriteSwitch->setProgressForState(0, kOnEnd, true);
-    m_favoriteSwitch->setProgressForState(kOnEnd, 1, false);
+    m_favoriteSwitch->setFavoriteEventAnimation();
 }
 
 void MatchMarketSectionTableViewCell::updateToolTipIcon() {

@@ -56,10 +56,7 @@ void CompetitionTableViewCell::setupFavoriteSwitch(ZNTAnimatedSwitch& favoriteSw
         return;
     }
     // Without a competition star in the bundle, the event's star with its own two segments.
-    constexpr double kEventOnEnd = 36.0 / 56.0;
-    favoriteSwitch.setAnimation(R::hostingBundle().pathForResource(dark ? "dark_favorite_event" : "favorite_event", "json"));
-    favoriteSwitch.setProgressForState(0, kEventOnEnd, true);
-    favoriteSwitch.setProgressForState(kEventOnEnd, 1, false);
+    favoriteSwitch.setFavoriteEventAnimation();
 }
 
 void CompetitionTableViewCell::changeEvent(QEvent* event) {
