@@ -18,10 +18,8 @@ TEST(FloatingButtonLaunch, ShowsOnTabRootsAndSportPagesComesBackWithItsTabAndOpe
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.consent());
-    app.launch->window().resize(390, 2400);
     SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
     const auto buttonShown = [&] { return app.shown(kButton) != nullptr; };
     ASSERT_TRUE(app.runUntil(buttonShown)) << "over home";
 

@@ -24,11 +24,8 @@ TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomes
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.consent());
-    // Tall enough for a whole day of events.
-    app.launch->window().resize(390, 2400);
     SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
     ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton"); })) << "over the home tab";
     EXPECT_EQ(app.floatingCount(), QString()) << "no count on an empty cart";
 

@@ -68,6 +68,13 @@ struct SportsTabWalk {
         return table->verticalScrollBar()->value() != before;
     }
 
+    // The tab bar once the launch is over, the player's consent given, the window tall enough
+    // for a whole day of events.
+    void reachTheTabs() {
+        ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+        ASSERT_NO_FATAL_FAILURE(app.consent());
+        app.launch->window().resize(390, 2400);
+    }
     bool openTab() {
         return app.click("vod.evidavozide.sports.tabbar.item") && app.runUntil([&] { return app.shown("vod.evidavozide.sports"); });
     }
