@@ -1,8 +1,11 @@
 #include "app/Navigation/PlatformTabBarAdapter.h"
 
+#include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
+#include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 
 #include <QtCore/QString>
@@ -25,9 +28,8 @@ std::optional<TabBarItemType> tabType(AppScreen::Kind kind) {
     }
 }
 
-AppScreenIdentity identityOf(std::optional<AppScreen::Kind> kind) {
-    if (!kind) return AppScreenIdentity::other;
-    switch (*kind) {
+AppScreenIdentity identityOf(AppScreen::Kind kind) {
+    switch (kind) {
     case AppScreen::Kind::homeTab: return AppScreenIdentity::home;
     case AppScreen::Kind::openBetsTab: return AppScreenIdentity::openBets;
     case AppScreen::Kind::sportsTab: return AppScreenIdentity::sports;
@@ -35,6 +37,18 @@ AppScreenIdentity identityOf(std::optional<AppScreen::Kind> kind) {
     case AppScreen::Kind::tombraSportsTab: return AppScreenIdentity::tombraSports;
     default: return AppScreenIdentity::other;
     }
+}
+
+// The tab roots come from the screen factory; the pages a child coordinator pushes are told by
+// their type, the match by its stand-in until the match screen is built.
+AppScreenIdentity identityOf(const platform::ui::ViewController& controller) {
+    if (const auto kind = AppScreenFactory::kindOf(controller)) return identityOf(*kind);
+    if (dynamic_cast<const SportDetailsViewController*>(&controller)) return AppScreenIdentity::sportDetails;
+    if (dynamic_cast<const FavoriteEventsViewController*>(&controller)) return AppScreenIdentity::favoriteEvents;
+    if (const auto* standIn = dynamic_cast<const NotBuiltViewController*>(&controller); standIn && standIn->screen() == "match") {
+        return AppScreenIdentity::match;
+    }
+    return AppScreenIdentity::other;
 }
 
 // The presenter's routes, taken through the coordinator's routing table.
@@ -65,9 +79,11 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
     dependencies.analytics = std::move(analytics);
     dependencies.floatingButtonViewController = std::move(floatingButton);
     m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));
+    m_tabs->setDidSelectTab([this] { selectedTabDidChange(); });
 }
 
 PlatformTabBarAdapter::~PlatformTabBarAdapter() {
+    m_tabs->setDidSelectTab(nullptr);
     for (const auto& tab : m_tabs->viewControllers()) {
         if (auto* navigation = dynamic_cast<platform::ui::NavigationController*>(tab.get())) navigation->setDelegate(nullptr);
     }
@@ -95,6 +111,7 @@ platform::ui::NavigationController* PlatformTabBarAdapter::navigationAt(int inde
 void PlatformTabBarAdapter::selectTab(int index) {
     m_tabs->setSelectedIndex(index);
     m_tabs->setPreviousController(m_tabs->selectedViewController());
+    selectedTabDidChange();
 }
 
 void PlatformTabBarAdapter::closeMenu() {
@@ -133,14 +150,23 @@ void PlatformTabBarAdapter::popSelectedTab() {
 std::optional<AppScreenIdentity> PlatformTabBarAdapter::topScreenOfSelectedTab() const {
     const auto* navigation = navigationAt(m_tabs->selectedIndex());
     if (!navigation || !navigation->topViewController()) return std::nullopt;
-    return identityOf(AppScreenFactory::kindOf(*navigation->topViewController()));
+    return identityOf(*navigation->topViewController());
 }
 
 void PlatformTabBarAdapter::willShow(platform::ui::NavigationController& navigation,
                                      platform::ui::ViewController& controller, bool animated) {
     navigation.setNavigationBarHidden(false, animated);
     const bool isRoot = !navigation.viewControllers().empty() && navigation.viewControllers().front().get() == &controller;
-    m_coordinator.tabStackWillShow(identityOf(AppScreenFactory::kindOf(controller)), isRoot);
+    m_coordinator.tabStackWillShow(identityOf(controller), isRoot);
+}
+
+void PlatformTabBarAdapter::selectedTabDidChange() {
+    // A stack shows its top screen again when its tab comes back: that screen decides, as when
+    // it was pushed or popped to.
+    auto* navigation = navigationAt(m_tabs->selectedIndex());
+    auto* top = navigation ? navigation->topViewController() : nullptr;
+    if (!top) return;
+    m_coordinator.tabStackWillShow(identityOf(*top), navigation->viewControllers().front().get() == top);
 }
 
 void PlatformTabBarAdapter::present(const AppScreen& screen, Presentation presentation) {

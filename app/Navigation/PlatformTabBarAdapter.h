@@ -58,6 +58,7 @@ public:
 private:
     void willShow(platform::ui::NavigationController& navigation, platform::ui::ViewController& controller,
                   bool animated) override;
+    void selectedTabDidChange();
     platform::ui::NavigationController* navigationAt(int index) const;
 
     AppCoordinatorProtocol& m_coordinator;

@@ -351,6 +351,7 @@ void ZNTTabBarController::didSelect(platform::ui::TabBarController&, platform::u
         m_dependencies.analytics) {
         m_dependencies.analytics->sendClick({"cotes_boostees", "voir_les_cotes_boostees"}, 2, "tab_bar");
     }
+    if (m_didSelectTab) m_didSelectTab();
 }
 
 void ZNTTabBarController::viewWillAppear(bool animated) {

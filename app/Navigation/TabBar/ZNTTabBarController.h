@@ -67,6 +67,8 @@ public:
     const std::shared_ptr<ZNTTabBarPresenterProtocol>& presenter() const { return m_dependencies.presenter; }
     platform::ui::ViewController* previousController() const { return m_previousController; }
     void setPreviousController(platform::ui::ViewController* controller) { m_previousController = controller; }
+    // Told after the player selected a tab, once its stack is on screen.
+    void setDidSelectTab(std::function<void()> listener) { m_didSelectTab = std::move(listener); }
 
     // Menu states.
     void onTapMenu() override;
@@ -116,6 +118,7 @@ private:
 
     Dependencies m_dependencies;
     platform::ui::ViewController* m_previousController = nullptr;
+    std::function<void()> m_didSelectTab;
     std::shared_ptr<platform::ui::ViewController> m_menuViewController;
     QPointer<QWidget> m_backgroundMenuView;
     double m_backgroundAlpha = 0;

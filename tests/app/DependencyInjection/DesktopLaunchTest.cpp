@@ -120,8 +120,8 @@ TEST(DesktopLaunch, TheBetSlipLinkOpensTheCartAndItsCodeListOverTheTabs) {
 }
 
 // From a cold start: three outcomes of three events of the downloaded offer in the cart, the
-// cart opened from its link, a combined stake typed, the validation, and the slip in the code
-// list.
+// cart opened by the floating button over home, a combined stake typed, the validation, and the
+// slip in the code list.
 TEST(DesktopLaunch, ThreeOutcomesOfTheOfferBecomeOneSlipInTheCodeList) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;

@@ -5,7 +5,6 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/qt/QtMainQueue.h"
-#include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
@@ -14,6 +13,7 @@
 #include "widgetshared/AppConstants.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
@@ -53,10 +53,13 @@ struct AppRun : testsupport::WithApplication {
         if (!tabs || tabs->viewControllers().size() <= index) return nullptr;
         return dynamic_cast<platform::ui::NavigationController*>(tabs->viewControllers()[index].get());
     }
-    // The widget of that identifier on the window, when shown.
+    // The widget of that identifier on the window, when shown; each tab's stack has its own
+    // navigation bar, so the shown one among those of the same identifier.
     QWidget* shown(const std::string& identifier) {
-        auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&launch->window(), identifier);
-        return widget && widget->isVisible() ? widget : nullptr;
+        for (auto* widget : launch->window().findChildren<QWidget*>(QString::fromStdString(identifier))) {
+            if (widget->isVisible()) return widget;
+        }
+        return nullptr;
     }
     bool click(const std::string& identifier) {
         QWidget* widget = nullptr;
@@ -69,11 +72,22 @@ struct AppRun : testsupport::WithApplication {
         for (QWidget* widget : launch->window().findChildren<QWidget*>(identifier)) count += widget->isVisible() ? 1 : 0;
         return count;
     }
-    // The bet-slip area opened by its link on a cart of `bets` bets, turned combined, with a
-    // stake of 5 typed and entered.
-    void enterACombinedStake(std::size_t bets) {
-        launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
+    // The count the floating cart button shows; empty while its badge is hidden.
+    QString floatingCount() {
+        auto* count = qobject_cast<QLabel*>(shown("ror.ozerezuzora.ravaz.fabbutton.countLabel"));
+        return count ? count->text() : QString();
+    }
+    // The bet-slip area opened as a player does, by the floating button counting `bets` bets.
+    void openCartByTheFloatingButton(std::size_t bets) {
+        ASSERT_TRUE(runUntil([&] { return floatingCount() == QString::number(bets); }))
+            << "the button counts " << bets << " bets, shows " << floatingCount().toStdString();
+        ASSERT_TRUE(click("ror.ozerezuzora.ravaz.fabbutton"));
         ASSERT_TRUE(runUntil([&] { return shown("ror.ozerezuzora.ravaz.mycart"); }));
+    }
+    // The bet-slip area opened by the floating button on a cart of `bets` bets, turned combined,
+    // with a stake of 5 typed and entered.
+    void enterACombinedStake(std::size_t bets) {
+        ASSERT_NO_FATAL_FAILURE(openCartByTheFloatingButton(bets));
         EXPECT_EQ(countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), bets);
         ASSERT_TRUE(click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
         QLineEdit* stake = nullptr;

@@ -1,5 +1,6 @@
 // The main road from a cold start against quorva-backend, all by real clicks: the splash, the
-// sports tab, three outcomes tapped on a sport's page, the cart, the validation, the code image, the code list, the reminder before the code expires and its tap.
+// sports tab, three outcomes tapped on a sport's page, the cart opened by the floating button, the
+// validation, the code image, the code list, the reminder before the code expires and its tap.
 // A picture of the window is kept at each step.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
@@ -85,10 +86,10 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     ASSERT_TRUE(sports.openFirstSport());
     tour.picture(app, "sport-page");
     ASSERT_EQ(sports.tapOutcomesOfEvents(3).size(), 3u);
-    EXPECT_EQ(sports.cartCount(), "3");
+    EXPECT_EQ(app.floatingCount(), "3");
     tour.picture(app, "outcomes-selected");
 
-    // The cart, a combined stake, the validation.
+    // The cart opened by the floating button, a combined stake, the validation.
     ASSERT_NO_FATAL_FAILURE(app.enterACombinedStake(3));
     tour.picture(app, "cart");
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));

@@ -24,22 +24,16 @@ TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomes
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.consent());
-    // Tall enough for a whole day of events.
-    app.launch->window().resize(390, 2400);
     SportsTabWalk sports{app};
-    const auto floatingCount = [&] {
-        auto* count = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel"));
-        return count ? count->text() : QString();
-    };
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
     ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton"); })) << "over the home tab";
-    EXPECT_EQ(floatingCount(), QString()) << "no count on an empty cart";
+    EXPECT_EQ(app.floatingCount(), QString()) << "no count on an empty cart";
 
     ASSERT_TRUE(sports.openTab());
     ASSERT_TRUE(sports.openFirstSport()) << "the all-offer row opens the sport's page on the tab";
     auto* page = sports.sportPage();
-    EXPECT_EQ(sports.cartCount(), "0");
+    EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.fabbutton")) << "over the sport's page";
+    EXPECT_EQ(app.floatingCount(), QString());
 
     // The chips one after the other, until a market type whose events hide rows behind "more".
     const auto chips = [&] { return page->filterBar()->findChildren<ChipFilterView*>("vod.evidavozide.chipFilter.label"); };
@@ -63,7 +57,7 @@ TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomes
 
     const auto events = sports.tapOutcomesOfEvents(2);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(sports.cartCount(), "2");
+    EXPECT_EQ(app.floatingCount(), "2");
     EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart()->betList.size(), 2u);
 
     // A star on the first event shown, then the favourites icon of the page.

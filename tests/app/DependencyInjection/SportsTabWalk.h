@@ -11,7 +11,6 @@
 
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
@@ -57,11 +56,6 @@ struct SportsTabWalk {
         }
         return found;
     }
-    QString cartCount() const {
-        auto* label = list() ? list()->findChild<QLabel*>("vod.evidavozide.offerList.cartCount") : nullptr;
-        return label ? label->text() : QString();
-    }
-
     // The list a few rows further down, as the wheel moves it; false at its end.
     bool scrollDown() {
         auto* table = list()->tableView();
@@ -74,6 +68,13 @@ struct SportsTabWalk {
         return table->verticalScrollBar()->value() != before;
     }
 
+    // The tab bar once the launch is over, the player's consent given, the window tall enough
+    // for a whole day of events.
+    void reachTheTabs() {
+        ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+        ASSERT_NO_FATAL_FAILURE(app.consent());
+        app.launch->window().resize(390, 2400);
+    }
     bool openTab() {
         return app.click("vod.evidavozide.sports.tabbar.item") && app.runUntil([&] { return app.shown("vod.evidavozide.sports"); });
     }
@@ -96,7 +97,8 @@ struct SportsTabWalk {
         return app.runUntil([&] { return sportPage() != nullptr; }) && listLoaded();
     }
     // Taps one enabled outcome of each of `count` events shown, one after the other, each time on
-    // the button the list shows after the previous tap; the events' ids in order.
+    // the button the list shows after the previous tap, once the floating cart button counts the
+    // previous one; the events' ids in order.
     std::vector<std::int64_t> tapOutcomesOfEvents(std::size_t count) {
         std::vector<std::int64_t> events;
         while (events.size() < count) {
@@ -117,7 +119,7 @@ struct SportsTabWalk {
             }
             QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
             const QString expected = QString::number(events.size());
-            if (!app.runUntil([&] { return cartCount() == expected; })) return events;
+            if (!app.runUntil([&] { return app.floatingCount() == expected; })) return events;
             list()->tableView()->layoutIfNeeded();
         }
         return events;

@@ -35,9 +35,4 @@ bool OfferListUseCase::isInCart(std::int64_t marketId, std::int64_t pos) const {
     return cart && cart->contains(marketId, pos);
 }
 
-std::size_t OfferListUseCase::cartCount() const {
-    const auto cart = m_cartRepository ? m_cartRepository->getCart() : nullptr;
-    return cart ? cart->betList.size() : 0;
-}
-
 }  // namespace quorva

@@ -29,7 +29,6 @@ public:
     // Reads the cart and the favourites now (they belong to the main queue); the load it gives
     // runs the statement and the mapping wherever it is called.
     EventsLoad eventsLoad() const;
-    std::size_t cartCount() const;
     bool isInCart(std::int64_t marketId, std::int64_t pos) const;
 
 private:

@@ -18,15 +18,11 @@ DateSectionedOfferListView::DateSectionedOfferListView(std::shared_ptr<OfferList
     : QWidget(parent),
       m_presenter(std::move(presenter)),
       m_tableView(new platform::ui::TableView(platform::ui::TableViewStyle::plain, this)),
-      m_cartCount(new QLabel(this)),
       m_message(new QLabel(this)),
       m_headerHelper(0, std::make_shared<ValueLayoutConstraint>()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The floating cart button shows the count; the list only keeps it, out of sight.
-    m_cartCount->setObjectName("vod.evidavozide.offerList.cartCount");
-    m_cartCount->hide();
     m_message->setObjectName("vod.evidavozide.offerList.message");
     m_message->setAlignment(Qt::AlignCenter);
     m_message->hide();
@@ -111,10 +107,6 @@ void DateSectionedOfferListView::showError() {
     hideLoader();
     m_message->setText(QString::fromStdString(R::string::common::error()));
     m_message->show();
-}
-
-void DateSectionedOfferListView::showCartCount(std::size_t count) {
-    m_cartCount->setText(QString::number(static_cast<qulonglong>(count)));
 }
 
 void DateSectionedOfferListView::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

@@ -58,7 +58,6 @@ public:
     void showLoader() override;
     void updateData(const std::vector<EventsSectionUIModel>& sections) override;
     void showError() override;
-    void showCartCount(std::size_t count) override;
 
     // Cells
     void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected) override;
@@ -83,7 +82,6 @@ private:
 
     std::shared_ptr<OfferListPresenter> m_presenter;
     platform::ui::TableView* m_tableView;
-    QLabel* m_cartCount;
     QLabel* m_message;
     QPointer<AnimatedLoader> m_loader;
     CollapsibleHeaderHelper m_headerHelper;

@@ -29,7 +29,6 @@ QWidget* offerList(const std::string& state) {
         return view;
     }
     view->updateData(offerSampleSections());
-    view->showCartCount(1);
     if (state == "expanded") view->toggleExpandedEvent(1042);
     return view;
 }

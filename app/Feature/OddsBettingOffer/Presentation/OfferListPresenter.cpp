@@ -28,7 +28,6 @@ void OfferListPresenter::reload() {
             } else {
                 self->m_view->showError();
             }
-            self->m_view->showCartCount(self->m_dependencies.offerListUseCase->cartCount());
         });
     });
 }
@@ -42,9 +41,7 @@ void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t event
         // A refused change, or a cart changed elsewhere since the list was drawn: show the cart.
         if (!result.isSuccess() || self->m_dependencies.offerListUseCase->isInCart(marketId, pos) != isSelected) {
             self->reload();
-            return;
         }
-        if (self->m_view) self->m_view->showCartCount(self->m_dependencies.offerListUseCase->cartCount());
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventsSectionUIModel.h"
 
-#include <cstddef>
 #include <vector>
 
 namespace quorva {
@@ -17,7 +16,6 @@ public:
     virtual void updateData(const std::vector<EventsSectionUIModel>& sections) = 0;
     // The offer could not be read.
     virtual void showError() = 0;
-    virtual void showCartCount(std::size_t count) = 0;
 };
 
 }  // namespace quorva

@@ -136,9 +136,6 @@ protected:
         }
         return found;
     }
-    QString cartCount() const {
-        return currentList()->findChild<QLabel*>("vod.evidavozide.offerList.cartCount")->text();
-    }
 
     // First: the application exists before any widget.
     const bool m_fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
@@ -168,7 +165,7 @@ TEST_F(SportsCoordinatorWalkTest, Walk_FilterExpandBetStarThenFavorites) {
     auto* screen = dynamic_cast<SportDetailsViewController*>(m_navigation->topViewController());
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(currentList()->fullData().empty());
-    EXPECT_EQ(cartCount(), "0");
+    EXPECT_EQ(m_cart.betCount(), 0u);
 
     // The chips, one after the other, until a market type whose events hide rows behind "more".
     const auto chipViews = [&] { return screen->filterBar()->findChildren<ChipFilterView*>("vod.evidavozide.chipFilter.label"); };
@@ -229,7 +226,6 @@ TEST_F(SportsCoordinatorWalkTest, Walk_FilterExpandBetStarThenFavorites) {
     QTest::mouseClick(picked[1], Qt::LeftButton);
     settle();
     EXPECT_EQ(m_cart.betCount(), 2u);
-    EXPECT_EQ(cartCount(), "2");
 
     // A star on the first event, then the favourites icon.
     auto headers = cells<EventDetailsTableViewCell>();

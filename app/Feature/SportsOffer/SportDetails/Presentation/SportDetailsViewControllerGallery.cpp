@@ -33,7 +33,6 @@ QWidget* sportDetails(const std::string& state) {
     controller->updateFilters(ChipFilterUIMapping::filters(kMarketTypes), ChipFilterUIMapping::map(kMarketTypes, selected),
                               selected);
     controller->listView()->updateData(offerSampleSections(100));
-    controller->listView()->showCartCount(1);
     controller->listView()->toggleExpandedEvent(1042);
     controller->displayArjelMessage(ArjelState::first);
     controller->setFavoriteEventsCount(2);

@@ -89,9 +89,6 @@ protected:
     std::int64_t marketOf(BaseOutcome* button) const {
         return *dynamic_cast<OutcomesTableViewCell*>(button->parentWidget()->parentWidget())->marketId;
     }
-    QString cartCount() const {
-        return m_view->findChild<QLabel*>("vod.evidavozide.offerList.cartCount")->text();
-    }
 
     GeneratedOfferScreen m_offer{cartNow()};
     OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_offer.manager),
@@ -105,7 +102,7 @@ protected:
 TEST_F(DateSectionedOfferListViewTest, Walk_ExpandAnEventThenTapTwoOutcomesIntoTheCartAndOneOut) {
     load();
     ASSERT_FALSE(m_view->data().empty());
-    EXPECT_EQ(cartCount(), "0");
+    EXPECT_EQ(m_cart.betCount(), 0U);
 
     // Expand the first event that hides markets.
     ShowMoreOrLessTableViewCell* showMore = nullptr;
@@ -136,7 +133,6 @@ TEST_F(DateSectionedOfferListViewTest, Walk_ExpandAnEventThenTapTwoOutcomesIntoT
     QTest::mouseClick(button(secondName, secondMarket), Qt::LeftButton);
     settle();
     EXPECT_EQ(m_cart.betCount(), 2U);
-    EXPECT_EQ(cartCount(), "2");
     EXPECT_TRUE(button(firstName, firstMarket)->isSelected());
     EXPECT_TRUE(button(secondName, secondMarket)->isSelected());
 
@@ -148,7 +144,6 @@ TEST_F(DateSectionedOfferListViewTest, Walk_ExpandAnEventThenTapTwoOutcomesIntoT
     QTest::mouseClick(button(firstName, firstMarket), Qt::LeftButton);
     settle();
     EXPECT_EQ(m_cart.betCount(), 1U);
-    EXPECT_EQ(cartCount(), "1");
     EXPECT_FALSE(button(firstName, firstMarket)->isSelected());
     EXPECT_TRUE(button(secondName, secondMarket)->isSelected());
 }

@@ -86,7 +86,7 @@ TEST_F(OfferListPresenterTest, Reload_LoaderFirstThenTheRowsWithTheCartAndFavour
     EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader"}));
     EXPECT_EQ(m_queries, 0) << "the statement runs on the worker queue";
     runQueues();
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 1"}));
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data"}));
     EXPECT_EQ(selection(11), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(selection(21), (std::vector<bool>{false, false, false}));
     const auto& events = m_view.lastOf<UpdateOfferData>()->sections.at(0).events;
@@ -98,7 +98,7 @@ TEST_F(OfferListPresenterTest, Reload_AnOlderLoadStillRunningIsDropped) {
     m_presenter->reload();
     m_presenter->reload();
     runQueues();
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "loader", "data", "count 0"}));
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "loader", "data"}));
     EXPECT_EQ(m_queries, 2);
 }
 
@@ -106,17 +106,16 @@ TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
     m_failQuery = true;
     m_presenter->reload();
     runQueues();
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "error", "count 0"}));
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "error"}));
 }
 
 TEST_F(OfferListPresenterTest, TapOutcome_AddsThenRemovesThroughTheCart) {
     m_presenter->didTapOutcome(11, 1, 1, true);
     m_presenter->didTapOutcome(21, 2, 2, true);
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"count 1", "count 2"}));
     EXPECT_EQ(m_cart.betCount(), 2U);
     m_presenter->didTapOutcome(11, 1, 1, false);
     EXPECT_EQ(m_cart.betCount(), 1U);
-    EXPECT_EQ(m_view.kinds().back(), "count 1");
+    EXPECT_TRUE(m_view.kinds().empty()) << "accepted taps leave the list as the buttons drew it";
 }
 
 TEST_F(OfferListPresenterTest, TapOutcome_ARefusedSelectionReloadsTheList) {
@@ -124,7 +123,7 @@ TEST_F(OfferListPresenterTest, TapOutcome_ARefusedSelectionReloadsTheList) {
     m_presenter->didTapOutcome(21, 2, 3, true);
     EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader"}));
     runQueues();
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 0"}));
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data"}));
     EXPECT_EQ(selection(21), (std::vector<bool>{false, false, false}));
 }
 
@@ -137,7 +136,7 @@ TEST_F(OfferListPresenterTest, TapOutcome_ACartChangedElsewhereReloadsTheList) {
     m_view.clearCalls();
     m_presenter->didTapOutcome(11, 1, 1, true);
     runQueues();
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data", "count 0"}));
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data"}));
     EXPECT_EQ(selection(11), (std::vector<bool>{false, false, false}));
 }
 
