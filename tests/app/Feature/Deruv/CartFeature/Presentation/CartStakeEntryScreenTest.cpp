@@ -105,7 +105,8 @@ TEST_F(CartStakeEntryScreenTest, TypedStakes_KeepTheRowsAFullReloadShows) {
         const char* name;
         std::vector<double> odds;
         BetListType type;
-        // Digits typed into the first field, -1 a backspace; after each the stake is valid.
+        // Keys typed into the last bet's field (the summary's for a combined cart), -1 a
+        // backspace; after each the stake is valid.
         std::vector<int> keys;
     };
     const std::vector<Case> cases = {
@@ -117,7 +118,7 @@ TEST_F(CartStakeEntryScreenTest, TypedStakes_KeepTheRowsAFullReloadShows) {
         SCOPED_TRACE(c.name);
         show(c.odds, c.type);
         if (c.type == BetListType::single) {
-            // The big odds are the second bet's: its row gets the big winnings.
+            // The last bet has the biggest odds: its row gets the biggest winnings.
             click(find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield",
                                   row(c.odds.size() - 1)));
         } else {
