@@ -1,5 +1,6 @@
 #include "designsystem/core/CurrencyFormatter.h"
 
+#include "designsystem/core/FrenchDecimalWriter.h"
 #include "designsystem/core/IcuText.h"
 
 #include <unicode/dcfmtsym.h>
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -62,65 +62,11 @@ const LocalizedNumberFormatter* currencyFormatter(int minimumFractionDigits) {
     return formatters[static_cast<size_t>(digits)].get();
 }
 
-// Beyond this the shortest decimal of a double may leave the fixed notation's plain digits.
-constexpr double kDirectLimit = 1e15;
-
-// The text ICU gives for these euros, written directly: money is shown at every stake key and
-// ICU's general formatting costs many times the arithmetic behind the figure. Same rounding:
-// half to even, on the shortest decimal that reads back as the same double.
-std::string directString(double amount, int minimumFractionDigits) {
-    char decimal[64];
-    const char* const end = std::to_chars(decimal, decimal + sizeof decimal, std::fabs(amount), std::chars_format::fixed).ptr;
-    const char* const point = std::find(static_cast<const char*>(decimal), end, '.');
-    const char* const fraction = point == end ? end : point + 1;
-    // The amount in cents, as digits: the whole part and the first two decimals.
-    char cents[40];
-    std::size_t count = 0;
-    for (const char* digit = decimal; digit != point; ++digit) cents[count++] = *digit;
-    for (int i = 0; i < 2; ++i) cents[count++] = fraction + i < end ? fraction[i] : '0';
-    if (end - fraction > 2) {
-        const char next = fraction[2];
-        const bool beyondHalf = std::find_if(fraction + 3, end, [](char c) { return c != '0'; }) != end;
-        const bool lastOdd = (cents[count - 1] - '0') % 2 == 1;
-        if (next > '5' || (next == '5' && (beyondHalf || lastOdd))) {
-            std::size_t at = count;
-            while (at > 0 && cents[at - 1] == '9') cents[--at] = '0';
-            if (at == 0) {
-                std::copy_backward(cents, cents + count, cents + count + 1);
-                cents[0] = '1';
-                ++count;
-            } else {
-                ++cents[at - 1];
-            }
-        }
-    }
-    std::size_t decimals = 2;
-    while (static_cast<int>(decimals) > minimumFractionDigits && cents[count - 3 + decimals] == '0') --decimals;
-
-    // Sign, grouped whole part, decimals, no-break space and the euro sign.
-    char text[80];
-    std::size_t size = 0;
-    if (std::signbit(amount)) text[size++] = '-';
-    const std::size_t whole = count - 2;
-    for (std::size_t i = 0; i < whole; ++i) {
-        if (i > 0 && (whole - i) % 3 == 0) text[size++] = ' ';
-        text[size++] = cents[i];
-    }
-    if (decimals > 0) {
-        text[size++] = ',';
-        for (std::size_t i = 0; i < decimals; ++i) text[size++] = cents[whole + i];
-    }
-    constexpr char kSuffix[] = "\u00a0€";
-    for (std::size_t i = 0; i + 1 < sizeof kSuffix; ++i) text[size++] = kSuffix[i];
-    return std::string(text, size);
-}
-
 }  // namespace
 
 std::optional<std::string> CurrencyFormatter::string(double amount, int minimumFractionDigits) {
-    if (std::isfinite(amount) && std::fabs(amount) < kDirectLimit) {
-        return directString(amount, std::clamp(minimumFractionDigits, 0, kMaximumFractionDigits));
-    }
+    const int digits = std::clamp(minimumFractionDigits, 0, kMaximumFractionDigits);
+    if (auto text = FrenchDecimalWriter::write(amount, digits, kMaximumFractionDigits, " ")) return *text + "\u00a0€";
     return format(currencyFormatter(minimumFractionDigits), amount);
 }
 
