@@ -66,7 +66,9 @@ const LocalizedNumberFormatter* currencyFormatter(int minimumFractionDigits) {
 
 std::optional<std::string> CurrencyFormatter::string(double amount, int minimumFractionDigits) {
     const int digits = std::clamp(minimumFractionDigits, 0, kMaximumFractionDigits);
-    if (auto text = FrenchDecimalWriter::write(amount, digits, kMaximumFractionDigits, " ")) return *text + "\u00a0€";
+    if (std::string text = FrenchDecimalWriter::write(amount, digits, kMaximumFractionDigits, " ", "\u00a0€"); !text.empty()) {
+        return text;
+    }
     return format(currencyFormatter(minimumFractionDigits), amount);
 }
 

@@ -42,7 +42,7 @@ std::optional<std::string> DecimalFormatter::string(double value, int minimumFra
     const int digits = std::clamp(minimumFractionDigits, 0, 15);
     // ICU's own separator between thousands in French, the narrow no-break space.
     const int maximum = std::max(kDefaultMaximumFractionDigits, digits);
-    if (auto text = FrenchDecimalWriter::write(value, digits, maximum, "\u202f")) return text;
+    if (std::string text = FrenchDecimalWriter::write(value, digits, maximum, "\u202f"); !text.empty()) return text;
     static std::mutex mutex;
     static std::map<int, std::unique_ptr<LocalizedNumberFormatter>> formatters;
     const LocalizedNumberFormatter* formatter = nullptr;

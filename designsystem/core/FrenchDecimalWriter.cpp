@@ -13,17 +13,22 @@ constexpr int kMaximumFractionDigits = 15;
 
 }  // namespace
 
-std::optional<std::string> FrenchDecimalWriter::write(double amount, int minimumFractionDigits,
-                                                      int maximumFractionDigits, std::string_view groupSeparator) {
-    if (!std::isfinite(amount) || std::fabs(amount) >= kLimit) return std::nullopt;
-    const auto maximum = static_cast<std::size_t>(std::clamp(maximumFractionDigits, 0, kMaximumFractionDigits));
-    const auto minimum = static_cast<std::size_t>(std::clamp(minimumFractionDigits, 0, static_cast<int>(maximum)));
+std::string FrenchDecimalWriter::write(double amount, int minimumFractionDigits,
+                                                      int maximumFractionDigits, std::string_view groupSeparator,
+                                                      std::string_view suffix) {
+    if (!std::isfinite(amount) || std::fabs(amount) >= kLimit) return {};
+    // Room for 15 whole digits, their separators, 15 decimals and the suffix.
+    if (groupSeparator.size() > 4 || suffix.size() > 8) return {};
+    const std::size_t maximum = static_cast<std::size_t>(
+        maximumFractionDigits < 0 ? 0 : maximumFractionDigits > kMaximumFractionDigits ? kMaximumFractionDigits : maximumFractionDigits);
+    const std::size_t minimum = minimumFractionDigits < 0 ? 0 : std::min(static_cast<std::size_t>(minimumFractionDigits), maximum);
     // Tiny amounts have more zeros than the room here: ICU writes those too.
     char decimal[64];
     const auto written = std::to_chars(decimal, decimal + sizeof decimal, std::fabs(amount), std::chars_format::fixed);
-    if (written.ec != std::errc()) return std::nullopt;
+    if (written.ec != std::errc()) return {};
     const char* const end = written.ptr;
-    const char* const point = std::find(static_cast<const char*>(decimal), end, '.');
+    const char* point = decimal;
+    while (point != end && *point != '.') ++point;
     const char* const fraction = point == end ? end : point + 1;
     // The whole part and the kept decimals as one run of digits, one spare place in front for
     // a carry.
@@ -34,7 +39,8 @@ std::optional<std::string> FrenchDecimalWriter::write(double amount, int minimum
     for (std::size_t i = 0; i < maximum; ++i) digits[count++] = fraction + i < end ? fraction[i] : '0';
     if (end - fraction > static_cast<std::ptrdiff_t>(maximum)) {
         const char next = fraction[maximum];
-        const bool beyondHalf = std::find_if(fraction + maximum + 1, end, [](char c) { return c != '0'; }) != end;
+        bool beyondHalf = false;
+        for (const char* digit = fraction + maximum + 1; digit != end; ++digit) beyondHalf = beyondHalf || *digit != '0';
         const bool lastOdd = (digits[count - 1] - '0') % 2 == 1;
         if (next > '5' || (next == '5' && (beyondHalf || lastOdd))) {
             std::size_t at = count;
@@ -47,18 +53,23 @@ std::optional<std::string> FrenchDecimalWriter::write(double amount, int minimum
     std::size_t decimals = maximum;
     while (decimals > minimum && digits[whole + decimals - 1] == '0') --decimals;
 
-    std::string text;
-    text.reserve(32);
-    if (std::signbit(amount)) text += '-';
+    // Sign, grouped whole part, decimals and suffix, gathered before the one string is made.
+    char text[96];
+    std::size_t size = 0;
+    const auto put = [&](const char* part, std::size_t length) {
+        for (std::size_t i = 0; i < length; ++i) text[size++] = part[i];
+    };
+    if (std::signbit(amount)) text[size++] = '-';
     for (std::size_t i = first; i < whole; ++i) {
-        if (i > first && (whole - i) % 3 == 0) text += groupSeparator;
-        text += digits[i];
+        if (i > first && (whole - i) % 3 == 0) put(groupSeparator.data(), groupSeparator.size());
+        text[size++] = digits[i];
     }
     if (decimals > 0) {
-        text += ',';
-        text.append(digits + whole, decimals);
+        text[size++] = ',';
+        put(digits + whole, decimals);
     }
-    return text;
+    put(suffix.data(), suffix.size());
+    return std::string(text, size);
 }
 
 }  // namespace ZNTDesignSystem
