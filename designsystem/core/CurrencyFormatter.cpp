@@ -1,5 +1,6 @@
 #include "designsystem/core/CurrencyFormatter.h"
 
+#include "designsystem/core/FrenchDecimalWriter.h"
 #include "designsystem/core/IcuText.h"
 
 #include <unicode/dcfmtsym.h>
@@ -64,6 +65,10 @@ const LocalizedNumberFormatter* currencyFormatter(int minimumFractionDigits) {
 }  // namespace
 
 std::optional<std::string> CurrencyFormatter::string(double amount, int minimumFractionDigits) {
+    const int digits = std::clamp(minimumFractionDigits, 0, kMaximumFractionDigits);
+    if (std::string text = FrenchDecimalWriter::write(amount, digits, kMaximumFractionDigits, " ", "\u00a0€"); !text.empty()) {
+        return text;
+    }
     return format(currencyFormatter(minimumFractionDigits), amount);
 }
 

@@ -1,5 +1,6 @@
 #include "designsystem/core/DecimalFormatter.h"
 
+#include "designsystem/core/FrenchDecimalWriter.h"
 #include "designsystem/core/IcuText.h"
 
 #include <unicode/dcfmtsym.h>
@@ -39,6 +40,9 @@ std::optional<std::string> DecimalFormatter::string(double value, int minimumFra
         return std::nullopt;
     }
     const int digits = std::clamp(minimumFractionDigits, 0, 15);
+    // ICU's own separator between thousands in French, the narrow no-break space.
+    const int maximum = std::max(kDefaultMaximumFractionDigits, digits);
+    if (std::string text = FrenchDecimalWriter::write(value, digits, maximum, "\u202f"); !text.empty()) return text;
     static std::mutex mutex;
     static std::map<int, std::unique_ptr<LocalizedNumberFormatter>> formatters;
     const LocalizedNumberFormatter* formatter = nullptr;

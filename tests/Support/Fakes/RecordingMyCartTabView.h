@@ -4,7 +4,9 @@
 
 #include "tests/Support/RecordingView.h"
 
+#include <map>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace quorva::test {
@@ -52,13 +54,40 @@ inline void PrintTo(const UpdateSummary& call, std::ostream* out) {
          << (call.summary.isValidateButtonEnabled ? "" : " validate-off") << (call.summary.isStakeInError ? " stake-error" : "");
 }
 
+// Records what the presenter pushes. A typed stake's figures are recorded as the whole bet row
+// they make, the row last shown with them put in, as the screen shows it.
 class RecordingMyCartTabView final : public MyCartTabViewProtocol,
                                      public RecordingView<ReloadSections, UpdateSection, UpdateBet, UpdateSummary> {
 public:
-    void reload(const std::vector<CartSectionUIModel>& sections) override { record(ReloadSections{sections}); }
-    void update(const CartSectionUIModel& section, int index) override { record(UpdateSection{section, index}); }
-    void update(const CartBetUIModel& bet) override { record(UpdateBet{bet}); }
+    void reload(const std::vector<CartSectionUIModel>& sections) override {
+        for (const auto& section : sections) remember(section);
+        record(ReloadSections{sections});
+    }
+    void update(const CartSectionUIModel& section, int index) override {
+        remember(section);
+        record(UpdateSection{section, index});
+    }
+    void update(const CartBetUIModel& bet) override {
+        m_bets[bet.id] = bet;
+        record(UpdateBet{bet});
+    }
+    void update(const CartBetStakeUIModel& stake) override {
+        CartBetUIModel& bet = m_bets[stake.id];
+        bet.id = stake.id;
+        bet.type = stake.type;
+        bet.apply(stake);
+        record(UpdateBet{bet});
+    }
     void update(const CartMySelectionsSummaryUIModel& summary) override { record(UpdateSummary{summary}); }
+
+private:
+    void remember(const CartSectionUIModel& section) {
+        for (const auto& row : section.rows) {
+            if (const auto* bet = std::get_if<CartBetUIModel>(&row)) m_bets[bet->id] = *bet;
+        }
+    }
+
+    std::map<std::string, CartBetUIModel> m_bets;
 };
 
 }  // namespace quorva::test

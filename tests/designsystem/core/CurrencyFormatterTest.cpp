@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/numberformatter.h>
 
+#include <algorithm>
+#include <iomanip>
+#include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace ZNTDesignSystem {
 namespace {
@@ -64,6 +71,67 @@ TEST(CurrencyFormatter, EachCallKeepsItsOwnDecimals_AfterAnotherCallerAskedForNo
     EXPECT_EQ(CurrencyFormatter::string(12), "12,00" + NBSP + "€");
     EXPECT_EQ(CurrencyFormatter::stringDroppingWholeCents(12), "12" + NBSP + "€");
     EXPECT_EQ(CurrencyFormatter::stringDroppingWholeCents(12.3), "12,30" + NBSP + "€");
+}
+
+// What ICU itself writes in French: euros with an ordinary space between thousands, or plain
+// decimals with a comma.
+icu::number::LocalizedNumberFormatter icuFormatter(int minimumFractionDigits, int maximumFractionDigits, bool euros) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale("fr_FR");
+    icu::DecimalFormatSymbols symbols(locale, status);
+    if (euros) {
+        symbols.setSymbol(icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol, icu::UnicodeString(u" "));
+        symbols.setSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, icu::UnicodeString(u" "));
+    } else {
+        symbols.setSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, icu::UnicodeString(u","));
+    }
+    auto formatter = icu::number::NumberFormatter::withLocale(locale)
+                         .precision(icu::number::Precision::minMaxFraction(minimumFractionDigits, maximumFractionDigits))
+                         .roundingMode(UNUM_ROUND_HALFEVEN)
+                         .symbols(symbols);
+    if (euros) formatter = formatter.unit(icu::CurrencyUnit(u"EUR", status));
+    EXPECT_TRUE(U_SUCCESS(status));
+    return formatter;
+}
+
+std::string icuFrench(double amount, int minimumFractionDigits, int maximumFractionDigits, bool euros) {
+    static std::map<std::tuple<int, int, bool>, icu::number::LocalizedNumberFormatter> formatters;
+    const auto key = std::make_tuple(minimumFractionDigits, maximumFractionDigits, euros);
+    auto found = formatters.find(key);
+    if (found == formatters.end()) {
+        found = formatters.emplace(key, icuFormatter(minimumFractionDigits, maximumFractionDigits, euros)).first;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::string text;
+    found->second.formatDouble(amount, status).toString(status).toUTF8String(text);
+    EXPECT_TRUE(U_SUCCESS(status));
+    return text;
+}
+
+// Money and decimals are written without ICU's general formatter; every byte must stay what
+// ICU writes.
+TEST(CurrencyFormatter, WritesWhatIcuWrites) {
+    std::vector<double> amounts = {0, -0.0, 0.5, 1, 12.5, 999.99, 1000, 1234567.89, -12.5, -0.001, -1234.565,
+                                   // halves, ties to even on the shortest decimal
+                                   0.005, 0.015, 0.025, 0.125, 0.135, 1.005, 1.015, 2.675, 999.995, 9999.995, 0.995,
+                                   1.2345, 1.0005, 2.0015, 9.9995, 99999.99951,
+                                   0.1 + 0.2, 1.0 / 3, 2.0 / 3, 1e-7, 1e-300, 123456789012.345, 999999999999999.0,
+                                   1e15, 1e20};
+    // Every cent and half cent up to 50 €, and odds times stakes as the cart computes them.
+    for (int halfCents = 0; halfCents <= 10000; ++halfCents) amounts.push_back(halfCents * 0.005);
+    for (int stake = 1; stake <= 100; ++stake) {
+        for (double odds = 1.01; odds < 12; odds += 0.37) amounts.push_back(odds * stake);
+    }
+    for (const double amount : amounts) {
+        for (const int digits : {0, 1, 2}) {
+            ASSERT_EQ(CurrencyFormatter::string(amount, digits), icuFrench(amount, digits, 2, true))
+                << std::setprecision(17) << amount << " with at least " << digits << " decimals";
+        }
+        for (const int digits : {0, 2, 4}) {
+            ASSERT_EQ(DecimalFormatter::string(amount, digits), icuFrench(amount, digits, std::max(3, digits), false))
+                << std::setprecision(17) << amount << " with at least " << digits << " decimals";
+        }
+    }
 }
 
 TEST(CurrencyFormatter, NegativeAndNonFiniteAmounts) {

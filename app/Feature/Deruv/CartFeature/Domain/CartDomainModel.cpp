@@ -13,7 +13,9 @@ CartDomainModel::CartDomainModel(std::optional<BetListType> lastSelection, std::
       combinedStake(combined),
       multipleStake(multiple),
       multipleType(type),
-      errorList(std::move(errors)) {}
+      errorList(std::move(errors)) {
+    for (const auto& bet : betList) singleTotalStake += bet.stake;
+}
 
 CartDomainModel CartDomainModel::makeEmpty() {
     return CartDomainModel(std::nullopt, {}, CartDefaults::defaultStake, CartDefaults::defaultStake,
@@ -38,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const CartDomainModel& cart) {
     out << "] combinedStake=" << cart.combinedStake << " multipleStake=" << cart.multipleStake
         << " k=" << cart.multipleType << " errors=[";
     for (std::size_t i = 0; i < cart.errorList.size(); ++i) out << (i ? " " : "") << cart.errorList[i];
-    out << "]";
+    out << "] singleTotalStake=" << cart.singleTotalStake;
     printOptional(out, "singleWinnings", cart.singleTotalWinnings);
     printOptional(out, "combinedWinnings", cart.combinedWinningsWithBoost);
     printOptional(out, "combinedOdds", cart.combinedTotalOdds);

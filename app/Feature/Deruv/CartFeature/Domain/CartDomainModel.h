@@ -23,6 +23,8 @@ struct CartDomainModel {
     std::int64_t multipleStake = 0;
     std::int64_t multipleType = 0;
     std::vector<CartDomainError> errorList;
+    // The stakes of the bets added up: what the bets cost when played as singles.
+    std::int64_t singleTotalStake = 0;
     std::optional<double> singleTotalWinnings;
     std::optional<double> combinedWinningsBeforeBoost;
     std::optional<double> combinedWinningsWithBoost;
@@ -34,7 +36,8 @@ struct CartDomainModel {
     std::vector<std::int64_t> possibleMultipleTypeList;
 
     CartDomainModel() = default;
-    // The type in force starts as the last choice, else single; everything computed starts empty.
+    // The type in force starts as the last choice, else single; the total of the stakes is the
+    // bets'; everything else computed starts empty.
     CartDomainModel(std::optional<BetListType> lastUserCartTypeSelection, std::vector<CartBetDomainModel> betList,
                     std::int64_t combinedStake, std::int64_t multipleStake, std::int64_t multipleType,
                     std::vector<CartDomainError> errorList);

@@ -195,9 +195,11 @@ CartUseCase::SharedCart CartUseCase::stakeEditedCart(const CartDataModel& data) 
     }
     // The same bets in the same order: only stakes and what follows from them move.
     CartDomainModel& cart = *m_stakeEdit->cart;
+    cart.singleTotalStake = 0;
     for (std::size_t i = 0; i < cart.betList.size(); ++i) {
         cart.betList[i].stake = data.betList[i].stake;
         cart.betList[i].winnings = std::nullopt;
+        cart.singleTotalStake += cart.betList[i].stake;
     }
     cart.combinedStake = data.combinedStake;
     cart.multipleStake = data.multipleStake;

@@ -1,5 +1,6 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartBetCell.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
@@ -10,8 +11,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-
-#include <utility>
 
 namespace quorva {
 
@@ -76,7 +75,7 @@ CartBetCell::CartBetCell(QWidget* parent) : TableViewCell(parent) {
     auto* winnings = new QVBoxLayout;
     m_potentialWinLabel = new QLabel(m_stakeRow);
     m_potentialWinLabel->setObjectName(name("single.potentialwinlabel"));
-    m_earningsLabel = new QLabel(m_stakeRow);
+    m_earningsLabel = new CartFigureLabel(m_stakeRow);
     m_earningsLabel->setObjectName(name("single.winningsvalue"));
     winnings->addWidget(m_potentialWinLabel, 0, Qt::AlignRight);
     winnings->addWidget(m_earningsLabel, 0, Qt::AlignRight);
@@ -118,18 +117,28 @@ void CartBetCell::fill(const CartBetUIModel& model, const CartRowActions& action
 }
 
 void CartBetCell::showEarnings(const CartBetUIModel& model) {
-    CartViewStyle::setFigure(*m_earningsLabel, QString::fromStdString(model.earnings.value_or("")),
-                             ZNTTextStyle::m_14_bold_darkblue);
+    m_earningsLabel->showFigure(QString::fromStdString(model.earnings.value_or("")), ZNTTextStyle::m_14_bold_darkblue, Qt::AlignRight);
 }
 
 void CartBetCell::updateInPlace(const CartBetUIModel& model) {
     // Only what differs is touched: a keystroke changes the winnings and little else.
-    const CartBetUIModel previous = std::exchange(m_model, model);
-    if (model.earnings != previous.earnings) showEarnings(model);
-    m_betInputView->setKeyboardErrorVisible(model.isStakeInError);
-    m_betInputView->setOkButtonEnabled(model.isOkButtonEnabled);
-    if (!m_betInputView->isAllowedToBeginEditing() && m_betInputView->betValue() != model.stake) {
-        m_betInputView->setBetValue(model.stake);
+    const bool earningsChanged = model.earnings != m_model.earnings;
+    m_model = model;
+    showStakeFigures(earningsChanged);
+}
+
+void CartBetCell::updateStake(const CartBetStakeUIModel& figures) {
+    const bool earningsChanged = figures.earnings != m_model.earnings;
+    m_model.apply(figures);
+    showStakeFigures(earningsChanged);
+}
+
+void CartBetCell::showStakeFigures(bool earningsChanged) {
+    if (earningsChanged) showEarnings(m_model);
+    m_betInputView->setKeyboardErrorVisible(m_model.isStakeInError);
+    m_betInputView->setOkButtonEnabled(m_model.isOkButtonEnabled);
+    if (!m_betInputView->isAllowedToBeginEditing() && m_betInputView->betValue() != m_model.stake) {
+        m_betInputView->setBetValue(m_model.stake);
         m_betInputView->refreshText();
     }
 }

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace quorva {
 
+class CartFigureLabel;
 class UIBetInputView;
 
 // The row of one bet. With its own winnings (single and boosted-odds bets) it carries a stake
@@ -20,6 +21,8 @@ public:
     // While a stake is typed: winnings, error banner and OK key, and the stake only when
     // the field is not being edited.
     void updateInPlace(const CartBetUIModel& model);
+    // The same for a typed stake, which moves only the figures.
+    void updateStake(const CartBetStakeUIModel& figures);
 
     const CartBetUIModel& model() const { return m_model; }
     UIBetInputView* betInputView() const { return m_betInputView; }
@@ -27,6 +30,7 @@ public:
 private:
     void applyBackground(bool isInError);
     void showEarnings(const CartBetUIModel& model);
+    void showStakeFigures(bool earningsChanged);
 
     QWidget* m_bgView = nullptr;
     QLabel* m_titleLabel = nullptr;
@@ -37,7 +41,7 @@ private:
     QWidget* m_stakeRow = nullptr;
     UIBetInputView* m_betInputView = nullptr;
     QLabel* m_potentialWinLabel = nullptr;
-    QLabel* m_earningsLabel = nullptr;
+    CartFigureLabel* m_earningsLabel = nullptr;
     QLabel* m_combiBoostImageView = nullptr;
     CartBetUIModel m_model;
     CartRowActions m_actions;

@@ -17,7 +17,8 @@ double roundedToCents(double value) { return std::round(value * 100.0) / 100.0; 
 std::string placeholder() { return std::string(ZNTWidgetCommon::AppConstants::emptyValuePlaceholder); }
 
 std::string money(double amount) {
-    return ZNTDesignSystem::CurrencyFormatter::string(amount, 2).value_or(placeholder());
+    if (auto text = ZNTDesignSystem::CurrencyFormatter::string(amount, 2)) return std::move(*text);
+    return placeholder();
 }
 
 std::string winnings(const std::optional<double>& amount) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace quorva {
 
@@ -52,15 +51,11 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
     model.isOkButtonEnabled = !isEditing;
     std::optional<double> earnings;
     switch (cart.betListType) {
-    case BetListType::single: {
-        const std::int64_t total =
-            std::accumulate(cart.betList.begin(), cart.betList.end(), std::int64_t{0},
-                            [](std::int64_t sum, const CartBetDomainModel& bet) { return sum + bet.stake; });
-        model.totalStake = total > 0 ? money(static_cast<double>(total)) : placeholder();
+    case BetListType::single:
+        model.totalStake = cart.singleTotalStake > 0 ? money(static_cast<double>(cart.singleTotalStake)) : placeholder();
         model.betEarningsTitle = cart.betList.size() == 1 ? potentialWinningsTitle() : potentialWinningsMaxTitle();
         earnings = cart.singleTotalWinnings;
         break;
-    }
     case BetListType::combined:
         model.stake = cart.combinedStake;
         model.betEarningsTitle = potentialWinningsTitle();

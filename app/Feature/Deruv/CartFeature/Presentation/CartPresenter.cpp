@@ -114,17 +114,26 @@ CartBetUIModel CartPresenter::makeBetUIModel(const CartBetDomainModel& bet, cons
     CartBetUIModel model;
     model.id = bet.id;
     model.eventId = bet.eventId;
-    model.stake = bet.stake;
     model.odds = CartStyledText{{{bet.odds >= 0 ? CartFormatting::odds(bet.odds) : placeholder(), oddsStyle(isInError)}}};
     model.title = CartStyledText{{{bet.eventName, titleStyle(isInError)}}};
     model.subtitle = betLine(bet.indexList, bet.marketLabel, bet.selectedOutcome, isInError);
     model.type = uiCartBetType(cart.betListType);
-    if (cart.betListType == BetListType::single) model.earnings = winningsUnlessInvalid(bet.winnings, isStakeInvalid);
+    model.apply(makeBetStakeUIModel(bet, cart, stake, isStakeInvalid));
     model.isInError = isInError;
-    model.isStakeInError = isStakeInvalid && stake != 0;
-    model.isOkButtonEnabled = !isStakeInvalid;
     model.shouldShowCombiBoost = bet.isBoostEnabled;
     return model;
+}
+
+CartBetStakeUIModel CartPresenter::makeBetStakeUIModel(const CartBetDomainModel& bet, const CartDomainModel& cart,
+                                                       std::int64_t stake, bool isStakeInvalid) {
+    CartBetStakeUIModel figures;
+    figures.type = uiCartBetType(cart.betListType);
+    figures.id = bet.id;
+    figures.stake = bet.stake;
+    if (cart.betListType == BetListType::single) figures.earnings = winningsUnlessInvalid(bet.winnings, isStakeInvalid);
+    figures.isStakeInError = isStakeInvalid && stake != 0;
+    figures.isOkButtonEnabled = !isStakeInvalid;
+    return figures;
 }
 
 CartBetUIModel CartPresenter::makeBoostedOddsBetUIModel(const BoostedOddsCartBetDomainModel& bet,
@@ -205,9 +214,7 @@ CartSectionUIModel CartPresenter::makeMySelectionsSection(const CartDomainModel&
     }
     std::int64_t stake = 0;
     switch (cart.betListType) {
-    case BetListType::single:
-        for (const auto& bet : cart.betList) stake += bet.stake;
-        break;
+    case BetListType::single: stake = cart.singleTotalStake; break;
     case BetListType::combined: stake = cart.combinedStake; break;
     case BetListType::multiple: stake = cart.multipleStake; break;
     }
@@ -301,7 +308,8 @@ void CartPresenter::didChangeStake(const std::string& betId, std::optional<std::
         m_mySelectionCart = cart;
         const auto* bet = findBet(cart->betList, betId);
         if (!bet || !m_view) return;
-        m_view->update(makeBetUIModel(*bet, *cart, *stake, false));
+        // A stake moves only the figures of its row; the rest of the row stays as it was built.
+        m_view->update(makeBetStakeUIModel(*bet, *cart, *stake, false));
         m_view->update(makeSummary(*cart, *stake, false));
     });
 }

@@ -90,6 +90,9 @@ public:
     CartSectionUIModel makeBoostedOddsSection(const BoostedOddsCartDomainModel& cart) const;
     CartBetUIModel makeBetUIModel(const CartBetDomainModel& bet, const CartDomainModel& cart, std::int64_t stake,
                                   bool isStakeInvalid) const;
+    // The figures of a bet row alone, for a stake typed into it.
+    static CartBetStakeUIModel makeBetStakeUIModel(const CartBetDomainModel& bet, const CartDomainModel& cart,
+                                                   std::int64_t stake, bool isStakeInvalid);
     CartBetUIModel makeBoostedOddsBetUIModel(const BoostedOddsCartBetDomainModel& bet, const BoostedOddsCartDomainModel& cart,
                                              std::int64_t stake, bool isStakeInvalid) const;
     CartMySelectionsSummaryUIModel makeSummary(const CartDomainModel& cart, std::int64_t stake, bool isStakeInvalid) const;

@@ -1,5 +1,6 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSummaryCell.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Utils/Resources/R.h"
@@ -43,11 +44,11 @@ CartSummaryCell::CartSummaryCell(QWidget* parent) : TableViewCell(parent) {
     auto* figures = new QGridLayout;
     m_totalLabel = new QLabel(contentView());
     m_totalLabel->setObjectName(name("summary.totalstakelabel"));
-    m_totalValueLabel = new QLabel(contentView());
+    m_totalValueLabel = new CartFigureLabel(contentView());
     m_totalValueLabel->setObjectName(name("summary.totalstakevalue"));
     m_potentialWinningsLabel = new QLabel(contentView());
     m_potentialWinningsLabel->setObjectName(name("summary.winningslabel"));
-    m_earningsValueLabel = new QLabel(contentView());
+    m_earningsValueLabel = new CartFigureLabel(contentView());
     m_earningsValueLabel->setObjectName(name("summary.winningsvalue"));
     figures->addWidget(m_totalLabel, 0, 0);
     figures->addWidget(m_totalValueLabel, 0, 1, Qt::AlignRight);
@@ -82,9 +83,8 @@ CartSummaryCell::CartSummaryCell(QWidget* parent) : TableViewCell(parent) {
 void CartSummaryCell::showFigures(const CartMySelectionsSummaryUIModel& model) {
     const bool combined = model.betType == UICartBetType::combined;
     const QString total = QString::fromStdString(combined ? model.combinedTotalOdds.value_or("") : model.totalStake.value_or(""));
-    CartViewStyle::setFigure(*m_totalValueLabel, total, ZNTTextStyle::m_14_bold_darkblue, Qt::AlignRight);
-    CartViewStyle::setFigure(*m_earningsValueLabel, QString::fromStdString(model.betEarnings),
-                             ZNTTextStyle::f_16_black_darkblue, Qt::AlignRight);
+    m_totalValueLabel->showFigure(total, ZNTTextStyle::m_14_bold_darkblue, Qt::AlignRight);
+    m_earningsValueLabel->showFigure(QString::fromStdString(model.betEarnings), ZNTTextStyle::f_16_black_darkblue, Qt::AlignRight);
     m_validateButton->setEnabled(model.isValidateButtonEnabled);
 }
 

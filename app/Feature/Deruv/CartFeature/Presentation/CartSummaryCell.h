@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace quorva {
 
+class CartFigureLabel;
 class UIBetInputView;
 
 // The summary that closes a section: totals, winnings and the validate button. Single and
@@ -32,9 +33,9 @@ private:
     QComboBox* m_typeView = nullptr;
     UIBetInputView* m_betInputView = nullptr;
     QLabel* m_totalLabel = nullptr;
-    QLabel* m_totalValueLabel = nullptr;
+    CartFigureLabel* m_totalValueLabel = nullptr;
     QLabel* m_potentialWinningsLabel = nullptr;
-    QLabel* m_earningsValueLabel = nullptr;
+    CartFigureLabel* m_earningsValueLabel = nullptr;
     QWidget* m_combiBoostContainer = nullptr;
     QLabel* m_combiBoostPercentLabel = nullptr;
     QLabel* m_combiBoostAdditionalWinningsLabel = nullptr;

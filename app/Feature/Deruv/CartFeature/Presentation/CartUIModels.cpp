@@ -12,6 +12,18 @@ std::string sectionName(CartSectionType type) {
 
 }  // namespace
 
+bool CartBetUIModel::apply(const CartBetStakeUIModel& figures) {
+    if (stake == figures.stake && earnings == figures.earnings && isStakeInError == figures.isStakeInError &&
+        isOkButtonEnabled == figures.isOkButtonEnabled) {
+        return false;
+    }
+    stake = figures.stake;
+    earnings = figures.earnings;
+    isStakeInError = figures.isStakeInError;
+    isOkButtonEnabled = figures.isOkButtonEnabled;
+    return true;
+}
+
 std::string differenceIdentifier(const CartRowUIModel& row) {
     const std::string kind = std::to_string(row.index()) + ":";
     return std::visit(

@@ -56,6 +56,17 @@ struct CartEmptySectionUIModel {
     bool operator==(const CartEmptySectionUIModel&) const = default;
 };
 
+// What a typed stake changes in a bet row: the stake, the winnings and the state of the field.
+struct CartBetStakeUIModel {
+    UICartBetType type = UICartBetType::single;
+    std::string id;
+    std::int64_t stake = 0;
+    std::optional<std::string> earnings;
+    bool isStakeInError = false;
+    bool isOkButtonEnabled = true;
+    bool operator==(const CartBetStakeUIModel&) const = default;
+};
+
 // One bet of either cart. A row with `earnings` has a stake field of its own.
 struct CartBetUIModel {
     UICartBetType type = UICartBetType::single;
@@ -71,6 +82,9 @@ struct CartBetUIModel {
     bool isStakeInError = false;
     bool isOkButtonEnabled = true;
     bool shouldShowCombiBoost = false;
+
+    // Takes the stake figures in; false when they were already there.
+    bool apply(const CartBetStakeUIModel& figures);
 
     const std::string& differenceIdentifier() const { return id; }
     bool isContentEqual(const CartBetUIModel& other) const { return *this == other; }

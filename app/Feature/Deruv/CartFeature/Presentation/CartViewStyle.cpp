@@ -45,16 +45,9 @@ void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignme
     label.setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(cssFont(style), text.toHtmlEscaped()));
 }
 
-void setFigure(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment) {
-    const char* const styleKey = "cartFigureStyle";
-    const QVariant applied = label.property(styleKey);
-    if (label.textFormat() != Qt::PlainText || !applied.isValid() || applied.toInt() != static_cast<int>(style)) {
-        label.setTextFormat(Qt::PlainText);
-        label.setStyleSheet(QStringLiteral("QLabel { %1 }").arg(cssFont(style)));
-        label.setProperty(styleKey, static_cast<int>(style));
-    }
-    label.setAlignment(alignment | Qt::AlignVCenter);
-    label.setText(text);
+void setFigureStyle(QLabel& label, ZNTTextStyle style) {
+    label.setTextFormat(Qt::PlainText);
+    label.setStyleSheet(QStringLiteral("QLabel { %1 }").arg(cssFont(style)));
 }
 
 QString html(const CartStyledText& text) {

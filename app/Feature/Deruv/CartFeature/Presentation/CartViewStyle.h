@@ -21,9 +21,8 @@ QColor color(const ColorResource& resource);
 void fill(QWidget& widget, const ColorResource& resource);
 // Plain text in an app text style.
 void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment = Qt::AlignLeft);
-// A figure that changes while stakes are typed (winnings, totals): plain text whose style is
-// set only when it changes, so a new value costs neither a rich-text parse nor a restyle.
-void setFigure(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment = Qt::AlignLeft);
+// The style of a label of plain text, through its style sheet.
+void setFigureStyle(QLabel& label, ZNTTextStyle style);
 // Rich text from styled runs (strike-through and right alignment included).
 QString html(const CartStyledText& text);
 void setText(QLabel& label, const CartStyledText& text);

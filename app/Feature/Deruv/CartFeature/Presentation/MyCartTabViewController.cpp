@@ -292,6 +292,7 @@ void MyCartTabViewController::showInputViews(UIBetInputView& field, bool shown) 
 
 void MyCartTabViewController::reload(const std::vector<CartSectionUIModel>& sections) {
     m_sections = sections;
+    indexRows();
     if (m_tableView) m_tableView->reloadData();
 }
 
@@ -302,6 +303,7 @@ void MyCartTabViewController::update(const CartSectionUIModel& section, int inde
     if (m_sections[position] == section) return;
     const bool sameCount = m_sections[position].rows.size() == section.rows.size();
     m_sections[position] = section;
+    indexRows();
     if (!m_tableView) return;
     // A section whose rows come and go is laid out again as a whole.
     if (sameCount) {
@@ -311,34 +313,61 @@ void MyCartTabViewController::update(const CartSectionUIModel& section, int inde
     }
 }
 
+void MyCartTabViewController::indexRows() {
+    m_rowIndex.assign(m_sections.size(), {});
+    for (std::size_t section = 0; section < m_sections.size(); ++section) {
+        const auto& rows = m_sections[section].rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (const auto* bet = std::get_if<CartBetUIModel>(&rows[row])) m_rowIndex[section].bets.emplace(bet->id, row);
+            if (std::holds_alternative<CartMySelectionsSummaryUIModel>(rows[row])) m_rowIndex[section].summary = row;
+        }
+    }
+}
+
+CartRowUIModel* MyCartTabViewController::findRow(int section, const std::string* betId, IndexPath& indexPath) {
+    if (section < 0 || section >= static_cast<int>(m_rowIndex.size())) return nullptr;
+    const RowIndex& index = m_rowIndex[static_cast<std::size_t>(section)];
+    std::optional<std::size_t> row = index.summary;
+    if (betId) {
+        const auto found = index.bets.find(*betId);
+        row = found == index.bets.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+    if (!row) return nullptr;
+    indexPath = IndexPath{section, static_cast<int>(*row)};
+    return &m_sections[static_cast<std::size_t>(section)].rows[*row];
+}
+
+template <class Cell>
+Cell* MyCartTabViewController::visibleCell(IndexPath indexPath) const {
+    return m_tableView ? qobject_cast<Cell*>(m_tableView->cellForRow(indexPath)) : nullptr;
+}
+
+// A row whose model is the same is left as it is.
 void MyCartTabViewController::update(const CartBetUIModel& bet) {
-    const int section = sectionIndex(bet.type == UICartBetType::boostedodds ? CartSectionType::boostedOdds
-                                                                           : CartSectionType::oddsBetting);
-    updateRow(section, [&](const CartRowUIModel& row) {
-        const auto* model = std::get_if<CartBetUIModel>(&row);
-        return model && model->id == bet.id;
-    }, bet);
+    IndexPath path;
+    auto* row = findRow(sectionIndex(bet.type == UICartBetType::boostedodds ? CartSectionType::boostedOdds
+                                                                            : CartSectionType::oddsBetting),
+                        &bet.id, path);
+    if (!row || std::get<CartBetUIModel>(*row) == bet) return;
+    *row = bet;
+    if (auto* cell = visibleCell<CartBetCell>(path)) cell->updateInPlace(bet);
+}
+
+void MyCartTabViewController::update(const CartBetStakeUIModel& stake) {
+    IndexPath path;
+    auto* row = findRow(sectionIndex(stake.type == UICartBetType::boostedodds ? CartSectionType::boostedOdds
+                                                                              : CartSectionType::oddsBetting),
+                        &stake.id, path);
+    if (!row || !std::get<CartBetUIModel>(*row).apply(stake)) return;
+    if (auto* cell = visibleCell<CartBetCell>(path)) cell->updateStake(stake);
 }
 
 void MyCartTabViewController::update(const CartMySelectionsSummaryUIModel& summary) {
-    updateRow(summary.betType == UICartBetType::boostedodds ? 1 : 0,
-              [](const CartRowUIModel& row) { return std::holds_alternative<CartMySelectionsSummaryUIModel>(row); },
-              summary);
-}
-
-template <class Model>
-void MyCartTabViewController::updateRow(int section, const std::function<bool(const CartRowUIModel&)>& isRow,
-                                        const Model& model) {
-    if (section >= static_cast<int>(m_sections.size())) return;
-    auto& rows = m_sections[static_cast<std::size_t>(section)].rows;
-    const auto row = std::find_if(rows.begin(), rows.end(), isRow);
-    // A row whose model is the same is left as it is.
-    if (row == rows.end() || std::get<Model>(*row) == model) return;
-    *row = model;
-    if (!m_tableView) return;
-    const platform::ui::IndexPath indexPath{section, static_cast<int>(row - rows.begin())};
-    using Cell = std::conditional_t<std::is_same_v<Model, CartBetUIModel>, CartBetCell, CartSummaryCell>;
-    if (auto* cell = qobject_cast<Cell*>(m_tableView->cellForRow(indexPath))) cell->updateInPlace(model);
+    IndexPath path;
+    auto* row = findRow(summary.betType == UICartBetType::boostedodds ? 1 : 0, nullptr, path);
+    if (!row || std::get<CartMySelectionsSummaryUIModel>(*row) == summary) return;
+    *row = summary;
+    if (auto* cell = visibleCell<CartSummaryCell>(path)) cell->updateInPlace(summary);
 }
 
 }  // namespace quorva

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QVBoxLayout;
@@ -46,6 +47,7 @@ public:
     void reload(const std::vector<CartSectionUIModel>& sections) override;
     void update(const CartSectionUIModel& section, int index) override;
     void update(const CartBetUIModel& bet) override;
+    void update(const CartBetStakeUIModel& stake) override;
     void update(const CartMySelectionsSummaryUIModel& summary) override;
 
     // TableViewDataSource / TableViewDelegate
@@ -77,13 +79,20 @@ private:
     void didEndEditing(const EditingTarget& target, UIBetInputView& field);
     UIBetInputView* fieldFor(const EditingTarget& target) const;
     void showInputViews(UIBetInputView& field, bool shown);
-    // Puts the model in the row `isRow` finds and refreshes that row's cell in place, unless
-    // the row already holds it.
-    template <class Model>
-    void updateRow(int section, const std::function<bool(const CartRowUIModel&)>& isRow, const Model& model);
+    // Where each section's bet rows (by id) and summary are, for the updates of single rows.
+    struct RowIndex {
+        std::unordered_map<std::string, std::size_t> bets;
+        std::optional<std::size_t> summary;
+    };
+    void indexRows();
+    // The bet row of that id, or the summary row when there is no id.
+    CartRowUIModel* findRow(int section, const std::string* betId, platform::ui::IndexPath& indexPath);
+    template <class Cell>
+    Cell* visibleCell(platform::ui::IndexPath indexPath) const;
 
     std::shared_ptr<CartPresenter> m_presenter;
     std::vector<CartSectionUIModel> m_sections;
+    std::vector<RowIndex> m_rowIndex;
     platform::ui::TableView* m_tableView = nullptr;
     QWidget* m_inputArea = nullptr;
     QVBoxLayout* m_inputLayout = nullptr;

@@ -41,6 +41,7 @@ CartDomainModel threeBets(BetListType type) {
     cart.betList = {bet("A", "PSG - Marseille", "1N2", "PSG", 1.65, 10),
                     bet("B", "Lyon - Nice", "Les deux équipes marquent", "Oui", 1.80, 20),
                     bet("C", "Real Madrid - Barcelone", "1N2", "Nul", 3.40, 10, false)};
+    cart.singleTotalStake = 40;
     cart.combinedStake = 10;
     cart.multipleStake = 2;
     cart.multipleType = 2;
@@ -97,6 +98,18 @@ State stateNamed(const std::string& name) {
         return {cart};
     }
     if (name == "boosted-odds") return {CartDomainModel::makeEmpty(), std::nullopt, true};
+    if (name == "big-winnings") {
+        // Six-digit winnings on a row and in the summary.
+        auto cart = threeBets(BetListType::single);
+        cart.boostIncentive.reset();
+        auto& big = cart.betList[2];
+        big.odds = 1450;
+        big.stake = 100;
+        big.winnings = 145000.0;
+        cart.singleTotalStake = 130;
+        cart.singleTotalWinnings = 16.5 + 36.0 + 145000.0;
+        return {cart};
+    }
     if (name == "stake-invalid") {
         auto cart = threeBets(BetListType::single);
         cart.boostIncentive.reset();
@@ -149,7 +162,7 @@ QWidget* cartPage(const std::string& name) {
 const GalleryRegistration registration{
     {"Cart", "MyCartTab",
      {"empty", "single", "combined-combi-boost", "multiple-2-among-3", "boosted-odds", "stake-invalid", "error-exclusion",
-      "error-gain-limit", "error-odds-limit", "error-expired", "error-max-bets", "error-technical"},
+      "error-gain-limit", "error-odds-limit", "error-expired", "error-max-bets", "error-technical", "big-winnings"},
      cartPage}};
 
 }  // namespace

@@ -15,6 +15,8 @@ public:
     virtual void update(const CartSectionUIModel& section, int index) = 0;
     // Refreshes the visible row of that bet in place, keeping the keypad up.
     virtual void update(const CartBetUIModel& bet) = 0;
+    // The same for a typed stake: only the row's figures change.
+    virtual void update(const CartBetStakeUIModel& stake) = 0;
     virtual void update(const CartMySelectionsSummaryUIModel& summary) = 0;
 };
 

@@ -18,5 +18,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartPresenterTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipWalk.h
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartStakeEntryScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)

@@ -473,6 +473,9 @@ TEST_F(CartUseCaseTest, StakeKeys_GiveTheCartAFullComputationGives) {
             }
             ASSERT_TRUE(typed);
             EXPECT_EQ(*typed, computed()) << "after a stake of " << key.value;
+            std::int64_t stakes = 0;
+            for (const auto& bet : m_repository->getCart()->betList) stakes += bet.stake;
+            EXPECT_EQ(typed->singleTotalStake, stakes);
         }
     }
 }

@@ -18,6 +18,7 @@ CartDomainModel cartOf(BetListType type, std::size_t bets) {
     CartDomainModel cart;
     cart.betListType = type;
     for (std::size_t i = 0; i < bets; ++i) cart.betList.push_back(domainBet("b" + std::to_string(i), 2.0, 5));
+    cart.singleTotalStake = 5 * static_cast<std::int64_t>(bets);
     cart.combinedStake = 10;
     cart.multipleStake = 3;
     return cart;

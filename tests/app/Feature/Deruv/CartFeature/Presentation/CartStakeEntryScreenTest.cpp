@@ -1,0 +1,142 @@
+// Stakes typed on the cart screen's keypad: the rows the screen keeps and shows stay those a full
+// reload of the computed cart gives, and the figures they show are never cut.
+#include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
+
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/Animations.h"
+#include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
+#include "tests/Support/QtEventLoop.h"
+#include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
+#include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+constexpr const char* kSummaryWinnings = "ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue";
+constexpr const char* kSummaryTotal = "ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue";
+constexpr const char* kBetWinnings = "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.winningsvalue";
+
+class CartStakeEntryScreenTest : public ::testing::Test, protected testsupport::WithApplication {
+protected:
+    CartStakeEntryScreenTest() {
+        platform::ui::Animations::setEnabled(false);
+        // Room for big winnings: a six-digit figure must show whole.
+        stack.settings.offerLimits().betcomponentMaxGlobalPrice = 100000;
+        stack.settings.offerLimits().betcomponentMaxPotentialWin = 1000000;
+    }
+
+    void show(const std::vector<double>& odds, BetListType type) {
+        for (std::size_t i = 0; i < odds.size(); ++i) {
+            const auto event = static_cast<std::int64_t>(i + 1);
+            stack.offer->addSelection(event, event * 10 + 1, 1, odds[i]);
+            ASSERT_TRUE(stack.add(event * 10 + 1));
+        }
+        stack.cartUseCase->selectBetListType(type, [](CartDomainModel) {});
+        queue->runUntilIdle();
+        screen = std::make_shared<MyCartTabViewController>(stack.presenter);
+        screen->view()->resize(390, 1400);
+        screen->view()->show();
+        screen->beginAppearanceTransition(true, false);
+        screen->endAppearanceTransition();
+        pump();
+    }
+    void pump() {
+        queue->runUntilIdle();
+        QCoreApplication::processEvents();
+    }
+    template <class Widget = QWidget>
+    Widget* find(const std::string& identifier, QObject* root = nullptr) {
+        return platform::ui::findByAccessibilityIdentifier<Widget>(root ? root : screen->view(), identifier);
+    }
+    QWidget* row(std::size_t bet) {
+        return find("ror.ozerezuzora.ravaz.mycart.bet." + stack.cartRepository->getCart()->betList.at(bet).id);
+    }
+    void click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        pump();
+    }
+    // A key of the keypad on screen: a digit, or -1 for backspace.
+    void key(int digit) {
+        click(find(digit < 0 ? std::string("ror.ozerezuzora.ravaz.mycart.keyboard.backspacebutton")
+                             : "ror.ozerezuzora.ravaz.mycart.keyboard.stake._" + std::to_string(digit)));
+    }
+
+    // What the screen keeps and shows equals a full reload of the cart as computed now.
+    void expectAFullReloadsRows() {
+        const CartSectionUIModel full = stack.presenter->makeMySelectionsSection(stack.cartStore->currentCart());
+        ASSERT_FALSE(screen->sections().empty());
+        EXPECT_EQ(screen->sections()[0], full);
+        for (const auto& model : full.rows) {
+            if (const auto* summary = std::get_if<CartMySelectionsSummaryUIModel>(&model)) {
+                expectFigure(find<QLabel>(kSummaryWinnings), summary->betEarnings);
+                if (summary->totalStake) expectFigure(find<QLabel>(kSummaryTotal), *summary->totalStake);
+            }
+            const auto* bet = std::get_if<CartBetUIModel>(&model);
+            if (!bet || !bet->earnings) continue;
+            auto* cell = find("ror.ozerezuzora.ravaz.mycart.bet." + bet->id);
+            ASSERT_NE(cell, nullptr);
+            expectFigure(find<QLabel>(kBetWinnings, cell), *bet->earnings);
+        }
+    }
+    // The label shows the text and is wide enough for all of it.
+    static void expectFigure(QLabel* label, const std::string& text) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), text);
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << text;
+    }
+
+    RealmTestEnvironment environment;
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
+    CartScreenStack stack{std::make_shared<FakeServiceCartRemoteDataSource>(), queue};
+    std::shared_ptr<MyCartTabViewController> screen;
+};
+
+TEST_F(CartStakeEntryScreenTest, TypedStakes_KeepTheRowsAFullReloadShows) {
+    struct Case {
+        const char* name;
+        std::vector<double> odds;
+        BetListType type;
+        // Keys typed into the last bet's field (the summary's for a combined cart), -1 a
+        // backspace; after each the stake is valid.
+        std::vector<int> keys;
+    };
+    const std::vector<Case> cases = {
+        {"three singles", {1.5, 2.05, 3.25}, BetListType::single, {1, 2, -1, 7}},
+        {"six-digit winnings after short ones", {1.2, 1500.0}, BetListType::single, {1, 0, 0, -1, -1, 9}},
+        {"combined stake", {1.5, 2.0, 3.5}, BetListType::combined, {4, 0, -1, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.odds, c.type);
+        if (c.type == BetListType::single) {
+            // The last bet has the biggest odds: its row gets the biggest winnings.
+            click(find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield",
+                                  row(c.odds.size() - 1)));
+        } else {
+            click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+        }
+        ASSERT_NE(find("ror.ozerezuzora.ravaz.mycart.keyboard"), nullptr);
+        for (const int digit : c.keys) {
+            SCOPED_TRACE(digit);
+            key(digit);
+            expectAFullReloadsRows();
+        }
+        screen->endEditing();
+        pump();
+        expectAFullReloadsRows();
+        screen.reset();
+        ASSERT_TRUE(stack.cartRepository->deleteCart().isSuccess());
+    }
+}
+
+}  // namespace
+}  // namespace quorva::test
