@@ -428,10 +428,13 @@ void TableView::keepAnchor(const std::optional<IndexPath>& anchor, double& ancho
     anchorTop = top;
 }
 
-TableViewCell* TableView::makeCell(IndexPath indexPath) {
+TableViewCell* TableView::makeCell(IndexPath indexPath, double width) {
     TableViewCell* cell = m_dataSource != nullptr ? m_dataSource->cellForRow(*this, indexPath) : nullptr;
     if (cell == nullptr) cell = new TableViewCell;
     if (cell->parentWidget() != contentView()) cell->setParent(contentView());
+    // Showing lays the cell out at its current size: at the table's width, that is done once.
+    const int w = static_cast<int>(width);
+    if (cell->width() != w) cell->resize(w, cell->height());
     cell->setSelected(m_selected == indexPath, false);
     if (m_delegate != nullptr) m_delegate->willDisplay(*this, *cell, indexPath);
     cell->show();
@@ -484,17 +487,27 @@ void TableView::layoutRows() {
         const double bottom = contentOffset().y() + boundsSize().height() + kOverscan;
         inView.assign(m_sections.size(), 0);
         bool changed = false;
+        // How far the rows measured so far in this pass move the ones below them, so that rows
+        // pushed out of view by a taller row above get no cell. Above the anchor a change moves
+        // the view as much, which leaves the rows in it where they are.
+        double drift = 0;
+        const auto rowMoves = [&](IndexPath path) { return !anchor || *anchor <= path; };
+        const auto headerMoves = [&](std::size_t s) { return !anchor || static_cast<std::size_t>(anchor->section) < s; };
+        const auto footerMoves = [&](std::size_t s) { return !anchor || static_cast<std::size_t>(anchor->section) <= s; };
         auto first = std::partition_point(m_sections.begin(), m_sections.end(),
                                           [&](const Section& section) { return section.bottom < top; });
         for (auto s = static_cast<std::size_t>(first - m_sections.begin()); s < m_sections.size(); ++s) {
             Section& section = m_sections[s];
-            if (section.top > bottom) break;
+            if (section.top + drift > bottom) break;
             inView[s] = 1;
+            const double headerBefore = section.headerHeight;
+            const double footerBefore = section.footerHeight;
             if (loadHeaderFooterViews(section, static_cast<int>(s), width)) changed = true;
-            auto after = std::upper_bound(section.tops.begin(), section.tops.end(), top);
+            if (headerMoves(s)) drift += section.headerHeight - headerBefore;
+            auto after = std::upper_bound(section.tops.begin(), section.tops.end(), top - drift);
             std::size_t r = after == section.tops.begin() ? 0 : static_cast<std::size_t>(after - section.tops.begin()) - 1;
-            for (; r < section.tops.size() && section.tops[r] <= bottom; ++r) {
-                if (section.tops[r] + section.heights[r] < top) continue;
+            for (; r < section.tops.size() && section.tops[r] + drift <= bottom; ++r) {
+                if (section.tops[r] + drift + section.heights[r] < top) continue;
                 const IndexPath path{static_cast<int>(s), static_cast<int>(r)};
                 TableViewCell* cell = nullptr;
                 if (auto kept = wanted.find(path); kept != wanted.end()) {
@@ -503,7 +516,7 @@ void TableView::layoutRows() {
                     cell = visible->second;
                     m_visible.erase(visible);
                 } else {
-                    cell = makeCell(path);
+                    cell = makeCell(path, width);
                 }
                 wanted[path] = cell;
                 if (!section.exact[r]) {
@@ -511,12 +524,14 @@ void TableView::layoutRows() {
                     section.exact[r] = 1;
                     if (!section.ids[r].empty()) m_measuredHeights[section.ids[r]] = measured;
                     if (std::abs(measured - section.heights[r]) > 0.5) {
+                        if (rowMoves(path)) drift += measured - section.heights[r];
                         section.heights[r] = measured;
                         m_offsetsDirty = true;
                         changed = true;
                     }
                 }
             }
+            if (footerMoves(s)) drift += section.footerHeight - footerBefore;
         }
         if (!changed) break;
     }

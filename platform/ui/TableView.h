@@ -182,7 +182,7 @@ private:
     std::optional<IndexPath> rowAtTop() const;
     void keepAnchor(const std::optional<IndexPath>& anchor, double& anchorTop);
     void layoutRows();
-    TableViewCell* makeCell(IndexPath indexPath);
+    TableViewCell* makeCell(IndexPath indexPath, double width);
     void recycle(TableViewCell* cell, IndexPath indexPath);
     void applyUpdates(const PendingUpdates& updates);
     bool mapUpdates(const PendingUpdates& updates, const std::vector<int>& newCounts,

@@ -210,6 +210,52 @@ TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
     EXPECT_EQ(table.rectForRow({0, 2}).top(), 130);
 }
 
+// Rows whose measured height is far from the estimate: the first layout builds cells only for
+// the rows that end up in view (and the strip kept just outside it), the view is filled, and
+// scrolling down by the wheel still shows every row in order.
+TEST_F(TableViewTest, RowsMeasuredAwayFromEstimate_GetCellsOnlyWhereTheyEndUp) {
+    struct Case {
+        int estimate;
+        int height;
+    };
+    for (const Case c : {Case{44, 200}, Case{20, 90}, Case{200, 40}}) {
+        SCOPED_TRACE(std::to_string(c.estimate) + " estimated, " + std::to_string(c.height) + " measured");
+        Rows list;
+        TableView view;
+        view.registerCell<LabelCell>("row");
+        view.resize(320, 480);
+        view.setEstimatedRowHeight(c.estimate);
+        list.sections = {{"s", numbered("r", 40, c.height)}};
+        view.setDataSource(&list);
+        view.setDelegate(&list);
+        view.show();
+        view.layoutIfNeeded();
+
+        // In view, plus the strip of up to 60 points kept below it.
+        const int reachable = (480 + 60) / c.height + 1;
+        EXPECT_LE(list.cellRequests, reachable);
+        EXPECT_EQ(view.cellForRow({0, reachable + 1}), nullptr);
+        const auto inView = view.indexPathsForVisibleRows();
+        ASSERT_FALSE(inView.empty());
+        EXPECT_GE(view.rectForRow(inView.back()).bottom(), 480);
+
+        std::vector<std::string> seen;
+        for (int notch = 0; notch < 400; ++notch) {
+            for (const auto& path : view.indexPathsForVisibleRows()) {
+                const std::string text = static_cast<LabelCell*>(view.cellForRow(path))->text();
+                if (std::find(seen.begin(), seen.end(), text) == seen.end()) seen.push_back(text);
+            }
+            const QPointF at(100, 100);
+            QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view.viewport(), &event);
+        }
+        std::vector<std::string> expected;
+        for (int i = 0; i < 40; ++i) expected.push_back("r" + std::to_string(i) + "#0");
+        EXPECT_EQ(seen, expected);
+    }
+}
+
 // Scrolls down a list of measured rows, gives it ten new rows above and taller rows in view by
 // `update`, and checks that the row at the top stayed in place and the rows above kept their
 // measured heights, then scrolls back up by the wheel.
