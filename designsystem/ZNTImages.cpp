@@ -3,19 +3,30 @@
 #include "designsystem/ZNTDesignSystemBundle.h"
 #include "designsystem/core/ZNTAppearance.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace ZNTDesignSystem {
 
-std::optional<QImage> renderSvg(const QString& path, QSize size) {
-    if (!QFileInfo(path).isFile() || size.isEmpty()) {
-        return std::nullopt;
-    }
+namespace {
+
+// Draws the file at `size`, or at its own size when `size` is empty.
+std::optional<QImage> draw(const QString& path, QSize size) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
         return std::nullopt;
+    }
+    if (size.isEmpty()) {
+        size = renderer.defaultSize();
+        if (size.isEmpty()) {
+            return std::nullopt;
+        }
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -27,6 +38,49 @@ std::optional<QImage> renderSvg(const QString& path, QSize size) {
     renderer.render(&painter, target);
     return image;
 }
+
+// The same pictogram is asked for by many rows at once: each file is drawn once per size
+// (and again once it changes on disk). The cache starts over when it is full.
+std::optional<QImage> drawCached(const QString& path, QSize size) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return std::nullopt;
+    }
+    struct Drawn {
+        qint64 modified = 0;
+        qint64 bytes = 0;
+        std::optional<QImage> image;
+    };
+    constexpr std::size_t kMaxEntries = 512;
+    static std::mutex mutex;
+    static std::map<std::pair<QString, std::pair<int, int>>, Drawn> drawnImages;
+    const auto key = std::make_pair(path, std::make_pair(size.width(), size.height()));
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    const qint64 bytes = info.size();
+    {
+        std::lock_guard lock(mutex);
+        if (auto found = drawnImages.find(key);
+            found != drawnImages.end() && found->second.modified == modified && found->second.bytes == bytes) {
+            return found->second.image;
+        }
+    }
+    auto image = draw(path, size);
+    std::lock_guard lock(mutex);
+    if (drawnImages.size() >= kMaxEntries) drawnImages.clear();
+    drawnImages[key] = Drawn{modified, bytes, image};
+    return image;
+}
+
+}  // namespace
+
+std::optional<QImage> renderSvg(const QString& path, QSize size) {
+    if (size.isEmpty()) {
+        return std::nullopt;
+    }
+    return drawCached(path, size);
+}
+
+std::optional<QImage> renderSvgAtOwnSize(const QString& path) { return drawCached(path, QSize()); }
 
 std::optional<QImage> ZNTImages::image(const std::string& name, QSize size) {
     // Names come from offer data: never let one leave the images folder.

@@ -30,5 +30,7 @@ public:
 
 // Draws an SVG file into a transparent image of the given size (aspect kept, centred).
 std::optional<QImage> renderSvg(const QString& path, QSize size);
+// The same at the file's own size; absent when it gives none.
+std::optional<QImage> renderSvgAtOwnSize(const QString& path);
 
 }  // namespace ZNTDesignSystem

@@ -8,7 +8,6 @@
 #include "designsystem/ZNTImages.h"
 #include "designsystem/core/ZNTAppearance.h"
 
-#include <QtSvg/QSvgRenderer>
 
 namespace quorva {
 
@@ -37,10 +36,7 @@ std::optional<QImage> ResourceLookup::image(const ImageResource& resource, QSize
         }
         return size.isEmpty() ? image : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    if (size.isEmpty()) {
-        size = QSvgRenderer(file).defaultSize();
-    }
-    return ZNTDesignSystem::renderSvg(file, size);
+    return size.isEmpty() ? ZNTDesignSystem::renderSvgAtOwnSize(file) : ZNTDesignSystem::renderSvg(file, size);
 }
 
 std::pair<std::optional<QFont>, std::optional<QColor>> ResourceLookup::fontAndColor(

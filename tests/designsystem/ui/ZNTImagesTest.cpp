@@ -1,8 +1,11 @@
 #include "designsystem/ZNTImages.h"
 
+#include "tests/Support/TemporaryDirectory.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace ZNTDesignSystem {
 namespace {
@@ -36,6 +39,31 @@ TEST_F(ZNTImagesTest, FlagsByCodeUnchanged) {
     EXPECT_EQ(ZNTImages::flagIcon("zz"), std::nullopt);
     EXPECT_EQ(ZNTImages::flagIcon("France"), std::nullopt);
     EXPECT_EQ(ZNTImages::flagIcon("../Sport/ico_100_128"), std::nullopt);
+}
+
+// Drawings are kept per file and size; a file written again is drawn again, a missing one is none.
+TEST_F(ZNTImagesTest, SvgDrawings_FollowTheFileOnDisk) {
+    quorva::test::TemporaryDirectory folder;
+    const auto path = folder.path() / "square.svg";
+    const QString file = QString::fromStdString(path.string());
+    const auto write = [&](const char* fill) {
+        std::ofstream(path) << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                            << "<rect width='4' height='4' fill='" << fill << "'/></svg>";
+    };
+    EXPECT_EQ(renderSvg(file, QSize(8, 8)), std::nullopt);
+
+    write("red");
+    const auto red = renderSvg(file, QSize(8, 8));
+    ASSERT_TRUE(red.has_value());
+    EXPECT_EQ(red->pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_EQ(renderSvg(file, QSize(8, 8)), red);
+    EXPECT_EQ(renderSvg(file, QSize(2, 2))->size(), QSize(2, 2));
+    EXPECT_EQ(renderSvg(file, QSize()), std::nullopt);
+    EXPECT_EQ(renderSvgAtOwnSize(file)->size(), QSize(4, 4));
+
+    write("blue");
+    EXPECT_EQ(renderSvg(file, QSize(8, 8))->pixelColor(4, 4), QColor(Qt::blue));
+    EXPECT_EQ(renderSvgAtOwnSize(file)->pixelColor(2, 2), QColor(Qt::blue));
 }
 
 }  // namespace
