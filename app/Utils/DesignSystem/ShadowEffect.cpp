@@ -18,8 +18,13 @@ void boxBlur(QImage& alpha, int radius, bool horizontal) {
     const int length = horizontal ? width : height;
     std::vector<int> line(static_cast<std::size_t>(length));
     const int window = 2 * radius + 1;
+    // Pixels are reached through one pointer and strides: scanLine() checks for sharing on every call.
+    uchar* const pixels = alpha.bits();
+    const qsizetype stride = alpha.bytesPerLine();
+    const qsizetype step = horizontal ? 1 : stride;
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> uchar& { return horizontal ? alpha.scanLine(l)[i] : alpha.scanLine(i)[l]; };
+        uchar* const start = pixels + (horizontal ? l * stride : l);
+        auto at = [&](int i) -> uchar& { return start[i * step]; };
         for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = at(i);
         int sum = 0;
         for (int i = -radius; i <= radius; ++i) sum += (i >= 0 && i < length) ? line[static_cast<std::size_t>(i)] : 0;
