@@ -79,7 +79,7 @@ BoostedOddsCartDomainModel boostedCart() {
 
 struct State {
     CartDomainModel cart;
-    std::optional<CartDomainError> error;
+    std::optional<CartDomainError> error{};
     bool boosted = false;
     bool stakeError = false;
 };
