@@ -61,7 +61,10 @@ void UIBetInputView::setCaption(const QString& caption, const QString& captionNa
 void UIBetInputView::requestEditing() {
     if (m_isEditing) return;
     if (!m_isAllowedToBeginEditing) {
-        if (m_delegate.didRequestEditing) m_delegate.didRequestEditing();
+        // The request may reload the table, which wires this field to a row again and replaces
+        // the delegate: the running callback is a copy.
+        const auto request = m_delegate.didRequestEditing;
+        if (request) request();
         return;
     }
     startEditing();
@@ -82,14 +85,14 @@ void UIBetInputView::endEditing() {
     m_isEditing = false;
     m_isAllowedToBeginEditing = false;
     if (m_host) m_host(*this, false);
-    if (m_delegate.didEndEditing) m_delegate.didEndEditing();
+    if (const auto ended = m_delegate.didEndEditing) ended();
 }
 
 void UIBetInputView::refreshText() {
     m_textField->setText(m_betValue ? QStringLiteral("%1 €").arg(*m_betValue) : QString());
     // The caret sits before " €".
     if (m_textField->text().size() >= 2) m_textField->setCursorPosition(static_cast<int>(m_textField->text().size()) - 2);
-    if (m_isAllowedToBeginEditing && m_delegate.didChangeValue) m_delegate.didChangeValue(m_betValue);
+    if (const auto changed = m_delegate.didChangeValue; m_isAllowedToBeginEditing && changed) changed(m_betValue);
 }
 
 void UIBetInputView::touchDigit(int digit) {

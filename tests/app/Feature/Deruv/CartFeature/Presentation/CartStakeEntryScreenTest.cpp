@@ -113,6 +113,8 @@ TEST_F(CartStakeEntryScreenTest, TypedStakes_KeepTheRowsAFullReloadShows) {
         {"three singles", {1.5, 2.05, 3.25}, BetListType::single, {1, 2, -1, 7}},
         {"six-digit winnings after short ones", {1.2, 1500.0}, BetListType::single, {1, 0, 0, -1, -1, 9}},
         {"combined stake", {1.5, 2.0, 3.5}, BetListType::combined, {4, 0, -1, 9}},
+        // The tap hides the error row: the table is reloaded while the tap's request runs.
+        {"a bet in error above", {200000.0, 2.0, 3.5}, BetListType::single, {4, 0, -1, 9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
