@@ -139,4 +139,20 @@ void ZNTLabel::render() {
     m_rendering = false;
 }
 
+ZNTLabel::Measure ZNTLabel::measure(int width) const {
+    return {QLabel::text(), font(),          pixmap().cacheKey(), width,           static_cast<int>(textFormat()),
+            wordWrap(),     margin(),        indent(),            contentsMargins(), static_cast<int>(alignment())};
+}
+
+int ZNTLabel::heightForWidth(int width) const {
+    const Measure key = measure(width);
+    for (const auto& [measured, height] : m_heights) {
+        if (measured == key && height > 0) return height;
+    }
+    const int height = QLabel::heightForWidth(width);
+    m_heights[m_nextHeight] = {key, height};
+    m_nextHeight = (m_nextHeight + 1) % m_heights.size();
+    return height;
+}
+
 }  // namespace quorva

@@ -5,8 +5,11 @@
 
 #include "designsystem/core/ZNTTextStyle2.h"
 
+#include <QtCore/QMargins>
+#include <QtGui/QFont>
 #include <QtWidgets/QLabel>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -44,11 +47,34 @@ public:
     // Looks the name up among the design-system styles first, then the app's.
     void setStyle(const std::optional<std::string>& name);
 
+    // The height a wrapped text needs at `width`. Layouts ask for the same widths many times
+    // in one pass and each answer lays the whole text out, so the last few answers are kept,
+    // each with everything it depends on.
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void render();
+
+    // Value-initialised when kept slots are made: no member initialisers.
+    struct Measure {
+        QString text;
+        QFont font;
+        qint64 pixmap;
+        int width;
+        int format;
+        bool wordWrap;
+        int margin;
+        int indent;
+        QMargins contents;
+        int alignment;
+        bool operator==(const Measure&) const = default;
+    };
+    Measure measure(int width) const;
+    mutable std::array<std::pair<Measure, int>, 4> m_heights{};
+    mutable std::size_t m_nextHeight = 0;
 
     std::optional<ZNTTextStyle> m_textStyle;
     std::optional<ZNTDesignSystem::ZNTTextStyle2> m_textStyle2;

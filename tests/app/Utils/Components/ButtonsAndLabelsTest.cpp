@@ -16,6 +16,10 @@
 
 #include <QtTest/QTest>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace quorva {
@@ -170,6 +174,40 @@ struct RecordingDelegate final : AdjustedFontSizeLabelDelegate {
     std::vector<double> sizes;
     void adjustedFontSizeLabel(AdjustedFontSizeLabel&, double size) override { sizes.push_back(size); }
 };
+
+// A wrapped label keeps its last heights; whatever changes what the text needs, through the
+// label or through plain QLabel calls, gives the height a fresh label gives.
+TEST_F(ButtonsAndLabelsTest, ZNTLabel_WrappedHeightFollowsEveryChangeOfWhatItDependsOn) {
+    ZNTLabel label(ZNTDesignSystem::ZNTTextStyle2::text_medium_12, std::nullopt, false);
+    label.setText(QString("Paris Saint-Germain - Olympique de Marseille"));
+    const auto freshHeight = [&](int width) {
+        QLabel fresh;
+        fresh.setWordWrap(label.wordWrap());
+        fresh.setFont(label.font());
+        fresh.setTextFormat(label.textFormat());
+        fresh.setContentsMargins(label.contentsMargins());
+        fresh.setMargin(label.margin());
+        fresh.setIndent(label.indent());
+        fresh.setAlignment(label.alignment());
+        fresh.setText(label.QLabel::text());
+        return fresh.heightForWidth(width);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"text through the base class", [&] { static_cast<QLabel&>(label).setText("Lyon - Nice, Ligue 1, journée 17, coup d'envoi 21h"); }},
+        {"font", [&] { QFont font = label.font(); font.setPointSize(font.pointSize() * 2); label.setFont(font); }},
+        {"contents margins", [&] { label.setContentsMargins(10, 4, 30, 4); }},
+        {"indent", [&] { label.setIndent(24); }},
+        {"short text", [&] { label.setText(QString("PSG")); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        for (const int width : {60, 120, 60, 300}) {
+            EXPECT_EQ(label.heightForWidth(width), freshHeight(width)) << width;
+        }
+    }
+}
 
 TEST_F(ButtonsAndLabelsTest, AdjustedFontSizeLabel_ReportsTheShrunkSize_NeverBelowHalf) {
     RecordingDelegate delegate;
