@@ -1,5 +1,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
 
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomeLabel.h"
+
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Lists/HapticFeedback.h"
 #include "app/Utils/Resources/R.h"
@@ -37,7 +39,7 @@ QColor lerp(const QColor& from, const QColor& to, double t) {
 BaseOutcome::BaseOutcome(QWidget* parent)
     : QAbstractButton(parent),
       m_leftSideView(new QWidget(this)),
-      m_outcomeLabel(new QLabel(m_leftSideView)),
+      m_outcomeLabel(new OutcomeLabel(m_leftSideView)),
       m_oddsLabel(new QLabel(this)) {
     setFocusPolicy(Qt::NoFocus);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);

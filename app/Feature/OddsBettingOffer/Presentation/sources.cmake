@@ -24,6 +24,8 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutcomePercent.h
   ${CMAKE_CURRENT_LIST_DIR}/OutcomePercent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutcomesTableViewCell.h

@@ -5,6 +5,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferCellsHelper.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomeLabel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomePercent.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
@@ -109,6 +110,33 @@ TEST_F(OfferCellsTest, Outcome_FourLooksFromTwoFlags) {
         EXPECT_EQ(button.animatedFrame() == QRectF(button.rect()), c.isSelected);
         EXPECT_EQ(button.outcomeLabel()->objectName(), "vod.evidavozide.home.bet.outcome.label.3");
         EXPECT_EQ(button.oddsLabel()->objectName(), "vod.evidavozide.home.bet.outcome.odds.3");
+    }
+}
+
+// A label longer than the button's left part shows the lines that fit, the last one cut with an
+// ellipsis; one that fits shows whole; the text stays whole either way.
+TEST_F(OfferCellsTest, Outcome_ALongLabelShowsTheLinesThatFitTheLastCut) {
+    struct Case {
+        const char* lib;
+        bool cut;
+    };
+    for (const auto& c : {Case{"Nul", false}, Case{"Tottenham", true}, Case{"Manchester United", true}}) {
+        SCOPED_TRACE(c.lib);
+        BaseOutcome button;
+        button.resize(110, 40);
+        button.configure("2,42", c.lib, 3, true, false);
+        button.show();
+        QCoreApplication::processEvents();
+        auto* label = qobject_cast<OutcomeLabel*>(button.outcomeLabel());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.lib);
+        const QStringList lines = label->shownLines();
+        ASSERT_FALSE(lines.isEmpty());
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(), std::max(metrics.lineSpacing(), label->contentsRect().height()));
+        for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+        EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.cut);
+        if (!c.cut) EXPECT_EQ(lines.join(' '), c.lib);
     }
 }
 

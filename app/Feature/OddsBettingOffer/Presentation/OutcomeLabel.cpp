@@ -1,0 +1,56 @@
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomeLabel.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
+
+#include <algorithm>
+
+namespace quorva {
+
+QStringList OutcomeLabel::shownLines() const {
+    const QRect area = contentsRect();
+    const QFontMetrics metrics(font());
+    const QString content = text();
+    QTextLayout layout(content, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    // At least one line, even in a button too low for it.
+    const int fitting = std::max(1, area.height() / std::max(1, metrics.lineSpacing()));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        // Whole words only while another line fits; the last line takes what is left.
+        if (lines.size() + 1 == fitting) {
+            const QString rest = content.mid(line.textStart()).trimmed();
+            lines << metrics.elidedText(rest, Qt::ElideRight, area.width());
+            break;
+        }
+        lines << content.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void OutcomeLabel::paintEvent(QPaintEvent* event) {
+    const QStringList lines = shownLines();
+    if (lines.join(QLatin1Char(' ')) == text().simplified()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    const QRect area = contentsRect();
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    int top = area.top() + std::max(0, (area.height() - height) / 2);
+    for (const QString& line : lines) {
+        painter.drawText(QRect(area.left(), top, area.width(), metrics.lineSpacing()), Qt::AlignCenter, line);
+        top += metrics.lineSpacing();
+    }
+}
+
+}  // namespace quorva
