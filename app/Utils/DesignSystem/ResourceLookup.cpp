@@ -8,7 +8,6 @@
 #include "designsystem/ZNTImages.h"
 #include "designsystem/core/ZNTAppearance.h"
 
-
 namespace quorva {
 
 std::optional<QColor> ResourceLookup::color(const ColorResource& resource, std::optional<Appearance> appearance) {
