@@ -15,7 +15,6 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 

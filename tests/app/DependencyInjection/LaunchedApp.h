@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
@@ -14,7 +15,6 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -90,9 +90,9 @@ struct AppRun : testsupport::WithApplication {
         ASSERT_NO_FATAL_FAILURE(openCartByTheFloatingButton(bets));
         EXPECT_EQ(countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")), bets);
         ASSERT_TRUE(click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
-        QLineEdit* stake = nullptr;
+        quorva::UIBetTextField* stake = nullptr;
         ASSERT_TRUE(runUntil([&] {
-            stake = qobject_cast<QLineEdit*>(shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+            stake = qobject_cast<quorva::UIBetTextField*>(shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
             return stake != nullptr;
         }));
         QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());

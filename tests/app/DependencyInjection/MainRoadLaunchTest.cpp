@@ -17,7 +17,6 @@
 #include "tests/Support/TestCertificates.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,10 +4,12 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartBetCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/TableView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 
 #include <chrono>
 
@@ -141,12 +143,18 @@ QWidget* cartPage(const std::string& name) {
                         presenter->makeBoostedOddsSection(state.boosted ? boostedCart() : BoostedOddsCartDomainModel{})});
     controller->layoutIfNeeded();
     if (state.stakeError) {
+        // A hidden table makes no cells: the row to type into exists once the page is shown.
+        page->show();
+        page->layout()->activate();
+        controller->layoutIfNeeded();
         // A stake of 0 typed into the first row: no winnings, no validation.
         for (auto* cell : controller->tableView()->visibleCells()) {
             auto* row = qobject_cast<CartBetCell*>(cell);
             if (!row || row->model().id != "A") continue;
             row->betInputView()->setAllowedToBeginEditing(true);
             row->betInputView()->startEditing();
+            QKeyEvent zero(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+            QCoreApplication::sendEvent(row->betInputView()->textField(), &zero);
         }
         controller->update(presenter->makeBetUIModel(state.cart.betList[0], state.cart, 1, true));
         controller->update(presenter->makeSummary(state.cart, 1, true));

@@ -20,12 +20,6 @@ UIBetInputView::UIBetInputView(QWidget* parent) : QWidget(parent) {
     m_label = new QLabel(this);
     m_textField = new UIBetTextField(this);
     m_textField->setFixedHeight(36);
-    m_textField->setAlignment(Qt::AlignCenter);
-    m_textField->setStyleSheet(QStringLiteral("QLineEdit { border:2px solid %1; border-radius:4px; background:%2; color:%3;"
-                                              " font-family:'Montserrat'; font-weight:700; font-size:14px; }")
-                                   .arg(CartViewStyle::color(R::color::content_Primary_ZNT()).name(),
-                                        CartViewStyle::color(R::color::background_Reverse()).name(),
-                                        CartViewStyle::color(R::color::content_Reverse1()).name()));
     layout->addWidget(m_label);
     layout->addWidget(m_textField);
     m_textField->setHandlers({[this] { requestEditing(); }, [this](int digit) { touchDigit(digit); },
@@ -89,7 +83,7 @@ void UIBetInputView::endEditing() {
 }
 
 void UIBetInputView::refreshText() {
-    m_textField->setText(m_betValue ? QStringLiteral("%1 €").arg(*m_betValue) : QString());
+    m_textField->setText(m_betValue ? QString::number(*m_betValue) + QStringLiteral(" €") : QString());
     // The caret sits before " €".
     if (m_textField->text().size() >= 2) m_textField->setCursorPosition(static_cast<int>(m_textField->text().size()) - 2);
     if (const auto changed = m_delegate.didChangeValue; m_isAllowedToBeginEditing && changed) changed(m_betValue);

@@ -1,15 +1,115 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 
-#include <QtGui/QContextMenuEvent>
+#include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QAccessibleWidget>
+
+#include <algorithm>
+#include <mutex>
 
 namespace quorva {
 
-UIBetTextField::UIBetTextField(QWidget* parent) : QLineEdit(parent) {
-    setReadOnly(true);
+namespace {
+
+constexpr int kBorderWidth = 2;
+constexpr qreal kCornerRadius = 4;
+constexpr int kHeight = 36;
+
+QFont fieldFont() {
+    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_bold_darkblue);
+    return font ? *font : QFont();
+}
+
+// Read as an edit field holding the stake, as a line edit would be.
+class UIBetTextFieldAccessible final : public QAccessibleWidget {
+public:
+    explicit UIBetTextFieldAccessible(UIBetTextField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return static_cast<const UIBetTextField*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("quorva::UIBetTextField") && object && object->isWidgetType()) {
+        return new UIBetTextFieldAccessible(static_cast<UIBetTextField*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UIBetTextField::UIBetTextField(QWidget* parent) : QWidget(parent) {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(accessibleFor); });
+    setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFont(fieldFont());
+}
+
+void UIBetTextField::setText(const QString& text) {
+    if (m_text == text) return;
+    m_text = text;
+    m_cursorPosition = std::min(m_cursorPosition, static_cast<int>(m_text.size()));
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void UIBetTextField::setCursorPosition(int position) {
+    const int bounded = std::clamp(position, 0, static_cast<int>(m_text.size()));
+    if (bounded == m_cursorPosition) return;
+    m_cursorPosition = bounded;
+    if (hasFocus()) update();
+}
+
+QSize UIBetTextField::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(QStringLiteral("99999 €")) + 4 * kBorderWidth + 8, kHeight};
+}
+
+void UIBetTextField::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(kBorderWidth / 2.0, kBorderWidth / 2.0, -kBorderWidth / 2.0, -kBorderWidth / 2.0);
+    painter.setPen(QPen(CartViewStyle::color(R::color::content_Primary_ZNT()), kBorderWidth));
+    painter.setBrush(CartViewStyle::color(R::color::background_Reverse()));
+    painter.drawRoundedRect(frame, kCornerRadius, kCornerRadius);
+
+    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_bold_darkblue);
+    const QColor ink = color.value_or(CartViewStyle::color(R::color::content_Reverse1()));
+    painter.setFont(this->font());
+    painter.setPen(ink);
+    const QRect inner = rect().adjusted(2 * kBorderWidth, 0, -2 * kBorderWidth, 0);
+    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, m_text);
+
+    if (hasFocus()) {
+        const QFontMetrics metrics(this->font());
+        const int width = metrics.horizontalAdvance(m_text);
+        const int left = inner.left() + (inner.width() - width) / 2;
+        const int x = left + metrics.horizontalAdvance(m_text.left(m_cursorPosition));
+        const int top = (height() - metrics.height()) / 2;
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRect(x, top, 1, metrics.height()), ink);
+    }
 }
 
 void UIBetTextField::keyPressEvent(QKeyEvent* event) {
@@ -30,6 +130,14 @@ void UIBetTextField::mousePressEvent(QMouseEvent* event) {
     if (m_handlers.pressed) m_handlers.pressed();
 }
 
-void UIBetTextField::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void UIBetTextField::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void UIBetTextField::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
 
 }  // namespace quorva

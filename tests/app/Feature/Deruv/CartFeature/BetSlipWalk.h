@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
@@ -27,7 +28,6 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -111,15 +111,15 @@ protected:
         return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
     }
     QWidget* summaryField() {
-        auto fields = visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+        auto fields = visible<quorva::UIBetTextField>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
         return fields.empty() ? nullptr : fields.front();
     }
     // The stake field of the cart's bet at `index`.
-    QLineEdit* betField(std::size_t index) {
+    quorva::UIBetTextField* betField(std::size_t index) {
         const QString row = QStringLiteral("ror.ozerezuzora.ravaz.mycart.bet.%1")
                                 .arg(QString::fromStdString(stack.cartRepository->getCart()->betList.at(index).id));
         for (QWidget* cell : visible<QWidget>(row)) {
-            return find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", cell);
+            return find<quorva::UIBetTextField>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", cell);
         }
         return nullptr;
     }

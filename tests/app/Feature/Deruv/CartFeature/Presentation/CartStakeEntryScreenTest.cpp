@@ -2,6 +2,7 @@
 // reload of the computed cart gives, and the figures they show are never cut.
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
@@ -13,7 +14,6 @@
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST_F(CartStakeEntryScreenTest, TypedStakes_KeepTheRowsAFullReloadShows) {
         show(c.odds, c.type);
         if (c.type == BetListType::single) {
             // The last bet has the biggest odds: its row gets the biggest winnings.
-            click(find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield",
+            click(find<quorva::UIBetTextField>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield",
                                   row(c.odds.size() - 1)));
         } else {
             click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));

@@ -3,13 +3,13 @@
 // image in the code details, at full brightness.
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 #include "tests/app/Feature/Deruv/CartFeature/BetSlipWalk.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
 
     // Single: a stake field per bet; multiple: the 2-among-3 picker; then combined.
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.single"));
-    EXPECT_EQ(visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")).size(), 3u);
+    EXPECT_EQ(visible<quorva::UIBetTextField>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")).size(), 3u);
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("30,00 €"));
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.multiple"));
     auto* picker = find<QComboBox>("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.multiple.textfield");
@@ -41,7 +41,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     // The combined stake on the keypad: 101 is refused with the banner, backspace and 0 make 100.
     click(summaryField());
     ASSERT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.keyboard"));
-    EXPECT_EQ(static_cast<QLineEdit*>(summaryField())->text(), QString()) << "an entry starts empty";
+    EXPECT_EQ(static_cast<quorva::UIBetTextField*>(summaryField())->text(), QString()) << "an entry starts empty";
     key(1), key(0), key(1);
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.keyboard.error"));
     EXPECT_FALSE(find("ror.ozerezuzora.ravaz.mycart.keyboard.okbutton")->isEnabled());
@@ -50,7 +50,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     click(find("ror.ozerezuzora.ravaz.mycart.keyboard.backspacebutton"));
     key(0);
     EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.mycart.keyboard.error"));
-    EXPECT_EQ(static_cast<QLineEdit*>(summaryField())->text(), QStringLiteral("100 €"));
+    EXPECT_EQ(static_cast<quorva::UIBetTextField*>(summaryField())->text(), QStringLiteral("100 €"));
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("540,00 €"));
     click(find("ror.ozerezuzora.ravaz.mycart.keyboard.okbutton"));
     EXPECT_FALSE(shown("ror.ozerezuzora.ravaz.mycart.keyboard"));
@@ -62,7 +62,7 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     QTest::keyClicks(summaryField(), "25");
     QTest::keyClick(summaryField(), Qt::Key_Return);
     pump();
-    EXPECT_EQ(static_cast<QLineEdit*>(summaryField())->text(), QStringLiteral("25 €"));
+    EXPECT_EQ(static_cast<quorva::UIBetTextField*>(summaryField())->text(), QStringLiteral("25 €"));
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"), QStringLiteral("135,00 €"));
 
     // Validation: the cart empties, the codes page shows the image the service answered.
@@ -99,7 +99,7 @@ TEST_F(BetSlipWalkTest, SingleStakes_MovingToAnotherRowKeepsTheKeypadAndASwipeDo
     navigation->coordinator()->navigate(AppDestination::Demat{});
     pump();
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.single"));
-    EXPECT_EQ(visible<QLineEdit>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")).size(), 2u);
+    EXPECT_EQ(visible<quorva::UIBetTextField>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")).size(), 2u);
     click(betField(0));
     key(7);
     // A preset ends the entry at once.
@@ -142,9 +142,9 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
     navigation->coordinator()->navigate(AppDestination::Demat{});
     pump();
     const std::string betId = stack.boostedOddsCartRepository->getCart()->betList.at(0).id;
-    const auto field = [&]() -> QLineEdit* {
+    const auto field = [&]() -> quorva::UIBetTextField* {
         for (QWidget* row : visible<QWidget>(QString::fromStdString("ror.ozerezuzora.ravaz.mycart.bet." + betId))) {
-            return find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", row);
+            return find<quorva::UIBetTextField>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", row);
         }
         return nullptr;
     };

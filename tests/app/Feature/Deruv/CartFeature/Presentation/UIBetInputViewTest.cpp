@@ -4,6 +4,7 @@
 
 #include "tests/Support/QtEventLoop.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 
@@ -63,6 +64,24 @@ TEST_F(UIBetInputViewTest, Digits_CapAtFiveDigitsDropLeadingZerosAndBackspaceEmp
     EXPECT_EQ(field.textField()->text(), QString());
     EXPECT_EQ(changes.back(), std::nullopt);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(UIBetInputViewTest, Caret_SitsBeforeTheCurrencyAndAssistiveToolsReadTheStake) {
+    begin();
+    UIBetTextField* text = field.textField();
+    EXPECT_EQ(text->cursorPosition(), 0) << "an empty entry has no place before the currency";
+    key("stake._2");
+    key("stake._5");
+    EXPECT_EQ(text->text(), QStringLiteral("25 €"));
+    EXPECT_EQ(text->cursorPosition(), 2);
+    key("backspacebutton");
+    EXPECT_EQ(text->cursorPosition(), 1);
+
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_EQ(readout->role(), QAccessible::EditableText);
+    EXPECT_EQ(readout->text(QAccessible::Value), QStringLiteral("2 €"));
+    EXPECT_TRUE(readout->state().readOnly) << "only the keypad types into it";
 }
 
 TEST_F(UIBetInputViewTest, EndOfEntry_PresetOkAndElsewhereReportTheirKey) {
