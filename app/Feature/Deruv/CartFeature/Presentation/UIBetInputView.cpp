@@ -78,6 +78,8 @@ void UIBetInputView::endEditing() {
     if (!m_isEditing) return;
     m_isEditing = false;
     m_isAllowedToBeginEditing = false;
+    // The field resigns: its caret goes.
+    if (m_textField->hasFocus()) m_textField->clearFocus();
     if (m_host) m_host(*this, false);
     if (const auto ended = m_delegate.didEndEditing) ended();
 }

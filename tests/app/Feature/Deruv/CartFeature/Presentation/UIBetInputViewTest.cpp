@@ -84,6 +84,18 @@ TEST_F(UIBetInputViewTest, Caret_SitsBeforeTheCurrencyAndAssistiveToolsReadTheSt
     EXPECT_TRUE(readout->state().readOnly) << "only the keypad types into it";
 }
 
+TEST_F(UIBetInputViewTest, Caret_GoesWhenTheEntryEnds) {
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    begin();
+    EXPECT_TRUE(field.textField()->hasFocus()) << "the caret shows while typing";
+    key("stake._7");
+    key("okbutton");
+    EXPECT_FALSE(field.isEditing());
+    EXPECT_FALSE(field.textField()->hasFocus()) << "the field resigns, as after any key that ends the entry";
+}
+
 TEST_F(UIBetInputViewTest, EndOfEntry_PresetOkAndElsewhereReportTheirKey) {
     struct Case {
         const char* name;
