@@ -1,8 +1,10 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 
-#include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartDrawnTextAccessibility.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 
 #include <algorithm>
 
@@ -24,13 +26,17 @@ bool isFigureCharacter(QChar character) {
 
 }  // namespace
 
-CartFigureLabel::CartFigureLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+CartFigureLabel::CartFigureLabel(QWidget* parent) : QWidget(parent) {
+    // Read as the label it stands for.
+    CartDrawnTextAccessibility::install(staticMetaObject.className(), QAccessible::StaticText, QAccessible::Name,
+                                        [](const QWidget& label) { return static_cast<const CartFigureLabel&>(label).text(); });
+}
 
 void CartFigureLabel::showFigure(const QString& text, ZNTTextStyle style, Qt::Alignment alignment) {
     if (m_style != style) {
         m_style = style;
-        CartViewStyle::setFigureStyle(*this, style);
-        ensurePolished();
+        if (const auto font = ResourceLookup::fontAndColor(style).first) setFont(*font);
+        update();
         const QFontMetrics metrics(font());
         m_figureAdvance = 0;
         for (char16_t code = u'0'; code <= u'9'; ++code) m_figureAdvance = std::max(m_figureAdvance, metrics.horizontalAdvance(QChar(code)));
@@ -42,9 +48,26 @@ void CartFigureLabel::showFigure(const QString& text, ZNTTextStyle style, Qt::Al
         m_width = 0;
     }
     const Qt::Alignment wanted = alignment | Qt::AlignVCenter;
-    if (this->alignment() != wanted) setAlignment(wanted);
-    if (this->text() != text) setText(text);
+    if (m_alignment != wanted) {
+        m_alignment = wanted;
+        update();
+    }
+    if (m_text != text) {
+        m_text = text;
+        update();
+        CartDrawnTextAccessibility::notifyChanged(*this, m_text);
+    }
     reserve(text);
+}
+
+void CartFigureLabel::paintEvent(QPaintEvent*) {
+    if (!m_style || m_text.isEmpty()) return;
+    // The colour is looked up at each paint, so that a switch of appearance shows.
+    const auto color = ResourceLookup::fontAndColor(*m_style).second;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color.value_or(palette().color(QPalette::WindowText)));
+    painter.drawText(contentsRect(), static_cast<int>(m_alignment) | Qt::TextSingleLine, m_text);
 }
 
 int CartFigureLabel::widthBound(const QString& text) const {

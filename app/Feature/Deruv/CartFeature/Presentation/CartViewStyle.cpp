@@ -45,11 +45,6 @@ void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignme
     label.setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(cssFont(style), text.toHtmlEscaped()));
 }
 
-void setFigureStyle(QLabel& label, ZNTTextStyle style) {
-    label.setTextFormat(Qt::PlainText);
-    label.setStyleSheet(QStringLiteral("QLabel { %1 }").arg(cssFont(style)));
-}
-
 QString html(const CartStyledText& text) {
     QString body;
     bool right = false;

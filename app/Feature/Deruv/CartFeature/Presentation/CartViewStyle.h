@@ -21,8 +21,6 @@ QColor color(const ColorResource& resource);
 void fill(QWidget& widget, const ColorResource& resource);
 // Plain text in an app text style.
 void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment = Qt::AlignLeft);
-// The style of a label of plain text, through its style sheet.
-void setFigureStyle(QLabel& label, ZNTTextStyle style);
 // Rich text from styled runs (strike-through and right alignment included).
 QString html(const CartStyledText& text);
 void setText(QLabel& label, const CartStyledText& text);

@@ -1,18 +1,15 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartDrawnTextAccessibility.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
-#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPath>
-#include <QtWidgets/QAccessibleWidget>
 
 #include <algorithm>
-#include <mutex>
 
 namespace quorva {
 
@@ -27,36 +24,13 @@ QFont fieldFont() {
     return font ? *font : QFont();
 }
 
-// Read as an edit field holding the stake, as a line edit would be.
-class UIBetTextFieldAccessible final : public QAccessibleWidget {
-public:
-    explicit UIBetTextFieldAccessible(UIBetTextField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return static_cast<const UIBetTextField*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("quorva::UIBetTextField") && object && object->isWidgetType()) {
-        return new UIBetTextFieldAccessible(static_cast<UIBetTextField*>(object));
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 UIBetTextField::UIBetTextField(QWidget* parent) : QWidget(parent) {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(accessibleFor); });
+    // Read as an edit field holding the stake, as a line edit would be.
+    CartDrawnTextAccessibility::install(
+        staticMetaObject.className(), QAccessible::EditableText, QAccessible::Value,
+        [](const QWidget& field) { return static_cast<const UIBetTextField&>(field).text(); }, true);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -68,10 +42,7 @@ void UIBetTextField::setText(const QString& text) {
     m_text = text;
     m_cursorPosition = std::min(m_cursorPosition, static_cast<int>(m_text.size()));
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, m_text);
-        QAccessible::updateAccessibility(&event);
-    }
+    CartDrawnTextAccessibility::notifyChanged(*this, m_text);
 }
 
 void UIBetTextField::setCursorPosition(int position) {

@@ -18,6 +18,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartBetCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartBetTypeCell.h
   ${CMAKE_CURRENT_LIST_DIR}/CartBetTypeCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartDrawnTextAccessibility.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartDrawnTextAccessibility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartFigureLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartFigureLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartEmptySectionCell.h

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
@@ -107,6 +108,9 @@ protected:
     QString text(const std::string& identifier) {
         // The rows write their texts as styled rich text: compare what a person reads (the
         // plain text turns no-break spaces into spaces).
+        if (auto* figure = find<quorva::CartFigureLabel>(identifier)) {
+            return QTextDocumentFragment::fromPlainText(figure->text()).toPlainText();
+        }
         auto* label = find<QLabel>(identifier);
         return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
     }

@@ -2,6 +2,7 @@
 // reload of the computed cart gives, and the figures they show are never cut.
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
@@ -13,7 +14,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
-#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -77,18 +77,18 @@ protected:
         EXPECT_EQ(screen->sections()[0], full);
         for (const auto& model : full.rows) {
             if (const auto* summary = std::get_if<CartMySelectionsSummaryUIModel>(&model)) {
-                expectFigure(find<QLabel>(kSummaryWinnings), summary->betEarnings);
-                if (summary->totalStake) expectFigure(find<QLabel>(kSummaryTotal), *summary->totalStake);
+                expectFigure(find<CartFigureLabel>(kSummaryWinnings), summary->betEarnings);
+                if (summary->totalStake) expectFigure(find<CartFigureLabel>(kSummaryTotal), *summary->totalStake);
             }
             const auto* bet = std::get_if<CartBetUIModel>(&model);
             if (!bet || !bet->earnings) continue;
             auto* cell = find("ror.ozerezuzora.ravaz.mycart.bet." + bet->id);
             ASSERT_NE(cell, nullptr);
-            expectFigure(find<QLabel>(kBetWinnings, cell), *bet->earnings);
+            expectFigure(find<CartFigureLabel>(kBetWinnings, cell), *bet->earnings);
         }
     }
     // The label shows the text and is wide enough for all of it.
-    static void expectFigure(QLabel* label, const std::string& text) {
+    static void expectFigure(CartFigureLabel* label, const std::string& text) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text().toStdString(), text);
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text())) << text;
