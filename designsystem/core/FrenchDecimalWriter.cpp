@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace ZNTDesignSystem {
 
@@ -11,29 +13,44 @@ namespace {
 constexpr double kLimit = 1e15;
 constexpr int kMaximumFractionDigits = 15;
 
-}  // namespace
+// Most amounts are nowhere near a tie at the kept decimals: the scaled value rounded to a whole
+// number then gives the digits the shortest decimal would. Small enough that the scaling is
+// exact to far below the margin kept from a tie; anything closer goes the exact way.
+constexpr double kScaledLimit = 1e9;
+constexpr double kTieMargin = 1e-5;
 
-std::string FrenchDecimalWriter::write(double amount, int minimumFractionDigits,
-                                                      int maximumFractionDigits, std::string_view groupSeparator,
-                                                      std::string_view suffix) {
-    if (!std::isfinite(amount) || std::fabs(amount) >= kLimit) return {};
-    // Room for 15 whole digits, their separators, 15 decimals and the suffix.
-    if (groupSeparator.size() > 4 || suffix.size() > 8) return {};
-    const std::size_t maximum = static_cast<std::size_t>(
-        maximumFractionDigits < 0 ? 0 : maximumFractionDigits > kMaximumFractionDigits ? kMaximumFractionDigits : maximumFractionDigits);
-    const std::size_t minimum = minimumFractionDigits < 0 ? 0 : std::min(static_cast<std::size_t>(minimumFractionDigits), maximum);
+bool writeScaledDigits(double magnitude, std::size_t maximum, char* digits, std::size_t& count) {
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000};
+    if (maximum >= std::size(kScales)) return false;
+    const double scaled = magnitude * kScales[maximum];
+    if (!(scaled < kScaledLimit)) return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < kTieMargin) return false;
+    auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char reversed[24];
+    std::size_t length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0 || length <= maximum);
+    count = 0;
+    digits[count++] = '0';
+    while (length > 0) digits[count++] = reversed[--length];
+    return true;
+}
+
+// From the shortest decimal of the amount, rounded half to even at the kept decimals.
+bool writeExactDigits(double magnitude, std::size_t maximum, char* digits, std::size_t& count) {
     // Tiny amounts have more zeros than the room here: ICU writes those too.
     char decimal[64];
-    const auto written = std::to_chars(decimal, decimal + sizeof decimal, std::fabs(amount), std::chars_format::fixed);
-    if (written.ec != std::errc()) return {};
+    const auto written = std::to_chars(decimal, decimal + sizeof decimal, magnitude, std::chars_format::fixed);
+    if (written.ec != std::errc()) return false;
     const char* const end = written.ptr;
     const char* point = decimal;
     while (point != end && *point != '.') ++point;
     const char* const fraction = point == end ? end : point + 1;
-    // The whole part and the kept decimals as one run of digits, one spare place in front for
-    // a carry.
-    char digits[48];
-    std::size_t count = 1;
+    count = 1;
     digits[0] = '0';
     for (const char* digit = decimal; digit != point; ++digit) digits[count++] = *digit;
     for (std::size_t i = 0; i < maximum; ++i) digits[count++] = fraction + i < end ? fraction[i] : '0';
@@ -47,6 +64,27 @@ std::string FrenchDecimalWriter::write(double amount, int minimumFractionDigits,
             while (digits[at - 1] == '9') digits[--at] = '0';
             ++digits[at - 1];
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FrenchDecimalWriter::write(double amount, int minimumFractionDigits,
+                                                      int maximumFractionDigits, std::string_view groupSeparator,
+                                                      std::string_view suffix) {
+    if (!std::isfinite(amount) || std::fabs(amount) >= kLimit) return {};
+    // Room for 15 whole digits, their separators, 15 decimals and the suffix.
+    if (groupSeparator.size() > 4 || suffix.size() > 8) return {};
+    const std::size_t maximum = static_cast<std::size_t>(
+        maximumFractionDigits < 0 ? 0 : maximumFractionDigits > kMaximumFractionDigits ? kMaximumFractionDigits : maximumFractionDigits);
+    const std::size_t minimum = minimumFractionDigits < 0 ? 0 : std::min(static_cast<std::size_t>(minimumFractionDigits), maximum);
+    // The whole part and the kept decimals as one run of digits, one spare place in front for
+    // a carry.
+    char digits[48];
+    std::size_t count = 0;
+    if (!writeScaledDigits(std::fabs(amount), maximum, digits, count) && !writeExactDigits(std::fabs(amount), maximum, digits, count)) {
+        return {};
     }
     const std::size_t first = digits[0] == '0' ? 1 : 0;
     const std::size_t whole = count - maximum;
