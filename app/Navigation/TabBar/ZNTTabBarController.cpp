@@ -22,10 +22,8 @@
 namespace quorva {
 namespace {
 
-QIcon icon(const ImageResource& resource) {
-    auto image = ResourceLookup::image(resource, QSize(24, 24));
-    return image ? QIcon(QPixmap::fromImage(*image)) : QIcon();
-}
+// A tab shows one of its two images: each is drawn when first shown.
+QIcon icon(const ImageResource& resource) { return ResourceLookup::icon(resource, QSize(24, 24)); }
 
 // Black at a settable opacity; a tap on it closes the menu. Fully transparent, it lets every
 // touch through, as a phone does for a view with no alpha.

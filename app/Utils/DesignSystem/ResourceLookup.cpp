@@ -1,5 +1,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 
+#include "app/Utils/DesignSystem/ResourceIconEngine.h"
+
 #include "app/Utils/Resources/ColorCatalog.h"
 #include "app/Utils/Resources/ImageCatalog.h"
 #include "app/Utils/Resources/R.h"
@@ -37,6 +39,8 @@ std::optional<QImage> ResourceLookup::image(const ImageResource& resource, QSize
     }
     return size.isEmpty() ? ZNTDesignSystem::renderSvgAtOwnSize(file) : ZNTDesignSystem::renderSvg(file, size);
 }
+
+QIcon ResourceLookup::icon(const ImageResource& resource, QSize size) { return QIcon(new ResourceIconEngine(resource, size)); }
 
 std::pair<std::optional<QFont>, std::optional<QColor>> ResourceLookup::fontAndColor(
     ZNTTextStyle style, std::optional<Appearance> appearance) {

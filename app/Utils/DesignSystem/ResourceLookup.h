@@ -6,6 +6,7 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 
 #include <optional>
@@ -21,6 +22,8 @@ public:
     static std::optional<QColor> color(const ColorResource& resource, std::optional<Appearance> appearance = std::nullopt);
     // Drawn at `size`, or at the file's own size when `size` is empty; absent when missing.
     static std::optional<QImage> image(const ImageResource& resource, QSize size = {});
+    // The same image as an icon, drawn when first painted (null when missing).
+    static QIcon icon(const ImageResource& resource, QSize size);
 
     // The style's face at its size (absent when the face is unavailable) and its colour
     // (absent when the colour resource is missing).

@@ -5,6 +5,8 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceIconEngine.h
+  ${CMAKE_CURRENT_LIST_DIR}/ResourceIconEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AttributedString.h
   ${CMAKE_CURRENT_LIST_DIR}/AttributedString.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAttributedText.h

@@ -15,20 +15,35 @@ namespace quorva {
 namespace {
 constexpr int kImageSize = 24;
 constexpr int kMargin = 8;
+
+// Draws its icon where a label draws its picture. The notice mostly sits below a list's last
+// row, out of sight at first: its pictogram is drawn when it is first painted.
+class IconLabel final : public QLabel {
+public:
+    IconLabel(QIcon icon, QWidget* parent) : QLabel(parent), m_icon(std::move(icon)) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        m_icon.paint(&painter, contentsRect(), alignment());
+    }
+
+private:
+    QIcon m_icon;
+};
+
 }  // namespace
 
 ArjelView::ArjelView(QWidget* parent) : QAbstractButton(parent) {
     m_arjelLabel = new ZNTLabel(this);
-    m_ageImageView = new QLabel(this);
+    m_ageImageView = new IconLabel(ResourceLookup::icon(R::image::commonIconsAge(), QSize(kImageSize, kImageSize)), this);
     layoutView();
 }
 
 void ArjelView::layoutView() {
     applyBackground();
     m_ageImageView->setFixedSize(kImageSize, kImageSize);
-    if (const auto image = ResourceLookup::image(R::image::commonIconsAge(), QSize(kImageSize, kImageSize))) {
-        m_ageImageView->setPixmap(QPixmap::fromImage(*image));
-    }
     // The style's font; its black would be unreadable on the dark appearance's background, so
     // the text takes the notice's own content colour, which follows the appearance.
     if (const auto font = ResourceLookup::fontAndColor(ZNTTextStyle::o_11_regular_black).first) {

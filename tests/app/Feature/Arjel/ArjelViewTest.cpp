@@ -7,6 +7,8 @@
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/QtEventLoop.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,16 @@ TEST(ArjelViewTest, ShowsTheUpperCasedTextReadablyInBothAppearancesAndTakesATapO
         EXPECT_EQ(label.palette().color(label.foregroundRole()), ResourceLookup::color(R::color::content_Arjel()));
         EXPECT_EQ(view.palette().color(QPalette::Window), ResourceLookup::color(R::color::background_Arjel()));
         EXPECT_EQ(view.ageImageView()->size(), QSize(24, 24));
+        // The age pictogram of the appearance, as the image itself shows it.
+        const auto age = ResourceLookup::image(R::image::commonIconsAge(), QSize(24, 24));
+        ASSERT_TRUE(age);
+        QImage expected(QSize(24, 24), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter(&expected).drawImage(0, 0, *age);
+        QImage drawn(QSize(24, 24), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        view.ageImageView()->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(drawn, expected);
 
         int taps = 0;
         QObject::connect(&view, &QAbstractButton::clicked, [&taps] { ++taps; });
