@@ -1,5 +1,6 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransportTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurlLibraryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpHeadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRuleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
