@@ -19,5 +19,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HttpResponse.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpTask.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpTransportProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocalSocket.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalSocket.h
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRule.h)
