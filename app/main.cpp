@@ -7,6 +7,7 @@
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/Logging/DLog.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/storage/PlatformPaths.h"
 #include "platform/ui/TabBarController.h"
@@ -95,6 +96,8 @@ int main(int argc, char* argv[]) {
     quorva::LinkHandOff links(quorva::LinkHandOff::defaultSocketName());
     if (launchLink && links.sendToRunningInstance(launchLink)) return 0;
     if (launchLink) quorva::DeepLinkInbox::shared().receive(launchLink);
+    // The first request needs libcurl; it loads beside the window's construction.
+    platform::CurlLibrary::loadInBackground();
     links.listen([](const std::string& link) { quorva::DeepLinkInbox::shared().receive(link); });
 
     // SIGINT/SIGTERM end the run loop normally, so everything is torn down in order.

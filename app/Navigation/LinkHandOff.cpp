@@ -3,11 +3,11 @@
 #include "app/Utils/Logging/DLog.h"
 #include "platform/storage/PlatformPaths.h"
 
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
+#include <QtCore/QSocketNotifier>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -15,15 +15,26 @@ namespace quorva {
 
 namespace {
 // How long a second start waits for the running instance; it runs no event loop yet.
-constexpr int kHandOffWaitMs = 2000;
+constexpr std::chrono::milliseconds kHandOffWait(2000);
 // Unix socket paths are limited to 108 bytes.
 constexpr std::size_t kMaximumSocketPath = 100;
 constexpr char kEndOfLink = '\n';
 }  // namespace
 
+// A connection from another start, and what it sent that makes no whole line yet.
+struct LinkHandOff::Peer {
+    platform::LocalSocket socket;
+    QSocketNotifier* notifier = nullptr;
+    std::string pending;
+};
+
 LinkHandOff::LinkHandOff(QString socketName, QObject* parent) : QObject(parent), m_socketName(std::move(socketName)) {}
 
-LinkHandOff::~LinkHandOff() = default;
+// The notifiers, children of this object, go before the sockets they watch are closed.
+LinkHandOff::~LinkHandOff() {
+    for (auto& [descriptor, peer] : m_peers) delete peer->notifier;
+    delete m_serverNotifier;
+}
 
 QString LinkHandOff::defaultSocketName() {
     const auto root = platform::PlatformPaths().dataRoot();
@@ -37,62 +48,60 @@ QString LinkHandOff::defaultSocketName() {
 bool LinkHandOff::sendToRunningInstance(const std::string& link) {
     // One link a line: a link with a line break would arrive as two.
     if (link.size() > kMaximumLinkBytes || link.find_first_of("\r\n") != std::string::npos) return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_socketName);
-    if (!socket.waitForConnected(kHandOffWaitMs)) return false;
-    socket.write(link.data(), static_cast<qint64>(link.size()));
-    socket.write(&kEndOfLink, 1);
-    const bool written = socket.waitForBytesWritten(kHandOffWaitMs);
-    socket.disconnectFromServer();
-    return written;
+    auto socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
+    return socket && socket->writeAll(link + kEndOfLink);
 }
 
 bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
     m_onLink = std::move(onLink);
     // A live instance keeps its links; listening would take its socket over.
-    QLocalSocket probe;
-    probe.connectToServer(m_socketName);
-    if (probe.waitForConnected(kHandOffWaitMs)) {
-        probe.abort();
+    if (platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait)) {
         DLog::warning("Another instance receives the links", QUORVA_LOG_SITE);
         return false;
     }
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] { accept(); });
-    if (m_server->listen(m_socketName)) return true;
-    // A socket left by an instance that died.
-    QLocalServer::removeServer(m_socketName);
-    if (m_server->listen(m_socketName)) return true;
-    DLog::warning("Links from other starts cannot be received: " + m_server->errorString().toStdString(), QUORVA_LOG_SITE);
-    return false;
+    // A socket left by an instance that died is replaced.
+    std::string error;
+    m_server = platform::LocalSocket::listen(m_socketName.toStdString(), error);
+    if (!m_server) {
+        DLog::warning("Links from other starts cannot be received: " + error, QUORVA_LOG_SITE);
+        return false;
+    }
+    m_serverNotifier = new QSocketNotifier(m_server->descriptor(), QSocketNotifier::Read, this);
+    connect(m_serverNotifier, &QSocketNotifier::activated, this, [this] { accept(); });
+    return true;
 }
 
 void LinkHandOff::accept() {
-    while (QLocalSocket* peer = m_server->nextPendingConnection()) {
-        peer->setParent(this);
-        // Never hold more than one link and its end mark.
-        peer->setReadBufferSize(static_cast<qint64>(kMaximumLinkBytes) + 1);
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { read(peer); });
-        connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
-            read(peer);
-            peer->deleteLater();
-        });
-        read(peer);
+    while (auto socket = m_server->accept()) {
+        const int descriptor = socket->descriptor();
+        auto peer = std::make_unique<Peer>(Peer{std::move(*socket)});
+        peer->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        connect(peer->notifier, &QSocketNotifier::activated, this, [this, descriptor] { read(descriptor); });
+        m_peers[descriptor] = std::move(peer);
+        read(descriptor);
     }
 }
 
-void LinkHandOff::read(QLocalSocket* peer) {
-    while (peer->canReadLine()) {
-        QByteArray line = peer->readLine(static_cast<qint64>(kMaximumLinkBytes) + 2);
-        if (!line.endsWith(kEndOfLink)) break;
-        line.chop(1);
-        if (m_onLink) m_onLink(line.toStdString());
+void LinkHandOff::read(int descriptor) {
+    const auto found = m_peers.find(descriptor);
+    if (found == m_peers.end()) return;
+    Peer& peer = *found->second;
+    // Never hold more than one link and its end mark.
+    const bool open = peer.socket.readAvailable(peer.pending, kMaximumLinkBytes + 1 - peer.pending.size());
+    std::size_t lineStart = 0;
+    for (auto end = peer.pending.find(kEndOfLink); end != std::string::npos; end = peer.pending.find(kEndOfLink, lineStart)) {
+        const std::string link = peer.pending.substr(lineStart, end - lineStart);
+        lineStart = end + 1;
+        if (m_onLink) m_onLink(link);
     }
-    if (peer->bytesAvailable() > static_cast<qint64>(kMaximumLinkBytes)) {
-        DLog::warning("A link longer than " + std::to_string(kMaximumLinkBytes) + " bytes was refused", QUORVA_LOG_SITE);
-        peer->abort();
-    }
+    peer.pending.erase(0, lineStart);
+    const bool tooLong = peer.pending.size() > kMaximumLinkBytes;
+    if (tooLong) DLog::warning("A link longer than " + std::to_string(kMaximumLinkBytes) + " bytes was refused", QUORVA_LOG_SITE);
+    if (open && !tooLong) return;
+    // What a peer leaves without an end mark when it goes is no link.
+    peer.notifier->setEnabled(false);
+    peer.notifier->deleteLater();
+    m_peers.erase(found);
 }
 
 }  // namespace quorva

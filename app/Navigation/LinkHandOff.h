@@ -1,15 +1,18 @@
 #pragma once
 
+#include "platform/net/LocalSocket.h"
+
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace quorva {
 
@@ -34,11 +37,15 @@ public:
     bool listen(std::function<void(const std::string&)> onLink);
 
 private:
+    struct Peer;
+
     void accept();
-    void read(QLocalSocket* peer);
+    void read(int peer);
 
     QString m_socketName;
-    QLocalServer* m_server = nullptr;
+    std::optional<platform::LocalSocket> m_server;
+    QSocketNotifier* m_serverNotifier = nullptr;
+    std::map<int, std::unique_ptr<Peer>> m_peers;
     std::function<void(const std::string&)> m_onLink;
 };
 

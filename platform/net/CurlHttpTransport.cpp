@@ -2,9 +2,9 @@
 
 #include "platform/core/AsciiCase.h"
 #include "platform/core/FileWriting.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/TrustedUrlRule.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,13 +14,13 @@
 #include <atomic>
 #include <cassert>
 #include <chrono>
+#include <condition_variable>
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -36,9 +36,9 @@ using SteadyClock = std::chrono::steady_clock;
 // cancel wake it earlier.
 constexpr auto kMaxPollWait = std::chrono::milliseconds(1000);
 
-void ensureCurlInitialised() {
+void ensureCurlInitialised(const CurlLibrary::Functions& curl) {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [&] { curl.globalInit(CURL_GLOBAL_DEFAULT); });
 }
 
 int httpErrorCodeFor(CURLcode code) {
@@ -67,9 +67,8 @@ int httpErrorCodeFor(CURLcode code) {
     }
 }
 
-HttpError errorFor(CURLcode code, const char* errorBuffer) {
-    std::string detail = (errorBuffer != nullptr && errorBuffer[0] != '\0') ? errorBuffer
-                                                                            : curl_easy_strerror(code);
+HttpError errorFor(const CurlLibrary::Functions& curl, CURLcode code, const char* errorBuffer) {
+    std::string detail = (errorBuffer != nullptr && errorBuffer[0] != '\0') ? errorBuffer : curl.easyStrerror(code);
     return HttpError::withCode(httpErrorCodeFor(code), std::move(detail));
 }
 
@@ -100,6 +99,7 @@ struct Exchange {
 
 // Worker-side state of an exchange that is on the multi handle.
 struct Transfer {
+    const CurlLibrary::Functions& curl;
     std::shared_ptr<Exchange> exchange;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -115,13 +115,13 @@ struct Transfer {
     std::optional<HttpError> failure;
     int redirects = 0;
 
-    Transfer() = default;
+    explicit Transfer(const CurlLibrary::Functions& functions) : curl(functions) {}
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
         closeBodyFile();
-        if (easy != nullptr) curl_easy_cleanup(easy);
-        if (headerList != nullptr) curl_slist_free_all(headerList);
+        if (easy != nullptr) curl.easyCleanup(easy);
+        if (headerList != nullptr) curl.slistFreeAll(headerList);
     }
 
     void markProgress() { lastProgress = SteadyClock::now(); }
@@ -140,7 +140,7 @@ struct Transfer {
     }
     long status() const {
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         return code;
     }
     // A redirect is followed, not delivered: its own body is dropped.
@@ -235,15 +235,12 @@ class CurlHttpTransport::Engine {
 public:
     explicit Engine(CurlHttpTransportConfiguration configuration)
         : m_configuration(std::move(configuration)) {
-        ensureCurlInitialised();
-        m_multi = curl_multi_init();
-        if (m_multi == nullptr) throw std::runtime_error("curl_multi_init failed");
         m_thread = std::thread([this] { run(); });
     }
 
     ~Engine() {
         stop();
-        curl_multi_cleanup(m_multi);
+        if (m_multi != nullptr) curl().multiCleanup(m_multi);
     }
 
     Engine(const Engine&) = delete;
@@ -262,7 +259,7 @@ public:
             exchange->finish(err(HttpError::withCode(HttpErrorCode::cancelled)));
             return;
         }
-        curl_multi_wakeup(m_multi);
+        wake();
     }
 
     void cancel(std::shared_ptr<Exchange> exchange) {
@@ -271,7 +268,7 @@ public:
             if (m_stopping) return;
             m_pendingCancels.push_back(std::move(exchange));
         }
-        curl_multi_wakeup(m_multi);
+        wake();
     }
 
     void stop() {
@@ -279,12 +276,61 @@ public:
             std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        curl_multi_wakeup(m_multi);
+        wake();
         if (m_thread.joinable()) m_thread.join();
     }
 
 private:
+    // Until the library is loaded the worker only waits for it; a send meanwhile stays pending.
+    void wake() {
+        CURLM* multi = nullptr;
+        {
+            std::lock_guard lock(m_mutex);
+            multi = m_multi;
+        }
+        m_wake.notify_one();
+        // The multi handle lives until the engine is destroyed, after the worker has ended.
+        if (multi != nullptr) curl().multiWakeup(multi);
+    }
+
+    const CurlLibrary::Functions& curl() const { return m_library->functions(); }
+
     void run() {
+        auto library = m_configuration.library ? m_configuration.library : CurlLibrary::shared();
+        CURLM* multi = nullptr;
+        if (library->isLoaded()) {
+            ensureCurlInitialised(library->functions());
+            multi = library->functions().multiInit();
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_library = library;
+            m_multi = multi;
+        }
+        if (!library->isLoaded()) return refuseEverySend(library->error());
+        if (multi == nullptr) return refuseEverySend("curl_multi_init failed");
+        runTransfers();
+    }
+
+    // Without curl each send fails at once, with the reason.
+    void refuseEverySend(const std::string& reason) {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_pendingStarts.empty(); });
+            auto starts = std::exchange(m_pendingStarts, {});
+            m_pendingCancels.clear();
+            const bool stopping = m_stopping;
+            lock.unlock();
+            for (auto& exchange : starts) {
+                exchange->finish(err(stopping ? HttpError::withCode(HttpErrorCode::cancelled)
+                                              : HttpError::withCode(HttpErrorCode::unknown, reason)));
+            }
+            if (stopping) return;
+            lock.lock();
+        }
+    }
+
+    void runTransfers() {
         for (;;) {
             std::vector<std::shared_ptr<Exchange>> starts;
             std::vector<std::shared_ptr<Exchange>> cancels;
@@ -310,24 +356,24 @@ private:
             for (const auto& exchange : cancels) removeTransferOf(*exchange);
 
             int running = 0;
-            curl_multi_perform(m_multi, &running);
+            curl().multiPerform(m_multi, &running);
             collectFinished();
             expireIdleTransfers();
-            curl_multi_poll(m_multi, nullptr, 0, pollWaitMilliseconds(), nullptr);
+            curl().multiPoll(m_multi, nullptr, 0, pollWaitMilliseconds(), nullptr);
         }
     }
 
     void start(std::shared_ptr<Exchange> exchange) {
         if (exchange->isFinished()) return;  // cancelled before it reached the worker
-        auto transfer = std::make_unique<Transfer>();
+        auto transfer = std::make_unique<Transfer>(curl());
         transfer->exchange = std::move(exchange);
-        transfer->easy = curl_easy_init();
+        transfer->easy = curl().easyInit();
         if (transfer->easy == nullptr) {
             transfer->exchange->finish(err(HttpError::withCode(HttpErrorCode::unknown, "curl_easy_init failed")));
             return;
         }
         if (const CURLcode code = configure(*transfer); code != CURLE_OK) {
-            transfer->exchange->finish(err(errorFor(code, nullptr)));
+            transfer->exchange->finish(err(errorFor(curl(), code, nullptr)));
             return;
         }
         if (const auto& path = transfer->exchange->request.bodyFile) {
@@ -340,7 +386,7 @@ private:
         }
         transfer->started = SteadyClock::now();
         transfer->markProgress();
-        curl_multi_add_handle(m_multi, transfer->easy);
+        curl().multiAddHandle(m_multi, transfer->easy);
         CURL* easy = transfer->easy;
         m_transfers.emplace(easy, std::move(transfer));
     }
@@ -350,7 +396,7 @@ private:
         const HttpRequest& request = transfer.exchange->request;
         CURLcode code = CURLE_OK;
         const auto set = [&](CURLoption option, auto value) {
-            if (code == CURLE_OK) code = curl_easy_setopt(easy, option, value);
+            if (code == CURLE_OK) code = curl().easySetopt(easy, option, value);
         };
 
         set(CURLOPT_PRIVATE, static_cast<void*>(&transfer));
@@ -426,7 +472,7 @@ private:
     }
 
     // The request's fields as curl sends them, leaving out those named in `dropped`.
-    static curl_slist* headerList(const HttpRequest& request, std::initializer_list<std::string_view> dropped) {
+    curl_slist* headerList(const HttpRequest& request, std::initializer_list<std::string_view> dropped) const {
         curl_slist* list = nullptr;
         for (const auto& [name, value] : request.headers) {
             const bool drop = std::any_of(dropped.begin(), dropped.end(),
@@ -434,16 +480,16 @@ private:
             if (drop) continue;
             // "Name;" is curl's way of sending a field with an empty value.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            list = curl_slist_append(list, line.c_str());
+            list = curl().slistAppend(list, line.c_str());
         }
         // A body would otherwise wait for "100 Continue" from servers that never send it.
-        if (!findHeader(request.headers, "Expect")) list = curl_slist_append(list, "Expect:");
+        if (!findHeader(request.headers, "Expect")) list = curl().slistAppend(list, "Expect:");
         return list;
     }
 
     void collectFinished() {
         int remaining = 0;
-        while (CURLMsg* message = curl_multi_info_read(m_multi, &remaining)) {
+        while (CURLMsg* message = curl().multiInfoRead(m_multi, &remaining)) {
             if (message->msg != CURLMSG_DONE) continue;
             const auto found = m_transfers.find(message->easy_handle);
             if (found == m_transfers.end()) continue;
@@ -459,12 +505,12 @@ private:
             if (transfer.failure) {
                 transfer.exchange->finish(err(*transfer.failure));
             } else if (code != CURLE_OK) {
-                transfer.exchange->finish(err(errorFor(code, transfer.errorBuffer.data())));
+                transfer.exchange->finish(err(errorFor(curl(), code, transfer.errorBuffer.data())));
             } else if (!transfer.closeBodyFile()) {
                 transfer.exchange->finish(err(HttpError::withCode(HttpErrorCode::cannotWriteToFile, std::strerror(errno))));
             } else {
                 char* effectiveUrl = nullptr;
-                curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
+                curl().easyGetinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
                 transfer.response.statusCode = static_cast<int>(transfer.status());
                 transfer.response.url = effectiveUrl != nullptr ? effectiveUrl : transfer.exchange->request.url;
                 transfer.exchange->finish(ok(std::move(transfer.response)));
@@ -478,8 +524,8 @@ private:
     std::optional<HttpError> follow(Transfer& transfer) {
         char* target = nullptr;
         char* current = nullptr;
-        curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &target);
-        curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
+        curl().easyGetinfo(transfer.easy, CURLINFO_REDIRECT_URL, &target);
+        curl().easyGetinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
         if (target == nullptr) return HttpError::withCode(HttpErrorCode::badServerResponse, "redirect without a target");
         if (++transfer.redirects > m_configuration.maxRedirects) {
             return HttpError::withCode(HttpErrorCode::httpTooManyRedirects);
@@ -498,25 +544,25 @@ private:
         const bool becomesGet =
             method != HttpMethod::head && (status == 303 || (method == HttpMethod::post && (status == 301 || status == 302)));
 
-        curl_multi_remove_handle(m_multi, transfer.easy);
-        CURLcode code = curl_easy_setopt(transfer.easy, CURLOPT_URL, next.c_str());
+        curl().multiRemoveHandle(m_multi, transfer.easy);
+        CURLcode code = curl().easySetopt(transfer.easy, CURLOPT_URL, next.c_str());
         if (becomesGet) {
-            curl_easy_setopt(transfer.easy, CURLOPT_CUSTOMREQUEST, nullptr);
-            curl_easy_setopt(transfer.easy, CURLOPT_HTTPGET, 1L);
+            curl().easySetopt(transfer.easy, CURLOPT_CUSTOMREQUEST, nullptr);
+            curl().easySetopt(transfer.easy, CURLOPT_HTTPGET, 1L);
         }
         if (!sameOrigin) {
             // Credentials of the first origin are not handed to another.
-            curl_slist_free_all(std::exchange(transfer.headerList, nullptr));
+            curl().slistFreeAll(std::exchange(transfer.headerList, nullptr));
             transfer.headerList = headerList(transfer.exchange->request, {"Authorization", "Cookie"});
-            curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
+            curl().easySetopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headerList);
         }
-        if (code != CURLE_OK) return errorFor(code, nullptr);
+        if (code != CURLE_OK) return errorFor(curl(), code, nullptr);
         transfer.response = HttpResponse{};
         transfer.bodyBytes = 0;
         if (transfer.bodyFile >= 0 && (::ftruncate(transfer.bodyFile, 0) != 0 || ::lseek(transfer.bodyFile, 0, SEEK_SET) != 0)) {
             return HttpError::withCode(HttpErrorCode::cannotWriteToFile, std::strerror(errno));
         }
-        curl_multi_add_handle(m_multi, transfer.easy);
+        curl().multiAddHandle(m_multi, transfer.easy);
         return std::nullopt;
     }
 
@@ -549,14 +595,17 @@ private:
     }
 
     void removeTransfer(CURL* easy) {
-        curl_multi_remove_handle(m_multi, easy);
+        curl().multiRemoveHandle(m_multi, easy);
         m_transfers.erase(easy);
     }
 
     const CurlHttpTransportConfiguration m_configuration;
-    CURLM* m_multi = nullptr;
 
     std::mutex m_mutex;
+    std::condition_variable m_wake;
+    // Set once by the worker when the library is loaded.
+    std::shared_ptr<const CurlLibrary> m_library;
+    CURLM* m_multi = nullptr;
     std::vector<std::shared_ptr<Exchange>> m_pendingStarts;
     std::vector<std::shared_ptr<Exchange>> m_pendingCancels;
     bool m_stopping = false;

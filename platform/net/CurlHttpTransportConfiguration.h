@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
+
+class CurlLibrary;
 
 struct CurlHttpTransportConfiguration {
     // Certificate authorities trusted for servers, as a PEM file or PEM text; the system's
@@ -14,6 +17,8 @@ struct CurlHttpTransportConfiguration {
     std::optional<std::string> userAgent;
     // Hops followed before the exchange fails with too many redirects.
     long maxRedirects = 5;
+    // The libcurl the exchanges run on; the process's own when empty.
+    std::shared_ptr<const CurlLibrary> library;
 };
 
 }  // namespace platform

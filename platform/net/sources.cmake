@@ -4,6 +4,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransport.h
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransportConfiguration.h
+  ${CMAKE_CURRENT_LIST_DIR}/CurlLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurlLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpBodySink.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpError.h
@@ -17,5 +19,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HttpResponse.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpTask.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpTransportProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocalSocket.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalSocket.h
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRule.h)

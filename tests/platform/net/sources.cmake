@@ -1,6 +1,8 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransportTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CurlLibraryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpHeadersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocalSocketTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRuleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.h
