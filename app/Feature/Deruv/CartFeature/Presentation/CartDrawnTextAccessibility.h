@@ -13,7 +13,8 @@ namespace quorva {
 // as the line edit or label they stand for.
 namespace CartDrawnTextAccessibility {
 
-// Registers, once, what `className` reads as: `role`, with `text` answering for `kind`.
+// Registers what `className` reads as: `role`, with `text` answering for `kind`. A second
+// call for a class is ignored.
 void install(const char* className, QAccessible::Role role, QAccessible::Text kind,
              std::function<QString(const QWidget&)> text, bool readOnly = false);
 // Tells an assistive tool, when one listens, that the widget's text changed.

@@ -28,8 +28,9 @@ bool isFigureCharacter(QChar character) {
 
 CartFigureLabel::CartFigureLabel(QWidget* parent) : QWidget(parent) {
     // Read as the label it stands for.
-    CartDrawnTextAccessibility::install(staticMetaObject.className(), QAccessible::StaticText, QAccessible::Name,
-                                        [](const QWidget& label) { return static_cast<const CartFigureLabel&>(label).text(); });
+    [[maybe_unused]] static const bool readable = (CartDrawnTextAccessibility::install(
+        staticMetaObject.className(), QAccessible::StaticText, QAccessible::Name,
+        [](const QWidget& label) { return static_cast<const CartFigureLabel&>(label).text(); }), true);
 }
 
 void CartFigureLabel::showFigure(const QString& text, ZNTTextStyle style, Qt::Alignment alignment) {

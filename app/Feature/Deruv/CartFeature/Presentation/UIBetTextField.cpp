@@ -28,12 +28,11 @@ QFont fieldFont() {
 
 UIBetTextField::UIBetTextField(QWidget* parent) : QWidget(parent) {
     // Read as an edit field holding the stake, as a line edit would be.
-    CartDrawnTextAccessibility::install(
+    [[maybe_unused]] static const bool readable = (CartDrawnTextAccessibility::install(
         staticMetaObject.className(), QAccessible::EditableText, QAccessible::Value,
-        [](const QWidget& field) { return static_cast<const UIBetTextField&>(field).text(); }, true);
+        [](const QWidget& field) { return static_cast<const UIBetTextField&>(field).text(); }, true), true);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     setFont(fieldFont());
 }
 
@@ -65,8 +64,7 @@ void UIBetTextField::paintEvent(QPaintEvent*) {
     painter.setBrush(CartViewStyle::color(R::color::background_Reverse()));
     painter.drawRoundedRect(frame, kCornerRadius, kCornerRadius);
 
-    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_bold_darkblue);
-    const QColor ink = color.value_or(CartViewStyle::color(R::color::content_Reverse1()));
+    const QColor ink = CartViewStyle::color(R::color::content_Reverse1());
     painter.setFont(this->font());
     painter.setPen(ink);
     const QRect inner = rect().adjusted(2 * kBorderWidth, 0, -2 * kBorderWidth, 0);
