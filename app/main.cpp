@@ -7,6 +7,7 @@
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/Logging/DLog.h"
+#include "platform/logging/Logger.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/storage/PlatformPaths.h"
@@ -96,8 +97,6 @@ int main(int argc, char* argv[]) {
     quorva::LinkHandOff links(quorva::LinkHandOff::defaultSocketName());
     if (launchLink && links.sendToRunningInstance(launchLink)) return 0;
     if (launchLink) quorva::DeepLinkInbox::shared().receive(launchLink);
-    // The first request needs libcurl; it loads beside the window's construction.
-    platform::CurlLibrary::loadInBackground();
     links.listen([](const std::string& link) { quorva::DeepLinkInbox::shared().receive(link); });
 
     // SIGINT/SIGTERM end the run loop normally, so everything is torn down in order.
@@ -118,6 +117,11 @@ int main(int argc, char* argv[]) {
          quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
 
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
+    // The first request needs libcurl; it loads beside the window's construction. Loading holds
+    // the loader's lock, which every new thread also takes: the threads the start makes first
+    // (the launch's queues and transport, the logger) exist before it begins.
+    platform::Logger::shared();
+    platform::CurlLibrary::loadInBackground();
     FirstTabFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
     launch.start(launch.userInterface(platform::PlatformPaths().dataRoot() / "ImageCache"),

@@ -21,20 +21,29 @@ struct DesktopNotificationService::Bus {
 
 DesktopNotificationService::DesktopNotificationService(const QString& connectionName, QString applicationName,
                                                        QObject* parent)
-    : QObject(parent),
-      m_bus(std::make_unique<Bus>(Bus{connectionName.isEmpty() ? QDBusConnection::sessionBus()
-                                                                 : QDBusConnection(connectionName)})),
-      m_applicationName(std::move(applicationName)) {
-    QDBusConnection& connection = m_bus->connection;
-    if (!connection.isConnected()) return;
-    connection.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(actionInvoked(uint, QString)));
-    connection.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(notificationClosed(uint, uint)));
-}
+    : QObject(parent), m_connectionName(connectionName), m_applicationName(std::move(applicationName)) {}
 
 DesktopNotificationService::~DesktopNotificationService() = default;
 
+// Connected at the first use: joining the session bus starts a thread and loads libdbus, which
+// a start that shows no notification need not wait for.
+QDBusConnection& DesktopNotificationService::connection() const {
+    if (!m_bus) {
+        m_bus = std::make_unique<Bus>(Bus{m_connectionName.isEmpty() ? QDBusConnection::sessionBus()
+                                                                     : QDBusConnection(m_connectionName)});
+        QDBusConnection& connection = m_bus->connection;
+        if (connection.isConnected()) {
+            auto* self = const_cast<DesktopNotificationService*>(this);
+            connection.connect(kService, kPath, kInterface, "ActionInvoked", self, SLOT(actionInvoked(uint, QString)));
+            connection.connect(kService, kPath, kInterface, "NotificationClosed", self,
+                               SLOT(notificationClosed(uint, uint)));
+        }
+    }
+    return m_bus->connection;
+}
+
 bool DesktopNotificationService::isAvailable() const {
-    const QDBusConnection& connection = m_bus->connection;
+    const QDBusConnection& connection = this->connection();
     if (!connection.isConnected() || !connection.interface()) return false;
     const QDBusReply<bool> registered = connection.interface()->isServiceRegistered(kService);
     return registered.isValid() && registered.value();
@@ -43,7 +52,7 @@ bool DesktopNotificationService::isAvailable() const {
 bool DesktopNotificationService::notify(const LocalNotificationRequest& request,
                                         const std::vector<std::pair<std::string, std::string>>& actions) {
     if (!isAvailable()) return false;
-    QDBusConnection& connection = m_bus->connection;
+    QDBusConnection& connection = this->connection();
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
     const QString summary = request.contentTitle && !request.contentTitle->empty()
                                 ? QString::fromStdString(*request.contentTitle)

@@ -3,6 +3,7 @@
 #include "platform/notifications/LocalNotificationRequest.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QString>
 
 #include <functional>
 #include <map>
@@ -10,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class QDBusConnection;
 
 namespace platform {
 
@@ -45,7 +48,10 @@ private slots:
 
 private:
     struct Bus;
-    std::unique_ptr<Bus> m_bus;
+    QDBusConnection& connection() const;
+
+    QString m_connectionName;
+    mutable std::unique_ptr<Bus> m_bus;
     QString m_applicationName;
     // What the service shows, by its id, until it is closed or acted on.
     std::map<uint, LocalNotificationRequest> m_shown;
