@@ -123,9 +123,17 @@ void LottieAnimationView::tick() {
 }
 
 void LottieAnimationView::renderFrame() {
+    m_stale = true;
+    update();
+}
+
+void LottieAnimationView::renderIfNeeded() const {
+    // A hidden view gets its resize event only when shown: its size is checked here as well.
+    if (!m_stale && m_renderedAt == size()) return;
+    m_stale = false;
+    m_renderedAt = size();
     if (!m_animation || width() <= 0 || height() <= 0) {
         m_image = QImage();
-        update();
         return;
     }
     // Aspect fit: a square canvas of the smaller side.
@@ -136,16 +144,20 @@ void LottieAnimationView::renderFrame() {
                                   height() / static_cast<double>(std::max<std::size_t>(animH, 1)));
     const int w = std::max(1, static_cast<int>(animW * scale));
     const int h = std::max(1, static_cast<int>(animH * scale));
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    rlottie::Surface surface(reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<std::size_t>(w),
-                             static_cast<std::size_t>(h), static_cast<std::size_t>(image.bytesPerLine()));
+    if (m_image.size() != QSize(w, h)) m_image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
+    rlottie::Surface surface(reinterpret_cast<std::uint32_t*>(m_image.bits()), static_cast<std::size_t>(w),
+                             static_cast<std::size_t>(h), static_cast<std::size_t>(m_image.bytesPerLine()));
     m_animation->renderSync(m_frame, surface);
-    m_image = image;
-    update();
+}
+
+QImage LottieAnimationView::renderedFrame() const {
+    renderIfNeeded();
+    return m_image;
 }
 
 void LottieAnimationView::paintEvent(QPaintEvent*) {
+    renderIfNeeded();
     if (m_image.isNull()) {
         return;
     }

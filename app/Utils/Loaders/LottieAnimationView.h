@@ -48,14 +48,17 @@ public:
     void setCurrentProgress(double progress);
     std::size_t totalFrames() const;
     void advance(std::size_t frames);
-    QImage renderedFrame() const { return m_image; }
+    // The current frame as it is drawn (rendered now if it has not been yet).
+    QImage renderedFrame() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A new frame or size: drawn at the next paint, once, however many changes come first.
     void renderFrame();
+    void renderIfNeeded() const;
     void tick();
     void start(Completion completion);
     std::size_t frameAt(double progress) const;
@@ -63,7 +66,10 @@ private:
     std::unique_ptr<rlottie::Animation> m_animation;
     std::optional<std::filesystem::path> m_path;
     QTimer m_timer;
-    QImage m_image;
+    // Kept from frame to frame: the next frame of the same size is drawn into it.
+    mutable QImage m_image;
+    mutable bool m_stale = true;
+    mutable QSize m_renderedAt;
     std::size_t m_frame = 0;
     // The segment being played.
     std::size_t m_fromFrame = 0;

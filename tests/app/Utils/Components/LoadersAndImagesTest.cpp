@@ -1,5 +1,6 @@
 #include "app/Utils/Images/RemoteImage.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Loaders/LottieAnimationView.h"
 #include "app/Utils/Loaders/ShimmerView.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
@@ -47,6 +48,27 @@ TEST_F(LoadersTest, ShimmersStartedTogetherRippleByTheirOffsets_AndStopWithoutAn
     first.stopAnimation();
     EXPECT_EQ(first.animator(), nullptr);
     ShimmerView::setClock(std::make_shared<platform::SystemClock>());
+}
+
+// Frames are drawn when asked for, into the buffer of the one before; a frame handed out
+// earlier keeps its pixels.
+TEST_F(LoadersTest, AnimationView_DrawsTheCurrentFrameAtItsAspectFitSize_AndLeavesEarlierFramesAlone) {
+    LottieAnimationView view;
+    view.resize(200, 100);
+    view.setAnimation(R::hostingBundle().pathForResource("animated_loader", "json"));
+    ASSERT_TRUE(view.hasAnimation());
+    const QImage first = view.renderedFrame();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), QSize(100, 100));  // the square animation fits the smaller side
+    const QImage firstCopy = first.copy();
+    view.advance(view.totalFrames() / 2);
+    const QImage later = view.renderedFrame();
+    EXPECT_EQ(later.size(), first.size());
+    EXPECT_NE(later, first);
+    EXPECT_EQ(first, firstCopy);
+    EXPECT_EQ(view.renderedFrame(), later);
+    view.resize(60, 80);
+    EXPECT_EQ(view.renderedFrame().size(), QSize(60, 60));
 }
 
 TEST_F(LoadersTest, AnimatedLoader_PlaysTheLoaderOfTheAppearance_AndStaysStoppedOnceHidden) {
