@@ -7,6 +7,7 @@
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/Logging/DLog.h"
+#include "designsystem/ZNTFontRegistry.h"
 #include "platform/logging/Logger.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/qt/QtMainQueue.h"
@@ -97,6 +98,8 @@ int main(int argc, char* argv[]) {
     quorva::LinkHandOff links(quorva::LinkHandOff::defaultSocketName());
     if (launchLink && links.sendToRunningInstance(launchLink)) return 0;
     if (launchLink) quorva::DeepLinkInbox::shared().receive(launchLink);
+    // The fonts register beside the launch's first steps; the launch's font step waits for them.
+    ZNTDesignSystem::ZNTFontRegistry::registerFontsInBackground();
     links.listen([](const std::string& link) { quorva::DeepLinkInbox::shared().receive(link); });
 
     // SIGINT/SIGTERM end the run loop normally, so everything is torn down in order.

@@ -7,7 +7,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -22,6 +24,59 @@ std::mutex g_mutex;
 std::map<ZNTFont, RegisteredFace>& registered() {
     static std::map<ZNTFont, RegisteredFace> faces;
     return faces;
+}
+
+// A registration of every face started on a thread of its own; readers wait for it, so no
+// caller ever sees part of the faces.
+std::mutex g_backgroundMutex;
+std::shared_future<void> g_background;
+// Read at every font handed out: once the registration is over, no lock is taken.
+std::atomic<bool> g_backgroundPending{false};
+
+void awaitBackground() {
+    if (!g_backgroundPending.load(std::memory_order_acquire)) return;
+    std::shared_future<void> pending;
+    {
+        std::lock_guard lock(g_backgroundMutex);
+        pending = g_background;
+    }
+    if (pending.valid()) pending.wait();
+    g_backgroundPending.store(false, std::memory_order_release);
+}
+
+bool isRegistered(ZNTFont font) {
+    std::lock_guard lock(g_mutex);
+    return registered().count(font) != 0;
+}
+
+bool registerOne(ZNTFont font) {
+    const std::string name(ZNTFonts::rawValue(font));
+    const std::string extension(ZNTFonts::fileExtension(font));
+    const auto path = ZNTDesignSystemBundle::resourcesDirectory() / "Fonts" / (name + "." + extension);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        spdlog::error("unable to find {}.{}", name, extension);
+        return isRegistered(font);
+    }
+    std::lock_guard lock(g_mutex);
+    if (registered().count(font) != 0) {
+        spdlog::error("unable to register font {}: the font is already registered", name);
+        return true;
+    }
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        spdlog::error("unable to register font {}: the file could not be read as a font", name);
+        return false;
+    }
+    registered()[font] = RegisteredFace{families.first()};
+    return true;
+}
+
+void registerAll() {
+    for (ZNTFont font : ZNTFonts::allCases) {
+        registerOne(font);
+    }
 }
 
 QFont::Weight weightOf(ZNTFont font) {
@@ -55,41 +110,37 @@ bool isItalic(ZNTFont font) {
 }  // namespace
 
 bool ZNTFontRegistry::registerFont(ZNTFont font) {
-    const std::string name(ZNTFonts::rawValue(font));
-    const std::string extension(ZNTFonts::fileExtension(font));
-    const auto path = ZNTDesignSystemBundle::resourcesDirectory() / "Fonts" / (name + "." + extension);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        spdlog::error("unable to find {}.{}", name, extension);
-        return isAvailable(font);
-    }
-    std::lock_guard lock(g_mutex);
-    if (registered().count(font) != 0) {
-        spdlog::error("unable to register font {}: the font is already registered", name);
-        return true;
-    }
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path.string()));
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        spdlog::error("unable to register font {}: the file could not be read as a font", name);
-        return false;
-    }
-    registered()[font] = RegisteredFace{families.first()};
-    return true;
+    awaitBackground();
+    return registerOne(font);
+}
+
+void ZNTFontRegistry::registerFontsInBackground() {
+    std::lock_guard lock(g_backgroundMutex);
+    if (g_background.valid()) return;
+    g_background = std::async(std::launch::async, registerAll).share();
+    g_backgroundPending.store(true, std::memory_order_release);
 }
 
 void ZNTFontRegistry::registerFonts() {
-    for (ZNTFont font : ZNTFonts::allCases) {
-        registerFont(font);
+    bool started = false;
+    {
+        std::lock_guard lock(g_backgroundMutex);
+        started = g_background.valid();
     }
+    if (started) {
+        awaitBackground();
+        return;
+    }
+    registerAll();
 }
 
 bool ZNTFontRegistry::isAvailable(ZNTFont font) {
-    std::lock_guard lock(g_mutex);
-    return registered().count(font) != 0;
+    awaitBackground();
+    return isRegistered(font);
 }
 
 std::optional<QFont> ZNTFontRegistry::font(ZNTFont font, double size) {
+    awaitBackground();
     std::lock_guard lock(g_mutex);
     const auto it = registered().find(font);
     if (it == registered().end()) {
@@ -136,6 +187,11 @@ QFont ZNTFontRegistry::uiFont(ZNTTextStyle2 style, bool scaled) {
 }
 
 void ZNTFontRegistry::resetForTesting() {
+    awaitBackground();
+    {
+        std::lock_guard lock(g_backgroundMutex);
+        g_background = {};
+    }
     std::lock_guard lock(g_mutex);
     registered().clear();
 }

@@ -18,8 +18,13 @@ public:
     // the log ("unable to find ...", "unable to register font ...: ...") and leave the face
     // unavailable. Returns whether the face is available afterwards.
     static bool registerFont(ZNTFont font);
-    // Every face in declaration order; one failure does not stop the others.
+    // Every face in declaration order; one failure does not stop the others. After
+    // registerFontsInBackground, waits for that registration instead.
     static void registerFonts();
+    // Starts registering every face on a thread of its own (once), so that the work overlaps
+    // whatever the caller does next; the other functions here wait for it to end. Needs the
+    // application object.
+    static void registerFontsInBackground();
 
     static bool isAvailable(ZNTFont font);
     // Absent when the face is not registered.

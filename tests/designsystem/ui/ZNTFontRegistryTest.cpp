@@ -85,5 +85,22 @@ TEST_F(ZNTFontRegistryTest, TextStyleFontsUseTheirFaceAndSize_AndRegisteringTwic
     EXPECT_EQ(ZNTFontRegistry::uiFont(ZNTTextStyle2::text_medium_12, true), medium12);
 }
 
+// Started on its own thread: whoever asks for a face meanwhile waits for every face, never a part.
+TEST_F(ZNTFontRegistryTest, ABackgroundRegistrationIsWaitedForByItsReaders) {
+    ZNTFontRegistry::resetForTesting();
+    ZNTFontRegistry::registerFontsInBackground();
+    ZNTFontRegistry::registerFontsInBackground();  // started once
+    const auto font = ZNTFontRegistry::font(ZNTFont::velmoraCotesHeavyItalic, 16);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->pixelSize(), 16);
+    for (ZNTFont face : ZNTFonts::allCases) {
+        EXPECT_TRUE(ZNTFontRegistry::isAvailable(face)) << ZNTFonts::rawValue(face);
+    }
+    ZNTFontRegistry::registerFonts();  // waits, registers nothing again
+    EXPECT_TRUE(ZNTFontRegistry::isAvailable(ZNTFont::montserratBold));
+    ZNTFontRegistry::resetForTesting();
+    testing::ensureFonts();
+}
+
 }  // namespace
 }  // namespace ZNTDesignSystem
