@@ -117,8 +117,9 @@ bool ZNTFontRegistry::registerFont(ZNTFont font) {
 void ZNTFontRegistry::registerFontsInBackground() {
     std::lock_guard lock(g_backgroundMutex);
     if (g_background.valid()) return;
-    g_background = std::async(std::launch::async, registerAll).share();
+    // Raised first: a reader that sees it then waits on this lock for the registration.
     g_backgroundPending.store(true, std::memory_order_release);
+    g_background = std::async(std::launch::async, registerAll).share();
 }
 
 void ZNTFontRegistry::registerFonts() {

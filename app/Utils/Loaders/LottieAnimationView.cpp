@@ -24,7 +24,7 @@ void LottieAnimationView::setAnimation(const std::optional<std::filesystem::path
     m_frame = 0;
     m_fromFrame = 0;
     m_toFrame = totalFrames() > 0 ? totalFrames() - 1 : 0;
-    renderFrame();
+    invalidateFrame();
 }
 
 std::size_t LottieAnimationView::totalFrames() const { return m_animation ? m_animation->totalFrame() : 0; }
@@ -50,7 +50,7 @@ void LottieAnimationView::start(Completion completion) {
     }
     m_completion = std::move(completion);
     m_playing = true;
-    renderFrame();
+    invalidateFrame();
     if (platform::ui::Animations::areEnabled() && m_animation) {
         const double rate = m_animation->frameRate() > 0 ? m_animation->frameRate() : 30;
         m_timer.start(static_cast<int>(1000.0 / rate));
@@ -76,7 +76,7 @@ void LottieAnimationView::setCurrentProgress(double progress) {
         stop();
     }
     m_frame = frameAt(progress);
-    renderFrame();
+    invalidateFrame();
 }
 
 void LottieAnimationView::stop() {
@@ -101,7 +101,7 @@ void LottieAnimationView::advance(std::size_t frames) {
         m_frame = m_toFrame;
         m_timer.stop();
         m_playing = false;
-        renderFrame();
+        invalidateFrame();
         if (m_completion) {
             auto completion = std::move(m_completion);
             completion(true);
@@ -110,7 +110,7 @@ void LottieAnimationView::advance(std::size_t frames) {
     }
     reached %= length + 1;
     m_frame = backwards ? m_fromFrame - reached : m_fromFrame + reached;
-    renderFrame();
+    invalidateFrame();
 }
 
 void LottieAnimationView::tick() {
@@ -122,7 +122,7 @@ void LottieAnimationView::tick() {
     }
 }
 
-void LottieAnimationView::renderFrame() {
+void LottieAnimationView::invalidateFrame() {
     m_stale = true;
     update();
 }
@@ -167,7 +167,7 @@ void LottieAnimationView::paintEvent(QPaintEvent*) {
 
 void LottieAnimationView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    renderFrame();
+    invalidateFrame();
 }
 
 }  // namespace quorva

@@ -57,7 +57,7 @@ protected:
 
 private:
     // A new frame or size: drawn at the next paint, once, however many changes come first.
-    void renderFrame();
+    void invalidateFrame();
     void renderIfNeeded() const;
     void tick();
     void start(Completion completion);
