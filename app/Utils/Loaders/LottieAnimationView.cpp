@@ -128,7 +128,7 @@ void LottieAnimationView::invalidateFrame() {
 }
 
 void LottieAnimationView::renderIfNeeded() const {
-    // A hidden view gets its resize event only when shown: its size is checked here as well.
+    // A new size is seen here, when drawing: a hidden view gets its resize event only once shown.
     if (!m_stale && m_renderedAt == size()) return;
     m_stale = false;
     m_renderedAt = size();
@@ -163,11 +163,6 @@ void LottieAnimationView::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawImage(QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2), m_image);
-}
-
-void LottieAnimationView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    invalidateFrame();
 }
 
 }  // namespace quorva

@@ -53,10 +53,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A new frame or size: drawn at the next paint, once, however many changes come first.
+    // A new frame: drawn at the next paint, once, however many changes come first.
     void invalidateFrame();
     void renderIfNeeded() const;
     void tick();
