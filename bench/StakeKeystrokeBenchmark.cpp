@@ -1,7 +1,9 @@
 // One stake keystroke at the largest cart the rules allow (20 single bets): the cart computed
 // again, the bet row and the summary rebuilt and the cart screen's widgets updated in place,
 // against the winnings step of the same cart alone (the arithmetic the keystroke exists for);
-// the cart computed again without the screen is printed between the two.
+// the cart computed again without the screen is printed between the two, and so is what Qt
+// itself asks of the keystroke's screen side: a repaint request for each of the two widgets
+// that change (the stake field and the winnings of the row), with nothing formatted or built.
 // Both are counted in instructions under callgrind (valgrind), each side in a run of its own
 // that collects only around its loop; the keystroke's wall time is measured natively too, to
 // compare with a 16 ms frame. The last line is "ratio <keystroke/winnings>" in instructions.
@@ -17,6 +19,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <valgrind/callgrind.h>
 
@@ -61,6 +64,13 @@ struct KeystrokeScreen {
         QCoreApplication::sendPostedEvents();
     }
 
+    // The first row's widget of that name.
+    QWidget* rowWidget(const char* suffix) const {
+        const auto name = QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.%1").arg(suffix);
+        const auto found = screen->view()->findChildren<QWidget*>(name);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
     quorva::test::RealmTestEnvironment environment;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     quorva::test::CartScreenStack stack{std::make_shared<quorva::test::FakeServiceCartRemoteDataSource>(), queue};
@@ -88,6 +98,9 @@ struct WinningsStep {
 int runSide(const std::string& side) {
     KeystrokeScreen screen;
     WinningsStep winnings(screen);
+    QWidget* const field = screen.rowWidget("single.staketextfield");
+    QWidget* const earnings = screen.rowWidget("single.winningsvalue");
+    if (!field || !earnings) return 1;
     // One warm-up turn each, so that first-use costs stay out of the count.
     screen.keystroke(0);
     winnings.step(0);
@@ -95,6 +108,10 @@ int runSide(const std::string& side) {
     for (int i = 1; i <= kKeystrokes; ++i) {
         if (side == "keystroke") {
             screen.keystroke(i);
+        } else if (side == "repaint") {
+            field->update();
+            earnings->update();
+            QCoreApplication::sendPostedEvents();
         } else if (side == "cart") {
             screen.stack.cartUseCase->updateStake(screen.betId, 1 + i % 100, [](const quorva::CartUseCase::SharedCart&) {});
         } else {
@@ -150,6 +167,7 @@ int main(int argc, char** argv) {
     const quorva::test::TemporaryDirectory folder;
     const long long keystroke = instructionsPerTurn(argv[0], "keystroke", folder.path().string());
     const long long cart = instructionsPerTurn(argv[0], "cart", folder.path().string());
+    const long long repaint = instructionsPerTurn(argv[0], "repaint", folder.path().string());
     const long long winnings = instructionsPerTurn(argv[0], "winnings", folder.path().string());
     if (keystroke <= 0 || winnings <= 0) {
         std::printf("callgrind run failed (is valgrind installed?)\n");
@@ -157,6 +175,7 @@ int main(int argc, char** argv) {
     }
     std::printf("keystroke, screen included (%d bets): %lld instructions\n", kBets, keystroke);
     std::printf("the cart computed again, no screen: %lld instructions\n", cart);
+    std::printf("Qt's repaint requests alone (the two widgets that change): %lld instructions\n", repaint);
     std::printf("winnings step alone: %lld instructions\n", winnings);
     std::printf("ratio %.2f\n", static_cast<double>(keystroke) / static_cast<double>(winnings));
     return 0;
