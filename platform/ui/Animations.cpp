@@ -21,6 +21,8 @@ bool Animations::areEnabled() { return g_enabled; }
 
 void Animations::setDurationScale(double scale) { g_durationScale = scale; }
 
+double Animations::durationScale() { return g_durationScale; }
+
 int Animations::milliseconds(double seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds * g_durationScale * 1000.0)));
 }
@@ -36,15 +38,11 @@ void Animations::animateProperty(QObject* target, const QByteArray& property, co
         if (completion) completion(true);
         return;
     }
-    auto* animation = new QPropertyAnimation(target, property, target);
+    auto* animation = new QPropertyAnimation(target, property);
     animation->setDuration(milliseconds(seconds));
     animation->setEndValue(end);
     animation->setEasingCurve(curve);
-    QObject::connect(animation, &QAbstractAnimation::finished, target,
-                     [completion = std::move(completion)] {
-                         if (completion) completion(true);
-                     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    start(animation, target, std::move(completion));
 }
 
 void Animations::animate(QObject* context, double seconds, std::function<void(double progress)> step,
@@ -54,17 +52,30 @@ void Animations::animate(QObject* context, double seconds, std::function<void(do
         if (completion) completion(context != nullptr);
         return;
     }
-    auto* animation = new QVariantAnimation(context);
+    auto* animation = new QVariantAnimation;
     animation->setDuration(milliseconds(seconds));
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     animation->setEasingCurve(curve);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, context, [step](const QVariant& value) {
+    QObject::connect(animation, &QVariantAnimation::valueChanged, context, [step = std::move(step)](const QVariant& value) {
         if (step) step(value.toDouble());
     });
+    start(animation, context, std::move(completion));
+}
+
+// The animation is nobody's child and deletes itself once stopped, so a completion may free the
+// context, the animated object or whatever owns them. The completion runs once `finished` has
+// returned, as a queued call on the context: it does not run when the context dies first.
+void Animations::start(QAbstractAnimation* animation, QObject* context, Completion completion) {
+    QObject::connect(context, &QObject::destroyed, animation, &QAbstractAnimation::stop);
     QObject::connect(animation, &QAbstractAnimation::finished, context,
-                     [completion = std::move(completion)] {
-                         if (completion) completion(true);
+                     [context, completion = std::move(completion)]() mutable {
+                         QMetaObject::invokeMethod(
+                             context,
+                             [completion = std::move(completion)] {
+                                 if (completion) completion(true);
+                             },
+                             Qt::QueuedConnection);
                      });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

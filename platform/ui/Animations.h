@@ -7,11 +7,14 @@
 
 #include <functional>
 
+class QAbstractAnimation;
+
 namespace platform::ui {
 
 // Every animation of the UI layer goes through here, so one switch makes them all
-// instant: with animations off (the tests), end values are set and completions run
-// inside the call.
+// instant: with animations off, end values are set and completions run inside the call.
+// Running animations end in a completion queued after the animation's own signals, and
+// belong to no object: a completion may delete whatever it likes.
 class Animations {
 public:
     using Completion = std::function<void(bool finished)>;
@@ -20,11 +23,12 @@ public:
     static bool areEnabled();
     // Multiplies every duration; tests that run real animations make them short.
     static void setDurationScale(double scale);
+    static double durationScale();
 
     // Durations in seconds, as the screens give them.
     static int milliseconds(double seconds);
 
-    // Animates a Qt property of `target` to `end`. The animation is owned by the target.
+    // Animates a Qt property of `target` to `end`; the target's death stops it (no completion).
     static void animateProperty(QObject* target, const QByteArray& property, const QVariant& end, double seconds,
                                 QEasingCurve curve = QEasingCurve::InOutQuad, Completion completion = {});
 
@@ -35,6 +39,9 @@ public:
 
     // Standard duration of the layer's own transitions (push, present, table updates).
     static constexpr double transitionDuration = 0.3;
+
+private:
+    static void start(QAbstractAnimation* animation, QObject* context, Completion completion);
 };
 
 }  // namespace platform::ui

@@ -199,10 +199,17 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
         finish();
         return;
     }
+    // The stack drives the slide, so the transition ends even when the arriving screen goes first.
     const int width = m_content->width();
-    toView->move(forward ? width : -width / 3, 0);
-    Animations::animateProperty(toView, "pos", QPoint(0, 0), Animations::transitionDuration, QEasingCurve::OutCubic,
-                                [finish = std::move(finish)](bool) { finish(); });
+    const QPoint start(forward ? width : -width / 3, 0);
+    toView->move(start);
+    QPointer<QWidget> moving(toView);
+    Animations::animate(
+        this, Animations::transitionDuration,
+        [moving, start](double progress) {
+            if (moving) moving->move(start * (1.0 - progress));
+        },
+        QEasingCurve::OutCubic, [finish = std::move(finish)](bool) { finish(); });
 }
 
 void NavigationController::detachView(ViewController& controller) {

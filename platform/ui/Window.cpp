@@ -18,29 +18,43 @@ QPointer<Window> g_keyWindow;
 // Space left above a page sheet, so the screen underneath shows that it is still there.
 constexpr int kSheetTopMargin = 40;
 
-// Moves a presented screen in or out as its transition style says.
-void animateTransition(QWidget* container, QWidget* view, ModalTransitionStyle style, bool appearing, bool animated,
-                       std::function<void()> done) {
-    const QPoint resting = view->pos();
+// Moves a presented screen in or out as its transition style says. The window drives the
+// animation, so `done` runs even when the screen's widgets go first.
+void animateTransition(Window& window, QWidget* container, QWidget* view, ModalTransitionStyle style, bool appearing,
+                       bool animated, std::function<void()> done) {
     if (!animated || !Animations::areEnabled()) {
         done();
         return;
     }
     if (style == ModalTransitionStyle::crossDissolve) {
-        auto* effect = new QGraphicsOpacityEffect(container);
+        QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(container);
         effect->setOpacity(appearing ? 0.0 : 1.0);
         container->setGraphicsEffect(effect);
-        Animations::animateProperty(effect, "opacity", appearing ? 1.0 : 0.0, Animations::transitionDuration,
-                                    QEasingCurve::OutCubic, [container, done = std::move(done)](bool) {
-                                        container->setGraphicsEffect(nullptr);
-                                        done();
-                                    });
+        QPointer<QWidget> fading(container);
+        Animations::animate(
+            &window, Animations::transitionDuration,
+            [effect, appearing](double progress) {
+                if (effect) effect->setOpacity(appearing ? progress : 1.0 - progress);
+            },
+            QEasingCurve::OutCubic,
+            [fading, effect, done = std::move(done)](bool) {
+                if (fading && effect && fading->graphicsEffect() == effect) fading->setGraphicsEffect(nullptr);
+                done();
+            });
         return;
     }
+    const QPoint resting = view->pos();
     const QPoint offscreen(resting.x(), container->height());
-    if (appearing) view->move(offscreen);
-    Animations::animateProperty(view, "pos", appearing ? resting : offscreen, Animations::transitionDuration,
-                                QEasingCurve::OutCubic, [done = std::move(done)](bool) { done(); });
+    const QPoint from = appearing ? offscreen : resting;
+    const QPoint to = appearing ? resting : offscreen;
+    view->move(from);
+    QPointer<QWidget> moving(view);
+    Animations::animate(
+        &window, Animations::transitionDuration,
+        [moving, from, to](double progress) {
+            if (moving) moving->move(from + (to - from) * progress);
+        },
+        QEasingCurve::OutCubic, [done = std::move(done)](bool) { done(); });
 }
 
 }  // namespace
@@ -234,16 +248,20 @@ void Window::present(ViewController& presenter, const std::shared_ptr<ViewContro
     if (coversAll) covered->beginAppearanceTransition(false, animated);
     controller->beginAppearanceTransition(true, animated);
     QPointer<Window> self(this);
-    auto finish = [self, controller, covered, coversAll, level, completion = std::move(completion)] {
+    std::weak_ptr<ViewController> weakCovered = covered->weak_from_this();
+    auto finish = [self, controller, weakCovered, coversAll, level, completion = std::move(completion)] {
         if (self.isNull()) return;
-        controller->endAppearanceTransition();
-        if (coversAll) {
-            covered->endAppearanceTransition();
-            if (QWidget* host = self->hostAt(level)) host->hide();
+        // Dismissed before its arrival ended: the dismissal ends the appearance and shows what it covered.
+        if (self->levelOf(*controller) == level + 1) {
+            controller->endAppearanceTransition();
+            if (coversAll) {
+                if (auto coveredNow = weakCovered.lock()) coveredNow->endAppearanceTransition();
+                if (QWidget* host = self->hostAt(level)) host->hide();
+            }
         }
         if (completion) completion();
     };
-    animateTransition(container, view, controller->modalTransitionStyle(), true, animated, std::move(finish));
+    animateTransition(*this, container, view, controller->modalTransitionStyle(), true, animated, std::move(finish));
 }
 
 void Window::dismiss(ViewController& from, bool animated, ViewController::Completion completion) {
@@ -288,7 +306,7 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
         finish();
         return;
     }
-    animateTransition(topContainer, topView, style, false, animated, std::move(finish));
+    animateTransition(*this, topContainer, topView, style, false, animated, std::move(finish));
 }
 
 }  // namespace platform::ui
