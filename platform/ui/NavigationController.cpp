@@ -2,6 +2,7 @@
 
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/ReleaseLater.h"
 #include "platform/ui/TabBarController.h"
 
 #include <QtCore/QDebug>
@@ -101,6 +102,7 @@ std::shared_ptr<ViewController> NavigationController::popViewController(bool ani
     transition(popped, m_stack.back(), animated, false, [this, popped] {
         detachView(*popped);
         popped->removeFromParent();
+        releaseLater({popped});
     });
     return popped;
 }
@@ -123,6 +125,7 @@ NavigationController::Controllers NavigationController::popToViewController(cons
             detachView(*c);
             c->removeFromParent();
         }
+        releaseLater(popped);
     };
     if (!isViewLoaded()) {
         cleanUp();
@@ -154,6 +157,7 @@ void NavigationController::setViewControllers(const Controllers& controllers, bo
             detachView(*c);
             c->removeFromParent();
         }
+        releaseLater(removed);
         for (const auto& c : added) c->didMove(this);
     };
     std::shared_ptr<ViewController> to = m_stack.empty() ? nullptr : m_stack.back();

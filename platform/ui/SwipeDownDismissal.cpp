@@ -29,7 +29,9 @@ bool SwipeDownDismissal::eventFilter(QObject* watched, QEvent* event) {
             const QPoint moved = mouse->globalPosition().toPoint() - m_start;
             // Mostly downwards and far enough.
             if (moved.y() >= m_threshold && moved.y() > 2 * std::abs(moved.x()) && m_dismiss) {
-                m_dismiss();
+                // The dismissal may free the sheet, and this filter with it: run a copy, touch nothing after.
+                const auto dismiss = m_dismiss;
+                dismiss();
                 return true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/ReleaseLater.h"
 
 #include <QtCore/QDebug>
 #include <QtGui/QResizeEvent>
@@ -103,6 +104,7 @@ void Window::setRootViewController(const std::shared_ptr<ViewController>& contro
             old->view()->hide();
             old->view()->setParent(nullptr);
         }
+        releaseLater({std::move(old)});
     }
 }
 
@@ -286,7 +288,7 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
     QWidget* topContainer = topLevel.container.data();
     QWidget* topView = topLevel.controller->view();
     const ModalTransitionStyle style = topLevel.controller->modalTransitionStyle();
-    auto finish = [removed, revealed, revealedComesBack, completion = std::move(completion)] {
+    auto finish = [removed, revealed, revealedComesBack, completion = std::move(completion)]() mutable {
         if (revealedComesBack) revealed->endAppearanceTransition();
         for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
             const auto& controller = it->controller;
@@ -301,6 +303,10 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
             delete it->container.data();
         }
         if (completion) completion();
+        std::vector<std::shared_ptr<ViewController>> released;
+        for (auto& level : removed) released.push_back(std::move(level.controller));
+        removed.clear();
+        releaseLater(std::move(released));
     };
     if (topContainer == nullptr) {
         finish();

@@ -25,6 +25,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/NavigationController.h
   ${CMAKE_CURRENT_LIST_DIR}/NavigationItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/ReleaseLater.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReleaseLater.h
   ${CMAKE_CURRENT_LIST_DIR}/ScrollView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollView.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBar.cpp

@@ -5,8 +5,8 @@
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
 #include "platform/core/Clock.h"
-#include "platform/ui/Animations.h"
 
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
@@ -18,7 +18,7 @@
 
 namespace quorva::test {
 
-// What a walk through an offer screen stands on: the test fonts, the light appearance, no
+// What a walk through an offer screen stands on: the test fonts, the light appearance, short
 // animations, and the small offer the backend's generator makes for the reference time, in a
 // temporary folder read through `manager`.
 struct GeneratedOfferScreen {
@@ -27,7 +27,6 @@ struct GeneratedOfferScreen {
     explicit GeneratedOfferScreen(std::int64_t referenceEpochSeconds) {
         ZNTDesignSystem::testing::ensureFonts();
         setCurrentAppearance(Appearance::light);
-        platform::ui::Animations::setEnabled(false);
         backend::UniverseSettings settings;
         settings.referenceEpochSeconds = referenceEpochSeconds;
         settings.profile = backend::DatabaseProfile::small;
@@ -36,6 +35,7 @@ struct GeneratedOfferScreen {
 
     std::filesystem::path file() const { return folder / "mobile_offre.sqlite"; }
 
+    testsupport::ShortAnimations animations;
     TemporaryDirectory folder;
     SqliteDbManager manager{[this]() -> std::optional<std::string> { return folder.path().string(); }};
 };

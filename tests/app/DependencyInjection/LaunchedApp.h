@@ -6,11 +6,11 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/qt/QtMainQueue.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "tests/Support/LaunchSources.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
 #include "widgetshared/AppConstants.h"
 
 #include <QtTest/QTest>
@@ -33,7 +33,6 @@ struct AppRun : testsupport::WithApplication {
     AppRun(const std::filesystem::path& data, const std::string& backendUrl,
            std::function<void(AppEnvironment::Sources&)> adjust = nullptr)
         : files(data, backendUrl, queue) {
-        platform::ui::Animations::setEnabled(false);
         auto sources = files.sources();
         if (adjust) adjust(sources);
         launch = std::make_unique<DesktopLaunch>(queue, sources);
@@ -119,6 +118,8 @@ struct AppRun : testsupport::WithApplication {
         return info.st_ino;
     }
 
+    // Transitions animate as in the app, only briefly.
+    testsupport::ShortAnimations animations;
     std::shared_ptr<platform::QtMainQueue> queue = std::make_shared<platform::QtMainQueue>();
     LaunchSources files;
     std::unique_ptr<DesktopLaunch> launch;

@@ -8,12 +8,12 @@
 #include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/Navigation/AppCoordinatorFixture.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
-#include "platform/ui/Animations.h"
 
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
@@ -34,7 +34,6 @@ class DesktopNavigationTest : public ::testing::Test, private ApplicationFirst {
 protected:
     DesktopNavigationTest() {
         ZNTDesignSystem::testing::ensureFonts();
-        platform::ui::Animations::setEnabled(false);
         window.resize(390, 844);
         ZNTTabBarPresenter::Dependencies tabBar;
         tabBar.analytics = clicks;
@@ -66,6 +65,7 @@ protected:
         return platform::ui::findByAccessibilityIdentifier<Widget>(&window, identifier);
     }
 
+    testsupport::ShortAnimations animations;
     AppCoordinatorFixture fakes;
     std::shared_ptr<RecordingTabBarClickTracking> clicks = std::make_shared<RecordingTabBarClickTracking>();
     platform::ui::Window window;
@@ -99,7 +99,7 @@ TEST_F(DesktopNavigationTest, TabBar_IsTheAppsOwn_ItsBurgerOpensTheMenuAndTheCoo
     auto* burger = find(kMenuBurgerButtonIdentifier);
     ASSERT_TRUE(burger != nullptr && burger->isVisible());
     QTest::mouseClick(burger, Qt::LeftButton);
-    EXPECT_EQ(tabs->menuOriginX(), 0);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->menuOriginX() == 0; })) << "the menu slides in";
 
     // A destination from the menu closes it and lands on the selected tab.
     navigation->coordinator()->navigate(AppDestination::Map{});
@@ -114,6 +114,8 @@ TEST_F(DesktopNavigationTest, RatingDestination_AsksThroughTheTabBarAndTheAnswer
     ASSERT_NE(yes, nullptr);
     EXPECT_EQ(yes->text().toStdString(), R::string::appRating::firstPopupButtonsYes());
     QTest::mouseClick(yes, Qt::LeftButton);
+    // The answer goes once the question has faded out.
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !clicks->clicks.empty(); }));
     EXPECT_EQ(clicks->clicks, (std::vector<RecordingTabBarClickTracking::Click>{{{"notation"}, 5, "oui"}}));
 }
 
@@ -193,7 +195,7 @@ TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {
     navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://betslip"));
     EXPECT_NE(shown("vod.evidavozide.demat.notBuilt"), nullptr);
     navigation->coordinator()->closeDemat();
-    EXPECT_EQ(shown("vod.evidavozide.demat.notBuilt"), nullptr);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("vod.evidavozide.demat.notBuilt") == nullptr; }));
 }
 
 TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinator) {

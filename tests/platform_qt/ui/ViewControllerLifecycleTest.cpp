@@ -5,7 +5,11 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -380,6 +384,52 @@ TEST_F(ViewControllerLifecycleTest, NavigationBar_ShowsTitleAndBackTitleOfPrevio
 
     bar->backButton()->click();
     EXPECT_EQ(navigation->topViewController(), a.get());
+}
+
+// A screen taken off by a button of its own, instantly: the button's click returns before the
+// screen and its widgets go, and they do go once the event loop runs.
+TEST_F(ViewControllerLifecycleTest, ScreenTakenOffByItsOwnButton_OutlivesTheClick) {
+    struct Case {
+        const char* name;
+        // Shows `closing` and returns what its button does.
+        std::function<std::function<void()>(const std::shared_ptr<ViewController>& closing)> show;
+    };
+    auto a = screen("A");
+    auto navigation = std::make_shared<NavigationController>(a);
+    const std::vector<Case> cases{
+        {"dismissed",
+         [&](const std::shared_ptr<ViewController>& closing) -> std::function<void()> {
+             window.setRootViewController(navigation);
+             a->present(closing, false);
+             return [raw = closing.get()] { raw->dismiss(false); };
+         }},
+        {"popped",
+         [&](const std::shared_ptr<ViewController>& closing) -> std::function<void()> {
+             window.setRootViewController(navigation);
+             navigation->pushViewController(closing, false);
+             return [&] { navigation->popViewController(false); };
+         }},
+        {"replaced as the root",
+         [&](const std::shared_ptr<ViewController>& closing) -> std::function<void()> {
+             window.setRootViewController(closing);
+             return [&] { window.setRootViewController(navigation); };
+         }},
+    };
+    window.makeKeyAndVisible();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto closing = screen("Closing");
+        auto* button = new QPushButton(QStringLiteral("Fermer"), closing->view());
+        button->setGeometry(10, 10, 120, 40);
+        const std::weak_ptr<ViewController> weak = closing;
+        QObject::connect(button, &QPushButton::clicked, c.show(closing));
+        closing.reset();
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(weak.expired());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(weak.expired());
+    }
 }
 
 // The same orders hold when transitions really animate: the did-hooks and the

@@ -42,13 +42,13 @@
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"
 #include "tests/Support/Fakes/RecordingSportsTrackingUseCase.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
 #include "tests/app/Feature/Tracking/CollectorBackend.h"
 #include "tests/app/Feature/Tracking/TrackingTestSupport.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
-#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
 #include <QtTest/QTest>
@@ -72,7 +72,6 @@ protected:
         settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(cartNow().time_since_epoch()).count();
         settings.profile = backend::DatabaseProfile::small;
         backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), m_folder / "mobile_offre.sqlite");
-        platform::ui::Animations::setEnabled(false);
         stack.service->initialize(OptinsMapping::map(PrivacyOptins::all(OptinState::optin)));
         collected();
 
@@ -139,6 +138,7 @@ protected:
 
     // First: the application exists before any widget.
     const bool m_fontsReady = (ZNTDesignSystem::testing::ensureFonts(), true);
+    testsupport::ShortAnimations m_animations;
     test::TemporaryDirectory m_folder;
     SqliteDbManager m_manager{[this]() -> std::optional<std::string> { return m_folder.path().string(); }};
     OfferCartStack m_cart{std::make_shared<SqliteOfferDBDataSource>(m_manager),

@@ -1,9 +1,10 @@
 #include "app/Utils/Snackbar/Snackbar.h"
 
+#include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/Nib.h"
 
 #include <QtWidgets/QPushButton>
@@ -19,7 +20,6 @@ class SnackbarTest : public ::testing::Test {
 protected:
     SnackbarTest() {
         ZNTDesignSystem::testing::ensureApplication();
-        platform::ui::Animations::setEnabled(false);
         Snackbar::resetSharedForTesting();
         snackbar = Snackbar::shared(queue);
         host.resize(390, 700);
@@ -27,7 +27,13 @@ protected:
     }
     ~SnackbarTest() override { Snackbar::resetSharedForTesting(); }
 
+    // Waits for the slide out: the snackbar leaves its host at its end.
+    bool gone() {
+        return testsupport::processEventsUntil([this] { return snackbar->parentWidget() == nullptr; });
+    }
+
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
+    testsupport::ShortAnimations animations;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     QWidget host;
     QWidget otherHost;
@@ -37,32 +43,35 @@ protected:
 TEST_F(SnackbarTest, SlidesInBelowTheTopAndLeavesAfterTwoSeconds) {
     Snackbar::show("Impossible de trouver les points de vente", &host);
     EXPECT_EQ(snackbar->parentWidget(), &host);
-    EXPECT_EQ(snackbar->geometry(), QRect(0, 0, 390, 48));
+    EXPECT_TRUE(testsupport::processEventsUntil([this] { return snackbar->geometry() == QRect(0, 0, 390, 48); }))
+        << "slid in to " << snackbar->geometry().y();
     EXPECT_EQ(snackbar->textLabel()->text(), "Impossible de trouver les points de vente");
     queue->advance(milliseconds(1999));
+    QCoreApplication::processEvents();
     EXPECT_EQ(snackbar->parentWidget(), &host);
     queue->advance(milliseconds(1));
-    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+    EXPECT_TRUE(gone());
 }
 
 TEST_F(SnackbarTest, ASecondMessageStaysItsFullTwoSeconds) {
     Snackbar::show("Premier message", &host);
     queue->advance(milliseconds(1500));
     Snackbar::show("Second message", &otherHost);
-    EXPECT_EQ(snackbar->parentWidget(), &otherHost);
+    EXPECT_TRUE(testsupport::processEventsUntil([this] { return snackbar->parentWidget() == &otherHost; }));
     EXPECT_EQ(snackbar->width(), 320);
     // The first show's timer falls due here; it must not close the second message.
     queue->advance(milliseconds(1000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(snackbar->parentWidget(), &otherHost);
     EXPECT_EQ(snackbar->textLabel()->text(), "Second message");
     queue->advance(milliseconds(1000));
-    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+    EXPECT_TRUE(gone());
 }
 
-TEST_F(SnackbarTest, CloseButtonHidesAtOnce_AndTheLaterTimerIsHarmless) {
+TEST_F(SnackbarTest, CloseButtonHidesBeforeItsTime_AndTheLaterTimerIsHarmless) {
     Snackbar::show("Message", &host);
     snackbar->closeButton()->click();
-    EXPECT_EQ(snackbar->parentWidget(), nullptr);
+    EXPECT_TRUE(gone());
     queue->advance(milliseconds(2000));
     EXPECT_EQ(snackbar->parentWidget(), nullptr);
     EXPECT_EQ(snackbar->height(), Snackbar::kHeight);

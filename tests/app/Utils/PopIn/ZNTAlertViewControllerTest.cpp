@@ -42,6 +42,7 @@ protected:
         auto navigation = presentAlert(
             *screen.root, content, dismissOnBackground, hideClose, [this] { ++shows; },
             [this] { dismissals.push_back(screen.presentedCount() == 1 && container()->isAppeared()); });
+        EXPECT_TRUE(screen.settle());
         return navigation;
     }
     ZNTAlertViewController* container() const { return screen.alertContainer(); }
@@ -87,8 +88,10 @@ TEST_F(ZNTAlertViewControllerTest, ClosesOnlyAsItsFlagsAllow_ReportingBeforeItGo
         EXPECT_EQ(screen.presentedCount(), c.closes ? 0U : 1U);
         // Reported once, synchronously, while the pop-in was still on screen.
         EXPECT_EQ(dismissals, c.reports ? std::vector<bool>{true} : std::vector<bool>{});
-        if (!c.closes) navigation->dismiss(false);
-        screen.flushDeletes();
+        if (!c.closes) navigation->dismiss(true);
+        ASSERT_TRUE(screen.settle());
+        EXPECT_EQ(screen.presentedCount(), 0U);
+        EXPECT_EQ(dismissals.size(), c.reports ? 1U : 0U);
     }
 }
 
@@ -118,8 +121,8 @@ TEST_F(ZNTAlertViewControllerTest, WrapsTheContentInACardWithoutNavigationBar) {
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->isVisible(), !hideClose);
         EXPECT_EQ(dynamic_cast<StyledButton*>(close)->title(), QString::fromStdString(R::string::common::done()));
-        navigation->dismiss(false);
-        screen.flushDeletes();
+        navigation->dismiss(true);
+        ASSERT_TRUE(screen.settle());
     }
 }
 
@@ -132,17 +135,19 @@ TEST_F(ZNTAlertViewControllerTest, EachAppearanceRunsOnShow_AndAScreenPushedAbov
 
     // A screen pushed above that shows its bar gets the app's: the brand gradient, white tint.
     auto above = std::make_shared<ContentScreen>();
-    navigation->pushViewController(above, false);
+    navigation->pushViewController(above, true);
     navigation->setNavigationBarHidden(false, false);
     ASSERT_NE(std::dynamic_pointer_cast<ZNTNavigationController>(navigation), nullptr);
     EXPECT_FALSE(navigation->navigationBar()->backgroundImage().isNull());
     EXPECT_EQ(navigation->navigationBar()->tintColor(), ResourceLookup::color(R::color::content_White()).value());
-    navigation->popViewController(false);
+    navigation->popViewController(true);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return alert->isAppeared(); }));
 
     EXPECT_EQ(shows, 2);
     EXPECT_TRUE(navigation->isNavigationBarHidden());
     EXPECT_TRUE(dismissals.empty());
-    navigation->dismiss(false);
+    navigation->dismiss(true);
+    ASSERT_TRUE(screen.settle());
 }
 
 TEST_F(ZNTAlertViewControllerTest, TheCardFollowsItsContentsSize) {
@@ -153,20 +158,23 @@ TEST_F(ZNTAlertViewControllerTest, TheCardFollowsItsContentsSize) {
     content->view()->findChild<QLabel*>()->setMinimumHeight(300);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    EXPECT_GE(card->height(), before + 180);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return card->height() >= before + 180; })) << card->height();
     EXPECT_NEAR(card->geometry().center().y(), container()->view()->rect().center().y(), 1);
-    navigation->dismiss(false);
+    navigation->dismiss(true);
+    ASSERT_TRUE(screen.settle());
 }
 
 TEST_F(ZNTAlertViewControllerTest, WithoutContent_ShowsAnEmptyCardThatStillCloses) {
     auto alert = std::make_shared<ZNTAlertViewController>(true, false);
     auto navigation = std::make_shared<platform::ui::NavigationController>(alert);
     navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
-    screen.root->present(navigation, false);
+    screen.root->present(navigation, true);
+    ASSERT_TRUE(screen.settle());
 
     EXPECT_TRUE(alert->contentView()->children().isEmpty());
     EXPECT_GT(alert->scrollView()->height(), 0);
     QTest::mouseClick(alert->backgroundView(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(screen.settle());
     EXPECT_EQ(screen.presentedCount(), 0U);
 }
 

@@ -50,19 +50,21 @@ TEST_F(ZNTErrorViewControllerTest, ATapRunsItsOwnActionBeforeOrAfterTheDismissal
         SCOPED_TRACE(std::string(c.button) + (c.afterDismiss ? " after" : " before"));
         ran.clear();
         showQuestion(c.afterDismiss);
+        ASSERT_TRUE(screen.settle());
         ASSERT_EQ(screen.presentedCount(), 1U);
 
         QTest::mouseClick(screen.find(c.button), Qt::LeftButton);
+        ASSERT_TRUE(screen.settle());
 
         EXPECT_EQ(ran, std::vector<std::string>{c.expected});
         EXPECT_EQ(screen.presentedCount(), 0U);
-        screen.flushDeletes();
     }
 }
 
 TEST_F(ZNTErrorViewControllerTest, ShowsItsTexts_AndOnlyItsButtonsCloseIt) {
     showErrorAlert(*screen.root, "Erreur réseau", "Vérifiez votre connexion.", "Fermer", action("close"), std::nullopt,
                    action("never"));
+    ASSERT_TRUE(screen.settle());
 
     EXPECT_EQ(dynamic_cast<ZNTLabel*>(screen.find("errorAlert.title"))->text(), QString("Erreur réseau"));
     EXPECT_EQ(dynamic_cast<ZNTLabel*>(screen.find("errorAlert.body"))->text(), QString("Vérifiez votre connexion."));
@@ -79,9 +81,11 @@ TEST_F(ZNTErrorViewControllerTest, ShowsItsTexts_AndOnlyItsButtonsCloseIt) {
     // The container's close button never shows and the background does not close it.
     EXPECT_FALSE(screen.find("vod.evidavozide.alertView.close")->isVisible());
     QTest::mouseClick(screen.find("alertView.background"), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(screen.settle());
     EXPECT_EQ(screen.presentedCount(), 1U);
 
     QTest::mouseClick(primary, Qt::LeftButton);
+    ASSERT_TRUE(screen.settle());
     EXPECT_EQ(ran, std::vector<std::string>{"close while shown"});
     EXPECT_EQ(screen.presentedCount(), 0U);
 }

@@ -34,6 +34,7 @@ TEST(ZNTLoadingAlertViewController, ShownAsItsUsersDo_OverlayLoaderAndOptionalMe
         loading->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
         loading->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
         screen.root->present(loading, true);
+        ASSERT_TRUE(screen.settle());
 
         EXPECT_EQ(loading->view()->palette().color(QPalette::Window), ResourceLookup::color(R::color::background_Overlay()));
         EXPECT_TRUE(loading->view()->autoFillBackground());
@@ -48,8 +49,10 @@ TEST(ZNTLoadingAlertViewController, ShownAsItsUsersDo_OverlayLoaderAndOptionalMe
 
         bool hidden = false;
         loading->dismiss(true, [&] { hidden = true; });
-        EXPECT_TRUE(hidden);
         EXPECT_EQ(screen.presentedCount(), 0U);
+        EXPECT_FALSE(hidden) << "the fade runs first";
+        ASSERT_TRUE(screen.settle());
+        EXPECT_TRUE(hidden);
     }
 }
 

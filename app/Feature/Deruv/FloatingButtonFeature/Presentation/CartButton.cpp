@@ -107,10 +107,17 @@ void CartButton::updateBadge(std::int64_t count) {
 }
 
 void CartButton::animateBadge(double to, std::function<void()> then) {
+    // A count that changes again mid-way wins: the earlier animation stops and its completion
+    // (the hide of a count gone to 0) never runs over the newer count.
+    delete m_badgeAnimation.data();
+    auto* animation = new QObject(this);
+    m_badgeAnimation = animation;
     const double from = m_badgeScale;
     platform::ui::Animations::animate(
-        m_badge, 0.2, [this, from, to](double progress) { setBadgeScale(from + (to - from) * progress); },
-        QEasingCurve::InOutQuad, [then = std::move(then)](bool) {
+        animation, 0.2, [this, from, to](double progress) { setBadgeScale(from + (to - from) * progress); },
+        QEasingCurve::InOutQuad, [this, animation, then = std::move(then)](bool) {
+            if (m_badgeAnimation == animation) m_badgeAnimation = nullptr;
+            animation->deleteLater();
             if (then) then();
         });
 }

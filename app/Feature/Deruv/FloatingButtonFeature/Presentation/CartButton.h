@@ -57,6 +57,8 @@ private:
     double m_iconTop = 19;
     double m_oddsAlpha = 0;
     double m_badgeScale = 0.1;
+    // The context of the badge's animation under way; a newer change deletes it, which stops it.
+    QPointer<QObject> m_badgeAnimation;
     QColor m_faceColor;
     bool m_gradientShown = false;
 };

@@ -13,11 +13,11 @@
 #include "app/Utils/Brightness/BrightnessSystemService.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/AccessibilityIdentifier.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/TabBarController.h"
 
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CartServiceBackend.h"
@@ -48,7 +48,6 @@ class BetSlipWalkTest : public ::testing::Test, private BetSlipWalkApplication {
 protected:
     BetSlipWalkTest() {
         ZNTDesignSystem::testing::ensureFonts();
-        platform::ui::Animations::setEnabled(false);
         window.resize(390, 1400);
         navigation = std::make_unique<DesktopNavigation>(
             window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
@@ -144,6 +143,7 @@ protected:
         slipId = stack.codesUseCase->getValidBetSlips().front()->id();
     }
 
+    testsupport::ShortAnimations animations;
     RealmTestEnvironment environment;
     CartServiceBackend service;
     CartScreenStack stack{service.dataSource, service.stack.queue};

@@ -29,6 +29,13 @@ protected:
     QString odds() {
         return button()->oddsAlpha() > 0 ? oddsLabelText() : QString();
     }
+    // The button's changes animate: waits for the count, the odds and the icon they end in.
+    bool settlesOn(const QString& expectedCount, const QString& expectedOdds, int iconSize) {
+        return testsupport::processEventsUntil([&] {
+            pump();
+            return count() == expectedCount && odds() == expectedOdds && button()->iconSize() == iconSize;
+        });
+    }
     QString oddsLabelText() {
         auto* label = static_cast<ZNTLabel*>(find<QLabel>("ror.ozerezuzora.ravaz.fabbutton.oddsLabel"));
         return label ? label->text().value_or(QString()) : QString();
@@ -54,6 +61,7 @@ TEST_F(FloatingButtonWalkTest, CountsBothCarts_ShowsSingleOdds_AndATapOpensTheBe
     stack.boostedOffer->addCombination(5, 3.2, cartNow() + std::chrono::hours(24));
     ASSERT_TRUE(stack.add(11));
     pump();
+    EXPECT_TRUE(settlesOn(QStringLiteral("1"), QStringLiteral("1,85"), 20));
     EXPECT_EQ(count(), QStringLiteral("1"));
     EXPECT_EQ(odds(), QStringLiteral("1,85"));
     EXPECT_EQ(button()->iconSize(), 20);
@@ -61,7 +69,7 @@ TEST_F(FloatingButtonWalkTest, CountsBothCarts_ShowsSingleOdds_AndATapOpensTheBe
 
     // A boosted odd beside it: both counted, no single odds; the label keeps its last text.
     ASSERT_TRUE(stack.addBoosted(5));
-    pump();
+    EXPECT_TRUE(settlesOn(QStringLiteral("2"), QString(), 30));
     EXPECT_EQ(count(), QStringLiteral("2"));
     EXPECT_EQ(odds(), QString());
     EXPECT_EQ(button()->iconSize(), 30);
@@ -77,6 +85,7 @@ TEST_F(FloatingButtonWalkTest, CountsBothCarts_ShowsSingleOdds_AndATapOpensTheBe
     navigation->coordinator()->navigate(AppDestination::Home{});
     pump();
     ASSERT_TRUE(button()->isVisible());
+    EXPECT_TRUE(settlesOn(QStringLiteral("3"), QString(), 30));
     EXPECT_EQ(count(), QStringLiteral("3"));
 
     // A tap on the home screen is tracked and opens the bet slip.

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace quorva::test {
 namespace {
 
@@ -89,7 +94,8 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
 
     // Back on the cart page the section is empty.
     click(find("ror.ozerezuzora.ravaz.mycart.tabheader"));
-    EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.emptycartlabel"));
+    EXPECT_TRUE(testsupport::processEventsUntil(
+        [this] { return shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.emptycartlabel"); }));
 }
 
 TEST_F(BetSlipWalkTest, SingleStakes_MovingToAnotherRowKeepsTheKeypadAndASwipeDownCloses) {
@@ -176,7 +182,45 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "the slip's section in the code list";
     EXPECT_EQ(stack.boostedOddsCartRepository->getCart(), nullptr);
     click(find("ror.ozerezuzora.ravaz.mycart.tabheader"));
-    EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.mycart.boostedodds.emptycartlabel"));
+    EXPECT_TRUE(testsupport::processEventsUntil(
+        [this] { return shown("ror.ozerezuzora.ravaz.mycart.boostedodds.emptycartlabel"); }));
+}
+
+// Each way out of the bet-slip area slides it down; once the slide is over nothing holds it.
+TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
+    const auto swipeDown = [this] {
+        auto* grabber = find("ror.ozerezuzora.ravaz.demat.grabber");
+        ASSERT_NE(grabber, nullptr);
+        QTest::mousePress(grabber, Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mouseRelease(grabber, Qt::LeftButton, {}, QPoint(104, 200));
+    };
+    const auto seeTheBets = [this] {
+        const auto buttons = visible<QWidget>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.emptycartbutton"));
+        ASSERT_FALSE(buttons.empty());
+        click(buttons.front());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"the close button", [this] { click(find("ror.ozerezuzora.ravaz.demat.closebutton")); }},
+        {"a swipe down", swipeDown},
+        {"see the bets, on an empty cart", seeTheBets},
+        {"a link to a tab", [this] { navigation->coordinator()->navigate(AppDestination::Home{}); }},
+    };
+    for (const auto& [name, close] : ways) {
+        SCOPED_TRACE(name);
+        navigation->coordinator()->navigate(AppDestination::Demat{});
+        ASSERT_TRUE(testsupport::processEventsUntil([this] {
+            pump();
+            const auto presented = window.presentedViewControllers();
+            return !presented.empty() && presented.back()->isAppeared();
+        }));
+        const std::weak_ptr<platform::ui::ViewController> area = window.presentedViewControllers().back();
+        close();
+        ASSERT_TRUE(testsupport::processEventsUntil([&] {
+            pump();
+            return window.presentedViewControllers().empty() && area.expired() &&
+                   window.findChildren<QWidget*>(QStringLiteral("window.presentation")).isEmpty();
+        }));
+    }
 }
 
 }  // namespace
