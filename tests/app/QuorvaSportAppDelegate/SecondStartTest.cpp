@@ -85,7 +85,9 @@ TEST(SecondStart, HandsItsLinkOrTheRequestToComeForwardToTheFirstAndRefusesWhatC
         // A second start never gets as far as the launch.
         EXPECT_EQ(exit.output.find("quorva-sport started"), std::string::npos) << exit.output;
         // A refused link reaches nobody: the first's next word about another start is the next row's.
-        if (!row.firstSays.empty()) EXPECT_EQ(nextHandOffLine(first), row.firstSays);
+        if (!row.firstSays.empty()) {
+            EXPECT_EQ(nextHandOffLine(first), row.firstSays);
+        }
     }
 }
 

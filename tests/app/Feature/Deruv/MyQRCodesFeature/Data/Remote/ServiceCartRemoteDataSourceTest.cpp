@@ -238,7 +238,9 @@ TEST_F(ServiceCartRemoteDataSourceTest, SecuredPosts_WithoutUsableSecretsSayWhic
             EXPECT_NE(console.str().find(row.logged), std::string::npos) << console.str();
         }
         // Nothing is sent without the client certificate.
-        if (row.status == QRCodeStatus::secretsMissing) EXPECT_EQ(service.carts()["posts"], 0);
+        if (row.status == QRCodeStatus::secretsMissing) {
+            EXPECT_EQ(service.carts()["posts"], 0);
+        }
     }
 }
 
