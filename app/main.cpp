@@ -6,24 +6,29 @@
 #include "app/Navigation/DeepLinkInbox.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+#include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 #include "designsystem/ZNTFontRegistry.h"
 #include "platform/logging/Logger.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/qt/QtMainQueue.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PlatformPaths.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -83,24 +88,82 @@ private:
     bool m_done = false;
 };
 
+// A line for the log and for whoever watches the process's output.
+void announce(const std::string& line) {
+    DLOG_INFO(line);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// How long a second start waits for the instance that holds the data folder to listen.
+constexpr std::chrono::milliseconds kListenerPatience(3000);
+
+// A start that found the data folder held: it hands its link, or without one the request to
+// come forward, to the instance that holds it, and ends with what the process returns.
+int handOverToTheRunningInstance(const platform::DataFolderLockError& lockError, quorva::LinkHandOff& links,
+                                 const char* link) {
+    if (lockError.kind != platform::DataFolderLockError::Kind::heldByAnother) {
+        std::fprintf(stderr, "quorva-sport: the data folder cannot be used: %s\n", lockError.message.c_str());
+        return 1;
+    }
+    if (link) {
+        if (const auto refusal = quorva::LinkHandOff::refusal(link)) {
+            std::fprintf(stderr, "quorva-sport: the link was not handed to the running instance: %s\n", refusal->c_str());
+            return 1;
+        }
+    }
+    if (links.sendToRunningInstance(link ? link : "", kListenerPatience)) {
+        std::printf(link ? "quorva-sport handed its link to the running instance\n"
+                         : "quorva-sport brought the running instance forward\n");
+        return 0;
+    }
+    std::fprintf(stderr, "quorva-sport: another instance holds the data folder but does not answer (%s)\n",
+                 lockError.message.c_str());
+    return 1;
+}
+
+// Shows the window in front again, unless the launch has not shown it yet.
+void bringForward(QWidget* window) {
+    if (window == nullptr || (!window->isVisible() && !window->isMinimized())) return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QElapsedTimer started;
     started.start();
+    // One process per data folder: the lock comes before anything opens the folder's files and
+    // is held until the process ends. A start that finds it held hands over and ends there.
+    const char* launchLink = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
+    const auto dataRoot = platform::PlatformPaths().dataRoot();
+    auto folderLock = platform::DataFolderLock::acquire(dataRoot);
+    quorva::LinkHandOff links(quorva::LinkHandOff::socketNameFor(dataRoot));
+    if (folderLock.isFailure()) return handOverToTheRunningInstance(folderLock.error(), links, launchLink);
+
     chooseOffscreenWithoutDisplay();
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quorva Sport");
 
-    // "quorva-sport <link>": a running instance takes the link and this start ends there.
-    const char* launchLink = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
-    quorva::LinkHandOff links(quorva::LinkHandOff::defaultSocketName());
-    if (launchLink && links.sendToRunningInstance(launchLink)) return 0;
     if (launchLink) quorva::DeepLinkInbox::shared().receive(launchLink);
     // The fonts register beside the launch's first steps; the launch's font step waits for them.
     ZNTDesignSystem::ZNTFontRegistry::registerFontsInBackground();
-    links.listen([](const std::string& link) { quorva::DeepLinkInbox::shared().receive(link); });
+    // Another start's link waits in the inbox like the launch's own; an empty message only asks
+    // for the window.
+    QPointer<QWidget> mainWindow;
+    links.listen([&mainWindow](const std::string& link) {
+        bringForward(mainWindow);
+        if (link.empty()) {
+            announce("quorva-sport brought forward by another start");
+            return;
+        }
+        announce("quorva-sport took a link from another start: " + quorva::loggableUrl(link));
+        quorva::DeepLinkInbox::shared().receive(link);
+    });
 
     // SIGINT/SIGTERM end the run loop normally, so everything is torn down in order.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalFds) == 0) {
@@ -120,6 +183,7 @@ int main(int argc, char* argv[]) {
          quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
 
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
+    mainWindow = &launch.window();
     // The first request needs libcurl; it loads beside the window's construction. Loading holds
     // the loader's lock, which every new thread also takes: the threads the start makes first
     // (the launch's queues and transport, the logger) exist before it begins.
@@ -134,16 +198,11 @@ int main(int argc, char* argv[]) {
         [delegate = launch.delegate()](const std::string& link) { delegate->openUrl(platform::Url(link)); });
 
     const char* backend = std::getenv("QUORVA_BACKEND_URL");
-    const std::string startedLine = std::string("quorva-sport started on platform ") +
-                                    QApplication::platformName().toStdString() + ", backend " +
-                                    (backend ? backend : "(none)");
-    DLOG_INFO(startedLine);
-    std::printf("%s\n", startedLine.c_str());
-    std::fflush(stdout);
+    announce(std::string("quorva-sport started on platform ") + QApplication::platformName().toStdString() +
+             ", backend " + (backend ? backend : "(none)"));
 
     const int status = QApplication::exec();
     quorva::DeepLinkInbox::shared().detach();
-    DLOG_INFO("quorva-sport stopped");
-    std::printf("quorva-sport stopped\n");
+    announce("quorva-sport stopped");
     return status;
 }

@@ -113,11 +113,23 @@ function(quorva_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# quorva_uses_backend(target): the target starts quorva-backend; only the file that starts it
-# knows where the executable is, so the build folder's path stays out of the other objects.
-function(quorva_uses_backend target)
-  add_dependencies(${target} quorva-backend)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/Support/BackendProcess.cpp PROPERTIES
-    COMPILE_DEFINITIONS QUORVA_BACKEND_EXECUTABLE="$<TARGET_FILE:quorva-backend>"
+# quorva_runs_executable(target executable file define): the target runs `executable`; only
+# `file` (under tests/Support) knows where it is, as the string `define`, so the build folder's
+# path stays out of the other objects.
+function(quorva_runs_executable target executable file define)
+  add_dependencies(${target} ${executable})
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/Support/${file} PROPERTIES
+    COMPILE_DEFINITIONS ${define}="$<TARGET_FILE:${executable}>"
     SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
+
+# quorva_uses_backend(target): the target starts quorva-backend.
+function(quorva_uses_backend target)
+  quorva_runs_executable(${target} quorva-backend BackendProcess.cpp QUORVA_BACKEND_EXECUTABLE)
+endfunction()
+
+# quorva_uses_app(target): the target runs the app itself.
+function(quorva_uses_app target)
+  quorva_runs_executable(${target} quorva-sport AppExecutable.cpp QUORVA_APP_EXECUTABLE)
+endfunction()
+

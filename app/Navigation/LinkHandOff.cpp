@@ -1,8 +1,8 @@
 #include "app/Navigation/LinkHandOff.h"
 
 #include "app/Utils/Logging/DLog.h"
-#include "platform/storage/PlatformPaths.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QSocketNotifier>
 
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace quorva {
 
@@ -19,6 +20,8 @@ constexpr std::chrono::milliseconds kHandOffWait(2000);
 // Unix socket paths are limited to 108 bytes.
 constexpr std::size_t kMaximumSocketPath = 100;
 constexpr char kEndOfLink = '\n';
+// How often a second start looks again for an instance that holds the folder but is not listening yet.
+constexpr std::chrono::milliseconds kListenerRetry(20);
 }  // namespace
 
 // A connection from another start, and what it sent that makes no whole line yet.
@@ -36,19 +39,34 @@ LinkHandOff::~LinkHandOff() {
     delete m_serverNotifier;
 }
 
-QString LinkHandOff::defaultSocketName() {
-    const auto root = platform::PlatformPaths().dataRoot();
+QString LinkHandOff::socketNameFor(const std::filesystem::path& dataRoot) {
     std::error_code error;
-    std::filesystem::create_directories(root, error);
-    const std::string path = (root / "links.socket").string();
+    std::filesystem::create_directories(dataRoot, error);
+    const std::string path = (dataRoot / "links.socket").string();
     if (!error && path.size() <= kMaximumSocketPath) return QString::fromStdString(path);
-    return QStringLiteral("quorva-sport-links-%1").arg(::getuid());
+    // Each data folder has its own instance, so its own name.
+    const QByteArray folderHash =
+        QCryptographicHash::hash(QByteArray::fromStdString(dataRoot.lexically_normal().string()), QCryptographicHash::Sha256);
+    return QStringLiteral("quorva-sport-links-%1-%2").arg(::getuid()).arg(QString::fromLatin1(folderHash.toHex().left(16)));
 }
 
-bool LinkHandOff::sendToRunningInstance(const std::string& link) {
+std::optional<std::string> LinkHandOff::refusal(std::string_view link) {
+    if (link.size() > kMaximumLinkBytes) {
+        return "the link is " + std::to_string(link.size()) + " bytes long, more than " + std::to_string(kMaximumLinkBytes);
+    }
     // One link a line: a link with a line break would arrive as two.
-    if (link.size() > kMaximumLinkBytes || link.find_first_of("\r\n") != std::string::npos) return false;
+    if (link.find_first_of("\r\n") != std::string_view::npos) return std::string("the link holds a line break");
+    return std::nullopt;
+}
+
+bool LinkHandOff::sendToRunningInstance(const std::string& link, std::chrono::milliseconds patience) {
+    if (refusal(link)) return false;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     auto socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
+    while (!socket && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(kListenerRetry);
+        socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
+    }
     return socket && socket->writeAll(link + kEndOfLink);
 }
 

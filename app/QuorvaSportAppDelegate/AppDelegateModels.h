@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Utils/Extensions/UrlHelpers.h"
 #include "platform/push/PushClient.h"
 
 #include <optional>
@@ -11,8 +12,8 @@ namespace quorva {
 // What the process was started with.
 struct LaunchOptions {
     std::optional<std::string> url;
-    // "nil", or the options as the launch log line shows them.
-    std::string debugDescription() const { return url ? "[url: " + *url + "]" : "nil"; }
+    // "nil", or the options as the launch log line shows them (the URL as every log shows one).
+    std::string debugDescription() const { return url ? "[url: " + loggableUrl(*url) + "]" : "nil"; }
 };
 
 // A quick action of the app's launcher entry; its type is a deep link of the app.

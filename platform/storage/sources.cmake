@@ -7,7 +7,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bundle.h
-  ${CMAKE_CURRENT_LIST_DIR}/Bundle.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Bundle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataFolderLock.h
+  ${CMAKE_CURRENT_LIST_DIR}/DataFolderLock.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFile.h
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFile.cpp

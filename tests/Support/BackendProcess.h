@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace testsupport {
+
+class ChildProcess;
 
 // A running quorva-backend on a free loopback port, for end-to-end tests. Starting waits
 // for the URL line(s) the backend prints; destruction stops it (SIGTERM) and reaps it.
@@ -28,7 +30,7 @@ public:
     static std::string executable();
 
 private:
-    pid_t m_pid = -1;
+    std::unique_ptr<ChildProcess> m_process;
     std::string m_url;
     std::optional<std::string> m_tlsUrl;
 };

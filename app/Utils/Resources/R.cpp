@@ -2277,6 +2277,10 @@ std::string string::cart::myQRCodesDetailNetworkError(const PreferredLanguages& 
     return LocalizedStringLookup::string("Cart", "myQRCodes.detail.networkError", preferredLanguages);
 }
 
+std::string string::cart::myQRCodesDetailSecretsError(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("Cart", "myQRCodes.detail.secretsError", preferredLanguages);
+}
+
 std::string string::cart::myQRCodesDetailServerError(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("Cart", "myQRCodes.detail.serverError", preferredLanguages);
 }
@@ -4941,6 +4945,7 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"Cart", "myQRCodes.alert.notificationsDisabledPopup.message"},
         {"Cart", "myQRCodes.alert.notificationsDisabledPopup.title"},
         {"Cart", "myQRCodes.detail.networkError"},
+        {"Cart", "myQRCodes.detail.secretsError"},
         {"Cart", "myQRCodes.detail.serverError"},
         {"Cart", "myQRCodes.Empty.Firstlabel"},
         {"Cart", "myQRCodes.Empty.Secondlabel"},

@@ -529,6 +529,7 @@ std::string myQRCodesAlertNotificationsDisabledPopupButton(const PreferredLangua
 std::string myQRCodesAlertNotificationsDisabledPopupMessage(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesAlertNotificationsDisabledPopupTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesDetailNetworkError(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string myQRCodesDetailSecretsError(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesDetailServerError(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesEmptyFirstlabel(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesEmptySecondlabel(const PreferredLanguages& preferredLanguages = std::nullopt);

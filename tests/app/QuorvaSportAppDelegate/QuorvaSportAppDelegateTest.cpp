@@ -1,11 +1,13 @@
 // The application delegate over recording collaborators: the launch order, the foreground
 // rule, the life-cycle broadcast and the routing of links and notifications.
 #include "app/Utils/Helpers/AppLifecycleObserving.h"
+#include "platform/logging/Logger.h"
 #include "tests/app/QuorvaSportAppDelegate/AppDelegateFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 
 namespace quorva::test {
 namespace {
@@ -51,13 +53,28 @@ TEST(QuorvaSportAppDelegateTest, Launch_HandsTheLaunchLinkToTheLauncherAndWorksW
     struct Row {
         std::optional<std::string> url;
         std::string handled;
+        // The launch log line: the link without its query and fragment, which may carry identifiers.
+        std::string logged;
     };
-    for (const Row& row : {Row{"quorvasport://launcher/PROD?preview=42", "launcher.handle quorvasport://launcher/PROD?preview=42"},
-                           Row{"not a url", "launcher.handle none"}}) {
+    std::ostringstream console;
+    platform::Logger::shared().removeAllSinks();
+    platform::Logger::shared().addSink(platform::LogSink::stream(console), platform::LogLevel::info);
+    for (const Row& row :
+         {Row{"quorvasport://launcher/PROD?preview=42", "launcher.handle quorvasport://launcher/PROD?preview=42",
+              "LaunchOptions: [url: quorvasport://launcher/PROD]"},
+          Row{"quorvasport://event/12#session=7f3a", "launcher.handle quorvasport://event/12#session=7f3a",
+              "LaunchOptions: [url: quorvasport://event/12]"},
+          Row{"not a url", "launcher.handle none", "LaunchOptions: [url: not a url]"}}) {
         SCOPED_TRACE(*row.url);
+        console.str("");
         AppDelegateFixture f(false);
         EXPECT_TRUE(f.delegate->didFinishLaunching(LaunchOptions{row.url}));
         EXPECT_TRUE(f.log.contains(row.handled));
+        platform::Logger::shared().flush();
+        const std::string logged = console.str();
+        EXPECT_NE(logged.find(row.logged), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("preview=42"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find("session=7f3a"), std::string::npos) << logged;
         EXPECT_EQ(f.delegate->appCoordinator(), nullptr);
         EXPECT_FALSE(f.coordinator.window->visible);
         // Without a coordinator, links and the foreground change nothing and report as usual.
@@ -66,6 +83,7 @@ TEST(QuorvaSportAppDelegateTest, Launch_HandsTheLaunchLinkToTheLauncherAndWorksW
         EXPECT_TRUE(f.delegate->openUrl(platform::Url("quorvasport://sports")));
         EXPECT_FALSE(f.log.contains("offer.cancel"));
     }
+    platform::Logger::shared().removeAllSinks();
 }
 
 TEST(QuorvaSportAppDelegateTest, Foreground_RefreshesInPlaceUpToTheLimitAndRestartsBeyondIt) {

@@ -1,6 +1,13 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppDelegateFixture.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuorvaSportAppDelegateTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QuorvaSportAppDelegateTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SecondStartTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/ChildProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/ChildProcess.h)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDeliveryTest.cpp)

@@ -5,6 +5,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LocalSocketTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRuleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/ChildProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/ChildProcess.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/PumpedQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.cpp

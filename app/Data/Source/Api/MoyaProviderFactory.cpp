@@ -60,6 +60,7 @@ void MoyaProviderFactory::getProvider(bool isSecured, Completion completion) {
                                      auto self = weakSelf.lock();
                                      if (!self) {
                                          completion(platform::err(MoyaProviderFactoryError{
+                                             MoyaProviderFactoryError::Kind::factoryGone,
                                              "the provider factory went away before the client key arrived"}));
                                          return;
                                      }
@@ -70,9 +71,10 @@ void MoyaProviderFactory::getProvider(bool isSecured, Completion completion) {
 void MoyaProviderFactory::didReceiveClientKey(const std::string& passphrase, const Completion& completion) {
     auto identity = clientIdentity(passphrase);
     if (identity.isFailure()) {
-        const std::string message = "secured provider unavailable: " + identity.error();
+        const std::string message = "secured provider unavailable, the deployment's secrets are missing or unusable: " +
+                                    identity.error();
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalDataSecurityKeySecretRetrieval, message);
-        completion(platform::err(MoyaProviderFactoryError{message}));
+        completion(platform::err(MoyaProviderFactoryError{MoyaProviderFactoryError::Kind::secretsUnusable, message}));
         return;
     }
     MoyaPlugins plugins = MoyaPluginUtility::defaultPlugins();

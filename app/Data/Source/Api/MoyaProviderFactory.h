@@ -16,6 +16,11 @@ namespace quorva {
 
 // Why a secured provider could not be handed out.
 struct MoyaProviderFactoryError {
+    enum class Kind {
+        secretsUnusable,  // the deployment's secrets are missing, unreadable or do not open the certificate
+        factoryGone,      // the factory ended before the key arrived
+    };
+    Kind kind = Kind::secretsUnusable;
     std::string message;
     bool operator==(const MoyaProviderFactoryError&) const = default;
 };

@@ -61,7 +61,8 @@ std::optional<std::filesystem::path> DeploymentSecrets::configuredFile(const pla
 
 TextResult DeploymentSecrets::entry(const std::string& name) const {
     if (!m_file) {
-        return platform::err(Error{Kind::notConfigured, std::string("no secrets file: set ") + kEnvironmentVariable});
+        return platform::err(Error{Kind::notConfigured, std::string("no secrets file: set ") + kEnvironmentVariable +
+                                                            " or the bundle's " + kBundleKeyPath});
     }
     auto content = readPrivateFile(*m_file);
     if (content.isFailure()) return content;

@@ -10,6 +10,9 @@ enum class QRCodeStatus {
     serverFailure,
     // No answer at all: no connection, time-out.
     networkFailure,
+    // Not sent: the deployment's secrets that secure the service are missing or unusable, and
+    // no retry can help until they are given.
+    secretsMissing,
 };
 
 }  // namespace quorva

@@ -25,7 +25,11 @@ struct MyQRCodesDetailUIModel {
         struct Pending {
             bool operator==(const Pending&) const = default;
         };
-        std::variant<Image, NetworkError, ServerError, Pending> value;
+        // The deployment lacks the secrets the code service needs: a retry cannot help.
+        struct SecretsError {
+            bool operator==(const SecretsError&) const = default;
+        };
+        std::variant<Image, NetworkError, ServerError, Pending, SecretsError> value;
 
         bool isImage() const { return std::holds_alternative<Image>(value); }
         bool isNetworkError() const { return std::holds_alternative<NetworkError>(value); }

@@ -25,6 +25,7 @@ MyQRCodesDetailUIModel::State state(const BaseBetSlipDomainModel& slip, std::opt
     if (slip.qrCodeImageData()) return State{State::Image{*slip.qrCodeImageData()}};
     if (status == QRCodeStatus::serverFailure) return State{State::ServerError{}};
     if (status == QRCodeStatus::networkFailure) return State{State::NetworkError{}};
+    if (status == QRCodeStatus::secretsMissing) return State{State::SecretsError{}};
     return State{State::Pending{}};
 }
 

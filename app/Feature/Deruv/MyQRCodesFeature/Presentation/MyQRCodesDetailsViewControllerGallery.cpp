@@ -49,9 +49,12 @@ QWidget* ticket(const std::string& name) {
     std::optional<QRCodeStatus> status;
     if (name == "boosted-odds") slip = Samples::boosted(Samples::now() + 2h);
     if (name == "pool-game") slip = Samples::pool(Samples::now() + 26h);
-    if (name == "pending" || name == "network-error" || name == "server-error") slip->setQrCodeImageData(std::nullopt);
+    if (name == "pending" || name == "network-error" || name == "server-error" || name == "secrets-error") {
+        slip->setQrCodeImageData(std::nullopt);
+    }
     if (name == "network-error") status = QRCodeStatus::networkFailure;
     if (name == "server-error") status = QRCodeStatus::serverFailure;
+    if (name == "secrets-error") status = QRCodeStatus::secretsMissing;
     auto controller = std::make_shared<QRCodeTicketViewController>(MyQRCodesDetailsPresenter::makePage(*slip, status),
                                                                    QRCodeTicketViewController::Delegate{});
     controller->loadViewIfNeeded();
@@ -63,7 +66,8 @@ QWidget* ticket(const std::string& name) {
 const GalleryRegistration pagerRegistration{{"MyQRCodes", "MyQRCodesDetails", {"single", "second-of-three"}, pager}};
 const GalleryRegistration ticketRegistration{
     {"MyQRCodes", "QRCodeTicket",
-     {"combined-combi-boost", "boosted-odds", "pool-game", "pending", "network-error", "server-error"}, ticket}};
+     {"combined-combi-boost", "boosted-odds", "pool-game", "pending", "network-error", "server-error", "secrets-error"},
+     ticket}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -199,6 +199,9 @@ void QRCodeTicketViewController::configure(const MyQRCodesDetailUIModel& model) 
             } else if constexpr (std::is_same_v<S, State::NetworkError>) {
                 CartViewStyle::setText(*m_errorLabel, QString::fromStdString(R::string::cart::myQRCodesDetailNetworkError()),
                                        ZNTTextStyle::m_14_semibold_darkblue, Qt::AlignCenter);
+            } else if constexpr (std::is_same_v<S, State::SecretsError>) {
+                CartViewStyle::setText(*m_errorLabel, QString::fromStdString(R::string::cart::myQRCodesDetailSecretsError()),
+                                       ZNTTextStyle::m_14_semibold_darkblue, Qt::AlignCenter);
             }
         },
         model.state.value);

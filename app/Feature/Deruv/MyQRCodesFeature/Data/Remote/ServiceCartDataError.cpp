@@ -11,6 +11,7 @@ std::string describe(const ServiceCartDataError& error) {
         case ServiceCartDataError::Kind::emptyResponse: return "emptyResponse";
         case ServiceCartDataError::Kind::noUid: return "noUid";
         case ServiceCartDataError::Kind::invalidImage: return "invalidImage";
+        case ServiceCartDataError::Kind::missingSecrets: return "missingSecrets";
     }
     return "unknown";
 }

@@ -14,6 +14,7 @@ struct ServiceCartDataError {
         emptyResponse,  // post: 201 without body
         noUid,          // post: 201 without a usable "X-Object-Id"
         invalidImage,   // post: 201 whose body is not a PNG of sane size
+        missingSecrets, // the deployment's secrets (client certificate, pass phrase) are missing or unusable
     };
 
     Kind kind = Kind::noInternet;

@@ -47,6 +47,8 @@ void ServiceCartRemoteDataSource::post(const std::vector<std::shared_ptr<BaseBet
                 completion({id, QRCodeStatus::success, std::move(result).value()});
             } else if (result.error().kind == ServiceCartDataError::Kind::noInternet) {
                 completion({id, QRCodeStatus::networkFailure, std::nullopt});
+            } else if (result.error().kind == ServiceCartDataError::Kind::missingSecrets) {
+                completion({id, QRCodeStatus::secretsMissing, std::nullopt});
             } else {
                 completion({id, QRCodeStatus::serverFailure, std::nullopt});
             }
@@ -72,9 +74,12 @@ void ServiceCartRemoteDataSource::getProvider(
     m_moyaProviderFactory->getProvider(isSecured, [completion = std::move(completion)](
                                                       MoyaProviderFactory::ProviderResult result) {
         if (result.isFailure()) {
-            // Without the client certificate the service cannot be reached at all.
-            DLOG_INFO("Network error: " + result.error().message);
-            completion(platform::err(ServiceCartDataError::of(ServiceCartDataError::Kind::noInternet)));
+            // Without the client certificate the service cannot be reached at all; the factory
+            // has logged which secret is missing.
+            const bool secrets = result.error().kind == MoyaProviderFactoryError::Kind::secretsUnusable;
+            if (!secrets) DLOG_INFO("Network error: " + result.error().message);
+            completion(platform::err(ServiceCartDataError::of(secrets ? ServiceCartDataError::Kind::missingSecrets
+                                                                      : ServiceCartDataError::Kind::noInternet)));
             return;
         }
         completion(platform::ok(result.value()));

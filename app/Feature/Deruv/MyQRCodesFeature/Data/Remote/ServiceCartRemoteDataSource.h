@@ -54,8 +54,8 @@ public:
     static GetResult handleGet(const platform::HttpResult& result);
 
 protected:
-    // Calls back with the provider for the configured security mode, or with the failure
-    // that stands for "no answer" when no provider can be had.
+    // Calls back with the provider for the configured security mode, or with the failure:
+    // missingSecrets when the deployment's secrets cannot secure it, else "no answer".
     void getProvider(std::function<void(platform::Result<std::shared_ptr<MoyaProvider>, ServiceCartDataError>)> completion);
     std::shared_ptr<platform::DispatchQueueProtocol> mainQueue() const { return m_mainQueue; }
     platform::OperationQueue& operationQueue();

@@ -77,6 +77,7 @@ TEST_F(MyQRCodesDetailsPresenterTest, Page_StateFromTheImageThenTheGenerationSta
     EXPECT_EQ(page(slip, QRCodeStatus::success).state, State{State::Pending{}});
     EXPECT_EQ(page(slip, QRCodeStatus::serverFailure).state, State{State::ServerError{}});
     EXPECT_EQ(page(slip, QRCodeStatus::networkFailure).state, State{State::NetworkError{}});
+    EXPECT_EQ(page(slip, QRCodeStatus::secretsMissing).state, State{State::SecretsError{}});
     slip->setQrCodeImageData(std::vector<std::uint8_t>{9});
     EXPECT_EQ(page(slip, QRCodeStatus::networkFailure).state, State{State::Image{{9}}});
 }

@@ -2,6 +2,7 @@
 // indicator, what is reported as shown, the retry of network failures and the brightness.
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 
+#include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
@@ -159,6 +160,31 @@ TEST_F(MyQRCodesDetailsViewControllerTest, Retry_AsksAgainForTheNetworkFailuresO
     EXPECT_EQ(useCase->generations, (std::vector<std::vector<std::string>>{{"S1", "S3"}}));
     EXPECT_TRUE(controller->tickets()[0]->isActivityIndicatorAnimating()) << "back to waiting";
     EXPECT_EQ(tracking->hits.back(), "retry");
+}
+
+TEST_F(MyQRCodesDetailsViewControllerTest, EachFailure_SaysWhyAndOnlyANetworkFailureOffersARetry) {
+    struct Case {
+        QRCodeStatus status;
+        std::string text;
+        bool retry;
+    };
+    store(1, {});
+    open(std::nullopt);
+    for (const Case& c : {Case{QRCodeStatus::networkFailure, R::string::cart::myQRCodesDetailNetworkError(), true},
+                          Case{QRCodeStatus::serverFailure, R::string::cart::myQRCodesDetailServerError(), false},
+                          // Missing secrets are no connection problem, and a retry cannot mend them.
+                          Case{QRCodeStatus::secretsMissing,
+                               "Les secrets de ce déploiement manquent ou sont illisibles. Impossible d’afficher ce code.",
+                               false}}) {
+        SCOPED_TRACE(c.text);
+        controller->update(MyQRCodesDetailsPresenter::makePage(*useCase->find("S1"), c.status));
+        pump();
+        auto* label = find<QLabel>("ror.ozerezuzora.ravaz.qrcodes.ticket.errorlabel");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(label->text()).toPlainText().toStdString(), c.text);
+        EXPECT_EQ(shown("ror.ozerezuzora.ravaz.qrcodes.ticket.retrybutton"), c.retry);
+    }
 }
 
 TEST_F(MyQRCodesDetailsViewControllerTest, NoSlip_ClosesTheScreen) {

@@ -7,13 +7,20 @@
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/CodeImageDecoder.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartAnswerCheck.h"
+#include "app/Data/Source/Security/DeploymentSecrets.h"
+#include "app/Data/Source/Security/SecurityKeyDataSource.h"
+#include "platform/concurrency/SerialQueue.h"
+#include "platform/logging/Logger.h"
 #include "platform/sdk/CrashReporter.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -164,13 +171,77 @@ TEST_F(ServiceCartRemoteDataSourceTest, NoServiceListening_IsNoInternet) {
     EXPECT_EQ(outcome.error(), ServiceCartDataError::of(Kind::noInternet));
 }
 
-TEST_F(ServiceCartRemoteDataSourceTest, SecuredModeWithoutClientCertificate_IsNoInternetAndSendsNothing) {
-    CartServiceBackend service;
-    service.stack.setValue("demat_isServiceCartSecured", true);
-    const auto outcome = postOne(service, "2;KRX;WYB;1,0000;13;S;1P1M1");
-    ASSERT_TRUE(outcome.isFailure());
-    EXPECT_EQ(outcome.error(), ServiceCartDataError::of(Kind::noInternet));
-    EXPECT_EQ(service.carts()["posts"], 0);
+TEST_F(ServiceCartRemoteDataSourceTest, SecuredPosts_WithoutUsableSecretsSayWhichAndOnlyNoAnswerIsNoConnection) {
+    namespace fs = std::filesystem;
+    const testsupport::TestCertificates certificates;
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    struct Row {
+        const char* name;
+        // The secrets file as the deployment gives it: absent, or its text and permissions.
+        std::optional<std::string> secrets;
+        fs::perms permissions;
+        bool backendDown;
+        QRCodeStatus status;
+        std::string logged;  // what the error log names
+    };
+    const std::string good = nlohmann::json{{"hedv-rz", testsupport::TestCertificates::kPassphrase},
+                                            {"mobile_client_certificate.p12", "client.p12"}}
+                                 .dump();
+    const std::string wrongPassphrase =
+        nlohmann::json{{"hedv-rz", "not it"}, {"mobile_client_certificate.p12", "client.p12"}}.dump();
+    const std::vector<Row> rows{
+        {"no secrets file", std::nullopt, ownerOnly, false, QRCodeStatus::secretsMissing, "QUORVA_SECRETS_FILE"},
+        {"not JSON", std::string("hedv-rz=1"), ownerOnly, false, QRCodeStatus::secretsMissing, "is not a JSON object"},
+        {"a pass phrase that does not open the certificate", wrongPassphrase, ownerOnly, false,
+         QRCodeStatus::secretsMissing, "the pass phrase does not open the certificate"},
+        {"good secrets, backend down", good, ownerOnly, true, QRCodeStatus::networkFailure, ""},
+        {"good secrets", good, ownerOnly, false, QRCodeStatus::success, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TemporaryDirectory folder;
+        std::optional<fs::path> file;
+        if (row.secrets) {
+            file = folder.path() / "secrets.json";
+            test::writeTextFile(*file, *row.secrets);
+            fs::permissions(*file, row.permissions);
+            test::writeTextFile(folder.path() / "client.p12", certificates.clientPkcs12);
+            fs::permissions(folder.path() / "client.p12", ownerOnly);
+        }
+        CartServiceBackend service;
+        service.stack.setValue("demat_isServiceCartSecured", true);
+        if (row.backendDown) service.stack.setValue("demat_serviceCartUrl", "http://127.0.0.1:9/service-cart/v1/carts");
+        auto secrets = std::make_shared<DeploymentSecrets>(file);
+        auto factory = std::make_shared<MoyaProviderFactory>(
+            std::make_shared<SecurityKeyDataSource>(secrets, std::make_shared<platform::SerialQueue>("keys"),
+                                                    std::make_shared<platform::SerialQueue>("extraction")),
+            secrets, service.stack.transport, service.stack.queue, service.stack.clock);
+        auto dataSource = std::make_shared<ServiceCartRemoteDataSource>(service.stack.configuration, factory,
+                                                                        service.stack.queue, service.mapping);
+
+        std::ostringstream console;
+        platform::Logger::shared().removeAllSinks();
+        platform::Logger::shared().addSink(platform::LogSink::stream(console), platform::LogLevel::warning);
+        auto slip = test::oddsSlip(BetListType::single, {test::slipBet(12, 1, 10)}, test::utc(2024, 5, 1, 18, 45), 10,
+                                   10, 2, "SLIP");
+        slip->singleTotalWinnings = 20.0;
+        std::optional<ServiceCartSlipAnswer> answer;
+        dataSource->post({slip}, PrivacyOptins{}, [&](ServiceCartSlipAnswer received) { answer = received; });
+        ASSERT_TRUE(service.stack.queue->runUntil([&] { return answer.has_value(); }));
+        platform::Logger::shared().flush();
+        platform::Logger::shared().removeAllSinks();
+
+        EXPECT_EQ(answer->status, row.status);
+        if (!row.logged.empty()) {
+            EXPECT_NE(console.str().find("the deployment's secrets are missing or unusable"), std::string::npos)
+                << console.str();
+            EXPECT_NE(console.str().find(row.logged), std::string::npos) << console.str();
+        }
+        // Nothing is sent without the client certificate.
+        if (row.status == QRCodeStatus::secretsMissing) {
+            EXPECT_EQ(service.carts()["posts"], 0);
+        }
+    }
 }
 
 TEST_F(ServiceCartRemoteDataSourceTest, ReadBack_GivesTheStoredCartOrItsError) {

@@ -1,0 +1,110 @@
+// The real app, started twice over one data folder: the second start hands over to the first
+// and ends, and never opens the folder itself.
+#include "tests/Support/AppExecutable.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/ChildProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorva::test {
+namespace {
+
+using testsupport::ChildProcess;
+using Clock = std::chrono::steady_clock;
+
+// Generous bounds for a loaded machine; nothing waits for them unless something is wrong.
+constexpr auto kStartBound = std::chrono::seconds(90);
+constexpr auto kHandOffBound = std::chrono::seconds(30);
+
+// What the first instance prints about another start.
+constexpr const char* kOtherStartPrefix = "quorva-sport took a link from another start";
+constexpr const char* kBroughtForward = "quorva-sport brought forward by another start";
+
+ChildProcess::Options appOptions(const TemporaryDirectory& home, const std::string& backendUrl,
+                                 std::vector<std::string> arguments) {
+    ChildProcess::Options options;
+    options.arguments = std::move(arguments);
+    options.environment = {{"QUORVA_HOME", home.path().string()},
+                           {"QUORVA_BACKEND_URL", backendUrl},
+                           {"QUORVA_APP_GROUP_DIR", std::nullopt},
+                           {"QUORVA_SECRETS_FILE", std::nullopt},
+                           {"QT_QPA_PLATFORM", "offscreen"},
+                           {"QTWEBENGINE_DISABLE_SANDBOX", "1"}};
+    options.captureErrors = true;
+    return options;
+}
+
+// The next line the first instance prints about another start.
+std::string nextHandOffLine(ChildProcess& first) {
+    for (;;) {
+        std::string line = first.readLine(Clock::now() + kHandOffBound);
+        if (line.rfind(kOtherStartPrefix, 0) == 0 || line == kBroughtForward) return line;
+    }
+}
+
+TEST(SecondStart, HandsItsLinkOrTheRequestToComeForwardToTheFirstAndRefusesWhatCannotTravel) {
+    TemporaryDirectory home;
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    ChildProcess first(testsupport::appExecutable(), appOptions(home, backend.url(), {}));
+    first.readLineStartingWith("quorva-sport started", Clock::now() + kStartBound);
+
+    struct Row {
+        const char* name;
+        std::optional<std::string> link;
+        int status;
+        std::string errors;     // part of what the second start says on its error output
+        std::string firstSays;  // what the first instance prints, empty when it hears nothing
+    };
+    const std::vector<Row> rows{
+        {"no link", std::nullopt, 0, "", kBroughtForward},
+        {"a link too long", "quorvasport://sports/" + std::string(5000 - 21, 'a'), 1,
+         "the link was not handed to the running instance: the link is 5000 bytes long, more than 4096", ""},
+        {"a link with a line break", "quorvasport://home\nquorvasport://scan", 1,
+         "the link was not handed to the running instance: the link holds a line break", ""},
+        // The first prints the link as every log shows one: without its query and fragment.
+        {"a good link", "quorvasport://sports/sport/12?campaign=mail#top", 0, "",
+         std::string(kOtherStartPrefix) + ": quorvasport://sports/sport/12"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChildProcess second(testsupport::appExecutable(),
+                            appOptions(home, backend.url(), row.link ? std::vector{*row.link} : std::vector<std::string>{}));
+        const ChildProcess::Exit exit = second.waitForExit(Clock::now() + kHandOffBound);
+        EXPECT_EQ(exit.status, row.status) << exit.errors;
+        if (row.errors.empty()) {
+            EXPECT_EQ(exit.errors, "");
+        } else {
+            EXPECT_NE(exit.errors.find(row.errors), std::string::npos) << exit.errors;
+        }
+        // A second start never gets as far as the launch.
+        EXPECT_EQ(exit.output.find("quorva-sport started"), std::string::npos) << exit.output;
+        // A refused link reaches nobody: the first's next word about another start is the next row's.
+        if (!row.firstSays.empty()) {
+            EXPECT_EQ(nextHandOffLine(first), row.firstSays);
+        }
+    }
+}
+
+TEST(SecondStart, AStartThatCannotLockItsDataFolderSaysWhyAndEnds) {
+    TemporaryDirectory home;
+    writeTextFile(home.path() / "file", "");
+    ChildProcess::Options options;
+    options.environment = {{"QUORVA_HOME", (home.path() / "file" / "quorva-sport").string()},
+                           {"QT_QPA_PLATFORM", "offscreen"}};
+    options.captureErrors = true;
+    ChildProcess start(testsupport::appExecutable(), options);
+    const ChildProcess::Exit exit = start.waitForExit(Clock::now() + kHandOffBound);
+    EXPECT_EQ(exit.status, 1);
+    EXPECT_NE(exit.errors.find("quorva-sport: the data folder cannot be used: " + (home.path() / "file").string()),
+              std::string::npos)
+        << exit.errors;
+}
+
+}  // namespace
+}  // namespace quorva::test
