@@ -4,6 +4,7 @@
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QGraphicsOpacityEffect>
 
@@ -283,6 +284,9 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
             delete it->container.data();
         }
         if (completion) completion();
+        // The animation that ran this owns a copy of `removed`: the screens (and the view that
+        // owns the animation) are released after it has gone, not while it is being deleted.
+        QTimer::singleShot(0, [keep = removed] {});
     };
     if (topContainer == nullptr) {
         finish();
