@@ -82,7 +82,7 @@ AppEnvironment AppEnvironment::make(
     environment.analytics = &platform::AnalyticsClient::shared();
     environment.consentManager = std::make_shared<platform::ConsentManager>(environment.standardDefaults, environment.clock);
     environment.notificationAuthorization = std::make_shared<DesktopNotificationAuthorization>();
-    environment.systemVersion = IOSVersion::systemVersion();
+    environment.systemVersion = sources.readSystemVersion ? sources.readSystemVersion() : IOSVersion::systemVersion();
     environment.isInBackground = [] { return false; };
     environment.makeCoordinator = std::move(makeCoordinator);
     return environment;

@@ -10,6 +10,7 @@
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/consent/ConsentManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Url.h"
 #include "platform/net/HttpTransportProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/push/PushClient.h"
@@ -41,6 +42,8 @@ struct AppEnvironmentSources {
     std::filesystem::path dataRoot;
     // The wall and monotonic time of the whole app; the system's when null.
     std::shared_ptr<const platform::ClockProtocol> clock;
+    // The system's version; the distribution's release (os-release) when empty.
+    std::function<std::string()> readSystemVersion;
 };
 
 // The process-wide platform objects the dependency modules build the app's services on: the
@@ -64,6 +67,9 @@ struct AppEnvironment : AppEnvironmentSources {
     std::shared_ptr<NotificationAuthorizationRequesterProtocol> notificationAuthorization;
     std::optional<std::string> identifierForVendor;
     std::string systemVersion;
+    // Hands an address to the system (browser, mail handler); false when nothing took it. The
+    // process entry gives the desktop's; without it nothing opens.
+    std::function<bool(const platform::Url&)> openUrl;
     // Whether the app is in the background (a download answered then is not installed); asked
     // on the main queue. False until the process entry gives the window's state.
     std::function<bool()> isInBackground;

@@ -6,9 +6,8 @@
 namespace quorva {
 
 void AppUpdateDependenciesModule::registerDependencies() {
-    const AppEnvironment& env = m_environment;
     ServiceLocator::registerTransient<AppUpdateRepositoryProtocol>(
-        [&env] { return std::make_shared<AppUpdateRepository>(env.standardDefaults); });
+        [] { return std::make_shared<AppUpdateRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
     ServiceLocator::registerTransient<AppUpdateUseCaseProtocol>([] {
         return std::make_shared<AppUpdateUseCase>(ServiceLocator::require<AppUpdateRepositoryProtocol>(),
                                                   ServiceLocator::require<VersionRepositoryProtocol>());

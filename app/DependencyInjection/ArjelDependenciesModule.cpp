@@ -13,7 +13,7 @@ void ArjelDependenciesModule::registerDependencies() {
     ServiceLocator::registerSingleton<ArjelUseCaseProtocol>([&env] {
         return ArjelUseCase::make(ServiceLocator::require<ConfigurationUseCaseProtocol>(), env.mainQueue, *env.broadcaster);
     });
-    ServiceLocator::registerTransient<ArjelTrackingRepositoryProtocol>(
+    ServiceLocator::registerSingleton<ArjelTrackingRepositoryProtocol>(
         [] { return std::make_shared<ArjelTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
 }
 

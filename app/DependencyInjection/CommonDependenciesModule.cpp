@@ -10,13 +10,20 @@
 #include "app/Feature/Menu/Domain/DarkModeUseCaseProtocol.h"
 #include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
 #include "app/Feature/Onboarding/Domain/OnboardingUseCaseProtocol.h"
+#include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Feature/Tracking/Service/ATInternetService.h"
 #include "app/Feature/Tracking/Service/AdjustService.h"
 #include "app/Feature/Tracking/Service/BatchService.h"
 #include "app/Feature/Tracking/Service/CrashlyticsService.h"
 #include "app/Feature/Tracking/Service/FirebaseAnalyticsService.h"
+#include "app/Feature/Tracking/Service/TagCommanderServiceProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingService.h"
 #include "app/Navigation/ProjectAppCoordinatorEnvironment.h"
+#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Email/EmailService.h"
+#include "app/Utils/Helpers/IOSVersion.h"
 #include "app/Utils/Brightness/BrightnessSystemService.h"
 #include "app/Utils/Configuration/ConfigurationUseCase.h"
 #include "app/Utils/Configuration/EnvironmentUseCase.h"
@@ -51,12 +58,29 @@ std::shared_ptr<T> vendor(std::shared_ptr<T> member, const char* name) {
     return member;
 }
 
+// Read anew for each page: the vendors exist only once the launch has applied the consent.
+WebViewTrackingSources webViewTrackingSources(std::shared_ptr<TrackingServiceProtocol> tracking,
+                                              std::shared_ptr<TagCommanderServiceProtocol> tagCommander,
+                                              std::string appToken) {
+    WebViewTrackingSources sources;
+    sources.advertisingIdentifier = [tracking] { return tracking->advertisingIdentifier(); };
+    sources.identifierForVendor = [tracking] { return tracking->identifierForVendor(); };
+    sources.appToken = [appToken = std::move(appToken)] { return appToken; };
+    sources.consentJson = [tagCommander] { return tagCommander->consentAsJson(); };
+    sources.batchInstallationId = [tracking]() -> std::optional<std::string> {
+        const auto batch = tracking->batch();
+        return batch ? batch->installationId() : std::nullopt;
+    };
+    return sources;
+}
+
 }  // namespace
 
 void CommonDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
 
     ServiceLocator::registerSingleton<CrashlyticsServiceProtocol>([] { return std::make_shared<CrashlyticsService>(); });
+    ServiceLocator::registerTransient<UserAgentDataSourceProtocol>([] { return NetworkManager::shared(); });
     ServiceLocator::registerTransient<EnvironmentUseCaseProtocol>([&env] {
         auto analytics = require<FirebaseAnalyticsServiceProtocol>();
         return std::make_shared<EnvironmentUseCase>(
@@ -89,6 +113,17 @@ void CommonDependenciesModule::registerDependencies() {
         dependencies.mainQueue = env.mainQueue;
         return env.makeCoordinator(std::move(dependencies));
     });
+    ServiceLocator::registerTransient<WebViewTrackingUseCaseProtocol>([&env] {
+        return std::make_shared<WebViewTrackingUseCase>(webViewTrackingSources(
+            require<TrackingServiceProtocol>(), require<TagCommanderServiceProtocol>(),
+            env.configurations->adjust ? env.configurations->adjust->token : std::string()));
+    });
+    ServiceLocator::registerTransient<ZNTWebViewPresenterProtocol>([] {
+        return std::make_shared<ZNTWebViewPresenter>(require<ZNTWebViewUseCaseProtocol>(),
+                                                     require<WebViewTrackingUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<ZNTWebViewUseCaseProtocol>(
+        [] { return std::make_shared<ZNTWebViewUseCase>(require<ConfigurationUseCaseProtocol>()); });
     ServiceLocator::registerTransient<ConfigurationUseCaseProtocol>([] {
         return std::make_shared<ConfigurationUseCase>(require<FirebaseRemoteConfigRepositoryProtocol>(),
                                                       require<InfoRepositoryProtocol>(),
@@ -140,6 +175,14 @@ void CommonDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<AdjustServiceProtocol>(
         [] { return vendor(require<TrackingServiceProtocol>()->adjust(), "AdjustService"); });
 
+    ServiceLocator::registerTransient<EmailServiceProtocol>([&env] {
+        auto configuration = require<ConfigurationUseCaseProtocol>();
+        auto appVersion = [version = require<VersionRepositoryProtocol>()] {
+            return version->appVersion() + "-" + version->releaseId() + "+" + version->buildNumber();
+        };
+        return std::make_shared<EmailService>(EmailService::Dependencies{
+            std::move(configuration), std::move(appVersion), env.systemVersion, IOSVersion::deviceModel(), env.openUrl});
+    });
     ServiceLocator::registerSingleton<BrightnessSystemServiceProtocol>(
         [&env] { return std::make_shared<BrightnessSystemService>(platform::ScreenBrightness::main(), env.mainQueue); });
     ServiceLocator::registerSingleton<platform::QueueDispatcherProtocol>(

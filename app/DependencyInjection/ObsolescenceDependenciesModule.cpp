@@ -12,9 +12,10 @@ void ObsolescenceDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<ObsolescenceUseCaseProtocol>([&env] {
         return std::make_shared<ObsolescenceUseCase>(
             ServiceLocator::require<ConfigurationUseCaseProtocol>(),
-            std::make_shared<ObsolescenceRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()),
-            env.systemVersion);
+            ServiceLocator::require<ObsolescenceRepositoryProtocol>(), env.systemVersion);
     });
+    ServiceLocator::registerTransient<ObsolescenceRepositoryProtocol>(
+        [] { return std::make_shared<ObsolescenceRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
 }
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include "app/Feature/Menu/Domain/DarkModeUseCaseProtocol.h"
 #include "app/Feature/Onboarding/Domain/OnboardingUseCaseProtocol.h"
 #include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
+#include "app/Navigation/TabBar/AppRatingPopupUseCaseProtocol.h"
 
 #include <string>
 #include <vector>
@@ -11,12 +12,13 @@
 namespace quorva {
 
 // The least the running app needs of features not built yet: no onboarding pages, the
-// system's appearance, no live-score set-up, no widget links.
+// system's appearance, no live-score set-up, no widget links, no rating proposal.
 // Each feature's module replaces its part when the feature lands.
 class QuietFeatureServices final : public OnboardingUseCaseProtocol,
                                    public DarkModeUseCaseProtocol,
                                    public LiveNotificationsInitializerUseCaseProtocol,
-                                   public WidgetTrackingUseCaseProtocol {
+                                   public WidgetTrackingUseCaseProtocol,
+                                   public AppRatingPopupUseCaseProtocol {
 public:
     std::vector<std::string> getLivescorePages() const override { return {}; }
     std::int64_t rawMode() const override { return 0; }
@@ -24,6 +26,8 @@ public:
     void setup(OptinState) override {}
     void handleWidgetUrl(const platform::Url&) override {}
     void trackWidgetUnInstallations() override {}
+    bool shouldShowRatingPopup() const override { return false; }
+    void didShowRatingPopup() override {}
 };
 
 }  // namespace quorva

@@ -20,8 +20,18 @@
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
+#include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Feature/SplashScreen/Data/VersionRepository.h"
+#include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
+#include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
+#include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
+#include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
+#include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
+
+#include <cstdlib>
 
 namespace quorva {
 
@@ -55,7 +65,54 @@ std::shared_ptr<FetchDBRepository> databaseRepository(const AppEnvironment& env)
 
 void SplashScreenDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
+    // The subsystems behind these are not built yet: they do nothing.
+    const auto quiet = std::make_shared<QuietStartupServices>();
 
+    // The coordinator's navigate is given by the screen's builder.
+    ServiceLocator::registerTransient<SplashScreenPresenter>([&env] {
+        SplashScreenPresenter::Dependencies p;
+        p.splashScreenUseCase = require<SplashScreenOrchestrationUseCaseProtocol>();
+        p.appRatingRepository = std::make_shared<AppRatingRepository>(require<UserDefaultsDataSourceProtocol>());
+        p.appUpdateUseCase = require<AppUpdateUseCaseProtocol>();
+        p.trackingService = require<TrackingServiceProtocol>();
+        p.configurationUseCase = require<ConfigurationUseCaseProtocol>();
+        p.exitProcess = [](int status) { std::exit(status); };
+        p.clock = env.clock;
+        return std::make_shared<SplashScreenPresenter>(std::move(p));
+    });
+    ServiceLocator::registerTransient<SplashScreenOrchestrationUseCaseProtocol>([&env, quiet] {
+        SplashScreenOrchestrationUseCase::Dependencies o;
+        o.checkVersionUseCase = require<CheckVersionUseCaseProtocol>();
+        o.fetchOfferUseCase = require<FetchOfferUseCaseProtocol>();
+        o.fetchResultUseCase = require<FetchResultUseCaseProtocol>();
+        o.fetchPromoPageUseCase = require<FetchPromoPageUseCaseProtocol>();
+        o.serverDateUseCase = require<ServerDateUseCaseProtocol>();
+        o.fetchAdverts = [adverts = require<AdvertsUseCaseProtocol>()](const std::string& appVersion,
+                                                                      std::function<void()> completion) {
+            return adverts->fetchAdverts(appVersion, std::move(completion));
+        };
+        o.geoRestrictionUseCase = require<GeoRestrictionUseCaseProtocol>();
+        o.cleanObsoleteDataUseCase = require<CleanObsoleteDataUseCaseProtocol>();
+        o.analyticsDataSource = require<AnalyticsDataSourceProtocol>();
+        o.updateTracking = [privacy = require<PrivacyUseCaseProtocol>()] { privacy->updateTracking(); };
+        o.configurationUseCase = require<ConfigurationUseCaseProtocol>();
+        o.remoteConfigClient = std::make_shared<RemoteConfigClient>(env.remoteConfig);
+        o.appUpdateUseCase = require<AppUpdateUseCaseProtocol>();
+        o.versionRepository = require<VersionRepositoryProtocol>();
+        o.environmentName = [configurations = env.configurations] { return configurations->environment().current; };
+        o.checkMaintenanceUseCase = require<CheckMaintenanceUseCaseProtocol>();
+        o.widgetReloadUseCase = quiet;
+        o.widgetTrackingUseCase = require<WidgetTrackingUseCaseProtocol>();
+        o.mainQueue = env.mainQueue;
+        o.clock = env.clock;
+        return std::make_shared<SplashScreenOrchestrationUseCase>(std::move(o));
+    });
+
+    ServiceLocator::registerTransient<CleanObsoleteDataUseCaseProtocol>([] {
+        return std::make_shared<CleanObsoleteDataUseCase>(require<TombraSportsDraftRepositoryProtocol>(),
+                                                          require<FavoriteEventsRepositoryProtocol>(),
+                                                          require<CleanValidatedBetSlipUseCaseProtocol>());
+    });
     ServiceLocator::registerTransient<ServerDateUseCaseProtocol>(
         [] { return std::make_shared<ServerDateUseCase>(require<ServerDateRepositoryProtocol>()); });
     ServiceLocator::registerTransient<GeoRestrictionUseCaseProtocol>([] {
@@ -97,11 +154,6 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<CheckMaintenanceDataSourceProtocol>([] {
         return std::make_shared<CheckMaintenanceDataSource>(ownProvider(), require<ConfigurationUseCaseProtocol>());
     });
-    ServiceLocator::registerTransient<CleanObsoleteDataUseCaseProtocol>([] {
-        return std::make_shared<CleanObsoleteDataUseCase>(require<TombraSportsDraftRepositoryProtocol>(),
-                                                          require<FavoriteEventsRepositoryProtocol>(),
-                                                          require<CleanValidatedBetSlipUseCaseProtocol>());
-    });
     ServiceLocator::registerSingleton<ServerDateRepositoryProtocol>(
         [&env] { return std::make_shared<ServerDateRepository>(require<ServerDateDataSourceProtocol>(), env.clock); });
     // The same repository, as the stores that shift their "now" by the server's time see it.
@@ -111,6 +163,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([] {
         return std::make_shared<ServerDateDataSource>(ownProvider(), require<ConfigurationUseCaseProtocol>());
     });
+    ServiceLocator::registerSingleton<FetchPromoPageUseCaseProtocol>([quiet] { return quiet; });
 }
 
 }  // namespace quorva

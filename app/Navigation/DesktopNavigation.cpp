@@ -3,9 +3,9 @@
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
-#include "app/Navigation/QuietTabBarServices.h"
 #include "app/Navigation/Sports/SportsCoordinator.h"
 #include "app/Navigation/StandInChildCoordinator.h"
+#include "app/Navigation/TabBar/StillTabBarPresenter.h"
 
 #include <QtCore/QTimer>
 
@@ -15,7 +15,7 @@ namespace {
 
 class DesktopAppCoordinatorFactory final : public AppCoordinatorFactoryProtocol {
 public:
-    DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, ZNTTabBarPresenter::Dependencies tabBar,
+    DesktopAppCoordinatorFactory(std::shared_ptr<const AppScreenFactory> screens, DesktopNavigation::TabBarServices tabBar,
                                  std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> dematBuilder,
                                  std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder,
                                  std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder,
@@ -33,8 +33,7 @@ public:
 
     std::shared_ptr<AppCoordinatorTabBarProtocol> makeTabBar(AppCoordinatorProtocol& coordinator) override {
         if (auto* app = dynamic_cast<AppCoordinator*>(&coordinator)) m_appCoordinator = app->weak_from_this();
-        return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens,
-                                                       std::make_shared<ZNTTabBarPresenter>(m_tabBar),
+        return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens, m_tabBar.makePresenter(),
                                                        m_tabBar.analytics,
                                                        *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr);
     }
@@ -70,7 +69,7 @@ public:
 
 private:
     std::shared_ptr<const AppScreenFactory> m_screens;
-    ZNTTabBarPresenter::Dependencies m_tabBar;
+    DesktopNavigation::TabBarServices m_tabBar;
     std::shared_ptr<const DesktopNavigation::DematCoordinatorBuilder> m_dematBuilder;
     std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> m_floatingButtonBuilder;
     std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
@@ -83,10 +82,8 @@ private:
 }  // namespace
 
 DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies,
-                                     ZNTTabBarPresenter::Dependencies tabBar) {
-    tabBar = QuietTabBarServices::fillIn(std::move(tabBar));
-    if (!tabBar.configurationUseCase) tabBar.configurationUseCase = dependencies.configurationUseCase;
-    if (!tabBar.kowUseCase) tabBar.kowUseCase = dependencies.kowUseCase;
+                                     TabBarServices tabBar) {
+    if (!tabBar.makePresenter) tabBar.makePresenter = [] { return std::make_shared<StillTabBarPresenter>(); };
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,

@@ -2,7 +2,8 @@
 
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
-#include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
+#include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
+#include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
 #include "platform/ui/Window.h"
 
 #include <functional>
@@ -15,12 +16,17 @@ namespace quorva {
 // the features not built yet. The splash and onboarding stand-ins hand over to home at once.
 class DesktopNavigation {
 public:
+    // What each tab bar is made with.
+    struct TabBarServices {
+        // A new presenter for each tab bar; one that does nothing when empty.
+        std::function<std::shared_ptr<ZNTTabBarPresenterProtocol>()> makePresenter;
+        // Where the tab bar's own clicks go; none are sent without it.
+        std::shared_ptr<TabBarClickTrackingProtocol> analytics;
+    };
+
     // `dependencies`: the plain collaborators the composition root resolves; the window,
-    // system and factory are made here over the platform window. `tabBar`: the tab bar
-    // presenter's collaborators; the configuration and the winnings-transfer address default to
-    // the coordinator's, the others to quiet stand-ins.
-    DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies,
-                      ZNTTabBarPresenter::Dependencies tabBar = {});
+    // system and factory are made here over the platform window.
+    DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies, TabBarServices tabBar = {});
 
     const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
     // Features register their screens here to replace the stand-ins.

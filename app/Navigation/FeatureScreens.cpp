@@ -10,22 +10,14 @@
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
-#include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
-#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
-#include "app/Feature/SplashScreen/Data/VersionRepository.h"
-#include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
-#include "app/Feature/SplashScreen/Domain/CheckMaintenanceUseCase.h"
-#include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
-#include "app/Feature/SplashScreen/Domain/CleanObsoleteDataUseCase.h"
-#include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
-#include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
-#include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
-#include "app/Feature/SplashScreen/Presentation/SplashScreenBuilder.h"
+#include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
+#include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
@@ -41,53 +33,6 @@ namespace {
 template <class T>
 std::shared_ptr<T> require() {
     return ServiceLocator::require<T>();
-}
-
-SplashScreenCollaborators splashCollaborators(const AppEnvironment& env, std::weak_ptr<AppCoordinator> coordinator) {
-    auto quiet = std::make_shared<QuietStartupServices>();
-    auto appUpdate = require<AppUpdateUseCaseProtocol>();
-    auto configuration = require<ConfigurationUseCaseProtocol>();
-
-    SplashScreenCollaborators c;
-    auto& o = c.orchestration;
-    o.checkVersionUseCase = require<CheckVersionUseCaseProtocol>();
-    o.fetchOfferUseCase = require<FetchOfferUseCaseProtocol>();
-    o.fetchResultUseCase = require<FetchResultUseCaseProtocol>();
-    o.fetchPromoPageUseCase = quiet;
-    o.serverDateUseCase = require<ServerDateUseCaseProtocol>();
-    o.fetchAdverts = [adverts = require<AdvertsUseCaseProtocol>()](const std::string& appVersion,
-                                                                  std::function<void()> completion) {
-        return adverts->fetchAdverts(appVersion, std::move(completion));
-    };
-    o.geoRestrictionUseCase = require<GeoRestrictionUseCaseProtocol>();
-    o.cleanObsoleteDataUseCase = require<CleanObsoleteDataUseCaseProtocol>();
-    o.updateTracking = [privacy = require<PrivacyUseCaseProtocol>()] { privacy->updateTracking(); };
-    o.analyticsDataSource = require<AnalyticsDataSourceProtocol>();
-    o.configurationUseCase = configuration;
-    o.remoteConfigClient = std::make_shared<RemoteConfigClient>(env.remoteConfig);
-    o.appUpdateUseCase = appUpdate;
-    o.versionRepository = require<VersionRepositoryProtocol>();
-    o.environmentName = [configurations = env.configurations] { return configurations->environment().current; };
-    o.checkMaintenanceUseCase = require<CheckMaintenanceUseCaseProtocol>();
-    o.widgetReloadUseCase = quiet;
-    o.widgetTrackingUseCase = require<WidgetTrackingUseCaseProtocol>();
-    o.mainQueue = env.mainQueue;
-    o.clock = env.clock;
-
-    auto& p = c.presenter;
-    p.appRatingRepository = std::make_shared<AppRatingRepository>(require<UserDefaultsDataSourceProtocol>());
-    p.appUpdateUseCase = appUpdate;
-    p.trackingService = require<TrackingServiceProtocol>();
-    p.configurationUseCase = configuration;
-    p.navigate = [coordinator](const AppCoordinatorDestination& destination) {
-        if (const auto strong = coordinator.lock()) strong->navigate(destination);
-    };
-    p.exitProcess = [](int status) { std::exit(status); };
-    p.clock = env.clock;
-
-    c.services = {[](const platform::Url& url) { DesktopSystemServices().open(url); }, [](int status) { std::exit(status); },
-                  [] { return NetworkManager::shared()->isReachable(); }, env.mainQueue};
-    return c;
 }
 
 // A tab's root presenter and the tab's coordinator: the root is built before the coordinator
@@ -112,12 +57,23 @@ struct TabRootLink {
 void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
                             std::weak_ptr<AppCoordinator> coordinator) {
     screens.registerBuilder(AppScreen::Kind::splash, [&environment, coordinator](const AppScreen&) {
-        return std::shared_ptr<platform::ui::ViewController>(makeSplashScreen(splashCollaborators(environment, coordinator)));
+        // Each run of the splash screen gets a new presenter and start-up chain.
+        auto presenter = require<SplashScreenPresenter>();
+        presenter->setNavigate([coordinator](const AppCoordinatorDestination& destination) {
+            if (const auto strong = coordinator.lock()) strong->navigate(destination);
+        });
+        SplashScreenViewController::Services services{[](const platform::Url& url) { DesktopSystemServices().open(url); },
+                                                      [](int status) { std::exit(status); },
+                                                      [] { return NetworkManager::shared()->isReachable(); },
+                                                      environment.mainQueue};
+        return std::shared_ptr<platform::ui::ViewController>(
+            std::make_shared<SplashScreenViewController>(std::move(presenter), std::move(services)));
     });
     screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(
             makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
     });
+    registerWebPageScreens(screens, environment, coordinator);
 }
 
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
@@ -185,6 +141,85 @@ void installFloatingButton(DesktopNavigation& navigation) {
                          require<CartUseCase>(), require<BoostedOddsCartUseCaseProtocol>()}),
                      std::make_shared<FloatingButtonTrackingUseCase>(
                          std::make_shared<FloatingButtonTrackingRepository>(require<AnalyticsDataSourceProtocol>()))});
+}
+
+namespace {
+
+class CoordinatorWebPageDelegate final : public ZNTWebViewControllerDelegate {
+public:
+    explicit CoordinatorWebPageDelegate(std::weak_ptr<AppCoordinator> coordinator) : m_coordinator(std::move(coordinator)) {}
+    bool webViewControllerShouldNavigateTo(ZNTWebViewController&, const platform::Url& url) override {
+        const auto coordinator = m_coordinator.lock();
+        return coordinator ? coordinator->webPageShouldNavigate(url) : false;
+    }
+
+private:
+    std::weak_ptr<AppCoordinator> m_coordinator;
+};
+
+WebViewUIModel webViewModel(const WebPageModel& page) {
+    WebViewUIModel model{page.url, page.title, std::nullopt};
+    if (page.errorTitle || page.errorMessage) {
+        model.errorInformation = WebViewErrorInformation{page.errorTitle.value_or(""), page.errorMessage.value_or("")};
+    }
+    return model;
+}
+
+}  // namespace
+
+std::shared_ptr<ZNTWebViewController> makeWebPage(const AppScreen& screen,
+                                                  std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
+                                                  std::shared_ptr<ZNTWebViewPresenterProtocol> presenter,
+                                                  std::shared_ptr<ZNTWebViewControllerDelegate> delegate) {
+    if (!screen.page) return nullptr;
+    auto page = std::make_shared<ZNTWebViewController>(webViewModel(*screen.page), screen.page->hasOwnProcessPool,
+                                                       std::move(mainQueue));
+    page->setPresenter(std::move(presenter));
+    if (delegate) {
+        page->setDelegate(delegate);
+        // The page holds its delegate weakly: the connection keeps it for the page's life.
+        QObject::connect(page.get(), &QObject::destroyed, [delegate] {});
+    }
+    return page;
+}
+
+std::shared_ptr<ZNTWebViewController> makePrivateLifeCharterScreen(const AppScreen& screen, const AppEnvironment& environment,
+                                                                   std::shared_ptr<ZNTWebViewControllerDelegate> delegate) {
+    return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ZNTWebViewPresenterProtocol>(), std::move(delegate));
+}
+
+std::shared_ptr<ZNTWebViewController> makePartnersScreen(const AppScreen& screen, const AppEnvironment& environment,
+                                                         std::shared_ptr<ZNTWebViewControllerDelegate> delegate) {
+    return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ZNTWebViewPresenterProtocol>(), std::move(delegate));
+}
+
+std::shared_ptr<ZNTWebViewControllerDelegate> coordinatorWebPageDelegate(std::weak_ptr<AppCoordinator> coordinator) {
+    return std::make_shared<CoordinatorWebPageDelegate>(std::move(coordinator));
+}
+
+void registerWebPageScreens(AppScreenFactory& screens, const AppEnvironment& environment,
+                            std::weak_ptr<AppCoordinator> coordinator) {
+    using Made = std::shared_ptr<platform::ui::ViewController>;
+    // Presenters are optional: a page without one shows its chrome and loads nothing.
+    screens.registerBuilder(AppScreen::Kind::webview, [&environment](const AppScreen& screen) -> Made {
+        return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ZNTWebViewPresenterProtocol>(), nullptr);
+    });
+    screens.registerBuilder(AppScreen::Kind::forum, [&environment](const AppScreen& screen) -> Made {
+        return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ZNTWebViewPresenterProtocol>(), nullptr);
+    });
+    // The pages whose model says so keep to their own address; the coordinator opens the others.
+    const auto leaving = [coordinator](const AppScreen& screen) {
+        return screen.page && screen.page->leavesThroughCoordinator ? coordinatorWebPageDelegate(coordinator) : nullptr;
+    };
+    screens.registerBuilder(AppScreen::Kind::kowPage, [&environment, leaving](const AppScreen& screen) -> Made {
+        return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<KOWWebViewPresenter>(), leaving(screen));
+    });
+    screens.registerBuilder(AppScreen::Kind::privateLifeCharter, [&environment, leaving](const AppScreen& screen) -> Made {
+        return makePrivateLifeCharterScreen(screen, environment, leaving(screen));
+    });
+    screens.registerBuilder(AppScreen::Kind::partners, [&environment, leaving](const AppScreen& screen) -> Made {
+        return makePartnersScreen(screen, environment, leaving(screen));
+    });
 }
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
 #include "app/Navigation/DesktopNavigation.h"
+#include "app/Navigation/WebView/ZNTWebViewController.h"
 
 #include <memory>
 
@@ -28,5 +29,29 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
 // The floating cart button over the tab screens, over the carts the modules registered; a tap
 // opens the bet-slip area.
 void installFloatingButton(DesktopNavigation& navigation);
+
+// The shared web page of a screen that carries a page model, with the presenter given (none
+// loads nothing). `delegate`, when given, answers the page's requests to leave it; the screen
+// keeps it alive.
+std::shared_ptr<ZNTWebViewController> makeWebPage(const AppScreen& screen,
+                                                  std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
+                                                  std::shared_ptr<ZNTWebViewPresenterProtocol> presenter,
+                                                  std::shared_ptr<ZNTWebViewControllerDelegate> delegate);
+
+// The privacy charter and the partners page, each with the shared web page presenter; links
+// leading away from them go to `delegate`.
+std::shared_ptr<ZNTWebViewController> makePrivateLifeCharterScreen(const AppScreen& screen, const AppEnvironment& environment,
+                                                                   std::shared_ptr<ZNTWebViewControllerDelegate> delegate);
+std::shared_ptr<ZNTWebViewController> makePartnersScreen(const AppScreen& screen, const AppEnvironment& environment,
+                                                         std::shared_ptr<ZNTWebViewControllerDelegate> delegate);
+
+// Answers a web page's requests to leave it through the app coordinator: the address opens
+// outside the app and the page stays.
+std::shared_ptr<ZNTWebViewControllerDelegate> coordinatorWebPageDelegate(std::weak_ptr<AppCoordinator> coordinator);
+
+// The web pages the coordinator opens: the modal page, the forum, the winnings-transfer page,
+// the privacy charter and the partners page.
+void registerWebPageScreens(AppScreenFactory& screens, const AppEnvironment& environment,
+                            std::weak_ptr<AppCoordinator> coordinator);
 
 }  // namespace quorva

@@ -4,7 +4,7 @@
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
-#include "app/Navigation/QuietTabBarServices.h"
+#include "app/Navigation/TabBar/StillTabBarPresenter.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
@@ -40,9 +40,8 @@ QWidget* notBuilt(const std::string& state) {
 QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     static StillCoordinator coordinator;
-    auto tabs = std::make_shared<PlatformTabBarAdapter>(
-        coordinator, std::make_shared<AppScreenFactory>(),
-        std::make_shared<ZNTTabBarPresenter>(QuietTabBarServices::fillIn({})));
+    auto tabs = std::make_shared<PlatformTabBarAdapter>(coordinator, std::make_shared<AppScreenFactory>(),
+                                                        std::make_shared<StillTabBarPresenter>());
     tabs->setTabs({{AppScreen::Kind::homeTab}, {AppScreen::Kind::openBetsTab}, {AppScreen::Kind::sportsTab},
                    {AppScreen::Kind::boostedOddsTab}, {AppScreen::Kind::tombraSportsTab}});
     auto* window = new platform::ui::Window;

@@ -6,6 +6,7 @@
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
+#include "app/Utils/Obsolescence/ObsolescenceAlertView.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 
 #include <QtCore/QString>
@@ -78,6 +79,7 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
     dependencies.coordinator = m_routes;
     dependencies.analytics = std::move(analytics);
     dependencies.floatingButtonViewController = std::move(floatingButton);
+    dependencies.makeObsolescenceAlertView = [] { return ZNTBaseAlertView::make<ObsolescenceAlertView>(); };
     m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));
     m_tabs->setDidSelectTab([this] { selectedTabDidChange(); });
 }
@@ -126,7 +128,8 @@ void PlatformTabBarAdapter::setFloatingButtonVisible(bool visible) {
 void PlatformTabBarAdapter::resetStack(int index) {
     auto* navigation = navigationAt(index);
     if (!navigation) return;
-    if (navigation->presentedViewController()) navigation->dismiss(false);
+    // What the tab bar presents (a modal page, a sheet) covers the stack as well.
+    if (navigation->presentedViewController() || m_tabs->presentedViewController()) navigation->dismiss(false);
     navigation->popToRootViewController(false);
 }
 
@@ -135,7 +138,7 @@ bool PlatformTabBarAdapter::pushOnSelectedTab(const AppScreen& screen, bool rese
     if (!navigation) return false;
     if (resetFirst) {
         navigation->popToRootViewController(false);
-        if (navigation->presentedViewController()) navigation->dismiss(false);
+        if (navigation->presentedViewController() || m_tabs->presentedViewController()) navigation->dismiss(false);
     }
     auto made = m_screens->make(screen);
     made->setHidesBottomBarWhenPushed(hidesBottomBar);

@@ -33,8 +33,11 @@ void PlatformWindowAdapter::retireVisibleScreens() {
     if (root && root->presentedViewController()) root->dismiss(false);
 }
 
-void DesktopSystemServices::open(const platform::Url& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+void DesktopSystemServices::open(const platform::Url& url) { openReportingSuccess(url); }
+
+bool DesktopSystemServices::openReportingSuccess(const platform::Url& url) {
+    const QUrl address(QString::fromStdString(url.absoluteString()), QUrl::StrictMode);
+    return address.isValid() && QDesktopServices::openUrl(address);
 }
 
 void DesktopSystemServices::openSystemSettings() {

@@ -36,6 +36,8 @@ private:
 class DesktopSystemServices final : public AppCoordinatorSystemProtocol {
 public:
     void open(const platform::Url& url) override;
+    // False when the desktop has no handler for the address, or it is no valid URL.
+    static bool openReportingSuccess(const platform::Url& url);
     // The desktop has no settings page for one app's permissions.
     void openSystemSettings() override;
     // No camera screen is built yet: the permission screen stands first.

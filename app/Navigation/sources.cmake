@@ -21,8 +21,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ProjectAppCoordinatorEnvironment.h
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QuietTabBarServices.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuietTabBarServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.h
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.h

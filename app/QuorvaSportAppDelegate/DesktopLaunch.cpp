@@ -1,6 +1,8 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
 #include "app/Navigation/FeatureScreens.h"
+#include "app/Navigation/PlatformWindowAdapter.h"
+#include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
@@ -20,8 +22,9 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
     m_window.resize(390, 844);
     MainScreen::adopt(m_window);
     m_environment = AppEnvironment::make(std::move(mainQueue), sources, [this](AppCoordinator::Dependencies dependencies) {
-        ZNTTabBarPresenter::Dependencies tabBar;
-        tabBar.obsolescenceUseCase = ServiceLocator::require<ObsolescenceUseCaseProtocol>();
+        DesktopNavigation::TabBarServices tabBar{
+            [] { return ServiceLocator::require<ZNTTabBarPresenterProtocol>(); },
+            std::make_shared<AnalyticsTabBarClickTracking>(ServiceLocator::require<AnalyticsDataSourceProtocol>())};
         m_navigation = std::make_unique<DesktopNavigation>(m_window, std::move(dependencies), std::move(tabBar));
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
@@ -31,6 +34,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         installFloatingButton(*m_navigation);
         return m_navigation->coordinator();
     });
+    m_environment.openUrl = [](const platform::Url& url) { return DesktopSystemServices::openReportingSuccess(url); };
     platform::RemoteConfig::setShared(m_environment.remoteConfig);
 }
 

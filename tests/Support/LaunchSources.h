@@ -53,6 +53,7 @@ struct LaunchSources {
         sources.containerPath = [this]() -> std::optional<std::string> { return container.string(); };
         sources.databases = &databases;
         sources.dataRoot = dataRoot;
+        sources.readSystemVersion = [version = systemVersion] { return version; };
         return sources;
     }
 
@@ -71,6 +72,8 @@ struct LaunchSources {
 
     std::filesystem::path dataRoot;
     std::filesystem::path container;
+    // A system the operator supports, whatever the machine runs, unless a test says otherwise.
+    std::string systemVersion = "13";
     DeploymentConfiguration deployment;
     std::shared_ptr<platform::KeyValueStore> standardDefaults;
     std::shared_ptr<platform::KeyValueStore> sharedDefaults;

@@ -2,10 +2,14 @@
 // burger menu open over the dimmed tabs.
 #include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/GalleryRegistry.h"
+#include "tools/gallery/GallerySupport.h"
 
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Navigation/TabBar/StillTabBarPresenter.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "app/Utils/Obsolescence/ObsolescenceAlertView.h"
+#include "app/Utils/PopIn/ZNTAlertViewManager.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
@@ -16,22 +20,6 @@
 
 namespace quorva::gallery {
 namespace {
-
-class StillPresenter final : public ZNTTabBarPresenterProtocol {
-public:
-    void attachView(ZNTTabBarViewProtocol*) override {}
-    void detachView() override {}
-    void setCoordinator(std::weak_ptr<TabBarCoordinatorProtocol>) override {}
-    void viewDidAppear() override {}
-    void dematWillClose() override {}
-    void dematDidClose() override {}
-    void didTapRatingYes() override {}
-    void didTapRatingNo() override {}
-    void didTapRatingLater() override {}
-    void didTapFeedbackCancel() override {}
-    void didSendFeedback(const std::string&) override {}
-    void handleKowletLink(const std::string&) override {}
-};
 
 class SampleScreen final : public platform::ui::ViewController {
 public:
@@ -50,7 +38,7 @@ QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     auto menu = std::make_shared<SampleScreen>("Menu");
     auto controller = std::make_shared<ZNTTabBarController>(ZNTTabBarController::Dependencies{
-        std::make_shared<StillPresenter>(), {}, nullptr, menu, {}, nullptr, {}, {}, {}, {}});
+        std::make_shared<StillTabBarPresenter>(), {}, nullptr, menu, {}, nullptr, {}, {}, {}, {}});
     std::weak_ptr<ViewControllerMenuDelegate> menuDelegate = controller;
     platform::ui::TabBarController::Controllers tabs;
     for (TabBarItemType type : kAllTabBarItemTypes) {
@@ -72,12 +60,17 @@ QWidget* tabBar(const std::string& state) {
     window->makeKeyAndVisible();
     controller->layoutIfNeeded();
     if (state == "menu-open") controller->onTapMenu();
+    if (state == "obsolescence-notice") {
+        ZNTAlertViewManager::setWindowProvider([window] { return window; });
+        ZNTAlertViewManager::setMainQueue(stillQueue());
+        ZNTAlertViewManager::show(ZNTBaseAlertView::make<ObsolescenceAlertView>());
+    }
     QObject::connect(window, &QObject::destroyed, [controller] {});
     return window;
 }
 
 const GalleryRegistration registration{
-    {"Navigation", "TabBar", {"home-selected", "badges", "boosted-odds-selected", "menu-open"}, tabBar}};
+    {"Navigation", "TabBar", {"home-selected", "badges", "boosted-odds-selected", "menu-open", "obsolescence-notice"}, tabBar}};
 
 }  // namespace
 }  // namespace quorva::gallery

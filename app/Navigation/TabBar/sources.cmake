@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTabBarClickTracking.h
   ${CMAKE_CURRENT_LIST_DIR}/AppRatingPopupUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppRatingTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/EmailServiceProtocol.h
@@ -7,6 +8,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
+  ${CMAKE_CURRENT_LIST_DIR}/StillTabBarPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarClickTrackingProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarItemType.h

@@ -15,3 +15,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BaseWebViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTWebViewControllerGallery.cpp)

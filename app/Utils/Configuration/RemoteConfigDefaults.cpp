@@ -40,7 +40,7 @@ std::vector<std::pair<std::string, platform::JsonValue>> entries(const Deploymen
         {"forum_isMatchTabEnabled", false},
         {"forum_matchTabUrl", std::string(kForumHost) + "app/625/channel/1085/metaProducts/metaProductId/"},
         {"forum_isMenuBurgerEnabled", true},
-        {"forum_menuBurgerUrl", std::string(kForumHost)},
+        {"forum_menuBurgerUrl", backend("pages/forum/")},
         {"forum_profileUrl", std::string(kForumHost) + "app/625/user/"},
         {"legal_director", "Claire Delaunay"},
         {"legal_oddsBettingRules", std::string(kRulesHost) + "files/reglement-paris-a-cotes-znt-quorvasport.pdf"},
@@ -66,8 +66,8 @@ std::vector<std::pair<std::string, platform::JsonValue>> entries(const Deploymen
         {"minOsVersion", "12.0.0"},
         {"isFirebasePerformanceEnabled", true},
         {"promos_isEnabled", true},
-        {"privacy_policyUrl", site("files/qsznta-apps-charte-vie-privee.html")},
-        {"privacy_partnersUrl", site("page/qsznta-partenaires/titre/qsznta-partenaires")},
+        {"privacy_policyUrl", backend("pages/charte-vie-privee.html")},
+        {"privacy_partnersUrl", backend("pages/partenaires")},
         {"privacy_isTrackingAuthorizationPopupEnabled", true},
         {"promos_isPageMatchEnabled", true},
         {"promos_isPageCompetitionEnabled", true},
@@ -98,8 +98,9 @@ std::vector<std::pair<std::string, platform::JsonValue>> entries(const Deploymen
         {"livescore_isTombraEnabled", true},
         {"livescore_isOddsBettingEnabled", true},
         {"livescore_databaseUrl", std::string(kLivescoreDatabase)},
-        {"webviewAllowlist",
-         JsonValue::array({"www.tombra-sports.fr", "www.facebook.com", "twitter.com", "www.quorva-partenaires.fr"})},
+        // The operator's pages live with the backend.
+        {"webviewAllowlist", JsonValue::array({deployment.backendHost(), "www.tombra-sports.fr", "www.facebook.com",
+                                               "twitter.com"})},
         {"repartition_isOddsBettingEnabled", false},
     };
 }

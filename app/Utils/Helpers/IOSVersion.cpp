@@ -1,5 +1,7 @@
 #include "app/Utils/Helpers/IOSVersion.h"
 
+#include "app/Utils/Helpers/OsReleaseVersion.h"
+
 #include "platform/core/NumberReading.h"
 
 #include <sys/utsname.h>
@@ -189,14 +191,8 @@ std::string IOSVersion::deviceModel(std::string_view machineIdentifier) {
 }
 
 std::string IOSVersion::systemVersion() {
-    struct utsname info;
-    std::memset(&info, 0, sizeof info);
-    uname(&info);
-    std::string version;
-    for (const char* c = info.release; *c != '\0' && ((*c >= '0' && *c <= '9') || *c == '.'); ++c) {
-        version.push_back(*c);
-    }
-    return version;
+    // The distribution's release stands for the phone's system version.
+    return OsReleaseVersion::read();
 }
 
 bool IOSVersion::isSystemVersionAtLeast(std::string_view version) {

@@ -17,7 +17,7 @@ public:
     // Numeric ordering of digit runs, so "15.10" is at least "15.9".
     static bool isSystemVersionAtLeast(std::string_view version);
     static bool isSystemVersionAtLeast(std::string_view systemVersion, std::string_view version);
-    // The running system's version (the kernel release, digits and dots only).
+    // The running system's version: the distribution's release (VERSION_ID of os-release).
     static std::string systemVersion();
 
     // 1 when `a` is greater, -1 when smaller, 0 when equal; missing or non-numeric parts count as 0.

@@ -6,6 +6,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DateExtensions.h
   ${CMAKE_CURRENT_LIST_DIR}/DateExtensions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IOSVersion.h
+  ${CMAKE_CURRENT_LIST_DIR}/OsReleaseVersion.h
+  ${CMAKE_CURRENT_LIST_DIR}/OsReleaseVersion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IsoDateFormatter.h
   ${CMAKE_CURRENT_LIST_DIR}/IsoDateFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overloaded.h

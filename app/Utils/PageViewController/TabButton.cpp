@@ -27,29 +27,23 @@ void TabButton::setup() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(compact ? 5 : 0);
 
-    m_greenLine = new QWidget(this);
-    m_greenLine->setFixedHeight(kGreenLineHeight);
-    m_greenLine->setAutoFillBackground(true);
-    // Inside a button, children take the button roles unless told otherwise.
-    m_greenLine->setBackgroundRole(QPalette::Window);
-    m_greenLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    column->addWidget(m_greenLine);
-
-    auto* container = new QWidget(this);
-    container->setAttribute(Qt::WA_TransparentForMouseEvents);
-    column->addWidget(container, 1);
-    auto* stack = new QVBoxLayout(container);
+    // The green line and the selected background are painted by the button itself, and the
+    // content has no container of its own: a style sheet of the screen around (painting plain
+    // widgets) finds nothing here to paint over them.
+    column->addSpacing(kGreenLineHeight);
+    auto* stack = new QVBoxLayout;
+    column->addLayout(stack, 1);
     stack->setContentsMargins(compact ? 12 : 4, 0, compact ? 12 : 4, 0);
     stack->setSpacing(4);
     stack->addStretch(1);
     if (m_image) {
-        m_imageView = new QLabel(container);
+        m_imageView = new QLabel(this);
         m_imageView->setAlignment(Qt::AlignCenter);
         m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);
         stack->addWidget(m_imageView, 0, Qt::AlignHCenter);
     }
     if (m_title) {
-        m_titleLabel = new ZNTLabel(container);
+        m_titleLabel = new ZNTLabel(this);
         m_titleLabel->setTextAlignment(Qt::AlignCenter);
         m_titleLabel->setForegroundRole(QPalette::WindowText);
         // A regular tab shares the row's width and wraps; a compact one takes its title's width.
@@ -63,10 +57,6 @@ void TabButton::setup() {
 
 void TabButton::setSelected(bool selected) {
     m_isSelected = selected;
-    m_greenLine->setVisible(selected);
-    QPalette palette = m_greenLine->palette();
-    palette.setColor(QPalette::Window, ResourceLookup::color(R::color::content_Secondary()).value_or(QColor(Qt::green)));
-    m_greenLine->setPalette(palette);
     updateTitle();
     updateTintColor();
     update();
@@ -129,6 +119,8 @@ void TabButton::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.fillRect(rect(), ResourceLookup::color(R::color::background_Reverse()).value_or(QColor(Qt::white)));
+    painter.fillRect(QRect(0, 0, width(), kGreenLineHeight),
+                     ResourceLookup::color(R::color::content_Secondary()).value_or(QColor(Qt::green)));
 }
 
 void TabButton::changeEvent(QEvent* event) {

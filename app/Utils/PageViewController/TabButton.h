@@ -39,7 +39,6 @@ public:
     // Present only for a tab with a title, resp. an icon.
     ZNTLabel* titleLabel() const { return m_titleLabel; }
     QLabel* imageView() const { return m_imageView; }
-    QWidget* greenLine() const { return m_greenLine; }
     // The colour the icon is drawn in.
     const std::optional<QColor>& tintColor() const { return m_tintColor; }
     // The title's style for the current style and selection.
@@ -63,7 +62,6 @@ private:
     std::optional<QString> m_title;
     std::optional<QImage> m_image;
     bool m_isSelected = false;
-    QWidget* m_greenLine = nullptr;
     ZNTLabel* m_titleLabel = nullptr;
     QLabel* m_imageView = nullptr;
     BadgeView* m_badgeView = nullptr;

@@ -32,6 +32,9 @@ void TabsSegmentedControl::setup() {
     m_stackLayout->setSpacing(0);
     m_layout->addWidget(m_stackView);
     m_divider = new DividerLine(this);
+    // The control paints its own gradient: a style sheet of the screen around it that paints
+    // plain widgets (the bet-slip sheet's) must not paint the plain containers over it.
+    setStyleSheet(QStringLiteral(".QWidget { background: transparent; }"));
     applyAppearance();
     placeDivider();
 }

@@ -7,7 +7,12 @@
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridDraftRepositoryProtocol.h"
 #include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
+#include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
+#include "app/Data/Source/Api/UserAgentDataSourceProtocol.h"
+#include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
+#include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
+#include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
@@ -132,7 +137,9 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
                             "CartErrorUseCase", "CartBetSlipRepositoryProtocol", "CartTrackingRepositoryProtocol",
                             "MyQRCodesUseCaseProtocol", "TombraSportsPlayGridUseCaseProtocol",
                             "TombraSportsQuickPickRepositoryProtocol", "TombraSportsReportEstimatorUseCaseProtocol",
-                            "TombraSportsReportEstimGridUseCaseProtocol"}) {
+                            "TombraSportsReportEstimGridUseCaseProtocol", "KOWWebViewPresenter",
+                            "KOWTrackingUseCaseProtocol", "AppRatingTrackingUseCaseProtocol",
+                            "AppRatingPopupUseCaseProtocol"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     }
     for (const auto& key : keys) {
@@ -140,6 +147,66 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
         if (key == "AppCoordinator") continue;
         EXPECT_TRUE(ServiceLocator::buildsForTesting(key)) << key;
     }
+}
+
+TEST(CompositionRootTest, ShellModules_RegisterTheirRowsAndNothingElse) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    using Keys = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Keys>> expected{
+        {"CommonDependenciesModule",
+         {"CrashlyticsServiceProtocol", "UserAgentDataSourceProtocol", "EnvironmentUseCaseProtocol",
+          "UserDefaultsDataSourceProtocol", "SecurityKeyDataSourceProtocol", "MoyaProviderFactory", "AppCoordinator",
+          "WebViewTrackingUseCaseProtocol", "ZNTWebViewPresenterProtocol", "ZNTWebViewUseCaseProtocol",
+          "ConfigurationUseCaseProtocol", "WidgetConfigRepositoryProtocol", "FirebaseRemoteConfigRepositoryProtocol",
+          "FirebaseRemoteConfigDataSourceProtocol", "InfoRepositoryProtocol", "InfoDataSourceProtocol",
+          "TrackingServiceProtocol", "AnalyticsDataSourceProtocol", "BatchTrackingDataSourceProtocol",
+          "FirebaseAnalyticsServiceProtocol", "AdjustServiceProtocol", "EmailServiceProtocol",
+          "BrightnessSystemServiceProtocol", "QueueDispatcherProtocol"}},
+        // The desktop adds the server-corrected clock, the same repository seen by the stores.
+        {"SplashScreenDependenciesModule",
+         {"SplashScreenPresenter", "SplashScreenOrchestrationUseCaseProtocol", "CleanObsoleteDataUseCaseProtocol",
+          "ServerDateUseCaseProtocol", "GeoRestrictionUseCaseProtocol", "GeoRestrictionRepositoryProtocol",
+          "GeoRestrictionDataSourceProtocol", "FetchResultUseCaseProtocol", "FetchOfferUseCaseProtocol",
+          "CheckMaintenanceUseCaseProtocol", "CheckVersionUseCaseProtocol", "CheckMaintenanceRepositoryProtocol",
+          "CheckMaintenanceDataSourceProtocol", "ServerDateRepositoryProtocol", "ServerCorrectedTimeProtocol",
+          "ServerDateDataSourceProtocol", "FetchPromoPageUseCaseProtocol"}},
+        {"ObsolescenceDependenciesModule", {"ObsolescenceUseCaseProtocol", "ObsolescenceRepositoryProtocol"}},
+        {"AppUpdateDependenciesModule", {"AppUpdateRepositoryProtocol", "AppUpdateUseCaseProtocol"}},
+        {"VersionDependenciesModule", {"VersionCopyToSettingsUseCaseProtocol", "VersionRepositoryProtocol"}},
+        {"ArjelDependenciesModule", {"ArjelUseCaseProtocol", "ArjelTrackingRepositoryProtocol"}},
+        {"ZNTTabBarDependenciesModule", {"ZNTTabBarPresenterProtocol"}},
+    };
+    const auto modules = CompositionRoot::makeModules(launch.environment);
+    for (const auto& [name, rows] : expected) {
+        SCOPED_TRACE(name);
+        const auto module = std::find_if(modules.begin(), modules.end(), [&](const auto& m) { return nameOf(*m) == name; });
+        ASSERT_NE(module, modules.end());
+        ServiceLocator::resetForTesting();
+        (*module)->registerDependencies();
+        Keys sorted = rows;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(ServiceLocator::registeredKeysForTesting(), sorted);
+    }
+}
+
+TEST(CompositionRootTest, ShellServices_ShareWhatLivesOnceAndBuildTheRestAnew) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    ServiceLocator::require<TagCommanderServiceProtocol>()->start();
+    ServiceLocator::require<PrivacyUseCaseProtocol>()->initializeTracking();
+    // The one reachability manager is also the user-agent source.
+    EXPECT_EQ(ServiceLocator::require<UserAgentDataSourceProtocol>(), ServiceLocator::require<UserAgentDataSourceProtocol>());
+    EXPECT_EQ(ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
+              ServiceLocator::require<ArjelTrackingRepositoryProtocol>());
+    // Each web page and each tab bar gets a presenter of its own.
+    EXPECT_NE(ServiceLocator::require<ZNTWebViewPresenterProtocol>(), ServiceLocator::require<ZNTWebViewPresenterProtocol>());
+    EXPECT_NE(ServiceLocator::require<ZNTTabBarPresenterProtocol>(), ServiceLocator::require<ZNTTabBarPresenterProtocol>());
+    // Two runs of the splash screen: two chains around the same downloads.
+    EXPECT_NE(ServiceLocator::require<SplashScreenPresenter>(), ServiceLocator::require<SplashScreenPresenter>());
+    EXPECT_NE(ServiceLocator::require<SplashScreenOrchestrationUseCaseProtocol>(),
+              ServiceLocator::require<SplashScreenOrchestrationUseCaseProtocol>());
+    EXPECT_EQ(ServiceLocator::require<FetchPromoPageUseCaseProtocol>(), ServiceLocator::require<FetchPromoPageUseCaseProtocol>());
 }
 
 TEST(CompositionRootDeathTest, Vendors_StopTheProcessWhenResolvedBeforeTheConsentStep) {

@@ -1,12 +1,24 @@
 #include "app/Navigation/DesktopNavigation.h"
+#include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Utils/Resources/R.h"
 
-#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
+#include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 
+#include "tests/Support/Fakes/FakeAppRatingPopupUseCase.h"
+#include "tests/Support/Fakes/FakeObsolescenceUseCase.h"
+#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
+#include "tests/Support/Fakes/RecordingTabBarEffects.h"
+
+#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "platform/concurrency/ManualQueue.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -35,8 +47,12 @@ protected:
     DesktopNavigationTest() {
         ZNTDesignSystem::testing::ensureFonts();
         window.resize(390, 844);
-        ZNTTabBarPresenter::Dependencies tabBar;
-        tabBar.analytics = clicks;
+        DesktopNavigation::TabBarServices tabBar{[this] {
+                                                     return std::make_shared<ZNTTabBarPresenter>(ZNTTabBarPresenter::Dependencies{
+                                                         rating, effects, effects, obsolescence, fakes.config.configuration,
+                                                         fakes.useCases, effects, clicks});
+                                                 },
+                                                 clicks};
         navigation = std::make_unique<DesktopNavigation>(
             window,
             AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases, fakes.environment,
@@ -68,6 +84,9 @@ protected:
     testsupport::ShortAnimations animations;
     AppCoordinatorFixture fakes;
     std::shared_ptr<RecordingTabBarClickTracking> clicks = std::make_shared<RecordingTabBarClickTracking>();
+    std::shared_ptr<FakeAppRatingPopupUseCase> rating = std::make_shared<FakeAppRatingPopupUseCase>();
+    std::shared_ptr<FakeObsolescenceUseCase> obsolescence = std::make_shared<FakeObsolescenceUseCase>();
+    std::shared_ptr<RecordingTabBarEffects> effects = std::make_shared<RecordingTabBarEffects>();
     platform::ui::Window window;
     std::unique_ptr<DesktopNavigation> navigation;
 };
@@ -227,6 +246,129 @@ TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinat
     ASSERT_TRUE(secondStart.sendToRunningInstance("quorvasport://combibonus"));
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->selectedIndex() == 3; }));
     EXPECT_EQ(received, (std::vector<std::string>{"quorvasport://openbets", "quorvasport://combibonus"}));
+}
+
+// The web pages the coordinator opens, over pages the backend stand-in serves, with the
+// animations of a player's run (shortened).
+class DesktopNavigationWebPageTest : public DesktopNavigationTest {
+protected:
+    static void SetUpTestSuite() {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        try {
+            s_backend = std::make_unique<testsupport::BackendProcess>();
+        } catch (const std::exception& error) {
+            s_startError = error.what();
+        }
+    }
+    static void TearDownTestSuite() { s_backend.reset(); }
+
+    void SetUp() override {
+        if (!s_backend) GTEST_FAIL() << "backend not started: " << s_startError;
+        platform::ui::Animations::setEnabled(true);
+        platform::ui::Animations::setDurationScale(0.1);
+        pages.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
+        navigation->screens().registerBuilder(AppScreen::Kind::webview, [this](const AppScreen& screen) {
+            auto page = makeWebPage(screen, fakes.queue,
+                                    std::make_shared<ZNTWebViewPresenter>(
+                                        std::make_shared<ZNTWebViewUseCase>(pages.configuration),
+                                        std::make_shared<WebViewTrackingUseCase>(WebViewTrackingSources{
+                                            [] { return std::string(); }, [] { return std::nullopt; },
+                                            [] { return std::string(); }, [] { return std::string("{}"); },
+                                            [] { return std::nullopt; }})),
+                                    nullptr);
+            QObject::connect(page->webView(), &platform::ui::WebView::navigationEnded, [this](bool ok) { loaded = ok; });
+            return std::shared_ptr<platform::ui::ViewController>(page);
+        });
+    }
+    void TearDown() override { platform::ui::Animations::setDurationScale(1); }
+
+    // The modal page once its content has loaded and its presentation has ended.
+    std::shared_ptr<ZNTWebViewController> openModalPage(ZNTTabBarController& tabs) {
+        navigation->coordinator()->navigate(AppDestination::Webview{platform::Url(s_backend->url() + "/pages/info")});
+        std::shared_ptr<ZNTWebViewController> page;
+        EXPECT_TRUE(testsupport::processEventsUntil(
+            [&] {
+                const auto stack = std::dynamic_pointer_cast<platform::ui::NavigationController>(tabs.presentedViewController());
+                page = stack && !stack->viewControllers().empty()
+                           ? std::dynamic_pointer_cast<ZNTWebViewController>(stack->viewControllers().front())
+                           : nullptr;
+                return page && page->appearanceState() == platform::ui::AppearanceState::appeared && loaded;
+            },
+            30000));
+        return page;
+    }
+
+    static inline std::unique_ptr<testsupport::BackendProcess> s_backend;
+    static inline std::string s_startError;
+    test::InMemoryConfiguration pages;
+    bool loaded = false;
+};
+
+TEST_F(DesktopNavigationWebPageTest, ModalPage_CoversTheTabsWithoutABarAndItsCloseBarClosesIt) {
+    auto* tabs = dynamic_cast<ZNTTabBarController*>(startedTabBar());
+    ASSERT_NE(tabs, nullptr);
+    const auto page = openModalPage(*tabs);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->navigationController()->isNavigationBarHidden(), true);
+    EXPECT_EQ(shown("vod.evidavozide.home.tabbar.item"), nullptr);
+    std::optional<QString> title;
+    page->webView()->evaluateJavaScript("document.getElementById('title').textContent",
+                                        [&](const QVariant& result) { title = result.toString(); });
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return title.has_value(); }));
+    EXPECT_EQ(*title, "Informations");
+
+    // The band's right end, where the slope is highest, is the bar's own.
+    auto* close = shown("vod.evidavozide.webview.closeButton");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() - 10, close->height() - 10));
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->presentedViewController() == nullptr; }));
+    EXPECT_EQ(page->appearanceState(), platform::ui::AppearanceState::disappeared);
+    EXPECT_NE(shown("vod.evidavozide.home.tabbar.item"), nullptr);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
+TEST_F(DesktopNavigationWebPageTest, TabLink_WhileTheModalPageShows_DismissesItAndShowsTheTab) {
+    auto* tabs = dynamic_cast<ZNTTabBarController*>(startedTabBar());
+    ASSERT_NE(tabs, nullptr);
+    struct Case {
+        const char* link;
+        int tab;
+        const char* root;
+    };
+    for (const Case& c : {Case{"quorvasport://sports", 2, "vod.evidavozide.sports.notBuilt"},
+                          Case{"quorvasport://openbets", 1, "vod.evidavozide.openbets.notBuilt"},
+                          Case{"quorvasport://home", 0, "vod.evidavozide.home.notBuilt"}}) {
+        SCOPED_TRACE(c.link);
+        loaded = false;
+        const auto page = openModalPage(*tabs);
+        ASSERT_NE(page, nullptr);
+        navigation->coordinator()->handleDeepLink(platform::Url(c.link));
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->presentedViewController() == nullptr; }));
+        EXPECT_EQ(page->appearanceState(), platform::ui::AppearanceState::disappeared);
+        EXPECT_EQ(tabs->selectedIndex(), c.tab);
+        EXPECT_NE(shown(c.root), nullptr);
+        EXPECT_EQ(shown("vod.evidavozide.webview.closeButton"), nullptr);
+    }
+}
+
+TEST(DesktopNavigationWebPage, Builder_KeepsTheDelegateForThePagesLife) {
+    testsupport::ensureApplication();
+    struct Recording final : ZNTWebViewControllerDelegate {
+        bool webViewControllerShouldNavigateTo(ZNTWebViewController&, const platform::Url& url) override {
+            asked->push_back(url.absoluteString());
+            return false;
+        }
+        std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
+    };
+    auto delegate = std::make_shared<Recording>();
+    const auto asked = delegate->asked;
+    const AppScreen screen{AppScreen::Kind::partners, {}, WebPageModel{platform::Url("https://quorva.test/partenaires")}};
+    auto page = makeWebPage(screen, std::make_shared<platform::ManualQueue>(), nullptr, std::move(delegate));
+    ASSERT_NE(page, nullptr);
+    // Only the page holds the delegate now: it still answers for every address but the page's own.
+    EXPECT_TRUE(page->shouldNavigate(platform::Url("https://quorva.test/partenaires")));
+    EXPECT_FALSE(page->shouldNavigate(platform::Url("https://www.example.org/")));
+    EXPECT_EQ(*asked, std::vector<std::string>{"https://www.example.org/"});
 }
 
 TEST(LinkHandOff, SocketOwnership_OnlyALiveInstanceTakesLinks) {

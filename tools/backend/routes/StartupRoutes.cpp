@@ -57,7 +57,9 @@ nlohmann::json builtInRemoteConfig(const std::string& splashState) {
                           {"adverts_isEnabled", "true"},
                           {"menu_isDebugEnabled", "true"},
                           {"splash_checkversion", "[]"},
-                          {"splash_partnerLogos", "[]"}}}};
+                          {"splash_partnerLogos", "[]"},
+                          // The lowest supported system release: Debian 12 and its peers.
+                          {"minOsVersion", "12"}}}};
     if (splashState == "blocked") body["entries"]["splash_checkversion"] = versionRule("block");
     if (splashState == "force-update") body["entries"]["splash_checkversion"] = versionRule("force");
     if (splashState == "geo-refusal") body["entries"]["isGeorestrictionEnabled"] = "true";

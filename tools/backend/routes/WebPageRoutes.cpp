@@ -1,5 +1,7 @@
 #include "routes/WebPageRoutes.h"
 
+#include <string>
+
 namespace backend {
 namespace {
 
@@ -33,9 +35,45 @@ constexpr const char* kOtherPage = R"html(<!doctype html>
 <body><h1 id="title">Autre page</h1></body></html>
 )html";
 
+// The operator's pages the app's menu, privacy centre and links open. Each links to a page of
+// its own site and to an outside site, so leaving a page can be tried.
+std::string operatorPage(const std::string& id, const std::string& title, const std::string& body) {
+    return "<!doctype html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width\"><title>" + title + "</title></head>\n"
+           "<body id=\"" + id + "\"><h1 id=\"title\">" + title + "</h1>\n" + body +
+           "\n<p><a id=\"inside\" href=\"/pages/info\">Informations</a></p>"
+           "\n<p><a id=\"outside\" href=\"https://www.example.org/\">Site externe</a></p>\n</body></html>\n";
+}
+
+struct OperatorPage {
+    const char* path;
+    const char* id;
+    const char* title;
+    const char* body;
+};
+
+constexpr OperatorPage kOperatorPages[] = {
+    {"/pages/forum/", "forum", "Forum Quorva Sport",
+     "<p>Les derniers sujets de la communauté : pronostics du week-end, Ligue 1, Top 14.</p>"},
+    {"/pages/charte-vie-privee.html", "charter", "Charte de vie privée",
+     "<p>Quorva Sport traite vos données pour vous proposer ses services, mesurer l'audience et "
+     "personnaliser la publicité, selon vos choix de consentement.</p>"},
+    {"/pages/partenaires", "partners", "Nos partenaires",
+     "<ul><li>Mesure d'audience</li><li>Attribution</li><li>Notifications</li></ul>"},
+    {"/pages/virement-gains", "kow", "Virement de vos gains",
+     "<p>Présentez ce code au détaillant pour recevoir vos gains par virement.</p><p id=\"code\">KOW-4821-7730</p>"},
+    {"/pages/info", "info", "Informations", "<p>Une page d'information de l'opérateur.</p>"},
+};
+
 }  // namespace
 
 void addWebPageRoutes(Routes& routes) {
+    for (const auto& page : kOperatorPages) {
+        routes.get(page.path, [html = operatorPage(page.id, page.title, page.body)](const httplib::Request&,
+                                                                                   httplib::Response& response) {
+            response.set_content(html, "text/html; charset=utf-8");
+        });
+    }
     routes.get("/pages/bridge", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(kBridgePage, "text/html; charset=utf-8");
     });

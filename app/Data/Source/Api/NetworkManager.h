@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Data/Source/Api/UserAgentDataSourceProtocol.h"
 #include "platform/reachability/NetworkReachabilityManager.h"
 
 #include <memory>
@@ -17,18 +18,21 @@ public:
     bool isReachable() const { return manager() != nullptr && manager()->isReachable(); }
 };
 
-class NetworkManager final : public NetworkManagerProtocol {
+class NetworkManager final : public NetworkManagerProtocol, public UserAgentDataSourceProtocol {
 public:
-    explicit NetworkManager(std::unique_ptr<platform::NetworkReachabilityManager> manager)
-        : m_manager(std::move(manager)) {}
+    explicit NetworkManager(std::unique_ptr<platform::NetworkReachabilityManager> manager, std::string userAgent = {})
+        : m_manager(std::move(manager)), m_userAgent(std::move(userAgent)) {}
 
     // The process-wide instance, for the backend's host as the deployment configures it.
     static std::shared_ptr<NetworkManager> shared();
 
     const platform::NetworkReachabilityManager* manager() const override { return m_manager.get(); }
+    // The app's transport sets no default "User-Agent".
+    std::string userAgent() const override { return m_userAgent; }
 
 private:
     std::unique_ptr<platform::NetworkReachabilityManager> m_manager;
+    std::string m_userAgent;
 };
 
 }  // namespace quorva

@@ -18,6 +18,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NetworkLoggerPlugin.h
   ${CMAKE_CURRENT_LIST_DIR}/NetworkManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NetworkManager.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserAgentDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTApiTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTApiTarget.h
 )

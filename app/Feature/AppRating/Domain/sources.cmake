@@ -1,2 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/AppRatingUseCase.h)
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingTrackingUseCase.h
+)

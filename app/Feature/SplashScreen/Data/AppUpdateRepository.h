@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include <memory>
@@ -20,13 +21,16 @@ class AppUpdateRepository final : public AppUpdateRepositoryProtocol {
 public:
     static constexpr const char* kKey = "UpdateBundleShortVersion";
 
-    explicit AppUpdateRepository(std::shared_ptr<platform::KeyValueStore> dataSource) : m_dataSource(std::move(dataSource)) {}
+    explicit AppUpdateRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> dataSource)
+        : m_dataSource(std::move(dataSource)) {}
 
-    std::optional<std::string> lastAppVersion() const override { return m_dataSource->string(kKey); }
-    void setLastAppVersion(const std::string& version) override { m_dataSource->setString(kKey, version); }
+    std::optional<std::string> lastAppVersion() const override { return m_dataSource->stringForKey(kKey); }
+    void setLastAppVersion(const std::string& version) override {
+        m_dataSource->set(std::optional<std::string>(version), kKey);
+    }
 
 private:
-    std::shared_ptr<platform::KeyValueStore> m_dataSource;
+    std::shared_ptr<UserDefaultsDataSourceProtocol> m_dataSource;
 };
 
 class SettingsRepositoryProtocol {

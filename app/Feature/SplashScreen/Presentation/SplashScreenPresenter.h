@@ -49,6 +49,9 @@ public:
 
     explicit SplashScreenPresenter(Dependencies dependencies);
 
+    // The coordinator's navigate, set by the screen's builder.
+    void setNavigate(std::function<void(const AppCoordinatorDestination&)> navigate) { m_deps.navigate = std::move(navigate); }
+
     void attachView(SplashScreenViewProtocol* view) override { m_view = view; }
     void detachView() override { m_view = nullptr; }
     void start() override;

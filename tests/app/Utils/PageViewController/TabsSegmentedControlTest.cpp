@@ -179,12 +179,11 @@ TEST_F(TabsSegmentedControlTest, Buttons_TitleStyleAndTintFollowStyleAndSelectio
         EXPECT_EQ(button.titleLabel()->text(), QString("Stats"));
         EXPECT_EQ(button.tintColor(), ResourceLookup::color(c.tint));
         EXPECT_EQ(button.imageView()->pixmap().toImage().pixelColor(8, 8).rgb(), ResourceLookup::color(c.tint)->rgb());
-        EXPECT_EQ(button.greenLine()->isVisibleTo(&button), c.lineShown);
 
         // What a person sees: the title in its style's colour, the line in the brand green.
         button.resize(120, 64);
         const QImage shot = button.grab().toImage();
-        const QRect title = button.titleLabel()->geometry().translated(button.titleLabel()->parentWidget()->pos());
+        const QRect title = button.titleLabel()->geometry();
         EXPECT_TRUE(test::shows(shot.copy(title), *ResourceLookup::fontAndColor(c.title).second));
         EXPECT_EQ(test::near(shot.pixelColor(60, 2), *ResourceLookup::color(R::color::content_Secondary())), c.lineShown);
     }
@@ -233,6 +232,43 @@ TEST_F(TabsSegmentedControlTest, DividerShowsOnlyInTheDarkAppearance_AndFollowsI
     EXPECT_NE(control.gradientLayer().colors, lightStart) << "the gradient takes the dark colours";
     switchAppearance(Appearance::light);
     EXPECT_FALSE(control.divider()->isVisible());
+}
+
+TEST(TabsSegmentedControlInASheet, TheSheetsStyleSheetPaintsNothingOfTheRow_InEitherAppearance) {
+    ZNTDesignSystem::testing::ensureFonts();
+    platform::ui::Animations::setEnabled(false);
+    for (const auto appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::light ? "light" : "dark");
+        setCurrentAppearance(appearance);
+        // The bet-slip sheet paints its plain widgets with its background through a style sheet.
+        const QColor sheetColour(255, 0, 255);
+        QWidget sheet;
+        sheet.setStyleSheet(QStringLiteral(".QWidget { background-color:%1; } QLabel { background-color:transparent; }")
+                                .arg(sheetColour.name()));
+        sheet.resize(390, 48);
+        auto* row = new TabsSegmentedControl(&sheet);
+        row->setGeometry(0, 0, 390, 48);
+        row->setTabs(titled({"Panier", "Codes", "Paris"}), false);
+        row->selectTab(1);
+        sheet.show();
+        const QImage shot = sheet.grab().toImage();
+        EXPECT_FALSE(test::shows(shot, sheetColour)) << "the sheet's colour reaches the row";
+
+        const auto buttons = row->tabs().value();
+        const QRect selected = buttons[1]->geometry();
+        EXPECT_TRUE(test::near(shot.pixelColor(selected.center().x(), selected.top() + 2),
+                               *ResourceLookup::color(R::color::content_Secondary())))
+            << "the green line";
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QRect title = buttons[i]->titleLabel()->geometry().translated(buttons[i]->pos());
+            EXPECT_TRUE(test::shows(shot.copy(title), *ResourceLookup::fontAndColor(buttons[i]->titleStyle()).second));
+        }
+        // Beside the titles the unselected tabs show the row's gradient.
+        const QColor beside = shot.pixelColor(buttons[0]->geometry().left() + 2, 24);
+        EXPECT_TRUE(test::near(beside, row->gradientLayer().colors.front())) << beside.name().toStdString();
+    }
+    setCurrentAppearance(Appearance::light);
 }
 
 }  // namespace

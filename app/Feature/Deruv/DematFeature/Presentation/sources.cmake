@@ -9,3 +9,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/DematViewControllerGallery.cpp)

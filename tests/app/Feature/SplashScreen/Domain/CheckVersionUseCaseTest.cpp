@@ -1,3 +1,4 @@
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/SplashScreen/Domain/AppUpdateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
 #include "app/Utils/Helpers/IOSVersion.h"
@@ -123,7 +124,7 @@ TEST(VersionRepositoryTest, FullVersion_FromTheBundleIntoTheSettings) {
 TEST(AppUpdateUseCaseTest, CheckAppUpdate_FirstLaunchUpdateAndSameVersion) {
     test::TemporaryDirectory directory;
     auto store = std::make_shared<platform::KeyValueStore>(directory / "p", "standard");
-    AppUpdateUseCase useCase(std::make_shared<AppUpdateRepository>(store), std::make_shared<FixedVersion>("5.3.1"));
+    AppUpdateUseCase useCase(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)), std::make_shared<FixedVersion>("5.3.1"));
     EXPECT_EQ(useCase.checkAppUpdate(), std::optional<bool>(false));
     store->setString(AppUpdateRepository::kKey, std::string("5.3.0"));
     EXPECT_EQ(useCase.checkAppUpdate(), std::optional<bool>(true));

@@ -58,7 +58,7 @@ protected:
         SplashScreenPresenter::Dependencies deps;
         deps.splashScreenUseCase = orchestration;
         deps.appRatingRepository = std::make_shared<AppRatingRepository>(defaults);
-        deps.appUpdateUseCase = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(store),
+        deps.appUpdateUseCase = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)),
                                                                    std::make_shared<RunningVersion>());
         deps.configurationUseCase = configuration.configuration;
         if (withCoordinator) {

@@ -84,7 +84,7 @@ struct SplashWalk : testsupport::WithApplication {
         auto serverDate = std::make_shared<ServerDateRepository>(
             std::make_shared<ServerDateDataSource>(stack.provider(), stack.configuration), stack.clock);
         auto version = std::make_shared<RunningVersion>();
-        auto appUpdate = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(store), version);
+        auto appUpdate = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)), version);
 
         SplashScreenCollaborators c;
         auto& o = c.orchestration;

@@ -1,0 +1,4 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/EmailService.h
+  ${CMAKE_CURRENT_LIST_DIR}/EmailService.cpp
+)
