@@ -6,6 +6,7 @@
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
+#include "app/Utils/PopIn/ZNTAlertViewController.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 
 #include <QtCore/QString>
@@ -185,10 +186,10 @@ void PlatformTabBarAdapter::present(const AppScreen& screen, Presentation presen
         break;
     }
     case Presentation::alert:
-        presented = std::make_shared<ZNTNavigationController>(made);
-        presented->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
-        presented->setModalTransitionStyle(ModalTransitionStyle::crossDissolve);
-        break;
+        // In the pop-in card, its own navigation stack over the whole window.
+        m_presented = presentAlert(*m_tabs, made, false, true);
+        m_presentedKind = screen.kind;
+        return;
     }
     m_presented = presented;
     m_presentedKind = screen.kind;

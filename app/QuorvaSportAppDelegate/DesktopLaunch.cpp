@@ -1,6 +1,7 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
 #include "app/Navigation/FeatureScreens.h"
+#include "app/Navigation/PrivacyScreens.h"
 #include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
@@ -29,6 +30,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         registerSportsTab(*m_navigation);
         installBetSlipArea(*m_navigation, m_environment);
         installFloatingButton(*m_navigation);
+        installPrivacyScreens(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });
     platform::RemoteConfig::setShared(m_environment.remoteConfig);
