@@ -3,18 +3,15 @@
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Feature/Privacy/Data/PrivacyRepository.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCase.h"
+#include "app/Feature/Privacy/Presentation/PrivacyPopinPresenter.h"
 #include "app/Feature/Tracking/Service/TagCommanderService.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
 
 void PrivacyDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
-    ServiceLocator::registerTransient<PrivacyRepositoryProtocol>(
-        [] { return std::make_shared<PrivacyRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<TagCommanderServiceProtocol>([&env] {
-        return std::make_shared<TagCommanderService>(env.consentManager, env.configurations->tagCommanderReader());
-    });
     ServiceLocator::registerTransient<PrivacyUseCaseProtocol>([&env] {
         PrivacyUseCase::Dependencies dependencies;
         dependencies.privacyRepository = ServiceLocator::require<PrivacyRepositoryProtocol>();
@@ -27,6 +24,22 @@ void PrivacyDependenciesModule::registerDependencies() {
         dependencies.mainQueue = env.mainQueue;
         dependencies.systemVersion = env.systemVersion;
         return std::make_shared<PrivacyUseCase>(std::move(dependencies));
+    });
+    ServiceLocator::registerTransient<PrivacyRepositoryProtocol>(
+        [] { return std::make_shared<PrivacyRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
+    // One consent SDK wrapper for the process, so every reader sees the same answer.
+    ServiceLocator::registerSingleton<TagCommanderService>([&env] {
+        return std::make_shared<TagCommanderService>(env.consentManager, env.configurations->tagCommanderReader());
+    });
+    // The push-messaging service is the one the tracking service started with the consent;
+    // none before the launch's consent step.
+    ServiceLocator::registerTransient<BatchServiceProtocol>(
+        [] { return ServiceLocator::require<TrackingServiceProtocol>()->batch(); });
+    ServiceLocator::registerTransient<TagCommanderServiceProtocol>(
+        [] { return std::static_pointer_cast<TagCommanderServiceProtocol>(ServiceLocator::require<TagCommanderService>()); });
+    ServiceLocator::registerTransient<PrivacyPopinPresenterProtocol>([] {
+        return std::make_shared<PrivacyPopinPresenter>(ServiceLocator::require<PrivacyUseCaseProtocol>(),
+                                                       ServiceLocator::require<TagCommanderServiceProtocol>());
     });
 }
 

@@ -420,13 +420,14 @@ void AppCoordinator::broadcastDematDidClose() {
 
 void AppCoordinator::showPrivacyPopin() {
     const auto tabs = tabBar();
-    if (!tabs) return;
+    // One pop-in at a time: home asks again each time it shows without a valid answer.
+    if (!tabs || (m_privacyCoordinator && tabs->presentedScreen() == AppScreen::Kind::privacyPopin)) return;
     tabs->present(screen(AppScreen::Kind::privacyPopin), AppCoordinatorTabBarProtocol::Presentation::alert);
     m_privacyCoordinator = m_deps.factory->makePrivacyCoordinator(*this);
 }
 
 void AppCoordinator::showPrivateLifeCharter() {
-    if (m_privacyCoordinator) return m_privacyCoordinator->showPrivacyPage(PrivacyPage::charter);
+    if (m_privacyCoordinator) return m_privacyCoordinator->navigate(PrivacyDestination::privateLifeCharter);
     const auto tabs = tabBar();
     if (!tabs) return;
     if (tabs->presentedScreen()) tabs->dismissPresented(true, {});
@@ -449,7 +450,7 @@ void AppCoordinator::showPartners() {
 }
 
 void AppCoordinator::showManageCookies() {
-    if (m_privacyCoordinator) return m_privacyCoordinator->showPrivacyPage(PrivacyPage::cookies);
+    if (m_privacyCoordinator) return m_privacyCoordinator->navigate(PrivacyDestination::manageCookies);
     if (const auto tabs = tabBar()) {
         tabs->closeMenu();
         tabs->pushOnSelectedTab(screen(AppScreen::Kind::manageCookies), false, true);
@@ -457,15 +458,15 @@ void AppCoordinator::showManageCookies() {
     installTabBar();
 }
 
-void AppCoordinator::showPrivacyPage(PrivacyPage page) {
-    switch (page) {
-    case PrivacyPage::charter: return showPrivateLifeCharter();
-    case PrivacyPage::partners: return showPartners();
-    case PrivacyPage::cookies: return showManageCookies();
+void AppCoordinator::navigate(PrivacyDestination destination) {
+    switch (destination) {
+    case PrivacyDestination::privateLifeCharter: return showPrivateLifeCharter();
+    case PrivacyDestination::partners: return showPartners();
+    case PrivacyDestination::manageCookies: return showManageCookies();
     }
 }
 
-void AppCoordinator::finishConsent() {
+void AppCoordinator::dismiss() {
     if (const auto tabs = tabBar()) tabs->popSelectedTab();
     m_deps.mainQueue->asyncAfter(m_deps.mainQueue->now() + kAfterConsentDelay, [weak = weakSelf()] {
         if (const auto self = weak.lock()) self->checkNotificationAuthorization(true);

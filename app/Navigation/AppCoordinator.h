@@ -58,8 +58,9 @@ public:
     CartOrigin currentCartOrigin() const override;
     void checkNotificationAuthorization(bool afterConsent) override;
     void privacyCoordinatorDidFinish() override;
-    void showPrivacyPage(PrivacyPage page) override;
-    void finishConsent() override;
+    // PrivacyCoordinatorProtocol, for the consent screens the menu opens on the selected tab.
+    void navigate(PrivacyDestination destination) override;
+    void dismiss() override;
 
     // The bet-slip area's sheet is being swiped down.
     void dematAreaWillDismiss();

@@ -15,6 +15,7 @@ namespace quorva {
 // through `navigate`.
 class AppCoordinatorProtocol : public PrivacyCoordinatorProtocol {
 public:
+    using PrivacyCoordinatorProtocol::navigate;
     virtual void navigate(const AppCoordinatorDestination& destination) = 0;
     // Links from outside the app and from inside it (adverts, promotions).
     virtual void handleDeepLink(const platform::Url& url) = 0;

@@ -20,6 +20,7 @@ public:
                                  std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> floatingButtonBuilder,
                                  std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder,
                                  std::shared_ptr<const DesktopNavigation::SportsCoordinatorListener> sportsListener,
+                                 std::shared_ptr<const DesktopNavigation::PrivacyCoordinatorBuilder> privacyBuilder,
                                  std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
                                  std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
         : m_screens(std::move(screens)),
@@ -28,6 +29,7 @@ public:
           m_floatingButtonBuilder(std::move(floatingButtonBuilder)),
           m_homeBuilder(std::move(homeBuilder)),
           m_sportsListener(std::move(sportsListener)),
+          m_privacyBuilder(std::move(privacyBuilder)),
           m_mainQueue(std::move(mainQueue)),
           m_broadcaster(std::move(broadcaster)) {}
 
@@ -64,8 +66,10 @@ public:
         if (*m_dematBuilder) return (*m_dematBuilder)();
         return std::make_shared<StandInChildCoordinator>(tabBar);
     }
-    // The consent pop-in has no coordinator of its own yet.
-    std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol&) override { return nullptr; }
+    // None until the consent screens are installed.
+    std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol&) override {
+        return *m_privacyBuilder ? (*m_privacyBuilder)() : nullptr;
+    }
 
 private:
     std::shared_ptr<const AppScreenFactory> m_screens;
@@ -74,6 +78,7 @@ private:
     std::shared_ptr<const DesktopNavigation::FloatingButtonBuilder> m_floatingButtonBuilder;
     std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
     std::shared_ptr<const DesktopNavigation::SportsCoordinatorListener> m_sportsListener;
+    std::shared_ptr<const DesktopNavigation::PrivacyCoordinatorBuilder> m_privacyBuilder;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
@@ -88,7 +93,7 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
                                                                          m_floatingButtonBuilder, m_homeBuilder, m_sportsListener,
-                                                                         dependencies.mainQueue, dependencies.broadcaster);
+                                                                         m_privacyBuilder, dependencies.mainQueue, dependencies.broadcaster);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand
     // over to home once shown, as those screens do when they end.

@@ -44,6 +44,9 @@ public:
     // Told of the sports tab's coordinator made with each tab bar, after the tab's root screen.
     using SportsCoordinatorListener = std::function<void(const std::shared_ptr<SportsCoordinatorProtocol>&)>;
     void setSportsCoordinatorListener(SportsCoordinatorListener listener) { *m_sportsListener = std::move(listener); }
+    // The consent pop-in's coordinator, made right after the pop-in is presented.
+    using PrivacyCoordinatorBuilder = std::function<std::shared_ptr<PrivacyCoordinatorProtocol>()>;
+    void setPrivacyCoordinatorBuilder(PrivacyCoordinatorBuilder builder) { *m_privacyBuilder = std::move(builder); }
 
 private:
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
@@ -51,6 +54,7 @@ private:
     std::shared_ptr<FloatingButtonBuilder> m_floatingButtonBuilder = std::make_shared<FloatingButtonBuilder>();
     std::shared_ptr<HomeCoordinatorBuilder> m_homeBuilder = std::make_shared<HomeCoordinatorBuilder>();
     std::shared_ptr<SportsCoordinatorListener> m_sportsListener = std::make_shared<SportsCoordinatorListener>();
+    std::shared_ptr<PrivacyCoordinatorBuilder> m_privacyBuilder = std::make_shared<PrivacyCoordinatorBuilder>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 

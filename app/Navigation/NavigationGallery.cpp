@@ -25,8 +25,8 @@ public:
     void checkNotificationAuthorization(bool) override {}
     void privacyCoordinatorDidFinish() override {}
     void tabStackWillShow(AppScreenIdentity, bool) override {}
-    void showPrivacyPage(PrivacyPage) override {}
-    void finishConsent() override {}
+    void navigate(PrivacyDestination) override {}
+    void dismiss() override {}
 };
 
 QWidget* notBuilt(const std::string& state) {

@@ -7,6 +7,7 @@
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/Obsolescence/ObsolescenceAlertView.h"
+#include "app/Utils/PopIn/ZNTAlertViewController.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 
 #include <QtCore/QString>
@@ -128,9 +129,15 @@ void PlatformTabBarAdapter::setFloatingButtonVisible(bool visible) {
 void PlatformTabBarAdapter::resetStack(int index) {
     auto* navigation = navigationAt(index);
     if (!navigation) return;
-    // What the tab bar presents (a modal page, a sheet) covers the stack as well.
-    if (navigation->presentedViewController() || m_tabs->presentedViewController()) navigation->dismiss(false);
+    dismissWhatCoversTheStack(*navigation);
     navigation->popToRootViewController(false);
+}
+
+// What the tab bar presents (a modal page, a sheet) covers the stack as well; the consent pop-in
+// stays until the player has answered it.
+void PlatformTabBarAdapter::dismissWhatCoversTheStack(platform::ui::NavigationController& navigation) {
+    if (presentedScreen() == AppScreen::Kind::privacyPopin) return;
+    if (navigation.presentedViewController() || m_tabs->presentedViewController()) navigation.dismiss(false);
 }
 
 bool PlatformTabBarAdapter::pushOnSelectedTab(const AppScreen& screen, bool resetFirst, bool hidesBottomBar) {
@@ -138,7 +145,7 @@ bool PlatformTabBarAdapter::pushOnSelectedTab(const AppScreen& screen, bool rese
     if (!navigation) return false;
     if (resetFirst) {
         navigation->popToRootViewController(false);
-        if (navigation->presentedViewController() || m_tabs->presentedViewController()) navigation->dismiss(false);
+        dismissWhatCoversTheStack(*navigation);
     }
     auto made = m_screens->make(screen);
     made->setHidesBottomBarWhenPushed(hidesBottomBar);
@@ -188,10 +195,10 @@ void PlatformTabBarAdapter::present(const AppScreen& screen, Presentation presen
         break;
     }
     case Presentation::alert:
-        presented = std::make_shared<ZNTNavigationController>(made);
-        presented->setModalPresentationStyle(ModalPresentationStyle::overFullScreen);
-        presented->setModalTransitionStyle(ModalTransitionStyle::crossDissolve);
-        break;
+        // In the pop-in card, its own navigation stack over the whole window.
+        m_presented = presentAlert(*m_tabs, made, false, true);
+        m_presentedKind = screen.kind;
+        return;
     }
     m_presented = presented;
     m_presentedKind = screen.kind;

@@ -60,6 +60,7 @@ private:
                   bool animated) override;
     void selectedTabDidChange();
     platform::ui::NavigationController* navigationAt(int index) const;
+    void dismissWhatCoversTheStack(platform::ui::NavigationController& navigation);
 
     AppCoordinatorProtocol& m_coordinator;
     std::shared_ptr<const AppScreenFactory> m_screens;

@@ -2,15 +2,16 @@
 
 namespace quorva {
 
-enum class PrivacyPage { charter = 0, partners = 1, cookies = 2 };
+// The pages of the consent screens.
+enum class PrivacyDestination { privateLifeCharter = 0, partners = 1, manageCookies = 2 };
 
-// Serves the privacy pages and closes the consent flow; the consent pop-in's own
-// coordinator and the app coordinator both answer it.
+// Moves between the consent screens and leaves them: the consent pop-in's own coordinator
+// while the pop-in shows, the app coordinator for the screens the menu opens.
 class PrivacyCoordinatorProtocol {
 public:
     virtual ~PrivacyCoordinatorProtocol() = default;
-    virtual void showPrivacyPage(PrivacyPage page) = 0;
-    virtual void finishConsent() = 0;
+    virtual void navigate(PrivacyDestination destination) = 0;
+    virtual void dismiss() = 0;
 };
 
 }  // namespace quorva

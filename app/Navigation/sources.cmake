@@ -38,6 +38,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FeatureScreens.h
   ${CMAKE_CURRENT_LIST_DIR}/FeatureScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyScreens.h
+  ${CMAKE_CURRENT_LIST_DIR}/PrivacyScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.cpp)
 quorva_sources(GALLERY

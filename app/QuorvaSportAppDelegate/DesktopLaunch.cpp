@@ -3,6 +3,7 @@
 #include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
+#include "app/Navigation/PrivacyScreens.h"
 #include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
@@ -32,6 +33,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         registerSportsTab(*m_navigation);
         installBetSlipArea(*m_navigation, m_environment);
         installFloatingButton(*m_navigation);
+        installPrivacyScreens(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });
     m_environment.openUrl = [](const platform::Url& url) { return DesktopSystemServices::openReportingSuccess(url); };

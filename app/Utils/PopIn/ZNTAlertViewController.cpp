@@ -87,6 +87,9 @@ private:
         if (QWidget* inner = card->widget(); inner && inner->layout() && !inner->layout()->isEmpty()) {
             wanted = inner->hasHeightForWidth() ? inner->heightForWidth(width) : inner->sizeHint().height();
         }
+        // A scroll bar shown once narrows the content, which then wraps taller and keeps it
+        // shown: it only ever shows for content taller than the room there is.
+        card->setVerticalScrollBarPolicy(wanted <= available ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
         const int height = std::clamp(wanted, std::min(kMinimumCardHeight, available), available);
         const int top = (this->height() - height + closeSpace) / 2;
         const QRect frame((this->width() - width) / 2, top, width, height);

@@ -20,10 +20,12 @@ public:
     void checkNotificationAuthorization(bool afterConsent) override {
         log.push_back(std::string("notification check") + (afterConsent ? " after consent" : ""));
     }
-    void privacyCoordinatorDidFinish() override {}
+    void privacyCoordinatorDidFinish() override { log.emplace_back("privacy finished"); }
     void tabStackWillShow(AppScreenIdentity, bool) override {}
-    void showPrivacyPage(PrivacyPage) override {}
-    void finishConsent() override {}
+    void navigate(PrivacyDestination destination) override {
+        log.push_back("privacy page " + std::to_string(static_cast<int>(destination)));
+    }
+    void dismiss() override { log.emplace_back("privacy dismiss"); }
 
     std::vector<std::string> log;
 };

@@ -104,7 +104,7 @@ TEST(DesktopLaunch, TheBetSlipLinkOpensTheCartAndItsCodeListOverTheTabs) {
     AppRun app(data.path(), backend.url());
     ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
 
-    ASSERT_NO_FATAL_FAILURE(app.consent());
+    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
     app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
     EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.demat"));
@@ -126,7 +126,7 @@ TEST(DesktopLaunch, ThreeOutcomesOfTheOfferBecomeOneSlipInTheCodeList) {
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
     ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.consent());
+    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
 
     struct Outcome {
         std::int64_t marketId, pos, eventId;

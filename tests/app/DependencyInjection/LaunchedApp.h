@@ -4,6 +4,7 @@
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/ui/NavigationController.h"
@@ -14,7 +15,9 @@
 #include "widgetshared/AppConstants.h"
 
 #include <QtTest/QTest>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -98,14 +101,34 @@ struct AppRun : testsupport::WithApplication {
         QTest::keyClicks(stake, "5");
         QTest::keyClick(stake, Qt::Key_Return);
     }
-    // Links wait for the player's consent.
-    void consent() {
-        const auto privacy = ServiceLocator::require<PrivacyUseCaseProtocol>();
-        privacy->saveConsent(PrivacyOptins::all(OptinState::optout), ConsentSource::popin, ConsentAction::rejectAll);
-        ASSERT_TRUE(privacy->hasValidConsent());
-        // The consent pop-in, answered, goes.
-        const auto root = launch->window().rootViewController();
-        if (root && root->presentedViewController()) root->dismiss(false);
+    // The consent pop-in over the tab bar, while it shows.
+    QWidget* consentPopin() { return shown("vod.evidavozide.privacypopin"); }
+    // A click on the link `text` inside the text view of that identifier.
+    bool clickLink(const std::string& identifier, const QString& text) {
+        QTextBrowser* view = nullptr;
+        if (!runUntil([&] { return (view = qobject_cast<QTextBrowser*>(shown(identifier))) != nullptr; })) return false;
+        const auto at = view->toPlainText().indexOf(text);
+        if (at < 0) return false;
+        QTextCursor cursor(view->document());
+        cursor.setPosition(static_cast<int>(at + text.size() / 2));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->cursorRect(cursor).center());
+        return true;
+    }
+    // The pop-in gone and the answer in force.
+    bool consentPopinClosed() {
+        return runUntil([&] {
+            const auto root = launch->window().rootViewController();
+            return !consentPopin() && root && !root->presentedViewController() &&
+                   ServiceLocator::require<PrivacyUseCaseProtocol>()->hasValidConsent();
+        });
+    }
+    // Links wait for the player's consent: the pop-in answered as a player does, by the link
+    // that continues without accepting.
+    void continueWithoutAccepting() {
+        ASSERT_TRUE(runUntil([&] { return consentPopin() != nullptr; })) << "the consent pop-in shows";
+        ASSERT_TRUE(clickLink("vod.evidavozide.privacypopin.continue",
+                              QString::fromStdString(R::string::privacyPopin::rejectAll())));
+        ASSERT_TRUE(consentPopinClosed());
     }
     std::shared_ptr<SplashScreenViewController> splash() const {
         return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());

@@ -78,7 +78,7 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     EXPECT_NE(app.splash(), nullptr) << "the splash comes first";
     tour.picture(app, "splash");
     ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.consent());
+    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
 
     ASSERT_TRUE(sports.openTab());
     tour.picture(app, "sports");

@@ -72,7 +72,7 @@ struct SportsTabWalk {
     // for a whole day of events.
     void reachTheTabs() {
         ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-        ASSERT_NO_FATAL_FAILURE(app.consent());
+        ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
         app.launch->window().resize(390, 2400);
     }
     bool openTab() {

@@ -1,13 +1,17 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CompositionRootTest.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ConsentLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ShiftedClock.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.h)

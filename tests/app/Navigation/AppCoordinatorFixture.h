@@ -133,10 +133,10 @@ public:
     }
     void navigate(const DematCoordinatorDestination& d) override { m_log.push_back("demat " + describe(d)); }
     void popToRoot() override { m_log.push_back("demat popToRoot"); }
-    void showPrivacyPage(PrivacyPage page) override {
-        m_log.push_back("privacy page " + std::to_string(static_cast<int>(page)));
+    void navigate(PrivacyDestination destination) override {
+        m_log.push_back("privacy page " + std::to_string(static_cast<int>(destination)));
     }
-    void finishConsent() override { m_log.push_back("privacy finish"); }
+    void dismiss() override { m_log.push_back("privacy dismiss"); }
 
 private:
     std::vector<std::string>& m_log;

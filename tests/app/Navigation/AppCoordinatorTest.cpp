@@ -364,6 +364,10 @@ TEST(AppCoordinatorConsent, PrivacyPages_GoThroughThePopinWhileItIsUp) {
     auto& tabs = f.onTabBar();
     f.coordinator->navigate(PrivacyPopin{});
     EXPECT_EQ(tabs.presentedScreen(), AppScreen::Kind::privacyPopin);
+    // Home asking again while it shows adds no second pop-in.
+    const int presentations = tabs.presentations;
+    f.coordinator->navigate(PrivacyPopin{});
+    EXPECT_EQ(tabs.presentations, presentations);
     f.coordinator->navigate(ManageCookies{});
     f.coordinator->navigate(PrivateLifeCharter{});
     EXPECT_EQ(f.factory->childLog, (std::vector<std::string>{"privacy page 2", "privacy page 0"}));
@@ -373,6 +377,29 @@ TEST(AppCoordinatorConsent, PrivacyPages_GoThroughThePopinWhileItIsUp) {
     f.coordinator->navigate(ManageCookies{});
     EXPECT_EQ(tabs.top().kind, AppScreen::Kind::manageCookies);
     EXPECT_TRUE(f.window->rootIs(tabs));
+}
+
+// From the menu the app coordinator is the cookie settings' coordinator: its pages go on the
+// selected tab, and leaving pops the settings and asks for the notification permission later.
+TEST(AppCoordinatorConsent, WithoutPopin_TheCoordinatorServesThePrivacyPagesOnTheSelectedTab) {
+    AppCoordinatorFixture f;
+    auto& tabs = f.onTabBar();
+    PrivacyCoordinatorProtocol& privacy = *f.coordinator;
+    privacy.navigate(PrivacyDestination::manageCookies);
+    EXPECT_EQ(tabs.top().kind, AppScreen::Kind::manageCookies);
+    privacy.navigate(PrivacyDestination::partners);
+    EXPECT_EQ(tabs.top().kind, AppScreen::Kind::partners);
+    privacy.navigate(PrivacyDestination::privateLifeCharter);
+    EXPECT_EQ(tabs.top().kind, AppScreen::Kind::privateLifeCharter);
+    const auto depth = tabs.stacks.at(tabs.selected).size();
+
+    privacy.dismiss();
+    EXPECT_EQ(tabs.stacks.at(tabs.selected).size(), depth - 1);
+    f.queue->runUntilIdle();
+    EXPECT_EQ(f.privacy->permissionRequests, 0);
+    f.queue->advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(f.privacy->permissionRequests, 1);
+    EXPECT_TRUE(f.factory->childLog.empty());
 }
 
 TEST(AppCoordinatorConsent, NotificationPermission_AlertOnlyAfterAnOptInWhileDenied) {
