@@ -71,6 +71,8 @@ int secondStart(AppRun& app, const fs::path& data, const std::string& backendUrl
 
 TEST(FirstRun, FromAnEmptyDataFolderThroughTheConsentToTheCartAndOutByEveryWay) {
     errorLines().str("");
+    // The web engine refuses its sandbox to root, which test machines often are.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     SingleInstance instance(data.path());

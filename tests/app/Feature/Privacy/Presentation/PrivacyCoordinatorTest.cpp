@@ -11,6 +11,8 @@
 #include "tests/Support/QtEventLoop.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,6 +122,8 @@ TEST(PrivacyCoordinator, Dismiss_ClosesTheWholeStackThenHandsBackToTheApp) {
     // Once the stack is gone there is nothing to push or close.
     const std::weak_ptr<platform::ui::NavigationController> gone = f.stack;
     f.stack.reset();
+    // The window lets a dismissed screen go once the event that closed it has returned.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(gone.expired());
     f.coordinator->navigate(PrivacyDestination::manageCookies);
     f.coordinator->dismiss();
