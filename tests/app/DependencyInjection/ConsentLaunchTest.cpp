@@ -24,17 +24,8 @@ namespace {
 struct ConsentWalk {
     testsupport::BackendProcess backend{{"--db-profile", "small"}};
     TemporaryDirectory data;
+    // Its transitions animate as in the app, only briefly.
     AppRun app{data.path(), backend.url()};
-
-    ConsentWalk() {
-        // Real transitions, short: the same finished signals and deletions run.
-        platform::ui::Animations::setEnabled(true);
-        platform::ui::Animations::setDurationScale(0.05);
-    }
-    ~ConsentWalk() {
-        platform::ui::Animations::setDurationScale(1.0);
-        platform::ui::Animations::setEnabled(false);
-    }
 
     void reachThePopin() {
         ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar() && app.consentPopin(); }));

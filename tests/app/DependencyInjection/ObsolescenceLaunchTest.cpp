@@ -12,15 +12,6 @@
 namespace quorva::test {
 namespace {
 
-// A player's run: real animations, shortened.
-struct AnimationsOn {
-    AnimationsOn() {
-        platform::ui::Animations::setEnabled(true);
-        platform::ui::Animations::setDurationScale(0.1);
-    }
-    ~AnimationsOn() { platform::ui::Animations::setDurationScale(1); }
-};
-
 void onSystem(AppEnvironment::Sources& sources, const std::string& version) {
     sources.readSystemVersion = [version] { return version; };
 }
@@ -39,7 +30,6 @@ TEST(ObsolescenceLaunch, AnOldSystemIsToldOnceOverTheTabBar_TheButtonClosesIt_AS
     TemporaryDirectory data;
     {
         AppRun app(data.path(), backend.url(), [](auto& sources) { onSystem(sources, "11.4"); });
-        AnimationsOn animations;
         ASSERT_TRUE(tabBarAppeared(app));
         ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.obsolescence.understand") != nullptr; }));
         auto* title = qobject_cast<QLabel*>(app.shown("vod.evidavozide.obsolescence.title"));
