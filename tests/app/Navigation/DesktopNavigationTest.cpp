@@ -352,6 +352,8 @@ TEST_F(DesktopNavigationWebPageTest, TabLink_WhileTheModalPageShows_DismissesItA
 }
 
 TEST(DesktopNavigationWebPage, Builder_KeepsTheDelegateForThePagesLife) {
+    // The web engine refuses its sandbox to root, which test machines often are.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     testsupport::ensureApplication();
     struct Recording final : ZNTWebViewControllerDelegate {
         bool webViewControllerShouldNavigateTo(ZNTWebViewController&, const platform::Url& url) override {
