@@ -18,6 +18,7 @@
 #include "app/Navigation/WebView/ZNTWebViewUseCase.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/SuiteBackend.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
@@ -252,20 +253,11 @@ TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinat
 // animations of a player's run (shortened).
 class DesktopNavigationWebPageTest : public DesktopNavigationTest {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        try {
-            s_backend = std::make_unique<testsupport::BackendProcess>();
-        } catch (const std::exception& error) {
-            s_startError = error.what();
-        }
-    }
-    static void TearDownTestSuite() { s_backend.reset(); }
+    static void SetUpTestSuite() { testsupport::SuiteBackend::start(); }
+    static void TearDownTestSuite() { testsupport::SuiteBackend::stop(); }
 
     void SetUp() override {
-        if (!s_backend) GTEST_FAIL() << "backend not started: " << s_startError;
-        platform::ui::Animations::setEnabled(true);
-        platform::ui::Animations::setDurationScale(0.1);
+        if (!testsupport::SuiteBackend::process) GTEST_FAIL() << "backend not started: " << testsupport::SuiteBackend::startError;
         pages.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
         navigation->screens().registerBuilder(AppScreen::Kind::webview, [this](const AppScreen& screen) {
             auto page = makeWebPage(screen, fakes.queue,
@@ -280,11 +272,10 @@ protected:
             return std::shared_ptr<platform::ui::ViewController>(page);
         });
     }
-    void TearDown() override { platform::ui::Animations::setDurationScale(1); }
 
     // The modal page once its content has loaded and its presentation has ended.
     std::shared_ptr<ZNTWebViewController> openModalPage(ZNTTabBarController& tabs) {
-        navigation->coordinator()->navigate(AppDestination::Webview{platform::Url(s_backend->url() + "/pages/info")});
+        navigation->coordinator()->navigate(AppDestination::Webview{platform::Url(testsupport::SuiteBackend::url() + "/pages/info")});
         std::shared_ptr<ZNTWebViewController> page;
         EXPECT_TRUE(testsupport::processEventsUntil(
             [&] {
@@ -298,8 +289,6 @@ protected:
         return page;
     }
 
-    static inline std::unique_ptr<testsupport::BackendProcess> s_backend;
-    static inline std::string s_startError;
     test::InMemoryConfiguration pages;
     bool loaded = false;
 };
@@ -364,7 +353,7 @@ TEST(DesktopNavigationWebPage, Builder_KeepsTheDelegateForThePagesLife) {
     };
     auto delegate = std::make_shared<Recording>();
     const auto asked = delegate->asked;
-    const AppScreen screen{AppScreen::Kind::partners, {}, WebPageModel{platform::Url("https://quorva.test/partenaires")}};
+    const AppScreen screen{AppScreen::Kind::partners, {}, WebPageModel{platform::Url("https://quorva.test/partenaires"), std::nullopt, std::nullopt, std::nullopt}};
     auto page = makeWebPage(screen, std::make_shared<platform::ManualQueue>(), nullptr, std::move(delegate));
     ASSERT_NE(page, nullptr);
     // Only the page holds the delegate now: it still answers for every address but the page's own.

@@ -9,6 +9,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/SuiteBackend.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
@@ -42,18 +43,11 @@ public:
 // pages served by the backend stand-in; what the page shows is read back through its DOM.
 class ZNTWebViewControllerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        try {
-            s_backend = std::make_unique<testsupport::BackendProcess>();
-        } catch (const std::exception& error) {
-            s_startError = error.what();
-        }
-    }
-    static void TearDownTestSuite() { s_backend.reset(); }
+    static void SetUpTestSuite() { testsupport::SuiteBackend::start(); }
+    static void TearDownTestSuite() { testsupport::SuiteBackend::stop(); }
 
     void SetUp() override {
-        if (!s_backend) GTEST_FAIL() << "backend not started: " << s_startError;
+        if (!testsupport::SuiteBackend::process) GTEST_FAIL() << "backend not started: " << testsupport::SuiteBackend::startError;
         setCurrentAppearance(Appearance::light);
         platform::ui::Animations::setEnabled(false);
         configuration.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
@@ -97,8 +91,6 @@ protected:
         return testsupport::processEventsUntil([&] { return finishedLoads + failedLoads >= count; }, 30000);
     }
 
-    static inline std::unique_ptr<testsupport::BackendProcess> s_backend;
-    static inline std::string s_startError;
     bool applicationReady = (ZNTDesignSystem::testing::ensureFonts(), true);
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     test::InMemoryConfiguration configuration;
@@ -109,7 +101,7 @@ protected:
 };
 
 TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoIdentifiersOverPlainHttp) {
-    auto screen = show(s_backend->url() + "/pages/bridge");
+    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
     ASSERT_EQ(failedLoads, 0);
@@ -135,7 +127,7 @@ TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoI
 }
 
 TEST_F(ZNTWebViewControllerTest, TrustedPage_GetsTheIdentifiersAfterEveryLoad_EscapedIntact) {
-    auto screen = show(s_backend->url() + "/pages/bridge", /*trustsPlainLoopback=*/true);
+    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge", /*trustsPlainLoopback=*/true);
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
     EXPECT_EQ(evaluate(*screen, "localStorage.getItem('sitename')").toString(), "QSZN_IOS_MOB");
@@ -153,7 +145,7 @@ TEST_F(ZNTWebViewControllerTest, TrustedPage_GetsTheIdentifiersAfterEveryLoad_Es
 
 TEST_F(ZNTWebViewControllerTest, WithDelegate_LinksElsewhereAreHandedOver_AndThePageStays) {
     auto delegate = std::make_shared<RefusingDelegate>();
-    auto screen = show(s_backend->url() + "/pages/bridge");
+    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
     screen->setDelegate(delegate);
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
@@ -162,8 +154,8 @@ TEST_F(ZNTWebViewControllerTest, WithDelegate_LinksElsewhereAreHandedOver_AndThe
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 1; }));
     evaluate(*screen, "document.getElementById('popup').click(); true");
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 2; }));
-    EXPECT_EQ(delegate->asked, (std::vector<std::string>{s_backend->url() + "/pages/other",
-                                                         s_backend->url() + "/pages/other"}));
+    EXPECT_EQ(delegate->asked, (std::vector<std::string>{testsupport::SuiteBackend::url() + "/pages/other",
+                                                         testsupport::SuiteBackend::url() + "/pages/other"}));
     EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
 }
 
@@ -171,7 +163,7 @@ TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {
     // Not on the list: nothing loads, the page only offers to close.
     configuration.setValue("webviewAllowlist", platform::JsonValue::array());
     // Pushed onto an existing stack, the screen has no close bar.
-    auto refused = show(s_backend->url() + "/pages/bridge");
+    auto refused = show(testsupport::SuiteBackend::url() + "/pages/bridge");
     auto stack = std::make_shared<ZNTNavigationController>(std::make_shared<platform::ui::ViewController>());
     window->resize(390, 700);
     window->setRootViewController(stack);
