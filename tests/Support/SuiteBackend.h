@@ -8,17 +8,18 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
 // One backend stand-in for a suite of web-page tests: started in SetUpTestSuite, stopped in
 // TearDownTestSuite; a test whose backend did not start fails with the reason.
 struct SuiteBackend {
-    static void start() {
+    static void start(const std::vector<std::string>& arguments = {}) {
         // The web engine refuses its sandbox to root, which test machines often are.
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         try {
-            process = std::make_unique<BackendProcess>();
+            process = std::make_unique<BackendProcess>(arguments);
         } catch (const std::exception& error) {
             startError = error.what();
         }

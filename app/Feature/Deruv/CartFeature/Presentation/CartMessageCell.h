@@ -18,6 +18,8 @@ public:
 
 private:
     QLabel* m_titleLabel = nullptr;
+    // Under the notice only.
+    QWidget* m_separator = nullptr;
 };
 
 }  // namespace quorva

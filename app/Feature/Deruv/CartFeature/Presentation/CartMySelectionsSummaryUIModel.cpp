@@ -16,16 +16,20 @@ using CartFormatting::winnings;
 
 std::string multipleTypeText(std::int64_t k, std::size_t n) { return std::to_string(k) + " sur " + std::to_string(n); }
 
-std::string combiBoostWinningsText(const std::optional<double>& additionalWinnings) {
+// The boost's extra winnings: the text for an unknown amount, the amount rounded down to cents,
+// or nothing when it is too small to show.
+std::optional<std::string> combiBoostWinningsText(const std::optional<double>& additionalWinnings) {
     if (!additionalWinnings) return R::string::cart::myCartBoostWinningsNoValue();
     // The tiny addend keeps amounts like 1.23 from falling to 1.22 through binary rounding.
     const double roundedDown = std::floor((*additionalWinnings + 0.0000001) * 100.0) / 100.0;
-    return roundedDown > 0.01 ? money(roundedDown) : placeholder();
+    if (roundedDown <= 0.01) return std::nullopt;
+    return money(roundedDown);
 }
 
-std::string combiBoostPercentText(const std::optional<double>& percentage) {
-    if (!percentage || *percentage <= 0.000001) return "--";
-    return CartFormatting::percent(*percentage).value_or("--");
+// The boost applies when its grid level gave a percentage; errors of the cart clear it.
+std::optional<std::string> combiBoostPercentText(const std::optional<CombinedBoostDomainModel>& boost) {
+    if (!boost || !boost->percentage || *boost->percentage <= 0.000001) return std::nullopt;
+    return CartFormatting::percent(*boost->percentage);
 }
 
 // The bundle's texts do not change while the app runs; the summary is built at every stake
@@ -61,10 +65,12 @@ CartMySelectionsSummaryUIModel CartMySelectionsSummaryUIModel::make(const CartDo
         model.betEarningsTitle = potentialWinningsTitle();
         earnings = cart.combinedWinningsWithBoost;
         model.combinedTotalOdds = CartFormatting::odds(cart.combinedTotalOdds);
-        model.isCombiBoostVisible = cart.combinedBoost.has_value();
-        if (cart.combinedBoost) {
+        // Only what applies is shown: no block without a boost percentage, no extra winnings
+        // while the stake typed is out of range.
+        model.combiBoostPercent = combiBoostPercentText(cart.combinedBoost);
+        model.isCombiBoostVisible = model.combiBoostPercent.has_value();
+        if (model.isCombiBoostVisible && !isEditing) {
             model.combiBoostAdditionalWinnings = combiBoostWinningsText(cart.combinedBoost->additionalWinnings);
-            model.combiBoostPercent = combiBoostPercentText(cart.combinedBoost->percentage);
         }
         break;
     case BetListType::multiple: {

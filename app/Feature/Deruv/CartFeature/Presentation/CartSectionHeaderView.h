@@ -17,6 +17,7 @@ public:
     void fill(const CartSectionHeaderUIModel& model, const CartRowActions& actions);
 
 private:
+    QWidget* m_bgView = nullptr;
     QLabel* m_titleLabel = nullptr;
     QPushButton* m_deleteButton = nullptr;
     CartSectionHeaderUIModel m_model;

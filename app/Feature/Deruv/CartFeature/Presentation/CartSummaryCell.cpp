@@ -2,13 +2,14 @@
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/PickerViewTextField.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Utils/Resources/R.h"
 
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -27,17 +28,11 @@ CartSummaryCell::CartSummaryCell(QWidget* parent) : TableViewCell(parent) {
     layout->setSpacing(10);
 
     auto* inputs = new QHBoxLayout;
-    auto* picker = new QVBoxLayout;
-    m_typeLabel = new QLabel(contentView());
-    m_typeLabel->setObjectName(name("summary.multiple.typelabel"));
-    m_typeView = new QComboBox(contentView());
-    m_typeView->setObjectName(name("summary.multiple.textfield"));
-    m_typeView->setFixedHeight(36);
-    picker->addWidget(m_typeLabel);
-    picker->addWidget(m_typeView);
+    m_typeView = new PickerViewTextField(contentView());
+    m_typeView->setObjectName(name("summary.multiple.type"));
     m_betInputView = new UIBetInputView(contentView());
     m_betInputView->setFixedWidth(120);
-    inputs->addLayout(picker, 1);
+    inputs->addWidget(m_typeView, 1, Qt::AlignBottom);
     inputs->addWidget(m_betInputView);
     layout->addLayout(inputs);
 
@@ -75,9 +70,12 @@ CartSummaryCell::CartSummaryCell(QWidget* parent) : TableViewCell(parent) {
     connect(m_validateButton, &QPushButton::clicked, this, [this] {
         if (m_actions.validate) m_actions.validate(m_model.betType);
     });
-    connect(m_typeView, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        if (m_actions.selectMultipleType) m_actions.selectMultipleType(index);
-    });
+    // The multiple type changes only when the player closes the picker on a choice.
+    m_typeView->setDelegate({[this](const std::vector<int>& rows) {
+        const auto& types = m_model.possibleMultipeTypes;
+        if (!types || rows.empty() || rows[0] < 0 || static_cast<std::size_t>(rows[0]) >= types->size()) return;
+        if (const auto select = m_actions.selectMultipleType) select(rows[0]);
+    }});
 }
 
 void CartSummaryCell::showFigures(const CartMySelectionsSummaryUIModel& model) {
@@ -88,6 +86,26 @@ void CartSummaryCell::showFigures(const CartMySelectionsSummaryUIModel& model) {
     m_validateButton->setEnabled(model.isValidateButtonEnabled);
 }
 
+// Each line of the boost shows only when it has a text.
+void CartSummaryCell::showCombiBoost(const CartMySelectionsSummaryUIModel& model) {
+    const bool visible = model.betType == UICartBetType::combined && model.isCombiBoostVisible;
+    m_combiBoostContainer->setVisible(visible);
+    if (!visible) return;
+    CartViewStyle::fill(*m_combiBoostContainer, R::color::background_Primary());
+    m_combiBoostPercentLabel->setVisible(model.combiBoostPercent.has_value());
+    if (model.combiBoostPercent) {
+        CartViewStyle::setText(*m_combiBoostPercentLabel,
+                               QString::fromStdString(R::string::cart::myCartBoostPercent(*model.combiBoostPercent)),
+                               ZNTTextStyle::m_12_bold_green);
+    }
+    m_combiBoostAdditionalWinningsLabel->setVisible(model.combiBoostAdditionalWinnings.has_value());
+    if (model.combiBoostAdditionalWinnings) {
+        CartViewStyle::setText(*m_combiBoostAdditionalWinningsLabel,
+                               QString::fromStdString(R::string::cart::myCartBoostWinnings(*model.combiBoostAdditionalWinnings)),
+                               ZNTTextStyle::m_12_bold_green, Qt::AlignRight);
+    }
+}
+
 void CartSummaryCell::fill(const CartMySelectionsSummaryUIModel& model, const CartRowActions& actions) {
     m_model = model;
     m_actions = actions;
@@ -96,7 +114,6 @@ void CartSummaryCell::fill(const CartMySelectionsSummaryUIModel& model, const Ca
     const bool combined = model.betType == UICartBetType::combined;
     const bool multiple = model.betType == UICartBetType::multiple;
 
-    m_typeLabel->setVisible(multiple);
     m_typeView->setVisible(multiple);
     m_betInputView->setVisible(!single);
     m_betInputView->setCaption(QStringLiteral("Mise"), name(multiple ? "summary.stakelabel" : "summary.totalstakelabel"),
@@ -106,32 +123,22 @@ void CartSummaryCell::fill(const CartMySelectionsSummaryUIModel& model, const Ca
         m_betInputView->refreshText();
     }
     if (multiple) {
-        CartViewStyle::setText(*m_typeLabel, QString::fromStdString(R::string::cart::myCartMultipleTypeTitle()),
-                               ZNTTextStyle::m_12_medium_darkblue);
-        const QSignalBlocker blocker(m_typeView);
-        m_typeView->clear();
+        m_typeView->textField()->setText(QString::fromStdString(model.selectedMultipleTypeString.value_or("")));
+        std::vector<QString> titles;
         for (const auto& type : model.possibleMultipeTypes.value_or(std::vector<MultipleTypeUIModel>{})) {
-            m_typeView->addItem(QString::fromStdString(type.text), QVariant::fromValue<qlonglong>(type.id));
+            titles.push_back(QString::fromStdString(type.text));
         }
-        m_typeView->setCurrentIndex(static_cast<int>(model.selectedMultipleTypeIndex.value_or(-1)));
-        if (!model.selectedMultipleTypeIndex) m_typeView->setEditText(QString::fromStdString(model.selectedMultipleTypeString.value_or("")));
-        m_typeView->setEnabled(model.isMultipleTypeEnabled);
+        m_typeView->setRows(titles);
+        const int row = static_cast<int>(model.selectedMultipleTypeIndex.value_or(0));
+        m_typeView->selectRow(row, 0);
+        m_typeView->pickerRowsToSelectByComponent[0] = row;
+        m_typeView->textField()->setEnabled(model.isMultipleTypeEnabled);
     }
     CartViewStyle::setText(*m_totalLabel, combined ? QStringLiteral("Cote totale") : QStringLiteral("Mise totale"),
                            ZNTTextStyle::m_12_medium_darkblue);
     CartViewStyle::setText(*m_potentialWinningsLabel, QString::fromStdString(model.betEarningsTitle),
                            ZNTTextStyle::m_12_medium_darkblue);
-    m_combiBoostContainer->setVisible(model.isCombiBoostVisible);
-    if (model.isCombiBoostVisible) {
-        CartViewStyle::fill(*m_combiBoostContainer, R::color::background_Primary());
-        CartViewStyle::setText(*m_combiBoostPercentLabel,
-                               QString::fromStdString(R::string::cart::myCartBoostPercent(model.combiBoostPercent.value_or("--"))),
-                               ZNTTextStyle::m_12_bold_green);
-        CartViewStyle::setText(*m_combiBoostAdditionalWinningsLabel,
-                               QString::fromStdString(R::string::cart::myCartBoostWinnings(
-                                   model.combiBoostAdditionalWinnings.value_or(""))),
-                               ZNTTextStyle::m_12_bold_green, Qt::AlignRight);
-    }
+    showCombiBoost(model);
     CartViewStyle::styleButton(*m_validateButton, ZNTTextStyle::m_14_bold_white, R::color::content_Primary_ZNT(), 22);
     showFigures(model);
     m_betInputView->setKeyboardErrorVisible(model.isStakeInError);
@@ -141,6 +148,7 @@ void CartSummaryCell::fill(const CartMySelectionsSummaryUIModel& model, const Ca
 void CartSummaryCell::updateInPlace(const CartMySelectionsSummaryUIModel& model) {
     m_model = model;
     showFigures(model);
+    showCombiBoost(model);
     m_betInputView->setKeyboardErrorVisible(model.isStakeInError);
     m_betInputView->setOkButtonEnabled(model.isOkButtonEnabled);
 }

@@ -3,13 +3,13 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartRowActions.h"
 #include "platform/ui/TableViewCell.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
 namespace quorva {
 
 class CartFigureLabel;
+class PickerViewTextField;
 class UIBetInputView;
 
 // The summary that closes a section: totals, winnings and the validate button. Single and
@@ -25,12 +25,13 @@ public:
 
     const CartMySelectionsSummaryUIModel& model() const { return m_model; }
     UIBetInputView* betInputView() const { return m_betInputView; }
+    PickerViewTextField* typeView() const { return m_typeView; }
 
 private:
     void showFigures(const CartMySelectionsSummaryUIModel& model);
+    void showCombiBoost(const CartMySelectionsSummaryUIModel& model);
 
-    QLabel* m_typeLabel = nullptr;
-    QComboBox* m_typeView = nullptr;
+    PickerViewTextField* m_typeView = nullptr;
     UIBetInputView* m_betInputView = nullptr;
     QLabel* m_totalLabel = nullptr;
     CartFigureLabel* m_totalValueLabel = nullptr;

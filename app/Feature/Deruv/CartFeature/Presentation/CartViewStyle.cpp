@@ -12,7 +12,9 @@ namespace {
 
 QString cssColor(const QColor& color) { return color.name(QColor::HexArgb); }
 
-QString cssFont(ZNTTextStyle style) {
+}  // namespace
+
+QString textCss(ZNTTextStyle style) {
     const auto [font, color] = ResourceLookup::fontAndColor(style);
     QString css;
     if (font) {
@@ -24,8 +26,6 @@ QString cssFont(ZNTTextStyle style) {
     if (color) css += QStringLiteral("color:%1;").arg(cssColor(*color));
     return css;
 }
-
-}  // namespace
 
 QColor color(const ColorResource& resource) { return ResourceLookup::color(resource).value_or(QColor(Qt::magenta)); }
 
@@ -42,7 +42,7 @@ void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignme
     // Rich text carries its colour itself, whatever style sheet the app runs with.
     label.setAlignment(alignment | Qt::AlignVCenter);
     label.setTextFormat(Qt::RichText);
-    label.setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(cssFont(style), text.toHtmlEscaped()));
+    label.setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(textCss(style), text.toHtmlEscaped()));
 }
 
 QString html(const CartStyledText& text) {
@@ -50,7 +50,7 @@ QString html(const CartStyledText& text) {
     bool right = false;
     for (const auto& run : text.runs) {
         right = right || run.rightAligned;
-        QString css = cssFont(run.style);
+        QString css = textCss(run.style);
         if (run.struckThrough) {
             css += QStringLiteral("text-decoration:line-through;");
         }

@@ -19,6 +19,8 @@ namespace CartViewStyle {
 QColor color(const ColorResource& resource);
 // Paints the widget's background with the colour.
 void fill(QWidget& widget, const ColorResource& resource);
+// The font and colour of an app text style, as style-sheet declarations.
+QString textCss(ZNTTextStyle style);
 // Plain text in an app text style.
 void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment = Qt::AlignLeft);
 // Rich text from styled runs (strike-through and right alignment included).

@@ -7,11 +7,20 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSectionHeaderView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSummaryCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/DematDisclaimer.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/PickerViewTextField.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetKeyboardView.h"
+#include "app/Utils/Lists/DiffedTableReload.h"
+#include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/TableView.h"
 
+#include <QtCore/QMetaObject>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -34,12 +43,24 @@ const std::string kHeader = "CartSectionHeaderView";
 
 int sectionIndex(CartSectionType type) { return type == CartSectionType::oddsBetting ? 0 : 1; }
 
+template <class Widget>
+bool isWithin(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const Widget*>(widget)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+// Rows are diffed by their identity, then compared whole.
+static bool isContentEqual(const CartRowUIModel& a, const CartRowUIModel& b) { return a == b; }
 
 MyCartTabViewController::MyCartTabViewController(std::shared_ptr<CartPresenter> presenter)
     : m_presenter(std::move(presenter)) {}
 
 MyCartTabViewController::~MyCartTabViewController() {
+    qApp->removeEventFilter(this);
     m_presenter->detachView();
     // The fields go with the table; their keypads must not call back into a half-gone screen.
     m_inputOwner = nullptr;
@@ -63,6 +84,10 @@ void MyCartTabViewController::viewDidLoad() {
     m_tableView->registerHeaderFooter(kHeader, [] { return new CartSectionHeaderView; });
     CartViewStyle::fill(*m_tableView, R::color::background_Primary());
     CartViewStyle::fill(*m_tableView->contentView(), R::color::background_Primary());
+    m_tableView->setContentInset({16, 0, 50, 0});
+    m_tableView->setEstimatedRowHeight(100);
+    m_tableView->setSectionHeaderHeight(52);
+    m_tableView->setTableFooterView(new DematDisclaimer);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     layout->addWidget(m_tableView, 1);
@@ -121,14 +146,36 @@ CartRowActions MyCartTabViewController::rowActions() {
     return actions;
 }
 
-int MyCartTabViewController::numberOfSections(TableView&) { return static_cast<int>(m_sections.size()); }
+int MyCartTabViewController::numberOfSections(TableView&) { return static_cast<int>(m_data.size()); }
 
 int MyCartTabViewController::numberOfRows(TableView&, int section) {
-    return static_cast<int>(m_sections.at(static_cast<std::size_t>(section)).rows.size());
+    if (section < 0 || static_cast<std::size_t>(section) >= m_data.size()) return 0;
+    return static_cast<int>(m_data[static_cast<std::size_t>(section)].elements.size());
+}
+
+std::string MyCartTabViewController::identifierForRow(TableView&, IndexPath indexPath) {
+    return rowIdentity(m_data, indexPath);
+}
+
+std::string MyCartTabViewController::identifierForSection(TableView&, int section) {
+    return m_data[static_cast<std::size_t>(section)].model.type == CartSectionType::oddsBetting ? "oddsBetting" : "boostedOdds";
+}
+
+std::vector<CartSectionUIModel> MyCartTabViewController::sections() const {
+    std::vector<CartSectionUIModel> sections;
+    for (const auto& section : m_data) sections.push_back({section.model, section.elements});
+    return sections;
 }
 
 TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPath indexPath) {
-    const auto& row = m_sections.at(static_cast<std::size_t>(indexPath.section)).rows.at(static_cast<std::size_t>(indexPath.row));
+    const auto sectionAt = static_cast<std::size_t>(indexPath.section);
+    const auto rowAt = static_cast<std::size_t>(indexPath.row);
+    if (indexPath.section < 0 || indexPath.row < 0 || sectionAt >= m_data.size() || rowAt >= m_data[sectionAt].elements.size()) {
+        DLog::error(LogErrorDomain::technicalDataSourceIndexMyCart,
+                    "Index out of range in MyCartTabViewController: " + indexPath.description(), QUORVA_LOG_SITE);
+        return new TableViewCell;
+    }
+    const auto& row = m_data[sectionAt].elements[rowAt];
     const CartRowActions actions = rowActions();
     return std::visit(
         [&](const auto& model) -> TableViewCell* {
@@ -166,7 +213,7 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
 
 QWidget* MyCartTabViewController::viewForHeader(TableView& tableView, int section) {
     auto* header = static_cast<CartSectionHeaderView*>(tableView.dequeueReusableHeaderFooterView(kHeader));
-    header->fill(m_sections.at(static_cast<std::size_t>(section)).header, rowActions());
+    header->fill(m_data.at(static_cast<std::size_t>(section)).model, rowActions());
     return header;
 }
 
@@ -189,6 +236,7 @@ void MyCartTabViewController::wireBetField(CartBetCell& cell) {
 }
 
 void MyCartTabViewController::wireSummaryField(CartSummaryCell& cell) {
+    cell.typeView()->setInputViewHost([this](PickerViewTextField& picker, bool shown) { showPicker(picker, shown); });
     const UICartBetType type = cell.model().betType;
     const EditingTarget target{CartSectionType::oddsBetting, std::nullopt, type};
     UIBetInputView& field = *cell.betInputView();
@@ -218,6 +266,7 @@ UIBetInputView* MyCartTabViewController::fieldFor(const EditingTarget& target) c
 }
 
 void MyCartTabViewController::requestEditing(const EditingTarget& target) {
+    endPickerEditing();
     const std::optional<EditingTarget> previous = m_editing;
     if (previous) {
         m_nextEditing = target;
@@ -260,6 +309,7 @@ void MyCartTabViewController::didEndEditing(const EditingTarget& target, UIBetIn
 }
 
 void MyCartTabViewController::endEditing() {
+    endPickerEditing();
     if (!m_editing) return;
     if (UIBetInputView* field = fieldFor(*m_editing)) {
         field->endEditing();
@@ -268,9 +318,32 @@ void MyCartTabViewController::endEditing() {
     }
 }
 
+void MyCartTabViewController::endPickerEditing() {
+    if (PickerViewTextField* picker = m_editingPicker) picker->endEditing();
+}
+
 void MyCartTabViewController::showInputViews(UIBetInputView& field, bool shown) {
+    std::vector<QWidget*> views;
+    if (shown) {
+        if (field.isKeyboardErrorVisible() && field.errorView()) views.push_back(field.errorView());
+        views.push_back(field.keyboardView());
+    }
+    showInputArea(&field, views);
+}
+
+void MyCartTabViewController::showPicker(PickerViewTextField& picker, bool shown) {
+    if (shown) {
+        m_editingPicker = &picker;
+        showInputArea(&picker, {picker.inputAccessoryView(), picker.inputPickerView()});
+    } else {
+        if (m_editingPicker == &picker) m_editingPicker = nullptr;
+        showInputArea(&picker, {});
+    }
+}
+
+void MyCartTabViewController::showInputArea(QObject* owner, const std::vector<QWidget*>& views) {
     if (!m_inputArea) return;
-    if (!shown && m_inputOwner != &field) return;
+    if (views.empty() && m_inputOwner != owner) return;
     while (QLayoutItem* item = m_inputLayout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -278,45 +351,74 @@ void MyCartTabViewController::showInputViews(UIBetInputView& field, bool shown) 
         }
         delete item;
     }
-    m_inputOwner = shown ? &field : nullptr;
-    if (shown) {
-        if (field.isKeyboardErrorVisible() && field.errorView()) {
-            m_inputLayout->addWidget(field.errorView());
-            field.errorView()->show();
-        }
-        m_inputLayout->addWidget(field.keyboardView());
-        field.keyboardView()->show();
+    m_inputOwner = views.empty() ? nullptr : owner;
+    for (QWidget* view : views) {
+        m_inputLayout->addWidget(view);
+        view->show();
     }
-    m_inputArea->setVisible(shown);
+    m_inputArea->setVisible(!views.empty());
+    // While an entry is open, every press in the app is looked at first.
+    qApp->removeEventFilter(this);
+    if (!views.empty()) qApp->installEventFilter(this);
 }
 
-void MyCartTabViewController::reload(const std::vector<CartSectionUIModel>& sections) {
-    m_sections = sections;
+MyCartTabViewController::Outside MyCartTabViewController::outsideOfEntry(QWidget* target) const {
+    if (!target || (m_inputArea && (target == m_inputArea || m_inputArea->isAncestorOf(target)))) return Outside::no;
+    // Another stake field hands the entry over itself; the open picker is part of its entry.
+    if (isWithin<UIBetInputView>(target) || isWithin<PickerViewTextField>(target)) return Outside::no;
+    if (isWithin<QAbstractButton>(target)) return Outside::afterClick;
+    return Outside::now;
+}
+
+bool MyCartTabViewController::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && watched->isWidgetType() && m_inputOwner) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // A press the widget under the pointer leaves goes on to its parents: the first one
+        // it reaches is the one that counts.
+        const std::pair<QEvent::Type, quint64> seen{type, mouse->timestamp()};
+        if (m_lastPress != seen) {
+            m_lastPress = seen;
+            const Outside outside = outsideOfEntry(static_cast<QWidget*>(watched));
+            if (type == QEvent::MouseButtonPress && outside == Outside::now) {
+                endEditing();
+            } else if (type == QEvent::MouseButtonRelease && outside == Outside::afterClick) {
+                QMetaObject::invokeMethod(this, [self = QPointer<MyCartTabViewController>(this)] {
+                    if (self) self->endEditing();
+                }, Qt::QueuedConnection);
+            }
+        }
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void MyCartTabViewController::reload(const std::vector<CartSectionUIModel>& sections) { apply(sections); }
+
+// Rows whose identity and content stay keep their cells; the others fade in and out.
+void MyCartTabViewController::apply(const std::vector<CartSectionUIModel>& sections) {
+    std::vector<DisplayedSection> target;
+    target.reserve(sections.size());
+    for (const auto& section : sections) target.push_back({section.header, section.rows});
+    reloadTable<CartSectionHeaderUIModel, CartRowUIModel>(m_tableView, m_data, std::move(target), {});
     indexRows();
-    if (m_tableView) m_tableView->reloadData();
 }
 
 void MyCartTabViewController::update(const CartSectionUIModel& section, int index) {
-    if (index < 0) return;
-    const auto position = static_cast<std::size_t>(index);
-    if (position >= m_sections.size()) m_sections.resize(position + 1);
-    if (m_sections[position] == section) return;
-    const bool sameCount = m_sections[position].rows.size() == section.rows.size();
-    m_sections[position] = section;
-    indexRows();
-    if (!m_tableView) return;
-    // A section whose rows come and go is laid out again as a whole.
-    if (sameCount) {
-        m_tableView->reloadSections({index});
-    } else {
-        m_tableView->reloadData();
+    // The screen always shows both carts: a section it does not have asks for both again.
+    if (index < 0 || static_cast<std::size_t>(index) >= m_data.size()) {
+        m_presenter->reloadCarts(true);
+        return;
     }
+    std::vector<CartSectionUIModel> sections = this->sections();
+    if (sections[static_cast<std::size_t>(index)] == section) return;
+    sections[static_cast<std::size_t>(index)] = section;
+    apply(sections);
 }
 
 void MyCartTabViewController::indexRows() {
-    m_rowIndex.assign(m_sections.size(), {});
-    for (std::size_t section = 0; section < m_sections.size(); ++section) {
-        const auto& rows = m_sections[section].rows;
+    m_rowIndex.assign(m_data.size(), {});
+    for (std::size_t section = 0; section < m_data.size(); ++section) {
+        const auto& rows = m_data[section].elements;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             if (const auto* bet = std::get_if<CartBetUIModel>(&rows[row])) m_rowIndex[section].bets.emplace(bet->id, row);
             if (std::holds_alternative<CartMySelectionsSummaryUIModel>(rows[row])) m_rowIndex[section].summary = row;
@@ -334,7 +436,7 @@ CartRowUIModel* MyCartTabViewController::findRow(int section, const std::string*
     }
     if (!row) return nullptr;
     indexPath = IndexPath{section, static_cast<int>(*row)};
-    return &m_sections[static_cast<std::size_t>(section)].rows[*row];
+    return &m_data[static_cast<std::size_t>(section)].elements[*row];
 }
 
 template <class Cell>

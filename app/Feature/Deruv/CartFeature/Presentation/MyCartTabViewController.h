@@ -3,11 +3,13 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartRowActions.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewProtocol.h"
+#include "app/Utils/Lists/DiffableSection.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QEvent>
 
 #include <functional>
 #include <memory>
@@ -26,10 +28,12 @@ namespace quorva {
 
 class CartBetCell;
 class CartSummaryCell;
+class PickerViewTextField;
 class UIBetInputView;
 
 // The cart page of the bet-slip area: the player's selections and the boosted odds as one
-// table, and below it the stake keypad of the field being typed into.
+// table, and below it the stake keypad, or the multiple-type picker, of the entry in progress.
+// A click anywhere outside the entry ends it.
 class MyCartTabViewController : public platform::ui::ViewController,
                                 public MyCartTabViewProtocol,
                                 public platform::ui::TableViewDataSource,
@@ -55,15 +59,22 @@ public:
     int numberOfRows(platform::ui::TableView& tableView, int section) override;
     platform::ui::TableViewCell* cellForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
     QWidget* viewForHeader(platform::ui::TableView& tableView, int section) override;
+    std::string identifierForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    std::string identifierForSection(platform::ui::TableView& tableView, int section) override;
 
-    // Ends the stake entry in progress, if any.
+    // Ends the entry in progress (a stake or the multiple type), if any.
     void endEditing();
 
     const std::shared_ptr<CartPresenter>& presenter() const { return m_presenter; }
-    const std::vector<CartSectionUIModel>& sections() const { return m_sections; }
+    std::vector<CartSectionUIModel> sections() const;
     platform::ui::TableView* tableView() const { return m_tableView; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    using DisplayedSection = DiffableSection<CartSectionHeaderUIModel, CartRowUIModel>;
+
     // The stake field being typed into: a bet row (by id) or a summary (by type).
     struct EditingTarget {
         CartSectionType section = CartSectionType::oddsBetting;
@@ -79,6 +90,15 @@ private:
     void didEndEditing(const EditingTarget& target, UIBetInputView& field);
     UIBetInputView* fieldFor(const EditingTarget& target) const;
     void showInputViews(UIBetInputView& field, bool shown);
+    void showPicker(PickerViewTextField& picker, bool shown);
+    // Shows `views` in the input area for `owner`; none hides them when `owner` shows them.
+    void showInputArea(QObject* owner, const std::vector<QWidget*>& views);
+    // Whether a press on `target` is outside the entry in progress; buttons end it after their
+    // own click, as their commands end it first.
+    enum class Outside { no, now, afterClick };
+    Outside outsideOfEntry(QWidget* target) const;
+    void apply(const std::vector<CartSectionUIModel>& sections);
+    void endPickerEditing();
     // Where each section's bet rows (by id) and summary are, for the updates of single rows.
     struct RowIndex {
         std::unordered_map<std::string, std::size_t> bets;
@@ -91,12 +111,15 @@ private:
     Cell* visibleCell(platform::ui::IndexPath indexPath) const;
 
     std::shared_ptr<CartPresenter> m_presenter;
-    std::vector<CartSectionUIModel> m_sections;
+    std::vector<DisplayedSection> m_data;
     std::vector<RowIndex> m_rowIndex;
     platform::ui::TableView* m_tableView = nullptr;
     QWidget* m_inputArea = nullptr;
     QVBoxLayout* m_inputLayout = nullptr;
-    QPointer<UIBetInputView> m_inputOwner;
+    QPointer<QObject> m_inputOwner;
+    QPointer<PickerViewTextField> m_editingPicker;
+    // The press seen last, as it goes up from the widget under the pointer to its parents.
+    std::optional<std::pair<QEvent::Type, quint64>> m_lastPress;
     std::optional<EditingTarget> m_editing;
     // The target the keypad moves to while the previous entry ends.
     std::optional<EditingTarget> m_nextEditing;

@@ -2,7 +2,9 @@
 #include "tools/gallery/GalleryRegistry.h"
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartBetCell.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartSummaryCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/PickerViewTextField.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "platform/ui/Animations.h"
@@ -84,7 +86,19 @@ struct State {
     std::optional<CartDomainError> error{};
     bool boosted = false;
     bool stakeError = false;
+    bool pickerOpen = false;
 };
+
+// Four bets as a system bet of 3 among 4.
+CartDomainModel fourBetsThreeAmongFour() {
+    auto cart = threeBets(BetListType::multiple);
+    cart.boostIncentive.reset();
+    cart.betList.push_back(bet("D", "Lille - Lens", "1N2", "Lens", 2.60, 10, false));
+    cart.possibleMultipleTypeList = {2, 3};
+    cart.multipleType = 3;
+    cart.multipleTotalStake = 8;
+    return cart;
+}
 
 State stateNamed(const std::string& name) {
     if (name == "empty") return {CartDomainModel::makeEmpty()};
@@ -98,6 +112,15 @@ State stateNamed(const std::string& name) {
         auto cart = threeBets(BetListType::multiple);
         cart.boostIncentive.reset();
         return {cart};
+    }
+    if (name == "multiple-picker-open") return {fourBetsThreeAmongFour(), std::nullopt, false, false, true};
+    if (name == "combined-in-error") {
+        // The gain limit clears the boost's figures: the boost block goes.
+        auto cart = threeBets(BetListType::combined);
+        cart.boostIncentive.reset();
+        cart.combinedBoost = CombinedBoostDomainModel{std::nullopt, std::nullopt, "grid"};
+        cart.combinedWinningsWithBoost.reset();
+        return {cart, CartDomainError::totalGain(20000, true)};
     }
     if (name == "boosted-odds") return {CartDomainModel::makeEmpty(), std::nullopt, true};
     if (name == "big-winnings") {
@@ -159,6 +182,14 @@ QWidget* cartPage(const std::string& name) {
         controller->update(presenter->makeBetUIModel(state.cart.betList[0], state.cart, 1, true));
         controller->update(presenter->makeSummary(state.cart, 1, true));
     }
+    if (state.pickerOpen) {
+        page->show();
+        page->layout()->activate();
+        controller->layoutIfNeeded();
+        for (auto* cell : controller->tableView()->visibleCells()) {
+            if (auto* summary = qobject_cast<CartSummaryCell*>(cell)) summary->typeView()->beginEditing();
+        }
+    }
     QCoreApplication::sendPostedEvents();
     page->layout()->activate();
     controller->layoutIfNeeded();
@@ -169,7 +200,7 @@ QWidget* cartPage(const std::string& name) {
 
 const GalleryRegistration registration{
     {"Cart", "MyCartTab",
-     {"empty", "single", "combined-combi-boost", "multiple-2-among-3", "boosted-odds", "stake-invalid", "error-exclusion",
+     {"empty", "single", "combined-combi-boost", "combined-in-error", "multiple-2-among-3", "multiple-picker-open", "boosted-odds", "stake-invalid", "error-exclusion",
       "error-gain-limit", "error-odds-limit", "error-expired", "error-max-bets", "error-technical", "big-winnings"},
      cartPage}};
 

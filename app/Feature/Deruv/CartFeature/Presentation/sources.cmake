@@ -31,10 +31,16 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartSectionHeaderView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartSummaryCell.h
   ${CMAKE_CURRENT_LIST_DIR}/CartSummaryCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartTableSeparatorView.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartTableSeparatorView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartViewStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/CartViewStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DematDisclaimer.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematDisclaimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickerViewTextField.h
+  ${CMAKE_CURRENT_LIST_DIR}/PickerViewTextField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIBetInputView.h
   ${CMAKE_CURRENT_LIST_DIR}/UIBetInputView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UIBetKeyboardView.h

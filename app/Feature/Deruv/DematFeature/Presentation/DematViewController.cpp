@@ -1,6 +1,7 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/PageViewController/TabsSegmentedControl.h"
 #include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/Resources/R.h"
@@ -25,12 +26,24 @@ DematViewController::~DematViewController() {
     m_pageViewController->delegate = nullptr;
 }
 
+// The area's background is the brand gradient, running horizontally, under everything else.
+void DematViewController::loadView() {
+    m_gradientView = new GradientView(GradientView::Brand::gradient1);
+    setView(m_gradientView);
+}
+
+void DematViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
+    ViewController::traitCollectionDidChange(previous);
+    if (m_gradientView) m_gradientView->refreshColors();
+}
+
 void DematViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     QWidget* root = view();
     root->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.demat"));
     root->setAccessibleName(QStringLiteral("Deruv"));
-    CartViewStyle::fill(*root, R::color::background_Primary());
+    m_gradientView->layer().startPoint = {0, 0.5};
+    m_gradientView->layer().endPoint = {1, 0.5};
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -49,6 +62,8 @@ void DematViewController::viewDidLoad() {
     m_closeButton->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.demat.closebutton"));
     m_closeButton->setFlat(true);
     m_closeButton->setFixedSize(32, 32);
+    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: 18px; border: none; background: transparent; }")
+                                     .arg(CartViewStyle::color(R::color::content_White()).name()));
     headerLayout->addStretch(1);
     headerLayout->addWidget(handle);
     headerLayout->addStretch(1);
@@ -76,6 +91,8 @@ void DematViewController::viewDidLoad() {
     m_pageViewController->delegate = this;
     addChild(m_pageViewController);
     layout->addWidget(m_pageViewController->view(), 1);
+    // The pages sit on the screens' background; the gradient shows above them only.
+    CartViewStyle::fill(*m_pageViewController->view(), R::color::background_Primary());
     const auto initial = static_cast<std::size_t>(m_initialPageIndex);
     m_segmentedControl->selectTab(static_cast<int>(initial));
     m_pageViewController->setViewController(m_pages[initial], ZNTPageViewControllerNavigationDirection::forward, false);

@@ -13,6 +13,7 @@ class QPushButton;
 namespace quorva {
 
 class CartPresenter;
+class GradientView;
 
 // The bet-slip area: the tabs of the cart, the codes and the bets over their pages, a close
 // button and the swipe-down that closes the sheet.
@@ -30,7 +31,9 @@ public:
     DematViewController(Pages pages, std::function<void()> close, std::function<void()> reloadCart);
     ~DematViewController() override;
 
+    void loadView() override;
     void viewDidLoad() override;
+    void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
 
     void selectPage(DematPageIndex page) override;
     std::optional<DematPageIndex> selectedPage() const;
@@ -47,6 +50,7 @@ private:
     TabsSegmentedControl* m_segmentedControl = nullptr;
     std::shared_ptr<ZNTPageViewController> m_pageViewController;
     QPushButton* m_closeButton = nullptr;
+    GradientView* m_gradientView = nullptr;
 };
 
 }  // namespace quorva

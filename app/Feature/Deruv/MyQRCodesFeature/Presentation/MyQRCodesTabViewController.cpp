@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartMessageCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/DematDisclaimer.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesActionsTableViewCell.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesBetCell.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSectionHeaderView.h"
@@ -129,14 +130,7 @@ void MyQRCodesTabViewController::viewDidLoad() {
     connect(m_alertSwitch, &QCheckBox::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
     m_tableView->setTableHeaderView(header);
 
-    // The legal disclaimer below the list, 16 points from every edge.
-    auto* disclaimer = new QWidget;
-    auto* disclaimerLayout = new QVBoxLayout(disclaimer);
-    disclaimerLayout->setContentsMargins(16, 16, 16, 16);
-    auto* disclaimerLabel = wrappedLabel(disclaimer, "ror.ozerezuzora.ravaz.disclaimerLabel", R::string::cart::disclaimerAdvert(),
-                                         ZNTTextStyle::m_10_medium_darkblue80, Qt::AlignJustify);
-    disclaimerLayout->addWidget(disclaimerLabel);
-    m_tableView->setTableFooterView(disclaimer);
+    m_tableView->setTableFooterView(new DematDisclaimer);
 
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

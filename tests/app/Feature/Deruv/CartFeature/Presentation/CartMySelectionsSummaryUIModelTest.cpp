@@ -117,32 +117,50 @@ TEST(CartMySelectionsSummaryUIModel, Editing_HidesWinningsAndLocksTheButtons) {
     EXPECT_FALSE(Summary::make(cart, false, true).isStakeInError);
 }
 
-TEST(CartMySelectionsSummaryUIModel, CombiBoost_WinningsAndPercent) {
+// Only the boost lines that apply: none without a boost or once an error cleared its figures,
+// no extra winnings too small to show or for a stake typed out of range.
+TEST(CartMySelectionsSummaryUIModel, CombiBoost_ShowsOnlyWhatApplies) {
     struct Case {
         const char* name;
-        std::optional<double> additional;
-        std::optional<double> percentage;
-        std::string winnings;
-        std::string percent;
+        std::optional<CombinedBoostDomainModel> boost;
+        bool isStakeInvalid;
+        bool visible;
+        std::optional<std::string> percent;
+        std::optional<std::string> winnings;
     };
     const Case cases[] = {
-        {"boost", 1.239, 12.5, euros(1.23), "12,5"},
-        {"rounded down to cents", 2.0, 10.0, euros(2), "10"},
-        {"tiny winnings", 0.005, 0.0000001, "- -", "--"},
-        {"no winnings", std::nullopt, std::nullopt, R::string::cart::myCartBoostWinningsNoValue(), "--"},
+        {"boost", CombinedBoostDomainModel{12.5, 1.239, "grid"}, false, true, "12,5", euros(1.23)},
+        {"rounded down to cents", CombinedBoostDomainModel{10.0, 2.0, "grid"}, false, true, "10", euros(2)},
+        {"winnings too small", CombinedBoostDomainModel{10.0, 0.005, "grid"}, false, true, "10", std::nullopt},
+        {"winnings unknown", CombinedBoostDomainModel{10.0, std::nullopt, "grid"}, false, true, "10",
+         R::string::cart::myCartBoostWinningsNoValue()},
+        {"stake typed out of range", CombinedBoostDomainModel{10.0, 2.0, "grid"}, true, true, "10", std::nullopt},
+        {"cleared by an error", CombinedBoostDomainModel{std::nullopt, std::nullopt, "grid"}, false, false, std::nullopt,
+         std::nullopt},
+        {"no percentage to speak of", CombinedBoostDomainModel{0.0000001, 2.0, "grid"}, false, false, std::nullopt,
+         std::nullopt},
+        {"no boost", std::nullopt, false, false, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto cart = cartOf(BetListType::combined, 3);
-        cart.combinedBoost = CombinedBoostDomainModel{c.percentage, c.additional, "grid"};
-        const auto summary = Summary::make(cart, false, false);
-        EXPECT_TRUE(summary.isCombiBoostVisible);
-        EXPECT_EQ(summary.combiBoostAdditionalWinnings, c.winnings);
+        cart.combinedBoost = c.boost;
+        const auto summary = Summary::make(cart, c.isStakeInvalid, c.isStakeInvalid);
+        EXPECT_EQ(summary.isCombiBoostVisible, c.visible);
         EXPECT_EQ(summary.combiBoostPercent, c.percent);
+        EXPECT_EQ(summary.combiBoostAdditionalWinnings, c.winnings);
+        // What the lines read never holds a placeholder.
+        if (summary.combiBoostPercent) {
+            EXPECT_EQ(R::string::cart::myCartBoostPercent(*summary.combiBoostPercent).find("--"), std::string::npos);
+        }
+        if (summary.combiBoostAdditionalWinnings) {
+            EXPECT_EQ(summary.combiBoostAdditionalWinnings->find("- -"), std::string::npos);
+        }
     }
-    const auto none = Summary::make(cartOf(BetListType::combined, 3), false, false);
-    EXPECT_FALSE(none.isCombiBoostVisible);
-    EXPECT_EQ(none.combiBoostPercent, std::nullopt);
+    // The other bet types never show it.
+    auto single = cartOf(BetListType::single, 3);
+    single.combinedBoost = CombinedBoostDomainModel{10.0, 2.0, "grid"};
+    EXPECT_FALSE(Summary::make(single, false, false).isCombiBoostVisible);
 }
 
 TEST(CartMySelectionsSummaryUIModel, Diffing_SameTypeIsUpdatedInPlace) {

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 namespace quorva::test {
 namespace {
 
@@ -232,6 +235,50 @@ TEST_F(CartPresenterTest, Errors_FirstOneShownAndOnlyBetErrorsMarkRows) {
         EXPECT_EQ(errors[0].message, c.message);
         const auto bets = rowsOf<CartBetUIModel>(section);
         EXPECT_EQ((std::vector<bool>{bets[0].isInError, bets[1].isInError}), c.marked);
+    }
+}
+
+// The combined summary's boost: its lines while the boost applies, the extra winnings gone
+// while a stake out of range is typed.
+TEST_F(CartPresenterTest, CombinedSummary_BoostLinesOnlyWhileTheyApply) {
+    m_stack.grid->grid = CombiBoostGridDomainModel{"G", {{3, 10.0}}};
+    addThree();
+    m_stack.cartUseCase->selectBetListType(BetListType::combined, [](const CartDomainModel&) {});
+    m_stack.presenter->reloadCarts(true);
+    const auto summaries = rowsOf<CartMySelectionsSummaryUIModel>(lastSection());
+    ASSERT_EQ(summaries.size(), 1u);
+    EXPECT_TRUE(summaries[0].isCombiBoostVisible);
+    EXPECT_EQ(summaries[0].combiBoostPercent, "10");
+    ASSERT_TRUE(summaries[0].combiBoostAdditionalWinnings);
+    EXPECT_NE(*summaries[0].combiBoostAdditionalWinnings, R::string::cart::myCartBoostWinningsNoValue());
+
+    m_stack.presenter->didChangeCombinedStake(0);
+    const auto typing = m_view.lastOf<UpdateSummary>();
+    ASSERT_TRUE(typing);
+    EXPECT_TRUE(typing->summary.isCombiBoostVisible);
+    EXPECT_EQ(typing->summary.combiBoostPercent, "10");
+    EXPECT_EQ(typing->summary.combiBoostAdditionalWinnings, std::nullopt);
+}
+
+// The keypad's banner names the range the presenter applies, and nothing else.
+TEST(CartStakeRange, TheBannerNamesTheLimitsApplied) {
+    std::string banner = R::string::cart::betKeyboardErrorRange();
+    for (const std::string space : {"\u00a0", "\u202f"}) {
+        for (auto at = banner.find(space); at != std::string::npos; at = banner.find(space)) banner.replace(at, space.size(), " ");
+    }
+    std::vector<std::int64_t> numbers;
+    const std::regex number(R"(\d+( \d{3})*)");
+    for (auto it = std::sregex_iterator(banner.begin(), banner.end(), number); it != std::sregex_iterator(); ++it) {
+        std::string digits = it->str();
+        digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+        numbers.push_back(std::stoll(digits));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{CartPresenter::minimumStake, CartPresenter::maximumStake})) << banner;
+    const std::pair<std::optional<std::int64_t>, bool> cases[] = {
+        {std::nullopt, false}, {0, false}, {1, true}, {100, true}, {101, false}, {2000, false}};
+    for (const auto& [stake, valid] : cases) {
+        SCOPED_TRACE(stake.value_or(-1));
+        EXPECT_EQ(CartPresenter::isValidStake(stake), valid);
     }
 }
 

@@ -140,5 +140,51 @@ TEST_F(CartStakeEntryScreenTest, TypedStakes_KeepTheRowsAFullReloadShows) {
     }
 }
 
+// The list follows the carts by diffing: a deleted bet fades out, the rows that stay keep their
+// cells, and a section the screen does not hold asks for both carts again.
+TEST_F(CartStakeEntryScreenTest, Updates_DiffTheRowsAndAMissingSectionReloadsBoth) {
+    show({1.5, 2.0, 3.5}, BetListType::single);
+    QWidget* kept = row(0);
+    ASSERT_NE(kept, nullptr);
+    const std::string deleted = stack.cartRepository->getCart()->betList.at(2).id;
+    click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.binbutton", row(2)));
+    EXPECT_EQ(row(0), kept) << "the first bet's row kept its cell";
+    EXPECT_EQ(find("ror.ozerezuzora.ravaz.mycart.bet." + deleted), nullptr);
+    ASSERT_EQ(screen->sections().size(), 2u);
+    EXPECT_EQ(screen->sections()[0], stack.presenter->makeMySelectionsSection(stack.cartStore->currentCart()));
+
+    auto fresh = std::make_shared<MyCartTabViewController>(stack.presenter);
+    stack.presenter->attachView(fresh.get());
+    for (const int index : {0, 2, -1}) {
+        SCOPED_TRACE(index);
+        fresh->update(CartSectionUIModel{}, index);
+        ASSERT_EQ(fresh->sections().size(), 2u);
+        EXPECT_EQ(fresh->sections()[0], stack.presenter->makeMySelectionsSection(stack.cartStore->currentCart()));
+        EXPECT_EQ(fresh->sections()[1].header.type, CartSectionType::boostedOdds);
+    }
+    stack.presenter->attachView(screen.get());
+}
+
+// A click anywhere outside the stake being typed ends the entry, as OK would.
+TEST_F(CartStakeEntryScreenTest, AClickOutsideTheEntry_EndsItAndKeepsTheStake) {
+    show({1.5, 2.0}, BetListType::single);
+    for (const char* outside : {"ror.ozerezuzora.ravaz.mycart.oddsbetting.headerlabel",
+                                "ror.ozerezuzora.ravaz.mycart.oddsbetting.validitylabel",
+                                "ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.winningsvalue"}) {
+        SCOPED_TRACE(outside);
+        click(find<quorva::UIBetTextField>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", row(0)));
+        ASSERT_NE(find("ror.ozerezuzora.ravaz.mycart.keyboard"), nullptr);
+        key(4);
+        // The keypad itself is part of the entry.
+        ASSERT_NE(find("ror.ozerezuzora.ravaz.mycart.keyboard"), nullptr);
+        click(find(outside));
+        EXPECT_EQ(find("ror.ozerezuzora.ravaz.mycart.inputarea")->isVisible(), false);
+        stack.cartRepository->setCachedCart(nullptr);
+        EXPECT_EQ(stack.cartRepository->getCart()->betList.at(0).stake, 4);
+        EXPECT_EQ(find<quorva::UIBetTextField>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", row(0))->text(),
+                  QStringLiteral("4 €"));
+    }
+}
+
 }  // namespace
 }  // namespace quorva::test

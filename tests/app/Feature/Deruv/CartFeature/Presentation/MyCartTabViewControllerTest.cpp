@@ -8,7 +8,7 @@
 #include "tests/app/Feature/Deruv/CartFeature/BetSlipWalk.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -37,9 +37,9 @@ TEST_F(BetSlipWalkTest, ThreeSelections_TypesStakesValidatesAndShowsTheCode) {
     EXPECT_EQ(visible<quorva::UIBetTextField>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")).size(), 3u);
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("30,00 €"));
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.multiple"));
-    auto* picker = find<QComboBox>("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.multiple.textfield");
+    auto* picker = find<QLineEdit>("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.multiple.textfield");
     ASSERT_TRUE(picker && picker->isVisible());
-    EXPECT_EQ(picker->currentText(), QStringLiteral("2 sur 3"));
+    EXPECT_EQ(picker->text(), QStringLiteral("2 sur 3"));
     click(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined"));
     EXPECT_EQ(text("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue"), QStringLiteral("5,40"));
 
