@@ -20,4 +20,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartStakeEntryScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/PickerViewTextFieldTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)
