@@ -151,9 +151,8 @@ TEST(TombraSportsDraftRepository, DeleteExpiredDrafts_RunsOnceTheServerTimeOfThi
             }
         }
         std::vector<std::int64_t> left;
-        for (const auto& stored : RealmDB::realm()->objects<TombraSportsDraftRealmModel>().value()) {
-            left.push_back(stored.numtirInterne);
-        }
+        const auto stored = RealmDB::realm()->objects<TombraSportsDraftRealmModel>().value();
+        for (const auto& kept : stored) left.push_back(kept.numtirInterne);
         EXPECT_EQ(left, c.left);
     }
 }
