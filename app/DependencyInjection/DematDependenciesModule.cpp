@@ -1,7 +1,9 @@
 #include "app/DependencyInjection/DematDependenciesModule.h"
 
+#include "app/DependencyInjection/LiveNotificationsOptins.h"
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
+#include "app/Feature/CombiBoost/Data/CombiBoostRepositoryProtocol.h"
 #include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCase.h"
@@ -134,7 +136,7 @@ void registerCart(const AppEnvironment& env) {
         return std::make_shared<CartUseCase>(CartUseCase::Dependencies{
             require<CartRepositoryProtocol>(), std::make_shared<CartTypeUseCase>(), require<CartGainUseCase>(),
             require<CartErrorUseCase>(), cartBetSlipRepository(), require<ConfigurationUseCaseProtocol>(),
-            std::make_shared<CombiBoostIncentiveUseCase>(require<CombiBoostGridUseCaseProtocol>(),
+            std::make_shared<CombiBoostIncentiveUseCase>(require<CombiBoostRepositoryProtocol>(),
                                                          require<ConfigurationUseCaseProtocol>()),
             require<ServerDateRepositoryProtocol>(), env.mainQueue});
     });
@@ -148,7 +150,8 @@ void registerCart(const AppEnvironment& env) {
             codesDependencies(env),
             MyQRCodesDetailUseCase::DetailDependencies{
                 std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper),
-                std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()), {}, env.clock});
+                std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()),
+                &LiveNotificationsOptins::addOptinEvents, env.clock});
     });
 }
 

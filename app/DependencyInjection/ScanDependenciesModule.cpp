@@ -1,5 +1,6 @@
 #include "app/DependencyInjection/ScanDependenciesModule.h"
 
+#include "app/DependencyInjection/LiveNotificationsOptins.h"
 #include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
 #include "app/Data/Source/Livescore/LivescoreRepository.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
@@ -13,10 +14,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCase.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/UpdateMyBetsUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
-#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
-#include "app/Feature/Tracking/Service/BatchPushTagCollection.h"
-#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "app/Utils/Configuration/FirebaseRemoteConfigRepositoryProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -52,15 +50,6 @@ std::shared_ptr<MyBetsTombraSportsGridRepositoryProtocol> tombraSportsGrids() {
     return std::make_shared<TombraSportsGrids>(require<TombraSportsRepositoryProtocol>());
 }
 
-// Forgets the live-score tags only the deleted slips needed. Without the push vendor (no
-// consent) there is nowhere to forget them.
-void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) {
-    const auto batch = require<TrackingServiceProtocol>()->batch();
-    if (!batch) return;
-    LiveNotificationsEventsUseCase(std::make_shared<BatchPushTagCollection>(batch), validatedBetSlipRealmDataSource())
-        .removeOptinEvents(validatedBetSlipIds);
-}
-
 }  // namespace
 
 void ScanDependenciesModule::registerDependencies() {
@@ -80,7 +69,7 @@ void ScanDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<CleanValidatedBetSlipUseCaseProtocol>([] {
         return std::make_shared<CleanValidatedBetSlipUseCase>(require<ValidatedBetSlipRepositoryProtocol>(),
                                                               require<ConfigurationUseCaseProtocol>(),
-                                                              require<ServerDateRepositoryProtocol>(), &removeOptinEvents);
+                                                              require<ServerDateRepositoryProtocol>(), &LiveNotificationsOptins::removeOptinEvents);
     });
     ServiceLocator::registerTransient<NewBetIndicatorRepositoryProtocol>([] {
         return std::make_shared<NewBetIndicatorRepository>(
@@ -101,7 +90,7 @@ void ScanDependenciesModule::registerDependencies() {
         dependencies.isLivescoreOddsBettingEnabled = [remote = require<FirebaseRemoteConfigRepositoryProtocol>()] {
             return remote->boolean("livescore_isOddsBettingEnabled");
         };
-        dependencies.removeOptinEvents = &removeOptinEvents;
+        dependencies.removeOptinEvents = &LiveNotificationsOptins::removeOptinEvents;
         dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
         dependencies.joinGrid = &TombraSportsValidatedBetSlipDomainMapping::map;
         return MyBetsUseCase::make(std::move(dependencies));

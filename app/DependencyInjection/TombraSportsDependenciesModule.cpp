@@ -85,7 +85,8 @@ void TombraSportsDependenciesModule::registerDependencies() {
                                                              ServiceLocator::require<ServerCorrectedTimeProtocol>(), env.clock);
     });
     ServiceLocator::registerSingleton<TombraSportsDraftRepositoryProtocol>([] {
-        return std::make_shared<TombraSportsDraftRepository>(ServiceLocator::require<TombraSportsDraftSourceProtocol>());
+        return std::make_shared<TombraSportsDraftRepository>(ServiceLocator::require<TombraSportsDraftSourceProtocol>(),
+                                                             ServiceLocator::require<ServerCorrectedTimeProtocol>());
     });
     registerScreenServices(env);
 }

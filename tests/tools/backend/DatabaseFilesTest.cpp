@@ -4,6 +4,7 @@
 #include "platform/zip/ZipExtractor.h"
 
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/DatabaseLayouts.h"
 #include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -71,63 +72,6 @@ private:
     sqlite3* m_database = nullptr;
 };
 
-using Schema = std::map<std::string, std::set<std::string>>;
-
-const Schema& offerSchema() {
-    static const Schema schema{
-        {"offer_1n2", {"event_id", "comp_ref", "start_ts", "fin_ts", "event_type", "match", "market_count", "stat_id",
-                       "boost_enabled", "edito"}},
-        {"market", {"market_id", "event_id", "lib", "handicap", "template_id", "index_list", "pari_type_ref",
-                    "boost_enabled", "pos", "sort_order", "status_ref", "authorizationExclusion"}},
-        {"buttons", {"market_id", "pos", "lib", "cote", "status", "winner", "tendance", "team", "sort_order",
-                     "button_percentage"}},
-        {"pari_type", {"pari_type_id", "pari_type", "pari_type_description", "pari_type_new"}},
-        {"comp", {"comp_id", "comp", "sport_ref", "comp_order", "comp_flag"}},
-        {"sports", {"sport_id", "sport", "sport_shortcut", "sortorder"}},
-        {"home", {"market_id", "pos"}},
-        {"info", {"boost_minimum_price_cents", "boost_additional_winning_limit_cents", "boost_enabled",
-                  "betcomponent_min_global_price_cents", "betcomponent_max_global_price_cents",
-                  "betcomponent_max_potential_win_cents"}},
-        {"widgets", {"widget_id", "widget_key"}},
-        {"sport_widgets", {"sport_ref", "widget_ref", "sort_order"}},
-        {"market_groups", {"market_group_uuid", "market_group_label"}},
-        {"sport_market_groups", {"market_group_ref", "sport_ref", "sort_order"}},
-        {"market_group_pari_types", {"market_group_ref", "pari_type_ref"}},
-        {"combi_bonus", {"marketbonus_id", "fin_ts", "bonus_per", "cote_before", "cote_after", "tendance", "comp_ref",
-                         "sport_ref", "index_list", "combi_bonus_market_type_id", "combi_bonus_market_type_label"}},
-        {"offer_bonus", {"marketbonus_id", "market_id", "event_id", "outcome_pos", "cote", "match", "pronostic",
-                         "sortorder", "index_list"}},
-        {"boost_grid", {"level", "percentage_cents", "grid_id"}},
-        {"tombrafoot_grid", {"id", "type_id", "pari_type_id", "grid_number", "end_date", "pactole", "sort_order",
-                             "status_id", "numtir_interne", "game_id", "pool_id"}},
-        {"tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label", "outcome_labels",
-                             "barcode_id", "deeplink", "max_stake", "max_double", "max_triple"}},
-        {"tombrafoot_event", {"id", "numtir_interne", "event_id", "market_id", "sort_order", "team_1", "team_2",
-                              "status_id", "event_date", "handicap"}},
-        {"tombrafoot_outcome", {"tombrafoot_event_id", "pos", "label", "percentage"}},
-    };
-    return schema;
-}
-
-const Schema& resultsSchema() {
-    static const Schema schema{
-        {"res_foot", {"res_foot_id", "pari_type_id", "event_id", "fin_ts", "pactole", "numtir_interne", "game_id",
-                      "status_ref", "payment_ts", "gagnantes", "rapports", "pronostics", "completed",
-                      "tombrafoot_type_id"}},
-        {"tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label", "outcome_labels",
-                             "barcode_id", "deeplink", "max_stake"}},
-        {"res_foot_pari", {"numtir_interne", "foot_no", "event_id", "market_id", "equipe1", "equipe2", "handicap",
-                           "result", "score"}},
-        {"res_market", {"market_id", "event_id", "result"}},
-        {"res_offer_1n2", {"event_id", "score"}},
-        {"res_outcome", {"outcome_id", "event_id", "market_id", "libelle", "position", "result"}},
-        {"res_offer_bonus", {"marketbonus_id", "status"}},
-        {"res_combi_bonus", {"marketbonus_id"}},
-        {"comp", {"comp_id", "comp", "comp_order", "sport_ref"}},
-    };
-    return schema;
-}
-
 class DatabaseFilesTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -181,12 +125,19 @@ protected:
         return extracted.value().front();
     }
 
-    static void expectSchema(const Database& database, const Schema& schema) {
-        for (const auto& [table, columns] : schema) {
-            SCOPED_TRACE(table);
-            const auto actual = database.columnsOf(table);
-            for (const auto& column : columns) EXPECT_TRUE(actual.count(column)) << "missing column " << column;
+    // Exactly the published tables and columns, so the app's installs are tried on the layout
+    // the real server sends and nothing a check could lean on besides.
+    static void expectLayout(const Database& database, const quorva::test::DatabaseLayout& layout) {
+        std::set<std::string> tables;
+        for (const auto& table : layout.tables) {
+            SCOPED_TRACE(table.name);
+            tables.insert(table.name);
+            std::set<std::string> columns;
+            for (const auto& column : table.columns) columns.insert(column.name);
+            EXPECT_EQ(database.columnsOf(table.name), columns);
         }
+        const auto names = database.column("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), tables);
     }
 
     static inline std::unique_ptr<BackendProcess> s_backend;
@@ -207,7 +158,7 @@ void expectNoViolations(const Database& database, const std::vector<std::pair<co
 
 TEST_F(DatabaseFilesTest, OfferArchive_HoldsTheOfferTablesWithConsistentRows) {
     const Database offer(download(kOfferPath, "sznt_mobile_offre.sqlite"));
-    expectSchema(offer, offerSchema());
+    expectLayout(offer, quorva::test::publishedOfferLayout());
     EXPECT_EQ(offer.column("PRAGMA quick_check"), std::vector<std::string>{"ok"});
 
     const std::string now = std::to_string(kFixedTime);
@@ -268,14 +219,13 @@ TEST_F(DatabaseFilesTest, ResultsArchive_HoldsTheResultsOfFinishedEventsAndDraws
     std::filesystem::rename(offerFile, offerCopy);
     const auto resultsFile = download(kResultsPath, "sznt_mobile_res.sqlite");
     const Database results(resultsFile);
-    expectSchema(results, resultsSchema());
+    expectLayout(results, quorva::test::publishedResultsLayout());
     EXPECT_EQ(results.column("PRAGMA quick_check"), std::vector<std::string>{"ok"});
 
     const std::string now = std::to_string(kFixedTime);
     expectNoViolations(results, {
         // The app adds this row itself after each installation; a second one would fail its insert.
         {"competition row 0", "SELECT count(*) FROM comp WHERE comp_id = 0"},
-        {"results of events not finished", "SELECT count(*) FROM res_offer_1n2 WHERE fin_ts >= " + now},
         {"markets without event", "SELECT count(*) FROM res_market m LEFT JOIN res_offer_1n2 e USING (event_id) WHERE e.event_id IS NULL"},
         {"outcomes without market", "SELECT count(*) FROM res_outcome o LEFT JOIN res_market m USING (market_id) WHERE m.market_id IS NULL"},
         {"outcome results outside lost, won, cancelled", "SELECT count(*) FROM res_outcome WHERE result NOT IN (0, 1, 2)"},
@@ -302,8 +252,16 @@ TEST_F(DatabaseFilesTest, ResultsArchive_HoldsTheResultsOfFinishedEventsAndDraws
                               "HAVING min(status) = 0 AND max(status) = 1)"),
               0);
 
-    // Every grid of the offer waiting for results has its draw in the results, match for match.
+    // No result yet for an event the offer still takes bets on.
     const Database offer(offerCopy);
+    const auto openEvents = offer.column("SELECT event_id FROM offer_1n2 WHERE fin_ts >= " + now);
+    ASSERT_FALSE(openEvents.empty());
+    const std::set<std::string> stillOpen(openEvents.begin(), openEvents.end());
+    for (const auto& event : results.column("SELECT event_id FROM res_offer_1n2")) {
+        EXPECT_FALSE(stillOpen.count(event)) << "result of an event still offered: " << event;
+    }
+
+    // Every grid of the offer waiting for results has its draw in the results, match for match.
     const auto waiting = offer.column(
         "SELECT e.numtir_interne || ':' || e.sort_order || ':' || e.event_id || ':' || e.market_id FROM tombrafoot_event e "
         "JOIN tombrafoot_grid g USING (numtir_interne) WHERE g.status_id = 3 ORDER BY 1");

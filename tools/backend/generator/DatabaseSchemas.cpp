@@ -45,12 +45,12 @@ CREATE TABLE tombrafoot_outcome (tombrafoot_event_id INTEGER, pos INTEGER, label
 const char* resultsSchema() {
     return R"sql(
 CREATE TABLE comp (comp_id INTEGER, comp TEXT, comp_order INTEGER, sport_ref INTEGER);
-CREATE TABLE res_offer_1n2 (event_id INTEGER, comp_ref INTEGER, fin_ts INTEGER, match TEXT, score TEXT);
-CREATE TABLE res_market (market_id INTEGER, event_id INTEGER, lib TEXT, result TEXT);
+CREATE TABLE res_offer_1n2 (event_id INTEGER, score TEXT);
+CREATE TABLE res_market (market_id INTEGER, event_id INTEGER, result TEXT);
 CREATE TABLE res_outcome (outcome_id INTEGER, event_id INTEGER, market_id INTEGER, libelle TEXT, position INTEGER,
   result INTEGER);
-CREATE TABLE res_combi_bonus (marketbonus_id INTEGER, fin_ts INTEGER, bonus_per INTEGER, cote_after REAL);
-CREATE TABLE res_offer_bonus (marketbonus_id INTEGER, market_id INTEGER, event_id INTEGER, status INTEGER);
+CREATE TABLE res_combi_bonus (marketbonus_id INTEGER);
+CREATE TABLE res_offer_bonus (marketbonus_id INTEGER, status INTEGER);
 CREATE TABLE tombrafoot_type (type_id INTEGER PRIMARY KEY, events_count INTEGER, sport_id INTEGER,
   product_id INTEGER, label TEXT, outcome_labels TEXT, barcode_id INTEGER, deeplink TEXT, max_stake INTEGER);
 CREATE TABLE res_foot (res_foot_id INTEGER, pari_type_id INTEGER, event_id INTEGER, fin_ts INTEGER, pactole TEXT,

@@ -66,19 +66,19 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
     auto comps = writer.insertInto("comp", {"comp_id", "comp", "comp_order", "sport_ref"});
     for (const auto& comp : universe.competitions) comps.row({comp.id, comp.name, comp.order, comp.sportId});
 
-    auto events = writer.insertInto("res_offer_1n2", {"event_id", "comp_ref", "fin_ts", "match", "score"});
-    auto markets = writer.insertInto("res_market", {"market_id", "event_id", "lib", "result"});
+    auto events = writer.insertInto("res_offer_1n2", {"event_id", "score"});
+    auto markets = writer.insertInto("res_market", {"market_id", "event_id", "result"});
     auto outcomes = writer.insertInto("res_outcome", {"outcome_id", "event_id", "market_id", "libelle", "position",
                                                       "result"});
     std::int64_t outcomeId = 90000000;
     for (const auto& event : universe.finished) {
-        events.row({event.id, event.competitionId, event.endEpochSeconds, event.label(), event.score});
+        events.row({event.id, event.score});
         for (const auto& market : event.markets) {
             SqlValue marketResult;
             if (market.winningPosition) {
                 marketResult = *market.winningPosition == 0 ? std::string("NR") : std::to_string(*market.winningPosition);
             }
-            markets.row({market.id, event.id, market.label, marketResult});
+            markets.row({market.id, event.id, marketResult});
             for (const auto& outcome : market.outcomes) {
                 // 0 lost, 1 won, 2 cancelled; no value while the market waits for its result.
                 SqlValue result;
@@ -96,8 +96,7 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
         if (fate == OfferFate::waiting) continue;
         const auto [home, away] = offerScore(event, index, offerRound);
         const std::string score = std::to_string(home) + "-" + std::to_string(away);
-        events.row({event.id, event.competitionId, event.endEpochSeconds, event.label(),
-                    fate == OfferFate::cancelled ? SqlValue() : SqlValue(score)});
+        events.row({event.id, fate == OfferFate::cancelled ? SqlValue() : SqlValue(score)});
         for (std::size_t m = 0; m < event.markets.size(); ++m) {
             const UniverseMarket& market = event.markets[m];
             std::optional<std::int64_t> winning;
@@ -109,7 +108,7 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
                               ? (home > away ? 1 : home == away ? 2 : (threeWay ? 3 : 2))
                               : 1 + market.id % static_cast<std::int64_t>(std::max<std::size_t>(market.outcomes.size(), 1));
             }
-            markets.row({market.id, event.id, market.label,
+            markets.row({market.id, event.id,
                          winning ? SqlValue(*winning == 0 ? std::string("NR") : std::to_string(*winning)) : SqlValue()});
             for (const auto& outcome : market.outcomes) {
                 SqlValue result;
@@ -119,24 +118,19 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
         }
     }
 
-    auto combis = writer.insertInto("res_combi_bonus", {"marketbonus_id", "fin_ts", "bonus_per", "cote_after"});
-    auto boostResults = writer.insertInto("res_offer_bonus", {"marketbonus_id", "market_id", "event_id", "status"});
+    // One status row per selection of a combination; the app merges them.
+    auto combis = writer.insertInto("res_combi_bonus", {"marketbonus_id"});
+    auto boostResults = writer.insertInto("res_offer_bonus", {"marketbonus_id", "status"});
     for (const auto& boost : universe.finishedBoostedOdds) {
-        combis.row({boost.id, boost.endEpochSeconds, boost.percent, boost.oddsAfter});
-        for (std::size_t i = 0; i < boost.resultStatuses.size(); ++i) {
-            const auto& selection = boost.selections[std::min(i, boost.selections.size() - 1)];
-            boostResults.row({boost.id, selection.marketId, selection.eventId, boost.resultStatuses[i]});
-        }
+        combis.row({boost.id});
+        for (const auto status : boost.resultStatuses) boostResults.row({boost.id, status});
     }
     for (std::size_t index = 0; index < universe.boostedOdds.size(); ++index) {
         const UniverseBoostedOdds& boost = universe.boostedOdds[index];
         const auto statuses = offerBoostStatuses(index, offerRound);
         if (boost.selections.empty() || statuses.empty()) continue;
-        combis.row({boost.id, boost.endEpochSeconds, boost.percent, boost.oddsAfter});
-        for (std::size_t i = 0; i < statuses.size(); ++i) {
-            const auto& selection = boost.selections[std::min(i, boost.selections.size() - 1)];
-            boostResults.row({boost.id, selection.marketId, selection.eventId, statuses[i]});
-        }
+        combis.row({boost.id});
+        for (const auto status : statuses) boostResults.row({boost.id, status});
     }
 
     auto types = writer.insertInto("tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label",

@@ -49,7 +49,7 @@ std::shared_ptr<SqliteDatabase> SqliteDbManager::openDBIfNeeded(const std::share
 platform::Result<platform::Unit, DBError> SqliteDbManager::query(const std::shared_ptr<SqliteDatabase>& database,
                                                                  const std::string& name, const std::string& sql,
                                                                  const std::vector<SqlArgument>& arguments,
-                                                                 const RowHandler& onRow) {
+                                                                 const RowHandler& onRow, const char* operation) {
     if (!openDBIfNeeded(database, name)) return platform::err(DBError::access());
     // The statement reopens the file itself if an installation closed it in between.
     switch (database->run(sql, arguments, onRow)) {
@@ -63,7 +63,10 @@ platform::Result<platform::Unit, DBError> SqliteDbManager::query(const std::shar
             break;
     }
     const std::string message = database->lastErrorMessage();
-    DLOG_WARNING("Unable to execute query, code: " + std::to_string(database->lastErrorCode()) + ", message: " + message);
+    auto site = QUORVA_LOG_SITE;
+    if (operation) site.function = operation;
+    DLog::warning("Unable to execute query, code: " + std::to_string(database->lastErrorCode()) + ", message: " + message,
+                  site);
     return platform::err(DBError::query(message));
 }
 

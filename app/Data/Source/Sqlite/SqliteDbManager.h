@@ -41,19 +41,22 @@ public:
     using RowHandler = std::function<void(const SqliteRow&)>;
     // Runs one statement on a handle with bound arguments, calling `onRow` for each row:
     // `access` when the handle is absent or cannot be opened, `query` when the statement fails.
+    // A failed statement's warning names `operation`, the query operation that ran it, when given.
     static platform::Result<platform::Unit, DBError> query(const std::shared_ptr<SqliteDatabase>& database,
                                                            const std::string& name, const std::string& sql,
                                                            const std::vector<SqlArgument>& arguments,
-                                                           const RowHandler& onRow);
+                                                           const RowHandler& onRow, const char* operation = nullptr);
 
     // query() collecting one model per row, mapped by `map`.
     template <typename Map>
     static auto queryRows(const std::shared_ptr<SqliteDatabase>& database, const std::string& name,
-                          const std::string& sql, const std::vector<SqlArgument>& arguments, Map map)
+                          const std::string& sql, const std::vector<SqlArgument>& arguments, Map map,
+                          const char* operation = nullptr)
         -> platform::Result<std::vector<std::invoke_result_t<Map&, const SqliteRow&>>, DBError> {
         std::vector<std::invoke_result_t<Map&, const SqliteRow&>> rows;
-        const auto result =
-            query(database, name, sql, arguments, [&rows, &map](const SqliteRow& row) { rows.push_back(map(row)); });
+        const auto result = query(
+            database, name, sql, arguments, [&rows, &map](const SqliteRow& row) { rows.push_back(map(row)); },
+            operation);
         if (result.isFailure()) return platform::err(result.error());
         return platform::ok(std::move(rows));
     }

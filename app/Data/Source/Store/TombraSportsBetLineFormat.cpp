@@ -1,7 +1,8 @@
 #include "app/Data/Source/Store/TombraSportsBetLineFormat.h"
 
+#include "platform/core/NumberReading.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace quorva {
 
@@ -21,11 +22,9 @@ std::string TombraSportsBetLineFormat::canceledEntry(std::int64_t key) {
 TombraSportsBetLineEntry TombraSportsBetLineFormat::parse(std::string_view entry) {
     TombraSportsBetLineEntry parsed;
     const auto firstColon = entry.find(':');
-    const std::string_view keyText = entry.substr(0, firstColon);
-    std::int64_t key = 0;
-    const auto [end, error] = std::from_chars(keyText.data(), keyText.data() + keyText.size(), key);
-    if (keyText.empty() || error != std::errc() || end != keyText.data() + keyText.size()) return parsed;
-    parsed.key = key;
+    const auto key = platform::NumberReading::integer<std::int64_t>(entry.substr(0, firstColon));
+    if (!key) return parsed;
+    parsed.key = *key;
     // The labels are the last colon-separated piece, which is the key itself without colon.
     const auto lastColon = entry.rfind(':');
     std::string_view rest = lastColon == std::string_view::npos ? entry : entry.substr(lastColon + 1);

@@ -9,7 +9,8 @@ platform::Result<std::vector<CombiBoostGridLevelDataModel>, DBError> CombiBoostD
             return CombiBoostGridLevelDataModel{row.integer("level"),
                                                 static_cast<double>(row.integer("percentage_cents")) / 100.0,
                                                 row.optionalText("grid_id")};
-        });
+        },
+        "getCombiBoostGrid()");
 }
 
 }  // namespace quorva

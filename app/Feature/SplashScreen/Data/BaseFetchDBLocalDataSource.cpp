@@ -1,6 +1,7 @@
 #include "app/Feature/SplashScreen/Data/BaseFetchDBLocalDataSource.h"
 
 #include "app/Utils/Logging/DLog.h"
+#include "platform/core/AsciiCase.h"
 
 #include <sqlite3.h>
 
@@ -91,6 +92,7 @@ std::string quickCheck(sqlite3* connection) {
 }
 
 // The first table or column of `schema` that the file lacks, as "table" or "table.column".
+// Names compare without regard to ASCII case, as SQLite resolves them in the queries.
 std::optional<std::string> missingFromSchema(sqlite3* connection, const FetchDBRequiredSchema& schema) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(connection, "SELECT name FROM pragma_table_info(?1)", -1, &raw, nullptr) != SQLITE_OK) {
@@ -104,11 +106,13 @@ std::optional<std::string> missingFromSchema(sqlite3* connection, const FetchDBR
         std::vector<std::string> present;
         while (sqlite3_step(raw) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-            if (name != nullptr) present.emplace_back(name);
+            if (name != nullptr) present.push_back(platform::asciiLowercased(name));
         }
         if (present.empty()) return table;
         for (const auto& column : columns) {
-            if (std::find(present.begin(), present.end(), column) == present.end()) return table + "." + column;
+            if (std::find(present.begin(), present.end(), platform::asciiLowercased(column)) == present.end()) {
+                return table + "." + column;
+            }
         }
     }
     return std::nullopt;

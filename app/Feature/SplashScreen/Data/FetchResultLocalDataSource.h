@@ -31,14 +31,14 @@ public:
                 "INSERT INTO comp (comp_id, comp, comp_order,sport_ref) VALUES (0,'',0,100)"};
     }
 
-    // The tables and columns the results screens and my bets read.
+    // The tables and columns the results screens and my bets read; nothing more, so a file
+    // without what only the indexes or the competition row use still installs.
     static FetchDBRequiredSchema schema() {
         return {
-            {"comp", {"comp_id", "comp", "comp_order", "sport_ref"}},
-            {"res_offer_1n2", {"event_id", "fin_ts", "match", "score"}},
+            {"res_offer_1n2", {"event_id", "score"}},
             {"res_market", {"market_id", "event_id", "result"}},
             {"res_outcome", {"outcome_id", "event_id", "market_id", "libelle", "position", "result"}},
-            {"res_offer_bonus", {"marketbonus_id", "market_id", "event_id", "status"}},
+            {"res_offer_bonus", {"marketbonus_id", "status"}},
             {"tombrafoot_type", {"type_id", "events_count", "sport_id", "product_id", "label", "outcome_labels",
                                  "barcode_id", "deeplink", "max_stake"}},
             {"res_foot", {"res_foot_id", "pari_type_id", "event_id", "fin_ts", "pactole", "numtir_interne", "game_id",

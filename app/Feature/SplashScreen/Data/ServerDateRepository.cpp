@@ -21,9 +21,15 @@ std::shared_ptr<platform::HttpTask> ServerDateRepository::retrieveServerTime(
                     std::chrono::duration<double>(self->m_clock->date().time_since_epoch()).count();
                 const double delta = static_cast<double>(result.value()) - device;
                 self->m_timeDelta = delta;
-                self->m_isKnown = true;
+                std::vector<std::function<void()>> waiting;
+                {
+                    const std::lock_guard lock(self->m_waitingMutex);
+                    self->m_isKnown = true;
+                    waiting.swap(self->m_waiting);
+                }
                 DLog::info("Time Delta: " + std::to_string(delta),
                            LogCallSite{__FILE__, "retrieveServerTime(completion:)", static_cast<std::uint32_t>(__LINE__)});
+                for (auto& action : waiting) action();
             }
             completion(std::move(result));
         });
@@ -32,6 +38,17 @@ std::shared_ptr<platform::HttpTask> ServerDateRepository::retrieveServerTime(
 std::optional<platform::Duration> ServerDateRepository::knownTimeDelta() const {
     if (!m_isKnown.load()) return std::nullopt;
     return std::chrono::duration_cast<platform::Duration>(std::chrono::duration<double>(m_timeDelta.load()));
+}
+
+void ServerDateRepository::whenTimeDeltaKnown(std::function<void()> action) const {
+    {
+        const std::lock_guard lock(m_waitingMutex);
+        if (!m_isKnown.load()) {
+            m_waiting.push_back(std::move(action));
+            return;
+        }
+    }
+    action();
 }
 
 platform::Date ServerDateRepository::serverNow() const {

@@ -5,7 +5,10 @@
 #include "platform/core/Clock.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace quorva {
 
@@ -31,10 +34,14 @@ public:
     platform::Date serverNow() const override;
     // Absent until a fetch succeeded in this run, so time-critical clean-ups can wait for it.
     std::optional<platform::Duration> knownTimeDelta() const override;
+    void whenTimeDeltaKnown(std::function<void()> action) const override;
 
 private:
     std::atomic<double> m_timeDelta{0.0};
     std::atomic<bool> m_isKnown{false};
+    // Actions waiting for the first known offset.
+    mutable std::mutex m_waitingMutex;
+    mutable std::vector<std::function<void()>> m_waiting;
     std::shared_ptr<ServerDateDataSourceProtocol> m_serverDateDataSource;
     std::shared_ptr<const platform::ClockProtocol> m_clock;
 };

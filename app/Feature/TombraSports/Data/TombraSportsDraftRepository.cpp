@@ -18,13 +18,28 @@ bool TombraSportsDraftRepository::saveDraft(const TombraSportsDraftDataModel& dr
     return RealmDB::write([&stored](platform::WriteTransaction& realm) { realm.add(stored); }).isSuccess();
 }
 
-void TombraSportsDraftRepository::deleteDraft(std::int64_t numtirInterne) {
-    RealmDB::write([this, numtirInterne](platform::WriteTransaction& realm) {
+void TombraSportsDraftRepository::deleteDraft(std::int64_t numtirInterne) { (void)deleteDraft(numtirInterne, {}); }
+
+platform::Result<platform::Unit, platform::ObjectStoreError> TombraSportsDraftRepository::deleteDraft(
+    std::int64_t numtirInterne, const std::function<void(platform::WriteTransaction&)>& alongside) {
+    return RealmDB::write([&](platform::WriteTransaction& realm) {
+        if (alongside) alongside(realm);
         m_dataSource->deleteDrafts({numtirInterne}, realm);
     });
 }
 
 void TombraSportsDraftRepository::deleteExpiredDrafts() {
+    if (m_isPurgeWaiting) return;
+    m_isPurgeWaiting = true;
+    m_serverTime->whenTimeDeltaKnown([weakSelf = weak_from_this()] {
+        const auto self = weakSelf.lock();
+        if (!self) return;
+        self->m_isPurgeWaiting = false;
+        self->purgeExpiredDrafts();
+    });
+}
+
+void TombraSportsDraftRepository::purgeExpiredDrafts() {
     std::vector<std::int64_t> expired;
     for (const auto& draft : m_dataSource->getExpiredDrafts()) expired.push_back(draft.numtirInterne);
     if (expired.empty()) return;

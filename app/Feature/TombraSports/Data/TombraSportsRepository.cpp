@@ -1,9 +1,9 @@
 #include "app/Feature/TombraSports/Data/TombraSportsRepository.h"
 
+#include "platform/core/NumberReading.h"
 #include "widgetshared/AppConstants.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 namespace quorva {
@@ -11,13 +11,6 @@ namespace quorva {
 namespace {
 
 namespace AppConstants = ZNTWidgetCommon::AppConstants;
-
-std::optional<std::int64_t> integer(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // The result of one market as the grid's match shows it: cancelled, the label of the outcome
 // at the stored position, or none.
@@ -29,7 +22,7 @@ std::optional<TombraSportsMarketResult> marketResult(const TombraSportsGridDataM
     const auto event = std::find_if(events.begin(), events.end(),
                                     [&](const auto& candidate) { return candidate.marketId == entry->marketId; });
     if (event == events.end()) return std::nullopt;
-    const auto position = integer(entry->result);
+    const auto position = platform::NumberReading::integer<std::int64_t>(entry->result);
     for (const auto& outcome : event->outcomes) {
         if (outcome.position == position) return TombraSportsMarketResult::outcome(outcome.label, entry->score);
     }

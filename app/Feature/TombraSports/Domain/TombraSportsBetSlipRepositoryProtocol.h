@@ -2,6 +2,7 @@
 
 #include "app/Feature/TombraSports/Data/TombraSportsGridDataModel.h"
 #include "app/Feature/TombraSports/Data/TombraSportsNewBetSlipDataModel.h"
+#include "platform/objectstore/WriteTransaction.h"
 
 namespace quorva {
 
@@ -10,8 +11,8 @@ namespace quorva {
 class TombraSportsBetSlipRepositoryProtocol {
 public:
     virtual ~TombraSportsBetSlipRepositoryProtocol() = default;
-    // Stores the slip in one write.
-    virtual void save(const TombraSportsNewBetSlipDataModel& betSlip) = 0;
+    // Stores the slip as a step of the caller's write.
+    virtual void save(const TombraSportsNewBetSlipDataModel& betSlip, platform::WriteTransaction& realm) = 0;
     // Schedules the slip's expiry reminder and starts the generation of its code, without
     // waiting for it.
     virtual void remindAndGenerateCode(const TombraSportsNewBetSlipDataModel& betSlip,

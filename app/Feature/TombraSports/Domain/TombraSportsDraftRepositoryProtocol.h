@@ -2,8 +2,12 @@
 
 #include "app/Feature/SplashScreen/Domain/TombraSportsDraftCleaningProtocol.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataModel.h"
+#include "platform/core/Result.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/WriteTransaction.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace quorva {
@@ -19,6 +23,9 @@ public:
     virtual bool saveDraft(const TombraSportsDraftDataModel& draft) = 0;
     // Deletes the draft and the lines nothing refers to any more, in one write.
     virtual void deleteDraft(std::int64_t numtirInterne) = 0;
+    // The same, in one write with `alongside`: both happen or neither does.
+    virtual platform::Result<platform::Unit, platform::ObjectStoreError> deleteDraft(
+        std::int64_t numtirInterne, const std::function<void(platform::WriteTransaction&)>& alongside) = 0;
 };
 
 }  // namespace quorva

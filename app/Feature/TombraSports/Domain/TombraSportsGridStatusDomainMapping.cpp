@@ -26,7 +26,8 @@ TombraSportsGridStatusDomainModel TombraSportsGridStatusDomainMapping::map(const
     if (!statusRef && statusId == gridStatusPending) return TombraSportsGridStatusDomainModel::pending;
     if (statusId == gridStatusCanceled || statusRef == gridStatusCanceled) return TombraSportsGridStatusDomainModel::canceled;
     if (statusRef == gridStatusRefResulted) return TombraSportsGridStatusDomainModel::resulted;
-    DLOG_WARNING("    Unknown tombra grid status :     (statusId: " + describe(statusId) + ", statusRef: " + describe(statusRef));
+    DLog::warning("    Unknown tombra grid status :     (statusId: " + describe(statusId) + ", statusRef: " + describe(statusRef),
+                  LogCallSite{__FILE__, "map(sourceObject:)", static_cast<std::uint32_t>(__LINE__)});
     return TombraSportsGridStatusDomainModel::open;
 }
 

@@ -6,6 +6,8 @@ namespace quorva {
 enum class TombraSportsGridValidationError {
     expired,
     cancelled,
+    // The slip could not be stored; the draft is kept as it was.
+    technical,
 };
 
 }  // namespace quorva

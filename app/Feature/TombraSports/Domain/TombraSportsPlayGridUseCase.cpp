@@ -129,8 +129,7 @@ TombraSportsPlayGridUseCase::ValidationResult TombraSportsPlayGridUseCase::valid
         const auto draft = m_draftRepository->getDraft(numtirInterne);
         const auto grid = offerGrid(numtirInterne);
         if (!draft || !grid) return platform::err(TombraSportsGridValidationError::expired);
-        createBetSlip(*draft, *grid);
-        return platform::ok();
+        return createBetSlip(*draft, *grid);
     }
     m_draftRepository->deleteDraft(numtirInterne);
     if (!status || status == TombraSportsGridStatusDomainModel::canceled) {
@@ -139,14 +138,18 @@ TombraSportsPlayGridUseCase::ValidationResult TombraSportsPlayGridUseCase::valid
     return platform::err(TombraSportsGridValidationError::expired);
 }
 
-void TombraSportsPlayGridUseCase::createBetSlip(const TombraSportsDraftDataModel& draft,
-                                                const TombraSportsGridDataModel& grid) {
+TombraSportsPlayGridUseCase::ValidationResult TombraSportsPlayGridUseCase::createBetSlip(
+    const TombraSportsDraftDataModel& draft, const TombraSportsGridDataModel& grid) {
     const auto domainDraft = TombraSportsDraftDomainMapping::map(draft, grid);
     const auto slip = TombraSportsDraftDomainMapping::mapToBetSlip(domainDraft, m_clock->date());
-    m_betSlipRepository->save(slip);
-    m_draftRepository->deleteDraft(grid.numtirInterne);
+    // The slip shares its lines with the draft: it is written first, so the draft's deletion
+    // leaves them, and both go in one write, so a failure leaves no slip and the draft whole.
+    const auto written = m_draftRepository->deleteDraft(
+        grid.numtirInterne, [&](platform::WriteTransaction& realm) { m_betSlipRepository->save(slip, realm); });
+    if (written.isFailure()) return platform::err(TombraSportsGridValidationError::technical);
     m_betSlipRepository->remindAndGenerateCode(slip, grid);
     m_trackingRepository->trackGeneratedCode(domainDraft.grid.type.deeplink, domainDraft.summary.totalStake);
+    return platform::ok();
 }
 
 void TombraSportsPlayGridUseCase::quickPick(std::int64_t numtirInterne, const std::string& betId,

@@ -41,9 +41,10 @@ public:
     QuickPickResult applyQuickPick(const std::vector<std::vector<std::string>>& marks, const std::string& betId,
                                    const TombraSportsQuickPickMode& mode, const TombraSportsGridDataModel& grid,
                                    std::int64_t numtirInterne);
-    // Stores the slip of the valid lines, deletes the draft, schedules the reminder, starts the
-    // code generation and tracks it.
-    void createBetSlip(const TombraSportsDraftDataModel& draft, const TombraSportsGridDataModel& grid);
+    // Stores the slip of the valid lines and deletes the draft in one write, then schedules the
+    // reminder, starts the code generation and tracks it. A failed write keeps the draft as it
+    // was and does nothing else.
+    ValidationResult createBetSlip(const TombraSportsDraftDataModel& draft, const TombraSportsGridDataModel& grid);
 
 private:
     TombraSportsBetDataModel newBet() const;

@@ -34,7 +34,7 @@ struct OfferCartStack {
         useCase = std::make_shared<CartUseCase>(CartUseCase::Dependencies{
             repository, std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(settings.configuration, serverDate), std::move(slips),
-            settings.configuration, std::make_shared<CombiBoostIncentiveUseCase>(grid, settings.configuration),
+            settings.configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), settings.configuration),
             serverDate, environment.queue});
     }
 

@@ -3,7 +3,7 @@
 namespace quorva {
 
 CombiBoostIncentiveUseCase::CombiBoostIncentiveUseCase(
-    std::shared_ptr<const CombiBoostGridUseCaseProtocol> combiBoostRepository,
+    std::shared_ptr<const CombiBoostRepositoryProtocol> combiBoostRepository,
     std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase)
     : m_combiBoostRepository(std::move(combiBoostRepository)), m_configurationUseCase(std::move(configurationUseCase)) {}
 
@@ -12,13 +12,14 @@ void CombiBoostIncentiveUseCase::updateBoostIncentive(CartDomainModel& cart) con
     if (cart.betListType != BetListType::combined) return;
     if (!cart.errorList.empty()) return;
     if (!m_configurationUseCase->isBoostEnabled()) return;
-    auto grid = m_combiBoostRepository ? m_combiBoostRepository->getCombiBoostGrid() : std::nullopt;
-    if (!grid || grid->levels.empty()) return;
+    if (!m_combiBoostRepository) return;
+    const auto rows = m_combiBoostRepository->getCombiBoostGrid();
+    if (rows.isFailure()) return;  // read as an empty grid
     const std::int64_t count = boostEligibleBetsCount(cart);
-    for (const auto& level : grid->levels) {
-        // A level without percentage offers nothing to aim for.
-        if (level.level > count && level.percentage) {
-            cart.boostIncentive = BoostIncentiveDomainModel{level.level - count, *level.percentage};
+    // Rows come in ascending level order.
+    for (const auto& row : rows.value()) {
+        if (row.level > count) {
+            cart.boostIncentive = BoostIncentiveDomainModel{row.level - count, row.percentage};
             return;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
-#include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCaseProtocol.h"
+#include "app/Feature/CombiBoost/Data/CombiBoostRepositoryProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <memory>
@@ -9,9 +9,11 @@
 namespace quorva {
 
 // Tells the player how many more boost-eligible selections reach the next combi-boost level.
+// It reads the grid's own rows, not the level list padded from 2 for the grid screen, so a
+// row at level 1 counts and a level the grid lacks is never offered.
 class CombiBoostIncentiveUseCase {
 public:
-    CombiBoostIncentiveUseCase(std::shared_ptr<const CombiBoostGridUseCaseProtocol> combiBoostRepository,
+    CombiBoostIncentiveUseCase(std::shared_ptr<const CombiBoostRepositoryProtocol> combiBoostRepository,
                                std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase);
 
     // Only for a combined cart without errors; otherwise the incentive is left as it was.
@@ -25,7 +27,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const CombiBoostGridUseCaseProtocol> m_combiBoostRepository;
+    std::shared_ptr<const CombiBoostRepositoryProtocol> m_combiBoostRepository;
     std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
 };
 

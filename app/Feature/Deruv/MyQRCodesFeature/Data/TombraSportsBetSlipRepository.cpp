@@ -14,8 +14,9 @@ TombraSportsBetSlipDataModel dataModel(const TombraSportsNewBetSlipDataModel& be
 
 }  // namespace
 
-void TombraSportsBetSlipRepository::save(const TombraSportsNewBetSlipDataModel& betSlip) {
-    m_myQRCodesRepository->save(dataModel(betSlip));
+void TombraSportsBetSlipRepository::save(const TombraSportsNewBetSlipDataModel& betSlip,
+                                         platform::WriteTransaction& realm) {
+    m_myQRCodesRepository->save(dataModel(betSlip), realm);
 }
 
 void TombraSportsBetSlipRepository::remindAndGenerateCode(const TombraSportsNewBetSlipDataModel& betSlip,

@@ -16,7 +16,7 @@ public:
         : m_myQRCodesRepository(std::move(myQRCodesRepository)),
           m_betSlipNotificationUseCase(std::move(betSlipNotificationUseCase)) {}
 
-    void save(const TombraSportsNewBetSlipDataModel& betSlip) override;
+    void save(const TombraSportsNewBetSlipDataModel& betSlip, platform::WriteTransaction& realm) override;
     void remindAndGenerateCode(const TombraSportsNewBetSlipDataModel& betSlip,
                                const TombraSportsGridDataModel& grid) override;
 

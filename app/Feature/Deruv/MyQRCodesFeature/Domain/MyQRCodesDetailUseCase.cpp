@@ -10,23 +10,25 @@
 #include "app/Utils/Logging/DLog.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorva {
 
 namespace {
 
-// True when the player already keeps a copy of the slip; that copy keeps its lines, dates and
-// results, and only its code id may still be completed.
+// The copy the player already keeps, if any; it keeps its lines, dates and results, and only
+// its code id may still be completed.
 template <typename Copy, typename Repository>
-bool completeKeptCopy(const std::vector<Copy>& kept, const BaseBetSlipDomainModel& model, Repository& validated) {
+std::optional<Copy> completeKeptCopy(const std::vector<Copy>& kept, const BaseBetSlipDomainModel& model,
+                                     Repository& validated) {
     const auto existing = std::find_if(kept.begin(), kept.end(), [&](const Copy& slip) { return slip.id == model.id(); });
-    if (existing == kept.end()) return false;
-    if (model.serviceCartUId() && existing->serviceCartUId != *model.serviceCartUId()) {
-        auto updated = *existing;
-        updated.serviceCartUId = *model.serviceCartUId();
-        (void)validated.save(updated);
+    if (existing == kept.end()) return std::nullopt;
+    auto copy = *existing;
+    if (model.serviceCartUId() && copy.serviceCartUId != *model.serviceCartUId()) {
+        copy.serviceCartUId = *model.serviceCartUId();
+        (void)validated.save(copy);
     }
-    return true;
+    return copy;
 }
 
 }  // namespace
@@ -57,13 +59,16 @@ MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const OddsBettin
     if (!model) return {nullptr, false};
 
     auto& validated = *m_detail.validatedBetSlipRepository;
-    if (completeKeptCopy(validated.getOddsBettingValidatedBetSlips(), *model, validated)) return {model, false};
+    if (const auto kept = completeKeptCopy(validated.getOddsBettingValidatedBetSlips(), *model, validated)) {
+        // Followed again as kept, so its pending events are followed even when the push vendor
+        // only came after the first showing.
+        if (m_detail.addOptinEvents) m_detail.addOptinEvents(*kept);
+        return {model, false};
+    }
 
     const auto copy = OddsBettingBetSlipDomainMapping::map(*model, m_detail.clock->date());
-    // Decided by the read above: a failed write is logged by the store and tried again next time.
-    (void)validated.save(copy);
+    if (!wroteFirstCopy(validated.save(copy))) return {model, false};
     if (m_detail.addOptinEvents) m_detail.addOptinEvents(copy);
-    m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
     return {model, true};
 }
 
@@ -75,9 +80,7 @@ MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const BoostedOdd
 
     auto& validated = *m_detail.validatedBetSlipRepository;
     if (completeKeptCopy(validated.getBoostedOddsValidatedBetSlips(), *model, validated)) return {model, false};
-    (void)validated.save(*copy);
-    m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
-    return {model, true};
+    return {model, wroteFirstCopy(validated.save(*copy))};
 }
 
 MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const TombraSportsBetSlipDataModel& stored) {
@@ -89,9 +92,14 @@ MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const TombraSpor
 
     const auto copy = TombraSportsValidatedBetSlipDomainMapping::mapToData(
         TombraSportsToValidatedBetSlipMapping::map(*model, m_detail.clock->date()));
-    (void)validated.save(copy);
+    return {model, wroteFirstCopy(validated.save(copy))};
+}
+
+bool MyQRCodesDetailUseCase::wroteFirstCopy(const ValidatedBetSlipRealmDataSourceProtocol::SaveResult& saved) {
+    // A failed write is logged by the store; the slip is new again the next time it shows.
+    if (saved.isFailure()) return false;
     m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
-    return {model, true};
+    return true;
 }
 
 }  // namespace quorva

@@ -22,7 +22,7 @@ public:
     struct DetailDependencies {
         std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository;
         std::shared_ptr<NewBetIndicatorDataSourceProtocol> newBetIndicatorRepository;
-        // Follows the events of a newly kept slip for live-score notifications; may be empty.
+        // Follows the events of a kept slip for live-score notifications; may be empty.
         std::function<void(const OddsBettingValidatedBetSlipDomainModel&)> addOptinEvents;
         // The device's own date, the validation date of a kept slip.
         std::shared_ptr<const platform::ClockProtocol> clock;
@@ -34,9 +34,10 @@ public:
     // slips already being generated are skipped by the code store.
     void generateMissingQRCodes(MyQRCodesRepositoryProtocol::Progress progress) override;
 
-    // Keeps the shown slip in my bets: the slip's domain model, and whether it was not kept
-    // before. A copy is inserted only when absent; showing the slip again never rewrites the
-    // player's kept bet (its results and validation date stay), it only completes its code id.
+    // Keeps the shown slip in my bets: the slip's domain model, and whether its first copy was
+    // stored by this call. A copy is inserted only when absent; showing the slip again never
+    // rewrites the player's kept bet (its results and validation date stay), it only completes
+    // its code id. A kept odds-betting slip's pending events are followed for live scores.
     std::pair<std::shared_ptr<BaseBetSlipDomainModel>, bool> saveBetSlipToMyBets(const std::string& betSlipId) override;
 
 private:
@@ -46,6 +47,8 @@ private:
     SaveResult save(const BoostedOddsBetSlipDataModel& stored);
     // Kept only while its draw is offered; none otherwise.
     SaveResult save(const TombraSportsBetSlipDataModel& stored);
+    // Whether the first copy was written; the new-bet indicator is raised only then.
+    bool wroteFirstCopy(const ValidatedBetSlipRealmDataSourceProtocol::SaveResult& saved);
 
     DetailDependencies m_detail;
 };

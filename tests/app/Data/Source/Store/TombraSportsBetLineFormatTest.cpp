@@ -24,6 +24,14 @@ TEST(TombraSportsBetLineFormat, Entries_WriteAndReadBack) {
         {"4021:", {4021, false, {""}}},
         {"4021:1:2", {4021, false, {"2"}}},
         {"4021:1,,N", {4021, false, {"1", "", "N"}}},
+        // The key reads as the platform reads a whole integer.
+        {"+7:1", {7, false, {"1"}}},
+        {"007:1", {7, false, {"1"}}},
+        {"+-7:1", {0, false, {}}},
+        {" 7:1", {0, false, {}}},
+        {"7 :1", {0, false, {}}},
+        {"-:1", {0, false, {}}},
+        {"99999999999999999999:1", {0, false, {}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

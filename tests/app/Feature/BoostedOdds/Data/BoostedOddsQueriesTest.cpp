@@ -2,6 +2,7 @@
 #include "app/Feature/CombiBoost/Data/CombiBoostDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
 
+#include "platform/sdk/CrashReporter.h"
 #include "tests/Support/OfferFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +144,14 @@ TEST_F(BoostedOddsQueriesTest, Failures_AreErrorsNotEmptyLists) {
     EXPECT_EQ(m_cart.listOfferBonus({1}).error(), DBError::query("no such table: offer_bonus"));
     EXPECT_EQ(m_cart.comps({1}).error(), DBError::query("no such table: comp"));
     EXPECT_EQ(m_cart.sports({1}).error(), DBError::query("no such table: sports"));
+    platform::CrashReporter::shared().reset();
     EXPECT_EQ(m_grid.getCombiBoostGrid().error(), DBError::query("no such table: boost_grid"));
+    // The warning names the grid's query operation, not the shared statement runner.
+    const auto crumbs = platform::CrashReporter::shared().breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_NE(crumbs[0].find(":getCombiBoostGrid():"), std::string::npos) << crumbs[0];
+    EXPECT_NE(crumbs[0].find("] Unable to execute query, code: 1, message: no such table: boost_grid"), std::string::npos)
+        << crumbs[0];
 
     SqliteDbManager noContainer([] { return std::optional<std::string>(); });
     EXPECT_EQ(BoostedOddsDataSource(noContainer, [] { return at(kNow); }).getBoostedOdds().error(), DBError::access());

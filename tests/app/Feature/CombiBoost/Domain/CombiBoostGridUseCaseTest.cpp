@@ -2,22 +2,13 @@
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresentationMapping.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/Support/Fakes/FakeCombiBoostRepository.h"
 #include "tests/Support/InMemoryConfiguration.h"
 
 #include <gtest/gtest.h>
 
 namespace quorva::test {
 namespace {
-
-class FakeCombiBoostRepository final : public CombiBoostRepositoryProtocol {
-public:
-    platform::Result<std::vector<CombiBoostGridLevelDataModel>, DBError> getCombiBoostGrid() const override {
-        if (fails) return platform::err(DBError::access());
-        return platform::ok(rows);
-    }
-    std::vector<CombiBoostGridLevelDataModel> rows;
-    bool fails = false;
-};
 
 using Levels = std::vector<std::pair<std::int64_t, std::optional<double>>>;
 

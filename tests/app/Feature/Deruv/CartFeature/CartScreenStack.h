@@ -48,7 +48,7 @@ struct CartScreenStack {
         cartUseCase = std::make_shared<CartUseCase>(CartUseCase::Dependencies{
             cartRepository, std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(configuration, serverDate), slips, configuration,
-            std::make_shared<CombiBoostIncentiveUseCase>(grid, configuration), serverDate, std::move(queue)});
+            std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), configuration), serverDate, std::move(queue)});
         MyQRCodesUseCase::Dependencies codes;
         codes.myQRCodesRepository = codesRepository;
         codes.cartGainUseCase = gain;

@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartBetDataModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetDomainModel.h"
 #include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCaseProtocol.h"
+#include "tests/Support/Fakes/FakeCombiBoostRepository.h"
 #include "tests/Support/Fakes/FakeServerDateRepository.h"
 
 #include <chrono>

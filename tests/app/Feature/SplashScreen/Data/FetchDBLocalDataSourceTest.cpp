@@ -1,12 +1,15 @@
 // Installation of downloaded database archives: all or nothing, on real files.
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
 #include "app/Feature/SplashScreen/Data/FetchResultLocalDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/Sqlite/MyBetsResultSqliteDataSource.h"
 
 #include "tests/app/Feature/SplashScreen/DatabaseArchives.h"
 #include "tests/platform/zip/ZipTestArchives.h"
+#include "tests/Support/DatabaseLayouts.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,16 @@ protected:
         database.run("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_%' ORDER BY name",
                      {}, [&](const SqliteRow& row) { names.push_back(row.text("name")); });
         return names;
+    }
+
+    // The messages of the errors logged since the crash reporter's last reset.
+    static std::vector<std::string> recordedMessages() {
+        std::vector<std::string> messages;
+        for (const auto& error : platform::CrashReporter::shared().recordedErrors()) {
+            const auto found = error.userInfo.find("NSLocalizedDescription");
+            if (found != error.userInfo.end()) messages.push_back(std::get<std::string>(found->second));
+        }
+        return messages;
     }
 
     std::vector<std::string> containerEntries() const {
@@ -249,6 +262,78 @@ TEST_F(FetchDBLocalDataSourceTest, Save_ArchiveFailingWhileItArrivesLeavesTheDat
         EXPECT_EQ(outcome->error(), FetchDBDataError::unzip);
         EXPECT_EQ(offerVersion(), 1);
         EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
+    }
+}
+
+TEST_F(FetchDBLocalDataSourceTest, Save_FilesLaidOutAsPublishedInstallAndMyBetsReadTheirResults) {
+    const auto& offer = test::publishedOfferLayout();
+    const auto& results = test::publishedResultsLayout();
+    const std::string resultRows =
+        "INSERT INTO res_offer_1n2 VALUES (90, '2-1');"
+        "INSERT INTO res_outcome VALUES (1, 90, 12, 'A', 1, 1), (2, 90, 12, 'B', 2, 0);"
+        "INSERT INTO res_offer_bonus VALUES (7, 1), (7, 0);";
+    const struct {
+        const char* name;
+        bool isOffer;
+        std::string sql;
+    } cases[] = {
+        {"offer", true, offer.createSql()},
+        {"offer, names in upper case", true, offer.uppercased().createSql()},
+        {"results", false, results.createSql() + resultRows},
+        {"results, names in upper case", false, results.uppercased().createSql() + resultRows},
+        {"results without the tables only indexed or written",
+         false, results.createSql("comp") + "DROP TABLE res_combi_bonus;" + resultRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::CrashReporter::shared().reset();
+        const auto archive = zipBytes({{c.isOffer ? kOfferEntry : kResultsEntry, test::sqliteBytes(c.sql)}});
+        const auto installed = c.isOffer ? installOffer(archive)
+                                         : make<FetchResultLocalDataSource>()->save(resultsRequest(), archive);
+        ASSERT_TRUE(installed.isSuccess()) << ::testing::PrintToString(recordedMessages());
+        if (c.isOffer) {
+            EXPECT_EQ(indexNames("mobile_offre.sqlite").size(), 5u);
+            continue;
+        }
+        MyBetsResultSqliteDataSource myBets(m_manager);
+        const auto outcomes = myBets.getOutcomeResults({12});
+        ASSERT_TRUE(outcomes.isSuccess());
+        ASSERT_EQ(outcomes.value().size(), 1u);
+        EXPECT_EQ(outcomes.value().begin()->second.score, "2-1");
+        const auto boosts = myBets.getBoostedOddsResults({7});
+        ASSERT_TRUE(boosts.isSuccess());
+        ASSERT_EQ(boosts.value().count(7), 1u);
+        EXPECT_EQ(boosts.value().at(7).result, OutcomeResult::lost);
+    }
+}
+
+TEST_F(FetchDBLocalDataSourceTest, Save_FileWithoutWhatAQueryReadsIsRefusedNamingIt) {
+    const struct {
+        bool isOffer;
+        const char* table;
+        const char* column;
+        const char* error;
+    } cases[] = {
+        {false, "res_offer_1n2", "score", "Could not open result database, error: no res_offer_1n2.score"},
+        {false, "res_offer_bonus", "status", "Could not open result database, error: no res_offer_bonus.status"},
+        {false, "res_outcome", "", "Could not open result database, error: no res_outcome"},
+        {false, "res_foot_pari", "result", "Could not open result database, error: no res_foot_pari.result"},
+        {true, "buttons", "cote", "Could not open offer database, error: no buttons.cote"},
+        {true, "boost_grid", "", "Could not open offer database, error: no boost_grid"},
+        {true, "market", "authorizationExclusion", "Could not open offer database, error: no market.authorizationExclusion"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        platform::CrashReporter::shared().reset();
+        const auto& layout = c.isOffer ? test::publishedOfferLayout() : test::publishedResultsLayout();
+        const auto archive =
+            zipBytes({{c.isOffer ? kOfferEntry : kResultsEntry, test::sqliteBytes(layout.createSql(c.table, c.column))}});
+        const auto installed = c.isOffer ? installOffer(archive)
+                                         : make<FetchResultLocalDataSource>()->save(resultsRequest(), archive);
+        ASSERT_TRUE(installed.isFailure());
+        EXPECT_EQ(installed.error(), FetchDBDataError::createIndexes);
+        EXPECT_EQ(recordedMessages(), std::vector<std::string>{c.error});
+        EXPECT_TRUE(containerEntries().empty()) << "nothing installed";
     }
 }
 

@@ -1,4 +1,7 @@
+#include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataSource.h"
+#include "app/Feature/TombraSports/Data/TombraSportsDraftRepository.h"
+#include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/Fakes/FakeServerCorrectedTime.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Data/Source/Store/StoreSamples.h"
@@ -83,6 +86,75 @@ TEST_F(TombraSportsDraftDataSourceTest, DeleteDrafts_WithoutDraftStillCleansOrph
     ASSERT_TRUE(RealmDB::write([&](platform::WriteTransaction& realm) { m_dataSource.deleteDrafts({77}, realm); }).isSuccess());
     EXPECT_EQ(RealmDB::realm()->count<TombraSportsBetRealmModel>().value(), 3u);
     EXPECT_EQ(RealmDB::realm()->count<TombraSportsDraftRealmModel>().value(), 3u);
+}
+
+// The server's date as the network gives it: each fetch takes the next answer, delivered on
+// the main queue when the test runs it.
+class QueuedServerDate final : public ServerDateDataSourceProtocol {
+public:
+    explicit QueuedServerDate(std::shared_ptr<platform::ManualQueue> queue) : m_queue(std::move(queue)) {}
+    std::shared_ptr<platform::HttpTask> retrieveServerTime(std::function<void(ServerDateResult)> completion) override {
+        m_queue->async([answer = answers.at(m_next++), completion = std::move(completion)] { completion(answer); });
+        return nullptr;
+    }
+    std::vector<ServerDateResult> answers;
+
+private:
+    std::shared_ptr<platform::ManualQueue> m_queue;
+    std::size_t m_next = 0;
+};
+
+TEST(TombraSportsDraftRepository, DeleteExpiredDrafts_RunsOnceTheServerTimeOfThisRunIsKnown) {
+    enum class Step { purge, fetch };
+    struct Case {
+        const char* name;
+        std::vector<ServerDateResult> answers;
+        std::vector<Step> steps;
+        std::vector<std::int64_t> left;
+    };
+    const ServerDateResult same = platform::ok(std::int64_t{1000});
+    const ServerDateResult ahead = platform::ok(std::int64_t{1010});
+    const ServerDateResult offline = platform::err(ServerDateDataError::noInternet);
+    const Case cases[] = {
+        {"asked at launch, before the time comes", {same}, {Step::purge}, {1, 2, 3}},
+        {"asked at launch, the time comes later", {same}, {Step::purge, Step::fetch}, {3}},
+        {"the server ahead of the device", {ahead}, {Step::purge, Step::fetch}, {}},
+        {"asked twice while waiting", {same}, {Step::purge, Step::purge, Step::fetch}, {3}},
+        {"the time known before", {same}, {Step::fetch, Step::purge}, {3}},
+        {"a failed fetch purges nothing", {offline}, {Step::purge, Step::fetch}, {1, 2, 3}},
+        {"a failed fetch, then one that answers", {offline, same}, {Step::purge, Step::fetch, Step::fetch}, {3}},
+        {"a later launch's request after the purge ran", {same, same}, {Step::purge, Step::fetch, Step::purge}, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RealmTestEnvironment environment;
+        ASSERT_TRUE(RealmDB::write([](platform::WriteTransaction& realm) {
+            realm.add(draft(1, at(990), {"a"}));
+            realm.add(draft(2, at(1000), {"b"}));
+            realm.add(draft(3, at(1010), {"c"}));
+        }).isSuccess());
+        const auto clock = std::make_shared<platform::ManualClock>(at(1000));
+        const auto network = std::make_shared<platform::ManualQueue>();
+        const auto serverDate = std::make_shared<QueuedServerDate>(network);
+        serverDate->answers = c.answers;
+        const auto serverTime = std::make_shared<ServerDateRepository>(serverDate, clock);
+        const auto drafts = std::make_shared<TombraSportsDraftRepository>(
+            std::make_shared<TombraSportsDraftDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>(), serverTime,
+                                                          clock),
+            serverTime);
+        for (const auto step : c.steps) {
+            if (step == Step::purge) {
+                drafts->deleteExpiredDrafts();
+            } else {
+                serverTime->retrieveServerTime([](ServerDateResult) {});
+                network->runUntilIdle();
+            }
+        }
+        std::vector<std::int64_t> left;
+        const auto stored = RealmDB::realm()->objects<TombraSportsDraftRealmModel>().value();
+        for (const auto& kept : stored) left.push_back(kept.numtirInterne);
+        EXPECT_EQ(left, c.left);
+    }
 }
 
 }  // namespace

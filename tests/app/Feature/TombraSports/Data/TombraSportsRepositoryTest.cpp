@@ -93,25 +93,41 @@ TEST_F(TombraSportsRepositoryTest, WaitingGrid_GetsItsMarketResultsMerged) {
 }
 
 TEST_F(TombraSportsRepositoryTest, Merge_ConvertsEachKindOfMarketResult) {
+    // The position is read as the platform reads a whole integer: one optional sign, digits only.
+    const struct {
+        const char* result;
+        std::optional<TombraSportsMarketResult> expected;
+    } cases[] = {
+        {"NR", TombraSportsMarketResult::canceled()},
+        {"2", TombraSportsMarketResult::outcome("N", "1-0")},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"+3", TombraSportsMarketResult::outcome("2", "1-0")},
+        {"03", TombraSportsMarketResult::outcome("2", "1-0")},
+        {" 2", std::nullopt},
+        {"2 ", std::nullopt},
+        {"2.0", std::nullopt},
+        {"+-2", std::nullopt},
+        {"-1", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {nullptr, std::nullopt},  // no row for the market
+    };
     TombraSportsGridDataModel grid;
     grid.events.emplace();
-    for (std::int64_t market = 1; market <= 5; ++market) {
+    std::map<std::int64_t, TombraSportsMarketResultDataModel> results;
+    for (std::int64_t market = 1; market <= static_cast<std::int64_t>(std::size(cases)); ++market) {
         TombraSportsEventDataModel event;
         event.eventId = market;
         event.marketId = market;
         event.outcomes = {{1, "1", 40}, {2, "N", 30}, {3, "2", 30}};
         event.result = TombraSportsMarketResult::outcome("old", "0-0");
         grid.events->push_back(event);
+        if (const char* text = cases[market - 1].result) results[market] = {market, text, "1-0"};
     }
-    const std::map<std::int64_t, TombraSportsMarketResultDataModel> results{
-        {1, {1, "NR", ""}}, {2, {2, "2", "1-0"}}, {3, {3, "", ""}}, {4, {4, "x", ""}}};
     const auto merged = m_repository.merge(grid, results);
-    const std::optional<TombraSportsMarketResult> expected[] = {
-        TombraSportsMarketResult::canceled(), TombraSportsMarketResult::outcome("N", "1-0"), std::nullopt, std::nullopt,
-        std::nullopt};
-    for (std::size_t i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ((*merged.events)[i].result, expected[i]);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].result ? cases[i].result : "no row");
+        EXPECT_EQ((*merged.events)[i].result, cases[i].expected);
     }
     EXPECT_EQ(m_repository.merge(grid, {}), grid);
 }

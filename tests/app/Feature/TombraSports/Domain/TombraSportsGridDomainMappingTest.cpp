@@ -2,6 +2,8 @@
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainMapping.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsGridStatusDomainMapping.h"
 
+#include "platform/sdk/CrashReporter.h"
+
 #include <gtest/gtest.h>
 
 namespace quorva::test {
@@ -16,6 +18,7 @@ TEST(TombraSportsGridStatusDomainMapping, Status_FirstMatchingRuleWins) {
         std::optional<std::int64_t> statusId;
         std::optional<std::int64_t> statusRef;
         GridStatus expected;
+        const char* warning = nullptr;
     };
     const Case cases[] = {
         {"offer open", 1, std::nullopt, GridStatus::open},
@@ -24,15 +27,26 @@ TEST(TombraSportsGridStatusDomainMapping, Status_FirstMatchingRuleWins) {
         {"results cancelled", std::nullopt, 7, GridStatus::canceled},
         {"results resulted", std::nullopt, 1, GridStatus::resulted},
         {"cancelled wins over resulted", 7, 1, GridStatus::canceled},
-        {"unknown offer status", 2, std::nullopt, GridStatus::open},
-        {"nothing known", std::nullopt, std::nullopt, GridStatus::open},
+        {"unknown offer status", 2, std::nullopt, GridStatus::open,
+         "    Unknown tombra grid status :     (statusId: Optional(2), statusRef: nil"},
+        {"nothing known", std::nullopt, std::nullopt, GridStatus::open,
+         "    Unknown tombra grid status :     (statusId: nil, statusRef: nil"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        platform::CrashReporter::shared().reset();
         TombraSportsGridDataModel grid;
         grid.statusId = c.statusId;
         grid.statusRef = c.statusRef;
         EXPECT_EQ(TombraSportsGridStatusDomainMapping::map(grid), c.expected);
+        const auto crumbs = platform::CrashReporter::shared().breadcrumbs();
+        if (!c.warning) {
+            EXPECT_TRUE(crumbs.empty());
+            continue;
+        }
+        ASSERT_EQ(crumbs.size(), 1u);
+        EXPECT_TRUE(crumbs[0].starts_with("WARN [TombraSportsGridStatusDomainMapping.cpp:map(sourceObject:):")) << crumbs[0];
+        EXPECT_TRUE(crumbs[0].ends_with(std::string("] ") + c.warning)) << crumbs[0];
     }
 }
 

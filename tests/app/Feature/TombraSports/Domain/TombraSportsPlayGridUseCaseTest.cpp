@@ -61,13 +61,14 @@ protected:
         for (const auto& event : *draft.grid.events) m_useCase->toggleOutcome(open(), betId, event.eventId, "1");
     }
 
-    RealmTestEnvironment m_store;
+    bool m_readOnlyStore = false;
+    RealmTestEnvironment m_store{[this](platform::ObjectStoreConfiguration& c) { c.readOnly = m_readOnlyStore; }};
     GeneratedPoolDatabases m_db;
     testsupport::BackendProcess m_backend;
     ConfigurationTestStack m_stack{m_backend.url()};
     std::shared_ptr<TombraSportsDraftDataSource> m_draftSource = std::make_shared<TombraSportsDraftDataSource>(
         std::make_shared<DeleteRealmBetChildrenHelper>(), m_db.serverTime, m_db.clock);
-    std::shared_ptr<TombraSportsDraftRepository> m_drafts = std::make_shared<TombraSportsDraftRepository>(m_draftSource);
+    std::shared_ptr<TombraSportsDraftRepository> m_drafts = std::make_shared<TombraSportsDraftRepository>(m_draftSource, m_db.serverTime);
     std::shared_ptr<RecordingMyQRCodesRepository> m_codes = std::make_shared<RecordingMyQRCodesRepository>();
     std::shared_ptr<RecordingBetSlipNotificationUseCase> m_reminders = std::make_shared<RecordingBetSlipNotificationUseCase>();
     std::shared_ptr<RecordingTombraSportsTrackingRepository> m_tracking =
@@ -257,8 +258,10 @@ TEST_F(TombraSportsPlayGridUseCaseTest, Draft_SurvivesARestartAndIsPurgedByTheSe
     m_db.clock->setDate(expiry + std::chrono::hours(1));
     m_drafts->deleteExpiredDrafts();
     EXPECT_TRUE(m_drafts->getDraft(open()));
-    // The device is an hour ahead of the server: not yet expired, then expired at the second.
-    m_db.serverTime->timeDelta = -std::chrono::hours(1) - std::chrono::seconds(1);
+    // The device is an hour ahead of the server: not yet expired when the server's time comes
+    // (the waiting purge runs then), then expired at the second.
+    m_db.serverTime->arrive(-std::chrono::hours(1) - std::chrono::seconds(1));
+    EXPECT_TRUE(m_drafts->getDraft(open()));
     m_drafts->deleteExpiredDrafts();
     EXPECT_TRUE(m_drafts->getDraft(open()));
     m_db.serverTime->timeDelta = -std::chrono::hours(1);
@@ -289,6 +292,30 @@ TEST_F(TombraSportsPlayGridUseCaseTest, Validate_OpenGridStoresTheValidLinesAsAS
     // The total covers the started lines, the over-limit one included.
     EXPECT_EQ(m_tracking->generatedCodes,
               (std::vector<std::pair<std::string, std::int64_t>>{{draft.grid.type.deeplink, 1 + 8}}));
+}
+
+TEST_F(TombraSportsPlayGridUseCaseTest, Validate_SlipThatCannotBeStoredKeepsTheDraftAndAsksNoCode) {
+    const auto draft = *m_useCase->getDraft(open());
+    pickAll(draft, draft.selectedBetId);
+    const auto picked = m_drafts->getDraft(open());
+    m_readOnlyStore = true;
+    m_store.reopen();
+
+    const auto result = m_useCase->validate(open());
+    ASSERT_TRUE(result.isFailure());
+    EXPECT_EQ(result.error(), TombraSportsGridValidationError::technical);
+    EXPECT_EQ(m_drafts->getDraft(open()), picked) << "the draft as it was";
+    EXPECT_TRUE(m_reminders->scheduled.empty());
+    EXPECT_TRUE(m_codes->generated.empty());
+    EXPECT_TRUE(m_tracking->generatedCodes.empty());
+
+    // Once the store takes writes again, the same draft validates.
+    m_readOnlyStore = false;
+    m_store.reopen();
+    ASSERT_TRUE(m_useCase->validate(open()).isSuccess());
+    EXPECT_FALSE(m_drafts->getDraft(open()));
+    EXPECT_EQ(m_codes->generated.size(), 1u);
+    EXPECT_EQ(m_reminders->scheduled.size(), 1u);
 }
 
 TEST_F(TombraSportsPlayGridUseCaseTest, Validate_ClosedGridsDeleteTheDraft) {

@@ -66,7 +66,8 @@ protected:
         std::make_shared<TombraSportsReportEstimGridDraftRepository>();
     std::shared_ptr<TombraSportsDraftRepository> m_playDrafts = std::make_shared<TombraSportsDraftRepository>(
         std::make_shared<TombraSportsDraftDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>(), m_db.serverTime,
-                                                      m_db.clock));
+                                                      m_db.clock),
+        m_db.serverTime);
     TombraSportsReportEstimGridUseCase m_useCase{m_db.repository, m_estimationDrafts,
                                                  std::make_shared<TombraSportsReportEstimGridRepository>(m_service),
                                                  m_playDrafts, m_db.clock};

@@ -70,22 +70,34 @@ protected:
     }
     test::InMemoryConfiguration m_settings;
     std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
-    std::shared_ptr<FakeCombiBoostGrid> m_grid = std::make_shared<FakeCombiBoostGrid>();
+    std::shared_ptr<FakeCombiBoostRepository> m_grid = std::make_shared<FakeCombiBoostRepository>();
     CombiBoostIncentiveUseCase m_useCase{m_grid, m_configuration};
 };
 
-TEST_F(CombiBoostIncentiveUseCaseTest, UpdateBoostIncentive_NextLevelAboveTheEligibleCount) {
-    m_grid->grid = CombiBoostGridDomainModel{"G", {{3, 5.0}, {4, 10.0}, {5, 15.0}}};
+TEST_F(CombiBoostIncentiveUseCaseTest, UpdateBoostIncentive_FirstRowAboveTheEligibleCount) {
+    using Rows = std::vector<CombiBoostGridLevelDataModel>;
+    const Rows threeToFive{{3, 5.0, "G"}, {4, 10.0, "G"}, {5, 15.0, "G"}};
     struct Case {
+        const char* name;
+        Rows rows;
         int eligible, total;
         std::optional<BoostIncentiveDomainModel> expected;
     };
-    const Case cases[] = {{2, 2, BoostIncentiveDomainModel{1, 5.0}},
-                          {4, 4, BoostIncentiveDomainModel{1, 15.0}},
-                          {5, 6, std::nullopt},
-                          {0, 3, BoostIncentiveDomainModel{3, 5.0}}};
+    const Case cases[] = {
+        {"two eligible, first level 3", threeToFive, 2, 2, BoostIncentiveDomainModel{1, 5.0}},
+        {"four eligible, one to the last", threeToFive, 4, 4, BoostIncentiveDomainModel{1, 15.0}},
+        {"past the last level", threeToFive, 5, 6, std::nullopt},
+        {"none eligible: the whole first level", threeToFive, 0, 3, BoostIncentiveDomainModel{3, 5.0}},
+        // The grid's own rows, not a level list that starts at 2.
+        {"a level-1 row for a cart of no eligible bet", {{1, 2.5, "G"}, {3, 5.0, "G"}}, 0, 2,
+         BoostIncentiveDomainModel{1, 2.5}},
+        {"a level-1 row passed", {{1, 2.5, "G"}, {3, 5.0, "G"}}, 1, 2, BoostIncentiveDomainModel{2, 5.0}},
+        {"a gap: the next row that exists", {{2, 5.0, "G"}, {6, 30.0, "G"}}, 3, 3, BoostIncentiveDomainModel{3, 30.0}},
+        {"an empty grid", {}, 2, 2, std::nullopt},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.eligible);
+        SCOPED_TRACE(c.name);
+        m_grid->rows = c.rows;
         auto cart = combined(c.eligible, c.total);
         m_useCase.updateBoostIncentive(cart);
         EXPECT_EQ(cart.boostIncentive, c.expected);
@@ -93,7 +105,7 @@ TEST_F(CombiBoostIncentiveUseCaseTest, UpdateBoostIncentive_NextLevelAboveTheEli
 }
 
 TEST_F(CombiBoostIncentiveUseCaseTest, UpdateBoostIncentive_NoneForErrorsOtherTypesSwitchOffOrUnreadableGrid) {
-    m_grid->grid = CombiBoostGridDomainModel{"G", {{3, 5.0}}};
+    m_grid->rows = {{3, 5.0, "G"}};
     auto withError = combined(2, 2);
     withError.errorList = {CartDomainError::totalGain(10, false)};
     m_useCase.updateBoostIncentive(withError);
@@ -104,12 +116,12 @@ TEST_F(CombiBoostIncentiveUseCaseTest, UpdateBoostIncentive_NoneForErrorsOtherTy
     m_useCase.updateBoostIncentive(single);
     EXPECT_FALSE(single.boostIncentive);
 
-    m_grid->grid = std::nullopt;
+    m_grid->fails = true;
     auto unreadable = combined(2, 2);
     m_useCase.updateBoostIncentive(unreadable);
     EXPECT_FALSE(unreadable.boostIncentive);
 
-    m_grid->grid = CombiBoostGridDomainModel{"G", {{3, 5.0}}};
+    m_grid->fails = false;
     m_settings.offerLimits().isBoostEnabled = false;
     auto off = combined(2, 2);
     m_useCase.updateBoostIncentive(off);

@@ -50,7 +50,7 @@ protected:
             CartBetSlipRepository::Dependencies{m_codes, m_configuration, gain, nullptr, nullptr});
         m_useCase = std::make_unique<CartUseCase>(CartUseCase::Dependencies{
             m_repository, std::make_shared<CartTypeUseCase>(), gain,
-            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), m_configuration), m_serverDate,
             m_store.queue});
     }
     CartDomainModel computed() { return m_useCase->getCartDomainModel(*m_repository->getCart()); }

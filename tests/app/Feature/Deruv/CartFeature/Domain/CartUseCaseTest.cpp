@@ -43,7 +43,7 @@ protected:
             CartBetSlipRepository::Dependencies{std::move(codes), m_configuration, gain, nullptr, m_tracking});
         return std::make_unique<CartUseCase>(CartUseCase::Dependencies{
             m_repository, std::make_shared<CartTypeUseCase>(), gain,
-            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), std::move(slips), m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), std::move(slips), m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), m_configuration), m_serverDate,
             m_environment.queue});
     }
 

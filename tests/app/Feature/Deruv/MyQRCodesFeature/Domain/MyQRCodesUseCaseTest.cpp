@@ -142,7 +142,8 @@ protected:
         return result;
     }
 
-    RealmTestEnvironment m_environment;
+    bool m_readOnlyStore = false;
+    RealmTestEnvironment m_environment{[this](platform::ObjectStoreConfiguration& c) { c.readOnly = m_readOnlyStore; }};
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
     test::InMemoryConfiguration m_settings;
     std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
@@ -328,7 +329,7 @@ TEST_F(MyQRCodesUseCaseTest, ShowingACodeAgain_NeverRewritesTheKeptBet) {
     ASSERT_TRUE(again);
     EXPECT_FALSE(againIsNew);
     EXPECT_FALSE(m_indicator->enabled) << "raised only the first time";
-    EXPECT_EQ(m_followed.size(), 1u);
+    EXPECT_EQ(m_followed, (std::vector<std::string>{"SHOWN", "SHOWN"})) << "the kept copy's pending events stay followed";
     const auto after = m_validated->getOddsBettingValidatedBetSlips();
     ASSERT_EQ(after.size(), 1u);
     auto expected = kept[0];
@@ -338,6 +339,36 @@ TEST_F(MyQRCodesUseCaseTest, ShowingACodeAgain_NeverRewritesTheKeptBet) {
     const auto [none, noneIsNew] = m_useCase->saveBetSlipToMyBets("UNKNOWN");
     EXPECT_EQ(none, nullptr);
     EXPECT_FALSE(noneIsNew);
+}
+
+TEST_F(MyQRCodesUseCaseTest, ShowingACode_FailedCopyIsNotNewAndIsKeptOnTheNextShowing) {
+    store("SHOWN", m_serverDate->now + 5h);
+    storeBoosted("BOOSTED", 3.0, 4242);
+    storePool("POOL", 77);
+    offerDraw(77);
+    for (const std::string id : {"SHOWN", "BOOSTED", "POOL"}) {
+        SCOPED_TRACE(id);
+        m_readOnlyStore = true;
+        m_environment.reopen();
+        const auto [failed, failedIsNew] = m_useCase->saveBetSlipToMyBets(id);
+        ASSERT_TRUE(failed) << "the slip itself still reads";
+        EXPECT_FALSE(failedIsNew);
+        EXPECT_EQ(m_indicator->writes, 0) << "nothing kept, nothing new";
+        EXPECT_TRUE(m_followed.empty());
+
+        m_readOnlyStore = false;
+        m_environment.reopen();
+        const auto [kept, keptIsNew] = m_useCase->saveBetSlipToMyBets(id);
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(keptIsNew);
+        EXPECT_EQ(m_indicator->writes, 1);
+        EXPECT_EQ(m_followed, id == "SHOWN" ? std::vector<std::string>{"SHOWN"} : std::vector<std::string>{});
+        m_indicator->writes = 0;
+        m_followed.clear();
+    }
+    EXPECT_EQ(m_validated->getOddsBettingValidatedBetSlips().size(), 1u);
+    EXPECT_EQ(m_validated->getBoostedOddsValidatedBetSlips().size(), 1u);
+    EXPECT_EQ(m_validated->getTombraSportsValidatedBetSlips().size(), 1u);
 }
 
 TEST_F(MyQRCodesUseCaseTest, BoostedOddsSlip_KeptOnceWithItsCombinationAndNotWithoutWinnings) {

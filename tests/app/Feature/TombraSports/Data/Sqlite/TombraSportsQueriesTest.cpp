@@ -129,8 +129,8 @@ protected:
             "INSERT INTO res_foot_pari VALUES (601, 2, 902, 9002, 'C', 'D', NULL, NULL, NULL),"
             " (601, 1, 901, 9001, 'A', NULL, 1, '1', NULL), (601, 3, 903, 9003, 'E', 'F', 0, 'A', '0-0'),"
             " (605, 1, 905, 9005, 'G', 'H', 0, 'N', '1-1');"
-            "INSERT INTO res_offer_1n2 VALUES (90, 1, 0, 'A - B', '2-1');"
-            "INSERT INTO res_market VALUES (12, 90, 'x', '2'), (15, 91, 'y', 'NR'), (16, 90, 'z', NULL);");
+            "INSERT INTO res_offer_1n2 VALUES (90, '2-1');"
+            "INSERT INTO res_market VALUES (12, 90, '2'), (15, 91, 'NR'), (16, 90, NULL);");
     }
 
     platform::Date m_day{};

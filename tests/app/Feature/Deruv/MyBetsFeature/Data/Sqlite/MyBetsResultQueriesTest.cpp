@@ -16,11 +16,10 @@ protected:
         // Event 90 has a score, 91 none; market 12's third outcome has no result yet (NULL) and
         // its fourth an unknown value.
         m_fixture.execResults(R"sql(
-INSERT INTO res_offer_1n2 VALUES (90, 1, 0, 'A - B', '2-1'), (91, 1, 0, 'C - D', NULL);
+INSERT INTO res_offer_1n2 VALUES (90, '2-1'), (91, NULL);
 INSERT INTO res_outcome VALUES (1, 90, 12, '1', 1, 1), (2, 90, 12, NULL, 2, 0), (3, 90, 12, '2', 3, NULL),
   (4, 90, 12, 'X', 4, 5), (5, 90, 13, 'Oui', 1, 2), (6, 91, 15, '1', 1, 0), (7, 92, 99, '1', 1, 1);
-INSERT INTO res_offer_bonus VALUES (1, 0, 0, 1), (1, 0, 0, 1), (2, 0, 0, 1), (2, 0, 0, 0), (3, 0, 0, 0),
-  (3, 0, 0, 4), (4, 0, 0, NULL), (4, 0, 0, 1), (5, 0, 0, NULL);
+INSERT INTO res_offer_bonus VALUES (1, 1), (1, 1), (2, 1), (2, 0), (3, 0), (3, 4), (4, NULL), (4, 1), (5, NULL);
 )sql");
     }
 

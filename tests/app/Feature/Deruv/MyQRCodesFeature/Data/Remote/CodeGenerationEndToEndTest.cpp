@@ -43,7 +43,7 @@ protected:
             CartBetSlipRepository::Dependencies{m_codes, m_configuration, gain, nullptr, nullptr});
         m_useCase = std::make_unique<CartUseCase>(CartUseCase::Dependencies{
             m_cart, std::make_shared<CartTypeUseCase>(), gain,
-            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(m_grid, m_configuration), m_serverDate,
+            std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), m_configuration), m_serverDate,
             m_service.stack.queue});
     }
 
