@@ -64,8 +64,13 @@ void OfferListPresenter::show(std::optional<std::vector<EventsSectionUIModel>> s
         m_startShown = {generation, events};
     } else {
         m_wholeShown = generation;
-        // The start was the whole list: its rows are shown already.
-        if (m_startShown && m_startShown->first == generation && m_startShown->second == events) return;
+        if (m_startShown && m_startShown->first == generation) {
+            // The start was the whole list: its rows are shown already.
+            if (m_startShown->second == events) return;
+            m_showsRows = events > 0;
+            m_view->completeData(*sections);
+            return;
+        }
     }
     m_showsRows = events > 0;
     m_view->updateData(*sections);

@@ -110,26 +110,32 @@ TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
 }
 
 // A list with a statement for its first events: while it shows no rows, a load shows those first
-// (the same rows as the whole list's), then the whole list; a start that is the whole list, or
-// empty, is shown once or not at all; once rows are shown, a load reads the whole list alone.
+// (the same rows as the whole list's), then completes them with the whole list; a start that is
+// the whole list, or empty, is shown once or not at all; once rows are shown, a load reads the
+// whole list alone.
 TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRest) {
     struct Row {
         const char* name;
         std::vector<std::int64_t> firstEvents;
+        std::vector<std::string> kinds;
         std::vector<std::vector<std::int64_t>> shown;
     };
     const std::vector<Row> rows{
-        {"start", {1}, {{1}, {1, 2}}},
-        {"start is the whole list", {1, 2}, {{1, 2}}},
-        {"empty start", {}, {{1, 2}}},
+        {"start", {1}, {"loader", "data", "rest"}, {{1}, {1, 2}}},
+        {"start is the whole list", {1, 2}, {"loader", "data"}, {{1, 2}}},
+        {"empty start", {}, {"loader", "data"}, {{1, 2}}},
     };
     const auto shownEvents = [](const RecordingOfferListView& view) {
         std::vector<std::vector<std::int64_t>> shown;
-        for (const auto& update : view.callsOf<UpdateOfferData>()) {
+        const auto add = [&shown](const std::vector<EventsSectionUIModel>& sections) {
             shown.emplace_back();
-            for (const auto& day : update.sections) {
+            for (const auto& day : sections) {
                 for (const auto& e : day.events) shown.back().push_back(e.model.eventId);
             }
+        };
+        for (const auto& call : view.calls()) {
+            if (const auto* update = std::get_if<UpdateOfferData>(&call)) add(update->sections);
+            if (const auto* rest = std::get_if<CompleteOfferData>(&call)) add(rest->sections);
         }
         return shown;
     };
@@ -152,15 +158,14 @@ TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRes
         presenter->reload();
         EXPECT_EQ(firstQueries, 0) << "the statements run on the worker queue";
         runQueues();
-        EXPECT_EQ(view.calls().size(), row.shown.size() + 1);
-        EXPECT_EQ(view.kinds().front(), "loader");
+        EXPECT_EQ(view.kinds(), row.kinds);
         EXPECT_EQ(shownEvents(view), row.shown);
 
         view.clearCalls();
         presenter->reload();
         runQueues();
         EXPECT_EQ(firstQueries, 1) << "rows are shown: the whole list alone";
-        EXPECT_EQ(shownEvents(view), (std::vector<std::vector<std::int64_t>>{{1, 2}}));
+        EXPECT_EQ(view.kinds(), (std::vector<std::string>{"loader", "data"}));
         presenter->detachView();
     }
 }
