@@ -17,6 +17,8 @@
 
 #include "tests/Support/TemporaryDirectory.h"
 
+#include "bench/BareOfferReads.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -34,108 +36,11 @@
 namespace {
 
 using namespace quorva;
+using namespace quorva::bench;
 using Clock = std::chrono::steady_clock;
 
 // The index for the first market of each event, timed without and with it.
 constexpr const char* kFirstMarketIndex = "market_event_pos_idx";
-
-// A bare connection with the few calls the baseline needs.
-class Bare {
-public:
-    explicit Bare(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-            throw std::runtime_error("cannot open " + path);
-        }
-    }
-    ~Bare() { sqlite3_close(m_db); }
-    Bare(const Bare&) = delete;
-    Bare& operator=(const Bare&) = delete;
-
-    void exec(const char* sql) {
-        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(m_db));
-    }
-    // Prepares, binds the integers and doubles in order, and calls `row` per row.
-    template <typename Row>
-    void run(const std::string& sql, const std::vector<SqlArgument>& arguments, Row row) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-        }
-        int index = 1;
-        for (const auto& argument : arguments) {
-            if (const auto* i = std::get_if<std::int64_t>(&argument)) sqlite3_bind_int64(statement, index, *i);
-            if (const auto* d = std::get_if<double>(&argument)) sqlite3_bind_double(statement, index, *d);
-            if (const auto* t = std::get_if<std::string>(&argument)) {
-                sqlite3_bind_text(statement, index, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
-            }
-            ++index;
-        }
-        while (sqlite3_step(statement) == SQLITE_ROW) row(statement);
-        sqlite3_finalize(statement);
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
-std::string text(sqlite3_stmt* s, int i) {
-    const auto* bytes = sqlite3_column_text(s, i);
-    return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(s, i)))
-                 : std::string();
-}
-platform::Date date(sqlite3_stmt* s, int i) {
-    return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(
-                                  std::chrono::duration<double>(sqlite3_column_double(s, i)));
-}
-std::string placeholders(std::size_t count) { return SqliteDbManager::placeholders(count); }
-
-// The event-list statements' columns, read by index into the models.
-std::vector<EventDataModel> bareEventList(Bare& bare, const std::string& sql, const std::vector<SqlArgument>& arguments) {
-    std::vector<EventDataModel> events;
-    std::unordered_map<std::int64_t, std::size_t> positions;
-    bare.run(sql, arguments, [&](sqlite3_stmt* s) {
-        MarketEventDataModel market;
-        market.marketId = sqlite3_column_int64(s, 0);
-        market.lib = text(s, 1);
-        market.handicap = text(s, 2);
-        market.templateId = sqlite3_column_int64(s, 3);
-        market.index = sqlite3_column_int64(s, 4);
-        market.isBoostEnabled = sqlite3_column_int64(s, 5) != 0;
-        const auto eventId = sqlite3_column_int64(s, 6);
-        auto [position, isNew] = positions.try_emplace(eventId, events.size());
-        if (isNew) {
-            EventDataModel event;
-            event.eventId = eventId;
-            event.finTs = date(s, 7);
-            event.eventType = sqlite3_column_int64(s, 8);
-            event.match = text(s, 9);
-            event.marketCount = sqlite3_column_int64(s, 10);
-            event.statId = sqlite3_column_int64(s, 11);
-            event.isBoostEnabled = sqlite3_column_int64(s, 12) != 0;
-            event.competition = {sqlite3_column_int64(s, 13), text(s, 14), text(s, 15),
-                                 {sqlite3_column_int64(s, 16), text(s, 17), {}}};
-            events.push_back(std::move(event));
-        }
-        events[position->second].markets.push_back(std::move(market));
-    });
-    std::vector<SqlArgument> ids;
-    for (const auto& event : events) {
-        for (const auto& market : event.markets) ids.emplace_back(market.marketId);
-    }
-    std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> outcomes;
-    bare.run("SELECT buttons.market_id, buttons.cote, buttons.lib, buttons.pos, buttons.status, buttons.winner FROM "
-             "buttons where market_id IN (" + placeholders(ids.size()) + ") ORDER BY buttons.market_id, "
-             "buttons.sort_order, buttons.rowid",
-             ids, [&](sqlite3_stmt* s) {
-                 outcomes[sqlite3_column_int64(s, 0)].push_back({sqlite3_column_double(s, 1), text(s, 2),
-                                                                 sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
-                                                                 sqlite3_column_int64(s, 5), std::nullopt});
-             });
-    for (auto& event : events) {
-        for (auto& market : event.markets) market.outcomes = outcomes[market.marketId];
-    }
-    return events;
-}
 
 double seconds(platform::Date date) { return std::chrono::duration<double>(date.time_since_epoch()).count(); }
 

@@ -49,7 +49,7 @@ void FavoriteEventsDependenciesModule::registerDependencies() {
             ServiceLocator::require<CartUseCase>(),
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
-            std::make_shared<OfferListDays>(env.clock, OfferListDays::deviceTimeZoneId()), env.mainQueue});
+            std::make_shared<OfferListDays>(env.clock, OfferListDays::deviceTimeZoneId()), env.mainQueue, env.workQueue});
     });
 }
 

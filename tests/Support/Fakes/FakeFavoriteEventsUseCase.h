@@ -30,6 +30,12 @@ public:
         return std::make_unique<Token>(handler);
     }
     std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override { return {}; }
+    std::function<OfferEvents()> favoriteOfferEventsRead() override {
+        return [events = getFavoriteOfferEvents()] { return OfferEvents{events, false}; };
+    }
+    std::function<std::vector<MarketTypeDomainModel>()> marketTypesForFavoriteEventsRead() override {
+        return [types = getMarketTypesForFavoriteEvents()] { return types; };
+    }
     void updateFavoriteEvents() override {}
 
     void toggleFavoriteEvent(const FavoriteEventDomainModel& event, bool isFavorite) override {

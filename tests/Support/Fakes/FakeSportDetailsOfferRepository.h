@@ -2,6 +2,7 @@
 
 #include "app/Feature/SportsOffer/Data/SportsOfferRepositoryProtocol.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -33,8 +34,20 @@ public:
         const auto found = eventsByType.find(marketTypeId);
         return platform::ok(found == eventsByType.end() ? std::vector<EventDataModel>{} : found->second);
     }
+    // The first `count` events of getEvents().
+    Events getFirstEvents(std::optional<std::int64_t>, const std::optional<std::set<std::int64_t>>&,
+                          std::optional<std::int64_t> marketTypeId, std::size_t count) override {
+        ++firstEventsReads;
+        if (eventsFailure) return platform::err(*eventsFailure);
+        const auto found = eventsByType.find(marketTypeId);
+        if (found == eventsByType.end()) return platform::ok(std::vector<EventDataModel>{});
+        const auto& all = found->second;
+        return platform::ok(std::vector<EventDataModel>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(
+                                                                                       std::min(count, all.size()))));
+    }
     platform::Result<std::vector<MarketTypeDataModel>, DBError> getMarketTypeFilters(
         std::optional<std::int64_t>, const std::optional<std::set<std::int64_t>>&) override {
+        ++marketTypeReads;
         return marketTypes;
     }
     platform::Result<std::optional<EventSportDataModel>, DBError> getSport(std::int64_t id) override {
@@ -53,6 +66,8 @@ public:
     std::map<std::int64_t, EventSportDataModel> sports;
     std::map<std::int64_t, EventCompetitionDataModel> competitions;
     std::vector<EventsQuery> eventsQueries;
+    int firstEventsReads = 0;
+    int marketTypeReads = 0;
 };
 
 }  // namespace quorva::test

@@ -38,6 +38,11 @@ public:
                                                                      std::optional<std::int64_t>) override {
         return platform::Ok<std::vector<EventDataModel>>{{}};
     }
+    platform::Result<std::vector<EventDataModel>, DBError> getFirstEvents(std::optional<std::int64_t>,
+                                                                          const std::optional<std::set<std::int64_t>>&,
+                                                                          std::optional<std::int64_t>, std::size_t) override {
+        return platform::Ok<std::vector<EventDataModel>>{{}};
+    }
     platform::Result<std::vector<MarketTypeDataModel>, DBError> getMarketTypeFilters(
         std::optional<std::int64_t>, const std::optional<std::set<std::int64_t>>&) override {
         return platform::Ok<std::vector<MarketTypeDataModel>>{{}};

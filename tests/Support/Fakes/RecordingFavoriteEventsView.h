@@ -5,6 +5,9 @@
 
 namespace quorva::test {
 
+struct ShowFavoritesLoader {
+    bool operator==(const ShowFavoritesLoader&) const = default;
+};
 struct ShowFavoritesEmptyView {
     bool operator==(const ShowFavoritesEmptyView&) const = default;
 };
@@ -36,9 +39,10 @@ struct ShowFavoritesAlert {
 
 class RecordingFavoriteEventsView final
     : public FavoriteEventsViewProtocol,
-      public RecordingView<ShowFavoritesEmptyView, HideFavoritesEmptyView, SetFavoritesChipsVisible,
+      public RecordingView<ShowFavoritesLoader, ShowFavoritesEmptyView, HideFavoritesEmptyView, SetFavoritesChipsVisible,
                            ShowFavoritesMarketTypeFilter, UpdateFavoritesFilters, UpdateFavoritesData, ShowFavoritesAlert> {
 public:
+    void showLoader() override { record(ShowFavoritesLoader{}); }
     void showEmptyView() override { record(ShowFavoritesEmptyView{}); }
     void hideEmptyView() override { record(HideFavoritesEmptyView{}); }
     void setChipFilterVisible(bool visible) override { record(SetFavoritesChipsVisible{visible}); }

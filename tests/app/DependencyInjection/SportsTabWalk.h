@@ -94,7 +94,13 @@ struct SportsTabWalk {
         auto* button = row->findChild<AllOfferButton*>();
         if (!button) return false;
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        return app.runUntil([&] { return sportPage() != nullptr; }) && listLoaded();
+        // The page's chips come after its rows, as a player sees them appear.
+        return app.runUntil([&] { return sportPage() != nullptr; }) && listLoaded() && app.runUntil([&] {
+                   for (auto* chip : sportPage()->view()->findChildren<QWidget*>("vod.evidavozide.chipFilter.label")) {
+                       if (chip->isVisible()) return true;
+                   }
+                   return false;
+               });
     }
     // Taps one enabled outcome of each of `count` events shown, one after the other, each time on
     // the button the list shows after the previous tap, once the floating cart button counts the

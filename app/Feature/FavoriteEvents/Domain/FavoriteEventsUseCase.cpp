@@ -34,30 +34,37 @@ std::set<std::int64_t> FavoriteEventsUseCase::favoriteEventIds() {
 }
 
 std::vector<EventDataModel> FavoriteEventsUseCase::getFavoriteOfferEvents() {
+    auto read = favoriteOfferEventsRead()();
+    if (read.clearsMarketType) m_repository->setSelectedMarketTypeId(std::nullopt);
+    return std::move(read.events);
+}
+
+std::function<FavoriteEventsUseCaseProtocol::OfferEvents()> FavoriteEventsUseCase::favoriteOfferEventsRead() {
     const auto favorites = readFavoriteEvents();
     const bool oneSport = !favorites.empty() && std::all_of(favorites.begin(), favorites.end(), [&](const auto& f) {
         return f.sportId == favorites.front().sportId;
     });
-    if (!oneSport) m_repository->setSelectedMarketTypeId(std::nullopt);
-    if (favorites.empty()) return {};
     std::set<std::int64_t> ids;
     for (const auto& favorite : favorites) ids.insert(favorite.eventId);
-
-    if (const auto marketTypeId = m_repository->selectedMarketTypeId()) {
-        auto filtered = m_offerDataSource->getFavoriteEvents(ids, marketTypeId);
-        if (filtered.isFailure()) {
-            warn(filtered.error(), "getFavoriteEvents()");
-            return {};
+    const auto marketTypeId = m_repository->selectedMarketTypeId();
+    return [offer = m_offerDataSource, ids = std::move(ids), oneSport, marketTypeId]() -> OfferEvents {
+        const bool hadMarketType = marketTypeId.has_value();
+        if (ids.empty()) return {{}, hadMarketType && !oneSport};
+        if (oneSport && marketTypeId) {
+            auto filtered = offer->getFavoriteEvents(ids, marketTypeId);
+            if (filtered.isFailure()) {
+                warn(filtered.error(), "getFavoriteEvents()");
+                return {};
+            }
+            if (!filtered.value().empty()) return {std::move(filtered).value(), false};
         }
-        if (!filtered.value().empty()) return std::move(filtered).value();
-    }
-    m_repository->setSelectedMarketTypeId(std::nullopt);
-    auto events = m_offerDataSource->getFavoriteEvents(ids, std::nullopt);
-    if (events.isFailure()) {
-        warn(events.error(), "getFavoriteEvents()");
-        return {};
-    }
-    return std::move(events).value();
+        auto events = offer->getFavoriteEvents(ids, std::nullopt);
+        if (events.isFailure()) {
+            warn(events.error(), "getFavoriteEvents()");
+            return {{}, hadMarketType};
+        }
+        return {std::move(events).value(), hadMarketType};
+    };
 }
 
 std::unique_ptr<NotificationTokenProtocol> FavoriteEventsUseCase::observeFavoriteEventsCount(
@@ -86,16 +93,21 @@ void FavoriteEventsUseCase::updateFavoriteEvents() {
 }
 
 std::vector<MarketTypeDomainModel> FavoriteEventsUseCase::getMarketTypesForFavoriteEvents() {
-    const auto ids = favoriteEventIds();
-    if (ids.empty()) return {};
-    const auto marketTypes = m_offerDataSource->getFavoriteEventsMarketTypes(ids);
-    if (marketTypes.isFailure()) {
-        warn(marketTypes.error(), "getMarketTypesForFavoriteEvents()");
-        return {};
-    }
-    std::vector<MarketTypeDomainModel> domain;
-    for (const auto& type : marketTypes.value()) domain.push_back({type.id, type.type});
-    return domain;
+    return marketTypesForFavoriteEventsRead()();
+}
+
+std::function<std::vector<MarketTypeDomainModel>()> FavoriteEventsUseCase::marketTypesForFavoriteEventsRead() {
+    return [offer = m_offerDataSource, ids = favoriteEventIds()] {
+        if (ids.empty()) return std::vector<MarketTypeDomainModel>{};
+        const auto marketTypes = offer->getFavoriteEventsMarketTypes(ids);
+        if (marketTypes.isFailure()) {
+            warn(marketTypes.error(), "getMarketTypesForFavoriteEvents()");
+            return std::vector<MarketTypeDomainModel>{};
+        }
+        std::vector<MarketTypeDomainModel> domain;
+        for (const auto& type : marketTypes.value()) domain.push_back({type.id, type.type});
+        return domain;
+    };
 }
 
 }  // namespace quorva

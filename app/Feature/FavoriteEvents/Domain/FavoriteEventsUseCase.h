@@ -24,6 +24,8 @@ public:
     // the events are gone.
     void updateFavoriteEvents() override;
     std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() override;
+    std::function<OfferEvents()> favoriteOfferEventsRead() override;
+    std::function<std::vector<MarketTypeDomainModel>()> marketTypesForFavoriteEventsRead() override;
 
 private:
     std::shared_ptr<FavoriteEventsRepositoryProtocol> m_repository;

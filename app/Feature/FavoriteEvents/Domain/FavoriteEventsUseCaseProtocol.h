@@ -32,6 +32,18 @@ public:
         std::function<void(std::int64_t count)> changeHandler) = 0;
     // The market types among the markets of the running favourite events; empty on a failed read.
     virtual std::vector<MarketTypeDomainModel> getMarketTypesForFavoriteEvents() = 0;
+
+    // What getFavoriteOfferEvents() reads, and whether the chosen market type is to be cleared
+    // (the favourites span several sports, or none of their events has that type).
+    struct OfferEvents {
+        std::vector<EventDataModel> events;
+        bool clearsMarketType = false;
+    };
+    // The two reads in two steps, for the offer's statements to run off the main queue: the
+    // store and the chosen market type are read now, on the main queue; the read returned runs
+    // the statements on any queue and writes nothing.
+    virtual std::function<OfferEvents()> favoriteOfferEventsRead() = 0;
+    virtual std::function<std::vector<MarketTypeDomainModel>()> marketTypesForFavoriteEventsRead() = 0;
 };
 
 }  // namespace quorva

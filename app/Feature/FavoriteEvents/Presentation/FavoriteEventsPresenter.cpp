@@ -26,28 +26,56 @@ const std::shared_ptr<OfferListPresenter>& FavoriteEventsPresenter::listPresente
     return m_list;
 }
 
-std::vector<EventDomainModel> FavoriteEventsPresenter::loadFavoriteEvents() {
-    auto events = m_deps.favoriteEventsList->eventsLoad()().value_or(std::vector<EventDomainModel>{});
-    if (!m_view) return events;
+void FavoriteEventsPresenter::loadFavoriteEvents(std::function<void(const std::vector<EventDomainModel>&)> loaded) {
+    const auto generation = ++m_eventsGeneration;
+    if (m_view) m_view->showLoader();
+    m_deps.workerQueue->async([weak = weak_from_this(), read = m_deps.favoriteEventsUseCase->favoriteOfferEventsRead(),
+                               map = m_deps.favoriteEventsList->mapping(), days = m_deps.days, main = m_deps.mainQueue,
+                               generation, loaded = std::move(loaded)] {
+        auto offer = read();
+        auto events = map(offer.events);
+        auto sections = OddsBettingOfferUIMapping::eventsSections(events, std::nullopt, true, *days);
+        main->async([weak, events = std::move(events), sections = std::move(sections),
+                     clearsMarketType = offer.clearsMarketType, generation, loaded] {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (generation == self->m_eventsGeneration) {
+                if (clearsMarketType) self->m_deps.marketTypeSelection->setSelectedMarketTypeId(std::nullopt);
+                self->showEvents(events, sections);
+            }
+            if (loaded) loaded(events);
+        });
+    });
+}
+
+void FavoriteEventsPresenter::showEvents(const std::vector<EventDomainModel>& events,
+                                         const std::vector<EventsSectionUIModel>& sections) {
+    if (!m_view) return;
     if (events.empty()) {
         m_view->showEmptyView();
-        return events;
+        return;
     }
     m_view->hideEmptyView();
-    m_view->updateData(OddsBettingOfferUIMapping::eventsSections(events, std::nullopt, true, *m_deps.days));
+    m_view->updateData(sections);
     const auto sportId = events.front().competition.sport.sportId;
     m_view->setChipFilterVisible(std::all_of(events.begin(), events.end(), [sportId](const auto& event) {
         return event.competition.sport.sportId == sportId;
     }));
-    return events;
 }
 
 void FavoriteEventsPresenter::loadFilters() {
-    const auto marketTypes = m_deps.favoriteEventsUseCase->getMarketTypesForFavoriteEvents();
-    const auto selected = m_deps.marketTypeSelection->selectedMarketTypeId();
-    if (!m_view) return;
-    m_view->updateFilters(ChipFilterUIMapping::filters(marketTypes), ChipFilterUIMapping::map(marketTypes, selected),
-                          selected);
+    const auto generation = ++m_filtersGeneration;
+    m_deps.workerQueue->async([weak = weak_from_this(), read = m_deps.favoriteEventsUseCase->marketTypesForFavoriteEventsRead(),
+                               main = m_deps.mainQueue, generation] {
+        main->async([weak, marketTypes = read(), generation] {
+            const auto self = weak.lock();
+            if (!self || generation != self->m_filtersGeneration || !self->m_view) return;
+            // Read now: the events' answer, just before, may have cleared it.
+            const auto selected = self->m_deps.marketTypeSelection->selectedMarketTypeId();
+            self->m_view->updateFilters(ChipFilterUIMapping::filters(marketTypes),
+                                        ChipFilterUIMapping::map(marketTypes, selected), selected);
+        });
+    });
 }
 
 void FavoriteEventsPresenter::reload() {
@@ -56,9 +84,12 @@ void FavoriteEventsPresenter::reload() {
 }
 
 void FavoriteEventsPresenter::viewWillAppear() {
-    const auto events = loadFavoriteEvents();
-    m_deps.favoriteEventsTrackingUseCase->trackingRepository().trackFavoriteEventsPage(
-        static_cast<std::int64_t>(events.size()));
+    loadFavoriteEvents([weak = weak_from_this()](const std::vector<EventDomainModel>& events) {
+        if (const auto self = weak.lock()) {
+            self->m_deps.favoriteEventsTrackingUseCase->trackingRepository().trackFavoriteEventsPage(
+                static_cast<std::int64_t>(events.size()));
+        }
+    });
     loadFilters();
 }
 

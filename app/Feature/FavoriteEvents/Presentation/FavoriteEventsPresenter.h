@@ -11,7 +11,10 @@
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace quorva {
 
@@ -31,6 +34,8 @@ public:
         std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase;
         std::shared_ptr<const OfferListDays> days;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+        // The offer's statements run here; the store is read on the main queue.
+        std::shared_ptr<platform::DispatchQueueProtocol> workerQueue;
     };
 
     explicit FavoriteEventsPresenter(Dependencies dependencies);
@@ -41,8 +46,11 @@ public:
     const std::shared_ptr<OfferListPresenter>& listPresenter();
     void setView(FavoriteEventsViewProtocol* view) { m_view = view; }
 
-    // The empty view, or the rows and whether the chips show; the events shown.
-    std::vector<EventDomainModel> loadFavoriteEvents();
+    // The loader, then the empty view or the rows and whether the chips show; `loaded` gets the
+    // events read. The offer is read on the worker queue; a read overtaken by a newer one shows
+    // nothing.
+    void loadFavoriteEvents(std::function<void(const std::vector<EventDomainModel>&)> loaded = {});
+    // The market-type chips and list, read on the worker queue, for the choice kept then.
     void loadFilters();
     void didTouchChipFilter(const ChipFilterUIModel& chip);
     void didChangeFavorite(const EventInformationsModel& event, bool isFavorite);
@@ -59,7 +67,11 @@ private:
     void reload();
     void selectMarketType(std::optional<std::int64_t> marketTypeId);
 
+    void showEvents(const std::vector<EventDomainModel>& events, const std::vector<EventsSectionUIModel>& sections);
+
     Dependencies m_deps;
+    std::uint64_t m_eventsGeneration = 0;
+    std::uint64_t m_filtersGeneration = 0;
     std::shared_ptr<OfferListPresenter> m_list;
     FavoriteEventsViewProtocol* m_view = nullptr;
     std::weak_ptr<GoToMatchCoordinatorProtocol> m_coordinator;

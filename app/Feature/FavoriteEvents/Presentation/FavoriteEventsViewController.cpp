@@ -104,6 +104,11 @@ void FavoriteEventsViewController::viewDidDisappear(bool animated) {
     if (m_presenter) m_presenter->setView(nullptr);
 }
 
+void FavoriteEventsViewController::showLoader() {
+    loadViewIfNeeded();
+    if (m_list) m_list->showLoader();
+}
+
 void FavoriteEventsViewController::showEmptyView() {
     loadViewIfNeeded();
     if (m_list) m_list->hide();

@@ -33,6 +33,7 @@ public:
     FavoriteEventsEmptyView* emptyView() const { return m_emptyView; }
 
     // FavoriteEventsViewProtocol
+    void showLoader() override;
     void showEmptyView() override;
     void hideEmptyView() override;
     void setChipFilterVisible(bool visible) override;

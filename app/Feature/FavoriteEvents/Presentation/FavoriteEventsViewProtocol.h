@@ -16,6 +16,8 @@ namespace quorva {
 class FavoriteEventsViewProtocol {
 public:
     virtual ~FavoriteEventsViewProtocol() = default;
+    // The favourites are being read; the rows or the empty view come later.
+    virtual void showLoader() = 0;
     virtual void showEmptyView() = 0;
     virtual void hideEmptyView() = 0;
     // The chip bar shows only while every favourite is of one sport.

@@ -7,23 +7,35 @@
 namespace quorva {
 
 OfferListUseCase::OfferListUseCase(EventsQuery events, std::shared_ptr<CartRepositoryProtocol> cartRepository,
-                                   std::function<std::set<std::int64_t>()> favoriteEventIds)
+                                   std::function<std::set<std::int64_t>()> favoriteEventIds, EventsQuery firstEvents)
     : m_events(std::move(events)),
+      m_firstEvents(std::move(firstEvents)),
       m_cartRepository(std::move(cartRepository)),
       m_favoriteEventIds(std::move(favoriteEventIds)) {}
 
-OfferListUseCase::EventsLoad OfferListUseCase::eventsLoad() const {
+OfferListUseCase::EventsLoad OfferListUseCase::eventsLoad() const { return load(m_events); }
+
+OfferListUseCase::EventsLoad OfferListUseCase::firstEventsLoad() const {
+    return m_firstEvents ? load(m_firstEvents) : EventsLoad{};
+}
+
+OfferListUseCase::EventsLoad OfferListUseCase::load(EventsQuery query) const {
+    return [query = std::move(query), map = mapping()]() -> std::optional<std::vector<EventDomainModel>> {
+        const auto result = query();
+        if (!result.isSuccess()) return std::nullopt;
+        return map(result.value());
+    };
+}
+
+std::function<std::vector<EventDomainModel>(const std::vector<EventDataModel>&)> OfferListUseCase::mapping() const {
     const auto cart = m_cartRepository ? m_cartRepository->getCart() : nullptr;
     std::optional<CartDataModel> cartCopy;
     if (cart) cartCopy = *cart;
-    return [query = m_events, cartCopy = std::move(cartCopy),
-            favorites = m_favoriteEventIds ? m_favoriteEventIds() : std::set<std::int64_t>{}]()
-               -> std::optional<std::vector<EventDomainModel>> {
-        const auto result = query();
-        if (!result.isSuccess()) return std::nullopt;
+    return [cartCopy = std::move(cartCopy), favorites = m_favoriteEventIds ? m_favoriteEventIds() : std::set<std::int64_t>{}](
+               const std::vector<EventDataModel>& data) {
         std::vector<EventDomainModel> events;
-        events.reserve(result.value().size());
-        for (const auto& event : result.value()) {
+        events.reserve(data.size());
+        for (const auto& event : data) {
             events.push_back(OddsBettingOfferDomainMapping::map(event, cartCopy ? &*cartCopy : nullptr, favorites));
         }
         return events;

@@ -103,6 +103,15 @@ void DateSectionedOfferListView::updateData(const std::vector<EventsSectionUIMod
     reloadTable(rowsFromFullData(m_expandedEventIds), [this] { m_headerHelper.isHeaderCollapsePaused = false; });
 }
 
+void DateSectionedOfferListView::completeData(const std::vector<EventsSectionUIModel>& sections) {
+    hideLoader();
+    m_message->hide();
+    m_fullData = sections;
+    // The rows' identities keep the top row and the measured heights across the reload.
+    m_data = rowsFromFullData(m_expandedEventIds);
+    m_tableView->reloadData();
+}
+
 void DateSectionedOfferListView::showError() {
     hideLoader();
     m_message->setText(QString::fromStdString(R::string::common::error()));

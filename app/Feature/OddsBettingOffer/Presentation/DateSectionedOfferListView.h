@@ -57,6 +57,7 @@ public:
     // OfferListViewProtocol
     void showLoader() override;
     void updateData(const std::vector<EventsSectionUIModel>& sections) override;
+    void completeData(const std::vector<EventsSectionUIModel>& sections) override;
     void showError() override;
 
     // Cells

@@ -10,26 +10,70 @@ void OfferListPresenter::attachView(OfferListViewProtocol* view) { m_view = view
 
 void OfferListPresenter::detachView() { m_view = nullptr; }
 
+namespace {
+
+std::size_t eventCount(const std::vector<EventsSectionUIModel>& sections) {
+    std::size_t count = 0;
+    for (const auto& day : sections) count += day.events.size();
+    return count;
+}
+
+}  // namespace
+
 void OfferListPresenter::reload() {
     const auto generation = ++m_generation;
     if (m_view) m_view->showLoader();
-    m_dependencies.workerQueue->async([weak = weak_from_this(), load = m_dependencies.offerListUseCase->eventsLoad(),
-                                       days = m_dependencies.days, main = m_dependencies.mainQueue,
-                                       separated = m_dependencies.isMarketLabelSeparated, generation] {
+    // A list that shows no rows yet shows the start of its events as soon as they are read: on a
+    // large offer the whole list takes many frames more.
+    if (!m_showsRows) {
+        if (auto first = m_dependencies.offerListUseCase->firstEventsLoad()) {
+            m_dependencies.workerQueue->async(loadTask(std::move(first), generation, true));
+        }
+    }
+    m_dependencies.workerQueue->async(loadTask(m_dependencies.offerListUseCase->eventsLoad(), generation, false));
+}
+
+std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation,
+                                                   bool isStart) {
+    return [weak = weak_from_this(), load = std::move(load), days = m_dependencies.days, main = m_dependencies.mainQueue,
+            separated = m_dependencies.isMarketLabelSeparated, generation, isStart] {
         std::optional<std::vector<EventsSectionUIModel>> sections;
         if (const auto events = load()) {
             sections = OddsBettingOfferUIMapping::eventsSections(*events, std::nullopt, separated, *days);
         }
-        main->async([weak, sections = std::move(sections), generation]() mutable {
+        // Nothing to show early: the whole list tells.
+        if (isStart && (!sections || sections->empty())) return;
+        main->async([weak, sections = std::move(sections), generation, isStart]() mutable {
             const auto self = weak.lock();
             if (!self || generation != self->m_generation || !self->m_view) return;
-            if (sections) {
-                self->m_view->updateData(*sections);
-            } else {
-                self->m_view->showError();
-            }
+            self->show(std::move(sections), generation, isStart);
         });
-    });
+    };
+}
+
+void OfferListPresenter::show(std::optional<std::vector<EventsSectionUIModel>> sections, std::uint64_t generation,
+                              bool isStart) {
+    if (!sections) {
+        m_view->showError();
+        return;
+    }
+    const auto events = eventCount(*sections);
+    if (isStart) {
+        // The whole list came first (a worker running both at once): keep it.
+        if (m_wholeShown == generation) return;
+        m_startShown = {generation, events};
+    } else {
+        m_wholeShown = generation;
+        if (m_startShown && m_startShown->first == generation) {
+            // The start was the whole list: its rows are shown already.
+            if (m_startShown->second == events) return;
+            m_showsRows = events > 0;
+            m_view->completeData(*sections);
+            return;
+        }
+    }
+    m_showsRows = events > 0;
+    m_view->updateData(*sections);
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

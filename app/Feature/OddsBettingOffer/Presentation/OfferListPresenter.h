@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quorva {
@@ -41,7 +43,8 @@ public:
     void attachView(OfferListViewProtocol* view);
     void detachView();
 
-    // Shows the loader, then the rows; a load still running when a newer one starts is dropped.
+    // Shows the loader, then the rows (into an empty list, the first events before the rest); a
+    // load still running when a newer one starts is dropped.
     void reload();
     // The view has marked the outcome in its rows already; when the cart refuses the change, or
     // ends up otherwise than the button shows, the list reloads to show the cart as it is.
@@ -52,9 +55,17 @@ public:
     void setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase);
 
 private:
+    // Reads on the worker queue, maps, and hands the rows to show() on the main queue.
+    std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
+    void show(std::optional<std::vector<EventsSectionUIModel>> sections, std::uint64_t generation, bool isStart);
+
     Dependencies m_dependencies;
     OfferListViewProtocol* m_view = nullptr;
     std::uint64_t m_generation = 0;
+    bool m_showsRows = false;
+    // The load whose whole list was shown, and the one whose start was shown with its event count.
+    std::uint64_t m_wholeShown = 0;
+    std::optional<std::pair<std::uint64_t, std::size_t>> m_startShown;
 };
 
 }  // namespace quorva

@@ -14,6 +14,10 @@ public:
     virtual void showLoader() = 0;
     // The new full content: the view keeps it and shows the differences.
     virtual void updateData(const std::vector<EventsSectionUIModel>& sections) = 0;
+    // The whole list after its first events (given to updateData): the rows shown stay where
+    // they are and the rest comes in one plain reload, since animating thousands of
+    // insertions would hold the list for many frames.
+    virtual void completeData(const std::vector<EventsSectionUIModel>& sections) = 0;
     // The offer could not be read.
     virtual void showError() = 0;
 };

@@ -25,7 +25,12 @@ public:
                 "CREATE INDEX IF NOT EXISTS offer_1n2_fin_ts_idx ON offer_1n2 (fin_ts ASC)",
                 "CREATE INDEX IF NOT EXISTS event_idx ON market (event_id ASC)",
                 // The first market of each event in the list statements, read from the index alone.
-                "CREATE INDEX IF NOT EXISTS market_event_pos_idx ON market (event_id ASC, pos ASC, sort_order ASC)"};
+                "CREATE INDEX IF NOT EXISTS market_event_pos_idx ON market (event_id ASC, pos ASC, sort_order ASC)",
+                // A sport's or a competition's page reads only its own running events.
+                "CREATE INDEX IF NOT EXISTS comp_sport_ref_idx ON comp (sport_ref ASC)",
+                "CREATE INDEX IF NOT EXISTS offer_1n2_comp_ref_fin_ts_idx ON offer_1n2 (comp_ref ASC, fin_ts ASC)",
+                // The market types of a page's events, and its events of one type, from the index alone.
+                "CREATE INDEX IF NOT EXISTS market_event_type_idx ON market (event_id ASC, pari_type_ref ASC)"};
     }
 
     // The tables and columns the offer screens, the cart and the widgets read.

@@ -10,6 +10,7 @@
 
 #include "platform/core/Result.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -31,6 +32,11 @@ public:
     virtual platform::Result<std::vector<EventDataModel>, DBError> getEvents(
         std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds,
         std::optional<std::int64_t> marketTypeId) = 0;
+    // The start of getEvents(): its rows for the `count` events that end first among those it
+    // considers (fewer when some of them lack the market), in the same order.
+    virtual platform::Result<std::vector<EventDataModel>, DBError> getFirstEvents(
+        std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds,
+        std::optional<std::int64_t> marketTypeId, std::size_t count) = 0;
     // Market types of the events still open, for a sport and/or competitions, in no particular order.
     virtual platform::Result<std::vector<MarketTypeDataModel>, DBError> getMarketTypeFilters(
         std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds) = 0;

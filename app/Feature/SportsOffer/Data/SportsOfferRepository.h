@@ -24,6 +24,11 @@ public:
         std::optional<std::int64_t> marketTypeId) override {
         return m_source->getEvents(sportId, competitionIds, marketTypeId);
     }
+    platform::Result<std::vector<EventDataModel>, DBError> getFirstEvents(
+        std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds,
+        std::optional<std::int64_t> marketTypeId, std::size_t count) override {
+        return m_source->getFirstEvents(sportId, competitionIds, marketTypeId, count);
+    }
     platform::Result<std::vector<MarketTypeDataModel>, DBError> getMarketTypeFilters(
         std::optional<std::int64_t> sportId, const std::optional<std::set<std::int64_t>>& competitionIds) override {
         return m_source->getMarketTypeFilters(sportId, competitionIds);

@@ -102,7 +102,7 @@ protected:
         ServiceLocator::registerTransient<FavoriteEventsPresenter>([=, this] {
             return std::make_shared<FavoriteEventsPresenter>(FavoriteEventsPresenter::Dependencies{
                 favoritesUseCase, m_favorites, makeFavoriteEventsOfferList(favoritesUseCase, m_cart.repository), m_cart.useCase,
-                toggler, favoritesTracking, days, m_main});
+                toggler, favoritesTracking, days, m_main, m_worker});
         });
         m_window.resize(390, 2400);
         m_window.setRootViewController(m_navigation);

@@ -28,8 +28,13 @@ std::shared_ptr<const OfferListUseCase> SportDetailsUseCase::eventsList(std::opt
         if (events.isFailure()) DLOG_ERROR_MESSAGE(LogErrorDomain::sportsDataEvents, describe(events.error()));
         return events;
     };
-    return std::make_shared<OfferListUseCase>(std::move(query), m_cartRepository,
-                                              [favorites = m_favoriteEventsUseCase] { return favorites->favoriteEventIds(); });
+    // A failed first page is not logged: the whole list's read follows and tells.
+    auto firstEvents = [repository = m_sportsOfferRepository, sportId, compIds, marketTypeId] {
+        return repository->getFirstEvents(sportId, compIds, marketTypeId, kFirstEvents);
+    };
+    return std::make_shared<OfferListUseCase>(
+        std::move(query), m_cartRepository, [favorites = m_favoriteEventsUseCase] { return favorites->favoriteEventIds(); },
+        std::move(firstEvents));
 }
 
 std::vector<EventDomainModel> SportDetailsUseCase::getAllEvents(std::optional<std::int64_t> sportId,

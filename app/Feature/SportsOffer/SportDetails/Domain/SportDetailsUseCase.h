@@ -9,6 +9,9 @@ namespace quorva {
 
 class SportDetailsUseCase final : public SportDetailsUseCaseProtocol {
 public:
+    // The events of a page's first read: more than a window shows, few enough to come at once.
+    static constexpr std::size_t kFirstEvents = 20;
+
     SportDetailsUseCase(std::shared_ptr<SportsOfferRepositoryProtocol> sportsOfferRepository,
                         std::shared_ptr<CartRepositoryProtocol> cartRepository,
                         std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase);

@@ -33,6 +33,7 @@ const std::shared_ptr<OfferListPresenter>& SportDetailsPresenter::listPresenter(
 
 void SportDetailsPresenter::attachView(SportDetailsViewProtocol* view) {
     m_view = view;
+    m_shownFilters.reset();
     m_arjelFooter.attach([weak = weak_from_this()](ArjelState state) {
         const auto self = weak.lock();
         if (self && self->m_view) self->m_view->displayArjelMessage(state);
@@ -73,9 +74,29 @@ void SportDetailsPresenter::reloadEventsAndFilters(const SportDetailsType& detai
 }
 
 void SportDetailsPresenter::loadFilters(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId) {
-    const auto marketTypes =
-        m_deps.sportDetailsUseCase->getMarketTypeFilters(sportId(detailsType), competitionIds(detailsType));
+    const auto generation = ++m_filtersGeneration;
+    // The chips take the new choice at once, on the types read last; the read runs on the worker
+    // queue as the events' does (it goes through every market of a large sport).
+    if (m_marketTypes) showFilters(*m_marketTypes, marketTypeId);
+    m_deps.workerQueue->async([weak = weak_from_this(), useCase = m_deps.sportDetailsUseCase, main = m_deps.mainQueue,
+                               sport = sportId(detailsType), competitions = competitionIds(detailsType), marketTypeId,
+                               generation] {
+        auto marketTypes = useCase->getMarketTypeFilters(sport, competitions);
+        main->async([weak, marketTypes = std::move(marketTypes), marketTypeId, generation]() mutable {
+            const auto self = weak.lock();
+            // A newer load's answer follows.
+            if (!self || generation != self->m_filtersGeneration) return;
+            self->m_marketTypes = std::move(marketTypes);
+            self->showFilters(*self->m_marketTypes, marketTypeId);
+        });
+    });
+}
+
+void SportDetailsPresenter::showFilters(const std::vector<MarketTypeDomainModel>& marketTypes,
+                                        std::optional<std::int64_t> marketTypeId) {
     if (!m_view) return;
+    if (m_shownFilters && m_shownFilters->first == marketTypes && m_shownFilters->second == marketTypeId) return;
+    m_shownFilters = {marketTypes, marketTypeId};
     m_view->updateFilters(ChipFilterUIMapping::filters(marketTypes), ChipFilterUIMapping::map(marketTypes, marketTypeId),
                           marketTypeId);
 }

@@ -22,6 +22,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace quorva {
 
@@ -62,6 +65,8 @@ public:
 
     // Events, filters, regulator notice, page tracking.
     void loadPage(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId);
+    // The market types are read on the worker queue; the screen gets them, with the chips for
+    // `marketTypeId`, on the main queue.
     void loadFilters(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId);
     void didTouchChipFilter(const ChipFilterUIModel& chip, const SportDetailsType& detailsType,
                             std::optional<std::int64_t> marketTypeId);
@@ -77,6 +82,8 @@ public:
 private:
     // The events and the filters, without notice or page tracking.
     void reloadEventsAndFilters(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId);
+    // Tells the view unless it shows these already.
+    void showFilters(const std::vector<MarketTypeDomainModel>& marketTypes, std::optional<std::int64_t> marketTypeId);
     void trackMarketFilter(const std::optional<std::string>& marketType, const SportDetailsType& detailsType,
                            bool isPopIn);
 
@@ -89,6 +96,10 @@ private:
     std::unique_ptr<NotificationTokenProtocol> m_favoriteEventsCountObservable;
     // The mode of the last load: the list's star switches are tracked for it.
     std::optional<SportDetailsType> m_detailsType;
+    std::uint64_t m_filtersGeneration = 0;
+    // The market types read last, and what the view was last told.
+    std::optional<std::vector<MarketTypeDomainModel>> m_marketTypes;
+    std::optional<std::pair<std::vector<MarketTypeDomainModel>, std::optional<std::int64_t>>> m_shownFilters;
 };
 
 }  // namespace quorva

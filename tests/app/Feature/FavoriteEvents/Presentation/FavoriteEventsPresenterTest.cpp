@@ -51,6 +51,12 @@ class FavoriteEventsPresenterTest : public ::testing::Test {
 protected:
     FavoriteEventsPresenterTest() { m_presenter->setView(&m_view); }
 
+    // The offer's statements on the worker queue, then their answers on the main queue.
+    void settle() {
+        m_worker->runUntilIdle();
+        m_main->runUntilIdle();
+    }
+
     void store(const std::vector<EventDataModel>& events) {
         for (const auto& e : events) m_favorites->addFavoriteEvent({e.eventId, e.competition.sport.sportId, e.finTs});
         m_offer->favoriteEvents = platform::ok(events);
@@ -71,6 +77,7 @@ protected:
         std::make_shared<FavoriteEventsRepository>(std::make_shared<FavoriteEventsRealmDataSource>());
     std::shared_ptr<RecordingAnalyticsDataSource> m_analytics = std::make_shared<RecordingAnalyticsDataSource>();
     std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<platform::ManualQueue> m_worker = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<FavoriteEventsUseCase> m_useCase = std::make_shared<FavoriteEventsUseCase>(m_favorites, m_offer);
     std::shared_ptr<FavoriteEventsPresenter> m_presenter = std::make_shared<FavoriteEventsPresenter>(FavoriteEventsPresenter::Dependencies{
         m_useCase, m_favorites, makeFavoriteEventsOfferList(m_useCase, nullptr), nullptr,
@@ -78,7 +85,7 @@ protected:
         std::make_shared<FavoriteEventsTrackingUseCase>(std::make_shared<FavoriteEventsTrackingRepository>(m_analytics),
                                                         m_favorites, std::make_shared<OddsBettingOfferRepository>(m_offer),
                                                         nullptr),
-        std::make_shared<OfferListDays>(std::make_shared<platform::ManualClock>(kNow), "Europe/Paris"), m_main});
+        std::make_shared<OfferListDays>(std::make_shared<platform::ManualClock>(kNow), "Europe/Paris"), m_main, m_worker});
     RecordingFavoriteEventsView m_view;
 };
 
@@ -90,11 +97,12 @@ TEST_F(FavoriteEventsPresenterTest, Appearance_EmptyOrListedWithChipsOnlyForOneS
         std::int64_t count;
     };
     const std::vector<Row> rows{
-        {"none", {}, {ShowFavoritesEmptyView{}}, 0},
+        {"none", {}, {ShowFavoritesLoader{}, ShowFavoritesEmptyView{}}, 0},
         {"one sport", {event(1, 100, 10), event(2, 100, 20)},
-         {HideFavoritesEmptyView{}, UpdateFavoritesData{{1, 2}}, SetFavoritesChipsVisible{true}}, 2},
+         {ShowFavoritesLoader{}, HideFavoritesEmptyView{}, UpdateFavoritesData{{1, 2}}, SetFavoritesChipsVisible{true}}, 2},
         {"two sports", {event(1, 100, 10), event(3, 600, 30)},
-         {HideFavoritesEmptyView{}, UpdateFavoritesData{{1, 3}}, SetFavoritesChipsVisible{false}}, 2},
+         {ShowFavoritesLoader{}, HideFavoritesEmptyView{}, UpdateFavoritesData{{1, 3}}, SetFavoritesChipsVisible{false}},
+         2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,6 +110,7 @@ TEST_F(FavoriteEventsPresenterTest, Appearance_EmptyOrListedWithChipsOnlyForOneS
         store(row.favorites);
         m_view.clearCalls();
         m_presenter->viewWillAppear();
+        settle();
         auto calls = m_view.calls();
         ASSERT_FALSE(calls.empty());
         ASSERT_TRUE(std::holds_alternative<UpdateFavoritesFilters>(calls.back())) << "the filters come last";
@@ -119,10 +128,12 @@ TEST_F(FavoriteEventsPresenterTest, Chips_SelectKeepsTheTypeAndTapAgainClears) {
     m_offer->favoriteEventsOfType = platform::ok(std::vector<EventDataModel>{event(2, 100, 25)});
     m_offer->favoriteMarketTypes = platform::ok(std::vector<MarketTypeDataModel>{{7, "Buteur"}, {8, "Corners"}});
     m_presenter->viewWillAppear();
+    settle();
     hits();
     m_view.clearCalls();
 
     m_presenter->didTouchChipFilter({"Buteur", "7", ChipFilterStyle::plain});
+    settle();
     EXPECT_EQ(m_favorites->selectedMarketTypeId(), 7);
     EXPECT_EQ(m_view.lastOf<UpdateFavoritesData>(), UpdateFavoritesData{{2}});
     const auto filters = m_view.lastOf<UpdateFavoritesFilters>();
@@ -136,11 +147,13 @@ TEST_F(FavoriteEventsPresenterTest, Chips_SelectKeepsTheTypeAndTapAgainClears) {
     hits();
 
     m_presenter->didTouchChipFilter({"Buteur", "7", ChipFilterStyle::selected});
+    settle();
     EXPECT_EQ(m_favorites->selectedMarketTypeId(), std::nullopt);
     EXPECT_EQ(m_view.lastOf<UpdateFavoritesData>(), (UpdateFavoritesData{{1, 2}}));
     EXPECT_TRUE(hits().empty()) << "clearing is not tracked";
 
     m_presenter->didSelectMarketTypeFilter(AllMarketTypeFilterUIModel{"Tous"});
+    settle();
     EXPECT_EQ(m_analytics->screens.at(0).screenCustomVars->front(), AnalyticsCustomValue(std::string("tous_les_paris")));
     EXPECT_EQ(m_analytics->screens.at(0).screenCustomVars->back(), AnalyticsCustomValue(std::string("pop_in")));
 }
@@ -148,12 +161,15 @@ TEST_F(FavoriteEventsPresenterTest, Chips_SelectKeepsTheTypeAndTapAgainClears) {
 TEST_F(FavoriteEventsPresenterTest, StarOff_RemovesTheLastAndShowsTheEmptyView) {
     store({event(1, 100, 10)});
     m_presenter->viewWillAppear();
+    settle();
     hits();
     m_offer->favoriteEvents = platform::ok(std::vector<EventDataModel>{});
     m_view.clearCalls();
     m_presenter->listPresenter()->didChangeFavorite(EventInformationsModel{1, "Match 1", kNow, 100, "Football", "Ligue 1"}, false);
+    settle();
     EXPECT_FALSE(m_favorites->isFavoriteEvent(1));
-    EXPECT_EQ(m_view.calls().front(), RecordingFavoriteEventsView::Record{ShowFavoritesEmptyView{}});
+    ASSERT_GE(m_view.calls().size(), 2u);
+    EXPECT_EQ(m_view.calls()[1], RecordingFavoriteEventsView::Record{ShowFavoritesEmptyView{}});
     ASSERT_EQ(m_analytics->screens.size(), 1u);
     EXPECT_EQ(m_analytics->screens[0].name, "retrait_favoris");
     EXPECT_EQ(m_analytics->screens[0].screenCustomVars,
@@ -164,6 +180,7 @@ TEST_F(FavoriteEventsPresenterTest, StarOff_RemovesTheLastAndShowsTheEmptyView) 
 TEST_F(FavoriteEventsPresenterTest, DeleteAll_CancelKeepsThemValidateRemovesThem) {
     store({event(1, 100, 10), event(2, 100, 20)});
     m_presenter->viewWillAppear();
+    settle();
     hits();
 
     m_presenter->didTapDeleteAll();
@@ -178,11 +195,36 @@ TEST_F(FavoriteEventsPresenterTest, DeleteAll_CancelKeepsThemValidateRemovesThem
     hits();
     m_view.clearCalls();
     m_view.validate();
+    settle();
     EXPECT_TRUE(m_favorites->getFavoriteEvents().empty());
-    EXPECT_EQ(m_view.calls().front(), RecordingFavoriteEventsView::Record{ShowFavoritesEmptyView{}});
+    ASSERT_GE(m_view.calls().size(), 2u);
+    EXPECT_EQ(m_view.calls()[1], RecordingFavoriteEventsView::Record{ShowFavoritesEmptyView{}});
     // One removal per favourite still on offer, sent before they were deleted.
     EXPECT_EQ(hits(), (std::vector<std::string>{"retrait_favoris", "retrait_favoris", "click " +
                                                     AnalyticsLabel::cleaned(R::string::common::validate())}));
+}
+
+// The offer is read off the main queue: the screen shows its loader until the worker has run,
+// the page view is tracked with the count read, and a read overtaken by a newer one shows nothing.
+TEST_F(FavoriteEventsPresenterTest, Loads_RunOnTheWorkerQueue_AndAnOvertakenReadShowsNothing) {
+    store({event(1, 100, 10), event(2, 100, 20)});
+    m_offer->favoriteMarketTypes = platform::ok(std::vector<MarketTypeDataModel>{{7, "Buteur"}});
+    m_presenter->viewWillAppear();
+    m_main->runUntilIdle();
+    EXPECT_EQ(m_view.calls(), (Calls{ShowFavoritesLoader{}}));
+    EXPECT_TRUE(m_analytics->screens.empty());
+
+    // A chip tap before the first answer: only the newer read is shown, the page view still counts.
+    m_presenter->didTouchChipFilter({"Buteur", "7", ChipFilterStyle::plain});
+    m_offer->favoriteEventsOfType = platform::ok(std::vector<EventDataModel>{event(2, 100, 25)});
+    settle();
+    EXPECT_EQ(m_view.callsOf<UpdateFavoritesData>(), (std::vector<UpdateFavoritesData>{{{2}}}));
+    const auto filters = m_view.callsOf<UpdateFavoritesFilters>();
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(filters[0].selectedMarketTypeId, 7);
+    ASSERT_FALSE(m_analytics->screens.empty());
+    EXPECT_EQ(m_analytics->screens.back().name, "mes_favoris");
+    EXPECT_EQ(m_analytics->screens.back().screenCustomVars, (std::vector<AnalyticsCustomValue>{std::int64_t{2}}));
 }
 
 }  // namespace

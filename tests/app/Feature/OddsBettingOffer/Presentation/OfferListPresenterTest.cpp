@@ -109,6 +109,67 @@ TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
     EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "error"}));
 }
 
+// A list with a statement for its first events: while it shows no rows, a load shows those first
+// (the same rows as the whole list's), then completes them with the whole list; a start that is
+// the whole list, or empty, is shown once or not at all; once rows are shown, a load reads the
+// whole list alone.
+TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRest) {
+    struct Row {
+        const char* name;
+        std::vector<std::int64_t> firstEvents;
+        std::vector<std::string> kinds;
+        std::vector<std::vector<std::int64_t>> shown;
+    };
+    const std::vector<Row> rows{
+        {"start", {1}, {"loader", "data", "rest"}, {{1}, {1, 2}}},
+        {"start is the whole list", {1, 2}, {"loader", "data"}, {{1, 2}}},
+        {"empty start", {}, {"loader", "data"}, {{1, 2}}},
+    };
+    const auto shownEvents = [](const RecordingOfferListView& view) {
+        std::vector<std::vector<std::int64_t>> shown;
+        const auto add = [&shown](const std::vector<EventsSectionUIModel>& sections) {
+            shown.emplace_back();
+            for (const auto& day : sections) {
+                for (const auto& e : day.events) shown.back().push_back(e.model.eventId);
+            }
+        };
+        for (const auto& call : view.calls()) {
+            if (const auto* update = std::get_if<UpdateOfferData>(&call)) add(update->sections);
+            if (const auto* rest = std::get_if<CompleteOfferData>(&call)) add(rest->sections);
+        }
+        return shown;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int firstQueries = 0;
+        auto useCase = std::make_shared<OfferListUseCase>(
+            [] { return platform::Result<std::vector<EventDataModel>, DBError>(platform::ok(std::vector{event(1, 11), event(2, 21)})); },
+            m_cart.repository, [this] { return m_favorites; },
+            [&firstQueries, ids = row.firstEvents]() -> platform::Result<std::vector<EventDataModel>, DBError> {
+                ++firstQueries;
+                std::vector<EventDataModel> events;
+                for (const auto id : ids) events.push_back(event(id, id * 10 + 1));
+                return platform::ok(std::move(events));
+            });
+        auto presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+            useCase, m_cart.useCase, {}, std::make_shared<OfferListDays>(m_clock, "Europe/Paris"), m_main, m_worker, true});
+        RecordingOfferListView view;
+        presenter->attachView(&view);
+        presenter->reload();
+        EXPECT_EQ(firstQueries, 0) << "the statements run on the worker queue";
+        runQueues();
+        EXPECT_EQ(view.kinds(), row.kinds);
+        EXPECT_EQ(shownEvents(view), row.shown);
+
+        view.clearCalls();
+        presenter->reload();
+        runQueues();
+        EXPECT_EQ(firstQueries, 1) << "rows are shown: the whole list alone";
+        EXPECT_EQ(view.kinds(), (std::vector<std::string>{"loader", "data"}));
+        presenter->detachView();
+    }
+}
+
 TEST_F(OfferListPresenterTest, TapOutcome_AddsThenRemovesThroughTheCart) {
     m_presenter->didTapOutcome(11, 1, 1, true);
     m_presenter->didTapOutcome(21, 2, 2, true);

@@ -109,7 +109,8 @@ TEST_F(FetchDBLocalDataSourceTest, Save_ReplacesTheOpenDatabaseWithTheIndexedFil
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(2)}})).isSuccess());
     EXPECT_EQ(offerVersion(), 2);
     EXPECT_EQ(indexNames("mobile_offre.sqlite"),
-              (std::vector<std::string>{"event_idx", "market_event_pos_idx", "market_idx", "mdj_fin_ts_idx",
+              (std::vector<std::string>{"comp_sport_ref_idx", "event_idx", "market_event_pos_idx", "market_event_type_idx",
+                                        "market_idx", "mdj_fin_ts_idx", "offer_1n2_comp_ref_fin_ts_idx",
                                         "offer_1n2_fin_ts_idx"}));
     // Nothing of the installation is left beside the database: no archive, folder or journal.
     EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
@@ -341,7 +342,8 @@ TEST_F(FetchDBLocalDataSourceTest, Save_OfferWhoseButtonIndexCannotBeBuiltIsInst
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, versionedOfferDatabase(3, 10, false)}})).isSuccess());
     EXPECT_EQ(offerVersion(), 3);
     EXPECT_EQ(indexNames("mobile_offre.sqlite"),
-              (std::vector<std::string>{"event_idx", "market_event_pos_idx", "mdj_fin_ts_idx", "offer_1n2_fin_ts_idx"}));
+              (std::vector<std::string>{"comp_sport_ref_idx", "event_idx", "market_event_pos_idx", "market_event_type_idx",
+                                        "mdj_fin_ts_idx", "offer_1n2_comp_ref_fin_ts_idx", "offer_1n2_fin_ts_idx"}));
 }
 
 TEST_F(FetchDBLocalDataSourceTest, Save_ResultsGetTheCompetitionZeroRowOnce) {

@@ -1,8 +1,11 @@
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 
+#include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
 #include "tests/Support/OfferFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -172,29 +175,131 @@ protected:
     SportsOfferDataSource m_source;
 };
 
-TEST_F(SportsOfferEventsTest, GetEvents_FiltersAndOrders) {
+struct EventsCase {
+    const char* name;
+    std::optional<std::int64_t> sportId;
+    std::optional<Ids> competitionIds;
+    std::optional<std::int64_t> marketTypeId;
+    std::vector<std::int64_t> expected;
+};
+
+const std::vector<EventsCase> kEventsCases{
+    {"FirstMarket_AtOrAfterNow_ByEndThenIndex", std::nullopt, std::nullopt, std::nullopt, {102, 200, 101, 100}},
+    {"Sport", 1, std::nullopt, std::nullopt, {102, 101, 100}},
+    {"Competitions", std::nullopt, Ids{11}, std::nullopt, {101}},
+    {"EmptyCompetitionSet", std::nullopt, Ids{}, std::nullopt, {}},
+    {"SportAndOtherSportsCompetition", 2, Ids{10}, std::nullopt, {}},
+    {"SportAndItsCompetitions", 1, Ids{10, 11}, std::nullopt, {102, 101, 100}},
+    {"MarketType_AnyMarketOfThatType", std::nullopt, std::nullopt, 1, {102, 200, 104, 101, 100}},
+    {"MarketTypeAndSport", 2, std::nullopt, 1, {200}},
+    {"MarketType10_NeverListed", std::nullopt, std::nullopt, 10, {}},
+};
+
+// The same rows on the file as downloaded and once the installation has added its indexes.
+TEST_F(SportsOfferEventsTest, GetEvents_FiltersAndOrders_WithAndWithoutTheInstallationsIndexes) {
+    for (const bool indexed : {false, true}) {
+        if (indexed) {
+            for (const auto& statement : FetchOfferLocalDataSource::statements()) m_fixture.exec(statement);
+        }
+        for (const auto& c : kEventsCases) {
+            SCOPED_TRACE(std::string(c.name) + (indexed ? " indexed" : ""));
+            const auto result = m_source.getEvents(c.sportId, c.competitionIds, c.marketTypeId);
+            ASSERT_TRUE(result.isSuccess());
+            EXPECT_EQ(eventIds(result.value()), c.expected);
+        }
+    }
+}
+
+// The first events by end time of what getEvents() reads: those lacking the market drop out of
+// the first-market page, while a market-type page counts only events that have the type.
+TEST_F(SportsOfferEventsTest, GetFirstEvents_StartsTheList) {
     struct Case {
         const char* name;
         std::optional<std::int64_t> sportId;
         std::optional<Ids> competitionIds;
         std::optional<std::int64_t> marketTypeId;
+        std::size_t count;
         std::vector<std::int64_t> expected;
     };
     const std::vector<Case> cases{
-        {"FirstMarket_AtOrAfterNow_ByEndThenIndex", std::nullopt, std::nullopt, std::nullopt, {102, 200, 101, 100}},
-        {"Sport", 1, std::nullopt, std::nullopt, {102, 101, 100}},
-        {"Competitions", std::nullopt, Ids{11}, std::nullopt, {101}},
-        {"EmptyCompetitionSet", std::nullopt, Ids{}, std::nullopt, {}},
-        {"SportAndOtherSportsCompetition", 2, Ids{10}, std::nullopt, {}},
-        {"MarketType_AnyMarketOfThatType", std::nullopt, std::nullopt, 1, {102, 200, 104, 101, 100}},
-        {"MarketTypeAndSport", 2, std::nullopt, 1, {200}},
-        {"MarketType10_NeverListed", std::nullopt, std::nullopt, 10, {}},
+        {"Sport_EventsWithoutListedMarketDropOut", 1, std::nullopt, std::nullopt, 3, {102}},
+        {"Sport_Whole", 1, std::nullopt, std::nullopt, 6, {102, 101, 100}},
+        {"Competitions", std::nullopt, Ids{10, 20}, std::nullopt, 2, {102, 200}},
+        {"MarketType_CountsEventsOfThatType", std::nullopt, std::nullopt, 1, 3, {102, 200, 104}},
+        {"MarketTypeAndSport", 1, std::nullopt, 1, 2, {102, 104}},
+        {"None", 1, std::nullopt, std::nullopt, 0, {}},
+    };
+    for (const auto& statement : FetchOfferLocalDataSource::statements()) m_fixture.exec(statement);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto first = m_source.getFirstEvents(c.sportId, c.competitionIds, c.marketTypeId, c.count);
+        ASSERT_TRUE(first.isSuccess());
+        EXPECT_EQ(eventIds(first.value()), c.expected);
+        // Each event as the whole list has it.
+        const auto all = m_source.getEvents(c.sportId, c.competitionIds, c.marketTypeId).value();
+        for (const auto& event : first.value()) {
+            const auto same = std::find_if(all.begin(), all.end(), [&](const auto& e) { return e.eventId == event.eventId; });
+            ASSERT_NE(same, all.end());
+            EXPECT_EQ(*same, event);
+        }
+    }
+}
+
+// What SQLite plans for a statement with its arguments bound: one detail line per step.
+std::vector<std::string> queryPlan(const std::string& file, const SportsOfferDataSource::Statement& statement) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* explain = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + statement.sql).c_str(), -1, &explain, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    int index = 1;
+    for (const auto& argument : statement.arguments) {
+        if (const auto* i = std::get_if<std::int64_t>(&argument)) sqlite3_bind_int64(explain, index, *i);
+        if (const auto* d = std::get_if<double>(&argument)) sqlite3_bind_double(explain, index, *d);
+        ++index;
+    }
+    std::vector<std::string> plan;
+    while (sqlite3_step(explain) == SQLITE_ROW) plan.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(explain, 3)));
+    sqlite3_finalize(explain);
+    sqlite3_close(db);
+    return plan;
+}
+
+// A page's statements start from its sport's competitions or its competitions and read their
+// running events through the installation's indexes: none walks every running event of the offer.
+TEST_F(SportsOfferEventsTest, PageStatements_ReadThePagesEventsThroughTheIndexes) {
+    for (const auto& statement : FetchOfferLocalDataSource::statements()) m_fixture.exec(statement);
+    using Source = SportsOfferDataSource;
+    struct Case {
+        const char* name;
+        Source::Statement statement;
+        std::vector<std::string> indexes;
+    };
+    const double now = kNow;
+    const std::vector<Case> cases{
+        {"SportEvents", Source::eventsStatement(1, std::nullopt, std::nullopt, std::nullopt, now),
+         {"comp_sport_ref_idx", "offer_1n2_comp_ref_fin_ts_idx", "market_event_pos_idx"}},
+        {"SportFirstEvents", Source::eventsStatement(1, std::nullopt, std::nullopt, 20, now),
+         {"comp_sport_ref_idx", "offer_1n2_comp_ref_fin_ts_idx"}},
+        {"SportEventsOfAType", Source::eventsStatement(1, std::nullopt, 1, std::nullopt, now),
+         {"comp_sport_ref_idx", "offer_1n2_comp_ref_fin_ts_idx"}},
+        {"CompetitionEvents", Source::eventsStatement(std::nullopt, Ids{10, 11}, std::nullopt, std::nullopt, now),
+         {"offer_1n2_comp_ref_fin_ts_idx"}},
+        {"SportMarketTypes", Source::marketTypeFiltersStatement(1, std::nullopt, now),
+         {"comp_sport_ref_idx", "offer_1n2_comp_ref_fin_ts_idx", "market_event_type_idx"}},
+        {"CompetitionMarketTypes", Source::marketTypeFiltersStatement(std::nullopt, Ids{10}, now),
+         {"offer_1n2_comp_ref_fin_ts_idx", "market_event_type_idx"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = m_source.getEvents(c.sportId, c.competitionIds, c.marketTypeId);
-        ASSERT_TRUE(result.isSuccess());
-        EXPECT_EQ(eventIds(result.value()), c.expected);
+        const auto plan = queryPlan(m_fixture.path(), c.statement);
+        std::string text;
+        for (const auto& line : plan) text += line + "\n";
+        SCOPED_TRACE(text);
+        for (const auto& index : c.indexes) EXPECT_NE(text.find(index), std::string::npos) << index;
+        EXPECT_EQ(text.find("offer_1n2_fin_ts_idx"), std::string::npos);
+        EXPECT_EQ(text.find("mdj_fin_ts_idx"), std::string::npos);
+        EXPECT_EQ(text.find("SCAN"), std::string::npos);
     }
 }
 

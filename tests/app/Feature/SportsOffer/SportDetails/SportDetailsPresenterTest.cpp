@@ -146,6 +146,8 @@ TEST_F(SportDetailsPresenterTest, LoadPage_ShowsEventsFiltersAndNoticeThenTracks
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        // Each page load follows an appearance.
+        m_presenter->attachView(&m_view);
         m_view.clearCalls();
         m_tracking->hits.clear();
         m_presenter->loadPage(row.detailsType, std::nullopt);
@@ -164,6 +166,42 @@ TEST_F(SportDetailsPresenterTest, LoadPage_ShowsEventsFiltersAndNoticeThenTracks
         EXPECT_EQ(m_view.lastOf<DisplaySportDetailsArjel>(), DisplaySportDetailsArjel{ArjelState::first});
         EXPECT_EQ(m_tracking->hits, row.hits);
     }
+}
+
+// The events' and the market types' statements run on the worker queue, the list's loader
+// meanwhile; a chip shows its choice at once on the types read last; of two loads, only the
+// newer one's types are shown.
+TEST_F(SportDetailsPresenterTest, Loads_RunOnTheWorkerQueue_TheChipsFollowTheChoiceAtOnce) {
+    m_list.clearCalls();
+    m_presenter->loadPage(kSport, std::nullopt);
+    m_main->runUntilIdle();
+    EXPECT_EQ(m_list.kinds(), (std::vector<std::string>{"loader"}));
+    EXPECT_TRUE(m_view.callsOf<UpdateSportDetailsFilters>().empty());
+    EXPECT_EQ(m_offer->marketTypeReads, 0);
+    EXPECT_TRUE(m_offer->eventsQueries.empty());
+    settle();
+    EXPECT_EQ(m_offer->marketTypeReads, 1);
+    EXPECT_EQ(m_list.kinds(), (std::vector<std::string>{"loader", "data"}));
+    ASSERT_EQ(m_view.callsOf<UpdateSportDetailsFilters>().size(), 1u);
+
+    m_view.clearCalls();
+    m_presenter->didTouchChipFilter({"T5", "5", ChipFilterStyle::plain}, kSport, std::nullopt);
+    auto shown = m_view.callsOf<UpdateSportDetailsFilters>();
+    ASSERT_EQ(shown.size(), 1u) << "before any read";
+    EXPECT_EQ(shown[0].selectedMarketTypeId, 5);
+    EXPECT_EQ(shown[0].chips.at(4).style, ChipFilterStyle::selected);
+    settle();
+    EXPECT_EQ(m_view.callsOf<UpdateSportDetailsFilters>().size(), 1u) << "the same types: nothing to redraw";
+
+    m_offer->marketTypes = platform::ok(types(3));
+    m_view.clearCalls();
+    m_presenter->loadFilters(kSport, 1);
+    m_presenter->loadFilters(kSport, 2);
+    settle();
+    shown = m_view.callsOf<UpdateSportDetailsFilters>();
+    ASSERT_EQ(shown.size(), 3u) << "two at once, one read";
+    EXPECT_EQ(shown.back().filters.size(), 4u);
+    EXPECT_EQ(shown.back().selectedMarketTypeId, 2);
 }
 
 // A chip tap: which events load next, whether the list opens, and what is tracked.
