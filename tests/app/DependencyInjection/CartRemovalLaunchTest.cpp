@@ -1,7 +1,6 @@
 // A bet deleted in the cart, from a cold start against quorva-backend, all by real clicks: the
 // consent accepted in its pop-in, an outcome tapped on a sport's page, the cart opened by the
-// floating button, the bet's bin. The offer's removal hit for that event reaches the backend's
-// collector.
+// floating button, the bet's bin. The offer's removal hit for that event reaches the backend.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "platform/net/CurlHttpTransport.h"
@@ -22,18 +21,19 @@
 namespace quorva::test {
 namespace {
 
-// The web-analytics hits the backend's collector kept so far, their queries percent-decoded.
+// The web-analytics hits the backend kept so far (the app sends them to its "hit.xiti"), their
+// queries percent-decoded.
 std::vector<std::string> collectedQueries(const std::string& backendUrl) {
     auto queue = std::make_shared<testsupport::PumpedQueue>();
     auto curl = std::make_shared<platform::CurlHttpTransport>();
     platform::HttpRequest request;
-    request.url = backendUrl + "/_test/collector?vendor=atinternet";
+    request.url = backendUrl + "/_test/hits";
     std::optional<platform::HttpResult> result;
     curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
     if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return {};
     std::vector<std::string> queries;
     for (const auto& hit : nlohmann::json::parse(result->value().body)) {
-        queries.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(hit["query"].get<std::string>())).toStdString());
+        queries.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(hit.get<std::string>())).toStdString());
     }
     return queries;
 }
@@ -47,7 +47,7 @@ std::vector<std::string> removals(const std::vector<std::string>& queries) {
     return found;
 }
 
-TEST(CartRemoval, ABetDeletedInTheCartSendsTheOffersRemovalHitToTheCollector) {
+TEST(CartRemoval, ABetDeletedInTheCartSendsTheOffersRemovalHitToTheBackend) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
@@ -71,7 +71,7 @@ TEST(CartRemoval, ABetDeletedInTheCartSendsTheOffersRemovalHitToTheCollector) {
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.binbutton"));
     ASSERT_TRUE(app.runUntil([&] { return app.countShown(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel")) == 0; }));
 
-    // The hit leaves on the app's own transport: the collector is asked now and then until it has it.
+    // The hit leaves on the app's own transport: the backend is asked now and then until it has it.
     std::vector<std::string> found;
     QElapsedTimer sinceAsked;
     ASSERT_TRUE(app.runUntil([&] {
@@ -79,7 +79,11 @@ TEST(CartRemoval, ABetDeletedInTheCartSendsTheOffersRemovalHitToTheCollector) {
         sinceAsked.start();
         found = removals(collectedQueries(backend.url()));
         return !found.empty();
-    })) << "the removal hit reaches the collector";
+    })) << "the removal hit reaches the backend; it holds:\n" << [&] {
+        std::string all;
+        for (const auto& query : collectedQueries(backend.url())) all += query + "\n";
+        return all;
+    }();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("cart_trash_panier"), std::string::npos) << found[0];
 

@@ -167,7 +167,8 @@ TEST_F(MyQRCodesTabViewControllerTest, MoreActions_PoolGameOffersNoRestartAndSha
     ASSERT_NE(snackbar, nullptr);
     EXPECT_TRUE(snackbar->isVisible());
     EXPECT_TRUE(controller->view()->isAncestorOf(snackbar));
-    EXPECT_TRUE(snackbar->textLabel()->text().contains(QStringLiteral("Code et message copiés"))) << snackbar->textLabel()->text().toStdString();
+    const QString said = snackbar->textLabel()->text().value_or(QString());
+    EXPECT_TRUE(said.contains(QStringLiteral("Code et message copiés"))) << said.toStdString();
     Snackbar::resetSharedForTesting();
     EXPECT_EQ(controller->lastSharedPicture().size(), QSize(382, 434));
     EXPECT_EQ(controller->lastSharedPicture().pixelColor(188, 283), QColor(Qt::black)) << "the code at (120, 215)";
