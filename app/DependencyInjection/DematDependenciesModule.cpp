@@ -30,6 +30,20 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Domain/UpdateCartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
+#include "app/Feature/Deruv/DematFeature/Domain/DematUseCase.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
+#include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingUseCaseProtocol.h"
+#include "app/Feature/Tracking/Service/AdjustServiceProtocol.h"
+#include "app/Utils/Brightness/BrightnessSystemServiceProtocol.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Data/Source/UserNotification/UserNotificationDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BetSlipNotificationRepository.h"
@@ -79,7 +93,10 @@ void registerReminders(const AppEnvironment& env) {
             [calendar](const platform::NotificationTriggerComponents& minute) { return calendar->date(minute); });
     });
     ServiceLocator::registerTransient<UserNotificationDataSourceProtocol>([] {
-        return std::make_shared<UserNotificationDataSource>(ServiceLocator::require<platform::LocalNotificationCenter>());
+        // The desktop asks no permission: reminders the player turned off are the refusal.
+        return std::make_shared<UserNotificationDataSource>(
+            ServiceLocator::require<platform::LocalNotificationCenter>(),
+            BetSlipNotificationRepository::turnedOffByPlayer(ServiceLocator::require<UserDefaultsDataSourceProtocol>()));
     });
     ServiceLocator::registerSingleton<BetSlipNotificationRepositoryProtocol>([] {
         return std::make_shared<BetSlipNotificationRepository>(ServiceLocator::require<UserNotificationDataSourceProtocol>(),
@@ -102,16 +119,24 @@ void registerCodes(const AppEnvironment& env) {
         return std::make_shared<ServiceCartRemoteDataSource>(require<ConfigurationUseCaseProtocol>(),
                                                              require<MoyaProviderFactory>(), env.mainQueue, mapping);
     });
+    ServiceLocator::registerSingleton<ServiceCartRepositoryProtocol>(
+        [] { return std::make_shared<ServiceCartRepository>(require<ServiceCartRemoteDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<MyQRCodesDataSourceProtocol>(
+        [] { return std::make_shared<MyQRCodesDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()); });
+    ServiceLocator::registerTransient<MyQRCodesTrackingRepositoryProtocol>([] {
+        return std::make_shared<MyQRCodesTrackingRepository>(
+            require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>(), require<AdjustServiceProtocol>());
+    });
     ServiceLocator::registerSingleton<MyQRCodesRepositoryProtocol>([] {
         return std::make_shared<MyQRCodesRepository>(
-            std::make_shared<MyQRCodesDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()),
-            require<ServiceCartRemoteDataSourceProtocol>(),
+            require<MyQRCodesDataSourceProtocol>(), require<ServiceCartRemoteDataSourceProtocol>(),
             [privacy = require<PrivacyUseCaseProtocol>()] { return privacy->getOptins(); });
     });
     ServiceLocator::registerTransient<CartGainUseCase>([] {
         return std::make_shared<CartGainUseCase>(require<CombiBoostGridUseCaseProtocol>(),
                                                  require<ConfigurationUseCaseProtocol>());
     });
+    ServiceLocator::registerTransient<CartTypeUseCase>([] { return std::make_shared<CartTypeUseCase>(); });
     ServiceLocator::registerTransient<CartErrorUseCase>([] {
         return std::make_shared<CartErrorUseCase>(require<ConfigurationUseCaseProtocol>(),
                                                   require<ServerDateRepositoryProtocol>());
@@ -134,7 +159,7 @@ void registerCodes(const AppEnvironment& env) {
 void registerCart(const AppEnvironment& env) {
     ServiceLocator::registerTransient<CartUseCase>([&env] {
         return std::make_shared<CartUseCase>(CartUseCase::Dependencies{
-            require<CartRepositoryProtocol>(), std::make_shared<CartTypeUseCase>(), require<CartGainUseCase>(),
+            require<CartRepositoryProtocol>(), require<CartTypeUseCase>(), require<CartGainUseCase>(),
             require<CartErrorUseCase>(), cartBetSlipRepository(), require<ConfigurationUseCaseProtocol>(),
             std::make_shared<CombiBoostIncentiveUseCase>(require<CombiBoostRepositoryProtocol>(),
                                                          require<ConfigurationUseCaseProtocol>()),
@@ -142,16 +167,70 @@ void registerCart(const AppEnvironment& env) {
     });
     ServiceLocator::registerTransient<CartStoreUseCase>(
         [] { return std::make_shared<CartStoreUseCase>(require<CartRepositoryProtocol>(), require<CartUseCase>()); });
-    ServiceLocator::registerTransient<CartTrackingUseCase>(
-        [] { return std::make_shared<CartTrackingUseCase>(require<CartTrackingRepositoryProtocol>(), nullptr); });
+    ServiceLocator::registerTransient<CartTrackingUseCaseProtocol>([] {
+        return std::make_shared<CartTrackingUseCase>(require<CartTrackingRepositoryProtocol>(),
+                                                     require<OddsBettingOfferTrackingUseCaseProtocol>());
+    });
     ServiceLocator::registerTransient<MyQRCodesDetailUseCaseProtocol>([&env] {
         auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
         return std::make_shared<MyQRCodesDetailUseCase>(
             codesDependencies(env),
             MyQRCodesDetailUseCase::DetailDependencies{
                 std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper),
-                std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()),
-                &LiveNotificationsOptins::addOptinEvents, env.clock});
+                require<NewBetIndicatorDataSourceProtocol>(), &LiveNotificationsOptins::addOptinEvents, env.clock});
+    });
+}
+
+// The new-bet flag behind the bet-slip area's badge.
+void registerNewBetIndicator() {
+    ServiceLocator::registerTransient<NewBetIndicatorDataSourceProtocol>(
+        [] { return std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<NewBetIndicatorRepositoryProtocol>(
+        [] { return std::make_shared<NewBetIndicatorRepository>(require<NewBetIndicatorDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<DematUseCaseProtocol>(
+        [] { return std::make_shared<DematUseCase>(require<NewBetIndicatorRepositoryProtocol>()); });
+}
+
+// The area's screens: a new presenter for each, over the shared repositories.
+void registerPresenters(const AppEnvironment& env) {
+    ServiceLocator::registerTransient<DematPresenter>(
+        [] { return std::make_shared<DematPresenter>(require<DematUseCaseProtocol>()); });
+    ServiceLocator::registerTransient<CartPresenter>([] {
+        return std::make_shared<CartPresenter>(CartPresenter::Dependencies{
+            require<CartUseCase>(), require<CartStoreUseCase>(), require<CartTrackingUseCaseProtocol>(),
+            require<BoostedOddsCartUseCaseProtocol>(), {}});
+    });
+    ServiceLocator::registerTransient<MyQRCodesPresenter>([&env] {
+        return std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
+            require<MyQRCodesUseCaseProtocol>(), require<BetSlipNotificationUseCaseProtocol>(),
+            require<MyQRCodesTrackingRepositoryProtocol>(), env.mainQueue, {}});
+    });
+    ServiceLocator::registerTransient<MyQRCodesDetailsPresenter>([&env] {
+        return std::make_shared<MyQRCodesDetailsPresenter>(MyQRCodesDetailsPresenter::Dependencies{
+            require<MyQRCodesUseCaseProtocol>(), require<MyQRCodesDetailUseCaseProtocol>(),
+            require<MyQRCodesTrackingRepositoryProtocol>(), require<BrightnessSystemServiceProtocol>(), env.mainQueue,
+            [configuration = require<ConfigurationUseCaseProtocol>()]() -> std::optional<std::string> {
+                auto message = configuration->dematMessageResponsibleGambling();
+                if (message.empty()) return std::nullopt;
+                return message;
+            }});
+    });
+}
+
+// The floating cart button over the tabs.
+void registerFloatingButton() {
+    ServiceLocator::registerTransient<FloatingButtonUseCaseProtocol>([] {
+        return std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
+            require<CartRepositoryProtocol>(), require<BoostedOddsCartRepositoryProtocol>(), require<CartUseCase>(),
+            require<BoostedOddsCartUseCaseProtocol>()});
+    });
+    ServiceLocator::registerTransient<FloatingButtonTrackingRepositoryProtocol>(
+        [] { return std::make_shared<FloatingButtonTrackingRepository>(require<AnalyticsDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<FloatingButtonTrackingUseCase>(
+        [] { return std::make_shared<FloatingButtonTrackingUseCase>(require<FloatingButtonTrackingRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<FloatingButtonPresenter>([] {
+        return std::make_shared<FloatingButtonPresenter>(require<FloatingButtonUseCaseProtocol>(),
+                                                         require<FloatingButtonTrackingUseCase>());
     });
 }
 
@@ -162,16 +241,20 @@ void DematDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<CartDataSourceProtocol>(
         [] { return std::make_shared<CartDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()); });
     // One cart in memory for the whole app, so every screen sees the same bets.
-    ServiceLocator::registerSingleton<CartRepositoryProtocol>([&env] {
-        return std::make_shared<CartRepository>(ServiceLocator::require<CartDataSourceProtocol>(),
-                                                std::make_shared<SqliteOfferDBDataSource>(*env.databases),
-                                                std::make_shared<BoostedOddsCartDbDataSource>(*env.databases));
+    // Both read the one offer database of the environment.
+    ServiceLocator::registerTransient<OfferDBDataSource>(
+        [&env] { return std::make_shared<SqliteOfferDBDataSource>(*env.databases); });
+    ServiceLocator::registerTransient<BoostedOddsCartDbDataSourceProtocol>(
+        [&env] { return std::make_shared<BoostedOddsCartDbDataSource>(*env.databases); });
+    ServiceLocator::registerSingleton<CartRepositoryProtocol>([] {
+        return std::make_shared<CartRepository>(require<CartDataSourceProtocol>(), require<OfferDBDataSource>(),
+                                                require<BoostedOddsCartDbDataSourceProtocol>());
     });
     ServiceLocator::registerTransient<BoostedOddsCartRealmDataSourceProtocol>(
         [] { return std::make_shared<BoostedOddsCartRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()); });
-    ServiceLocator::registerSingleton<BoostedOddsCartRepositoryProtocol>([&env] {
-        return std::make_shared<BoostedOddsCartRepository>(ServiceLocator::require<BoostedOddsCartRealmDataSourceProtocol>(),
-                                                           std::make_shared<BoostedOddsCartDbDataSource>(*env.databases));
+    ServiceLocator::registerSingleton<BoostedOddsCartRepositoryProtocol>([] {
+        return std::make_shared<BoostedOddsCartRepository>(require<BoostedOddsCartRealmDataSourceProtocol>(),
+                                                           require<BoostedOddsCartDbDataSourceProtocol>());
     });
     ServiceLocator::registerTransient<UpdateCartUseCaseProtocol>([] {
         return std::make_shared<UpdateCartUseCase>(ServiceLocator::require<CartRepositoryProtocol>(),
@@ -180,6 +263,9 @@ void DematDependenciesModule::registerDependencies() {
     registerReminders(env);
     registerCodes(env);
     registerCart(env);
+    registerNewBetIndicator();
+    registerPresenters(env);
+    registerFloatingButton();
 }
 
 }  // namespace quorva

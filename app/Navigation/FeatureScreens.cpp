@@ -1,15 +1,10 @@
 #include "app/Navigation/FeatureScreens.h"
 
 #include "app/Data/Source/Api/NetworkManager.h"
-#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
-#include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
-#include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
-#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
@@ -113,34 +108,18 @@ void registerSportsTab(DesktopNavigation& navigation) {
 
 void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment) {
     DematAreaBuilder::Dependencies area;
-    area.cart.cartUseCase = require<CartUseCase>();
-    area.cart.cartStore = require<CartStoreUseCase>();
-    area.cart.trackingUseCase = require<CartTrackingUseCase>();
-    area.cart.boostedOddsCartUseCase = require<BoostedOddsCartUseCaseProtocol>();
-    area.codesUseCase = require<MyQRCodesUseCaseProtocol>();
-    area.codesRepository = require<MyQRCodesRepositoryProtocol>();
-    area.codesDetailUseCase = require<MyQRCodesDetailUseCaseProtocol>();
-    area.betSlipNotificationUseCase = require<BetSlipNotificationUseCaseProtocol>();
-    area.codesTracking = std::make_shared<MyQRCodesTrackingRepository>(
-        require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>(), require<AdjustServiceProtocol>());
-    area.brightness = require<BrightnessSystemServiceProtocol>();
-    area.mainQueue = environment.mainQueue;
+    area.dematPresenter = [] { return require<DematPresenter>(); };
+    area.cartPresenter = [] { return require<CartPresenter>(); };
+    area.codesPresenter = [] { return require<MyQRCodesPresenter>(); };
+    area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
+    area.cartUseCase = require<CartUseCase>();
+    area.cartStore = require<CartStoreUseCase>();
     area.broadcaster = environment.broadcaster;
-    area.responsibleGamblingMessage = [configuration = require<ConfigurationUseCaseProtocol>()]() -> std::optional<std::string> {
-        auto message = configuration->dematMessageResponsibleGambling();
-        if (message.empty()) return std::nullopt;
-        return message;
-    };
     DematAreaBuilder::install(navigation, std::move(area));
 }
 
 void installFloatingButton(DesktopNavigation& navigation) {
-    FloatingButtonBuilder::install(
-        navigation, {std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
-                         require<CartRepositoryProtocol>(), require<BoostedOddsCartRepositoryProtocol>(),
-                         require<CartUseCase>(), require<BoostedOddsCartUseCaseProtocol>()}),
-                     std::make_shared<FloatingButtonTrackingUseCase>(
-                         std::make_shared<FloatingButtonTrackingRepository>(require<AnalyticsDataSourceProtocol>()))});
+    FloatingButtonBuilder::install(navigation, [] { return require<FloatingButtonPresenter>(); });
 }
 
 namespace {

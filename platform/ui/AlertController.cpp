@@ -7,6 +7,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -25,17 +27,89 @@ protected:
 
 class AlertCard : public QWidget {
 public:
-    using QWidget::QWidget;
+    AlertCard(QColor color, QWidget* parent) : QWidget(parent), m_color(color) {}
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xF2, 0xF2, 0xF2));
+        painter.setBrush(m_color);
         painter.drawRoundedRect(rect(), 14, 14);
     }
+
+private:
+    QColor m_color;
 };
+
+// An action's button whose title wraps onto as many lines as it needs, so a long action
+// reads whole at the sheet's width.
+class AlertActionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 2 * kPadding), 10000),
+                                                         Qt::TextWordWrap | Qt::AlignCenter, text());
+        return std::max(kMinimumHeight, bounds.height() + 2 * kPadding);
+    }
+    QSize sizeHint() const override {
+        const int width = std::max(QPushButton::sizeHint().width(), 120);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return {kMinimumHeight, kMinimumHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        if (isDown()) painter.fillRect(rect(), QColor(128, 128, 128, 40));
+        QColor color = palette().color(QPalette::ButtonText);
+        if (!isEnabled()) color.setAlphaF(0.4F);
+        painter.setPen(color);
+        painter.setFont(font());
+        painter.drawText(rect().adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap | Qt::AlignCenter,
+                         text());
+    }
+
+private:
+    static constexpr int kPadding = 8;
+    static constexpr int kMinimumHeight = 44;
+};
+
+// A hairline between two actions.
+QWidget* separatorLine(const QColor& color, QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, color);
+    line->setPalette(palette);
+    return line;
+}
+
+// The toolkit's face, kept for alerts the app gives none.
+AlertAppearance defaultAppearance(const QFont& font) {
+    AlertAppearance appearance;
+    appearance.card = QColor(0xF2, 0xF2, 0xF2);
+    appearance.title = appearance.message = QColor(Qt::black);
+    appearance.action = appearance.cancel = QColor(0x00, 0x7A, 0xFF);
+    appearance.destructive = QColor(0xFF, 0x3B, 0x30);
+    appearance.separator = QColor(0, 0, 0, 0);
+    appearance.messageFont = appearance.actionFont = font;
+    appearance.titleFont = appearance.cancelFont = font;
+    appearance.titleFont.setBold(true);
+    appearance.cancelFont.setBold(true);
+    return appearance;
+}
+
+void paintText(QWidget& widget, const QColor& color, const QFont& font) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget.setPalette(palette);
+    widget.setFont(font);
+}
 
 }  // namespace
 
@@ -54,7 +128,8 @@ void AlertController::loadView() {
     auto* outer = new QVBoxLayout(backdrop);
     outer->setContentsMargins(24, 24, 24, 24);
 
-    auto* card = new AlertCard(backdrop);
+    const AlertAppearance face = m_appearance.value_or(defaultAppearance(backdrop->font()));
+    auto* card = new AlertCard(face.card, backdrop);
     setAccessibilityIdentifier(card, "alert.card");
     card->setFixedWidth(m_style == AlertControllerStyle::alert ? 270 : 340);
     auto* layout = new QVBoxLayout(card);
@@ -65,9 +140,7 @@ void AlertController::loadView() {
         setAccessibilityIdentifier(label, "alert.title");
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
+        paintText(*label, face.title, face.titleFont);
         layout->addWidget(label);
     }
     if (m_message) {
@@ -75,9 +148,10 @@ void AlertController::loadView() {
         setAccessibilityIdentifier(label, "alert.message");
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
+        paintText(*label, face.message, face.messageFont);
         layout->addWidget(label);
     }
-    layout->addSpacing(8);
+    if (m_alertTitle || m_message) layout->addSpacing(8);
 
     // Two actions sit side by side in an alert; otherwise they stack, the cancel one last.
     const bool sideBySide = m_style == AlertControllerStyle::alert && m_actions.size() == 2;
@@ -94,22 +168,20 @@ void AlertController::loadView() {
     }
     for (std::size_t i : order) {
         const AlertAction& action = m_actions[i];
-        auto* button = new QPushButton(QString::fromStdString(action.title), card);
+        if (!sideBySide && i != order.front() && face.separator.alpha() > 0) {
+            buttons->addWidget(separatorLine(face.separator, card));
+        }
+        auto* button = new AlertActionButton(QString::fromStdString(action.title), card);
         setAccessibilityIdentifier(button, action.accessibilityIdentifier.empty()
                                                ? "alert.action." + std::to_string(i)
                                                : action.accessibilityIdentifier);
         button->setEnabled(action.enabled);
         button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, action.style == AlertActionStyle::destructive ? QColor(0xFF, 0x3B, 0x30)
-                                                                                            : QColor(0x00, 0x7A, 0xFF));
-        button->setPalette(palette);
-        if (action.style == AlertActionStyle::cancel) {
-            QFont font = button->font();
-            font.setBold(true);
-            button->setFont(font);
-        }
+        const bool isCancel = action.style == AlertActionStyle::cancel;
+        paintText(*button,
+                  action.style == AlertActionStyle::destructive ? face.destructive : isCancel ? face.cancel : face.action,
+                  isCancel ? face.cancelFont : face.actionFont);
         connect(button, &QPushButton::clicked, this, [this, i] { invokeAction(i); });
         buttons->addWidget(button);
     }

@@ -2,6 +2,9 @@
 
 #include "platform/ui/ViewController.h"
 
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +25,22 @@ struct AlertAction {
     std::string accessibilityIdentifier;
 };
 
+// The face of an alert: the app gives its own colours and fonts; without it the alert draws
+// in the toolkit's default font on a light card.
+struct AlertAppearance {
+    QColor card;
+    QColor title;
+    QColor message;
+    QColor action;
+    QColor cancel;
+    QColor destructive;
+    QColor separator;
+    QFont titleFont;
+    QFont messageFont;
+    QFont actionFont;
+    QFont cancelFont;
+};
+
 // A title, a message and buttons, presented modally over a dimmed window. Tapping a
 // button dismisses the alert, then runs the action's handler.
 class AlertController : public ViewController {
@@ -31,6 +50,8 @@ public:
                              AlertControllerStyle style = AlertControllerStyle::alert);
 
     void addAction(AlertAction action);
+    // Before the alert is shown.
+    void setAppearance(AlertAppearance appearance) { m_appearance = std::move(appearance); }
     const std::vector<AlertAction>& actions() const { return m_actions; }
     const std::optional<std::string>& alertTitle() const { return m_alertTitle; }
     const std::optional<std::string>& message() const { return m_message; }
@@ -48,6 +69,7 @@ private:
     std::optional<std::string> m_message;
     AlertControllerStyle m_style;
     std::vector<AlertAction> m_actions;
+    std::optional<AlertAppearance> m_appearance;
     bool m_handled = false;
 };
 

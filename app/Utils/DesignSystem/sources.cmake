@@ -22,7 +22,9 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.h
   ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertAppearance.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertAppearance.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/HtmlFormatterGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpersGallery.cpp

@@ -26,6 +26,10 @@ struct ShareCode {
     std::string message;
     bool operator==(const ShareCode&) const = default;
 };
+struct ShowSnackbar {
+    std::string message;
+    bool operator==(const ShowSnackbar&) const = default;
+};
 struct ShowNoNetworkAlert {
     bool operator==(const ShowNoNetworkAlert&) const = default;
 };
@@ -50,13 +54,14 @@ inline void PrintTo(const ShowEmptyState&, std::ostream* out) { *out << "empty";
 inline void PrintTo(const ShareCode& call, std::ostream* out) {
     *out << "share " << call.imageData.size() << " bytes '" << call.message << "'";
 }
+inline void PrintTo(const ShowSnackbar& call, std::ostream* out) { *out << "snackbar '" << call.message << "'"; }
 inline void PrintTo(const ShowNoNetworkAlert&, std::ostream* out) { *out << "no network"; }
 inline void PrintTo(const ShowNotificationsDisabledPopup&, std::ostream* out) { *out << "notifications disabled"; }
 
 class RecordingMyQRCodesTabView final
     : public MyQRCodesTabViewProtocol,
-      public RecordingView<SetAlertSwitch, DisplaySections, ShowEmptyState, ShareCode, ShowNoNetworkAlert,
-                           ShowNotificationsDisabledPopup> {
+      public RecordingView<SetAlertSwitch, DisplaySections, ShowEmptyState, ShareCode, ShowSnackbar,
+                           ShowNoNetworkAlert, ShowNotificationsDisabledPopup> {
 public:
     void setAlertSwitchOn(bool isOn, bool) override { record(SetAlertSwitch{isOn}); }
     void display(const std::vector<MyQRCodesSection>& sections) override { record(DisplaySections{sections}); }
@@ -64,6 +69,7 @@ public:
     void share(const std::vector<std::uint8_t>& imageData, const std::string& message) override {
         record(ShareCode{imageData, message});
     }
+    void showSnackbar(const std::string& message) override { record(ShowSnackbar{message}); }
     void showNoNetworkAlert() override { record(ShowNoNetworkAlert{}); }
     void showNotificationsDisabledPopup() override { record(ShowNotificationsDisabledPopup{}); }
 };

@@ -3,6 +3,7 @@
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/DependencyInjection/CompositionRoot.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridDraftRepositoryProtocol.h"
 #include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRepositoryProtocol.h"
@@ -139,7 +140,15 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
                             "TombraSportsQuickPickRepositoryProtocol", "TombraSportsReportEstimatorUseCaseProtocol",
                             "TombraSportsReportEstimGridUseCaseProtocol", "KOWWebViewPresenter",
                             "KOWTrackingUseCaseProtocol", "AppRatingTrackingUseCaseProtocol",
-                            "AppRatingPopupUseCaseProtocol"}) {
+                            "AppRatingPopupUseCaseProtocol",
+                            // The bet-slip area's table: its screens' presenters and what they stand on.
+                            "DematUseCaseProtocol", "DematPresenter", "CartPresenter", "CartTypeUseCase",
+                            "CartTrackingUseCaseProtocol", "ServiceCartRepositoryProtocol", "OfferDBDataSource",
+                            "BoostedOddsCartDbDataSourceProtocol", "MyQRCodesPresenter", "MyQRCodesDetailsPresenter",
+                            "MyQRCodesTrackingRepositoryProtocol", "MyQRCodesDataSourceProtocol",
+                            "NewBetIndicatorRepositoryProtocol", "NewBetIndicatorDataSourceProtocol",
+                            "UserNotificationDataSourceProtocol", "FloatingButtonUseCaseProtocol",
+                            "FloatingButtonTrackingRepositoryProtocol", "FloatingButtonPresenter"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     }
     for (const auto& key : keys) {
@@ -147,6 +156,10 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
         if (key == "AppCoordinator") continue;
         EXPECT_TRUE(ServiceLocator::buildsForTesting(key)) << key;
     }
+    // Each screen gets presenters and use cases of its own over the one cart in memory.
+    EXPECT_NE(ServiceLocator::require<CartPresenter>(), ServiceLocator::require<CartPresenter>());
+    EXPECT_NE(ServiceLocator::require<CartUseCase>(), ServiceLocator::require<CartUseCase>());
+    EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>(), ServiceLocator::require<CartRepositoryProtocol>());
 }
 
 TEST(CompositionRootTest, ShellModules_RegisterTheirRowsAndNothingElse) {

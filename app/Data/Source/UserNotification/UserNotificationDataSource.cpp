@@ -3,6 +3,10 @@
 namespace quorva {
 
 void UserNotificationDataSource::systemNotificationsStatus(std::function<void(SystemNotificationsStatus)> completion) {
+    if (m_isTurnedOffByPlayer && m_isTurnedOffByPlayer()) {
+        completion(SystemNotificationsStatus::denied);
+        return;
+    }
     switch (m_center->authorizationStatus()) {
     case platform::NotificationAuthorizationStatus::notDetermined:
         completion(SystemNotificationsStatus::notDetermined);

@@ -3,6 +3,7 @@
 #include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
 #include "platform/notifications/LocalNotificationCenter.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorva {
@@ -10,8 +11,11 @@ namespace quorva {
 // Over the app's own notification centre; it answers at once, on the calling thread.
 class UserNotificationDataSource final : public UserNotificationDataSourceProtocol {
 public:
-    explicit UserNotificationDataSource(std::shared_ptr<platform::LocalNotificationCenter> center)
-        : m_center(std::move(center)) {}
+    // `isTurnedOffByPlayer`: whether the player turned the reminders off in the app, which the
+    // desktop reads as a refusal (it has no system setting of its own); may be empty.
+    explicit UserNotificationDataSource(std::shared_ptr<platform::LocalNotificationCenter> center,
+                                        std::function<bool()> isTurnedOffByPlayer = {})
+        : m_center(std::move(center)), m_isTurnedOffByPlayer(std::move(isTurnedOffByPlayer)) {}
 
     void systemNotificationsStatus(std::function<void(SystemNotificationsStatus)> completion) override;
     void areSystemNotificationsAuthorized(std::function<void(bool)> completion) override;
@@ -24,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<platform::LocalNotificationCenter> m_center;
+    std::function<bool()> m_isTurnedOffByPlayer;
 };
 
 }  // namespace quorva

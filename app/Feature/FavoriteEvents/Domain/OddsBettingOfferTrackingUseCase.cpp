@@ -55,13 +55,15 @@ void OddsBettingOfferTrackingUseCase::trackOutcomeTap(std::int64_t eventId, std:
                                                       const std::optional<OddsBettingTrackingChapter>& chapter) {
     const auto event = getInfosForEvent(eventId);
     if (!event) return;
-    if (!isAdded) {
-        m_trackingRepository->trackRemoveFromCart(*event, page, chapter);
-        return;
-    }
+    if (!isAdded) return trackRemoveFromCart(*event, page, chapter);
     const bool isFavoriteEvent = m_favoriteEventsRepository->isFavoriteEvent(event->eventId);
     m_trackingRepository->trackAddToCart(*event, marketId, page, chapter, isBoostEnabled(*event, marketId, pos),
                                          isFavoriteEvent);
+}
+
+void OddsBettingOfferTrackingUseCase::trackRemoveFromCart(const EventDataModel& event, OddsBettingTrackingPage page,
+                                                          const std::optional<OddsBettingTrackingChapter>& chapter) {
+    m_trackingRepository->trackRemoveFromCart(event, page, chapter);
 }
 
 }  // namespace quorva

@@ -23,6 +23,8 @@ public:
     void trackOutcomeTap(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isAdded,
                          OddsBettingTrackingPage page,
                          const std::optional<OddsBettingTrackingChapter>& chapter = std::nullopt) override;
+    void trackRemoveFromCart(const EventDataModel& event, OddsBettingTrackingPage page,
+                             const std::optional<OddsBettingTrackingChapter>& chapter) override;
 
 private:
     std::shared_ptr<OddsBettingOfferTrackingRepositoryProtocol> m_trackingRepository;

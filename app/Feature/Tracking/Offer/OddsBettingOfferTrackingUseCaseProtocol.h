@@ -22,6 +22,9 @@ public:
     virtual void trackOutcomeTap(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isAdded,
                                  OddsBettingTrackingPage page,
                                  const std::optional<OddsBettingTrackingChapter>& chapter = std::nullopt) = 0;
+    // The removal hit of an event already read from the offer.
+    virtual void trackRemoveFromCart(const EventDataModel& event, OddsBettingTrackingPage page,
+                                     const std::optional<OddsBettingTrackingChapter>& chapter) = 0;
 };
 
 }  // namespace quorva

@@ -3,7 +3,7 @@
 namespace quorva {
 
 CartTrackingUseCase::CartTrackingUseCase(std::shared_ptr<CartTrackingRepositoryProtocol> trackingRepository,
-                                         std::shared_ptr<OddsBettingTrackingUseCaseProtocol> oddsBettingTrackingUseCase)
+                                         std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> oddsBettingTrackingUseCase)
     : m_trackingRepository(std::move(trackingRepository)),
       m_oddsBettingTrackingUseCase(std::move(oddsBettingTrackingUseCase)) {}
 
@@ -16,7 +16,9 @@ void CartTrackingUseCase::trackStakeKey(std::optional<BetInputKeyType> key) {
 }
 
 void CartTrackingUseCase::trackRemoveFromCart(std::int64_t eventId) {
-    if (m_oddsBettingTrackingUseCase) m_oddsBettingTrackingUseCase->trackRemoveFromCart(eventId, "cart_trash_panier", "");
+    const auto event = m_oddsBettingTrackingUseCase->getInfosForEvent(eventId);
+    if (!event) return;
+    m_oddsBettingTrackingUseCase->trackRemoveFromCart(*event, OddsBettingTrackingPage::cartTrashPanier, std::nullopt);
 }
 
 void CartTrackingUseCase::trackClick(const std::string& section, const std::string& name) {

@@ -1,34 +1,29 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/BetInputKeyType.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingRepositoryProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/OddsBettingTrackingUseCaseProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCaseProtocol.h"
+#include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingUseCaseProtocol.h"
 
-#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace quorva {
 
-// What the cart screen reports: the page, the error shown, the key ending a stake entry and a
-// removed selection.
-class CartTrackingUseCase {
+// The cart's reports through its own repository; a removed selection goes through the sports
+// offer's tracking, which the whole app uses for that hit.
+class CartTrackingUseCase final : public CartTrackingUseCaseProtocol {
 public:
     CartTrackingUseCase(std::shared_ptr<CartTrackingRepositoryProtocol> trackingRepository,
-                        std::shared_ptr<OddsBettingTrackingUseCaseProtocol> oddsBettingTrackingUseCase);
+                        std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> oddsBettingTrackingUseCase);
 
-    void trackPage();
-    void trackCartError(const std::string& message);
-    // Nothing is sent without a key (an entry ended by a tap elsewhere).
-    void trackStakeKey(std::optional<BetInputKeyType> key);
-    void trackRemoveFromCart(std::int64_t eventId);
-    // Sections "mes_selections" (the odds-betting cart) and "cotes_boostees".
-    void trackClick(const std::string& section, const std::string& name);
+    void trackPage() override;
+    void trackCartError(const std::string& message) override;
+    void trackStakeKey(std::optional<BetInputKeyType> key) override;
+    void trackRemoveFromCart(std::int64_t eventId) override;
+    void trackClick(const std::string& section, const std::string& name) override;
 
 private:
     std::shared_ptr<CartTrackingRepositoryProtocol> m_trackingRepository;
-    std::shared_ptr<OddsBettingTrackingUseCaseProtocol> m_oddsBettingTrackingUseCase;
+    std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> m_oddsBettingTrackingUseCase;
 };
 
 }  // namespace quorva

@@ -25,11 +25,11 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartBetSlipRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartStoreUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OddsBettingTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GeneratedCodeTrackingModel.h

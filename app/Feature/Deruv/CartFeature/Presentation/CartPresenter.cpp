@@ -475,7 +475,7 @@ void CartPresenter::validate(UICartBetType betType) {
         });
 }
 
-void CartPresenter::deleteBet(const std::string& id, UICartBetType type) {
+void CartPresenter::deleteBet(const std::string& id, std::int64_t eventId, UICartBetType type) {
     if (type == UICartBetType::boostedodds) {
         if (!m_dependencies.boostedOddsCartUseCase) return;
         m_dependencies.boostedOddsCartUseCase->removeBet(id, [weak = weak_from_this()](BoostedOddsCartDomainModel cart) {
@@ -484,11 +484,7 @@ void CartPresenter::deleteBet(const std::string& id, UICartBetType type) {
         trackClick(type, "delete_event");
         return;
     }
-    if (m_dependencies.trackingUseCase && m_mySelectionCart) {
-        for (const auto& bet : m_mySelectionCart->betList) {
-            if (bet.id == id) m_dependencies.trackingUseCase->trackRemoveFromCart(bet.eventId);
-        }
-    }
+    if (m_dependencies.trackingUseCase) m_dependencies.trackingUseCase->trackRemoveFromCart(eventId);
     m_dependencies.cartUseCase->removeBet(id, [weak = weak_from_this()](CartDomainModel cart) {
         if (const auto self = weak.lock()) self->pushMySelections(cart);
     });

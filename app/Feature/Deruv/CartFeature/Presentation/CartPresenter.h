@@ -3,7 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/BetInputKeyType.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewProtocol.h"
 
@@ -23,7 +23,7 @@ public:
         std::shared_ptr<CartUseCase> cartUseCase;
         // The cart store: its working copy is the cart being typed into.
         std::shared_ptr<CartStoreUseCase> cartStore;
-        std::shared_ptr<CartTrackingUseCase> trackingUseCase;  // may be null
+        std::shared_ptr<CartTrackingUseCaseProtocol> trackingUseCase;  // may be null
         // The boosted-odds cart; none shows that section empty.
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;
         // Olson id of the zone the validate-before date is shown in.
@@ -73,7 +73,8 @@ public:
     void didSelectBetType(std::optional<UICartBetType> type);
     void didSelectMultipleType(std::int64_t index);
     void validate(UICartBetType betType);
-    void deleteBet(const std::string& id, UICartBetType type);
+    // The row's event id names the selection in the removal hit.
+    void deleteBet(const std::string& id, std::int64_t eventId, UICartBetType type);
     void deleteAllMySelections();
     void deleteAllBoostedOdds();
     void goToHome();

@@ -121,7 +121,7 @@ CartRowActions MyCartTabViewController::rowActions() {
     };
     actions.deleteBet = [this](const CartBetUIModel& bet) {
         endEditing();
-        m_presenter->deleteBet(bet.id, bet.type);
+        m_presenter->deleteBet(bet.id, bet.eventId, bet.type);
     };
     actions.deleteAll = [this](CartSectionType section) {
         endEditing();

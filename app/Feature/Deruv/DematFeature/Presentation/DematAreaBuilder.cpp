@@ -22,11 +22,9 @@ struct State {
 // The code details, full screen over the area, on the slip or on the first one.
 void presentQRCodeDetails(const std::shared_ptr<State>& state, const std::optional<std::string>& betSlipId) {
     const auto container = state->container.lock();
-    if (!container || !state->dependencies.codesDetailUseCase) return;
-    const auto& deps = state->dependencies;
-    auto presenter = std::make_shared<MyQRCodesDetailsPresenter>(MyQRCodesDetailsPresenter::Dependencies{
-        deps.codesUseCase, deps.codesDetailUseCase, deps.codesTracking, deps.brightness, deps.mainQueue,
-        deps.responsibleGamblingMessage});
+    if (!container || !state->dependencies.codesDetailsPresenter) return;
+    auto presenter = state->dependencies.codesDetailsPresenter();
+    if (!presenter) return;
     const std::weak_ptr<DematCoordinator> weakCoordinator = state->coordinator;
     presenter->setRoutes({[weakCoordinator] {
         if (const auto coordinator = weakCoordinator.lock()) coordinator->goToPointsOfSaleMap();
@@ -46,7 +44,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
         const std::weak_ptr<State> weakState = state;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
-            state->dependencies.cart.cartUseCase, state->dependencies.cart.cartStore, state->appCoordinator,
+            state->dependencies.cartUseCase, state->dependencies.cartStore, state->appCoordinator,
             [weakState](const std::optional<std::string>& betSlipId) {
                 if (const auto s = weakState.lock()) presentQRCodeDetails(s, betSlipId);
             }});
@@ -54,19 +52,15 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
         return coordinator;
     });
     navigation.screens().registerBuilder(AppScreen::Kind::dematArea, [state](const AppScreen&) {
-        auto presenter = std::make_shared<CartPresenter>(state->dependencies.cart);
+        auto presenter = state->dependencies.cartPresenter();
         auto cartPage = std::make_shared<MyCartTabViewController>(presenter);
-        auto codesPresenter = std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
-            state->dependencies.codesUseCase, state->dependencies.betSlipNotificationUseCase,
-            state->dependencies.codesTracking, state->dependencies.mainQueue, state->dependencies.cart.timeZoneId});
+        auto codesPresenter = state->dependencies.codesPresenter();
         auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter, state->dependencies.broadcaster);
         auto betsPage = std::make_shared<NotBuiltViewController>("myBets");
-        const std::weak_ptr<DematCoordinator> weakCoordinator = state->coordinator;
+        auto dematPresenter = state->dependencies.dematPresenter();
+        dematPresenter->setCoordinator(state->coordinator);
         auto container = std::make_shared<DematViewController>(
-            DematViewController::Pages{cartPage, codesPage, betsPage},
-            [weakCoordinator] {
-                if (const auto coordinator = weakCoordinator.lock()) coordinator->close();
-            },
+            DematViewController::Pages{cartPage, codesPage, betsPage}, dematPresenter,
             [weak = std::weak_ptr<CartPresenter>(presenter)] {
                 if (const auto cart = weak.lock()) cart->reloadCarts(true);
             });

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationUseCaseProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCaseProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingRepositoryProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
-#include "app/Utils/Brightness/BrightnessSystemServiceProtocol.h"
-#include "platform/concurrency/DispatchQueueProtocol.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace quorva {
 
@@ -21,22 +17,23 @@ class DesktopNavigation;
 
 // Puts the bet-slip area in place of its stand-ins: the coordinator the app coordinator makes
 // each time the area opens, and the container with its cart and code list pages, and the code
-// details it presents over them.
+// details it presents over them. Each screen gets a new presenter from its factory.
 class DematAreaBuilder {
 public:
+    template <class Presenter>
+    using Factory = std::function<std::shared_ptr<Presenter>()>;
+
     struct Dependencies {
-        CartPresenter::Dependencies cart;
-        std::shared_ptr<MyQRCodesUseCaseProtocol> codesUseCase;
-        std::shared_ptr<MyQRCodesRepositoryProtocol> codesRepository;
+        Factory<DematPresenter> dematPresenter;
+        Factory<CartPresenter> cartPresenter;
+        Factory<MyQRCodesPresenter> codesPresenter;
         // The code details; without it the list's code button opens nothing.
-        std::shared_ptr<MyQRCodesDetailUseCaseProtocol> codesDetailUseCase;
-        std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase;  // may be null
-        std::shared_ptr<MyQRCodesTrackingRepositoryProtocol> codesTracking;              // may be null
-        std::shared_ptr<BrightnessSystemServiceProtocol> brightness;                     // may be null
-        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
+        Factory<MyQRCodesDetailsPresenter> codesDetailsPresenter;
+        // The cart a link pre-fills.
+        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartStoreUseCase> cartStore;
         // The app's returns to the foreground, which refresh the code list; may be null.
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
-        std::function<std::optional<std::string>()> responsibleGamblingMessage;
     };
 
     static void install(DesktopNavigation& navigation, Dependencies dependencies);

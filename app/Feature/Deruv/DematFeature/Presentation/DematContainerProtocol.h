@@ -17,6 +17,8 @@ class DematContainerProtocol {
 public:
     virtual ~DematContainerProtocol() = default;
     virtual void selectPage(DematPageIndex page) = 0;
+    // Without animation: what the area presents goes, and its stack is back on the container.
+    virtual void popToRoot() = 0;
 };
 
 }  // namespace quorva

@@ -11,6 +11,10 @@ void DematCoordinator::selectPage(DematPageIndex page) {
     if (const auto container = m_container.lock()) container->selectPage(page);
 }
 
+void DematCoordinator::popToRoot() {
+    if (const auto container = m_container.lock()) container->popToRoot();
+}
+
 void DematCoordinator::showMyCartPage() { selectPage(DematPageIndex::myCart); }
 
 void DematCoordinator::navigate(const DematCoordinatorDestination& destination) {

@@ -30,15 +30,14 @@ public:
     void setContainer(std::weak_ptr<DematContainerProtocol> container) { m_container = std::move(container); }
 
     void navigate(const DematCoordinatorDestination& destination) override;
-    void popToRoot() override {}
+    void popToRoot() override;
     void goToHome() override;
     void goToBoostedOdds() override;
     void showMyCartPage();
     void goToQRCodeDetails(const std::string& betSlipId);
     void showFirstQRCodeDetails();
     void goToPointsOfSaleMap();
-    // The area's close button and swipe-down.
-    void close();
+    void close() override;
 
 private:
     void selectPage(DematPageIndex page);

@@ -5,6 +5,8 @@
 #include "app/Utils/PageViewController/TabsSegmentedControl.h"
 #include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/Resources/R.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/SwipeDownDismissal.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -15,13 +17,15 @@
 
 namespace quorva {
 
-DematViewController::DematViewController(Pages pages, std::function<void()> close, std::function<void()> reloadCart)
+DematViewController::DematViewController(Pages pages, std::shared_ptr<DematPresenter> presenter,
+                                         std::function<void()> reloadCart)
     : m_pages{std::move(pages.myCart), std::move(pages.myQrCodes), std::move(pages.myBets)},
-      m_close(std::move(close)),
+      m_presenter(std::move(presenter)),
       m_reloadCart(std::move(reloadCart)),
       m_pageViewController(std::make_shared<ZNTPageViewController>()) {}
 
 DematViewController::~DematViewController() {
+    if (m_presenter) m_presenter->detachView();
     m_pageViewController->dataSource = nullptr;
     m_pageViewController->delegate = nullptr;
 }
@@ -70,10 +74,10 @@ void DematViewController::viewDidLoad() {
     headerLayout->addWidget(m_closeButton);
     layout->addWidget(header);
     new platform::ui::SwipeDownDismissal(*header, [this] {
-        if (m_close) m_close();
+        if (m_presenter) m_presenter->close();
     });
     connect(m_closeButton, &QPushButton::clicked, this, [this] {
-        if (m_close) m_close();
+        if (m_presenter) m_presenter->close();
     });
 
     m_segmentedControl = new TabsSegmentedControl(root);
@@ -96,6 +100,38 @@ void DematViewController::viewDidLoad() {
     const auto initial = static_cast<std::size_t>(m_initialPageIndex);
     m_segmentedControl->selectTab(static_cast<int>(initial));
     m_pageViewController->setViewController(m_pages[initial], ZNTPageViewControllerNavigationDirection::forward, false);
+}
+
+void DematViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (!m_presenter) return;
+    m_presenter->attachView(this);
+    m_presenter->refreshNewBetIndicator();
+}
+
+void DematViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (m_presenter) m_presenter->detachView();
+}
+
+// A tab tapped or a page swiped: the badge is read again once the page has settled.
+void DematViewController::didFinishScrollingTo(ZNTPageViewController& pager, const PageController& page,
+                                               bool transitionSuccessful) {
+    ZNTTabPager::didFinishScrollingTo(pager, page, transitionSuccessful);
+    if (m_presenter) m_presenter->refreshNewBetIndicator();
+}
+
+void DematViewController::showNewBetIndicator(bool isVisible) {
+    if (!m_segmentedControl || !m_segmentedControl->tabs() || m_segmentedControl->tabs()->size() < 3) return;
+    TabButton* bets = (*m_segmentedControl->tabs())[2];
+    bets->setBadgeVisible(isVisible);
+    platform::ui::setAccessibilityIdentifier(bets, isVisible ? "ror.ozerezuzora.ravaz.mybets.tabheader.badge"
+                                                             : "ror.ozerezuzora.ravaz.mybets.tabheader");
+}
+
+void DematViewController::popToRoot() {
+    if (presentedViewController()) dismiss(false);
+    if (auto* stack = navigationController()) stack->popToRootViewController(false);
 }
 
 std::optional<DematPageIndex> DematViewController::selectedPage() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematViewProtocol.h"
 #include "app/Utils/PageViewController/ZNTTabPager.h"
 #include "platform/ui/ViewController.h"
 
@@ -12,12 +14,14 @@ class QPushButton;
 
 namespace quorva {
 
-class CartPresenter;
 class GradientView;
 
 // The bet-slip area: the tabs of the cart, the codes and the bets over their pages, a close
-// button and the swipe-down that closes the sheet.
-class DematViewController : public platform::ui::ViewController, public ZNTTabPager, public DematContainerProtocol {
+// button and the swipe-down that closes the sheet, and the new-bet badge on the bets tab.
+class DematViewController : public platform::ui::ViewController,
+                            public ZNTTabPager,
+                            public DematContainerProtocol,
+                            public DematViewProtocol {
     Q_OBJECT
 public:
     struct Pages {
@@ -26,16 +30,21 @@ public:
         PageController myBets;
     };
 
-    // `close` asks the app coordinator to close the area; `reloadCart` reloads the cart page
-    // when it is selected again.
-    DematViewController(Pages pages, std::function<void()> close, std::function<void()> reloadCart);
+    // `reloadCart` reloads the cart page when it is selected again.
+    DematViewController(Pages pages, std::shared_ptr<DematPresenter> presenter, std::function<void()> reloadCart);
     ~DematViewController() override;
 
     void loadView() override;
     void viewDidLoad() override;
     void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void didFinishScrollingTo(ZNTPageViewController& pager, const PageController& page, bool transitionSuccessful) override;
+
+    void showNewBetIndicator(bool isVisible) override;
 
     void selectPage(DematPageIndex page) override;
+    void popToRoot() override;
     std::optional<DematPageIndex> selectedPage() const;
 
     TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
@@ -44,7 +53,7 @@ public:
 
 private:
     std::vector<PageController> m_pages;
-    std::function<void()> m_close;
+    std::shared_ptr<DematPresenter> m_presenter;
     std::function<void()> m_reloadCart;
     DematPageIndex m_initialPageIndex = DematPageIndex::myCart;
     TabsSegmentedControl* m_segmentedControl = nullptr;

@@ -3,7 +3,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DematViewProtocol.h)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.cpp

@@ -5,11 +5,10 @@
 
 namespace quorva {
 
-void FloatingButtonBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
+void FloatingButtonBuilder::install(DesktopNavigation& navigation, PresenterFactory makePresenter) {
     const std::weak_ptr<AppCoordinatorProtocol> coordinator = navigation.coordinator();
-    navigation.setFloatingButtonBuilder([dependencies, coordinator] {
-        auto presenter =
-            std::make_shared<FloatingButtonPresenter>(dependencies.floatingButtonUseCase, dependencies.trackingUseCase);
+    navigation.setFloatingButtonBuilder([makePresenter = std::move(makePresenter), coordinator] {
+        auto presenter = makePresenter();
         presenter->setCoordinator(coordinator);
         return std::shared_ptr<platform::ui::ViewController>(std::make_shared<FloatingButtonViewController>(presenter));
     });

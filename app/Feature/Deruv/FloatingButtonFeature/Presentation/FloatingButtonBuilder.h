@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCase.h"
-#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCaseProtocol.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorva {
@@ -10,15 +10,12 @@ namespace quorva {
 class DesktopNavigation;
 
 // Puts the floating cart button above the tab bar: a host made with each tab bar, its
-// presenter leading to the app coordinator.
+// presenter (a new one each time) leading to the app coordinator.
 class FloatingButtonBuilder {
 public:
-    struct Dependencies {
-        std::shared_ptr<FloatingButtonUseCaseProtocol> floatingButtonUseCase;
-        std::shared_ptr<FloatingButtonTrackingUseCase> trackingUseCase;
-    };
+    using PresenterFactory = std::function<std::shared_ptr<FloatingButtonPresenter>()>;
 
-    static void install(DesktopNavigation& navigation, Dependencies dependencies);
+    static void install(DesktopNavigation& navigation, PresenterFactory makePresenter);
 };
 
 }  // namespace quorva

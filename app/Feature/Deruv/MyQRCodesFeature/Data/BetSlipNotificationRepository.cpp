@@ -73,6 +73,11 @@ BetSlipNotificationRepository::BetSlipNotificationRepository(
       m_calendar(loadZone(timeZoneId)),
       m_userDefaultsDataSource(std::move(userDefaultsDataSource)) {}
 
+std::function<bool()> BetSlipNotificationRepository::turnedOffByPlayer(
+    std::shared_ptr<UserDefaultsDataSourceProtocol> userDefaults) {
+    return [userDefaults = std::move(userDefaults)] { return userDefaults->boolForKey(kDisabledByUserKey); };
+}
+
 bool BetSlipNotificationRepository::areNotificationsDisabledByUser() const {
     return m_userDefaultsDataSource->boolForKey(kDisabledByUserKey);
 }

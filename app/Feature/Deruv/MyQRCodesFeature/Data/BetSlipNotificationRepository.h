@@ -4,6 +4,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BetSlipNotificationRepositoryProtocol.h"
 #include "platform/notifications/NotificationCalendar.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     BetSlipNotificationRepository(std::shared_ptr<UserNotificationDataSourceProtocol> userNotificationDataSource,
                                   const std::string& timeZoneId,
                                   std::shared_ptr<UserDefaultsDataSourceProtocol> userDefaultsDataSource);
+
+    // Reads, from these defaults, whether the player turned the reminders off: the refusal the
+    // notification access reports on the desktop, which has no system setting of its own.
+    static std::function<bool()> turnedOffByPlayer(std::shared_ptr<UserDefaultsDataSourceProtocol> userDefaults);
 
     bool areNotificationsDisabledByUser() const override;
     void setAreNotificationsDisabledByUser(bool disabled) override;

@@ -6,7 +6,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipNotificationUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QRCodeStatus.h

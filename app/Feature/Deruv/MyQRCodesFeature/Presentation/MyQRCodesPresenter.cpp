@@ -206,7 +206,7 @@ MyQRCodesSection MyQRCodesPresenter::makeSection(const TombraSportsBetSlipDomain
         {notice(slip),
          MyQRCodesTombraSportGridInfoUIModel{slip.id(), MyQRCodesTextFormatter::tombraSportTitle(slip.grid.type.label), g,
                                              slip.grid.gridNumber, slip.grid.type.deeplink,
-                                             R::string::deruv::myQRCodesTombraSportGridInfoShowGrid(static_cast<std::uint64_t>(g))}});
+                                             R::string::deruv::myQRCodesTombraSportGridInfoShowGrid(static_cast<std::uint64_t>(slip.grid.gridNumber))}});
     std::int64_t order = 1;
     for (const auto& bet : slip.bets) {
         MyQRCodesTombraSportBetUIModel row{bet.id, std::nullopt, std::nullopt, bet.summary.doublesCount,
@@ -301,6 +301,10 @@ void MyQRCodesPresenter::shareBetSlip(const std::string& id) {
                 }
             });
         });
+}
+
+void MyQRCodesPresenter::didShare() {
+    if (m_view) m_view->showSnackbar(kShareCopiedMessage);
 }
 
 void MyQRCodesPresenter::deleteBetSlip(const std::string& id) {

@@ -40,6 +40,9 @@ public:
         std::string timeZoneId;
     };
 
+    // What the snackbar says once a code has been shared.
+    static constexpr const char* kShareCopiedMessage = "Code et message copiés, prêts à coller";
+
     explicit MyQRCodesPresenter(Dependencies dependencies);
 
     void attachView(MyQRCodesTabViewProtocol* view) { m_view = view; }
@@ -53,6 +56,8 @@ public:
     void notificationsSwitchDidChange(bool isOn);
     void restartFromBetSlip(const std::string& id);
     void shareBetSlip(const std::string& id);
+    // The picture and the message of a share are on the clipboard: the player is told so.
+    void didShare();
     void deleteBetSlip(const std::string& id);
     void showQRCodeDetails(const std::string& betSlipId);
     void showGrids(const std::string& betSlipId, const std::string& deeplink);

@@ -12,7 +12,9 @@
 #include "app/Utils/Helpers/AppForegroundObserving.h"
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Logging/DLog.h"
+#include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Snackbar/Snackbar.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TableView.h"
 
@@ -280,7 +282,8 @@ TableViewCell* MyQRCodesTabViewController::cellForRow(TableView& tableView, Inde
     return cell ? cell : new TableViewCell;
 }
 
-void MyQRCodesTabViewController::presentAlert(const std::shared_ptr<platform::ui::ViewController>& alert) {
+void MyQRCodesTabViewController::presentAlert(const std::shared_ptr<platform::ui::AlertController>& alert) {
+    alert->setAppearance(ZNTAlertAppearance::current());
     alert->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
     present(alert, true);
 }
@@ -327,6 +330,11 @@ void MyQRCodesTabViewController::share(const std::vector<std::uint8_t>& imageDat
     data->setImageData(m_lastSharedPicture);
     data->setText(QString::fromStdString(message));
     QGuiApplication::clipboard()->setMimeData(data);
+    m_presenter->didShare();
+}
+
+void MyQRCodesTabViewController::showSnackbar(const std::string& message) {
+    Snackbar::show(QString::fromStdString(message), view());
 }
 
 void MyQRCodesTabViewController::showNoNetworkAlert() {

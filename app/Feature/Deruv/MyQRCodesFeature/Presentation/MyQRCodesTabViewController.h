@@ -19,6 +19,7 @@ class QCheckBox;
 class QLabel;
 
 namespace platform::ui {
+class AlertController;
 class TableView;
 }
 
@@ -50,6 +51,7 @@ public:
     void display(const std::vector<MyQRCodesSection>& sections) override;
     void showEmptyState() override;
     void share(const std::vector<std::uint8_t>& imageData, const std::string& message) override;
+    void showSnackbar(const std::string& message) override;
     void showNoNetworkAlert() override;
     void showNotificationsDisabledPopup() override;
 
@@ -70,7 +72,7 @@ private:
     std::vector<DisplayedSection> rebuildData() const;
     void apply(std::vector<DisplayedSection> newData);
     void showMoreActions(const std::string& identifier, bool isClonePossible);
-    void presentAlert(const std::shared_ptr<platform::ui::ViewController>& alert);
+    void presentAlert(const std::shared_ptr<platform::ui::AlertController>& alert);
 
     std::shared_ptr<MyQRCodesPresenter> m_presenter;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;

@@ -17,7 +17,10 @@ public:
     virtual void display(const std::vector<MyQRCodesSection>& sections) = 0;
     // Hides the list (keeping its sections) and shows the empty view.
     virtual void showEmptyState() = 0;
+    // Hands the ticket picture and the message on; the view answers with didShare once done.
     virtual void share(const std::vector<std::uint8_t>& imageData, const std::string& message) = 0;
+    // A short message over the screen that goes by itself.
+    virtual void showSnackbar(const std::string& message) = 0;
     virtual void showNoNetworkAlert() = 0;
     virtual void showNotificationsDisabledPopup() = 0;
 };

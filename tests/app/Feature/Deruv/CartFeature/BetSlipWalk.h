@@ -4,11 +4,13 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
+#include "app/Feature/Deruv/DematFeature/Domain/DematUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Utils/Brightness/BrightnessSystemService.h"
 #include "app/Utils/Resources/R.h"
@@ -53,17 +55,30 @@ protected:
             window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
                                                  fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
                                                  nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
-        DematAreaBuilder::Dependencies area{stack.cartDependencies, stack.codesUseCase, stack.codesRepository};
-        area.codesDetailUseCase = stack.codesDetailUseCase;
-        area.brightness = brightness;
-        area.mainQueue = fakes.queue;
+        DematAreaBuilder::Dependencies area;
+        area.dematPresenter = [this] {
+            return std::make_shared<DematPresenter>(
+                std::make_shared<DematUseCase>(std::make_shared<NewBetIndicatorRepository>(stack.newBetIndicator)));
+        };
+        area.cartPresenter = [this] { return std::make_shared<CartPresenter>(stack.cartDependencies); };
+        area.codesPresenter = [this] {
+            return std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
+                stack.codesUseCase, nullptr, nullptr, fakes.queue, stack.cartDependencies.timeZoneId});
+        };
+        area.codesDetailsPresenter = [this] {
+            return std::make_shared<MyQRCodesDetailsPresenter>(MyQRCodesDetailsPresenter::Dependencies{
+                stack.codesUseCase, stack.codesDetailUseCase, nullptr, brightness, fakes.queue, {}});
+        };
+        area.cartUseCase = stack.cartUseCase;
+        area.cartStore = stack.cartStore;
         DematAreaBuilder::install(*navigation, std::move(area));
-        FloatingButtonBuilder::install(
-            *navigation, {std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
-                              stack.cartRepository, stack.boostedOddsCartRepository, stack.cartUseCase,
-                              stack.boostedOddsCartUseCase}),
-                          std::make_shared<FloatingButtonTrackingUseCase>(
-                              std::make_shared<FloatingButtonTrackingRepository>(floatingButtonClicks))});
+        FloatingButtonBuilder::install(*navigation, [this] {
+            return std::make_shared<FloatingButtonPresenter>(
+                std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
+                    stack.cartRepository, stack.boostedOddsCartRepository, stack.cartUseCase, stack.boostedOddsCartUseCase}),
+                std::make_shared<FloatingButtonTrackingUseCase>(
+                    std::make_shared<FloatingButtonTrackingRepository>(floatingButtonClicks)));
+        });
         window.show();
         navigation->coordinator()->start();
         EXPECT_TRUE(testsupport::processEventsUntil([this] {

@@ -5,6 +5,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Clock.h"
 
 #include "tests/Support/Fakes/FakeBoostedOddsOfferDB.h"
+#include "tests/Support/Fakes/FakeOddsBettingOfferTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartTestSupport.h"
@@ -68,7 +70,7 @@ struct CartScreenStack {
         codesUseCase = codesDetailUseCase;
         cartStore = std::make_shared<CartStoreUseCase>(cartRepository, cartUseCase);
         cartDependencies = CartPresenter::Dependencies{cartUseCase, cartStore,
-                                                       std::make_shared<CartTrackingUseCase>(tracking, nullptr),
+                                                       std::make_shared<CartTrackingUseCase>(tracking, offerTracking),
                                                        boostedOddsCartUseCase,
                                                        "Europe/Paris"};
         presenter = std::make_shared<CartPresenter>(cartDependencies);
@@ -95,6 +97,8 @@ struct CartScreenStack {
     std::shared_ptr<FakeCombiBoostGrid> grid = std::make_shared<FakeCombiBoostGrid>();
     std::shared_ptr<FakeServerDateRepository> serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     std::shared_ptr<RecordingCartTrackingRepository> tracking = std::make_shared<RecordingCartTrackingRepository>();
+    // The offer's tracking, which sends the removal hit of a deleted selection.
+    std::shared_ptr<FakeOddsBettingOfferTrackingUseCase> offerTracking = std::make_shared<FakeOddsBettingOfferTrackingUseCase>();
     std::shared_ptr<CartRepository> cartRepository;
     std::shared_ptr<MyQRCodesRepository> codesRepository;
     std::shared_ptr<CartUseCase> cartUseCase;

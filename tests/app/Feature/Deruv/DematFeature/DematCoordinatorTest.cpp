@@ -12,7 +12,9 @@ namespace {
 class RecordingContainer final : public DematContainerProtocol {
 public:
     void selectPage(DematPageIndex page) override { pages.push_back(page); }
+    void popToRoot() override { ++popsToRoot; }
     std::vector<DematPageIndex> pages;
+    int popsToRoot = 0;
 };
 
 class DematCoordinatorTest : public ::testing::Test {

@@ -1,32 +1,24 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
+#include "tests/Support/Fakes/FakeOddsBettingOfferTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/Fakes/RecordingBatchTrackingDataSource.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace quorva::test {
 namespace {
-
-class KnownEvents final : public OddsBettingTrackingUseCaseProtocol {
-public:
-    bool trackRemoveFromCart(std::int64_t eventId, const std::string& page, const std::string& chapter) override {
-        if (!known.count(eventId)) return false;
-        sent.push_back(std::to_string(eventId) + " " + page + " [" + chapter + "]");
-        return true;
-    }
-    std::set<std::int64_t> known{42};
-    std::vector<std::string> sent;
-};
 
 class CartTrackingUseCaseTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingAnalyticsDataSource> m_analytics = std::make_shared<RecordingAnalyticsDataSource>();
     std::shared_ptr<RecordingBatchTrackingDataSource> m_batch = std::make_shared<RecordingBatchTrackingDataSource>();
-    std::shared_ptr<KnownEvents> m_events = std::make_shared<KnownEvents>();
+    std::shared_ptr<FakeOddsBettingOfferTrackingUseCase> m_events = [] {
+        auto events = std::make_shared<FakeOddsBettingOfferTrackingUseCase>();
+        events->addEvent(42);
+        return events;
+    }();
     CartTrackingUseCase m_useCase{std::make_shared<CartTrackingRepository>(m_analytics, m_batch), m_events};
 };
 
@@ -71,7 +63,8 @@ TEST_F(CartTrackingUseCaseTest, StakeKey_OneClickPerKeyAndNoneWithoutKey) {
 TEST_F(CartTrackingUseCaseTest, RemoveFromCart_OnlyForAnEventStillInTheOffer) {
     m_useCase.trackRemoveFromCart(42);
     m_useCase.trackRemoveFromCart(7);
-    EXPECT_EQ(m_events->sent, std::vector<std::string>{"42 cart_trash_panier []"});
+    EXPECT_EQ(m_events->hits, std::vector<std::string>{"remove 42 cart_trash_panier []"});
+    EXPECT_TRUE(m_analytics->screens.empty()) << "the offer's tracking sends the hit, not the cart's";
 }
 
 TEST(CartTrackingRepository, GeneratedQRCode_ValiderScreenWithTheSlipsValuesThenThePushEvent) {

@@ -1,6 +1,7 @@
 // The cart screen's clicks (bet type, one deletion, deletion of a section) from its presenter to
 // the local backend's web-analytics collector.
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Privacy/Domain/OptinsMapping.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
@@ -37,7 +38,7 @@ protected:
         tracking.service->initialize(OptinsMapping::map(PrivacyOptins::all(OptinState::optin)));
         auto dependencies = stack.cartDependencies;
         dependencies.trackingUseCase = std::make_shared<CartTrackingUseCase>(
-            std::make_shared<CartTrackingRepository>(tracking.service->analyticsDataSource(), nullptr), nullptr);
+            std::make_shared<CartTrackingRepository>(tracking.service->analyticsDataSource(), nullptr), stack.offerTracking);
         presenter = std::make_shared<CartPresenter>(dependencies);
         collected();
         stack.offer->addSelection(1, 11, 1, 1.5);
@@ -89,10 +90,10 @@ TEST_F(CartClicksEndToEndTest, BetTypeAndDeletions_ReachTheCollectorWithTheirSec
         {"single", [&] { presenter->didSelectBetType(UICartBetType::single); }, "menu_ebulletins mon_panier mes_selections simple"},
         {"combined", [&] { presenter->didSelectBetType(UICartBetType::combined); }, "menu_ebulletins mon_panier mes_selections combine"},
         {"multiple", [&] { presenter->didSelectBetType(UICartBetType::multiple); }, "menu_ebulletins mon_panier mes_selections multiple"},
-        {"one selection", [&] { presenter->deleteBet(oddsBet, UICartBetType::combined); },
+        {"one selection", [&] { presenter->deleteBet(oddsBet, 1, UICartBetType::combined); },
          "menu_ebulletins mon_panier mes_selections delete_event"},
         {"all selections", [&] { presenter->deleteAllMySelections(); }, "menu_ebulletins mon_panier mes_selections delete_all"},
-        {"one boosted odd", [&] { presenter->deleteBet(boostedBet, UICartBetType::boostedodds); },
+        {"one boosted odd", [&] { presenter->deleteBet(boostedBet, 0, UICartBetType::boostedodds); },
          "menu_ebulletins mon_panier cotes_boostees delete_event"},
         {"all boosted odds", [&] { presenter->deleteAllBoostedOdds(); }, "menu_ebulletins mon_panier cotes_boostees delete_all"},
     };

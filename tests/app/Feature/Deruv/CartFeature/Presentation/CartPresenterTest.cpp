@@ -333,9 +333,13 @@ TEST_F(CartPresenterTest, BoostedOddsSection_StruckOddsBoostTextAndOnlyExpiredBe
 TEST_F(CartPresenterTest, DeleteAndDeleteAll_PushTheSectionAndGoHomeAsksTheCoordinator) {
     addThree();
     m_stack.presenter->reloadCarts(true);
-    m_stack.presenter->deleteBet(betId(1), UICartBetType::single);
+    const auto deleted = rowsOf<CartBetUIModel>(lastSection()).at(1);
+    m_stack.offerTracking->addEvent(deleted.eventId);
+    m_stack.presenter->deleteBet(deleted.id, deleted.eventId, UICartBetType::single);
     m_environment.queue->runUntilIdle();
     EXPECT_EQ(rowsOf<CartBetUIModel>(lastSection()).size(), 2u);
+    EXPECT_EQ(m_stack.offerTracking->hits,
+              std::vector<std::string>{"remove " + std::to_string(deleted.eventId) + " cart_trash_panier []"});
     m_stack.presenter->deleteAllMySelections();
     EXPECT_EQ(kinds(lastSection()), std::vector<std::size_t>{kEmpty});
     EXPECT_EQ(m_stack.cartRepository->getCart(), nullptr);
@@ -409,7 +413,7 @@ TEST_F(CartPresenterTest, BoostedOddsActions_ValidationDeletionsAndTheirClicks) 
     EXPECT_EQ(m_routes.codesPages, 0);
 
     // Without the expired bet the cart becomes a slip and the codes page is shown.
-    m_stack.presenter->deleteBet(ids.at(0), UICartBetType::boostedodds);
+    m_stack.presenter->deleteBet(ids.at(0), 0, UICartBetType::boostedodds);
     EXPECT_EQ(rowsOf<CartBetUIModel>(m_view.lastOf<UpdateSection>()->section).size(), 1u);
     m_stack.presenter->validate(UICartBetType::boostedodds);
     EXPECT_EQ(m_routes.codesPages, 1);

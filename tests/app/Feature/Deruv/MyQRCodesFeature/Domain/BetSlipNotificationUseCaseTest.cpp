@@ -39,8 +39,9 @@ protected:
         center = std::make_shared<platform::LocalNotificationCenter>(
             directory / "notifications.json", clock,
             [calendar](const platform::NotificationTriggerComponents& c) { return calendar->date(c); });
-        repository = std::make_shared<BetSlipNotificationRepository>(std::make_shared<UserNotificationDataSource>(center),
-                                                                     "Europe/Paris", defaults);
+        notifications = std::make_shared<UserNotificationDataSource>(
+            center, BetSlipNotificationRepository::turnedOffByPlayer(defaults));
+        repository = std::make_shared<BetSlipNotificationRepository>(notifications, "Europe/Paris", defaults);
         useCase = std::make_shared<BetSlipNotificationUseCase>(repository, codes, serverDate);
     }
 
@@ -63,6 +64,7 @@ protected:
         std::make_shared<platform::KeyValueStore>(directory / "prefs", "standard"));
     std::shared_ptr<RecordingMyQRCodesRepository> codes = std::make_shared<RecordingMyQRCodesRepository>();
     std::shared_ptr<platform::LocalNotificationCenter> center;
+    std::shared_ptr<UserNotificationDataSource> notifications;
     std::shared_ptr<BetSlipNotificationRepository> repository;
     std::shared_ptr<BetSlipNotificationUseCase> useCase;
 };
@@ -158,6 +160,31 @@ TEST_F(BetSlipNotificationUseCaseTest, TheSwitchRemovesAndRestoresOnlyTheReminde
     for (const auto& request : center->pendingRequests())
         if (request.contentCategoryIdentifier == "com.krx.quorvasport.betslip") groups.push_back(ids(request));
     EXPECT_EQ(groups, (std::vector<std::vector<std::string>>{{"B", "A"}, {"C"}}));
+}
+
+TEST_F(BetSlipNotificationUseCaseTest, RemindersTurnedOffByThePlayer_ReadAsRefusedUntilTurnedOnAgain) {
+    const auto status = [&] {
+        std::optional<SystemNotificationsStatus> answer;
+        notifications->systemNotificationsStatus([&](SystemNotificationsStatus s) { answer = s; });
+        return answer.value();
+    };
+    const auto authorized = [&] {
+        std::optional<bool> answer;
+        notifications->areSystemNotificationsAuthorized([&](bool a) { answer = a; });
+        return answer.value();
+    };
+    EXPECT_EQ(status(), SystemNotificationsStatus::authorized);
+    useCase->disableNotifications();
+    EXPECT_EQ(status(), SystemNotificationsStatus::denied) << "what the live-score and forum choices read too";
+    EXPECT_FALSE(authorized());
+    EXPECT_EQ(state(), BetSlipNotificationState::userDisabled) << "the code list still knows it was the player";
+
+    codes->stored = {storedSlip("SLIP-1", utcAt(18, 0))};
+    std::optional<bool> answer;
+    useCase->enableNotifications([&](bool a) { answer = a; });
+    EXPECT_EQ(answer, true) << "turning them on is the player's consent";
+    EXPECT_EQ(status(), SystemNotificationsStatus::authorized);
+    EXPECT_EQ(center->pendingRequests().size(), 1u);
 }
 
 TEST_F(BetSlipNotificationUseCaseTest, ARefusedAuthorizationBlocksTheReminders) {

@@ -161,6 +161,7 @@ TEST_F(MyQRCodesPresenterTest, Sections_RowsFollowTheKindAndTheNumberOfBets) {
              EXPECT_EQ(info[0].title.runs.size(), 2u) << "the first four letters apart";
              EXPECT_EQ(info[0].title.runs[0].text, "Tomb");
              EXPECT_EQ(info[0].gridNumber, 7);
+             EXPECT_EQ(info[0].showGridsTitle, "Voir la grille n°7") << "the grid's number, not the count of grids";
              EXPECT_EQ(rowsOf<MyQRCodesActionUIModel>(s)[0].isClonePossible, false);
              EXPECT_EQ(rowsOf<MyQRCodesTombraSportSummaryUIModel>(s)[0].stake, "2,00\u00a0€");
          }},
@@ -172,6 +173,7 @@ TEST_F(MyQRCodesPresenterTest, Sections_RowsFollowTheKindAndTheNumberOfBets) {
              for (std::int64_t i = 0; i < 3; ++i) EXPECT_EQ(grids[static_cast<std::size_t>(i)].order, i + 1);
              EXPECT_EQ(grids[2].stake, "2\u00a0€");
              EXPECT_EQ(rowsOf<MyQRCodesTombraSportSummaryUIModel>(s)[0].gridsNumber, 3);
+             EXPECT_EQ(rowsOf<MyQRCodesTombraSportGridInfoUIModel>(s)[0].showGridsTitle, "Voir la grille n°7");
          }},
     };
     for (const auto& c : cases) {
@@ -246,6 +248,19 @@ TEST_F(MyQRCodesPresenterTest, Share_UsesTheCodeOrGeneratesItFirst) {
     view.clearCalls();
     presenter->shareBetSlip("UNKNOWN");
     EXPECT_TRUE(view.calls().empty());
+}
+
+TEST_F(MyQRCodesPresenterTest, Share_OnceTheViewHasCopiedItASnackbarSaysSo) {
+    const std::vector<std::uint8_t> png{1, 2, 3};
+    auto slip = oddsSlip(BetListType::combined, exampleBets(), utc(2024, 5, 1, 16, 45));
+    slip->setQrCodeImageData(png);
+    useCase->slips = {slip};
+    presenter->shareBetSlip("SLIP-1");
+    ASSERT_EQ(view.callsOf<ShareCode>().size(), 1u);
+    EXPECT_TRUE(view.callsOf<ShowSnackbar>().empty()) << "nothing said before the view has copied";
+    presenter->didShare();
+    EXPECT_EQ(view.lastOf<ShowSnackbar>(), ShowSnackbar{"Code et message copiés, prêts à coller"});
+    EXPECT_EQ(view.calls().size(), 2u);
 }
 
 TEST_F(MyQRCodesPresenterTest, Switch_OnWhileTheSystemRefusesShowsThePopupAndTurnsItBackOff) {

@@ -3,7 +3,9 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/QRCodesItemSource.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/AppForegroundObserving.h"
+#include "app/Utils/Snackbar/Snackbar.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/AlertController.h"
@@ -150,8 +152,24 @@ TEST_F(MyQRCodesTabViewControllerTest, MoreActions_PoolGameOffersNoRestartAndSha
         EXPECT_EQ(actions, c.actions);
         if (std::string(c.slip) == "POOL-1") click(find(sheet()->actions().back().accessibilityIdentifier));
     }
-    // Share the odds-betting code: the ticket picture lands on the clipboard with the text.
+    // The sheet wears the app's face and reads its long first action whole, on several lines.
+    auto* restart = find<QAbstractButton>("ror.ozerezuzora.ravaz.qrcodes.more.restart");
+    ASSERT_NE(restart, nullptr);
+    EXPECT_EQ(restart->font().family(), ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_darkblue).first->family());
+    EXPECT_GE(restart->height(), restart->heightForWidth(restart->width()));
+    EXPECT_GT(restart->height(), restart->fontMetrics().height() * 2) << "the question does not fit one line";
+    EXPECT_LE(restart->geometry().right(), restart->parentWidget()->width());
+
+    // Share the odds-betting code: the ticket picture lands on the clipboard with the text, and
+    // a snackbar over the list says so.
     click(find("ror.ozerezuzora.ravaz.qrcodes.more.share"));
+    Snackbar* snackbar = Snackbar::shared();
+    ASSERT_NE(snackbar, nullptr);
+    EXPECT_TRUE(snackbar->isVisible());
+    EXPECT_TRUE(controller->view()->isAncestorOf(snackbar));
+    const QString said = snackbar->textLabel()->text().value_or(QString());
+    EXPECT_TRUE(said.contains(QStringLiteral("Code et message copiés"))) << said.toStdString();
+    Snackbar::resetSharedForTesting();
     EXPECT_EQ(controller->lastSharedPicture().size(), QSize(382, 434));
     EXPECT_EQ(controller->lastSharedPicture().pixelColor(188, 283), QColor(Qt::black)) << "the code at (120, 215)";
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Quorva Sport")));
