@@ -12,13 +12,13 @@
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/SettingsSwitch.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TableView.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtCore/QMimeData>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -123,10 +123,10 @@ void MyQRCodesTabViewController::viewDidLoad() {
                                          R::string::cart::myQRCodesAlertLabel(), ZNTTextStyle::m_14_medium_darkblue,
                                          Qt::AlignLeft),
                             1);
-    m_alertSwitch = new QCheckBox(header);
+    m_alertSwitch = new SettingsSwitch(header);
     m_alertSwitch->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch"));
     headerLayout->addWidget(m_alertSwitch);
-    connect(m_alertSwitch, &QCheckBox::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
+    connect(m_alertSwitch, &SettingsSwitch::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
     m_tableView->setTableHeaderView(header);
 
     // The legal disclaimer below the list, 16 points from every edge.
@@ -156,9 +156,9 @@ void MyQRCodesTabViewController::viewDidDisappear(bool animated) {
     ViewController::viewDidDisappear(animated);
 }
 
-void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool) {
+void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool animated) {
     loadViewIfNeeded();
-    m_alertSwitch->setChecked(isOn);
+    m_alertSwitch->setOn(isOn, animated);
 }
 
 void MyQRCodesTabViewController::display(const std::vector<MyQRCodesSection>& sections) {
