@@ -12,6 +12,7 @@
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TableView.h"
@@ -226,7 +227,7 @@ double MyQRCodesTabViewController::heightForHeader(TableView&, int) { return 52;
 
 QWidget* MyQRCodesTabViewController::viewForHeader(TableView& tableView, int section) {
     if (section < 0 || section >= static_cast<int>(m_data.size())) return nullptr;
-    auto* header = dynamic_cast<MyQRCodesSectionHeaderView*>(tableView.dequeueReusableHeaderFooterView(kHeader));
+    auto* header = R::dequeueReusableHeaderFooterView<MyQRCodesSectionHeaderView>(tableView, kHeader);
     if (!header) return nullptr;
     header->fill(m_data[static_cast<std::size_t>(section)].model, [this](const std::string& id) { toggleSection(id); });
     return header;
@@ -244,7 +245,7 @@ TableViewCell* MyQRCodesTabViewController::cellForRow(TableView& tableView, Inde
     }
     const MyQRCodesRowUIModel& row = m_data[sectionIndex].elements[rowIndex].model;
     const auto dequeue = [&]<class Cell>(const std::string& identifier) {
-        return dynamic_cast<Cell*>(tableView.dequeueReusableCell(identifier, indexPath));
+        return R::dequeueReusableCell<Cell>(tableView, identifier, indexPath);
     };
     TableViewCell* cell = std::visit(
         [&](const auto& model) -> TableViewCell* {
