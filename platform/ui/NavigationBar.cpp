@@ -3,12 +3,15 @@
 #include "platform/ui/AccessibilityIdentifier.h"
 
 #include <QtCore/QVariant>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QPolygonF>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -121,7 +124,9 @@ QWidget* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
 void NavigationBar::showItem(const NavigationItem* item, const std::string& title, std::optional<std::string> backTitle) {
     clearItems();
     m_backButton->setVisible(backTitle.has_value());
-    m_backButton->setText(backTitle ? QString::fromStdString(*backTitle) : QString());
+    m_backTitle = backTitle ? QString::fromStdString(*backTitle) : QString();
+    m_backButton->setText(m_backTitle);
+    m_backButton->setToolTip(m_backTitle);
     m_titleLabel->setText(QString::fromStdString(title));
     m_titleLabel->show();
     if (item == nullptr) {
@@ -153,9 +158,43 @@ void NavigationBar::relayout() {
     // Lay the bar out now, inner boxes first so the outer one sees their new sizes:
     // screens read and render the bar before the event loop runs again.
     m_center->layout()->activate();
+    fitBackTitle();
     m_leftLayout->activate();
     m_rightLayout->activate();
     layout()->activate();
+}
+
+// The left side ends where the centred title begins: a back title too long for what is left
+// is elided, and one that would show hardly a letter is dropped for the arrow alone.
+void NavigationBar::fitBackTitle() {
+    if (m_backButton->isHidden()) return;
+    constexpr int kGap = 8;
+    constexpr int kFewestLetters = 3;
+    const QMargins margins = layout()->contentsMargins();
+    const int centreWidth = std::min(m_center->sizeHint().width(), width() - margins.left() - margins.right());
+    const int centreLeft = m_center->sizeHint().width() > 0 ? (width() - centreWidth) / 2 : width() - margins.right();
+    int otherItems = 0;
+    for (int i = 0; i < m_leftLayout->count(); ++i) {
+        QWidget* widget = m_leftLayout->itemAt(i)->widget();
+        if (widget && widget != m_backButton && !widget->isHidden()) {
+            otherItems += widget->sizeHint().width() + m_leftLayout->spacing();
+        }
+    }
+    const int room = centreLeft - kGap - margins.left() - otherItems;
+    m_backButton->setText(m_backTitle);
+    const QFontMetrics metrics = m_backButton->fontMetrics();
+    const int chrome = m_backButton->sizeHint().width() - metrics.horizontalAdvance(m_backTitle);
+    if (m_backTitle.isEmpty() || m_backButton->sizeHint().width() <= room) {
+        return;
+    }
+    const QString elided = metrics.elidedText(m_backTitle, Qt::ElideRight, std::max(0, room - chrome));
+    // The elided text ends with its ellipsis.
+    m_backButton->setText(elided.size() > kFewestLetters ? elided : QString());
+}
+
+void NavigationBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    relayout();
 }
 
 void NavigationBar::setBackgroundImage(QImage image) {
@@ -173,7 +212,10 @@ void NavigationBar::setTintColor(QColor color) {
     applyTint();
 }
 
-void NavigationBar::setTitleFont(QFont font) { m_titleLabel->setFont(font); }
+void NavigationBar::setTitleFont(QFont font) {
+    m_titleLabel->setFont(font);
+    relayout();
+}
 
 void NavigationBar::setTitleColor(QColor color) {
     m_titleColor = color;

@@ -31,6 +31,9 @@ public:
     void showItem(const NavigationItem* item, const std::string& title, std::optional<std::string> backTitle);
 
     QToolButton* backButton() const { return m_backButton; }
+    // The back title asked for; the button shows it elided, or the arrow alone, where the whole
+    // of it would run under the centred title.
+    const QString& backTitle() const { return m_backTitle; }
     QLabel* titleLabel() const { return m_titleLabel; }
 
     void setBackgroundImage(QImage image);
@@ -51,14 +54,17 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void clearItems();
     QWidget* makeButton(const std::shared_ptr<BarButtonItem>& item);
     void applyTint();
     void relayout();
+    void fitBackTitle();
 
     QToolButton* m_backButton = nullptr;
+    QString m_backTitle;
     QLabel* m_titleLabel = nullptr;
     QWidget* m_left = nullptr;
     QWidget* m_right = nullptr;

@@ -23,6 +23,13 @@ ScrollView::ScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
     m_contentView->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The indicators in a mid grey that stands out by 3:1 from white and from a night-blue
+    // background alike, so they show in either appearance.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        QPalette palette = bar->palette();
+        palette.setColor(QPalette::Button, QColor(0x8A, 0x94, 0xA6));
+        bar->setPalette(palette);
+    }
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] {
         if (m_scrollDelegate != nullptr) m_scrollDelegate->scrollViewWillBeginDragging(*this);
     });

@@ -1,42 +1,16 @@
 // quorva-gallery --out DIR [--only TEXT]: writes <Feature>/<Screen>.<state>-<light|dark>.png.
-// Rendering is pinned so that a changed picture means a changed component: offscreen,
-// device-pixel ratio 1, bundled fonts, French locale, Paris time zone, Fusion style.
+// Rendering is pinned (GalleryRendering.h), so that a changed picture means a changed component.
 #include "GalleryRegistry.h"
+#include "GalleryRendering.h"
 
 #include "app/Utils/Resources/Appearance.h"
 
-#include "designsystem/ZNTFontRegistry.h"
-
 #include <QtCore/QDir>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyleFactory>
 
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
-
-#include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <memory>
 #include <string>
-
-namespace {
-
-void pinEnvironment() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    setenv("QT_SCALE_FACTOR", "1", 1);
-    setenv("QT_FONT_DPI", "96", 1);
-    setenv("TZ", "Europe/Paris", 1);
-    setenv("LANG", "fr_FR.UTF-8", 1);
-    setenv("LANGUAGE", "fr", 1);
-    tzset();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale("fr_FR"), status);
-    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Europe/Paris"));
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string out;
@@ -56,13 +30,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: quorva-gallery --out DIR [--only TEXT]\n";
         return 2;
     }
-    pinEnvironment();
+    quorva::gallery::pinEnvironment();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    ZNTDesignSystem::ZNTFontRegistry::registerFonts();
-    if (auto font = ZNTDesignSystem::ZNTFontRegistry::font(ZNTDesignSystem::ZNTFont::montserratRegular, 14)) {
-        QApplication::setFont(*font);
-    }
+    quorva::gallery::pinApplication();
 
     int written = 0;
     for (const auto& entry : quorva::gallery::GalleryRegistry::shared().entries()) {
@@ -75,11 +45,7 @@ int main(int argc, char** argv) {
         for (const auto appearance : {quorva::Appearance::light, quorva::Appearance::dark}) {
             quorva::setCurrentAppearance(appearance);
             for (const std::string& state : entry.states) {
-                std::unique_ptr<QWidget> widget(entry.build(state));
-                widget->setFixedWidth(entry.width);
-                widget->show();
-                widget->adjustSize();
-                QApplication::processEvents();
+                const std::unique_ptr<QWidget> widget = quorva::gallery::renderState(entry, state);
                 const QString name = QString::fromStdString(entry.screen + "." + state + "-" +
                                                             (appearance == quorva::Appearance::light ? "light" : "dark") +
                                                             ".png");

@@ -1,5 +1,6 @@
 #include "app/Utils/Buttons/FilterButton.h"
 
+#include "app/Utils/DesignSystem/ColorContrast.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
@@ -22,7 +23,12 @@ void FilterButton::setup() {
 void FilterButton::applyTitleStyles() {
     const auto [font, unselectedColor] = ResourceLookup::fontAndColor(unselectedStyle);
     setTitleColor(unselectedColor, ControlState::normal);
-    setTitleColor(ResourceLookup::fontAndColor(selectedStyle).second, ControlState::selected);
+    // White on the light blue of the dark appearance would not be legible: night there.
+    const auto selectedColor = ResourceLookup::fontAndColor(selectedStyle).second;
+    const auto fill = ResourceLookup::color(R::color::content_Primary_ZNT());
+    const auto night = ResourceLookup::color(R::color::content_Night());
+    setTitleColor(selectedColor && fill && night ? ColorContrast::legibleOn(*fill, *selectedColor, *night) : selectedColor,
+                  ControlState::selected);
     if (font) {
         setTitleFont(*font);
     }

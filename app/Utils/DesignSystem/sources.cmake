@@ -15,6 +15,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/HtmlFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextField.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorContrast.h
+  ${CMAKE_CURRENT_LIST_DIR}/ColorContrast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EdgePinningLayout.h

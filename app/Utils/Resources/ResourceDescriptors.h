@@ -45,6 +45,8 @@ inline const std::string& reuseIdentifierOf(const NibResource& cell) {
     return cell.identifier ? *cell.identifier : none;
 }
 inline const std::string& reuseIdentifierOf(const ReuseIdentifierResource& cell) { return cell.identifier; }
+// A cell or header a screen registered by class, under an identifier of its own.
+inline const std::string& reuseIdentifierOf(const std::string& identifier) { return identifier; }
 
 // A dequeued cell as the descriptor's cell class, or nothing when it is of another class.
 template <class Cell, class Descriptor>
@@ -55,6 +57,12 @@ template <class Cell, class Descriptor>
 Cell* dequeueReusableCell(platform::ui::CollectionView& collectionView, const Descriptor& cell,
                           platform::ui::IndexPath indexPath) {
     return dynamic_cast<Cell*>(collectionView.dequeueReusableCell(reuseIdentifierOf(cell), indexPath));
+}
+
+// A dequeued header or footer as `View`, or nothing when it is of another class.
+template <class View>
+View* dequeueReusableHeaderFooterView(platform::ui::TableView& tableView, const std::string& identifier) {
+    return dynamic_cast<View*>(tableView.dequeueReusableHeaderFooterView(identifier));
 }
 
 // A screen declares how a storyboard's identified controller is built and which class it is.

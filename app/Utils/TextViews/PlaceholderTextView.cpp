@@ -4,6 +4,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextFrame>
 #include <QtGui/QTextFrameFormat>
@@ -63,8 +64,13 @@ void PlaceholderTextView::setUpPlaceholder() {
     applyBackground();
     view.lower();
     updatePlaceholderVisibility();
-    // Typing and text set from code both end here.
-    connect(this, &QTextEdit::textChanged, this, [this] { updatePlaceholderVisibility(); });
+    // Typing and text set from code both end here. Text set from code (or cleared) replaces the
+    // document and with it the insets of its root frame: they are put back, so that the text
+    // still starts where the placeholder does.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        keepLayout();
+        updatePlaceholderVisibility();
+    });
 }
 
 void PlaceholderTextView::applyBackground() {
@@ -90,6 +96,22 @@ void PlaceholderTextView::applyLayout(QTextEdit& view, Qt::Alignment alignment, 
     QTextBlockFormat block;
     block.setAlignment(alignment);
     all.mergeBlockFormat(block);
+}
+
+void PlaceholderTextView::keepLayout() {
+    // Putting the layout back changes the document, which comes back here.
+    if (m_keepingLayout) return;
+    const QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    const QMargins inset = m_textContainerInset;
+    const double padding = m_lineFragmentPadding;
+    const bool kept = frame.topMargin() == inset.top() && frame.bottomMargin() == inset.bottom() &&
+                      frame.leftMargin() == inset.left() + padding && frame.rightMargin() == inset.right() + padding &&
+                      document()->firstBlock().blockFormat().alignment() == m_textAlignment;
+    if (!kept) {
+        m_keepingLayout = true;
+        applyLayout(*this, m_textAlignment, m_textContainerInset, m_lineFragmentPadding);
+        m_keepingLayout = false;
+    }
 }
 
 std::optional<std::string> PlaceholderTextView::style() const {

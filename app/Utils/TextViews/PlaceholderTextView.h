@@ -56,6 +56,7 @@ private:
     void setUpPlaceholder();
     void applyBackground();
     void updatePlaceholderVisibility();
+    void keepLayout();
     void resizePlaceholder();
     static void applyLayout(QTextEdit& view, Qt::Alignment alignment, const QMargins& inset, double padding);
 
@@ -66,6 +67,7 @@ private:
     Qt::Alignment m_textAlignment = Qt::AlignLeft;
     QMargins m_textContainerInset{0, 8, 0, 8};
     double m_lineFragmentPadding = 5;
+    bool m_keepingLayout = false;
 };
 
 }  // namespace quorva

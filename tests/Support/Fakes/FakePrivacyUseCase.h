@@ -22,6 +22,7 @@ public:
                                                              : "save"));
     }
     void requestPermissions(std::function<void()> completion) override {
+        ++permissionRequests;
         if (completion) completion();
     }
     void initializeTracking() override {}
@@ -40,6 +41,7 @@ public:
     bool validConsent = true;
     PrivacyOptins optins;
     ConsentLog log;
+    int permissionRequests = 0;
 };
 
 }  // namespace quorva::test

@@ -4,15 +4,19 @@
 
 #include "tests/Support/ConsentLog.h"
 
+#include <functional>
+
 namespace quorva::test {
 
 // The consent SDK's wrapper as the consent screens use it: a user identifier the test sets,
-// and each statistics call written to the log.
+// and each statistics call written to the log; `onStart` sees the start.
 class FakeTagCommanderService final : public TagCommanderServiceProtocol {
 public:
     explicit FakeTagCommanderService(ConsentLog log = makeConsentLog()) : log(std::move(log)) {}
 
-    void start() override {}
+    void start() override {
+        if (onStart) onStart();
+    }
     std::vector<PrivacyCategory> acceptedCategories() const override { return {}; }
     void saveConsent(const std::map<PrivacyCategory, bool>&, ConsentSource, ConsentAction) override {}
     std::int64_t categoryId(PrivacyCategory category) const override { return static_cast<std::int64_t>(category); }
@@ -27,6 +31,7 @@ public:
 
     std::optional<std::string> userId;
     ConsentLog log;
+    std::function<void()> onStart;
 };
 
 }  // namespace quorva::test

@@ -5,6 +5,7 @@
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/DestinationPrinting.h"
 #include "tests/Support/Fakes/FakeAppCoordinatorTabBar.h"
+#include "tests/Support/Fakes/FakePrivacyUseCase.h"
 #include "tests/Support/InMemoryConfiguration.h"
 
 #include <memory>
@@ -72,23 +73,6 @@ public:
     bool pushMessaging = true;
     std::optional<AppDestination::TagCoConfig> tagCommander;
     int analyticsDebuggerToggles = 0;
-};
-
-class FakeNavigationPrivacyUseCase final : public PrivacyUseCaseProtocol {
-public:
-    PrivacyOptins getOptins() const override { return optins; }
-    bool hasValidConsent() const override { return validConsent; }
-    void saveConsent(const PrivacyOptins&, ConsentSource, ConsentAction) override {}
-    void requestPermissions(std::function<void()> completion) override {
-        ++permissionRequests;
-        if (completion) completion();
-    }
-    void initializeTracking() override {}
-    void updateTracking() override {}
-
-    PrivacyOptins optins;
-    bool validConsent = true;
-    int permissionRequests = 0;
 };
 
 class FakeNavigationUseCases final : public OnboardingUseCaseProtocol,
@@ -203,7 +187,7 @@ struct AppCoordinatorFixture {
     void link(const std::string& text) { coordinator->handleDeepLink(platform::Url(text)); }
 
     InMemoryConfiguration config;
-    std::shared_ptr<FakeNavigationPrivacyUseCase> privacy = std::make_shared<FakeNavigationPrivacyUseCase>();
+    std::shared_ptr<FakePrivacyUseCase> privacy = std::make_shared<FakePrivacyUseCase>();
     std::shared_ptr<FakeNavigationUseCases> useCases = std::make_shared<FakeNavigationUseCases>();
     std::shared_ptr<FakeNavigationEnvironment> environment = std::make_shared<FakeNavigationEnvironment>();
     std::shared_ptr<FakeNavigationWindow> window = std::make_shared<FakeNavigationWindow>();

@@ -2,6 +2,7 @@
 
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 #include "platform/core/Clock.h"
+#include "tests/Support/Fakes/FakeTagCommanderService.h"
 #include "tests/app/Navigation/AppCoordinatorFixture.h"
 
 #include <memory>
@@ -122,26 +123,6 @@ private:
     DelegateLog& m_log;
 };
 
-class RecordingTagCommander final : public TagCommanderServiceProtocol {
-public:
-    explicit RecordingTagCommander(DelegateLog& log) : m_log(log) {}
-    void start() override { m_log("tagCommander.start"); }
-    std::vector<PrivacyCategory> acceptedCategories() const override { return {}; }
-    void saveConsent(const std::map<PrivacyCategory, bool>&, ConsentSource, ConsentAction) override {}
-    std::int64_t categoryId(PrivacyCategory) const override { return 0; }
-    std::optional<std::string> privacyUserId() const override { return std::nullopt; }
-    std::string consentAsJson() const override { return "{}"; }
-    bool shouldDisplayPrivacyCenter() const override { return false; }
-    void viewPrivacyCenter() override {}
-    void viewVendorScreen() override {}
-    void viewPrivacyPoliciesFromPrivacyCenter() override {}
-    void viewBanner() override {}
-    void viewPrivacyPoliciesFromBanner() override {}
-
-private:
-    DelegateLog& m_log;
-};
-
 // Both download schedules, recording what the delegate does to them.
 class RecordingDownloads final : public FetchOfferUseCaseProtocol, public FetchResultUseCaseProtocol {
 public:
@@ -182,7 +163,8 @@ struct AppDelegateFixture {
         startup = std::make_shared<RecordingStartupServices>(log);
         tracking = std::make_shared<RecordingTracking>(log);
         crashlytics = std::make_shared<RecordingCrashlytics>(log);
-        tagCommander = std::make_shared<RecordingTagCommander>(log);
+        tagCommander = std::make_shared<FakeTagCommanderService>();
+        tagCommander->onStart = [this] { log("tagCommander.start"); };
         offer = std::make_shared<RecordingDownloads>(log);
         offer->name = "offer";
         results = std::make_shared<RecordingDownloads>(log);
@@ -239,7 +221,7 @@ struct AppDelegateFixture {
     std::shared_ptr<RecordingStartupServices> startup;
     std::shared_ptr<RecordingTracking> tracking;
     std::shared_ptr<RecordingCrashlytics> crashlytics;
-    std::shared_ptr<RecordingTagCommander> tagCommander;
+    std::shared_ptr<FakeTagCommanderService> tagCommander;
     std::shared_ptr<RecordingDownloads> offer;
     std::shared_ptr<RecordingDownloads> results;
     std::shared_ptr<QuorvaSportAppDelegate> delegate;

@@ -2,6 +2,7 @@
 // phone's life cycle.
 #include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
+#include "tests/Support/Fakes/RecordingAppLifecycleObserver.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/app/QuorvaSportAppDelegate/AppDelegateFixture.h"
 
@@ -13,16 +14,6 @@
 
 namespace quorva::test {
 namespace {
-
-class RecordingObserver final : public AppLifecycleObserving {
-public:
-    explicit RecordingObserver(DelegateLog& log) : m_log(log) {}
-    void appWillResignActive() override { m_log("observer.resign"); }
-    void appDidBecomeActive() override { m_log("observer.active"); }
-
-private:
-    DelegateLog& m_log;
-};
 
 struct ApplicationFirst {
     ApplicationFirst() { testsupport::ensureApplication(); }
@@ -48,7 +39,7 @@ protected:
     }
 
     AppDelegateFixture f;
-    std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>(f.log);
+    std::shared_ptr<RecordingAppLifecycleObserver> observer = std::make_shared<RecordingAppLifecycleObserver>(std::ref(f.log));
     QWidget window;
     DesktopAppLifecycle lifecycle{window, f.delegate};
 };

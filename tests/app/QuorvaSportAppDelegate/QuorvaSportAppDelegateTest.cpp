@@ -2,6 +2,7 @@
 // rule, the life-cycle broadcast and the routing of links and notifications.
 #include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "platform/logging/Logger.h"
+#include "tests/Support/Fakes/RecordingAppLifecycleObserver.h"
 #include "tests/app/QuorvaSportAppDelegate/AppDelegateFixture.h"
 
 #include <gtest/gtest.h>
@@ -126,22 +127,15 @@ TEST(QuorvaSportAppDelegateTest, SplashAsRoot_NeitherTheForegroundNorALauncherLi
     EXPECT_TRUE(f.log.contains("launcher.handle quorvasport://launcher/PROD"));
 }
 
-class RecordingObserver final : public AppLifecycleObserving {
-public:
-    void appWillResignActive() override { calls.push_back("resign"); }
-    void appDidBecomeActive() override { calls.push_back("active"); }
-    std::vector<std::string> calls;
-};
-
 TEST(QuorvaSportAppDelegateTest, ActivityChanges_ReachEveryRegisteredObserverAndALateOneOnlyFromTheNextChange) {
     AppDelegateFixture f;
     f.delegate->didFinishLaunching({});
-    auto early = std::make_shared<RecordingObserver>();
+    auto early = std::make_shared<RecordingAppLifecycleObserver>();
     f.coordinator.broadcaster->registerObserver<AppLifecycleObserving>(early);
 
     f.delegate->willResignActive();
     f.delegate->didBecomeActive();
-    auto late = std::make_shared<RecordingObserver>();
+    auto late = std::make_shared<RecordingAppLifecycleObserver>();
     f.coordinator.broadcaster->registerObserver<AppLifecycleObserving>(late);
     EXPECT_TRUE(late->calls.empty());
     f.delegate->willResignActive();

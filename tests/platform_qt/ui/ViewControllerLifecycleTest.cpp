@@ -386,6 +386,48 @@ TEST_F(ViewControllerLifecycleTest, NavigationBar_ShowsTitleAndBackTitleOfPrevio
     EXPECT_EQ(navigation->topViewController(), a.get());
 }
 
+TEST_F(ViewControllerLifecycleTest, NavigationBar_ALongBackTitleNeverRunsUnderTheCentredTitle) {
+    const QString backTitle = "Compétitions et paris du jour";
+    auto navigation = std::make_shared<NavigationController>(screen(backTitle.toStdString()));
+    window.setRootViewController(navigation);
+    window.resize(390, 600);
+    window.makeKeyAndVisible();
+    navigation->pushViewController(screen("Football américain"), false);
+    NavigationBar* bar = navigation->navigationBar();
+    enum class Shown { whole, elided, arrowOnly };
+    struct Case {
+        int width;
+        Shown shown;
+    };
+    for (const Case& c : {Case{700, Shown::whole}, Case{390, Shown::elided}, Case{300, Shown::arrowOnly}, Case{700, Shown::whole}}) {
+        SCOPED_TRACE(c.width);
+        window.resize(c.width, 600);
+        testing::processEventsUntil([&] { return bar->width() == c.width; });
+        ASSERT_EQ(bar->width(), c.width);
+        const QString shown = bar->backButton()->text();
+        switch (c.shown) {
+        case Shown::whole: EXPECT_EQ(shown, backTitle); break;
+        case Shown::elided:
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_TRUE(backTitle.startsWith(shown.chopped(1))) << shown.toStdString();
+            break;
+        case Shown::arrowOnly: EXPECT_EQ(shown, QString()); break;
+        }
+        EXPECT_EQ(bar->backTitle(), backTitle);
+        EXPECT_TRUE(bar->backButton()->isVisible());
+        // Where the two are drawn, in the bar's coordinates.
+        const QRect back(bar->backButton()->mapTo(bar, QPoint(0, 0)), bar->backButton()->size());
+        const QFontMetrics metrics(bar->titleLabel()->font());
+        const int titleWidth = metrics.horizontalAdvance(bar->titleLabel()->text());
+        const QRect title(bar->titleLabel()->mapTo(bar, QPoint(0, 0)), bar->titleLabel()->size());
+        const int titleInkLeft = title.center().x() - titleWidth / 2;
+        EXPECT_LE(back.right(), titleInkLeft) << "back ends at " << back.right() << ", title starts at " << titleInkLeft;
+        EXPECT_GE(back.width(), bar->backButton()->sizeHint().width()) << "the button shows all of what it holds";
+    }
+    bar->backButton()->click();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
 // A screen taken off by a button of its own, instantly: the button's click returns before the
 // screen and its widgets go, and they do go once the event loop runs.
 TEST_F(ViewControllerLifecycleTest, ScreenTakenOffByItsOwnButton_OutlivesTheClick) {

@@ -13,7 +13,7 @@
 namespace quorva::gallery {
 namespace {
 
-// States: "empty" (no favourite on offer), "filled" (football favourites, the chips shown).
+// States: "empty" (no favourite on offer), "filled" (starred football events, the chips shown).
 QWidget* favoriteEvents(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     auto controller = std::make_shared<FavoriteEventsViewController>();
@@ -24,7 +24,7 @@ QWidget* favoriteEvents(const std::string& state) {
     } else {
         const std::vector<MarketTypeDomainModel> types{{1, "1N2"}, {2, "Les deux équipes marquent"}, {3, "Plus/Moins de buts"}};
         controller->hideEmptyView();
-        controller->updateData(offerSampleSections(100));
+        controller->updateData(favoriteSampleSections(100));
         controller->setChipFilterVisible(true);
         controller->updateFilters(ChipFilterUIMapping::filters(types), ChipFilterUIMapping::map(types, std::nullopt),
                                   std::nullopt);

@@ -49,7 +49,7 @@ platform::ui::TableViewCell* OfferCellsHelper::outcomeCell(platform::ui::TableVi
                                                            const Model& model,
                                                            const std::vector<std::optional<OutcomeUIModel>>& outcomes,
                                                            TemplatesTableViewCellDelegate* delegate) {
-    auto* cell = dynamic_cast<Cell*>(tableView.dequeueReusableCell(R::reuseIdentifierOf(nib), at));
+    auto* cell = R::dequeueReusableCell<Cell>(tableView, nib, at);
     if (!cell) return new platform::ui::TableViewCell;
     cell->configureOutcomes(outcomes, model.eventId, model.marketId);
     cell->delegate = delegate;
@@ -84,8 +84,8 @@ platform::ui::TableViewCell* OfferCellsHelper::oneColumnCell(platform::ui::Table
 platform::ui::TableViewCell* OfferCellsHelper::marketDescriptionCell(platform::ui::TableView& tableView,
                                                                      platform::ui::IndexPath at,
                                                                      const MarketDescriptionUIModel& model) {
-    auto* cell = dynamic_cast<MarketDescriptionTableViewCell*>(
-        tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::marketDescriptionTableViewCell()), at));
+    auto* cell = R::dequeueReusableCell<MarketDescriptionTableViewCell>(
+        tableView, R::nib::marketDescriptionTableViewCell(), at);
     if (!cell) return new platform::ui::TableViewCell;
     cell->marketLabel()->setText(QString::fromStdString("N°" + std::to_string(model.index) + " " + model.title));
     cell->marketLabel()->setObjectName(
@@ -97,8 +97,8 @@ platform::ui::TableViewCell* OfferCellsHelper::showMoreOrLessCell(platform::ui::
                                                                   platform::ui::IndexPath at,
                                                                   const ShowMoreOrLessUIModel& model,
                                                                   ShowMoreOrLessTableViewCellDelegate* delegate) {
-    auto* cell = dynamic_cast<ShowMoreOrLessTableViewCell*>(
-        tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::showMoreOrLessTableViewCell()), at));
+    auto* cell = R::dequeueReusableCell<ShowMoreOrLessTableViewCell>(
+        tableView, R::nib::showMoreOrLessTableViewCell(), at);
     if (!cell) return new platform::ui::TableViewCell;
     cell->showMoreState = model.showMoreState;
     cell->identifier = model.id;
@@ -112,8 +112,8 @@ platform::ui::TableViewCell* OfferCellsHelper::cell(const OfferListRow& row, pla
                                                     platform::ui::IndexPath indexPath,
                                                     const OfferCellDelegates& delegates) {
     if (const auto* details = row.as<EventDetailsUIModel>()) {
-        auto* cell = dynamic_cast<EventDetailsTableViewCell*>(
-            tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::eventDetailsTableViewCell()), indexPath));
+        auto* cell = R::dequeueReusableCell<EventDetailsTableViewCell>(
+            tableView, R::nib::eventDetailsTableViewCell(), indexPath);
         if (!cell) return new platform::ui::TableViewCell;
         cell->eventId = details->eventId;
         cell->configure(details->eventDetails);
@@ -130,8 +130,8 @@ platform::ui::TableViewCell* OfferCellsHelper::cell(const OfferListRow& row, pla
         return oneColumnCell(tableView, indexPath, *model, delegates.outcomes);
     }
     if (row.as<SeparatorUIModel>()) {
-        if (auto* cell = dynamic_cast<SeparatorTableViewCell*>(
-                tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::separatorTableViewCell()), indexPath))) {
+        if (auto* cell = R::dequeueReusableCell<SeparatorTableViewCell>(
+                tableView, R::nib::separatorTableViewCell(), indexPath)) {
             return cell;
         }
         return new platform::ui::TableViewCell;
@@ -143,8 +143,8 @@ platform::ui::TableViewCell* OfferCellsHelper::cell(const OfferListRow& row, pla
         return showMoreOrLessCell(tableView, indexPath, *model, delegates.showMoreOrLess);
     }
     if (const auto* model = row.as<PromoPageUIModel>()) {
-        auto* cell = dynamic_cast<PromoPageTableViewCell*>(
-            tableView.dequeueReusableCell(R::reuseIdentifierOf(R::nib::promoPageTableViewCell()), indexPath));
+        auto* cell = R::dequeueReusableCell<PromoPageTableViewCell>(
+            tableView, R::nib::promoPageTableViewCell(), indexPath);
         if (!cell) return new platform::ui::TableViewCell;
         cell->configure(*model);
         cell->delegate = delegates.promoPage;
@@ -162,8 +162,8 @@ double OfferCellsHelper::estimatedHeight(const OfferListRow& row) {
 
 OpenBetsSectionHeaderView* OfferCellsHelper::sectionHeaderView(platform::ui::TableView& tableView,
                                                                const DateSectionHeaderUIModel& header) {
-    auto* view = dynamic_cast<OpenBetsSectionHeaderView*>(
-        tableView.dequeueReusableHeaderFooterView(OpenBetsSectionHeaderView::reuseIdentifier));
+    auto* view = R::dequeueReusableHeaderFooterView<OpenBetsSectionHeaderView>(
+        tableView, OpenBetsSectionHeaderView::reuseIdentifier);
     if (!view) view = new OpenBetsSectionHeaderView;
     view->titleLabel()->setText(QString::fromStdString(header.title));
     return view;

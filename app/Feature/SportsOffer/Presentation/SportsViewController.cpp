@@ -9,6 +9,7 @@
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "widgetshared/AppConstants.h"
 
@@ -26,7 +27,7 @@ constexpr double kBottomInset = 80;
 
 template <class Cell>
 Cell* dequeue(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) {
-    return dynamic_cast<Cell*>(tableView.dequeueReusableCell(Cell::reuseIdentifier, indexPath));
+    return R::dequeueReusableCell<Cell>(tableView, std::string(Cell::reuseIdentifier), indexPath);
 }
 
 }  // namespace
@@ -181,8 +182,8 @@ platform::ui::TableViewCell* SportsViewController::cellForRow(platform::ui::Tabl
             return cell;
         }
     } else if (const auto* showMore = row.as<ShowMoreOrLessUIModel>()) {
-        auto* cell = dynamic_cast<ShowMoreOrLessTableViewCell*>(
-            tableView.dequeueReusableCell("ShowMoreOrLessTableViewCell", indexPath));
+        auto* cell = R::dequeueReusableCell<ShowMoreOrLessTableViewCell>(
+            tableView, R::reuseIdentifier::showMoreOrLessTableViewCell(), indexPath);
         if (cell) {
             cell->showMoreState = showMore->showMoreState;
             cell->identifier = showMore->id;

@@ -18,27 +18,43 @@ CompetDomainModel competition(std::int64_t id, std::string name, std::string fla
     return {ActualCompetitionId{id}, std::move(name), 1, std::move(flag), std::move(sport), isFavorite};
 }
 
+// The backend stand-in's sports, competitions and flags.
 std::vector<SportCompetDomainModel> sports(bool withFavorites) {
     const EventSportDomainModel football{100, "Football", "FOOT"};
-    const EventSportDomainModel tennis{600, "Tennis", "TEN"};
-    const CompetDomainModel topFoot{TopFootCompetitionId{{241, 243, 255}}, R::string::sports::topEuropeanName(), 0,
+    const EventSportDomainModel tennis{600, "Tennis", "TENN"};
+    const EventSportDomainModel basketball{1100, "Basketball", "BASK"};
+    const EventSportDomainModel rugby{1200, "Rugby", "RUGB"};
+    const EventSportDomainModel handball{1300, "Handball", "HAND"};
+    const CompetDomainModel topFoot{TopFootCompetitionId{{1001, 1003, 1004}}, R::string::sports::topEuropeanName(), 0,
                                     R::string::sports::topEuropeanFlag(), football, withFavorites};
-    auto ligue1 = competition(241, "Ligue 1", "france", football, withFavorites);
-    auto atp = competition(601, "ATP Finals", "italy", tennis, withFavorites);
+    auto ligue1 = competition(1001, "Ligue 1", "fr", football, withFavorites);
+    auto parisMasters = competition(6001, "Rolex Paris Masters", "fr", tennis, withFavorites);
     std::vector<SportCompetDomainModel> list{
         {100,
          "Football",
          "FOOT",
-         {topFoot, ligue1, competition(243, "Liga", "spain", football), competition(255, "Premier League", "england", football),
-          competition(256, "Serie A", "italy", football), competition(257, "Bundesliga", "germany", football),
-          competition(258, "Eredivisie", "netherlands", football), competition(259, "Liga Portugal", "portugal", football),
-          competition(260, "Ligue des Champions", "europe", football)}},
-        {600, "Tennis", "TEN", {atp, competition(602, "WTA Finals", "mexico", tennis)}},
-        {1200, "Basketball", "BASK", {competition(1201, "NBA", "usa", {1200, "Basketball", "BASK"})}},
-        {1100, "Rugby", "RUG", {competition(1101, "Top 14", "france", {1100, "Rugby", "RUG"})}},
-        {200, "Handball", "HAND", {competition(201, "Starligue", "france", {200, "Handball", "HAND"})}},
+         {topFoot, ligue1, competition(1002, "Ligue 2", "fr", football), competition(1003, "Premier League", "gb", football),
+          competition(1004, "LaLiga", "es", football), competition(1005, "Serie A", "it", football),
+          competition(1006, "Bundesliga", "de", football), competition(1007, "Ligue des Champions", "eu", football)}},
+        {600, "Tennis", "TENN", {parisMasters, competition(6002, "WTA Finals", "sa", tennis)}},
+        {1100,
+         "Basketball",
+         "BASK",
+         {competition(11001, "Betclic Élite", "fr", basketball), competition(11002, "NBA", "us", basketball),
+          competition(11003, "Euroligue", "eu", basketball)}},
+        {1200,
+         "Rugby",
+         "RUGB",
+         {competition(12001, "Top 14", "fr", rugby), competition(12002, "Pro D2", "fr", rugby),
+          competition(12003, "Tournoi des Six Nations", "eu", rugby)}},
+        {1300,
+         "Handball",
+         "HAND",
+         {competition(13001, "Liqui Moly Starligue", "fr", handball), competition(13002, "EHF Ligue des Champions", "eu", handball)}},
     };
-    if (withFavorites) list.insert(list.begin(), {0, R::string::favoriteCompetitions::myCompetitions(), "", {ligue1, topFoot, atp}});
+    if (withFavorites) {
+        list.insert(list.begin(), {0, R::string::favoriteCompetitions::myCompetitions(), "", {ligue1, topFoot, parisMasters}});
+    }
     return list;
 }
 
@@ -77,7 +93,7 @@ QWidget* sportsList(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     const bool withFavorites = state == "favorites";
     std::vector<std::int64_t> expanded;
-    if (state == "expanded" || state == "all-competitions") expanded = {100, 600, 1200};
+    if (state == "expanded" || state == "all-competitions") expanded = {100, 600, 1100};
     if (withFavorites) expanded = {0, 100, 600};
     auto screen = std::make_shared<SportsViewController>(
         std::make_shared<StillSportsPresenter>(sports(withFavorites), expanded, withFavorites ? 3 : 0));

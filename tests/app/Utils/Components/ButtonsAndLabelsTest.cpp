@@ -247,14 +247,15 @@ TEST_F(ButtonsAndLabelsTest, FilterButton_SelectionSwapsTitleAndBackground_Drawn
     struct Case {
         Appearance appearance;
         bool selected;
-        ZNTTextStyle title;
+        const ColorResource& title;
         const ColorResource& background;
     };
+    // White would not be legible on the dark appearance's light blue: night there.
     const Case cases[] = {
-        {Appearance::light, false, ZNTTextStyle::m_14_semibold_blue, R::color::background_Reverse()},
-        {Appearance::light, true, ZNTTextStyle::m_14_semibold_white, R::color::content_Primary_ZNT()},
-        {Appearance::dark, false, ZNTTextStyle::m_14_semibold_blue, R::color::background_Reverse()},
-        {Appearance::dark, true, ZNTTextStyle::m_14_semibold_white, R::color::content_Primary_ZNT()},
+        {Appearance::light, false, R::color::content_Primary_ZNT(), R::color::background_Reverse()},
+        {Appearance::light, true, R::color::content_White(), R::color::content_Primary_ZNT()},
+        {Appearance::dark, false, R::color::content_Primary_ZNT(), R::color::background_Reverse()},
+        {Appearance::dark, true, R::color::content_Night(), R::color::content_Primary_ZNT()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.appearance == Appearance::dark ? "dark" : "light") + (c.selected ? " selected" : ""));
@@ -263,7 +264,7 @@ TEST_F(ButtonsAndLabelsTest, FilterButton_SelectionSwapsTitleAndBackground_Drawn
         const QImage shown = button->grab().toImage();
         EXPECT_EQ(shown.size(), QSize(120, 36));
         EXPECT_TRUE(test::near(shown.pixelColor(8, 18), color(c.background))) << "background at the laid-out size";
-        EXPECT_TRUE(test::shows(shown.copy(0, 0, 60, 36), *ResourceLookup::fontAndColor(c.title).second));
+        EXPECT_TRUE(test::shows(shown.copy(0, 0, 60, 36), color(c.title)));
         // The icon sits to the right of the title.
         int firstIconColumn = -1;
         for (int x = 0; x < shown.width() && firstIconColumn < 0; ++x) {

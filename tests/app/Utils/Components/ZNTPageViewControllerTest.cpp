@@ -5,6 +5,8 @@
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 namespace quorva {
@@ -183,17 +185,36 @@ TEST_F(ZNTPageViewControllerTest, PageControl_CreatedOnce_RemovedWhenTheSourceGo
     EXPECT_EQ(navigationDirectionFromRawValue(2), std::nullopt);
 }
 
-TEST_F(ZNTPageViewControllerTest, PageControl_StaysPinnedToTheBottomEdges_WhateverTheOrderOfSizing) {
+TEST_F(ZNTPageViewControllerTest, PageControl_StaysPinnedToTheBottomEdges_AsAShownPagerIsResized) {
     Dots dots;
-    ZNTPageViewController unsized;
-    unsized.setPageControlDataSource(&dots);  // before the pager has a size
-    host.pager->setPageControlDataSource(&dots);
-    for (ZNTPageViewController* pager : {&unsized, host.pager.get()}) {
-        for (const QSize size : {QSize(320, 180), QSize(500, 260)}) {
-            SCOPED_TRACE(pager == &unsized ? "sized after the source" : "sized before the source");
-            pager->view()->resize(size);
-            pager->layoutIfNeeded();
-            EXPECT_EQ(pager->pageControl()->geometry(), QRect(0, size.height() - 32, size.width(), 32));
+    auto unsized = std::make_shared<ZNTPageViewController>();
+    unsized->setPageControlDataSource(&dots);  // before the pager has a size
+    host.pager->setViewController(page(1), Direction::forward, false);
+    host.pager->setPageControlDataSource(&dots);  // after
+    struct Shown {
+        const char* name;
+        std::shared_ptr<ZNTPageViewController> pager;
+    };
+    for (const Shown& shown : {Shown{"source before the size", unsized}, Shown{"source after the size", host.pager}}) {
+        SCOPED_TRACE(shown.name);
+        platform::ui::Window window;
+        window.setRootViewController(shown.pager);
+        window.resize(300, 400);
+        window.makeKeyAndVisible();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The window passes each size to the pager's view as a real resize event.
+        for (const QSize size : {QSize(320, 180), QSize(500, 260), QSize(280, 600)}) {
+            SCOPED_TRACE(size.width());
+            window.resize(size);
+            testsupport::processEventsUntil([&] { return shown.pager->view()->size() == size; });
+            ASSERT_EQ(shown.pager->view()->size(), size);
+            EXPECT_EQ(shown.pager->pageControl()->geometry(), QRect(0, size.height() - 32, size.width(), 32));
+            EXPECT_TRUE(shown.pager->pageControl()->isVisible());
+            EXPECT_EQ(shown.pager->scrollView()->geometry(), QRect(QPoint(0, 0), size));
+            if (shown.pager == host.pager) {
+                EXPECT_EQ(page(1)->view()->geometry(), QRect(size.width(), 0, size.width(), size.height()));
+                EXPECT_EQ(host.pager->scrollView()->contentOffset(), QPointF(size.width(), 0));
+            }
         }
     }
 }

@@ -7,7 +7,7 @@
 
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
-#include <QtGui/QTextCursor>
+#include <QtGui/QImage>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 
@@ -28,11 +28,18 @@ protected:
     }
     ~PlaceholderTextViewTest() override { setCurrentAppearance(Appearance::light); }
 
-    QRect typedTextAt() const { return input.cursorRect(QTextCursor(input.document())).translated(input.viewport()->pos()); }
-    QRect placeholderAt() const {
-        const QTextEdit& view = *input.placeholderSubView();
-        return view.cursorRect(QTextCursor(view.document())).translated(view.viewport()->pos() + view.pos());
+    // Where the glyphs are drawn: the box of the pixels that differ from the background.
+    static QRect inkBox(const QImage& image) {
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
     }
+    QImage rendered() { return input.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
     PlaceholderTextView input;
@@ -66,7 +73,11 @@ TEST_F(PlaceholderTextViewTest, Walk_PlaceholderShowsExactlyWhileTheTextIsEmpty)
     EXPECT_TRUE(input.placeholderSubView()->isReadOnly());
 }
 
-TEST_F(PlaceholderTextViewTest, PlaceholderSitsWhereTypedTextWillAppear_AsFontAlignmentAndInsetsChange) {
+TEST_F(PlaceholderTextViewTest, TextSetFromCodeOrTyped_IsDrawnWhereThePlaceholderWas_AsFontAlignmentAndInsetsChange) {
+    // The same look for both, and no caret: the two renderings then differ only by position.
+    input.setStyle("m_14_medium_darkblue");
+    input.setPlaceholderStyle("m_14_medium_darkblue");
+    input.setCursorWidth(0);
     input.show();
     struct Change {
         const char* name;
@@ -74,7 +85,6 @@ TEST_F(PlaceholderTextViewTest, PlaceholderSitsWhereTypedTextWillAppear_AsFontAl
     };
     const Change changes[] = {
         {"as created", [] {}},
-        {"text style", [&] { input.setStyle("m_14_medium_darkblue"); }},
         {"larger font", [&] { input.setFont(QFont(input.font().family(), 22)); }},
         {"centred", [&] { input.setTextAlignment(Qt::AlignHCenter); }},
         {"right aligned", [&] { input.setTextAlignment(Qt::AlignRight); }},
@@ -85,16 +95,20 @@ TEST_F(PlaceholderTextViewTest, PlaceholderSitsWhereTypedTextWillAppear_AsFontAl
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         change.apply();
-        EXPECT_EQ(input.placeholderSubView()->font(), input.font());
-        EXPECT_EQ(input.placeholderSubView()->size(), input.size());
-        EXPECT_EQ(input.placeholderSubView()->document()->defaultTextOption().alignment(),
-                  input.document()->defaultTextOption().alignment());
-        // Compare one character each: the placeholder's first with the first one typed.
-        input.placeholderSubView()->setPlainText("V");
-        input.setPlainText("V");
-        EXPECT_EQ(placeholderAt(), typedTextAt());
+        ASSERT_TRUE(input.isPlaceholderShown());
+        const QImage placeholder = rendered();
+        const QRect placeholderBox = inkBox(placeholder);
+        ASSERT_FALSE(placeholderBox.isEmpty()) << "the placeholder is drawn";
+
+        input.setPlainText("Votre message");
+        EXPECT_FALSE(input.isPlaceholderShown());
+        EXPECT_EQ(inkBox(rendered()), placeholderBox) << "set from code";
+        EXPECT_EQ(rendered(), placeholder) << "set from code";
+
+        input.clear();
+        QTest::keyClicks(&input, "Votre message");
+        EXPECT_EQ(inkBox(rendered()), placeholderBox) << "typed";
         input.setPlainText("");
-        input.updatePlaceholderLabel();
     }
 }
 

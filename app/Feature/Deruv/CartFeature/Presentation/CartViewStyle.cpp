@@ -1,5 +1,6 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 
+#include "app/Utils/DesignSystem/ColorContrast.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
@@ -68,9 +69,13 @@ void setText(QLabel& label, const CartStyledText& text) {
 void styleButton(QAbstractButton& button, ZNTTextStyle style, const ColorResource& background, int radius) {
     const auto [font, textColor] = ResourceLookup::fontAndColor(style);
     if (font) button.setFont(*font);
+    // White on the light blue of the dark appearance would not be legible: night there.
+    const QColor fill = color(background);
+    const QColor title =
+        ColorContrast::legibleOn(fill, textColor.value_or(Qt::black), color(R::color::content_Night()));
     button.setStyleSheet(QStringLiteral("QAbstractButton { background:%1; color:%2; border:none; border-radius:%3px; }"
                                         "QAbstractButton:disabled { background:%4; }")
-                             .arg(cssColor(color(background)), cssColor(textColor.value_or(Qt::black)))
+                             .arg(cssColor(fill), cssColor(title))
                              .arg(radius)
                              .arg(cssColor(color(R::color::background_Disabled()))));
 }

@@ -14,6 +14,7 @@
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 #include "platform/ui/TableView.h"
 
 #include <QtCore/QMetaObject>
@@ -181,21 +182,21 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
         [&](const auto& model) -> TableViewCell* {
             using Model = std::decay_t<decltype(model)>;
             if constexpr (std::is_same_v<Model, CartEmptySectionUIModel>) {
-                auto* cell = static_cast<CartEmptySectionCell*>(tableView.dequeueReusableCell(kEmptyCell, indexPath));
+                auto* cell = R::dequeueReusableCell<CartEmptySectionCell>(tableView, kEmptyCell, indexPath);
                 cell->fill(model, actions);
                 return cell;
             } else if constexpr (std::is_same_v<Model, CartBetTypeUIModel>) {
-                auto* cell = static_cast<CartBetTypeCell*>(tableView.dequeueReusableCell(kBetTypeCell, indexPath));
+                auto* cell = R::dequeueReusableCell<CartBetTypeCell>(tableView, kBetTypeCell, indexPath);
                 cell->fill(model, actions);
                 return cell;
             } else if constexpr (std::is_same_v<Model, CartBetUIModel>) {
-                auto* cell = static_cast<CartBetCell*>(tableView.dequeueReusableCell(kBetCell, indexPath));
+                auto* cell = R::dequeueReusableCell<CartBetCell>(tableView, kBetCell, indexPath);
                 cell->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.mycart.bet.%1").arg(QString::fromStdString(model.id)));
                 cell->fill(model, actions);
                 wireBetField(*cell);
                 return cell;
             } else if constexpr (std::is_same_v<Model, CartMySelectionsSummaryUIModel>) {
-                auto* cell = static_cast<CartSummaryCell*>(tableView.dequeueReusableCell(kSummaryCell, indexPath));
+                auto* cell = R::dequeueReusableCell<CartSummaryCell>(tableView, kSummaryCell, indexPath);
                 cell->setObjectName(model.betType == UICartBetType::boostedodds
                                         ? QStringLiteral("ror.ozerezuzora.ravaz.mycart.boostedodds.summary")
                                         : QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary"));
@@ -203,7 +204,7 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
                 wireSummaryField(*cell);
                 return cell;
             } else {
-                auto* cell = static_cast<CartMessageCell*>(tableView.dequeueReusableCell(kMessageCell, indexPath));
+                auto* cell = R::dequeueReusableCell<CartMessageCell>(tableView, kMessageCell, indexPath);
                 cell->fill(model);
                 return cell;
             }
@@ -212,7 +213,7 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
 }
 
 QWidget* MyCartTabViewController::viewForHeader(TableView& tableView, int section) {
-    auto* header = static_cast<CartSectionHeaderView*>(tableView.dequeueReusableHeaderFooterView(kHeader));
+    auto* header = R::dequeueReusableHeaderFooterView<CartSectionHeaderView>(tableView, kHeader);
     header->fill(m_data.at(static_cast<std::size_t>(section)).model, rowActions());
     return header;
 }

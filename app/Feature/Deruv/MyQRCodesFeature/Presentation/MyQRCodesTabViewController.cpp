@@ -14,6 +14,8 @@
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
+#include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Utils/Snackbar/Snackbar.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/TableView.h"
@@ -21,7 +23,6 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtCore/QMimeData>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -126,10 +127,10 @@ void MyQRCodesTabViewController::viewDidLoad() {
                                          R::string::cart::myQRCodesAlertLabel(), ZNTTextStyle::m_14_medium_darkblue,
                                          Qt::AlignLeft),
                             1);
-    m_alertSwitch = new QCheckBox(header);
+    m_alertSwitch = new SettingsSwitch(header);
     m_alertSwitch->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch"));
     headerLayout->addWidget(m_alertSwitch);
-    connect(m_alertSwitch, &QCheckBox::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
+    connect(m_alertSwitch, &SettingsSwitch::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
     m_tableView->setTableHeaderView(header);
 
     m_tableView->setTableFooterView(new DematDisclaimer);
@@ -152,9 +153,9 @@ void MyQRCodesTabViewController::viewDidDisappear(bool animated) {
     ViewController::viewDidDisappear(animated);
 }
 
-void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool) {
+void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool animated) {
     loadViewIfNeeded();
-    m_alertSwitch->setChecked(isOn);
+    m_alertSwitch->setOn(isOn, animated);
 }
 
 void MyQRCodesTabViewController::display(const std::vector<MyQRCodesSection>& sections) {
@@ -222,7 +223,7 @@ double MyQRCodesTabViewController::heightForHeader(TableView&, int) { return 52;
 
 QWidget* MyQRCodesTabViewController::viewForHeader(TableView& tableView, int section) {
     if (section < 0 || section >= static_cast<int>(m_data.size())) return nullptr;
-    auto* header = dynamic_cast<MyQRCodesSectionHeaderView*>(tableView.dequeueReusableHeaderFooterView(kHeader));
+    auto* header = R::dequeueReusableHeaderFooterView<MyQRCodesSectionHeaderView>(tableView, kHeader);
     if (!header) return nullptr;
     header->fill(m_data[static_cast<std::size_t>(section)].model, [this](const std::string& id) { toggleSection(id); });
     return header;
@@ -240,7 +241,7 @@ TableViewCell* MyQRCodesTabViewController::cellForRow(TableView& tableView, Inde
     }
     const MyQRCodesRowUIModel& row = m_data[sectionIndex].elements[rowIndex].model;
     const auto dequeue = [&]<class Cell>(const std::string& identifier) {
-        return dynamic_cast<Cell*>(tableView.dequeueReusableCell(identifier, indexPath));
+        return R::dequeueReusableCell<Cell>(tableView, identifier, indexPath);
     };
     TableViewCell* cell = std::visit(
         [&](const auto& model) -> TableViewCell* {

@@ -15,7 +15,6 @@
 #include <vector>
 
 class QAbstractButton;
-class QCheckBox;
 class QLabel;
 
 namespace platform::ui {
@@ -24,6 +23,8 @@ class TableView;
 }
 
 namespace quorva {
+
+class SettingsSwitch;
 
 // The code list page of the bet-slip area: one expandable section per slip with a valid code,
 // the reminder switch above, the disclaimer below, and the empty view without slips. It keeps
@@ -83,7 +84,7 @@ private:
     std::vector<std::string> m_expandedBetSlipsIds;
     platform::ui::TableView* m_tableView = nullptr;
     QWidget* m_emptyScrollViewContainer = nullptr;
-    QCheckBox* m_alertSwitch = nullptr;
+    SettingsSwitch* m_alertSwitch = nullptr;
     QImage m_lastSharedPicture;
 };
 

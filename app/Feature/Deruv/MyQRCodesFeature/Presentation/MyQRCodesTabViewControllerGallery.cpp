@@ -53,7 +53,8 @@ QWidget* codeList(const std::string& name) {
         return window;
     }
     QWidget* page = controller->view();
-    page->setFixedSize(390, name == "one-of-each-expanded" ? 1500 : 1000);
+    // A phone's page, where the list scrolls; expanded, tall enough for every section.
+    page->setFixedSize(390, name == "one-of-each-expanded" ? 1500 : 844);
     presenter->loadBetSlips();
     if (name == "one-of-each-expanded") {
         for (const auto& slip : slips) controller->toggleSection(slip->id());

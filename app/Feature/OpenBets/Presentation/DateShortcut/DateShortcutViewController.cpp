@@ -4,6 +4,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 
 #include <QtCore/QEvent>
 
@@ -66,8 +67,8 @@ platform::ui::CollectionViewCell* DateShortcutViewController::cellForItem(platfo
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= m_dates.size()) {
         return new platform::ui::CollectionViewCell;
     }
-    auto* cell = dynamic_cast<DateShortcutCollectionViewCell*>(collectionView.dequeueReusableCell(
-        R::reuseIdentifier::dateShortcutCollectionViewCell().identifier, indexPath));
+    auto* cell = R::dequeueReusableCell<DateShortcutCollectionViewCell>(
+        collectionView, R::reuseIdentifier::dateShortcutCollectionViewCell(), indexPath);
     if (cell == nullptr) return new platform::ui::CollectionViewCell;
     cell->configure(m_dates[static_cast<std::size_t>(indexPath.row)]);
     return cell;

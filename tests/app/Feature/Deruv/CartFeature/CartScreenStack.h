@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 
 #include "tests/Support/Fakes/FakeBoostedOddsOfferDB.h"
+#include "tests/Support/Fakes/FakeNewBetIndicatorDataSource.h"
 #include "tests/Support/Fakes/FakeOddsBettingOfferTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
 #include "tests/Support/InMemoryConfiguration.h"
@@ -25,14 +26,6 @@
 #include <memory>
 
 namespace quorva::test {
-
-// The my-bets flag, in memory.
-class InMemoryNewBetIndicator final : public NewBetIndicatorDataSourceProtocol {
-public:
-    bool isNewBetIndicatorEnabled() const override { return enabled; }
-    void setNewBetIndicator(bool isEnabled) override { enabled = isEnabled; }
-    bool enabled = false;
-};
 
 // The cart screen's collaborators over a store (the caller's RealmTestEnvironment): both carts
 // with their offers from fakes, the codes sent to the given remote cart client, completions on
@@ -105,7 +98,7 @@ struct CartScreenStack {
     std::shared_ptr<BoostedOddsCartRepository> boostedOddsCartRepository;
     std::shared_ptr<BoostedOddsCartUseCase> boostedOddsCartUseCase;
     std::shared_ptr<CartStoreUseCase> cartStore;
-    std::shared_ptr<InMemoryNewBetIndicator> newBetIndicator = std::make_shared<InMemoryNewBetIndicator>();
+    std::shared_ptr<FakeNewBetIndicatorDataSource> newBetIndicator = std::make_shared<FakeNewBetIndicatorDataSource>();
     std::shared_ptr<MyQRCodesDetailUseCase> codesDetailUseCase;
     std::shared_ptr<MyQRCodesUseCase> codesUseCase;
     CartPresenter::Dependencies cartDependencies;

@@ -3,6 +3,7 @@
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
 #include "app/Utils/Helpers/IOSVersion.h"
 
+#include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "platform/sdk/CrashReporter.h"
@@ -18,17 +19,6 @@ public:
     void setSessionNumber(std::int64_t v) override { value = v; }
     void setAppHasCrashed() override {}
     std::int64_t value = 9;
-};
-
-class FixedVersion final : public VersionRepositoryProtocol {
-public:
-    explicit FixedVersion(std::string version) : m_version(std::move(version)) {}
-    std::string appVersion() const override { return m_version; }
-    std::string releaseId() const override { return "R42"; }
-    std::string buildNumber() const override { return "1207"; }
-
-private:
-    std::string m_version;
 };
 
 platform::JsonValue rule(const char* action, const char* minOs, std::optional<std::string> appVersion = std::nullopt) {
@@ -76,7 +66,7 @@ TEST(CheckVersionUseCaseTest, CheckVersion_RulesFromTheRemoteConfiguration) {
         test::InMemoryConfiguration stack;
         stack.setValue("splash_checkversion", c.rules.dump());
         auto rating = std::make_shared<FakeAppRating>();
-        CheckVersionUseCase useCase(rating, std::make_shared<FixedVersion>(c.installed), stack.configuration, c.system);
+        CheckVersionUseCase useCase(rating, std::make_shared<test::FakeVersionRepository>(c.installed), stack.configuration, c.system);
         const auto shown = useCase.checkVersion();
         EXPECT_EQ(shown.has_value(), c.expectedMinOs.has_value());
         if (shown && c.expectedMinOs) {
@@ -90,7 +80,7 @@ TEST(CheckVersionUseCaseTest, MalformedRulesAreLoggedOnce) {
     platform::CrashReporter::shared().reset();
     test::InMemoryConfiguration stack;
     stack.setValue("splash_checkversion", R"([{"action":"block"}])");
-    CheckVersionUseCase useCase(std::make_shared<FakeAppRating>(), std::make_shared<FixedVersion>("1.0"),
+    CheckVersionUseCase useCase(std::make_shared<FakeAppRating>(), std::make_shared<test::FakeVersionRepository>("1.0"),
                                 stack.configuration, "15.0");
     EXPECT_FALSE(useCase.checkVersion().has_value());
     const auto errors = platform::CrashReporter::shared().recordedErrors();
@@ -124,7 +114,7 @@ TEST(VersionRepositoryTest, FullVersion_FromTheBundleIntoTheSettings) {
 TEST(AppUpdateUseCaseTest, CheckAppUpdate_FirstLaunchUpdateAndSameVersion) {
     test::TemporaryDirectory directory;
     auto store = std::make_shared<platform::KeyValueStore>(directory / "p", "standard");
-    AppUpdateUseCase useCase(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)), std::make_shared<FixedVersion>("5.3.1"));
+    AppUpdateUseCase useCase(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)), std::make_shared<test::FakeVersionRepository>("5.3.1"));
     EXPECT_EQ(useCase.checkAppUpdate(), std::optional<bool>(false));
     store->setString(AppUpdateRepository::kKey, std::string("5.3.0"));
     EXPECT_EQ(useCase.checkAppUpdate(), std::optional<bool>(true));

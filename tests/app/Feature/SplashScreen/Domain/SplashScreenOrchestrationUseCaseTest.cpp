@@ -6,6 +6,7 @@
 #include "platform/sdk/CrashReporter.h"
 #include "tests/Support/ConfigurationChain.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
+#include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 
 #include <gtest/gtest.h>
@@ -187,12 +188,6 @@ struct FakeAppUpdate final : AppUpdateUseCaseProtocol {
     void saveCurrentVersion() override {}
 };
 
-struct FakeVersion final : VersionRepositoryProtocol {
-    std::string appVersion() const override { return "4.2.0"; }
-    std::string releaseId() const override { return "r17"; }
-    std::string buildNumber() const override { return "812"; }
-};
-
 struct FakeLocalServices final : CleanObsoleteDataUseCaseProtocol,
                                  FetchPromoPageUseCaseProtocol,
                                  WidgetReloadUseCaseProtocol,
@@ -236,7 +231,7 @@ protected:
         deps.configurationUseCase = chain.configuration;
         deps.remoteConfigClient = remoteConfigClient;
         deps.appUpdateUseCase = appUpdate;
-        deps.versionRepository = std::make_shared<FakeVersion>();
+        deps.versionRepository = std::make_shared<test::FakeVersionRepository>();
         deps.environmentName = [this] { return environment; };
         deps.checkMaintenanceUseCase = maintenance;
         deps.widgetReloadUseCase = local;

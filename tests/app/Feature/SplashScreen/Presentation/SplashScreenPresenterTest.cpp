@@ -9,6 +9,7 @@
 #include "tests/Support/ConfigurationChain.h"
 #include "tests/Support/DestinationPrinting.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
+#include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/Fakes/RecordingSplashScreenView.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -41,12 +42,6 @@ public:
     int widgetObservations = 0;
 };
 
-struct RunningVersion final : VersionRepositoryProtocol {
-    std::string appVersion() const override { return "4.2.0"; }
-    std::string releaseId() const override { return "r17"; }
-    std::string buildNumber() const override { return "812"; }
-};
-
 class SplashScreenPresenterTest : public ::testing::Test {
 protected:
     SplashScreenPresenterTest() {
@@ -59,7 +54,7 @@ protected:
         deps.splashScreenUseCase = orchestration;
         deps.appRatingRepository = std::make_shared<AppRatingRepository>(defaults);
         deps.appUpdateUseCase = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)),
-                                                                   std::make_shared<RunningVersion>());
+                                                                   std::make_shared<test::FakeVersionRepository>());
         deps.configurationUseCase = configuration.configuration;
         if (withCoordinator) {
             deps.navigate = [this](const AppCoordinatorDestination& destination) { destinations.push_back(destination); };

@@ -23,6 +23,7 @@
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ConfigurationTestStack.h"
 #include "tests/Support/DestinationPrinting.h"
+#include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -41,12 +42,6 @@ namespace quorva {
 namespace {
 
 using testsupport::BackendProcess;
-
-struct RunningVersion final : VersionRepositoryProtocol {
-    std::string appVersion() const override { return "4.2.0"; }
-    std::string releaseId() const override { return "r17"; }
-    std::string buildNumber() const override { return "812"; }
-};
 
 // The app's start-up chain on a real transport to a small-profile backend; what is not built
 // yet (adverts, promotion pages, widgets, clean-up) stays quiet.
@@ -83,7 +78,7 @@ struct SplashWalk : testsupport::WithApplication {
         auto quiet = std::make_shared<QuietStartupServices>();
         auto serverDate = std::make_shared<ServerDateRepository>(
             std::make_shared<ServerDateDataSource>(stack.provider(), stack.configuration), stack.clock);
-        auto version = std::make_shared<RunningVersion>();
+        auto version = std::make_shared<test::FakeVersionRepository>();
         auto appUpdate = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)), version);
 
         SplashScreenCollaborators c;

@@ -22,6 +22,7 @@
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/Fakes/RecordingOfferListView.h"
 #include "tests/Support/Fakes/RecordingSportDetailsView.h"
+#include "tests/Support/Fakes/RecordingSportsCoordinator.h"
 #include "tests/Support/Fakes/RecordingSportsTrackingUseCase.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 
@@ -60,19 +61,6 @@ std::vector<MarketTypeDataModel> types(int count) {
     for (int id = 1; id <= count; ++id) all.push_back({id, "T" + std::to_string(id)});
     return all;
 }
-
-// Remembers the destinations asked for; the match opens only when told to.
-struct RecordingSportsCoordinator final : SportsCoordinatorProtocol, GoToMatchCoordinatorProtocol {
-    void navigate(const SportsCoordinatorDestination& destination) override { destinations.push_back(destination); }
-    bool goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<int>) override {
-        matches.push_back(eventId);
-        return opensMatch;
-    }
-    void closeFavoriteEvents() override {}
-    std::vector<SportsCoordinatorDestination> destinations;
-    std::vector<std::int64_t> matches;
-    bool opensMatch = true;
-};
 
 class SportDetailsPresenterTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "tests/Support/Fakes/FakeBoostedOddsOfferDB.h"
 #include "tests/Support/Fakes/FakeServerDateRepository.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
+#include "tests/Support/Fakes/RecordingBetSlipNotificationUseCase.h"
 #include "tests/Support/Fakes/RecordingCartTrackingRepository.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
@@ -28,12 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Case = CartDomainError::Case;
-
-class RecordingReminders final : public BetSlipNotificationUseCaseProtocol {
-public:
-    void scheduleNotification(const BaseBetSlipDomainModel& betSlip) override { slipIds.push_back(betSlip.id()); }
-    std::vector<std::string> slipIds;
-};
 
 std::vector<Case> casesOf(const BoostedOddsCartDomainModel& cart) {
     std::vector<Case> cases;
@@ -100,7 +95,7 @@ protected:
     std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(cartNow());
     std::shared_ptr<FakeServiceCartRemoteDataSource> m_serviceCart = std::make_shared<FakeServiceCartRemoteDataSource>();
     std::shared_ptr<RecordingCartTrackingRepository> m_tracking = std::make_shared<RecordingCartTrackingRepository>();
-    std::shared_ptr<RecordingReminders> m_reminders = std::make_shared<RecordingReminders>();
+    std::shared_ptr<RecordingBetSlipNotificationUseCase> m_reminders = std::make_shared<RecordingBetSlipNotificationUseCase>();
     std::shared_ptr<BoostedOddsCartRepository> m_repository;
     std::shared_ptr<MyQRCodesRepository> m_codes;
     std::unique_ptr<BoostedOddsCartUseCase> m_useCase;
@@ -300,7 +295,7 @@ TEST_F(BoostedOddsCartUseCaseTest, GenerateQRCode_StoresTheSlipThenDeletesTheCar
     EXPECT_EQ(slip->betList[1].stake, 15) << "the stake last entered, never written with the cart";
     EXPECT_EQ(stored<CombiBonusRealmModel>(), 2u) << "the slip keeps the bets' shared children";
 
-    EXPECT_EQ(m_reminders->slipIds, std::vector<std::string>{cartId});
+    EXPECT_EQ(m_reminders->scheduled, std::vector<std::string>{cartId});
     ASSERT_EQ(m_serviceCart->posted.size(), 1u);
     const auto posted = std::dynamic_pointer_cast<BoostedOddsBetSlipDomainModel>(m_serviceCart->posted[0]);
     ASSERT_NE(posted, nullptr);
@@ -355,7 +350,7 @@ TEST_F(BoostedOddsCartUseCaseTest, GenerateQRCode_AFailedWriteKeepsTheCartAndRep
     EXPECT_EQ(storedCarts(), before) << "the cart and its bets are whole";
     EXPECT_EQ(m_useCase->getCart().betList.at(0).stake, 12) << "the cached cart keeps the stake entered";
     EXPECT_EQ(failing->generations, 0);
-    EXPECT_TRUE(m_reminders->slipIds.empty());
+    EXPECT_TRUE(m_reminders->scheduled.empty());
     EXPECT_TRUE(m_tracking->generatedCodes.empty());
 }
 

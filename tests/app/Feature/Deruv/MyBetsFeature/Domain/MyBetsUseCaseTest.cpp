@@ -1,6 +1,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCase.h"
 #include "tests/Support/Fakes/FakeLivescoreRepository.h"
+#include "tests/Support/Fakes/FakeNewBetIndicatorDataSource.h"
 #include "tests/app/Feature/Deruv/MyBetsFeature/Domain/MyBetsStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@ namespace quorva::test {
 namespace {
 
 using R = OutcomeResult;
-
-class FakeNewBetIndicator final : public NewBetIndicatorDataSourceProtocol {
-public:
-    bool isNewBetIndicatorEnabled() const override { return enabled; }
-    void setNewBetIndicator(bool isEnabled) override { enabled = isEnabled; }
-    bool enabled = true;
-};
 
 class MyBetsUseCaseTest : public ::testing::Test, protected MyBetsStoreFixture {
 protected:
@@ -43,7 +37,7 @@ protected:
     // Store changes reach the observers on the main queue.
     void deliver() { environment.queue->runUntilIdle(); }
 
-    std::shared_ptr<FakeNewBetIndicator> m_indicator = std::make_shared<FakeNewBetIndicator>();
+    std::shared_ptr<FakeNewBetIndicatorDataSource> m_indicator = std::make_shared<FakeNewBetIndicatorDataSource>(true);
     std::shared_ptr<FakeLivescoreRepository> m_livescores = std::make_shared<FakeLivescoreRepository>();
     bool m_livescoresEnabled = true;
     std::vector<std::string> m_log;

@@ -4,6 +4,7 @@
 #include "platform/concurrency/ManualQueue.h"
 
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/Fakes/RecordingBatchTrackingDataSource.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,15 @@
 namespace quorva::test {
 namespace {
 
-// Push events as "<name>[<label>] key=value...", and the stake increments once run.
-class RecordingBatch final : public BatchTrackingDataSourceProtocol {
-public:
-    std::shared_ptr<platform::DispatchQueueProtocol> queue() const override { return serial; }
-    void incrementTotalStake(double amount) override { increments.push_back(amount); }
-    void trackEvent(const std::string& name, const std::optional<std::string>& label,
-                    const std::map<std::string, platform::PushValue>& data) override {
-        std::string event = name + "[" + label.value_or("") + "]";
-        for (const auto& [key, value] : data) {
-            event += " " + key + "=";
-            if (const auto* text = std::get_if<std::string>(&value)) event += *text;
-            if (const auto* number = std::get_if<std::int64_t>(&value)) event += std::to_string(*number);
-        }
-        events.push_back(event);
-    }
-    std::shared_ptr<platform::ManualQueue> serial = std::make_shared<platform::ManualQueue>();
-    std::vector<std::string> events;
-    std::vector<double> increments;
-};
-
 class MyQRCodesTrackingRepositoryTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
-    std::shared_ptr<RecordingBatch> batch = std::make_shared<RecordingBatch>();
+    std::shared_ptr<platform::ManualQueue> pushQueue = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<RecordingBatchTrackingDataSource> batch = [this] {
+        auto recording = std::make_shared<RecordingBatchTrackingDataSource>();
+        recording->serial = pushQueue;
+        return recording;
+    }();
     MyQRCodesTrackingRepository repository{analytics, batch, nullptr};
 };
 
@@ -119,17 +105,18 @@ TEST_F(MyQRCodesTrackingRepositoryTest, DisplayedCode_LegsThenTheCodeThenTheStak
         batch->events.clear();
         batch->increments.clear();
         repository.trackDisplayedQRCode(*c.slip);
-        EXPECT_EQ(batch->events.size(), c.events.size());
-        for (std::size_t i = 0; i < std::min(batch->events.size(), c.events.size()); ++i) {
+        const std::vector<std::string> events = batch->descriptions();
+        EXPECT_EQ(events.size(), c.events.size());
+        for (std::size_t i = 0; i < std::min(events.size(), c.events.size()); ++i) {
             // The pool game's label is its game's own.
             if (c.events[i].rfind("displayed_flashcode[]", 0) == 0) {
-                EXPECT_EQ(batch->events[i].substr(batch->events[i].find(']')), c.events[i].substr(c.events[i].find(']')));
+                EXPECT_EQ(events[i].substr(events[i].find(']')), c.events[i].substr(c.events[i].find(']')));
             } else {
-                EXPECT_EQ(batch->events[i], c.events[i]);
+                EXPECT_EQ(events[i], c.events[i]);
             }
         }
         EXPECT_TRUE(batch->increments.empty()) << "on the push service's own queue";
-        batch->serial->runUntilIdle();
+        pushQueue->runUntilIdle();
         EXPECT_EQ(batch->increments, std::vector<double>{c.stake});
     }
 }

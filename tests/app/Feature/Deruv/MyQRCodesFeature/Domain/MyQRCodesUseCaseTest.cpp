@@ -12,6 +12,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 
+#include "tests/Support/Fakes/FakeNewBetIndicatorDataSource.h"
 #include "tests/Support/Fakes/FakeServerDateRepository.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
@@ -46,17 +47,6 @@ public:
         return std::nullopt;
     }
     std::map<std::int64_t, TombraSportsGridDataModel> grids;
-};
-
-class FakeNewBetIndicator final : public NewBetIndicatorDataSourceProtocol {
-public:
-    bool isNewBetIndicatorEnabled() const override { return enabled; }
-    void setNewBetIndicator(bool isEnabled) override {
-        enabled = isEnabled;
-        ++writes;
-    }
-    bool enabled = false;
-    int writes = 0;
 };
 
 class MyQRCodesUseCaseTest : public ::testing::Test {
@@ -157,7 +147,7 @@ protected:
     std::vector<std::string> m_reminderRemovals;
     std::shared_ptr<ValidatedBetSlipRealmDataSource> m_validated =
         std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>());
-    std::shared_ptr<FakeNewBetIndicator> m_indicator = std::make_shared<FakeNewBetIndicator>();
+    std::shared_ptr<FakeNewBetIndicatorDataSource> m_indicator = std::make_shared<FakeNewBetIndicatorDataSource>();
     std::shared_ptr<platform::ManualClock> m_clock = std::make_shared<platform::ManualClock>(cartNow());
     std::vector<std::string> m_followed;
     std::int64_t m_event = 100;

@@ -25,7 +25,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QAbstractButton>
 
 #include <gtest/gtest.h>
 
@@ -196,7 +196,7 @@ TEST_F(MyQRCodesTabViewControllerTest, Switch_FollowsTheReminderStateAndTheTap) 
     show();
     reminders->answer();
     pump();
-    auto* alert = find<QCheckBox>("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch");
+    auto* alert = find<QAbstractButton>("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch");
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(alert->isChecked());
     click(alert);
@@ -216,7 +216,7 @@ TEST_F(MyQRCodesTabViewControllerTest, BackInTheForeground_TheShownListIsReadAga
     reminders->answer();
     pump();
     ASSERT_EQ(controller->data().size(), 1u);
-    auto* reminderSwitch = find<QCheckBox>("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch");
+    auto* reminderSwitch = find<QAbstractButton>("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch");
     EXPECT_FALSE(reminderSwitch->isChecked());
 
     // A code stored elsewhere, and the reminders turned on in the system's settings meanwhile.
