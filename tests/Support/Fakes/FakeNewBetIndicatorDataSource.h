@@ -9,8 +9,12 @@ class FakeNewBetIndicatorDataSource final : public NewBetIndicatorDataSourceProt
 public:
     explicit FakeNewBetIndicatorDataSource(bool isEnabled = false) : enabled(isEnabled) {}
     bool isNewBetIndicatorEnabled() const override { return enabled; }
-    void setNewBetIndicator(bool isEnabled) override { enabled = isEnabled; }
+    void setNewBetIndicator(bool isEnabled) override {
+        enabled = isEnabled;
+        ++writes;
+    }
     bool enabled;
+    int writes = 0;
 };
 
 }  // namespace quorva::test
