@@ -64,7 +64,7 @@ std::vector<MarketTypeDataModel> types(int count) {
 // Remembers the destinations asked for; the match opens only when told to.
 struct RecordingSportsCoordinator final : SportsCoordinatorProtocol, GoToMatchCoordinatorProtocol {
     void navigate(const SportsCoordinatorDestination& destination) override { destinations.push_back(destination); }
-    bool goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<int>) override {
+    bool goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<std::int64_t>) override {
         matches.push_back(eventId);
         return opensMatch;
     }
