@@ -55,12 +55,15 @@ struct HomeTabWalk {
             if (auto* found = find(shown); found && onWindow(shown).contains(onWindow(found))) return found;
             auto* dots = shown->findChild<PageControl*>();
             if (!dots || !dots->isVisible()) return nullptr;
-            const QRect before = find(shown) ? onWindow(find(shown)) : QRect();
+            const int before = dots->currentPage();
             QTest::mouseClick(dots, Qt::LeftButton, {}, QPoint(dots->width() - 4, dots->height() / 2));
-            app.runUntil([&] {
-                auto* again = find(carousel());
-                return !again || onWindow(again) != before;
-            });
+            // The next page once it has slid into place.
+            if (!app.runUntil([&] {
+                    auto* shownDots = carousel() ? carousel()->findChild<PageControl*>() : nullptr;
+                    return shownDots && shownDots->currentPage() != before;
+                })) {
+                return nullptr;
+            }
         }
         return nullptr;
     }
@@ -111,7 +114,9 @@ TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButtonAndByBack) 
     const auto favorites = ServiceLocator::require<FavoriteEventsRepositoryProtocol>();
     ASSERT_TRUE(app.runUntil([&] { return favorites->isFavoriteEvent(starred.eventId); }));
     ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.navigationItem"));
-    ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); }));
+    ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); }))
+        << app.countShown("vod.evidavozide.favoriteEvents.navigationItem") << " stars shown, "
+        << app.tabStack(kHomeTab)->viewControllers().size() << " screens on the stack";
     auto* screen = dynamic_cast<FavoriteEventsViewController*>(home.top());
     ASSERT_TRUE(app.runUntil([&] { return !screen->listView()->fullData().empty(); }));
     std::vector<std::int64_t> listed;
