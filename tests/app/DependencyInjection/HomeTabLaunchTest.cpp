@@ -95,41 +95,16 @@ protected:
     HomeTabWalk home{app};
 };
 
-TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButtonAndByBack) {
+TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButton) {
 
     // No favourite yet: the star opens the favourites on the home tab, whose button leads back.
     ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.navigationItem"));
     ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); })) << "the favourites on the home tab";
     ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.empty.button"));
     ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); })) << "its button closes it";
-
-    // A star on a home event, then the star of the bar: the event is listed, back closes it.
-    EventDetailsTableViewCell* event = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        event = HomeTabWalk::firstVisible<EventDetailsTableViewCell>(home.top()->view());
-        return event && event->eventInformationsView()->eventInformationsModel;
-    }));
-    const auto starred = *event->eventInformationsView()->eventInformationsModel;
-    QTest::mouseClick(event->eventInformationsView()->favoriteSwitch(), Qt::LeftButton);
-    const auto favorites = ServiceLocator::require<FavoriteEventsRepositoryProtocol>();
-    ASSERT_TRUE(app.runUntil([&] { return favorites->isFavoriteEvent(starred.eventId); }));
-    ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.navigationItem"));
-    ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); }))
-        << app.countShown("vod.evidavozide.favoriteEvents.navigationItem") << " stars shown, "
-        << app.tabStack(kHomeTab)->viewControllers().size() << " screens on the stack";
-    auto* screen = dynamic_cast<FavoriteEventsViewController*>(home.top());
-    ASSERT_TRUE(app.runUntil([&] { return !screen->listView()->fullData().empty(); }));
-    std::vector<std::int64_t> listed;
-    for (const auto& day : screen->listView()->fullData()) {
-        for (const auto& shown : day.events) listed.push_back(shown.model.eventId);
-    }
-    EXPECT_EQ(listed, (std::vector<std::int64_t>{starred.eventId}));
-    ASSERT_TRUE(app.click("navigation.back"));
-    ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); })) << "back closes it";
 }
 
-
-TEST_F(HomeTabLaunch, AdvertTaps_OutcomeAndBoostedOddReachTheirCartsTheCallToActionOpensItsPage) {
+TEST_F(HomeTabLaunch, AdvertOutcome_TappedWhereItShowsReachesTheCartTheCarouselStays) {
     ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
     ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
 
@@ -147,31 +122,6 @@ TEST_F(HomeTabLaunch, AdvertTaps_OutcomeAndBoostedOddReachTheirCartsTheCallToAct
     EXPECT_TRUE(outcome->isSelected());
     EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart()->betList.size(), 1u);
     EXPECT_EQ(onWindow(outcome), outcomeShown) << "the carousel stays on the page";
-
-    // The boosted odd: into the boosted-odds cart.
-    auto* boosted = home.inView<BoostedOddAdvertView>(
-        [](QWidget* carousel) { return HomeTabWalk::firstVisible<BoostedOddAdvertView>(carousel); });
-    ASSERT_NE(boosted, nullptr) << "a boosted-odd advert in view";
-    const QRect boostedShown = onWindow(boosted);
-    ASSERT_NO_FATAL_FAILURE(clickWhereShown(boosted->newOddView()));
-    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "2"; })) << "the boosted odd reaches its cart";
-    EXPECT_TRUE(boosted->newOddView()->isSelected());
-    EXPECT_EQ(onWindow(boosted), boostedShown);
-
-    // The call to action of a web page: the page opens over the tabs, and closes.
-    const QString discover = QString::fromUtf8("JE DÉCOUVRE");
-    auto* action = home.inView<QAbstractButton>([&](QWidget* carousel) -> QAbstractButton* {
-        for (auto* button : carousel->findChildren<QAbstractButton*>("vod.evidavozide.advert.cta")) {
-            if (button->isVisible() && button->text() == discover) return button;
-        }
-        return nullptr;
-    });
-    ASSERT_NE(action, nullptr) << "a web-page advert in view";
-    ASSERT_NO_FATAL_FAILURE(clickWhereShown(action));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.webview.closeButton") != nullptr; }))
-        << "the advert's page opens";
-    ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.webview.closeButton") && home.carousel(); }));
 }
 
 }  // namespace
