@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(AppScreen::Kind:
     "darkModeSettings", "legal", "contact", "howToBet", "understandOdds", "understandCombiBoost",
     "understandTombraSports", "forum", "kowPage", "debug", "forumNotificationsSettings",
     "liveNotificationsSettings", "promos", "scan", "cameraAuthorization", "demat", "privacyPopin",
-    "privateLifeCharter", "partners", "manageCookies", "webview", "batchDebugger", "child"};
+    "privateLifeCharter", "partners", "manageCookies", "webview", "batchDebugger", "favoriteEvents", "child"};
 }  // namespace
 
 std::string AppScreen::name() const { return std::string(kNames[static_cast<std::size_t>(kind)]); }

@@ -30,6 +30,8 @@ struct AppScreen {
         understandTombraSports, forum, kowPage, debug, forumNotificationsSettings, liveNotificationsSettings,
         promos, scan, cameraAuthorization, dematArea, privacyPopin, privateLifeCharter, partners, manageCookies,
         webview, batchDebugger,
+        // The favourite events, pushed from the home tab.
+        favoriteEvents,
         // A child coordinator's screen, named by `detail` (a child destination).
         childScreen,
     };

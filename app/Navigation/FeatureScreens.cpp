@@ -5,6 +5,7 @@
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
+#include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
@@ -73,8 +74,10 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
 
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
     auto link = std::make_shared<TabRootLink<HomePresenter, HomeCoordinatorProtocol>>();
+    // The favourite events it pushes open their matches and close through it.
+    auto homeCoordinator = std::make_shared<std::weak_ptr<HomeCoordinator>>();
     const std::weak_ptr<AppCoordinatorProtocol> app = navigation.coordinator();
-    navigation.setHomeCoordinatorBuilder([link, app, queue = environment.mainQueue](
+    navigation.setHomeCoordinatorBuilder([link, homeCoordinator, app, queue = environment.mainQueue](
                                              const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) {
         auto coordinator = std::make_shared<HomeCoordinator>(HomeCoordinator::Dependencies{
             tabBar, app,
@@ -84,7 +87,16 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
             },
             queue});
         link->coordinatorMade(coordinator);
+        *homeCoordinator = coordinator;
         return std::shared_ptr<HomeCoordinatorProtocol>(coordinator);
+    });
+    navigation.screens().registerBuilder(AppScreen::Kind::favoriteEvents, [homeCoordinator, &environment](const AppScreen&) {
+        auto screen = std::make_shared<FavoriteEventsViewController>(environment.broadcaster);
+        // Pushed without presenter when none could be resolved.
+        const auto presenter = ServiceLocator::resolve<FavoriteEventsPresenter>();
+        if (presenter) presenter->setCoordinator(std::weak_ptr<GoToMatchCoordinatorProtocol>(homeCoordinator->lock()));
+        screen->setPresenter(presenter);
+        return std::shared_ptr<platform::ui::ViewController>(screen);
     });
     navigation.screens().registerBuilder(AppScreen::Kind::homeTab, [link, &environment](const AppScreen&) {
         auto presenter = require<HomePresenter>();

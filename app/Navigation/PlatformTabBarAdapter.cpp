@@ -37,6 +37,7 @@ AppScreenIdentity identityOf(AppScreen::Kind kind) {
     case AppScreen::Kind::sportsTab: return AppScreenIdentity::sports;
     case AppScreen::Kind::boostedOddsTab: return AppScreenIdentity::boostedOdds;
     case AppScreen::Kind::tombraSportsTab: return AppScreenIdentity::tombraSports;
+    case AppScreen::Kind::favoriteEvents: return AppScreenIdentity::favoriteEvents;
     default: return AppScreenIdentity::other;
     }
 }

@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <numeric>
 
 namespace platform {
@@ -29,9 +29,10 @@ std::string literal(const StoreValue& value) {
     switch (value.index()) {
     case 1: return std::to_string(std::get<std::int64_t>(value));
     case 2: {
+        // The shortest text that reads back as the same number, with a point whatever the locale.
         char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", std::get<double>(value));
-        return buffer;
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(value));
+        return std::string(buffer, written.ptr);
     }
     case 3: {
         std::string quoted = "'";

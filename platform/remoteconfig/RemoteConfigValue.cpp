@@ -3,16 +3,21 @@
 #include "platform/storage/BoundedJson.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 
 namespace platform {
 
 double RemoteConfigValue::numberValue() const {
     if (!m_text) return 0;
-    const char* begin = m_text->c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    return end == begin ? 0 : value;
+    // A point for the decimals whatever the process locale; leading blanks and a plus sign are
+    // allowed, what follows the number is left.
+    const char* begin = m_text->data();
+    const char* const end = begin + m_text->size();
+    while (begin != end && std::isspace(static_cast<unsigned char>(*begin))) ++begin;
+    if (begin != end && *begin == '+') ++begin;
+    double value = 0;
+    const auto read = std::from_chars(begin, end, value);
+    return read.ec == std::errc() ? value : 0;
 }
 
 bool RemoteConfigValue::boolValue() const {

@@ -665,14 +665,17 @@ void TableView::scrollToRow(IndexPath indexPath, TableViewScrollPosition positio
         const EdgeInsets inset = contentInset();
         const double visible = boundsSize().height() - inset.top - inset.bottom;
         const double current = contentOffset().y();
+        // A plain table's header stays pinned over the top of its section: a row brought to the
+        // top goes just below it.
+        const double pinned = m_style == TableViewStyle::plain ? rectForHeader(indexPath.section).height() : 0;
         double y = current;
         switch (position) {
-        case TableViewScrollPosition::top: y = row.top() - inset.top; break;
+        case TableViewScrollPosition::top: y = row.top() - inset.top - pinned; break;
         case TableViewScrollPosition::middle: y = row.center().y() - visible / 2 - inset.top; break;
         case TableViewScrollPosition::bottom: y = row.bottom() - visible - inset.top; break;
         case TableViewScrollPosition::none:
-            if (row.top() < current + inset.top) {
-                y = row.top() - inset.top;
+            if (row.top() < current + inset.top + pinned) {
+                y = row.top() - inset.top - pinned;
             } else if (row.bottom() > current + inset.top + visible) {
                 y = row.bottom() - visible - inset.top;
             }

@@ -126,7 +126,7 @@ bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewContr
     return true;
 }
 
-bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<int>) {
+bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<std::int64_t>) {
     // No match screen yet: its stand-in, named after the event.
     return pushLocked(std::make_shared<NotBuiltViewController>("match", std::to_string(eventId)));
 }

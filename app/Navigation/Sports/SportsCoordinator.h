@@ -35,7 +35,7 @@ public:
 
     void navigate(const SportsCoordinatorDestination& destination) override;
     bool goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId = std::nullopt,
-                   std::optional<int> tabIndex = std::nullopt) override;
+                   std::optional<std::int64_t> tabIndex = std::nullopt) override;
     void closeFavoriteEvents() override;
 
     void navigateToSportDetails(std::int64_t sportId);

@@ -49,6 +49,8 @@ class ZNTPageViewController : public platform::ui::ViewController, protected pla
 public:
     using Completion = std::function<void(bool transitionSuccessful)>;
     using Direction = ZNTPageViewControllerNavigationDirection;
+    // The page control's strip along the bottom of the pages; it takes the taps there.
+    static constexpr int kPageControlHeight = 32;
 
     ZNTPageViewController();
     ~ZNTPageViewController() override;
@@ -95,8 +97,6 @@ protected:
     void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
 
 private:
-    static constexpr int kPageControlHeight = 32;
-
     void pinPageControl();
     void attach(const PageController& page);
     void detach(const PageController& page);

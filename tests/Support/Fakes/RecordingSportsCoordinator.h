@@ -13,7 +13,7 @@ namespace quorva::test {
 class RecordingSportsCoordinator final : public SportsCoordinatorProtocol, public GoToMatchCoordinatorProtocol {
 public:
     void navigate(const SportsCoordinatorDestination& destination) override { destinations.push_back(destination); }
-    bool goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<int>) override {
+    bool goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<std::int64_t>) override {
         matches.push_back(eventId);
         return opensMatch;
     }

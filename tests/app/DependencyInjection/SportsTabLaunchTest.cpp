@@ -9,11 +9,14 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/ChipFilterUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Feature/Arjel/Presentation/ArjelView.h"
+#include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "widgetshared/AppConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,103 @@ TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomes
     }
     EXPECT_EQ(listed, (std::vector<std::int64_t>{starred.eventId}));
 
+}
+
+
+TEST(SportsTabLaunch, SportPage_ChipsCollapseWhileScrollingAnOutcomeTapKeepsItsRowAChipTapEndsAtTheTop) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    // A phone's height: the sport's events run beyond the screen.
+    app.launch->window().resize(390, 844);
+    ASSERT_TRUE(sports.openTab());
+    ASSERT_TRUE(sports.openFirstSport());
+    auto* page = sports.sportPage();
+    auto* list = sports.list();
+    auto* table = list->tableView();
+    auto* bar = page->filterBar();
+    ASSERT_TRUE(app.runUntil([&] { return bar->chipBar() && bar->chipBar()->isVisible(); }));
+
+    // The chips lie over the top of the rows, the first row just below them.
+    const int barHeight = bar->height();
+    ASSERT_GT(barHeight, 0);
+    EXPECT_EQ(onWindow(bar).top(), onWindow(table).top());
+    EXPECT_EQ(table->contentInset().top, barHeight);
+    EXPECT_EQ(table->contentInset().bottom, ZNTWidgetCommon::AppConstants::tableBottomInset()) << "room for the floating button";
+    auto* dayHeader = table->headerView(0);
+    ASSERT_NE(dayHeader, nullptr);
+    EXPECT_GE(onWindow(dayHeader).top(), onWindow(bar).bottom()) << "the first day's header under the chips";
+
+    // Down the list: the chips slide out of sight with it, the rows take their room.
+    ASSERT_TRUE(sports.scrollDown());
+    ASSERT_TRUE(sports.scrollDown());
+    EXPECT_LE(onWindow(bar).bottom(), onWindow(table).top()) << "the chip bar collapsed";
+    EXPECT_EQ(table->contentInset().top, 0);
+    // A notch back up brings them back at once, wherever the list is.
+    ASSERT_TRUE(sports.wheel(120));
+    EXPECT_GT(onWindow(bar).bottom(), onWindow(table).top()) << "the chip bar comes back";
+    ASSERT_TRUE(sports.wheel(240));
+    EXPECT_EQ(onWindow(bar).top(), onWindow(table).top());
+    EXPECT_EQ(table->contentInset().top, barHeight);
+
+    // An outcome tap: its button animates to selected in the row it is in, the row is not made again.
+    OutcomesTableViewCell* row = nullptr;
+    BaseOutcome* button = nullptr;
+    for (auto* shown : sports.cells<OutcomesTableViewCell>()) {
+        for (auto* candidate : shown->outcomeViews()) {
+            if (!button && candidate->isVisible() && candidate->isEnabled() && !candidate->isSelected() &&
+                onWindow(candidate).top() > onWindow(bar).bottom()) {
+                row = shown;
+                button = candidate;
+            }
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    const auto path = table->indexPathForCell(row);
+    ASSERT_TRUE(path.has_value());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_NE(button->animatedFrame(), QRectF(button->rect())) << "the selection animation has only begun";
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; }));
+    ASSERT_TRUE(app.runUntil([&] { return button->animatedFrame() == QRectF(button->rect()); })) << "the fill grows over the button";
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->cellForRow(*path), row) << "the same row widget before and after the tap";
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_TRUE(button->isSelected());
+
+    // Down the list again, the chips back by a notch up, then a chip: the list ends at its top with
+    // the first event's name below the day's header.
+    ASSERT_TRUE(sports.scrollDown());
+    ASSERT_TRUE(sports.scrollDown());
+    ASSERT_TRUE(sports.wheel(240));
+    auto chips = bar->findChildren<ChipFilterView*>("vod.evidavozide.chipFilter.label");
+    ASSERT_GE(chips.size(), 2);
+    QTest::mouseClick(chips[1], Qt::LeftButton);
+    ASSERT_TRUE(sports.listLoaded());
+    ASSERT_TRUE(app.runUntil([&] {
+        table->layoutIfNeeded();
+        return table->contentOffset().y() == -table->contentInset().top && !sports.cells<EventDetailsTableViewCell>().empty();
+    })) << "at the top of the list";
+    auto* firstEvent = table->cellForRow({0, 0});
+    auto* header = table->headerView(0);
+    ASSERT_NE(firstEvent, nullptr);
+    ASSERT_NE(header, nullptr);
+    auto* details = dynamic_cast<EventDetailsTableViewCell*>(firstEvent);
+    ASSERT_NE(details, nullptr);
+    EXPECT_GE(onWindow(details->eventInformationsView()->matchLabel()).top(), onWindow(header).bottom())
+        << "the first event's name is not under the day header";
+    EXPECT_GE(onWindow(header).top(), onWindow(bar).bottom());
+
+    // At the end of the list the regulator notice stays clear of the floating button.
+    while (sports.scrollDown()) {
+    }
+    auto* notice = page->arjelFooterView();
+    auto* floating = app.shown("ror.ozerezuzora.ravaz.fabbutton");
+    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_FALSE(onWindow(notice).intersects(onWindow(floating))) << "the floating button covers the notice";
 }
 
 }  // namespace

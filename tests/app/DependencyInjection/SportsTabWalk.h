@@ -19,6 +19,9 @@
 
 namespace quorva::test {
 
+// Where a widget is on its window.
+inline QRect onWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
 // What a person does on the sports tab of a launched app: the tab, a sport's page, its lists'
 // rows and outcome buttons, found on the window and touched with real clicks.
 struct SportsTabWalk {
@@ -57,13 +60,15 @@ struct SportsTabWalk {
         return found;
     }
     // The list a few rows further down, as the wheel moves it; false at its end.
-    bool scrollDown() {
+    bool scrollDown() { return wheel(-360); }
+    // One turn of the wheel over the rows (negative: down the list); false when the list stayed.
+    bool wheel(int angle) {
         auto* table = list()->tableView();
         const int before = table->verticalScrollBar()->value();
-        const QPointF at(100, 100);
-        QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+        const QPointF at(100, 300);
+        QWheelEvent event(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(table->viewport(), &wheel);
+        QCoreApplication::sendEvent(table->viewport(), &event);
         table->layoutIfNeeded();
         return table->verticalScrollBar()->value() != before;
     }

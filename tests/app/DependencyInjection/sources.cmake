@@ -7,6 +7,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp

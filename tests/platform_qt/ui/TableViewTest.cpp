@@ -347,6 +347,23 @@ TEST_F(TableViewTest, SectionHeaders_ExistOnlyForSectionsInView) {
     EXPECT_LT(table.findChildren<SectionHeader*>().size(), 10);
 }
 
+TEST_F(TableViewTest, ScrollToRowTop_BringsTheRowJustBelowItsPinnedHeader) {
+    rows.withHeaders = true;
+    rows.sections = {{"Lundi", numbered("a", 30, 40)}, {"Mardi", numbered("b", 30, 40)}};
+    table.setContentInset({48, 0, 120, 0});
+    show();
+    for (const IndexPath path : {IndexPath{1, 0}, IndexPath{1, 12}, IndexPath{0, 3}, IndexPath{0, 0}}) {
+        SCOPED_TRACE(path.description());
+        table.scrollToRow(path, TableViewScrollPosition::top, false);
+        table.layoutIfNeeded();
+        QWidget* header = table.headerView(path.section);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->geometry().top(), static_cast<int>(table.contentOffset().y() + 48)) << "pinned under the inset";
+        EXPECT_EQ(static_cast<int>(table.rectForRow(path).top()), header->geometry().bottom() + 1);
+    }
+    EXPECT_EQ(table.contentOffset().y(), -48) << "the first row brings the list back to its top";
+}
+
 TEST_F(TableViewTest, ContentInset_ShiftsRestingOffsetAndScrollTargets) {
     std::vector<Row> many(100);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = {std::to_string(i)};

@@ -70,7 +70,6 @@ void FavoriteEventsViewController::viewDidLoad() {
     m_filterBar->onSelectFilter = [this](const BaseMarketTypeFilterUIModel& filter) {
         if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter);
     };
-    layout->addWidget(m_filterBar);
     m_emptyView = new FavoriteEventsEmptyView(root);
     m_emptyView->didTapGoToAddFavorite = [this] {
         if (m_presenter) m_presenter->didTapGoToAddFavorite();
@@ -87,6 +86,8 @@ void FavoriteEventsViewController::buildList() {
         if (m_presenter) m_presenter->didTapMoreMarkets(eventId);
     };
     static_cast<QVBoxLayout*>(view()->layout())->addWidget(m_list, 1);
+    // The chips lie over the top of the list and slide away as it scrolls down.
+    m_list->setCollapsibleHeader(m_filterBar);
     m_filterBar->attachList(m_list);
 }
 
@@ -111,8 +112,8 @@ void FavoriteEventsViewController::showLoader() {
 
 void FavoriteEventsViewController::showEmptyView() {
     loadViewIfNeeded();
+    // The chips go with the list they lie over.
     if (m_list) m_list->hide();
-    m_filterBar->hide();
     m_emptyView->show();
 }
 
@@ -120,13 +121,11 @@ void FavoriteEventsViewController::hideEmptyView() {
     loadViewIfNeeded();
     m_emptyView->hide();
     if (m_list) m_list->show();
-    m_filterBar->setVisible(m_chipFilterVisible);
 }
 
 void FavoriteEventsViewController::setChipFilterVisible(bool visible) {
     loadViewIfNeeded();
-    m_chipFilterVisible = visible;
-    m_filterBar->setVisible(visible && !m_emptyView->isVisible());
+    if (m_list) m_list->setCollapsibleHeaderVisible(visible);
 }
 
 void FavoriteEventsViewController::updateFilters(const std::vector<BaseMarketTypeFilterUIModel>& filters,

@@ -60,7 +60,6 @@ private:
     MarketTypeFilterBar* m_filterBar = nullptr;
     DateSectionedOfferListView* m_list = nullptr;
     FavoriteEventsEmptyView* m_emptyView = nullptr;
-    bool m_chipFilterVisible = true;
 };
 
 }  // namespace quorva

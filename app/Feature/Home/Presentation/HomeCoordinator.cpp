@@ -9,7 +9,7 @@ HomeCoordinator::HomeCoordinator(Dependencies dependencies) : m_dependencies(std
 
 void HomeCoordinator::navigate(const HomeCoordinatorDestination& destination) {
     std::visit(
-        [this, &destination](const auto& value) {
+        [this](const auto& value) {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, HomeDestination::Match>) {
                 goToMatch(value.eventId, value.marketId, value.selectedTabIndex);
@@ -25,7 +25,7 @@ void HomeCoordinator::navigate(const HomeCoordinatorDestination& destination) {
             } else if constexpr (std::is_same_v<T, HomeDestination::PrivacyPopin>) {
                 if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::PrivacyPopin{});
             } else {
-                push(destination, false);
+                push(AppScreen{AppScreen::Kind::favoriteEvents}, false);
             }
         },
         destination);
@@ -37,10 +37,17 @@ bool HomeCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t
         DLog::warning("Unable to find event for id " + std::to_string(eventId) + ", go to home instead", QUORVA_LOG_SITE);
         return false;
     }
-    return push(HomeDestination::Match{eventId, marketId, tabIndex}, true);
+    // No match screen yet: its stand-in, named after the destination.
+    return push(AppScreen{AppScreen::Kind::childScreen, "home " + describe(HomeDestination::Match{eventId, marketId, tabIndex})},
+                true);
 }
 
-bool HomeCoordinator::push(const HomeCoordinatorDestination& destination, bool hidesBottomBar) {
+void HomeCoordinator::closeFavoriteEvents() {
+    const auto tabs = m_dependencies.tabBar.lock();
+    if (tabs && tabs->topScreenOfSelectedTab() == AppScreenIdentity::favoriteEvents) tabs->popSelectedTab();
+}
+
+bool HomeCoordinator::push(const AppScreen& screen, bool hidesBottomBar) {
     const auto tabs = m_dependencies.tabBar.lock();
     if (!tabs) {
         DLog::warning("No navigation controller to push", QUORVA_LOG_SITE);
@@ -50,10 +57,8 @@ bool HomeCoordinator::push(const HomeCoordinatorDestination& destination, bool h
         DLog::info("Match navigation locked", QUORVA_LOG_SITE);
         return false;
     }
-    // The screens a home destination opens are the features' own; the stand-in names them.
     *m_isPushingViewController = true;
-    const bool pushed = tabs->pushOnSelectedTab(AppScreen{AppScreen::Kind::childScreen, "home " + describe(destination)},
-                                                false, hidesBottomBar);
+    const bool pushed = tabs->pushOnSelectedTab(screen, false, hidesBottomBar);
     // The push runs within this turn; the lock holds against a second tap until the next one.
     m_dependencies.mainQueue->async([flag = std::weak_ptr<bool>(m_isPushingViewController)] {
         if (const auto locked = flag.lock()) *locked = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Home/Presentation/HomeCoordinatorProtocol.h"
+#include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
 
@@ -13,8 +14,9 @@ namespace quorva {
 
 // The home tab's navigation: the match screen and the favourite events pushed on the tab's
 // stack, an advert's page presented full screen, the consent pop-in through the app
-// coordinator. Holds the tab bar and the app coordinator weakly.
-class HomeCoordinator final : public HomeCoordinatorProtocol {
+// coordinator. Holds the tab bar and the app coordinator weakly. The favourite events it
+// pushes open their matches and close through it.
+class HomeCoordinator final : public HomeCoordinatorProtocol, public GoToMatchCoordinatorProtocol {
 public:
     struct Dependencies {
         std::weak_ptr<AppCoordinatorTabBarProtocol> tabBar;
@@ -30,13 +32,14 @@ public:
     void navigate(const HomeCoordinatorDestination& destination) override;
     bool goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
                    std::optional<std::int64_t> tabIndex) override;
+    void closeFavoriteEvents() override;
     void popToRoot() override;
     std::shared_ptr<AppCoordinatorProtocol> appCoordinator() const override { return m_dependencies.appCoordinator.lock(); }
 
     bool isPushingViewController() const { return *m_isPushingViewController; }
 
 private:
-    bool push(const HomeCoordinatorDestination& destination, bool hidesBottomBar);
+    bool push(const AppScreen& screen, bool hidesBottomBar);
 
     Dependencies m_dependencies;
     std::shared_ptr<bool> m_isPushingViewController = std::make_shared<bool>(false);

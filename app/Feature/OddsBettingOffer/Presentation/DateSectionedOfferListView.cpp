@@ -8,9 +8,14 @@
 #include "app/Utils/Loaders/AnimatedLoader.h"
 #include "app/Utils/Resources/R.h"
 
+#include "widgetshared/AppConstants.h"
+
 #include <QtCore/QEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace quorva {
 
@@ -19,7 +24,7 @@ DateSectionedOfferListView::DateSectionedOfferListView(std::shared_ptr<OfferList
       m_presenter(std::move(presenter)),
       m_tableView(new platform::ui::TableView(platform::ui::TableViewStyle::plain, this)),
       m_message(new QLabel(this)),
-      m_headerHelper(0, std::make_shared<ValueLayoutConstraint>()) {
+      m_headerHelper(0, m_headerTop) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -32,6 +37,8 @@ DateSectionedOfferListView::DateSectionedOfferListView(std::shared_ptr<OfferList
     applyBackground();
     m_tableView->setObjectName("vod.evidavozide.offerList.table");
     m_tableView->setAllowsSelection(false);
+    // Room under the last row and the footer for the floating bet-slip button.
+    m_tableView->setContentInset({0, 0, ZNTWidgetCommon::AppConstants::tableBottomInset(), 0});
     OfferCellsHelper::registerCells(*m_tableView, false);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
@@ -72,6 +79,84 @@ DateSectionedOfferListView::Sections DateSectionedOfferListView::rowsFromFullDat
     return OfferVisibleDataHelper::displaySections(m_fullData, {expandedEventIds.begin(), expandedEventIds.end()});
 }
 
+void DateSectionedOfferListView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeCollapsibleHeader();
+    // The loader covers the rows at whatever size the list takes.
+    if (m_loader) m_loader->setGeometry(m_tableView->geometry());
+}
+
+void DateSectionedOfferListView::setCollapsibleHeader(QWidget* header) {
+    if (m_header == header) return;
+    if (m_header) m_header->removeEventFilter(this);
+    m_header = header;
+    if (m_header) {
+        m_header->setParent(this);
+        m_header->installEventFilter(this);
+        m_header->show();
+    }
+    resetCollapsibleHeader();
+}
+
+void DateSectionedOfferListView::setCollapsibleHeaderVisible(bool visible) {
+    if (m_headerVisible == visible) return;
+    m_headerVisible = visible;
+    resetCollapsibleHeader();
+}
+
+bool DateSectionedOfferListView::eventFilter(QObject* watched, QEvent* event) {
+    // A bar that gets its chips grows: the rows start below its new height.
+    if (watched == m_header && event->type() == QEvent::Resize &&
+        m_header->height() != static_cast<int>(m_headerHelper.headerHeight())) {
+        resetCollapsibleHeader();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DateSectionedOfferListView::resetCollapsibleHeader() {
+    const double height = m_header ? m_header->height() : 0;
+    const bool paused = m_headerHelper.isHeaderCollapsePaused;
+    m_headerHelper = CollapsibleHeaderHelper(height, m_headerTop);
+    m_headerHelper.isHeaderCollapsePaused = paused;
+    m_headerHelper.isHeaderHidden = !m_headerVisible;
+    m_headerTop->setConstant(m_headerVisible ? 0 : -height);
+    if (m_header) m_header->setVisible(m_headerVisible);
+    setTopContentInset(m_headerVisible ? height : 0);
+    placeCollapsibleHeader();
+}
+
+void DateSectionedOfferListView::placeCollapsibleHeader() {
+    if (!m_header) return;
+    m_header->setGeometry(0, m_tableView->y() + static_cast<int>(std::lround(m_headerTop->constant())), width(),
+                          m_header->height());
+    m_header->raise();
+}
+
+void DateSectionedOfferListView::setTopContentInset(double inset) {
+    auto insets = m_tableView->contentInset();
+    insets.top = inset;
+    m_tableView->setContentInset(insets);
+}
+
+void DateSectionedOfferListView::scrollViewDidScroll(platform::ui::ScrollView& scrollView) {
+    if (&scrollView != m_tableView || !m_header) return;
+    // What the helper reads from the table and writes back to it.
+    class Table final : public CollapsibleScrollView {
+    public:
+        explicit Table(DateSectionedOfferListView& list) : m_list(list) {}
+        double contentOffsetY() const override { return m_list.m_tableView->contentOffset().y(); }
+        double contentHeight() const override { return m_list.m_tableView->contentSize().height(); }
+        double boundsHeight() const override { return m_list.m_tableView->boundsSize().height(); }
+        double bottomContentInset() const override { return m_list.m_tableView->contentInset().bottom; }
+        void setTopContentInset(double inset) override { m_list.setTopContentInset(inset); }
+
+    private:
+        DateSectionedOfferListView& m_list;
+    } table(*this);
+    m_headerHelper.scrollViewDidScroll(table);
+    placeCollapsibleHeader();
+}
+
 void DateSectionedOfferListView::showLoader() {
     m_message->hide();
     if (m_loader) return;
@@ -85,9 +170,15 @@ void DateSectionedOfferListView::showLoader() {
 AnimatedLoader* DateSectionedOfferListView::loader() const { return m_loader; }
 
 void DateSectionedOfferListView::scrollToTop() {
-    if (m_tableView->numberOfSections() > 0 && m_tableView->numberOfRows(0) > 0) {
-        m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
+    if (m_tableView->numberOfSections() == 0 || m_tableView->numberOfRows(0) == 0) return;
+    // The header shows in full first: going up the list never hides it again, so the first row
+    // ends just below it.
+    if (m_header && m_headerVisible) {
+        m_headerTop->setConstant(0);
+        setTopContentInset(m_headerHelper.headerHeight());
+        placeCollapsibleHeader();
     }
+    m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
 }
 
 void DateSectionedOfferListView::hideLoader() {
@@ -121,7 +212,9 @@ void DateSectionedOfferListView::showError() {
 void DateSectionedOfferListView::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,
                                                bool isSelected) {
     m_fullData = OfferVisibleDataHelper::updateOutcomeSelection(std::move(m_fullData), eventId, marketId, pos, isSelected);
-    reloadTable(rowsFromFullData(m_expandedEventIds), {});
+    // The tapped button shows its new state already, in its selection animation: the rows take
+    // the state for the next time they are drawn, the table is not reloaded.
+    m_data = rowsFromFullData(m_expandedEventIds);
     if (m_presenter) m_presenter->didTapOutcome(marketId, eventId, pos, isSelected);
 }
 
@@ -145,8 +238,13 @@ int DateSectionedOfferListView::numberOfRows(platform::ui::TableView&, int secti
 
 platform::ui::TableViewCell* DateSectionedOfferListView::cellForRow(platform::ui::TableView& tableView,
                                                                     platform::ui::IndexPath indexPath) {
-    const auto& row = m_data[static_cast<std::size_t>(indexPath.section)].elements[static_cast<std::size_t>(indexPath.row)];
-    return OfferCellsHelper::cell(row, tableView, indexPath, OfferCellDelegates::of(this));
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (indexPath.section < 0 || indexPath.row < 0 || section >= m_data.size() || row >= m_data[section].elements.size()) {
+        if (onIndexOutOfRange) onIndexOutOfRange(indexPath);
+        return new platform::ui::TableViewCell;
+    }
+    return OfferCellsHelper::cell(m_data[section].elements[row], tableView, indexPath, OfferCellDelegates::of(this));
 }
 
 std::string DateSectionedOfferListView::identifierForRow(platform::ui::TableView&, platform::ui::IndexPath indexPath) {

@@ -42,6 +42,15 @@ public:
     const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
     // Back to the first row, animated; nothing for an empty list.
     void scrollToTop();
+    // A bar laid over the top of the rows: it slides out of sight while the list scrolls down and
+    // back as soon as it scrolls up, the first row always just below what shows of it. The list
+    // takes it as a child and follows its height.
+    void setCollapsibleHeader(QWidget* header);
+    QWidget* collapsibleHeader() const { return m_header; }
+    // Shown in full, or out of sight with the rows taking its room.
+    void setCollapsibleHeaderVisible(bool visible);
+    // Told of a row the table asks for beyond the rows it was given (it gets an empty cell).
+    std::function<void(platform::ui::IndexPath indexPath)> onIndexOutOfRange;
     // Shown over the rows while a load runs, else null.
     AnimatedLoader* loader() const;
 
@@ -67,6 +76,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int numberOfSections(platform::ui::TableView& tableView) override;
@@ -76,15 +87,24 @@ private:
     std::string identifierForSection(platform::ui::TableView& tableView, int section) override;
     double estimatedHeightForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
     QWidget* viewForHeader(platform::ui::TableView& tableView, int section) override;
+    void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
     void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;
 
     void applyBackground();
     void hideLoader();
+    // The header's height taken again: the helper starts over from the header shown in full
+    // (or hidden), the rows' top inset with it.
+    void resetCollapsibleHeader();
+    void placeCollapsibleHeader();
+    void setTopContentInset(double inset);
 
     std::shared_ptr<OfferListPresenter> m_presenter;
     platform::ui::TableView* m_tableView;
     QLabel* m_message;
     QPointer<AnimatedLoader> m_loader;
+    QPointer<QWidget> m_header;
+    bool m_headerVisible = true;
+    std::shared_ptr<ValueLayoutConstraint> m_headerTop = std::make_shared<ValueLayoutConstraint>();
     CollapsibleHeaderHelper m_headerHelper;
     Sections m_data;
     std::vector<EventsSectionUIModel> m_fullData;

@@ -13,7 +13,7 @@ public:
     // False when the match was not opened (event gone from the offer, a push running, no
     // navigation stack): the list then reloads.
     virtual bool goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId = std::nullopt,
-                           std::optional<int> tabIndex = std::nullopt) = 0;
+                           std::optional<std::int64_t> tabIndex = std::nullopt) = 0;
     // Pops the favourite-events screen when it is on top.
     virtual void closeFavoriteEvents() = 0;
 };

@@ -4,14 +4,11 @@
 
 #include "designsystem/core/TextCase.h"
 
-#include <cstdlib>
-
 namespace quorva {
 
 std::string OfferListDays::deviceTimeZoneId() {
-    const char* zone = std::getenv("TZ");
-    if (!zone || !*zone) return "Europe/Paris";
-    return *zone == ':' ? std::string(zone + 1) : std::string(zone);
+    // The zone the rows' "Fin de valid." times are written in too.
+    return ZNTDesignSystem::DateFormatter::systemTimeZoneId();
 }
 
 OfferListDays::OfferListDays(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId)

@@ -14,7 +14,7 @@ namespace quorva {
 class OfferListDays {
 public:
     OfferListDays(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId);
-    // The zone the device runs in (TZ), the offer's own (Europe/Paris) when it names none.
+    // The zone the device runs in: its TZ, else the system's.
     static std::string deviceTimeZoneId();
 
     // Midnight of the day of `date`; now when the calendar cannot form it.

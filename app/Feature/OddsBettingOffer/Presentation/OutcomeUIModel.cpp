@@ -1,37 +1,20 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomeUIModel.h"
 
+#include "designsystem/core/FrenchDecimalWriter.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace quorva {
 
-namespace {
-
-// "1234567" -> "1 234 567"; a leading minus stays in front.
-std::string grouped(const std::string& digits) {
-    const std::size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
-    std::string out = digits.substr(0, start);
-    const std::size_t count = digits.size() - start;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0) out += ' ';
-        out += digits[start + i];
-    }
-    return out;
-}
-
-}  // namespace
-
 std::optional<std::string> OutcomeUIModel::formatOdds(double odds) {
     if (!std::isfinite(odds)) return std::nullopt;
-    char buffer[64];
-    if (odds >= 10 && std::fmod(odds, 1.0) < 0.001) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", odds);
-        return grouped(buffer);
-    }
-    std::snprintf(buffer, sizeof buffer, "%.2f", odds);
-    const std::string text = buffer;
-    const auto point = text.find('.');
-    return grouped(text.substr(0, point)) + "," + text.substr(point + 1);
+    // Written without the C library's number formatting, which follows the process locale.
+    std::string text = odds >= 10 && std::fmod(odds, 1.0) < 0.001
+                           ? ZNTDesignSystem::FrenchDecimalWriter::write(odds, 0, 0, " ")
+                           // The French formatters' own separator between thousands.
+                           : ZNTDesignSystem::FrenchDecimalWriter::write(odds, 2, 2, "\u202f");
+    if (text.empty()) return std::nullopt;
+    return text;
 }
 
 OutcomeUIModel OutcomeUIModel::from(const OutcomeDomainModel& outcome) {

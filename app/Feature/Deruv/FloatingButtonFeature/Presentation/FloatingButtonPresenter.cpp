@@ -1,27 +1,16 @@
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
 
+#include "designsystem/core/FrenchDecimalWriter.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace quorva {
 
 namespace {
 
-// Decimal digits with "," and thousands apart with a plain space.
+// Decimal digits with "," and thousands apart with a plain space, whatever the process locale.
 std::string decimalText(double value, int fractionDigits) {
-    char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", fractionDigits, value);
-    if (length <= 0 || length >= static_cast<int>(sizeof buffer)) return {};
-    std::string digits(buffer, static_cast<std::size_t>(length));
-    std::string fraction;
-    if (const auto point = digits.find('.'); point != std::string::npos) {
-        fraction = "," + digits.substr(point + 1);
-        digits.resize(point);
-    }
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), " ");
-    }
-    return digits + fraction;
+    return ZNTDesignSystem::FrenchDecimalWriter::write(value, fractionDigits, fractionDigits, " ");
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void PrintTo(const MyQRCodesRowElement& row, std::ostream* out) {
 
 void PrintTo(const MyQRCodesSectionHeaderUIModel& header, std::ostream* out) {
     *out << "header " << header.betSlipId << " '" << header.title.text << "' kind "
-         << static_cast<int>(header.title.kind) << " state " << static_cast<int>(header.expandState);
+         << static_cast<int>(header.title.kind) << " state " << static_cast<int>(header.expandState) << " result "
+         << (header.resultStatus ? rawValue(*header.resultStatus) : std::string_view("none"));
 }
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartUIModels.h"
+#include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsUIResultStatus.h"
 #include "app/Utils/Lists/ExpandState.h"
 #include "app/Utils/Lists/ExpandableArraySection.h"
 
@@ -29,6 +30,8 @@ struct MyQRCodesSectionHeaderUIModel {
     ExpandState expandState = ExpandState::collapsed;
     MyQRCodesSectionHeaderTitle title;
     std::string betSlipId;
+    // The slip's result, shown by the my-bets list; always absent in the code list.
+    std::optional<MyBetsUIResultStatus> resultStatus;
 
     const std::string& differenceIdentifier() const { return betSlipId; }
     bool isContentEqual(const MyQRCodesSectionHeaderUIModel& other) const { return *this == other; }

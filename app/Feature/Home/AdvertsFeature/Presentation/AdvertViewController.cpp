@@ -5,6 +5,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Labels/AdjustedFontSizeLabel.h"
+#include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -34,12 +35,13 @@ AdvertTrackingSelfPromotionModel AdvertViewController::trackingModel() const {
 }
 
 // The layout: the title on top, the picture under it, the offer at the bottom left; the
-// background picture of a boosted odd sits behind the offer row.
+// background picture of a boosted odd sits behind the offer row. The carousel's page control
+// lies over the bottom strip of every page and takes the taps there: the offer stays above it.
 void AdvertViewController::loadView() {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("AdvertViewController"));
     auto* layout = new QVBoxLayout(root);
-    layout->setContentsMargins(16, 12, 16, 8);
+    layout->setContentsMargins(16, 12, 16, ZNTPageViewController::kPageControlHeight + 4);
     layout->setSpacing(8);
 
     // The title shrinks its font to fit its width.

@@ -9,3 +9,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/MarketTypeFilterViewControllerGallery.cpp)

@@ -4,6 +4,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Views/CounterIconView.h"
 
 #include <QtCore/QUrl>
@@ -53,7 +54,6 @@ void SportDetailsViewController::viewDidLoad() {
     m_filterBar->onSelectFilter = [this](const BaseMarketTypeFilterUIModel& filter) {
         if (m_presenter) m_presenter->didSelectMarketTypeFilter(filter, m_detailsType);
     };
-    layout->addWidget(m_filterBar);
     m_arjelFooterView = new ArjelView(root);
     m_arjelFooterView->setObjectName(QStringLiteral("vod.evidavozide.sportDetails.arjel"));
     connect(m_arjelFooterView, &QAbstractButton::clicked, this, [this] {
@@ -71,7 +71,13 @@ void SportDetailsViewController::buildList() {
     m_list->onTapEvent = [this](std::int64_t eventId) {
         if (m_presenter) m_presenter->didTapMoreMarkets(eventId, m_detailsType, m_filterBar->selectedMarketTypeId());
     };
+    m_list->onIndexOutOfRange = [](platform::ui::IndexPath indexPath) {
+        DLog::error(LogErrorDomain::technicalDataSourceIndexSportDetails,
+                    "Index out of range in SportDetailsViewController: " + indexPath.description(), QUORVA_LOG_SITE);
+    };
     static_cast<QVBoxLayout*>(view()->layout())->addWidget(m_list, 1);
+    // The chips lie over the top of the list and slide away as it scrolls down.
+    m_list->setCollapsibleHeader(m_filterBar);
     m_filterBar->attachList(m_list);
     fitFooter();
 }

@@ -11,6 +11,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLayout>
 
+#include <algorithm>
+
 namespace quorva::gallery {
 namespace {
 
@@ -19,7 +21,9 @@ const std::vector<MarketTypeDomainModel> kMarketTypes{
     {5, "Score exact"}, {6, "Mi-temps"}, {7, "Handicap"}, {8, "Buteur"}, {9, "Corners"}, {10, "Cartons"}, {11, "Tirs"}};
 
 // States: "sport" (all football, the second type chosen), "competition" (Ligue 1, a type
-// beyond the ten chosen so that "Plus" is highlighted); both with the first event open.
+// beyond the ten chosen so that "Plus" is highlighted); both with the first event open;
+// "scrolled" (the sport down its list, the chips slid away), "end" (its last rows and the
+// regulator notice above the room left for the floating button).
 QWidget* sportDetails(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     const bool competition = state == "competition";
@@ -39,12 +43,27 @@ QWidget* sportDetails(const std::string& state) {
     QCoreApplication::sendPostedEvents();
     page->layout()->activate();
     controller->layoutIfNeeded();
+    auto* table = controller->listView()->tableView();
+    // Scrolled as shown on a screen, at the viewport's real size.
+    if (state == "scrolled" || state == "end") {
+        page->show();
+        QCoreApplication::processEvents();
+    }
+    // Rows measured on the way change the end of the list: settle there.
+    const auto scrollTo = [table](double y) {
+        for (int pass = 0; pass < 4; ++pass) {
+            table->setContentOffset(QPointF(0, std::min(y, table->maximumContentOffset().y())));
+            table->layoutIfNeeded();
+        }
+    };
+    if (state == "scrolled") scrollTo(250);
+    if (state == "end") scrollTo(100000);
     // The screen lives as long as its picture.
     QObject::connect(page, &QObject::destroyed, [controller] {});
     return page;
 }
 
-const GalleryRegistration registration{{"SportsOffer", "SportDetails", {"sport", "competition"}, sportDetails}};
+const GalleryRegistration registration{{"SportsOffer", "SportDetails", {"sport", "competition", "scrolled", "end"}, sportDetails}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -24,6 +24,28 @@ TEST(HomeCoordinator, GoToMatch_PushesAnEventOfTheOfferOnceATurn) {
     EXPECT_EQ(homeStack.size(), 3U);
 }
 
+TEST(HomeCoordinator, FavoriteEvents_PushedUnderTheMatchLockAndClosedOnlyFromTheTop) {
+    FakeOfferHomeStack stack;
+    auto& homeStack = stack.tabBar->stacks[0];
+    stack.coordinator->navigate(HomeDestination::FavoriteEvents{});
+    ASSERT_EQ(homeStack.size(), 2U);
+    EXPECT_EQ(homeStack.back(), AppScreen{AppScreen::Kind::favoriteEvents}) << "the favourites screen, not a stand-in";
+    EXPECT_FALSE(stack.tabBar->lastPushHidBottomBar);
+    EXPECT_FALSE(stack.coordinator->goToMatch(3, std::nullopt, std::nullopt)) << "the push lock is shared with the match";
+    stack.main->runUntilIdle();
+
+    // The favourites close through the coordinator the screen was pushed by, when on top only.
+    GoToMatchCoordinatorProtocol& lists = *stack.coordinator;
+    stack.tabBar->topIdentity = AppScreenIdentity::home;
+    lists.closeFavoriteEvents();
+    EXPECT_EQ(homeStack.size(), 2U);
+    stack.tabBar->topIdentity = AppScreenIdentity::favoriteEvents;
+    lists.closeFavoriteEvents();
+    EXPECT_EQ(homeStack.size(), 1U);
+    EXPECT_TRUE(lists.goToMatch(3));
+    EXPECT_EQ(homeStack.back().detail, "home " + describe(HomeDestination::Match{3, std::nullopt, std::nullopt}));
+}
+
 TEST(HomeCoordinator, Destinations_GoneTabBarOrAppCoordinatorDoNothing) {
     FakeOfferHomeStack stack;
     HomeCoordinator orphan({{}, {}, [](std::int64_t) { return true; }, stack.main});

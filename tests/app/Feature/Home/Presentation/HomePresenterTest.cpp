@@ -257,7 +257,7 @@ TEST_F(HomePresenterTest, FavouritesAndNotice_TrackThenStoreOrOpen) {
                                                               "favourites click", "notice click"}));
     EXPECT_EQ(stack.favoritesTracking->pages,
               (std::vector<FavoriteEventsTrackingPage>{FavoriteEventsTrackingPage::home, FavoriteEventsTrackingPage::home}));
-    EXPECT_EQ(stack.tabBar->stacks[0].back().detail, "home " + describe(HomeDestination::FavoriteEvents{}));
+    EXPECT_EQ(stack.tabBar->stacks[0].back(), AppScreen{AppScreen::Kind::favoriteEvents});
     ASSERT_EQ(stack.openedUrls.size(), 1U);
     EXPECT_EQ(stack.openedUrls[0], stack.cart.settings.configuration->legalGameAddictionUrl().absoluteString());
 }

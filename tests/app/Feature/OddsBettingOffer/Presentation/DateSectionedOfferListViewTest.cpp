@@ -99,6 +99,20 @@ protected:
     std::unique_ptr<DateSectionedOfferListView> m_view;
 };
 
+TEST_F(DateSectionedOfferListViewTest, Loader_CoversTheRowsAtTheirSizeWhenTheListIsLaidOutAfterIt) {
+    // A screen's first load starts before its list has a size.
+    DateSectionedOfferListView list(m_presenter);
+    m_presenter->reload();
+    ASSERT_NE(list.loader(), nullptr);
+    list.resize(390, 700);
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.tableView()->size(), QSize(390, 700));
+    EXPECT_EQ(list.loader()->geometry(), list.tableView()->geometry());
+    settle();
+    EXPECT_EQ(list.loader(), nullptr);
+}
+
 TEST_F(DateSectionedOfferListViewTest, Walk_ExpandAnEventThenTapTwoOutcomesIntoTheCartAndOneOut) {
     load();
     ASSERT_FALSE(m_view->data().empty());

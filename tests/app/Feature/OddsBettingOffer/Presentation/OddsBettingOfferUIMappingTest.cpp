@@ -176,6 +176,19 @@ TEST(OddsBettingOfferUIMapping, EventDetails_Texts) {
     EXPECT_TRUE(validity.starts_with("Fin de valid. 14/12 "));
 }
 
+TEST(OddsBettingOfferUIMapping, DeviceZone_AnEventsDaySectionIsTheDayOfItsValidityLine) {
+    // Whatever zone this machine runs in, the day sections and the "Fin de valid." line use the same.
+    const platform::ManualClock clock(paris(14, 10));
+    const OfferListDays days(std::shared_ptr<const platform::ClockProtocol>(&clock, [](auto*) {}),
+                             OfferListDays::deviceTimeZoneId());
+    for (int halfHours = 0; halfHours < 48; ++halfHours) {
+        const auto end = paris(15, 0) + minutes(30 * halfHours);
+        SCOPED_TRACE(EventDetails::validityEndText(end));
+        const auto sameDay = EventDetails::validityEndText(end).substr(0, std::string("Fin de valid. dd/MM").size());
+        EXPECT_EQ(EventDetails::validityEndText(days.day(end)), sameDay + " 00h00");
+    }
+}
+
 TEST(OfferListRow, IdentityAndContent) {
     const OfferListRow two = TwoColumnsOneLineUIModel{1, 9, 5, 90, {}};
     const OfferListRow three = ThreeColumnsOneLineUIModel{1, 9, 5, 90, {}};

@@ -113,7 +113,9 @@ TEST_P(SportDetailsViewControllerTest, FavouritesShortcutSitsInTheNavigationBar_
     for (const QWidget* shown : m_screen->listView()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_FALSE(shown->isVisible()) << shown->objectName().toStdString();
     }
-    EXPECT_EQ(m_screen->listView()->geometry().top(), m_screen->filterBar()->geometry().bottom() + 1);
+    // The chips lie over the top of the list; its rows start below them.
+    EXPECT_EQ(m_screen->filterBar()->geometry().top(), m_screen->listView()->tableView()->geometry().top());
+    EXPECT_EQ(m_screen->listView()->tableView()->contentInset().top, m_screen->filterBar()->height());
     EXPECT_EQ(m_screen->listView()->tableView()->geometry().top(), 0);
 }
 

@@ -185,6 +185,7 @@ TEST_F(MyQRCodesPresenterTest, Sections_RowsFollowTheKindAndTheNumberOfBets) {
         EXPECT_EQ(section.model.title, c.title);
         EXPECT_EQ(section.model.betSlipId, c.slip->id());
         EXPECT_EQ(section.model.expandState, ExpandState::collapsed);
+        EXPECT_EQ(section.model.resultStatus, std::nullopt) << "the code list shows no result";
         EXPECT_EQ(section.elementsInsideExpandZone.size(), c.insideRows);
         ASSERT_FALSE(section.elementsBeforeExpandZone.empty());
         EXPECT_EQ(section.elementsBeforeExpandZone[0], MyQRCodesRowElement{QRCodesNoticeUIModel{"À valider avant 01/05 18h45"}});

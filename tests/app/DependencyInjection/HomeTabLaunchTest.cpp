@@ -1,0 +1,128 @@
+// The home tab of the launched app against quorva-backend: its favourites shortcut and the
+// adverts of its carousel, touched as a person does.
+#include "tests/app/DependencyInjection/SportsTabWalk.h"
+
+#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsEmptyView.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
+#include "app/Feature/Home/AdvertsFeature/Presentation/AdvertOutcome.h"
+#include "app/Feature/Home/AdvertsFeature/Presentation/BoostedOddAdvertView.h"
+#include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
+#include "app/Utils/PageViewController/PageControl.h"
+#include "app/Utils/Views/CounterIconView.h"
+#include "app/Utils/Views/ZNTAnimatedSwitch.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+constexpr std::size_t kHomeTab = 0;
+
+// A click at the middle of where the widget shows on the window: it lands on whatever lies on
+// top there, as a finger's would.
+void clickWhereShown(QWidget* widget) {
+    auto* window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QWidget* hit = window->childAt(at);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
+}
+
+// The home tab as a person sees it: its stack, its carousel's pages brought into view by the
+// page control.
+struct HomeTabWalk {
+    AppRun& app;
+
+    platform::ui::ViewController* top() const {
+        auto* stack = app.tabStack(kHomeTab);
+        return stack ? stack->topViewController() : nullptr;
+    }
+    bool showsHome() const { return dynamic_cast<HomeViewController*>(top()) != nullptr; }
+    bool showsFavorites() const { return dynamic_cast<FavoriteEventsViewController*>(top()) != nullptr; }
+    QWidget* carousel() { return app.shown("vod.evidavozide.advert.carousel"); }
+    // The first widget `find` gives that lies within the carousel, the carousel turned page by
+    // page by its page control until one does.
+    template <class Widget>
+    Widget* inView(const std::function<Widget*(QWidget* carousel)>& find) {
+        for (int turn = 0; turn < 8; ++turn) {
+            auto* shown = carousel();
+            if (!shown) return nullptr;
+            if (auto* found = find(shown); found && onWindow(shown).contains(onWindow(found))) return found;
+            auto* dots = shown->findChild<PageControl*>();
+            if (!dots || !dots->isVisible()) return nullptr;
+            const int before = dots->currentPage();
+            QTest::mouseClick(dots, Qt::LeftButton, {}, QPoint(dots->width() - 4, dots->height() / 2));
+            // The next page once it has slid into place.
+            if (!app.runUntil([&] {
+                    auto* shownDots = carousel() ? carousel()->findChild<PageControl*>() : nullptr;
+                    return shownDots && shownDots->currentPage() != before;
+                })) {
+                return nullptr;
+            }
+        }
+        return nullptr;
+    }
+    template <class Widget>
+    static Widget* firstVisible(QWidget* in, const QString& name = QString()) {
+        for (auto* widget : in->findChildren<Widget*>(name)) {
+            if (widget->isVisible()) return widget;
+        }
+        return nullptr;
+    }
+};
+
+// The launched app on its home tab, the consent answered, from an empty data folder.
+class HomeTabLaunch : public ::testing::Test {
+protected:
+    HomeTabLaunch() {
+        // An advert's page opens in a web view, whose engine refuses its sandbox to root.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); }));
+    }
+
+    testsupport::BackendProcess backend{{"--db-profile", "small"}};
+    TemporaryDirectory data;
+    AppRun app{data.path(), backend.url()};
+    SportsTabWalk sports{app};
+    HomeTabWalk home{app};
+};
+
+TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButton) {
+
+    // No favourite yet: the star opens the favourites on the home tab, whose button leads back.
+    ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.navigationItem"));
+    ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); })) << "the favourites on the home tab";
+    ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.empty.button"));
+    ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); })) << "its button closes it";
+}
+
+TEST_F(HomeTabLaunch, AdvertOutcome_TappedWhereItShowsReachesTheCartTheCarouselStays) {
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
+
+    // The odds button of the first advert: into the cart, the carousel stays on its page.
+    auto* outcome = home.inView<AdvertOutcome>([](QWidget* carousel) -> AdvertOutcome* {
+        for (auto* button : carousel->findChildren<AdvertOutcome*>()) {
+            if (button->isVisible() && !qobject_cast<BoostedOddAdvertView*>(button->parentWidget())) return button;
+        }
+        return nullptr;
+    });
+    ASSERT_NE(outcome, nullptr) << "an odds advert in view";
+    const QRect outcomeShown = onWindow(outcome);
+    ASSERT_NO_FATAL_FAILURE(clickWhereShown(outcome));
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; })) << "the outcome reaches the cart";
+    EXPECT_TRUE(outcome->isSelected());
+    EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart()->betList.size(), 1u);
+    EXPECT_EQ(onWindow(outcome), outcomeShown) << "the carousel stays on the page";
+}
+
+}  // namespace
+}  // namespace quorva::test
