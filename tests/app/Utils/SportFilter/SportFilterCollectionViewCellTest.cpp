@@ -23,7 +23,7 @@ SportFilterUIModel sport(const char* title, std::int64_t sportId, bool selected)
 
 QColor named(const ColorResource& resource) { return *ResourceLookup::color(resource); }
 
-class SportFilterCollectionViewCellTest : public ::testing::Test {
+class SportFilterCollectionViewCellTest : public testsupport::WithApplication, public ::testing::Test {
 protected:
     testsupport::ShortAnimations animations;
 };

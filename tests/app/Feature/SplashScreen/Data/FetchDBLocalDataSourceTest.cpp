@@ -293,7 +293,7 @@ TEST_F(FetchDBLocalDataSourceTest, Save_FilesLaidOutAsPublishedInstallAndMyBetsR
                                          : make<FetchResultLocalDataSource>()->save(resultsRequest(), archive);
         ASSERT_TRUE(installed.isSuccess()) << ::testing::PrintToString(recordedMessages());
         if (c.isOffer) {
-            EXPECT_EQ(indexNames("mobile_offre.sqlite").size(), 5u);
+            EXPECT_EQ(indexNames("mobile_offre.sqlite").size(), 8u) << "the three the sport pages read through included";
             continue;
         }
         MyBetsResultSqliteDataSource myBets(m_manager);
