@@ -6,6 +6,7 @@
 #include "app/Navigation/DeepLinkInbox.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+#include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 #include "designsystem/ZNTFontRegistry.h"
@@ -14,7 +15,6 @@
 #include "platform/qt/QtMainQueue.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PlatformPaths.h"
-#include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
@@ -66,9 +66,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_done && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            dynamic_cast<platform::ui::TabBarController*>(m_window.rootViewController().get()) &&
-            m_window.isAncestorOf(static_cast<QWidget*>(watched))) {
+        if (!m_done && quorva::TabFrameWatch::isTabFramePaint(m_window, watched, event)) {
             m_done = true;
             std::printf("first tab frame drawn after %lld ms with %lld widgets\n", static_cast<long long>(m_started.elapsed()),
                         static_cast<long long>(m_window.findChildren<QWidget*>().size() + 1));

@@ -37,7 +37,8 @@ void HomeDependenciesModule::registerDependencies() {
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
-            ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>(), env.broadcaster, env.mainQueue, nullptr});
+            ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>(), env.broadcaster, env.mainQueue, nullptr,
+            env.workQueue});
     });
     // The home's outcome taps report as the other offer lists do, on the home page.
     ServiceLocator::registerTransient<HomeTrackingUseCaseProtocol>([] {

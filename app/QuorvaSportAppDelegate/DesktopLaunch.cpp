@@ -4,6 +4,7 @@
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/Navigation/PrivacyScreens.h"
+#include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
 #include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
@@ -12,6 +13,7 @@
 #include "app/Utils/Views/MainScreen.h"
 #include "designsystem/ZNTFontRegistry.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 namespace quorva {
@@ -37,6 +39,10 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         return m_navigation->coordinator();
     });
     m_environment.openUrl = [](const platform::Url& url) { return DesktopSystemServices::openReportingSuccess(url); };
+    m_tabFrames = std::make_unique<TabFrameWatch>(m_window);
+    m_environment.afterNextTabFrame = [watch = QPointer<TabFrameWatch>(m_tabFrames.get())](std::function<void()> work) {
+        if (watch) watch->afterNextTabFrame(std::move(work));
+    };
     platform::RemoteConfig::setShared(m_environment.remoteConfig);
 }
 

@@ -6,6 +6,7 @@
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
 #include "app/QuorvaSportAppDelegate/LocalNotificationDelivery.h"
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
+#include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
 #include "platform/ui/Window.h"
 
 #include <filesystem>
@@ -40,6 +41,7 @@ public:
 
 private:
     platform::ui::Window m_window;
+    std::unique_ptr<TabFrameWatch> m_tabFrames;
     std::unique_ptr<DesktopNavigation> m_navigation;
     AppEnvironment m_environment;
     std::shared_ptr<QuorvaSportAppDelegate> m_delegate;

@@ -12,7 +12,7 @@ namespace quorva {
 
 // The operator's home selection first, in its own order, then the soonest-ending events of the
 // whole offer until the list is full. Reads the offer, the cart and the favourites afresh on
-// every call, on the caller's thread.
+// every call.
 class HomeUseCase final : public HomeUseCaseProtocol {
 public:
     static constexpr std::int64_t kNbOfEventsMax = 25;
@@ -22,6 +22,7 @@ public:
                 std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase);
 
     std::vector<EventDomainModel> getEventsForHome() override;
+    std::function<std::vector<EventDomainModel>()> homeEventsRead() override;
 
 private:
     std::int64_t m_nbOfEventsMax;

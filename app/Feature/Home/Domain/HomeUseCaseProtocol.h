@@ -2,6 +2,7 @@
 
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainModels.h"
 
+#include <functional>
 #include <vector>
 
 namespace quorva {
@@ -13,6 +14,9 @@ public:
     // In display order, with the cart's selections and the favourites on them; empty when the
     // offer cannot be read.
     virtual std::vector<EventDomainModel> getEventsForHome() = 0;
+    // The same in two steps: the cart and the favourites are read in the call, on the main
+    // queue; the returned read does the offer's part and may run on any thread.
+    virtual std::function<std::vector<EventDomainModel>()> homeEventsRead() = 0;
 };
 
 }  // namespace quorva

@@ -63,16 +63,28 @@ void HomePresenter::dematWillClose() {
 // MARK: - Lists
 
 void HomePresenter::loadEvents() {
-    std::vector<OfferEventSection> sections;
-    for (const auto& event : m_dependencies.homeUseCase->getEventsForHome()) {
-        // A list, not the match screen: the first market's title row is left out.
-        if (auto section = OddsBettingOfferUIMapping::eventSection(event, std::nullopt, false)) {
-            sections.push_back(std::move(*section));
+    const auto generation = ++m_eventsGeneration;
+    m_isLoadingEvents = true;
+    const auto& worker = m_dependencies.workerQueue ? m_dependencies.workerQueue : m_dependencies.mainQueue;
+    worker->async([weak = weak_from_this(), read = m_dependencies.homeUseCase->homeEventsRead(),
+                   main = m_dependencies.mainQueue, generation] {
+        std::vector<OfferEventSection> sections;
+        for (const auto& event : read()) {
+            // A list, not the match screen: the first market's title row is left out.
+            if (auto section = OddsBettingOfferUIMapping::eventSection(event, std::nullopt, false)) {
+                sections.push_back(std::move(*section));
+            }
         }
-    }
-    if (!m_view) return;
-    m_view->setFullData(std::move(sections));
-    m_view->reloadTableView(m_view->data(), homeVisibleSections(m_view->fullData(), m_view->expandedEventIds()), false);
+        main->async([weak, sections = std::move(sections), generation]() mutable {
+            const auto self = weak.lock();
+            if (!self || generation != self->m_eventsGeneration) return;
+            self->m_isLoadingEvents = false;
+            if (!self->m_view) return;
+            auto* view = self->m_view;
+            view->setFullData(std::move(sections));
+            view->reloadTableView(view->data(), homeVisibleSections(view->fullData(), view->expandedEventIds()), false);
+        });
+    });
 }
 
 void HomePresenter::loadAdverts() {
@@ -111,9 +123,11 @@ void HomePresenter::toggleOutcome(std::int64_t eventId, std::int64_t marketId, s
         // The screen shows the cart as it really is again.
         if (result.isFailure()) {
             self->reloadAfterFailure();
-        } else if (reloadsAdverts) {
-            self->loadAdverts();
+            return;
         }
+        // A list read before the tap would show the outcome unselected again.
+        if (self->m_isLoadingEvents) self->loadEvents();
+        if (reloadsAdverts) self->loadAdverts();
     });
 }
 

@@ -22,6 +22,7 @@
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,8 @@ public:
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         // Opens a page in the system browser.
         std::function<void(const platform::Url&)> openUrl;
+        // Where the offer is read for the list; the main queue when none.
+        std::shared_ptr<platform::DispatchQueueProtocol> workerQueue;
     };
 
     static constexpr auto kConsentCheckDelay = std::chrono::milliseconds(300);
@@ -68,6 +71,8 @@ public:
     void stopObserving();
     void viewWillAppear(bool isDarkMode);
 
+    // Reads the offer on the worker queue; the rows reach the view on the main queue, those of
+    // the latest load only.
     void loadEvents();
     void loadAdverts();
     void toggleOutcome(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isSelected,
@@ -93,6 +98,8 @@ private:
     std::weak_ptr<HomeCoordinatorProtocol> m_coordinator;
     platform::Cancellable m_arjelObservable;
     std::unique_ptr<NotificationTokenProtocol> m_favoriteEventsCountObservable;
+    std::uint64_t m_eventsGeneration = 0;
+    bool m_isLoadingEvents = false;
 };
 
 }  // namespace quorva

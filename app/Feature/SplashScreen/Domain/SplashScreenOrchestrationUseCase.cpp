@@ -125,9 +125,18 @@ void SplashScreenOrchestrationUseCase::checkGeoRestriction(Handler completion) {
             }
             if (!self) return;
             self->report(kCheckIncrement, SplashScreenStep::checkGeoRestriction, completion);
-            self->m_deps.cleanObsoleteDataUseCase->cleanObsoleteData();
+            self->cleanObsoleteData();
             self->fetchData(completion);
         }));
+}
+
+void SplashScreenOrchestrationUseCase::cleanObsoleteData() {
+    auto clean = [cleanUp = m_deps.cleanObsoleteDataUseCase] { cleanUp->cleanObsoleteData(); };
+    if (m_deps.afterNextTabFrame) {
+        m_deps.afterNextTabFrame(std::move(clean));
+    } else {
+        clean();
+    }
 }
 
 void SplashScreenOrchestrationUseCase::fetchData(Handler completion) {

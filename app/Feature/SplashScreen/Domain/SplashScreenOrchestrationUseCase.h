@@ -39,8 +39,9 @@ public:
 };
 
 // The start-up chain behind the splash screen: consent, remote configuration, maintenance,
-// version and geo-restriction checks, clean-up, then the server time, the adverts and the offer
-// database in parallel, with the results database and the promotion pages started beside them.
+// version and geo-restriction checks, then the server time, the adverts and the offer database
+// in parallel, with the results database and the promotion pages started beside them. The
+// clean-up of obsolete data is asked for after the checks and runs once the tab bar is drawn.
 // Every completion of a collaborator is brought back to the main queue before the chain goes
 // on, so the progress sum and the states never race and the screen is never called from a
 // worker thread. Create it with make_shared.
@@ -59,6 +60,9 @@ public:
             fetchAdverts;
         std::shared_ptr<GeoRestrictionUseCaseProtocol> geoRestrictionUseCase;
         std::shared_ptr<CleanObsoleteDataUseCaseProtocol> cleanObsoleteDataUseCase;
+        // Holds the clean-up back until the screen after the splash has been drawn (it needs
+        // the object store, whose opening the first frame need not wait for); in line when empty.
+        std::function<void(std::function<void()>)> afterNextTabFrame;
         // Re-applies the stored consent to the tracking vendors and the live-score set-up: the
         // privacy use case's updateTracking.
         std::function<void()> updateTracking;
@@ -99,6 +103,7 @@ private:
     void checkMaintenance(Handler completion);
     void checkVersion(Handler completion);
     void checkGeoRestriction(Handler completion);
+    void cleanObsoleteData();
     void fetchData(Handler completion);
     void fetchServerTime(const Handler& completion, const std::shared_ptr<FetchContext>& context);
     void fetchAdverts(const Handler& completion, const std::shared_ptr<FetchContext>& context);

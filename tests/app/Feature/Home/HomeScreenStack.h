@@ -50,11 +50,18 @@ struct HomeScreenStack {
                                           cart.repository, favorites),
             cart.useCase, arjel, adverts, privacy, reports.home ? reports.home : tracking, boostedTracking, favorites,
             favorites, reports.favorites ? reports.favorites : favoritesTracking, boostedCart, broadcaster, main,
-            [this](const platform::Url& url) { openedUrls.push_back(url.absoluteString()); }});
+            [this](const platform::Url& url) { openedUrls.push_back(url.absoluteString()); }, worker});
         presenter->setCoordinator(coordinator);
     }
 
+    // Runs the list's reads until the rows reach the view.
+    void settle() {
+        while (worker->runUntilIdle() + main->runUntilIdle() > 0) {
+        }
+    }
+
     std::shared_ptr<platform::ManualQueue> main = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<platform::ManualQueue> worker = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<platform::NotificationBroadcaster> broadcaster = std::make_shared<platform::NotificationBroadcaster>();
     OfferCartStack cart;
     std::shared_ptr<ArjelUseCase> arjel = ArjelUseCase::make(cart.settings.configuration, main, *broadcaster);

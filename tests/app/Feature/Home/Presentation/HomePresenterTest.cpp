@@ -15,6 +15,7 @@ protected:
     void appear(bool isDarkMode = false) {
         stack.presenter->startObserving(&view);
         stack.presenter->viewWillAppear(isDarkMode);
+        stack.settle();
     }
     // What a selection's reloads were: events and adverts read since the mark.
     std::pair<std::size_t, int> loadsSince(std::size_t events, int adverts) const {
@@ -45,17 +46,22 @@ TEST_F(HomePresenterTest, Appearance_FooterHitEventsAdvertsThenTheConsentCheck) 
         stack.presenter->startObserving(&view);
         stack.presenter->viewWillAppear(true);
 
-        ASSERT_EQ(view.calls().size(), 3U);  // the badge, the footer, the list; the adverts come later
+        ASSERT_EQ(view.calls().size(), 2U);  // the badge, the footer; the list and the adverts come later
         EXPECT_EQ(std::get<SetHomeFavoriteCount>(view.calls()[0]), SetHomeFavoriteCount{0});
         EXPECT_EQ(std::get<UpdateHomeArjelFooter>(view.calls()[1]), UpdateHomeArjelFooter{ArjelState::first});
-        const auto& reload = std::get<ReloadHomeTable>(view.calls()[2]);
-        EXPECT_TRUE(reload.oldData.empty());
-        EXPECT_FALSE(reload.animated);
-        EXPECT_EQ(view.shownEventIds(), (std::vector<std::int64_t>{1, 2, 3}));
+        EXPECT_EQ(stack.eventLoads(), 0U) << "the offer is read on the worker queue";
         EXPECT_EQ(stack.tracking->hits, std::vector<std::string>{"screen dark"});
         // Consent refused asks for the pop-in at once; granted, the notification check waits.
         if (!c.validConsent) EXPECT_EQ(stack.appCoordinator->log, c.appCoordinatorLog);
+        stack.worker->runUntilIdle();
+        EXPECT_EQ(stack.eventLoads(), 1U);
+        EXPECT_TRUE(view.callsOf<ReloadHomeTable>().empty()) << "the rows reach the view on the main queue";
         stack.main->runUntilIdle();
+        const auto reloads = view.callsOf<ReloadHomeTable>();
+        ASSERT_EQ(reloads.size(), 1U);
+        EXPECT_TRUE(reloads.front().oldData.empty());
+        EXPECT_FALSE(reloads.front().animated);
+        EXPECT_EQ(view.shownEventIds(), (std::vector<std::int64_t>{1, 2, 3}));
         EXPECT_EQ(view.callsOf<ShowHomeAdverts>(), std::vector<ShowHomeAdverts>{{{"a1"}}});
         stack.main->advance(HomePresenter::kConsentCheckDelay);
         EXPECT_EQ(stack.appCoordinator->log, c.appCoordinatorLog);
@@ -99,6 +105,7 @@ TEST_F(HomePresenterTest, ToggleOutcome_ReloadsAfterAFailureAndAfterARowSuccessO
         std::optional<AdvertTrackingSelfPromotionModel> touch;
         if (c.fromAdvert) touch = AdvertTrackingSelfPromotionModel{3, "Le choc", "promo_1"};
         stack.presenter->toggleOutcome(1, 11, c.pos, true, !c.fromAdvert, c.fromAdvert, touch);
+        stack.settle();
         EXPECT_EQ(loadsSince(events, adverts), c.expectedLoads);
         EXPECT_EQ(stack.tracking->hits, c.expectedHits);
     }
@@ -136,6 +143,7 @@ TEST_F(HomePresenterTest, BoostedOdd_TouchOnlyWhenSelectedAndReloadAfterAFailure
         const auto events = stack.eventLoads();
         const auto adverts = stack.adverts->getAdvertsCount;
         stack.presenter->didTapBoostedOdd(boosted, {7, "Cote boostée", "promo_2"}, c.isSelected);
+        stack.settle();
         EXPECT_EQ(stack.tracking->hits, c.expectedHits);
         EXPECT_EQ(stack.boostedTracking->hits, c.expectedBoostedHits);
         EXPECT_EQ(loadsSince(events, adverts), c.expectedLoads);
@@ -163,7 +171,7 @@ TEST_F(HomePresenterTest, Observations_RunOnlyWhileTheScreenIsShown) {
     stack.favorites->toggleFavoriteEvent({3, 100, std::nullopt}, true);
     stack.arjel->switchState();
     stack.broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematWillClose(); });
-    stack.main->runUntilIdle();
+    stack.settle();
     EXPECT_EQ(view.lastOf<SetHomeFavoriteCount>(), SetHomeFavoriteCount{1});
     EXPECT_EQ(view.lastOf<UpdateHomeArjelFooter>(), UpdateHomeArjelFooter{ArjelState::second});
     EXPECT_EQ(view.callsOf<ReloadHomeTable>().size(), 2U);
@@ -175,7 +183,7 @@ TEST_F(HomePresenterTest, Observations_RunOnlyWhileTheScreenIsShown) {
     stack.favorites->toggleFavoriteEvent({2, 100, std::nullopt}, true);
     stack.arjel->switchState();
     stack.broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematWillClose(); });
-    stack.main->runUntilIdle();
+    stack.settle();
     EXPECT_TRUE(view.calls().empty());
     EXPECT_EQ(stack.eventLoads(), events) << "not registered for the bet-slip area while hidden";
 }
@@ -186,6 +194,7 @@ TEST_F(HomePresenterTest, LoadEvents_AnExpandedEventStaysExpandedAcrossReloads) 
     const auto collapsed = rowsOfEvent2();
     view.expanded = {2, 99};
     stack.presenter->loadEvents();
+    stack.settle();
     EXPECT_EQ(rowsOfEvent2(), collapsed + 2) << "the fourth market's title and outcomes";
     const auto* showMore = view.data().at(1).elements.at(rowsOfEvent2() - 2).as<ShowMoreOrLessUIModel>();
     ASSERT_NE(showMore, nullptr);
@@ -193,9 +202,34 @@ TEST_F(HomePresenterTest, LoadEvents_AnExpandedEventStaysExpandedAcrossReloads) 
     // Event 1 left the home table: it leaves the list, event 2 keeps its state.
     stack.offer->homeEvents = platform::ok(std::vector{homeDataEvent(2, 21, 4)});
     stack.presenter->loadEvents();
+    stack.settle();
     EXPECT_EQ(view.shownEventIds(), (std::vector<std::int64_t>{2, 3}));
     EXPECT_EQ(view.data().front().elements.size(), collapsed + 2);
     EXPECT_FALSE(view.lastOf<ReloadHomeTable>()->animated);
+}
+
+TEST_F(HomePresenterTest, LoadEvents_OnlyTheLatestReadIsShownAndATapDuringAReadStaysSelected) {
+    appear();
+    view.clearCalls();
+    stack.presenter->loadEvents();
+    stack.presenter->loadEvents();
+    stack.settle();
+    EXPECT_EQ(view.callsOf<ReloadHomeTable>().size(), 1U) << "an older read is dropped";
+
+    // A read that took the cart before the tap would show the outcome unselected again.
+    const auto selectedOutcomes = [this] {
+        const auto* outcomes = view.data().front().elements.at(1).as<ThreeColumnsOneLineUIModel>();
+        std::vector<bool> selected;
+        if (outcomes) {
+            for (const auto& outcome : outcomes->outcomes) selected.push_back(outcome && outcome->isSelected);
+        }
+        return selected;
+    };
+    stack.presenter->dematWillClose();
+    stack.presenter->toggleOutcome(1, 11, 2, true, false, false, std::nullopt);
+    stack.settle();
+    EXPECT_EQ(stack.cart.betCount(), 1U);
+    EXPECT_EQ(selectedOutcomes(), (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(HomePresenterTest, AdvertAction_ByTargetAfterItsTouch) {

@@ -52,8 +52,9 @@ protected:
     }
 
     void settle() {
-        m_stack->main->runUntilIdle();
+        m_stack->settle();
         m_stack->cart.environment.queue->runUntilIdle();
+        m_stack->settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_screen->tableView()->layoutIfNeeded();
     }

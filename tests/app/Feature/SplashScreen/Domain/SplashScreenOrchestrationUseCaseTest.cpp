@@ -226,6 +226,9 @@ protected:
         };
         deps.geoRestrictionUseCase = geo;
         deps.cleanObsoleteDataUseCase = local;
+        if (holdsBackCleanUp) {
+            deps.afterNextTabFrame = [this](std::function<void()> work) { heldBack.push_back(std::move(work)); };
+        }
         deps.updateTracking = [log = log] { log->push_back("consent.updateTracking"); };
         deps.analyticsDataSource = analytics;
         deps.configurationUseCase = chain.configuration;
@@ -289,7 +292,26 @@ protected:
     std::string environment = "PROD";
     std::shared_ptr<SplashScreenOrchestrationUseCase> useCase;
     std::vector<State> states;
+    // With it, the clean-up waits in `heldBack` as it waits for the tab bar's first frame.
+    bool holdsBackCleanUp = false;
+    std::vector<std::function<void()>> heldBack;
 };
+
+TEST_F(SplashScreenOrchestrationTest, TheCleanUpHeldBackForTheTabFrameRunsOnceAfterTheChainCompleted) {
+    holdsBackCleanUp = true;
+    start();
+    answerFetches({Step::fetchOffer, Step::retrieveServerTime, Step::fetchAdverts});
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back(), State{Completed{}});
+    EXPECT_TRUE(logged("offer.fetchOffer"));
+    EXPECT_FALSE(logged("cleanObsoleteData")) << "the chain waited for the clean-up";
+    ASSERT_EQ(heldBack.size(), 1U);
+
+    // Held back beyond the chain's own life.
+    useCase.reset();
+    heldBack.front()();
+    EXPECT_EQ(std::count(log->begin(), log->end(), "cleanObsoleteData"), 1);
+}
 
 TEST_F(SplashScreenOrchestrationTest, ASuccessfulRunReportsEachStepThenTheFetchesInCompletionOrder) {
     start();
