@@ -161,7 +161,7 @@ TEST(SportsTabLaunch, SportPage_ChipsCollapseWhileScrollingAnOutcomeTapKeepsItsR
     ASSERT_TRUE(app.runUntil([&] {
         table->layoutIfNeeded();
         return table->contentOffset().y() == -table->contentInset().top && !sports.cells<EventDetailsTableViewCell>().empty();
-    })) << "at the top of the list";
+    })) << "at the top of the list " << table->contentOffset().y() << " " << table->contentInset().top << " " << sports.cells<EventDetailsTableViewCell>().size();
     auto* firstEvent = table->cellForRow({0, 0});
     auto* header = table->headerView(0);
     ASSERT_NE(firstEvent, nullptr);

@@ -16,6 +16,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace quorva {
 
@@ -179,6 +180,7 @@ void DateSectionedOfferListView::scrollToTop() {
         placeCollapsibleHeader();
     }
     m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, true);
+    m_endsAtTopAfterReload = true;
 }
 
 void DateSectionedOfferListView::hideLoader() {
@@ -191,7 +193,13 @@ void DateSectionedOfferListView::updateData(const std::vector<EventsSectionUIMod
     m_message->hide();
     m_fullData = sections;
     m_headerHelper.isHeaderCollapsePaused = true;
-    reloadTable(rowsFromFullData(m_expandedEventIds), [this] { m_headerHelper.isHeaderCollapsePaused = false; });
+    reloadTable(rowsFromFullData(m_expandedEventIds), [this] {
+        m_headerHelper.isHeaderCollapsePaused = false;
+        if (!std::exchange(m_endsAtTopAfterReload, false)) return;
+        if (m_tableView->numberOfSections() > 0 && m_tableView->numberOfRows(0) > 0) {
+            m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, false);
+        }
+    });
 }
 
 void DateSectionedOfferListView::completeData(const std::vector<EventsSectionUIModel>& sections) {

@@ -104,6 +104,8 @@ private:
     QPointer<AnimatedLoader> m_loader;
     QPointer<QWidget> m_header;
     bool m_headerVisible = true;
+    // A chip's new rows replace the list while it glides up: they end at the top too.
+    bool m_endsAtTopAfterReload = false;
     std::shared_ptr<ValueLayoutConstraint> m_headerTop = std::make_shared<ValueLayoutConstraint>();
     CollapsibleHeaderHelper m_headerHelper;
     Sections m_data;
