@@ -4,11 +4,11 @@
 #include "app/Utils/Resources/R.h"
 
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 #include "tests/Support/Fakes/RecordingAppCoordinator.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include <QtCore/QCoreApplication>
@@ -32,8 +32,8 @@ public:
 
 // The pop-in's card presented over a window in its own stack, and its coordinator.
 struct PopinStack {
-    bool ready = (testsupport::ensureApplication(), ZNTDesignSystem::testing::ensureFonts(),
-                  platform::ui::Animations::setEnabled(false), true);
+    bool ready = (testsupport::ensureApplication(), ZNTDesignSystem::testing::ensureFonts(), true);
+    testsupport::ShortAnimations animations;
     InMemoryConfiguration configuration;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<RecordingAppCoordinator> app = std::make_shared<RecordingAppCoordinator>();
@@ -116,6 +116,8 @@ TEST(PrivacyCoordinator, Dismiss_ClosesTheWholeStackThenHandsBackToTheApp) {
     PopinStack f;
     f.coordinator->navigate(PrivacyDestination::manageCookies);
     f.coordinator->dismiss();
+    // The stack slides away; the app hears of it once it has gone.
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !f.app->log.empty(); }));
     EXPECT_EQ(f.window.rootViewController()->presentedViewController(), nullptr);
     EXPECT_EQ(f.app->log, (std::vector<std::string>{"privacy finished"}));
 
@@ -134,7 +136,8 @@ TEST(PrivacyCoordinator, Dismiss_WithTheAppGone_ClosesTheStackOnly) {
     PopinStack f;
     f.app.reset();
     f.coordinator->dismiss();
-    EXPECT_EQ(f.window.rootViewController()->presentedViewController(), nullptr);
+    ASSERT_TRUE(testsupport::processEventsUntil(
+        [&] { return f.window.rootViewController()->presentedViewController() == nullptr; }));
 }
 
 }  // namespace
