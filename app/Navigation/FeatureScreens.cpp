@@ -10,6 +10,8 @@
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
@@ -97,6 +99,15 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
         if (presenter) presenter->setCoordinator(std::weak_ptr<GoToMatchCoordinatorProtocol>(homeCoordinator->lock()));
         screen->setPresenter(presenter);
         return std::shared_ptr<platform::ui::ViewController>(screen);
+    });
+    // Home's match pushes; any other child screen keeps its stand-in.
+    navigation.screens().registerBuilder(AppScreen::Kind::childScreen, [&environment](const AppScreen& screen) {
+        std::shared_ptr<platform::ui::ViewController> made;
+        if (const auto match = HomeCoordinator::matchOf(screen)) {
+            made = MatchScreenBuilder::make(match->eventId, match->marketId, match->selectedTabIndex,
+                                            {environment.broadcaster, {}});
+        }
+        return made;
     });
     navigation.screens().registerBuilder(AppScreen::Kind::homeTab, [link, &environment](const AppScreen&) {
         auto presenter = require<HomePresenter>();

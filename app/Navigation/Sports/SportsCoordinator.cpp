@@ -1,9 +1,10 @@
 #include "app/Navigation/Sports/SportsCoordinator.h"
 
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
@@ -126,9 +127,11 @@ bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewContr
     return true;
 }
 
-bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<std::int64_t>) {
-    // No match screen yet: its stand-in, named after the event.
-    return pushLocked(std::make_shared<NotBuiltViewController>("match", std::to_string(eventId)));
+bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
+                                  std::optional<std::int64_t> tabIndex) {
+    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex, {m_broadcaster, {}});
+    if (!screen) return false;
+    return pushLocked(screen);
 }
 
 void SportsCoordinator::goToFavoriteEvents() {

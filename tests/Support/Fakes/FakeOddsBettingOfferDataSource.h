@@ -58,7 +58,9 @@ public:
         const auto found = eventsById.find(eventId);
         if (found == eventsById.end()) return platform::ok(std::vector<MarketEventDataModel>{});
         auto markets = found->second.markets;
-        for (auto& market : markets) market.outcomes.clear();
+        if (!marketsCarryOutcomes) {
+            for (auto& market : markets) market.outcomes.clear();
+        }
         return platform::ok(markets);
     }
     std::vector<OutComeDataModel> getOutcomes(std::int64_t marketId) override {
@@ -95,6 +97,8 @@ public:
     std::vector<EventsQuery> eventsQueries;
     // The single events by id, with their markets and outcomes (read back separately).
     std::map<std::int64_t, EventDataModel> eventsById;
+    // Whether the markets read come with their outcomes, as the offer database's read gives them.
+    bool marketsCarryOutcomes = false;
     std::optional<DBError> eventFailure;
     // The answer without market type, and with one.
     Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});

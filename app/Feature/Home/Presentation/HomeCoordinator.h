@@ -38,6 +38,9 @@ public:
 
     bool isPushingViewController() const { return *m_isPushingViewController; }
 
+    // The match a screen pushed by goToMatch stands for; none for any other screen.
+    static std::optional<HomeDestination::Match> matchOf(const AppScreen& screen);
+
 private:
     bool push(const AppScreen& screen, bool hidesBottomBar);
 
