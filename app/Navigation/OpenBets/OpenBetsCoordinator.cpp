@@ -7,7 +7,6 @@
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
-#include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include "platform/ui/NavigationController.h"
@@ -72,8 +71,8 @@ void OpenBetsCoordinator::presentFilters(const SportsCompetitionsFilters& filter
         presenter->setCoordinator(weak_from_this());
         screen->setPresenter(presenter);
     }
-    auto* from = ViewControllerHelpers::topMostViewController(navigation);
-    (from ? from : navigation)->present(std::make_shared<ZNTNavigationController>(screen), true);
+    // Presented by the tab's stack, which dismisses it on the way back.
+    navigation->present(std::make_shared<ZNTNavigationController>(screen), true);
 }
 
 void OpenBetsCoordinator::backToOpenBets(const SportsCompetitionsFilters& filters) {

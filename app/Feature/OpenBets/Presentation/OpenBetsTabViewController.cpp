@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kSportBarHeight = 88;
 constexpr int kCompetitionsRowHeight = 40;
+constexpr double kSectionHeaderHeight = 30;
 
 }  // namespace
 
@@ -266,7 +267,10 @@ std::vector<DateSectionHeaderUIModel> OpenBetsTabViewController::sectionHeaders(
 void OpenBetsTabViewController::followScroll() {
     if (!m_list || !m_presenter) return;
     auto* table = m_list->tableView();
-    const auto indexPath = table->indexPathForRow(QPointF(0, table->contentInset().top + table->contentOffset().y() + 1));
+    const double top = table->contentInset().top + table->contentOffset().y() + 1;
+    // A day's header at the top takes the point: its first row lies just below.
+    auto indexPath = table->indexPathForRow(QPointF(0, top));
+    if (!indexPath) indexPath = table->indexPathForRow(QPointF(0, top + kSectionHeaderHeight));
     if (!indexPath || indexPath->section < 0 || static_cast<std::size_t>(indexPath->section) >= m_list->data().size()) return;
     m_presenter->selectDateShortcut(m_list->data()[static_cast<std::size_t>(indexPath->section)].model,
                                     m_datesShortcutController->dates());

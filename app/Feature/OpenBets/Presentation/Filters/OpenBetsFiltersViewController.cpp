@@ -76,6 +76,7 @@ void OpenBetsFiltersViewController::viewDidLoad() {
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
     scroll->setWidget(m_rows);
+    m_viewport = scroll->viewport();
     layout->addWidget(scroll, 1);
     new platform::ui::SwipeDownDismissal(*scroll->viewport(), [this] { close(); });
 
@@ -83,6 +84,25 @@ void OpenBetsFiltersViewController::viewDidLoad() {
     m_closeBar->install(root);
     platform::ui::setAccessibilityIdentifier(m_closeBar, kCloseButtonName);
     connect(m_closeBar, &QAbstractButton::clicked, this, [this] { close(); });
+    applyBackground();
+}
+
+void OpenBetsFiltersViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
+    ViewController::traitCollectionDidChange(previous);
+    applyBackground();
+}
+
+void OpenBetsFiltersViewController::applyBackground() {
+    const QColor background = ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white));
+    for (QWidget* widget : {view(), m_viewport.data()}) {
+        if (!widget) continue;
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    if (m_rows) m_rows->setAutoFillBackground(false);
 }
 
 void OpenBetsFiltersViewController::viewWillAppear(bool animated) {
@@ -113,6 +133,8 @@ QAbstractButton* OpenBetsFiltersViewController::makeCheckBox(const QString& name
     box->setCheckable(true);
     box->setChecked(isChecked);
     box->setIconSize(QSize(24, 24));
+    // The box's picture tells its state: no pressed frame behind it.
+    box->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     box->setIcon(checkBoxIcon(isChecked));
     box->setCursor(Qt::PointingHandCursor);
     return box;

@@ -54,8 +54,11 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
 
 private:
+    // The sheet's colours follow the light or dark appearance.
+    void applyBackground();
     void rebuildRows();
     QAbstractButton* makeCheckBox(const QString& name, bool isChecked, QWidget* parent);
     // The expanded ids, when the screen has shown its sections once.
@@ -65,6 +68,7 @@ private:
     SportsCompetitionsFilters m_filters;
     std::vector<OpenBetsFiltersSection> m_sections;
     QPointer<QWidget> m_rows;
+    QPointer<QWidget> m_viewport;
     QVBoxLayout* m_rowsLayout = nullptr;
     QPointer<FlatFilterButton> m_resetButton;
     QPointer<CloseBar> m_closeBar;
