@@ -34,9 +34,7 @@ public:
         homeQueries.push_back(limit);
         return homeEvents;
     }
-    platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override {
-        return platform::ok(std::vector<EventSportDataModel>{});
-    }
+    platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override { return sportsWithEvents; }
     platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t eventId) override {
         if (eventFailure) return platform::err(*eventFailure);
         if (const auto found = eventsById.find(eventId); found != eventsById.end()) {
@@ -76,9 +74,7 @@ public:
         advertOutcomeQueries.emplace_back(marketId, outcomePos);
         return advertOutcome;
     }
-    platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override {
-        return platform::ok(std::optional<platform::Date>{});
-    }
+    platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override { return lastDate; }
     Events getFavoriteEvents(const std::set<std::int64_t>& eventIds, std::optional<std::int64_t> marketTypeId) override {
         favoriteQueries.push_back(eventIds);
         favoriteQueryTypes.push_back(marketTypeId);
@@ -112,6 +108,10 @@ public:
     platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> advertOutcome =
         platform::ok(std::optional<OutcomeAdvertDataModel>{});
     std::vector<std::pair<std::int64_t, std::int64_t>> advertOutcomeQueries;
+    // The sports with events and the offer's last end time: none unless the test sets them.
+    platform::Result<std::vector<EventSportDataModel>, DBError> sportsWithEvents =
+        platform::ok(std::vector<EventSportDataModel>{});
+    platform::Result<std::optional<platform::Date>, DBError> lastDate = platform::ok(std::optional<platform::Date>{});
 };
 
 }  // namespace quorva::test
