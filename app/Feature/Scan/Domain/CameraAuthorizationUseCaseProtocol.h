@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace quorva {
+
+enum class CameraAuthorizationStatus { notDetermined, restricted, denied, authorized };
+
+// The player's permission to use the camera for the ticket scan.
+class CameraAuthorizationUseCaseProtocol {
+public:
+    virtual ~CameraAuthorizationUseCaseProtocol() = default;
+    virtual CameraAuthorizationStatus authorizationStatus() const = 0;
+    // Asks the player; the completion gets the answer, on a thread of the asker's choosing.
+    virtual void requestAccess(std::function<void(bool granted)> completion) = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPopinUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPopinUIModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPresenter.cpp)
