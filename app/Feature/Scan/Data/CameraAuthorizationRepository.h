@@ -14,15 +14,12 @@ class CameraAuthorizationRepository final : public CameraAuthorizationUseCasePro
 public:
     static constexpr const char* kAnswerKey = "scan.cameraAccessAnswer";
 
-    // Shows the question and hands the answer back once.
-    using Prompt = std::function<void(std::function<void(bool granted)>)>;
-
     CameraAuthorizationRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> userDefaults, Prompt prompt);
 
     CameraAuthorizationStatus authorizationStatus() const override;
     void requestAccess(std::function<void(bool granted)> completion) override;
-    // The player's answer from the app's settings.
-    void setAuthorized(bool authorized);
+    void setAuthorized(bool authorized) override;
+    void setPrompt(Prompt prompt) override { m_prompt = std::move(prompt); }
 
 private:
     std::shared_ptr<UserDefaultsDataSourceProtocol> m_userDefaults;
