@@ -14,6 +14,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
+#include "app/Feature/Scan/Presentation/ScanScreensBuilder.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
@@ -139,6 +140,18 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.cartStore = require<CartStoreUseCase>();
     area.broadcaster = environment.broadcaster;
     DematAreaBuilder::install(navigation, std::move(area));
+}
+
+void installScanScreens(DesktopNavigation& navigation) {
+    ScanScreensBuilder::Dependencies scan;
+    scan.scanPresenter = [] { return require<ScanPresenter>(); };
+    scan.cameraAuthorizationPresenter = [] { return require<CameraAuthorizationPresenter>(); };
+    scan.permission = require<CameraAuthorizationUseCaseProtocol>();
+    scan.frameSource = [] {
+        const char* testImage = std::getenv("QUORVA_SCAN_TEST_IMAGE");
+        return ScanScreensBuilder::defaultFrameSource(testImage ? std::optional<std::string>(testImage) : std::nullopt);
+    };
+    ScanScreensBuilder::install(navigation, std::move(scan));
 }
 
 void installFloatingButton(DesktopNavigation& navigation) {

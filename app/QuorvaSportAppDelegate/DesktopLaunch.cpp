@@ -37,6 +37,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         registerOpenBetsTab(*m_navigation, m_environment);
         installBetSlipArea(*m_navigation, m_environment);
         installFloatingButton(*m_navigation);
+        installScanScreens(*m_navigation);
         installPrivacyScreens(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });
