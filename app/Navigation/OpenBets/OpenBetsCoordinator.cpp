@@ -1,10 +1,11 @@
 #include "app/Navigation/OpenBets/OpenBetsCoordinator.h"
 
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
@@ -34,7 +35,8 @@ void OpenBetsCoordinator::navigate(const OpenBetsCoordinatorDestination& destina
                destination);
 }
 
-bool OpenBetsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<std::int64_t>) {
+bool OpenBetsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
+                                    std::optional<std::int64_t> tabIndex) {
     if (m_isPushingViewController) {
         DLOG_INFO("Match navigation locked");
         return false;
@@ -43,8 +45,9 @@ bool OpenBetsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int
         DLOG_WARNING("Unable to find event for id " + std::to_string(eventId) + ", go to home instead");
         return false;
     }
-    // No match screen yet: its stand-in, named after the event.
-    return pushLocked(std::make_shared<NotBuiltViewController>("match", std::to_string(eventId)));
+    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex, {m_broadcaster, {}});
+    if (!screen) return false;
+    return pushLocked(screen);
 }
 
 void OpenBetsCoordinator::goToFavoriteEvents() {

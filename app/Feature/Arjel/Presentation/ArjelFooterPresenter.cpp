@@ -1,7 +1,5 @@
 #include "app/Feature/Arjel/Presentation/ArjelFooterPresenter.h"
 
-#include "app/Utils/Logging/DLog.h"
-
 namespace quorva {
 
 void ArjelFooterPresenter::attach(Show show) {
@@ -20,11 +18,6 @@ void ArjelFooterPresenter::detach() {
 void ArjelFooterPresenter::didTouchArjel(const OpenUrl& openUrl) {
     m_trackingRepository->trackTap();
     const platform::Url url = m_arjelUseCase->configurationUseCase().legalGameAddictionUrl();
-    // The address comes from the remote configuration: only a secure web page leaves the app.
-    if (url.scheme() != "https") {
-        DLOG_WARNING("Refused to open the game-addiction help address: " + url.absoluteString());
-        return;
-    }
     if (isAttached() && openUrl) openUrl(url);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/storage/BoundedJson.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 
