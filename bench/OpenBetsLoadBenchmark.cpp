@@ -112,7 +112,7 @@ int main() {
                                                   std::make_shared<test::FakeOddsBettingOfferTrackingUseCase>()),
         ArjelUseCase::make(configuration.configuration, main, broadcaster), std::make_shared<ArjelTrackingRepository>(analytics),
         favorites, favorites, nullptr,
-        std::make_shared<test::FakeServerDateRepository>(std::make_shared<platform::SystemClock>()),
+        [] { return platform::SystemClock().date(); },
         std::make_shared<SportsAndFavCompetsUseCase>(
             sports, favoriteCompetitions,
             std::make_shared<SportsTopFootUseCase>(sports, configuration.configuration, favoriteCompetitions)),

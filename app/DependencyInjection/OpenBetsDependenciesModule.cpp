@@ -57,7 +57,8 @@ void OpenBetsDependenciesModule::registerDependencies() {
             require<OpenBetsUseCaseProtocol>(), require<CartUseCase>(), require<OpenBetsTrackingUseCaseProtocol>(),
             require<ArjelUseCaseProtocol>(), require<ArjelTrackingRepositoryProtocol>(),
             require<FavoriteEventsTogglerUseCaseProtocol>(), require<FavoriteEventsUseCaseProtocol>(),
-            require<FavoriteEventsTrackingUseCaseProtocol>(), require<ServerDateRepositoryProtocol>(),
+            require<FavoriteEventsTrackingUseCaseProtocol>(),
+            [serverDate = require<ServerDateRepositoryProtocol>()] { return serverDate->serverNow(); },
             require<SportsAndFavCompetsUseCaseProtocol>(), days, std::make_shared<OpenBetsDateShortcuts>(days, timeZone),
             env.mainQueue, env.workQueue});
     });

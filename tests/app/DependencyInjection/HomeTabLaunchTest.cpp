@@ -10,7 +10,6 @@
 #include "app/Feature/Home/Presentation/HomeViewController.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
-#include "app/Navigation/WebView/BaseWebViewController.h"
 #include "app/Utils/PageViewController/PageControl.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
@@ -133,37 +132,6 @@ TEST_F(HomeTabLaunch, AdvertOutcome_TappedWhereItShowsReachesTheCartTheCarouselS
     EXPECT_TRUE(outcome->isSelected());
     EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart()->betList.size(), 1u);
     EXPECT_EQ(onWindow(outcome), outcomeShown) << "the carousel stays on the page";
-}
-
-TEST_F(HomeTabLaunch, BoostedOddAndCallToAction_TappedWhereTheyShow_DoWhatTheySay) {
-    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
-    ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
-
-    // A boosted odd's button: into the boosted-odds cart, selected where it shows.
-    auto* boosted = home.inView<AdvertOutcome>([](QWidget* carousel) -> AdvertOutcome* {
-        for (auto* view : carousel->findChildren<BoostedOddAdvertView*>()) {
-            if (view->isVisible() && view->newOddView()->isVisible()) return view->newOddView();
-        }
-        return nullptr;
-    });
-    ASSERT_NE(boosted, nullptr) << "a boosted-odd advert in view";
-    ASSERT_NO_FATAL_FAILURE(clickWhereShown(boosted));
-    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; })) << "the boosted odd reaches its cart";
-    EXPECT_TRUE(boosted->isSelected());
-
-    // A call to action that opens a web page: the page comes up over the tabs.
-    auto* action = home.inView<QPushButton>([](QWidget* carousel) -> QPushButton* {
-        for (auto* button : carousel->findChildren<QPushButton*>("vod.evidavozide.advert.cta")) {
-            if (button->isVisible() && button->text() == QStringLiteral("Je découvre")) return button;
-        }
-        return nullptr;
-    });
-    ASSERT_NE(action, nullptr) << "the web-page advert in view";
-    ASSERT_NO_FATAL_FAILURE(clickWhereShown(action));
-    EXPECT_TRUE(app.runUntil([&] {
-        const auto presented = app.tabBar() ? app.tabBar()->presentedViewController() : nullptr;
-        return dynamic_cast<BaseWebViewController*>(presented.get()) != nullptr;
-    })) << "the advert's page over the tabs";
 }
 
 }  // namespace

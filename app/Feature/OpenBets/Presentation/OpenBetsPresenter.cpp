@@ -91,7 +91,7 @@ void OpenBetsPresenter::loadEvents(const Filters& filters, const DateChip& previ
 
 void OpenBetsPresenter::didShowSections(const std::vector<EventsSectionUIModel>& sections) {
     if (!m_view) return;
-    const auto dates = m_deps.dateShortcuts->map(m_deps.serverDateRepository->serverNow(),
+    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(),
                                                  m_deps.openBetsUseCase->getLastDateFromOffer(), headers(sections),
                                                  m_loadedDate);
     m_view->updateDatesShortcut(dates, true);

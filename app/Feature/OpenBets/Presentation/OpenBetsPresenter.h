@@ -13,10 +13,10 @@
 #include "app/Feature/OpenBets/Presentation/OpenBetsCoordinatorProtocol.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsDateShortcuts.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsViewProtocol.h"
-#include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Feature/SportsOffer/Domain/SportsAndFavCompetsUseCaseProtocol.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
+#include "platform/core/Clock.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +43,8 @@ public:
         std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> favoriteEventsTogglerUseCase;
         std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase;
         std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase;
-        std::shared_ptr<ServerDateRepositoryProtocol> serverDateRepository;
+        // The server-corrected time.
+        std::function<platform::Date()> serverNow;
         std::shared_ptr<SportsAndFavCompetsUseCaseProtocol> sportsAndFavCompetsUseCase;
         std::shared_ptr<const OfferListDays> days;
         std::shared_ptr<const OpenBetsDateShortcuts> dateShortcuts;

@@ -58,7 +58,6 @@ void MatchViewController::viewDidLoad() {
     m_tableView->setAllowsSelection(false);
     layout->addWidget(m_tableView, 1);
     applyBackground();
-    if (m_presenter) m_presenter->attachView(this);
 
     OfferCellsHelper::registerCells(*m_tableView, true);
     m_tableView->setDataSource(this);
@@ -81,6 +80,8 @@ void MatchViewController::viewDidLoad() {
         });
     });
     fitHeaderAndFooter();
+    // Last: the presenter shows its first state at once, into the header and footer built above.
+    if (m_presenter) m_presenter->attachView(this);
 }
 
 void MatchViewController::applyBackground() {

@@ -16,6 +16,8 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 
+#include <QtCore/QPointer>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -109,7 +111,8 @@ private:
     std::optional<std::string> m_selectedGroupIdentifier;
     std::shared_ptr<ValueLayoutConstraint> m_headerTop = std::make_shared<ValueLayoutConstraint>();
     CollapsibleHeaderHelper m_headerHelper;
-    platform::ui::TableView* m_tableView = nullptr;
+    // Guarded: the view, and the table with it, can go before this controller.
+    QPointer<platform::ui::TableView> m_tableView;
     MatchTableHeaderView* m_headerView = nullptr;
     ArjelView* m_arjelFooterView = nullptr;
 };

@@ -174,7 +174,7 @@ protected:
         m_favoritesUseCase,
         std::make_shared<FavoriteEventsTrackingUseCase>(std::make_shared<FavoriteEventsTrackingRepository>(m_analytics),
                                                         m_favorites, nullptr, nullptr),
-        std::make_shared<FakeServerDateRepository>(kNow), m_sports, m_days,
+        [] { return kNow; }, m_sports, m_days,
         std::make_shared<OpenBetsDateShortcuts>(m_days, "Europe/Paris"), m_main, m_worker});
     RecordingOpenBetsView m_view;
 };
