@@ -21,9 +21,9 @@ OpenBetsCoordinator::OpenBetsCoordinator(NavigationControllerProvider navigation
                                          std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
     : m_navigationController(std::move(navigationController)),
       m_appCoordinator(std::move(appCoordinator)),
-      m_mainQueue(std::move(mainQueue)),
       m_eventExists(std::move(eventExists)),
-      m_broadcaster(std::move(broadcaster)) {}
+      m_broadcaster(std::move(broadcaster)),
+      m_push(std::move(mainQueue)) {}
 
 void OpenBetsCoordinator::navigate(const OpenBetsCoordinatorDestination& destination) {
     std::visit(Overloaded{
@@ -37,7 +37,7 @@ void OpenBetsCoordinator::navigate(const OpenBetsCoordinatorDestination& destina
 
 bool OpenBetsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
                                     std::optional<std::int64_t> tabIndex) {
-    if (m_isPushingViewController) {
+    if (m_push.isLocked()) {
         DLOG_INFO("Match navigation locked");
         return false;
     }
@@ -89,21 +89,7 @@ void OpenBetsCoordinator::backToOpenBets(const SportsCompetitionsFilters& filter
 }
 
 bool OpenBetsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewController>& screen) {
-    auto* navigation = m_navigationController ? m_navigationController() : nullptr;
-    if (!navigation) {
-        DLOG_WARNING("No navigation controller to push");
-        return false;
-    }
-    if (m_isPushingViewController) {
-        DLOG_INFO("Match navigation locked");
-        return false;
-    }
-    m_isPushingViewController = true;
-    navigation->pushViewController(screen, true);
-    m_mainQueue->async([weak = weak_from_this()] {
-        if (const auto self = weak.lock()) self->m_isPushingViewController = false;
-    });
-    return true;
+    return m_push.push(m_navigationController ? m_navigationController() : nullptr, screen);
 }
 
 }  // namespace quorva

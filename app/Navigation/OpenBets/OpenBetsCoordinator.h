@@ -2,6 +2,7 @@
 
 #include "app/Feature/OpenBets/Presentation/OpenBetsCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"
@@ -34,7 +35,7 @@ public:
     bool goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId = std::nullopt,
                    std::optional<std::int64_t> tabIndex = std::nullopt) override;
     void closeFavoriteEvents() override;
-    bool isPushingViewController() const { return m_isPushingViewController; }
+    bool isPushingViewController() const { return m_push.isLocked(); }
 
 private:
     void backToOpenBets(const SportsCompetitionsFilters& filters);
@@ -44,10 +45,9 @@ private:
 
     NavigationControllerProvider m_navigationController;
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
-    std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     EventExists m_eventExists;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
-    bool m_isPushingViewController = false;
+    LockedPush m_push;
 };
 
 }  // namespace quorva

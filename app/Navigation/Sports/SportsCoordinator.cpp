@@ -30,8 +30,8 @@ SportsCoordinator::SportsCoordinator(NavigationControllerProvider navigationCont
                                      std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
     : m_navigationController(std::move(navigationController)),
       m_appCoordinator(std::move(appCoordinator)),
-      m_mainQueue(std::move(mainQueue)),
-      m_broadcaster(std::move(broadcaster)) {}
+      m_broadcaster(std::move(broadcaster)),
+      m_push(std::move(mainQueue)) {}
 
 void SportsCoordinator::navigate(const SportsCoordinatorDestination& destination) {
     std::visit(Overloaded{
@@ -110,21 +110,7 @@ void SportsCoordinator::push(const std::shared_ptr<platform::ui::ViewController>
 }
 
 bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewController>& screen) {
-    auto* navigation = m_navigationController ? m_navigationController() : nullptr;
-    if (!navigation) {
-        DLOG_WARNING("No navigation controller to push");
-        return false;
-    }
-    if (m_isPushingViewController) {
-        DLOG_INFO("Match navigation locked");
-        return false;
-    }
-    m_isPushingViewController = true;
-    navigation->pushViewController(screen, true);
-    m_mainQueue->async([weak = weak_from_this()] {
-        if (const auto self = weak.lock()) self->m_isPushingViewController = false;
-    });
-    return true;
+    return m_push.push(m_navigationController ? m_navigationController() : nullptr, screen);
 }
 
 bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
