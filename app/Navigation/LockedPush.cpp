@@ -6,22 +6,17 @@ namespace quorva {
 
 LockedPush::LockedPush(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue) : m_mainQueue(std::move(mainQueue)) {}
 
-bool LockedPush::push(platform::ui::NavigationController* navigation,
-                      const std::shared_ptr<platform::ui::ViewController>& screen) {
-    if (!navigation) {
-        DLOG_WARNING("No navigation controller to push");
-        return false;
-    }
+bool LockedPush::push(const std::function<bool()>& push) {
     if (*m_locked) {
         DLOG_INFO("Match navigation locked");
         return false;
     }
     *m_locked = true;
-    navigation->pushViewController(screen, true);
+    const bool pushed = push();
     m_mainQueue->async([locked = std::weak_ptr<bool>(m_locked)] {
         if (const auto flag = locked.lock()) *flag = false;
     });
-    return true;
+    return pushed;
 }
 
 }  // namespace quorva

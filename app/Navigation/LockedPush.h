@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ViewController.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorva {
@@ -15,8 +14,8 @@ public:
     explicit LockedPush(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue);
 
     bool isLocked() const { return *m_locked; }
-    // False, with the reason logged, when there is no stack or a push is under way.
-    bool push(platform::ui::NavigationController* navigation, const std::shared_ptr<platform::ui::ViewController>& screen);
+    // Runs `push` unless a push is under way (false, logged); its answer otherwise.
+    bool push(const std::function<bool()>& push);
 
 private:
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;

@@ -89,7 +89,15 @@ void OpenBetsCoordinator::backToOpenBets(const SportsCompetitionsFilters& filter
 }
 
 bool OpenBetsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewController>& screen) {
-    return m_push.push(m_navigationController ? m_navigationController() : nullptr, screen);
+    auto* navigation = m_navigationController ? m_navigationController() : nullptr;
+    if (!navigation) {
+        DLOG_WARNING("No navigation controller to push");
+        return false;
+    }
+    return m_push.push([navigation, &screen] {
+        navigation->pushViewController(screen, true);
+        return true;
+    });
 }
 
 }  // namespace quorva

@@ -110,7 +110,15 @@ void SportsCoordinator::push(const std::shared_ptr<platform::ui::ViewController>
 }
 
 bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewController>& screen) {
-    return m_push.push(m_navigationController ? m_navigationController() : nullptr, screen);
+    auto* navigation = m_navigationController ? m_navigationController() : nullptr;
+    if (!navigation) {
+        DLOG_WARNING("No navigation controller to push");
+        return false;
+    }
+    return m_push.push([navigation, &screen] {
+        navigation->pushViewController(screen, true);
+        return true;
+    });
 }
 
 bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,

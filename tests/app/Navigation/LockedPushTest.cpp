@@ -3,6 +3,7 @@
 #include "app/Navigation/LockedPush.h"
 
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/NavigationController.h"
 #include "tests/Support/QtEventLoop.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,31 @@ protected:
     LockedPush lock{main};
     std::shared_ptr<platform::ui::NavigationController> stack =
         std::make_shared<platform::ui::NavigationController>(std::make_shared<platform::ui::ViewController>());
+    std::function<bool()> pushOnStack() {
+        return [this] {
+            stack->pushViewController(std::make_shared<platform::ui::ViewController>(), true);
+            return true;
+        };
+    }
 };
 
 TEST_F(LockedPushTest, TwoPushesInOneTurn_TheSecondIsRefusedUntilTheQueueTurns) {
-    EXPECT_TRUE(lock.push(stack.get(), std::make_shared<platform::ui::ViewController>()));
+    EXPECT_TRUE(lock.push(pushOnStack()));
     EXPECT_TRUE(lock.isLocked());
-    EXPECT_FALSE(lock.push(stack.get(), std::make_shared<platform::ui::ViewController>()));
+    EXPECT_FALSE(lock.push(pushOnStack()));
     EXPECT_EQ(stack->viewControllers().size(), 2u);
 
     main->runUntilIdle();
     EXPECT_FALSE(lock.isLocked());
-    EXPECT_TRUE(lock.push(stack.get(), std::make_shared<platform::ui::ViewController>()));
+    EXPECT_TRUE(lock.push(pushOnStack()));
     EXPECT_EQ(stack->viewControllers().size(), 3u);
 }
 
-TEST_F(LockedPushTest, NoStack_PushesNothingAndLeavesTheLockFree) {
-    EXPECT_FALSE(lock.push(nullptr, std::make_shared<platform::ui::ViewController>()));
+TEST_F(LockedPushTest, AFailedPush_IsReportedAndTheLockFreesAllTheSame) {
+    EXPECT_FALSE(lock.push([] { return false; }));
+    EXPECT_TRUE(lock.isLocked());
+    main->runUntilIdle();
     EXPECT_FALSE(lock.isLocked());
-    EXPECT_EQ(main->pendingCount(), 0u);
 }
 
 }  // namespace

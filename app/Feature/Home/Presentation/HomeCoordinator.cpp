@@ -82,17 +82,7 @@ bool HomeCoordinator::push(const AppScreen& screen, bool hidesBottomBar) {
         DLog::warning("No navigation controller to push", QUORVA_LOG_SITE);
         return false;
     }
-    if (*m_isPushingViewController) {
-        DLog::info("Match navigation locked", QUORVA_LOG_SITE);
-        return false;
-    }
-    *m_isPushingViewController = true;
-    const bool pushed = tabs->pushOnSelectedTab(screen, false, hidesBottomBar);
-    // The push runs within this turn; the lock holds against a second tap until the next one.
-    m_dependencies.mainQueue->async([flag = std::weak_ptr<bool>(m_isPushingViewController)] {
-        if (const auto locked = flag.lock()) *locked = false;
-    });
-    return pushed;
+    return m_push.push([&] { return tabs->pushOnSelectedTab(screen, false, hidesBottomBar); });
 }
 
 void HomeCoordinator::popToRoot() {
