@@ -11,6 +11,8 @@ namespace quorva {
 // A button of the declarative screens: a label and an action (`clicked`), drawn by its button
 // style. It takes all the width offered and up to the style's maximum height.
 class DeclarativeButton : public QAbstractButton {
+    Q_OBJECT
+
 public:
     DeclarativeButton(const QString& label, std::shared_ptr<const ButtonStyle> style, QWidget* parent = nullptr);
 

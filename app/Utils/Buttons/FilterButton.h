@@ -8,6 +8,8 @@ namespace quorva {
 // titles and images and toggles `setSelected`: blue title on the reverse background, or
 // white title on the brand colour.
 class FilterButton : public StyledButton {
+    Q_OBJECT
+
 public:
     explicit FilterButton(QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@ namespace quorva {
 
 // A small rounded label that filters a list; its colours come from its style.
 class ChipFilterView : public QWidget {
+    Q_OBJECT
+
 public:
     using Callback = std::function<void(const ChipFilterUIModel&)>;
 

@@ -18,6 +18,8 @@ namespace quorva {
 // An image view whose picture can come from a URL: downsampled to the view's size when the
 // load starts, faded in, with a loading indicator while it downloads.
 class RemoteImageView : public QLabel {
+    Q_OBJECT
+
 public:
     explicit RemoteImageView(QWidget* parent = nullptr);
     ~RemoteImageView() override;

@@ -8,6 +8,8 @@ namespace quorva {
 
 // A row of dots, one lit; a tap left or right of the lit dot moves it by one.
 class PageControl : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PageControl(QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@ namespace quorva {
 // A radio row: title on the left, radio image on the right; a control that reports taps
 // through `clicked` and leaves the selection to its owner.
 class RadioButtonView : public QAbstractButton {
+    Q_OBJECT
+
 public:
     explicit RadioButtonView(QWidget* parent = nullptr);
 

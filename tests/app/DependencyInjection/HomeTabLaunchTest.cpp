@@ -8,11 +8,13 @@
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertOutcome.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/BoostedOddAdvertView.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Navigation/WebView/BaseWebViewController.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Utils/PageViewController/PageControl.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -33,8 +35,7 @@ void clickWhereShown(QWidget* widget) {
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, at));
 }
 
-// The home tab as a person sees it: its stack, its carousel's pages brought into view by the
-// page control.
+// The home tab as a person sees it: its stack, its carousel's pages brought into view by a swipe.
 struct HomeTabWalk {
     AppRun& app;
 
@@ -45,8 +46,8 @@ struct HomeTabWalk {
     bool showsHome() const { return dynamic_cast<HomeViewController*>(top()) != nullptr; }
     bool showsFavorites() const { return dynamic_cast<FavoriteEventsViewController*>(top()) != nullptr; }
     QWidget* carousel() { return app.shown("vod.evidavozide.advert.carousel"); }
-    // The first widget `find` gives that lies within the carousel, the carousel turned page by
-    // page by its page control until one does.
+    // The first widget `find` gives that lies within the carousel, the carousel swiped to the
+    // next page until one does.
     template <class Widget>
     Widget* inView(const std::function<Widget*(QWidget* carousel)>& find) {
         for (int turn = 0; turn < 8; ++turn) {
@@ -54,9 +55,17 @@ struct HomeTabWalk {
             if (!shown) return nullptr;
             if (auto* found = find(shown); found && onWindow(shown).contains(onWindow(found))) return found;
             auto* dots = shown->findChild<PageControl*>();
-            if (!dots || !dots->isVisible()) return nullptr;
+            auto* pages = shown->findChild<platform::ui::ScrollView*>();
+            if (!dots || !pages) return nullptr;
             const int before = dots->currentPage();
-            QTest::mouseClick(dots, Qt::LeftButton, {}, QPoint(dots->width() - 4, dots->height() / 2));
+            // A finger drawn right to left over two thirds of the page.
+            QWidget* surface = pages->viewport();
+            const QPoint from(surface->width() * 5 / 6, surface->height() / 4);
+            QTest::mousePress(surface, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 4; ++step) {
+                QTest::mouseMove(surface, from - QPoint(surface->width() * 2 / 3 * step / 4, 0));
+            }
+            QTest::mouseRelease(surface, Qt::LeftButton, {}, from - QPoint(surface->width() * 2 / 3, 0));
             // The next page once it has slid into place.
             if (!app.runUntil([&] {
                     auto* shownDots = carousel() ? carousel()->findChild<PageControl*>() : nullptr;
@@ -132,6 +141,50 @@ TEST_F(HomeTabLaunch, AdvertOutcome_TappedWhereItShowsReachesTheCartTheCarouselS
     EXPECT_TRUE(outcome->isSelected());
     EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart()->betList.size(), 1u);
     EXPECT_EQ(onWindow(outcome), outcomeShown) << "the carousel stays on the page";
+}
+
+TEST_F(HomeTabLaunch, BoostedOddAdvert_SwipedToAndTappedReachesTheCart) {
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
+
+    auto* boosted = home.inView<AdvertOutcome>([](QWidget* carousel) -> AdvertOutcome* {
+        for (auto* view : carousel->findChildren<BoostedOddAdvertView*>()) {
+            if (view->isVisible() && view->newOddView()->isVisible()) return view->newOddView();
+        }
+        return nullptr;
+    });
+    ASSERT_NE(boosted, nullptr) << "the boosted-odd advert swiped into view";
+    ASSERT_NO_FATAL_FAILURE(clickWhereShown(boosted));
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; })) << "the boosted odd reaches the cart";
+    EXPECT_TRUE(boosted->isSelected());
+    }
+
+TEST_F(HomeTabLaunch, WebPageAdvert_ItsButtonOpensThePageOverTheTabs) {
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
+
+    // "Je découvre": the advert whose page opens in the app.
+    auto* button = home.inView<QAbstractButton>([](QWidget* carousel) -> QAbstractButton* {
+        for (auto* cta : carousel->findChildren<QAbstractButton*>("vod.evidavozide.advert.cta")) {
+            if (cta->isVisible() && cta->text().compare(QStringLiteral("Je découvre"), Qt::CaseInsensitive) == 0) return cta;
+        }
+        return nullptr;
+    });
+    ASSERT_NE(button, nullptr) << "the web-page advert swiped into view";
+    ASSERT_NO_FATAL_FAILURE(clickWhereShown(button));
+    ASSERT_TRUE(app.runUntil([&] {
+        const auto root = app.launch->window().rootViewController();
+        auto* presented = root ? dynamic_cast<platform::ui::NavigationController*>(root->presentedViewController().get()) : nullptr;
+        auto* page = presented ? dynamic_cast<BaseWebViewController*>(presented->topViewController()) : nullptr;
+        return page && page->view()->isVisible();
+    })) << "the advert's page over the tabs";
+
+    // Its close bar leads back to home.
+    ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
+    ASSERT_TRUE(app.runUntil([&] {
+        const auto root = app.launch->window().rootViewController();
+        return root && !root->presentedViewController() && home.showsHome();
+    })) << "closed, home again";
 }
 
 }  // namespace

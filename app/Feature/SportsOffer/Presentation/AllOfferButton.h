@@ -8,6 +8,8 @@ namespace quorva {
 
 // "Toute l'offre" followed by a small chevron, built in code.
 class AllOfferButton : public QAbstractButton {
+    Q_OBJECT
+
 public:
     explicit AllOfferButton(QWidget* parent = nullptr);
 
