@@ -262,7 +262,13 @@ platform::Url ConfigurationUseCase::forumMatchTabUrl() const { return urlValue("
 platform::Url ConfigurationUseCase::forumMenuBurgerUrl() const { return urlValue("forum_menuBurgerUrl", "forumMenuBurgerUrl"); }
 platform::Url ConfigurationUseCase::forumProfileUrl() const { return urlValue("forum_profileUrl", "forumProfileUrl"); }
 platform::Url ConfigurationUseCase::tombraHelpUrl() const { return urlValue("tombra_helpUrl", "tombraHelpUrl"); }
-platform::Url ConfigurationUseCase::legalGameAddictionUrl() const { return urlValue("legal_gameAddictionUrl", "legalGameAddictionUrl"); }
+platform::Url ConfigurationUseCase::legalGameAddictionUrl() const {
+    platform::Url value = urlValue("legal_gameAddictionUrl", "legalGameAddictionUrl");
+    // The help page opens in the player's browser: only over https, even from this machine.
+    if (value.scheme() == "https") return value;
+    DLOG_WARNING("Ignoring configured URL " + value.absoluteString() + " for the player-help page: only https is accepted");
+    return url(std::nullopt, m_firebaseRemoteConfigRepository->defaults().text("legal_gameAddictionUrl").value_or(""));
+}
 platform::Url ConfigurationUseCase::legalOddsBettingRulesUrl() const { return urlValue("legal_oddsBettingRules", "legalOddsBettingRulesUrl"); }
 platform::Url ConfigurationUseCase::legalTombraSportsRulesUrl() const { return urlValue("legal_tombraSportsRules", "legalTombraSportsRulesUrl"); }
 platform::Url ConfigurationUseCase::privacyPolicyUrl() const { return urlValue("privacy_policyUrl", "privacyPolicyUrl"); }

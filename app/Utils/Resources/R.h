@@ -89,8 +89,10 @@ const ImageResource& betShareTitleInProgress();  // BetShare/titleInProgress
 const ImageResource& betShareTitleLost();  // BetShare/titleLost
 const ImageResource& betShareTitleWin();  // BetShare/titleWin
 const ImageResource& betShareTitleWinHigh();  // BetShare/titleWinHigh
+const ImageResource& boostedOddsLogoBrandCoteboosteeLight();  // BoostedOdds/logoBrandCoteboosteeLight
 const ImageResource& combiBoostPicto();  // CombiBoost/Picto
 const ImageResource& commonIconsAge();  // Common/Icons/age
+const ImageResource& commonIconsHelpOrange();  // Common/Icons/helpOrange
 const ImageResource& deruvCloseBarIcon();  // Deruv/closeBarIcon
 const ImageResource& deruvDropdownIcon();  // Deruv/dropdownIcon
 const ImageResource& deruvFloatingButtonIcon();  // Deruv/floatingButtonIcon

@@ -93,6 +93,22 @@ TEST_F(ConfigurationUseCaseTest, Url_OnlyHttpsOrLoopbackHttpIsTaken) {
     }
 }
 
+TEST_F(ConfigurationUseCaseTest, LegalGameAddictionUrl_OnlyHttpsOpens) {
+    const std::string fallback = "https://www.joueurs-info-service.fr/";
+    const std::pair<const char*, std::string> cases[] = {
+        {"https://help.example/aide", "https://help.example/aide"},
+        // Loopback http serves the backend stand-in, not a page for the player's browser.
+        {"http://127.0.0.1:4000/aide", fallback},
+        {"http://help.example/aide", fallback},
+        {"javascript:alert(1)", fallback},
+    };
+    for (const auto& [configured, expected] : cases) {
+        SCOPED_TRACE(configured);
+        m_stack.setValue("legal_gameAddictionUrl", configured);
+        EXPECT_EQ(m_stack.configuration->legalGameAddictionUrl().absoluteString(), expected);
+    }
+}
+
 // The built-in default is read only when the configured URL cannot be used.
 TEST(ConfigurationUseCaseUrl, UsableConfiguredUrlIsTakenWhateverTheDefault) {
     const struct {
