@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 
@@ -263,11 +264,13 @@ platform::Url ConfigurationUseCase::forumMenuBurgerUrl() const { return urlValue
 platform::Url ConfigurationUseCase::forumProfileUrl() const { return urlValue("forum_profileUrl", "forumProfileUrl"); }
 platform::Url ConfigurationUseCase::tombraHelpUrl() const { return urlValue("tombra_helpUrl", "tombraHelpUrl"); }
 platform::Url ConfigurationUseCase::legalGameAddictionUrl() const {
-    platform::Url value = urlValue("legal_gameAddictionUrl", "legalGameAddictionUrl");
-    // The help page opens in the player's browser: only over https, even from this machine.
-    if (value.scheme() == "https") return value;
-    DLOG_WARNING("Ignoring configured URL " + value.absoluteString() + " for the player-help page: only https is accepted");
-    return url(std::nullopt, m_firebaseRemoteConfigRepository->defaults().text("legal_gameAddictionUrl").value_or(""));
+    const platform::Url value = urlValue("legal_gameAddictionUrl", "legalGameAddictionUrl");
+    // The player-help page opens in the system's browser: https alone, never a plain http
+    // address, even of this machine.
+    if (value.scheme() == std::optional<std::string>("https")) return value;
+    const auto defaultUrl = m_firebaseRemoteConfigRepository->defaults().text("legal_gameAddictionUrl").value_or("");
+    DLOG_WARNING("Ignoring legal_gameAddictionUrl " + value.absoluteString() + ": only https is opened; using " + defaultUrl);
+    return url(std::nullopt, defaultUrl);
 }
 platform::Url ConfigurationUseCase::legalOddsBettingRulesUrl() const { return urlValue("legal_oddsBettingRules", "legalOddsBettingRulesUrl"); }
 platform::Url ConfigurationUseCase::legalTombraSportsRulesUrl() const { return urlValue("legal_tombraSportsRules", "legalTombraSportsRulesUrl"); }

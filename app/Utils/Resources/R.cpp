@@ -335,11 +335,6 @@ const ImageResource& image::betShareTitleWinHigh() {
     return value;
 }
 
-const ImageResource& image::boostedOddsLogoBrandCoteboosteeLight() {
-    static const ImageResource value{&hostingBundle(), "BoostedOdds/logoBrandCoteboosteeLight"};
-    return value;
-}
-
 const ImageResource& image::combiBoostPicto() {
     static const ImageResource value{&hostingBundle(), "CombiBoost/Picto"};
     return value;
@@ -347,11 +342,6 @@ const ImageResource& image::combiBoostPicto() {
 
 const ImageResource& image::commonIconsAge() {
     static const ImageResource value{&hostingBundle(), "Common/Icons/age"};
-    return value;
-}
-
-const ImageResource& image::commonIconsHelpOrange() {
-    static const ImageResource value{&hostingBundle(), "Common/Icons/helpOrange"};
     return value;
 }
 
@@ -417,6 +407,11 @@ const ImageResource& image::deruvMyBetsPictoDown() {
 
 const ImageResource& image::deruvMyBetsPictoUp() {
     static const ImageResource value{&hostingBundle(), "Deruv/MyBets/PictoUp"};
+    return value;
+}
+
+const ImageResource& image::deruvMyCartEmptyCart() {
+    static const ImageResource value{&hostingBundle(), "Deruv/MyCart/emptyCart"};
     return value;
 }
 
@@ -786,7 +781,7 @@ const ImageResource& image::tombraSportsGridWeighted() {
 }
 
 std::vector<const ImageResource*> image::all() {
-    return {&bellOff(), &bellOn(), &favoriteButton(), &favoriteButtonMatchEmpty(), &favoriteButtonMatchFull(), &liveTracking(), &ticketQR(), &update(), &betShareBackgroundInProgress(), &betShareBackgroundLost(), &betShareBackgroundWinHigh(), &betShareBackgroundWinLow(), &betShareBackgroundWinMedium(), &betSharePaper(), &betSharePaperLeftSide(), &betSharePaperRightSide(), &betShareShareIcon(), &betShareTitleInProgress(), &betShareTitleLost(), &betShareTitleWin(), &betShareTitleWinHigh(), &boostedOddsLogoBrandCoteboosteeLight(), &combiBoostPicto(), &commonIconsAge(), &commonIconsHelpOrange(), &deruvCloseBarIcon(), &deruvDropdownIcon(), &deruvFloatingButtonIcon(), &deruvMyBetsEventPictoCanceled(), &deruvMyBetsEventPictoClock(), &deruvMyBetsEventPictoDown(), &deruvMyBetsEventPictoFinished(), &deruvMyBetsEventPictoLive(), &deruvMyBetsEventPictoUp(), &deruvMyBetsPictoCanceled(), &deruvMyBetsPictoClock(), &deruvMyBetsPictoDown(), &deruvMyBetsPictoUp(), &deruvMyCartMyselectionsBinIcon(), &deruvMyQRCodesCardPath(), &eventsLessEvents(), &eventsMoreEvents(), &helpHowtobetMatch1(), &helpHowtobetMatch2(), &helpHowtobetMatch3(), &helpTombrasportsBets(), &homeAdvertsBoostedOddArrow(), &homeAdvertsPlaceholder(), &logosQsznta(), &matchClassement(), &matchCompo(), &matchForum(), &matchInfos(), &matchParis(), &matchStats(), &navigationBurgerMenu(), &navigationCloseMenu(), &navigationContactAide(), &navigationContactMail(), &navigationContactPhone(), &navigationHorizontalChevron(), &navigationSectionForum(), &navigationSectionHelp(), &navigationSectionKow(), &navigationSectionLegalAndRules(), &navigationSectionMap(), &navigationSectionPromos(), &navigationSectionScan(), &navigationSectionSettings(), &onboardingHome(), &onboardingLivescorels(), &onboardingLivescorepac(), &onboardingQrcode(), &onboardingTombrasport(), &pointOfSalePinSelected(), &pointOfSalePinUnselected(), &promosErrorPlaceholder(), &promosFilterAll(), &promosFilterNews(), &promosFilterOffers(), &promosFilterPartners(), &promosFilterProducts(), &scanPictoCanceled(), &sportsFilterFilterIcon(), &sportsFilterRadioNormal(), &sportsFilterRadioSelected(), &tabBarIconsBoostedOddsDefault(), &tabBarIconsBoostedOddsSelected(), &tabBarIconsHomeDefault(), &tabBarIconsHomeSelected(), &tabBarIconsOpenBetsDefault(), &tabBarIconsOpenBetsSelected(), &tabBarIconsSportsDefault(), &tabBarIconsSportsSelected(), &tabBarIconsTombraSportsDefault(), &tabBarIconsTombraSportsSelected(), &tombraSportsFiltersCalendarSelected(), &tombraSportsFiltersCalendarUnselected(), &tombraSportsFiltersCheckboxOff(), &tombraSportsFiltersCheckboxOn(), &tombraSportsFiltersCupSelected(), &tombraSportsFiltersCupUnselected(), &tombraSportsFiltersStarSelected(), &tombraSportsFiltersStarUnselected(), &tombraSportsGridDuplicate(), &tombraSportsGridGambling(), &tombraSportsGridHelp(), &tombraSportsGridRemove(), &tombraSportsGridSecured(), &tombraSportsGridSelectedOutcome(), &tombraSportsGridWeighted()};
+    return {&bellOff(), &bellOn(), &favoriteButton(), &favoriteButtonMatchEmpty(), &favoriteButtonMatchFull(), &liveTracking(), &ticketQR(), &update(), &betShareBackgroundInProgress(), &betShareBackgroundLost(), &betShareBackgroundWinHigh(), &betShareBackgroundWinLow(), &betShareBackgroundWinMedium(), &betSharePaper(), &betSharePaperLeftSide(), &betSharePaperRightSide(), &betShareShareIcon(), &betShareTitleInProgress(), &betShareTitleLost(), &betShareTitleWin(), &betShareTitleWinHigh(), &combiBoostPicto(), &commonIconsAge(), &deruvCloseBarIcon(), &deruvDropdownIcon(), &deruvFloatingButtonIcon(), &deruvMyBetsEventPictoCanceled(), &deruvMyBetsEventPictoClock(), &deruvMyBetsEventPictoDown(), &deruvMyBetsEventPictoFinished(), &deruvMyBetsEventPictoLive(), &deruvMyBetsEventPictoUp(), &deruvMyBetsPictoCanceled(), &deruvMyBetsPictoClock(), &deruvMyBetsPictoDown(), &deruvMyBetsPictoUp(), &deruvMyCartEmptyCart(), &deruvMyCartMyselectionsBinIcon(), &deruvMyQRCodesCardPath(), &eventsLessEvents(), &eventsMoreEvents(), &helpHowtobetMatch1(), &helpHowtobetMatch2(), &helpHowtobetMatch3(), &helpTombrasportsBets(), &homeAdvertsBoostedOddArrow(), &homeAdvertsPlaceholder(), &logosQsznta(), &matchClassement(), &matchCompo(), &matchForum(), &matchInfos(), &matchParis(), &matchStats(), &navigationBurgerMenu(), &navigationCloseMenu(), &navigationContactAide(), &navigationContactMail(), &navigationContactPhone(), &navigationHorizontalChevron(), &navigationSectionForum(), &navigationSectionHelp(), &navigationSectionKow(), &navigationSectionLegalAndRules(), &navigationSectionMap(), &navigationSectionPromos(), &navigationSectionScan(), &navigationSectionSettings(), &onboardingHome(), &onboardingLivescorels(), &onboardingLivescorepac(), &onboardingQrcode(), &onboardingTombrasport(), &pointOfSalePinSelected(), &pointOfSalePinUnselected(), &promosErrorPlaceholder(), &promosFilterAll(), &promosFilterNews(), &promosFilterOffers(), &promosFilterPartners(), &promosFilterProducts(), &scanPictoCanceled(), &sportsFilterFilterIcon(), &sportsFilterRadioNormal(), &sportsFilterRadioSelected(), &tabBarIconsBoostedOddsDefault(), &tabBarIconsBoostedOddsSelected(), &tabBarIconsHomeDefault(), &tabBarIconsHomeSelected(), &tabBarIconsOpenBetsDefault(), &tabBarIconsOpenBetsSelected(), &tabBarIconsSportsDefault(), &tabBarIconsSportsSelected(), &tabBarIconsTombraSportsDefault(), &tabBarIconsTombraSportsSelected(), &tombraSportsFiltersCalendarSelected(), &tombraSportsFiltersCalendarUnselected(), &tombraSportsFiltersCheckboxOff(), &tombraSportsFiltersCheckboxOn(), &tombraSportsFiltersCupSelected(), &tombraSportsFiltersCupUnselected(), &tombraSportsFiltersStarSelected(), &tombraSportsFiltersStarUnselected(), &tombraSportsGridDuplicate(), &tombraSportsGridGambling(), &tombraSportsGridHelp(), &tombraSportsGridRemove(), &tombraSportsGridSecured(), &tombraSportsGridSelectedOutcome(), &tombraSportsGridWeighted()};
 }
 
 const FileResource& file::notifsBySportJson() {
@@ -2265,6 +2260,10 @@ std::string string::cart::myCartValidateBefore(const PreferredLanguages& preferr
 
 std::string string::cart::myQRCodesActionsShare(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("Cart", "myQRCodes.actions.share", preferredLanguages);
+}
+
+std::string string::cart::myQRCodesActionsShareCopied(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("Cart", "myQRCodes.actions.share.copied", preferredLanguages);
 }
 
 std::string string::cart::myQRCodesAlertLabel(const PreferredLanguages& preferredLanguages) {
@@ -4950,6 +4949,7 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"Cart", "myCart.tombraSport.title.tombra"},
         {"Cart", "myCart.ValidateBefore"},
         {"Cart", "myQRCodes.actions.share"},
+        {"Cart", "myQRCodes.actions.share.copied"},
         {"Cart", "myQRCodes.alert.label"},
         {"Cart", "myQRCodes.alert.notificationsDisabledPopup.button"},
         {"Cart", "myQRCodes.alert.notificationsDisabledPopup.message"},

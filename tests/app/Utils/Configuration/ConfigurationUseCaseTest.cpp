@@ -93,19 +93,23 @@ TEST_F(ConfigurationUseCaseTest, Url_OnlyHttpsOrLoopbackHttpIsTaken) {
     }
 }
 
-TEST_F(ConfigurationUseCaseTest, LegalGameAddictionUrl_OnlyHttpsOpens) {
-    const std::string fallback = "https://www.joueurs-info-service.fr/";
-    const std::pair<const char*, std::string> cases[] = {
-        {"https://help.example/aide", "https://help.example/aide"},
-        // Loopback http serves the backend stand-in, not a page for the player's browser.
-        {"http://127.0.0.1:4000/aide", fallback},
-        {"http://help.example/aide", fallback},
-        {"javascript:alert(1)", fallback},
+// The player-help link leaves the app: only an https address is taken, not even this machine's.
+TEST_F(ConfigurationUseCaseTest, LegalGameAddictionUrl_OnlyHttps) {
+    const struct {
+        const char* configured;
+        bool taken;
+    } cases[] = {
+        {"https://aide.quorva.example/jeu", true},
+        {"http://127.0.0.1:4000/jeu", false},
+        {"http://localhost/jeu", false},
+        {"javascript:alert(1)", false},
+        {"", false},
     };
-    for (const auto& [configured, expected] : cases) {
-        SCOPED_TRACE(configured);
-        m_stack.setValue("legal_gameAddictionUrl", configured);
-        EXPECT_EQ(m_stack.configuration->legalGameAddictionUrl().absoluteString(), expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.configured);
+        m_stack.setValue("legal_gameAddictionUrl", c.configured);
+        EXPECT_EQ(m_stack.configuration->legalGameAddictionUrl().absoluteString(),
+                  c.taken ? std::string(c.configured) : std::string("https://www.joueurs-info-service.fr/"));
     }
 }
 

@@ -47,16 +47,16 @@ TEST_F(CombiBoostGridPresenterTest, LoadGrid_LevelsThreeAndSixUpToEight) {
         EXPECT_EQ(m_view.grid[static_cast<std::size_t>(level - 2)],
                   (CombiBoostGridLevelUIModel{R::string::combiBoost::combiBoostGridBetsCountValue(level), boost}));
     }
-    EXPECT_EQ(m_view.grid[1].boost, R::string::combiBoost::combiBoostGridBoostValue("5"));
-    EXPECT_EQ(m_view.grid[4].boost, R::string::combiBoost::combiBoostGridBoostValue("20"));
-    EXPECT_EQ(m_view.description, R::string::combiBoost::combiBoostGridDescription(3, "20"));
+    EXPECT_EQ(m_view.grid[1].boost, R::string::combiBoost::combiBoostGridBoostValue("5,00"));
+    EXPECT_EQ(m_view.grid[4].boost, R::string::combiBoost::combiBoostGridBoostValue("20,00"));
+    EXPECT_EQ(m_view.description, R::string::combiBoost::combiBoostGridDescription(3, "20,00"));
     EXPECT_EQ(m_view.stepsLevel, 3);
 }
 
 TEST_F(CombiBoostGridPresenterTest, LoadGrid_WithoutPercentagesNamesLevelZero) {
     m_presenter.loadGrid();
     EXPECT_EQ(m_view.grid.size(), 19u);
-    EXPECT_EQ(m_view.description, R::string::combiBoost::combiBoostGridDescription(0, "0"));
+    EXPECT_EQ(m_view.description, R::string::combiBoost::combiBoostGridDescription(0, "0,00"));
     EXPECT_EQ(m_view.stepsLevel, 0);
 }
 
