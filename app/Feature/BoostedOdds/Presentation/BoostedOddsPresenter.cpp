@@ -29,6 +29,10 @@ void BoostedOddsPresenter::detachView() {
     m_arjelObservable.cancel();
 }
 
+void BoostedOddsPresenter::showCurrentArjelState() {
+    if (m_view) m_view->updateArjelFooter(displayedArjelState(m_arjelUseCase->rawArjelState()));
+}
+
 std::optional<std::vector<std::int64_t>> BoostedOddsPresenter::selectedSportIds(const std::vector<SportFilterUIModel>& sports) {
     if (sports.empty()) return std::vector<std::int64_t>{};
     if (std::holds_alternative<SportFilterUIModel::AllSports>(sports.front().type) && sports.front().isSelected) {

@@ -41,6 +41,8 @@ public:
     void attachView(BoostedOddsViewProtocol* view);
     void detachView();
     bool hasView() const { return m_view != nullptr; }
+    // The notice as it stands now, for a screen about to appear.
+    void showCurrentArjelState();
 
     void reloadData(const std::vector<SportFilterUIModel>& sports);
     // -1 for the all-sports chip.

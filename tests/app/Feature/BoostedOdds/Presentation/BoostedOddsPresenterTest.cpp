@@ -4,6 +4,7 @@
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/ConfigurationChain.h"
+#include "tests/app/Feature/BoostedOdds/Presentation/BoostedOddsOfferSamples.h"
 #include "tests/Support/Fakes/FakeBoostedOddsCartUseCase.h"
 #include "tests/Support/Fakes/FakeBoostedOddsUseCase.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
@@ -19,33 +20,12 @@ constexpr std::int64_t kFoot = 100;
 constexpr std::int64_t kTennis = 600;
 constexpr std::int64_t kBasket = 1100;
 
-BoostedOddsOfferDomainModel combination(std::int64_t id, std::int64_t sportId, std::string sport,
-                                        std::vector<std::int64_t> lineSports = {}) {
-    BoostedOddsOfferDomainModel offer;
-    offer.marketBonusId = id;
-    offer.sportRef = sportId;
-    offer.sport = std::move(sport);
-    offer.compRef = 7;
-    offer.comp = "Ligue";
-    offer.coteBefore = 2.5;
-    offer.coteAfter = 3;
-    offer.bonusPer = 20;
-    offer.boostedOddsMarketTypeLabel = "Combiné";
-    if (lineSports.empty()) lineSports = {sportId, sportId};
-    std::int64_t order = 0;
-    for (const auto lineSport : lineSports) {
-        offer.offers.push_back({1.5, "Match " + std::to_string(order), "Pronostic " + std::to_string(order), order, lineSport});
-        ++order;
-    }
-    return offer;
-}
-
 class BoostedOddsPresenterTest : public ::testing::Test {
 protected:
     BoostedOddsPresenterTest() {
         m_offer->sports = {{kFoot, "Football", "Foot"}, {kTennis, "Tennis", "Tennis"}, {kBasket, "Basketball", "Basket"}};
-        m_offer->offers = {combination(1, kFoot, "Football"), combination(2, kTennis, "Tennis"),
-                           combination(3, 0, "", {kFoot, kTennis})};
+        m_offer->offers = {boostedOddsCombination(1, kFoot, "Football"), boostedOddsCombination(2, kTennis, "Tennis"),
+                           boostedOddsCombination(3, 0, "", {kFoot, kTennis})};
         m_cart->onToggle = [this](std::int64_t id) {
             if (!m_offer->selected.erase(id)) m_offer->selected.insert(id);
         };
