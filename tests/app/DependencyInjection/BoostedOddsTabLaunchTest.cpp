@@ -144,5 +144,22 @@ TEST(BoostedOddsTabLaunch, TheCombinedCartsIncentiveHelpOpensTheGridWhichItsBack
     EXPECT_NE(app.shown("ror.ozerezuzora.ravaz.mycart"), nullptr) << "back on the cart";
 }
 
+TEST(BoostedOddsTabLaunch, WithoutBoostedOddsTheEmptyViewsButtonOpensHome) {
+    testsupport::BackendProcess backend({"--db-profile", "small", "--db-boosted-odds", "off"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    BoostedOddsTabWalk walk{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+
+    ASSERT_TRUE(app.click("vod.evidavozide.boostedodds.tabbar.item"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozides.boostedodds.empty.nocombi") != nullptr; }));
+    EXPECT_FALSE(walk.tab()->tableView()->isVisible()) << "no list";
+    EXPECT_FALSE(walk.tab()->sportFilterBar()->isVisible()) << "no chips";
+
+    ASSERT_TRUE(app.click("vod.evidavozides.boostedodds.empty.goToHome"));
+    ASSERT_TRUE(app.runUntil([&] { return app.tabBar()->selectedIndex() == 0; })) << "home's tab";
+}
+
 }  // namespace
 }  // namespace quorva::test
