@@ -5,6 +5,7 @@
 #include "app/Feature/BoostedOdds/Data/BoostedOddsTrackingRepository.h"
 #include "app/Feature/BoostedOdds/Domain/BoostedOddsTrackingUseCase.h"
 #include "app/Feature/BoostedOdds/Domain/BoostedOddsUseCase.h"
+#include "app/Feature/BoostedOdds/Presentation/BoostedOddsPresenter.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
@@ -12,6 +13,12 @@ namespace quorva {
 
 void BoostedOddsDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
+    ServiceLocator::registerTransient<BoostedOddsPresenter>([] {
+        return std::make_shared<BoostedOddsPresenter>(ServiceLocator::require<BoostedOddsUseCaseProtocol>(),
+                                                      ServiceLocator::require<BoostedOddsCartUseCaseProtocol>(),
+                                                      ServiceLocator::require<ArjelUseCaseProtocol>(),
+                                                      ServiceLocator::require<BoostedOddsTrackingUseCaseProtocol>());
+    });
     ServiceLocator::registerTransient<BoostedOddsDataSourceProtocol>([&env] {
         auto serverDate = ServiceLocator::require<ServerDateRepositoryProtocol>();
         return std::make_shared<BoostedOddsDataSource>(*env.databases, [serverDate] { return serverDate->serverNow(); });
@@ -29,7 +36,8 @@ void BoostedOddsDependenciesModule::registerDependencies() {
                                                                ServiceLocator::require<BatchTrackingDataSourceProtocol>());
     });
     ServiceLocator::registerTransient<BoostedOddsTrackingUseCaseProtocol>([] {
-        return std::make_shared<BoostedOddsTrackingUseCase>(ServiceLocator::require<BoostedOddsTrackingRepositoryProtocol>());
+        return std::make_shared<BoostedOddsTrackingUseCase>(ServiceLocator::require<BoostedOddsTrackingRepositoryProtocol>(),
+                                                            ServiceLocator::require<ArjelTrackingRepositoryProtocol>());
     });
 }
 

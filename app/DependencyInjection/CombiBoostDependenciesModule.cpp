@@ -3,6 +3,7 @@
 #include "app/Feature/CombiBoost/Data/CombiBoostDataSource.h"
 #include "app/Feature/CombiBoost/Data/CombiBoostRepository.h"
 #include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCase.h"
+#include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresenter.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
@@ -10,6 +11,10 @@ namespace quorva {
 
 void CombiBoostDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
+    ServiceLocator::registerTransient<CombiBoostGridPresenter>([] {
+        return std::make_shared<CombiBoostGridPresenter>(ServiceLocator::require<CombiBoostGridUseCaseProtocol>(),
+                                                         ServiceLocator::require<ConfigurationUseCaseProtocol>());
+    });
     ServiceLocator::registerTransient<CombiBoostRepositoryProtocol>(
         [&env] { return std::make_shared<CombiBoostRepository>(std::make_shared<CombiBoostDataSource>(*env.databases)); });
     ServiceLocator::registerTransient<CombiBoostGridUseCaseProtocol>([] {

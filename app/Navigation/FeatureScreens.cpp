@@ -1,6 +1,8 @@
 #include "app/Navigation/FeatureScreens.h"
 
 #include "app/Data/Source/Api/NetworkManager.h"
+#include "app/Feature/BoostedOdds/Presentation/BoostedOddsViewController.h"
+#include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
@@ -130,6 +132,27 @@ void registerSportsTab(DesktopNavigation& navigation) {
     });
 }
 
+void registerBoostedOddsTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
+    const std::weak_ptr<AppCoordinatorProtocol> app = navigation.coordinator();
+    navigation.screens().registerBuilder(AppScreen::Kind::boostedOddsTab, [app, &environment](const AppScreen&) {
+        // The tab stays without presenter when none can be resolved.
+        auto presenter = ServiceLocator::resolve<BoostedOddsPresenter>();
+        if (presenter) {
+            presenter->setRoutes({[app] {
+                                      if (const auto coordinator = app.lock()) coordinator->navigate(AppDestination::Home{});
+                                  },
+                                  [](const platform::Url& url) { DesktopSystemServices().open(url); }});
+        }
+        return std::shared_ptr<platform::ui::ViewController>(
+            std::make_shared<BoostedOddsViewController>(presenter, environment.broadcaster));
+    });
+    // The grid from its link (the coordinator checks the boost is on).
+    navigation.screens().registerBuilder(AppScreen::Kind::understandCombiBoost, [](const AppScreen&) {
+        return std::shared_ptr<platform::ui::ViewController>(
+            std::make_shared<CombiBoostGridViewController>(ServiceLocator::resolve<CombiBoostGridPresenter>()));
+    });
+}
+
 void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment) {
     DematAreaBuilder::Dependencies area;
     area.dematPresenter = [] { return require<DematPresenter>(); };
@@ -138,6 +161,8 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
     area.cartUseCase = require<CartUseCase>();
     area.cartStore = require<CartStoreUseCase>();
+    area.boostedOddsCartUseCase = ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>();
+    area.combiBoostGridPresenter = [] { return ServiceLocator::resolve<CombiBoostGridPresenter>(); };
     area.broadcaster = environment.broadcaster;
     DematAreaBuilder::install(navigation, std::move(area));
 }

@@ -21,6 +21,8 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
 
 // The sports tab: its root screen and the coordinator made with each tab bar, joined.
 void registerSportsTab(DesktopNavigation& navigation);
+// The boosted-odds tab and the combi-boost grid its link opens.
+void registerBoostedOddsTab(DesktopNavigation& navigation, const AppEnvironment& environment);
 
 // Puts the bet-slip area (cart, code list, code details) in place of its stand-in, over the
 // cart and code services the modules registered. Called, like the above, once they have.

@@ -34,6 +34,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerHomeTab(*m_navigation, m_environment);
         registerSportsTab(*m_navigation);
+        registerBoostedOddsTab(*m_navigation, m_environment);
         registerOpenBetsTab(*m_navigation, m_environment);
         installBetSlipArea(*m_navigation, m_environment);
         installFloatingButton(*m_navigation);

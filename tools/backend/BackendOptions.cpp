@@ -107,6 +107,12 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 return std::nullopt;
             }
             options.databases.profile = value;
+        } else if (flag == "--db-boosted-odds") {
+            if (value != "on" && value != "off") {
+                error = "invalid --db-boosted-odds " + value;
+                return std::nullopt;
+            }
+            options.databases.boostedOdds = value == "on";
         } else if (flag == "--db-answer") {
             if (!DatabaseOptions::isKnownAnswer(value)) {
                 error = "invalid --db-answer " + value;

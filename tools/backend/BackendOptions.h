@@ -46,6 +46,8 @@ struct DatabaseOptions {
     std::uint64_t seed = 20260101;
     std::string answer = "ok";
     int slowAnswerMilliseconds = 3000;
+    // Off: an offer without any boosted odd (the boosted-odds tab's empty view).
+    bool boostedOdds = true;
 };
 
 // How the remote cart service answers a post: "ok" (201, image and id), or "500", "empty"

@@ -3,6 +3,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 
 #include "designsystem/ZNTImages.h"
 #include "platform/ui/Animations.h"
@@ -169,6 +170,21 @@ void SportFilterCollectionViewCell::updateSelectionAppearance(bool animated) {
     platform::ui::Animations::animate(this, ZNTWidgetCommon::AppConstants::animationDuration, [self, from, target](double t) {
         if (self) self->setRingOpacity(from + (target - from) * t);
     });
+}
+
+platform::ui::CollectionViewCell* SportFilterCollectionViewCell::dequeue(platform::ui::CollectionView& collectionView,
+                                                                         const std::vector<SportFilterUIModel>& chips,
+                                                                         platform::ui::IndexPath indexPath,
+                                                                         const QString& nameStem) {
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= chips.size()) return new platform::ui::CollectionViewCell;
+    auto* cell = R::dequeueReusableCell<SportFilterCollectionViewCell>(
+        collectionView, R::reuseIdentifier::sportFilterCollectionViewCell(), indexPath);
+    if (!cell) return new platform::ui::CollectionViewCell;
+    const auto& chip = chips[static_cast<std::size_t>(indexPath.row)];
+    const auto* sport = std::get_if<SportFilterUIModel::Sport>(&chip.type);
+    cell->setObjectName(QStringLiteral("%1_%2").arg(nameStem).arg(sport ? sport->sportId : -1));
+    cell->configure(chip);
+    return cell;
 }
 
 }  // namespace quorva

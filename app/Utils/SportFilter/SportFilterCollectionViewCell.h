@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
 
@@ -30,6 +31,11 @@ public:
     explicit SportFilterCollectionViewCell(QWidget* parent = nullptr);
 
     void configure(const SportFilterUIModel& model);
+    // The chip of `chips` at the index, named `<nameStem>_<sport id>` (-1 for all sports); a plain
+    // cell past the end or when none can be dequeued.
+    static platform::ui::CollectionViewCell* dequeue(platform::ui::CollectionView& collectionView,
+                                                     const std::vector<SportFilterUIModel>& chips,
+                                                     platform::ui::IndexPath indexPath, const QString& nameStem);
 
     QLabel* iconImageView() const { return m_iconImageView; }
     ZNTLabel* titleLabel() const { return m_titleLabel; }

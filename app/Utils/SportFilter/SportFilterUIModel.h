@@ -28,4 +28,9 @@ struct SportFilterUIModel {
     bool operator==(const SportFilterUIModel&) const = default;
 };
 
+// The chip picture of a sport, or of all sports without one ("Sport/ico_allfilter_128").
+inline std::string sportFilterImageName(std::optional<std::int64_t> sportId) {
+    return sportId ? "Sport/ico_" + std::to_string(*sportId) + "_128" : std::string("Sport/ico_allfilter_128");
+}
+
 }  // namespace quorva

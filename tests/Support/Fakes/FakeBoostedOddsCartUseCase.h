@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 
+#include <functional>
 #include <vector>
 
 namespace quorva::test {
@@ -15,6 +16,7 @@ public:
         if (failToggles) {
             completion(platform::err(CartDomainError{}));
         } else {
+            if (onToggle) onToggle(marketBonusId);
             completion(platform::ok(platform::Unit{}));
         }
     }
@@ -27,6 +29,8 @@ public:
     void generateQRCode(const CartCompletion&, const CartCompletion&) override {}
 
     bool failToggles = false;
+    // Runs for each accepted toggle, before its completion.
+    std::function<void(std::int64_t)> onToggle;
     std::vector<std::int64_t> toggles;
 };
 

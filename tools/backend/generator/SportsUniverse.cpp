@@ -175,7 +175,7 @@ public:
         const std::size_t homeCount = std::min<std::size_t>(large ? 12 : 6, universe.upcoming.size());
         for (std::size_t i = 0; i < homeCount; ++i) universe.homeMarketIds.push_back(universe.upcoming[i].markets.front().id);
 
-        addBoostedOdds(universe, large ? 40 : 4, large ? 30 : 4);
+        if (m_settings.boostedOdds) addBoostedOdds(universe, large ? 40 : 4, large ? 30 : 4);
         addPoolGrids(universe);
         return universe;
     }

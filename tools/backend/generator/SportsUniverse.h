@@ -16,6 +16,7 @@ struct UniverseSettings {
     // Events start after this instant (seconds since 1970); finished ones ended before it.
     std::int64_t referenceEpochSeconds = 0;
     DatabaseProfile profile = DatabaseProfile::large;
+    bool boostedOdds = true;
 };
 
 struct UniverseSport {

@@ -150,6 +150,7 @@ private:
         // On the hour, so that a restart within the hour serves the same files.
         settings.referenceEpochSeconds = m_clock.epochSeconds() / 3600 * 3600;
         settings.profile = m_options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
+        settings.boostedOdds = m_options.boostedOdds;
         const SportsUniverse universe = SportsUniverse::build(settings);
         m_settings = settings;
         m_resultsRound = 0;

@@ -25,6 +25,10 @@ void BoostedOddsTrackingRepository::trackPage() {
     trackPageVisit(AnalyticsScreenDataModel(2, {}, "cotes_boostees"), "combi_bonus");
 }
 
+void BoostedOddsTrackingRepository::trackGoToHome() {
+    m_analyticsDataSource->sendClick({"cotes_boostees", "aucune_cotes_boostees"}, 2, "voir_le_top_des_paris");
+}
+
 void BoostedOddsTrackingRepository::trackSportsFilter(const std::vector<std::string>& sports) {
     m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(
         7, {}, "filtre_offre", std::vector<AnalyticsCustomValue>{static_cast<std::int64_t>(sports.size())},

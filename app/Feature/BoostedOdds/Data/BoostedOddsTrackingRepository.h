@@ -25,6 +25,8 @@ public:
     void trackAddToCart(const BoostedOddsTrackingData& trackingData, BoostedOddsTrackingPage page) override;
     // Screen "retrait_panier" (level 8) with the page; no attribution event.
     void trackRemoveFromCart(const BoostedOddsTrackingData& trackingData, BoostedOddsTrackingPage page) override;
+    // Click "voir_le_top_des_paris" (level 2) in "cotes_boostees" / "aucune_cotes_boostees".
+    void trackGoToHome() override;
 
 private:
     std::shared_ptr<AdjustServiceProtocol> m_adjustService;

@@ -16,6 +16,8 @@ public:
     virtual void trackSportsFilter(const std::vector<std::string>& sports) = 0;
     virtual void trackAddToCart(const BoostedOddsTrackingData& trackingData, BoostedOddsTrackingPage page) = 0;
     virtual void trackRemoveFromCart(const BoostedOddsTrackingData& trackingData, BoostedOddsTrackingPage page) = 0;
+    // The empty list's button to the home page.
+    virtual void trackGoToHome() = 0;
 };
 
 }  // namespace quorva

@@ -1,3 +1,23 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsRow.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsPresentationMapping.h
-  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsPresentationMapping.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsPresentationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOutcome.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOutcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferHeaderTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferHeaderTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferBonusTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferBonusTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferFooterTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsOfferFooterTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsEmptyView.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsEmptyView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsViewControllerGallery.cpp)

@@ -1,4 +1,14 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridLevelUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridPresentationMapping.h
-  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridPresentationMapping.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridPresentationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridLevelTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridLevelTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostGridViewControllerGallery.cpp)

@@ -189,17 +189,8 @@ int OpenBetsTabViewController::numberOfItems(platform::ui::CollectionView&, int)
 
 platform::ui::CollectionViewCell* OpenBetsTabViewController::cellForItem(platform::ui::CollectionView& collectionView,
                                                                         platform::ui::IndexPath indexPath) {
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= m_sports.size()) {
-        return new platform::ui::CollectionViewCell;
-    }
-    auto* cell = R::dequeueReusableCell<SportFilterCollectionViewCell>(
-        collectionView, R::reuseIdentifier::sportFilterCollectionViewCell(), indexPath);
-    if (!cell) return new platform::ui::CollectionViewCell;
-    const auto& sport = m_sports[static_cast<std::size_t>(indexPath.row)];
-    const auto* id = std::get_if<SportFilterUIModel::Sport>(&sport.type);
-    cell->setObjectName(QStringLiteral("vod.evidavozide.openbets.sportFilter_%1").arg(id ? id->sportId : -1));
-    cell->configure(sport);
-    return cell;
+    return SportFilterCollectionViewCell::dequeue(collectionView, m_sports, indexPath,
+                                                  QStringLiteral("vod.evidavozide.openbets.sportFilter"));
 }
 
 void OpenBetsTabViewController::didSelectItem(platform::ui::CollectionView&, platform::ui::IndexPath indexPath) {

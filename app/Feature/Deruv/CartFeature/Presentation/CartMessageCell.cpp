@@ -35,12 +35,4 @@ void CartMessageCell::fill(const CartErrorUIModel& model) {
     CartViewStyle::setText(*m_titleLabel, QString::fromStdString(model.message), ZNTTextStyle::m_14_semibold_red);
 }
 
-void CartMessageCell::fill(const CartCombiBoostIncentiveUIModel& model) {
-    setObjectName(QString());
-    m_titleLabel->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.combiboostincentive"));
-    m_separator->hide();
-    CartViewStyle::fill(*contentView(), R::color::background_Reverse());
-    CartViewStyle::setText(*m_titleLabel, QString::fromStdString(model.incentive), ZNTTextStyle::m_12_bold_green);
-}
-
 }  // namespace quorva

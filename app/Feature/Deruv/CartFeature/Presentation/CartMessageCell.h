@@ -7,14 +7,13 @@ class QLabel;
 
 namespace quorva {
 
-// A one-text row: the validate-before notice, a cart error or the combi-boost incentive.
+// A one-text row: the validate-before notice or a cart error.
 class CartMessageCell : public platform::ui::TableViewCell {
     Q_OBJECT
 public:
     explicit CartMessageCell(QWidget* parent = nullptr);
     void fill(const CartNoticeUIModel& model);
     void fill(const CartErrorUIModel& model);
-    void fill(const CartCombiBoostIncentiveUIModel& model);
 
 private:
     QLabel* m_titleLabel = nullptr;

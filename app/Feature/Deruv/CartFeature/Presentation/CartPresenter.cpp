@@ -514,4 +514,9 @@ void CartPresenter::goToBoostedOdds() {
     if (m_routes.goToBoostedOdds) m_routes.goToBoostedOdds();
 }
 
+void CartPresenter::didTapCombiBoostHelp() {
+    if (m_routes.goToCombiBoostGrid) m_routes.goToCombiBoostGrid();
+    trackClick(UICartBetType::combined, "grille_de_boost");
+}
+
 }  // namespace quorva

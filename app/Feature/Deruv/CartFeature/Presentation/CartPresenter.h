@@ -42,6 +42,7 @@ public:
         std::function<void()> showCodesPage;
         std::function<void()> goToHome;
         std::function<void()> goToBoostedOdds;
+        std::function<void()> goToCombiBoostGrid = nullptr;
     };
 
     explicit CartPresenter(Dependencies dependencies);
@@ -79,6 +80,8 @@ public:
     void deleteAllBoostedOdds();
     void goToHome();
     void goToBoostedOdds();
+    // The incentive row's help: the grid screen, then the "grille_de_boost" click.
+    void didTapCombiBoostHelp();
 
     // Whether the sections built next show their errors (the screen's refreshes set it too).
     void setErrorsDisplayEnabled(bool enabled) {

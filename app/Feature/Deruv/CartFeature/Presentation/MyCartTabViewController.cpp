@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartBetCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartBetTypeCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartEmptySectionCell.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartCombiBoostIncentiveCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartMessageCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSectionHeaderView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSummaryCell.h"
@@ -39,6 +40,7 @@ const std::string kBetCell = "CartBetCell";
 const std::string kBetTypeCell = "CartBetTypeCell";
 const std::string kEmptyCell = "CartEmptySectionCell";
 const std::string kMessageCell = "CartMessageCell";
+const std::string kCombiBoostIncentiveCell = "CartCombiBoostIncentiveCell";
 const std::string kSummaryCell = "CartSummaryCell";
 const std::string kHeader = "CartSectionHeaderView";
 
@@ -81,6 +83,7 @@ void MyCartTabViewController::viewDidLoad() {
     m_tableView->registerCell<CartBetTypeCell>(kBetTypeCell);
     m_tableView->registerCell<CartEmptySectionCell>(kEmptyCell);
     m_tableView->registerCell<CartMessageCell>(kMessageCell);
+    m_tableView->registerCell<CartCombiBoostIncentiveCell>(kCombiBoostIncentiveCell);
     m_tableView->registerCell<CartSummaryCell>(kSummaryCell);
     m_tableView->registerHeaderFooter(kHeader, [] { return new CartSectionHeaderView; });
     CartViewStyle::fill(*m_tableView, R::color::background_Primary());
@@ -202,6 +205,13 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
                                         : QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary"));
                 cell->fill(model, actions);
                 wireSummaryField(*cell);
+                return cell;
+            } else if constexpr (std::is_same_v<Model, CartCombiBoostIncentiveUIModel>) {
+                auto* cell = R::dequeueReusableCell<CartCombiBoostIncentiveCell>(tableView, kCombiBoostIncentiveCell, indexPath);
+                cell->fill(model);
+                cell->didTapCombiBoostHelp = [this] {
+                    if (m_presenter) m_presenter->didTapCombiBoostHelp();
+                };
                 return cell;
             } else {
                 auto* cell = R::dequeueReusableCell<CartMessageCell>(tableView, kMessageCell, indexPath);

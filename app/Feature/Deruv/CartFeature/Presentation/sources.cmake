@@ -24,6 +24,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartFigureLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartEmptySectionCell.h
   ${CMAKE_CURRENT_LIST_DIR}/CartEmptySectionCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartCombiBoostIncentiveCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartCombiBoostIncentiveCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartMessageCell.h
   ${CMAKE_CURRENT_LIST_DIR}/CartMessageCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRowActions.h

@@ -1,12 +1,21 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 
+#include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 #include "app/Navigation/DesktopNavigation.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
+
+#include "platform/ui/BarButtonItem.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 
 namespace quorva {
 
@@ -37,6 +46,25 @@ void presentQRCodeDetails(const std::shared_ptr<State>& state, const std::option
     container->present(details, false);
 }
 
+// The combi-boost grid over the area, in its own stack whose back button closes it.
+void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
+    const auto container = state->container.lock();
+    if (!container || !state->dependencies.combiBoostGridPresenter) return;
+    auto grid = std::make_shared<CombiBoostGridViewController>(state->dependencies.combiBoostGridPresenter());
+    QIcon back;
+    if (const auto image = ResourceLookup::image(R::image::navigationHorizontalChevron(), QSize(20, 20))) {
+        back = QIcon(QPixmap::fromImage(image->mirrored(true, false)));
+    }
+    auto item = std::make_shared<platform::ui::BarButtonItem>(back, [weakContainer = state->container] {
+        if (const auto area = weakContainer.lock()) area->dismiss(true);
+    });
+    item->setAccessibilityIdentifier("vod.evidavozide.combiBoost.grid.back");
+    grid->navigationItem().setLeftBarButtonItem(item);
+    auto navigation = std::make_shared<ZNTNavigationController>(grid);
+    navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    container->present(navigation, true);
+}
+
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
@@ -47,6 +75,10 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             state->dependencies.cartUseCase, state->dependencies.cartStore, state->appCoordinator,
             [weakState](const std::optional<std::string>& betSlipId) {
                 if (const auto s = weakState.lock()) presentQRCodeDetails(s, betSlipId);
+            },
+            state->dependencies.boostedOddsCartUseCase,
+            [weakState] {
+                if (const auto s = weakState.lock()) presentCombiBoostGrid(s);
             }});
         state->coordinator = coordinator;
         return coordinator;
@@ -76,6 +108,9 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                   },
                                   [weak] {
                                       if (const auto c = weak.lock()) c->goToBoostedOdds();
+                                  },
+                                  [weak] {
+                                      if (const auto c = weak.lock()) c->goToCombiBoostGrid();
                                   }});
             codesPresenter->setRoutes({[weak] {
                                            if (const auto c = weak.lock()) c->showMyCartPage();

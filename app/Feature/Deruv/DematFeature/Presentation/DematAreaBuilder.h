@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresenter.h"
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
@@ -32,6 +34,10 @@ public:
         // The cart a link pre-fills.
         std::shared_ptr<CartUseCase> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;
+        // The boosted-odds cart a link pre-fills; may be null.
+        std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;
+        // The combi-boost grid, opened over the area from the cart; without it the help opens nothing.
+        Factory<CombiBoostGridPresenter> combiBoostGridPresenter;
         // The app's returns to the foreground, which refresh the code list; may be null.
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
     };

@@ -43,8 +43,7 @@ void DematCoordinator::navigate(const DematCoordinatorDestination& destination) 
 void DematCoordinator::prefill(const DematPrefillModel& prefill) {
     const auto* single = std::get_if<DematPrefill::Single>(&prefill);
     const auto* combined = std::get_if<DematPrefill::Combined>(&prefill);
-    // The boosted-odds cart is filled by its own use case, which this area does not hold.
-    if (!single && !combined) return showMyCartPage();
+    if (const auto* boosted = std::get_if<DematPrefill::BoostedOdds>(&prefill)) return prefillBoostedOdds(boosted->bets);
     // A link that names an outcome twice adds it once: toggling it twice would drop it.
     std::vector<OddsBettingBetIdentifiers> bets;
     for (const auto& bet : single ? single->bets : combined->bets) {
@@ -55,6 +54,23 @@ void DematCoordinator::prefill(const DematPrefillModel& prefill) {
     m_dependencies.cartUseCase->selectBetListType(single ? BetListType::single : BetListType::combined,
                                                   [](const CartDomainModel&) {});
     showMyCartPage();
+}
+
+void DematCoordinator::prefillBoostedOdds(const std::vector<BoostedOddsBetIdentifier>& bets) {
+    if (const auto& boostedCart = m_dependencies.boostedOddsCartUseCase) {
+        // As for the odds-betting cart: the link's boosted odds replace the cart, each once.
+        std::vector<std::int64_t> ids;
+        for (const auto& bet : bets) {
+            if (std::find(ids.begin(), ids.end(), bet.marketId) == ids.end()) ids.push_back(bet.marketId);
+        }
+        boostedCart->removeAllBets([](const BoostedOddsCartDomainModel&) {});
+        for (const auto id : ids) boostedCart->toggleBet(id, [](const auto&) {});
+    }
+    showMyCartPage();
+}
+
+void DematCoordinator::goToCombiBoostGrid() {
+    if (m_dependencies.showCombiBoostGrid) m_dependencies.showCombiBoostGrid();
 }
 
 void DematCoordinator::goToQRCodeDetails(const std::string& betSlipId) {

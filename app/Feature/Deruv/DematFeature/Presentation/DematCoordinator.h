@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
@@ -23,6 +24,10 @@ public:
         std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
         // Opens the code details on a slip, or on the first one.
         std::function<void(const std::optional<std::string>& betSlipId)> showQRCodeDetails;
+        // The boosted-odds cart a link pre-fills; without it such a link only opens the cart.
+        std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase = nullptr;
+        // Pushes the combi-boost grid on the area's stack.
+        std::function<void()> showCombiBoostGrid = nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
@@ -37,11 +42,13 @@ public:
     void goToQRCodeDetails(const std::string& betSlipId);
     void showFirstQRCodeDetails();
     void goToPointsOfSaleMap();
+    void goToCombiBoostGrid();
     void close() override;
 
 private:
     void selectPage(DematPageIndex page);
     void prefill(const DematPrefillModel& prefill);
+    void prefillBoostedOdds(const std::vector<BoostedOddsBetIdentifier>& bets);
 
     Dependencies m_dependencies;
     std::weak_ptr<DematContainerProtocol> m_container;

@@ -5,14 +5,6 @@
 
 namespace quorva {
 
-namespace {
-
-std::string formattedOdds(double odds) {
-    return OutcomeUIModel::formatOdds(odds).value_or("");
-}
-
-}  // namespace
-
 std::optional<AdvertUIModel> AdvertsPresentationMapping::map(const AdvertDomainModel& advert) {
     if (!advert.offer) return std::nullopt;
     AdvertOfferUIModel offer = std::visit(
@@ -24,8 +16,11 @@ std::optional<AdvertUIModel> AdvertsPresentationMapping::map(const AdvertDomainM
                 return AdvertActionUIModel{a.text, a.targetType, a.url};
             },
             [](const BoostedOddsOfferDomainModel& b) -> AdvertOfferUIModel {
-                return BoostedOddAdvertUIModel{b.marketBonusId, formattedOdds(b.coteBefore), formattedOdds(b.coteAfter),
-                                               b.isSelected, BoostedOddsPresentationMapping::trackingData(b)};
+                // The boosted-odds tab's footer, odds texts and tracking included.
+                auto footer = BoostedOddsPresentationMapping::footer(b);
+                return BoostedOddAdvertUIModel{footer.marketBonusId, std::move(footer.coteBefore),
+                                               std::move(footer.coteAfter), footer.isSelected,
+                                               std::move(footer.trackingData)};
             },
         },
         *advert.offer);

@@ -27,7 +27,8 @@ protected:
     BoostedOddsTrackingEndToEndTest() {
         stack.service->initialize(OptinsMapping::map(PrivacyOptins::all(OptinState::optin)));
         tracking = std::make_unique<BoostedOddsTrackingUseCase>(std::make_shared<BoostedOddsTrackingRepository>(
-            stack.service->analyticsDataSource(), stack.service->adjust(), stack.service->batchTrackingDataSource()));
+            stack.service->analyticsDataSource(), stack.service->adjust(), stack.service->batchTrackingDataSource()),
+            nullptr);
         collected();
     }
 

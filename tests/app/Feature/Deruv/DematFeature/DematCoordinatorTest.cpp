@@ -1,5 +1,6 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 
+#include "tests/Support/Fakes/FakeBoostedOddsCartUseCase.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
@@ -57,6 +58,20 @@ TEST_F(DematCoordinatorTest, Prefill_ReplacesTheCartAndAddsAnOutcomeNamedTwiceOn
         EXPECT_EQ(stack.cartUseCase->getCartDomainModel(*stack.cartRepository->getCart()).betListType, c.type) << "stored";
         EXPECT_EQ(container->pages, std::vector<DematPageIndex>{DematPageIndex::myCart});
     }
+}
+
+TEST_F(DematCoordinatorTest, BoostedOddsPrefill_FillsTheBoostedCartOnceEachAndOpensTheCart) {
+    auto boosted = std::make_shared<FakeBoostedOddsCartUseCase>();
+    int grids = 0;
+    DematCoordinator withBoostedCart{{stack.cartUseCase, stack.cartStore, {}, {}, boosted, [&grids] { ++grids; }}};
+    withBoostedCart.setContainer(container);
+
+    withBoostedCart.navigate(DematDestination::MyCart{DematPrefill::BoostedOdds{{{7}, {9}, {7}}}});
+    withBoostedCart.goToCombiBoostGrid();
+
+    EXPECT_EQ(boosted->toggles, (std::vector<std::int64_t>{7, 9}));
+    EXPECT_EQ(container->pages, std::vector<DematPageIndex>{DematPageIndex::myCart});
+    EXPECT_EQ(grids, 1);
 }
 
 TEST_F(DematCoordinatorTest, Destinations_SelectTheirPage) {

@@ -292,6 +292,16 @@ TEST_F(CartPresenterTest, CombiBoostIncentive_ShownWithTheSelectionsAndPercentag
               R::string::cart::myCartBoostIncentive(R::string::deruv::myCartBoostIncentive(2), "10"));
 }
 
+TEST_F(CartPresenterTest, CombiBoostHelp_OpensTheGridThenClicks) {
+    m_stack.presenter->didTapCombiBoostHelp();
+    EXPECT_EQ(m_stack.tracking->clicks, std::vector<std::string>{"mes_selections grille_de_boost"}) << "without a route";
+    int grids = 0;
+    m_stack.presenter->setRoutes({{}, {}, {}, [&grids] { ++grids; }});
+    m_stack.presenter->didTapCombiBoostHelp();
+    EXPECT_EQ(grids, 1);
+    EXPECT_EQ(m_stack.tracking->clicks.size(), 2u);
+}
+
 TEST_F(CartPresenterTest, BoostedOddsSection_StruckOddsBoostTextAndOnlyExpiredBetsMark) {
     BoostedOddsCartDomainModel cart;
     BoostedOddsCartBetDomainModel bet;
