@@ -234,7 +234,7 @@ void registerMyBets(const AppEnvironment& env) {
     ServiceLocator::registerTransient<MyBetsPresenter>([&env] {
         return std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
             require<MyBetsUseCaseProtocol>(), require<MyBetsTrackingUseCaseProtocol>(), require<AppRatingUseCaseProtocol>(),
-            {}, env.mainQueue, require<LiveNotificationsSettingsUseCaseProtocol>(),
+            require<BetShareUseCaseProtocol>(), env.mainQueue, require<LiveNotificationsSettingsUseCaseProtocol>(),
             require<LiveNotificationsTrackingUseCaseProtocol>(), env.clock, {}});
     });
 }

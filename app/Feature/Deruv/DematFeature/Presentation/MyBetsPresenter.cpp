@@ -155,12 +155,12 @@ void MyBetsPresenter::notAvailable() {
 
 void MyBetsPresenter::shareBetSlip(const std::string& id, const BetSlipType& type) {
     m_deps.trackingUseCase->trackShareClick();
-    if (!m_deps.shareCheck) return notAvailable();
+    if (!m_deps.betShareUseCase) return notAvailable();
     // Set once the check has said whether its answer comes later; an answer given at once
     // runs inside the call, before that.
     auto isLoading = std::make_shared<bool>(false);
-    const bool answersLater = m_deps.shareCheck(
-        id, type, [weak = weak_from_this(), isLoading, id, type](ShareCheckResult result) {
+    const bool answersLater = m_deps.betShareUseCase->getBetSlipValidationStatus(
+        id, type, [weak = weak_from_this(), isLoading, id, type](BetShareUseCaseProtocol::ValidationResult result) {
             const auto self = weak.lock();
             if (!self) return;
             if (!*isLoading) return self->handleShareValidationResult(result, id, type);
@@ -174,22 +174,24 @@ void MyBetsPresenter::shareBetSlip(const std::string& id, const BetSlipType& typ
     if (answersLater && m_view) m_view->showLoadingAlert();
 }
 
-void MyBetsPresenter::handleShareValidationResult(ShareCheckResult result, const std::string& betSlipId, const BetSlipType& type) {
-    switch (result) {
-    case ShareCheckResult::validated:
+void MyBetsPresenter::handleShareValidationResult(const BetShareUseCaseProtocol::ValidationResult& result,
+                                                  const std::string& betSlipId, const BetSlipType& type) {
+    if (result.isFailure()) {
+        if (result.error() == BetShareError::serviceCartNotFound) {
+            return showShareErrorPopin(R::string::cart::betShareErrorsNotfoundTitle(), R::string::cart::betShareErrorsNotfoundBody());
+        }
+        return showShareErrorPopin(R::string::cart::betShareErrorsDefaultTitle(), R::string::cart::betShareErrorsDefaultBody());
+    }
+    switch (result.value()) {
+    case BetSlipValidationStatus::validated:
         if (m_routes.goToBetShare) return m_routes.goToBetShare(betSlipId, type);
         return notAvailable();
-    case ShareCheckResult::notValidated: return showSharePendingPopin();
-    case ShareCheckResult::canceled:
+    case BetSlipValidationStatus::notValidated: return showSharePendingPopin();
+    case BetSlipValidationStatus::canceled:
         return showShareCanceledPopin(std::holds_alternative<BetSlipType::TombraSport>(type.value));
-    case ShareCheckResult::tombraSportsNotResulted:
+    case BetSlipValidationStatus::tombraSportsNotResulted:
         return showShareErrorPopin(R::string::cart::betShareErrorsNotresultedTitle(), R::string::cart::betShareErrorsNotresultedBody());
-    case ShareCheckResult::maxPotentialWinnings: return showShareMaxAmountPopin(betSlipId, type);
-    case ShareCheckResult::serviceCartNotFound:
-        return showShareErrorPopin(R::string::cart::betShareErrorsNotfoundTitle(), R::string::cart::betShareErrorsNotfoundBody());
-    case ShareCheckResult::betSlipNotFound:
-    case ShareCheckResult::serviceCartOther:
-        return showShareErrorPopin(R::string::cart::betShareErrorsDefaultTitle(), R::string::cart::betShareErrorsDefaultBody());
+    case BetSlipValidationStatus::maxPotentialWinnings: return showShareMaxAmountPopin(betSlipId, type);
     }
 }
 

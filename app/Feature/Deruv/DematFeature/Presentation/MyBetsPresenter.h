@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetShareUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewProtocol.h"
@@ -29,22 +30,6 @@ namespace quorva {
 // the tab's analytics.
 class MyBetsPresenter : public std::enable_shared_from_this<MyBetsPresenter> {
 public:
-    // What the bet-share check answers.
-    enum class ShareCheckResult {
-        validated,
-        notValidated,
-        canceled,
-        tombraSportsNotResulted,
-        maxPotentialWinnings,
-        serviceCartNotFound,
-        betSlipNotFound,
-        serviceCartOther,
-    };
-    // Starts the check of a slip before sharing it; true when the answer comes later (then on
-    // the main queue).
-    using ShareCheck = std::function<bool(const std::string& betSlipId, const BetSlipType& type,
-                                          std::function<void(ShareCheckResult)> completion)>;
-
     // Where the tab leads; set by the area that holds it. A missing one is a screen not built
     // yet: the player is told so.
     struct Routes {
@@ -61,8 +46,8 @@ public:
         std::shared_ptr<MyBetsUseCaseProtocol> myBetsUseCase;
         std::shared_ptr<MyBetsTrackingUseCaseProtocol> trackingUseCase;
         std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase;
-        // Absent until sharing is built.
-        ShareCheck shareCheck;
+        // Whether a slip may be shared, before the share screen opens.
+        std::shared_ptr<BetShareUseCaseProtocol> betShareUseCase;
         // The queue lists, switch and alerts reach the view on; its clock paces the list updates.
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         std::shared_ptr<LiveNotificationsSettingsUseCaseProtocol> liveNotificationsSettingsUseCase;
@@ -131,7 +116,7 @@ private:
     void display(const SectionsResult& result);
     void updateChipFilters(std::optional<MyBetsFilterUIModel> filter, bool hasNoBetSlips);
     void updateLiveNotificationsBanner(bool isBannerAllowed, bool isListEmpty);
-    void handleShareValidationResult(ShareCheckResult result, const std::string& betSlipId, const BetSlipType& type);
+    void handleShareValidationResult(const BetShareUseCaseProtocol::ValidationResult& result, const std::string& betSlipId, const BetSlipType& type);
     void showSharePendingPopin();
     void showShareMaxAmountPopin(const std::string& betSlipId, const BetSlipType& type);
     void showShareCanceledPopin(bool isTombraSport);

@@ -240,23 +240,43 @@ TEST_F(MyBetsPresenterTest, BetTapsActionsAndWonRecords) {
     EXPECT_EQ(appRating->wonDates.size(), 2u);
 }
 
+// A share check whose answer the test gives when it likes.
+struct PendingBetShare : BetShareUseCaseProtocol {
+    ValidationCompletion pending;
+    std::optional<BaseValidatedBetSlipDomainModel> getValidatedBetSlip(const std::string&, const BetSlipType&) override {
+        return std::nullopt;
+    }
+    bool getBetSlipValidationStatus(const std::string&, const BetSlipType&, ValidationCompletion completion) override {
+        pending = std::move(completion);
+        return true;
+    }
+};
+
 TEST_F(MyBetsPresenterTest, ShareCheckAnsweredLater_ShowsTheLoadingPopinThenTheResult) {
-    std::function<void(MyBetsPresenter::ShareCheckResult)> pending;
+    auto share = std::make_shared<PendingBetShare>();
     auto withShare = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
         useCase, std::make_shared<MyBetsTrackingUseCase>(std::make_shared<MyBetsTrackingRepository>(analytics)), appRating,
-        [&](const std::string&, const BetSlipType&, std::function<void(MyBetsPresenter::ShareCheckResult)> completion) {
-            pending = std::move(completion);
-            return true;
-        },
-        queue, nullptr, nullptr, queue->clock(), "Europe/Paris"});
+        share, queue, nullptr, nullptr, queue->clock(), "Europe/Paris"});
     withShare->attachView(&view);
-    withShare->shareBetSlip("p1", BetSlipType::tombraSport("tombra7"));
-    EXPECT_EQ(view.calls.back(), "loading");
-    pending(MyBetsPresenter::ShareCheckResult::canceled);
-    EXPECT_EQ(view.calls.back(), "alert " + R::string::cart::betShareErrorsCanceledTombraSportsTitle());
-    EXPECT_EQ(screenNames().back(), "erreur");
-    view.alertPrimary->action();
-    EXPECT_EQ(clickNames().back().rfind("erreur:", 0), 0u);
+    const struct {
+        BetShareUseCaseProtocol::ValidationResult answer;
+        std::string alertTitle;
+    } cases[] = {
+        {platform::ok(BetSlipValidationStatus::canceled), R::string::cart::betShareErrorsCanceledTombraSportsTitle()},
+        {platform::ok(BetSlipValidationStatus::notValidated), R::string::cart::betShareErrorsPendingTitle()},
+        {platform::err(BetShareError::serviceCartNotFound), R::string::cart::betShareErrorsNotfoundTitle()},
+        {platform::err(BetShareError::serviceCartOther), R::string::cart::betShareErrorsDefaultTitle()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alertTitle);
+        withShare->shareBetSlip("p1", BetSlipType::tombraSport("tombra7"));
+        EXPECT_EQ(view.calls.back(), "loading");
+        share->pending(c.answer);
+        EXPECT_EQ(view.calls.back(), "alert " + c.alertTitle);
+        EXPECT_EQ(screenNames().back(), "erreur");
+        view.alertPrimary->action();
+        EXPECT_EQ(clickNames().back().rfind("erreur:", 0), 0u);
+    }
 }
 
 TEST_F(MyBetsPresenterTest, NoViewCallAfterDetach) {
