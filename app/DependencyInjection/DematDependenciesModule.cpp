@@ -201,10 +201,12 @@ void registerNewBetIndicator() {
 // The area's screens: a new presenter for each, over the shared repositories.
 // My bets: its tracking, the live-notification choice of its banner and its presenter.
 void registerMyBets(const AppEnvironment& env) {
-    ServiceLocator::registerTransient<MyBetsTrackingRepositoryProtocol>(
-        [] { return std::make_shared<MyBetsTrackingRepository>(require<AnalyticsDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<MyBetsTrackingUseCaseProtocol>(
-        [] { return std::make_shared<MyBetsTrackingUseCase>(require<MyBetsTrackingRepositoryProtocol>()); });
+    // The repository shares the use case's protocol, so it is built here rather than registered:
+    // under the same key the use case would resolve itself.
+    ServiceLocator::registerTransient<MyBetsTrackingUseCaseProtocol>([] {
+        return std::make_shared<MyBetsTrackingUseCase>(
+            std::make_shared<MyBetsTrackingRepository>(require<AnalyticsDataSourceProtocol>()));
+    });
     ServiceLocator::registerTransient<LiveNotificationsTrackingUseCaseProtocol>(
         [] { return std::make_shared<LiveNotificationsTrackingUseCase>(require<AnalyticsDataSourceProtocol>()); });
     ServiceLocator::registerTransient<LiveNotificationsSettingsUseCaseProtocol>([] {

@@ -3,6 +3,7 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRemovalLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClientCertificate.h
   ${CMAKE_CURRENT_LIST_DIR}/ConsentLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
@@ -10,7 +11,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
