@@ -46,9 +46,10 @@ ZNTTextStyle labelStyle(bool isEmphasized) {
     return isEmphasized ? ZNTTextStyle::m_14_semibold_primaryvariant : ZNTTextStyle::m_14_semibold_darkblue;
 }
 
+// A no-break space keeps the label from running into the score.
 CartStyledText resultText(const std::string& score) {
     return CartStyledText{{{R::string::cart::myBetsBetCellResult(), ZNTTextStyle::m_10_semibold_textternary},
-                           {score, ZNTTextStyle::m_14_semibold_textternary}}};
+                           {"\u00A0" + score, ZNTTextStyle::m_14_semibold_textternary}}};
 }
 
 BetStatus boostedBetStatus(const BoostedOddsValidatedBetDomainModel& bet) {

@@ -1,5 +1,5 @@
-// Gallery entry: my bets empty under each filter, a slip of each kind collapsed and expanded,
-// a slip with a bet of each status, and a live bet under the notifications banner.
+// Gallery entry: my bets empty without and under each filter (the banner above), a slip of each
+// kind collapsed and expanded, a slip with a bet of each status, and a live bet.
 #include "tools/gallery/GalleryRegistry.h"
 
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
@@ -79,7 +79,7 @@ LivescoreEventDomainModel livescore(LivescoreEventStatus status, std::optional<s
 }
 
 std::vector<BaseValidatedBetSlipDomainModel> slips(const std::string& name) {
-    if (name.rfind("empty", 0) == 0 && name != "empty-filtered") return {};
+    if (name == "empty") return {};
     OddsBettingValidatedBetSlipDomainModel combined;
     combined.id = "combined";
     combined.type = BetListType::combined;
@@ -137,7 +137,9 @@ std::vector<BaseValidatedBetSlipDomainModel> slips(const std::string& name) {
     pool.grid.gridNumber = 31;
     pool.summary.totalStake = 6;
     pool.tombraBets = {{"l1", {}, {}, {}, {}}, {"l2", {}, {}, {}, {}}, {"l3", {}, {}, {}, {}}};
-    if (name == "empty-filtered") return {BaseValidatedBetSlipDomainModel{simple}};
+    // Each filter's empty page: a won slip under "ongoing", a pending one under the others.
+    if (name == "empty-ongoing") return {BaseValidatedBetSlipDomainModel{simple}};
+    if (name == "empty-resulted" || name == "empty-won") return {BaseValidatedBetSlipDomainModel{combined}};
     return {BaseValidatedBetSlipDomainModel{combined}, BaseValidatedBetSlipDomainModel{boosted},
             BaseValidatedBetSlipDomainModel{simple}, BaseValidatedBetSlipDomainModel{pool}};
 }
@@ -153,12 +155,12 @@ QWidget* myBets(const std::string& name) {
     const bool tall = name == "one-of-each-expanded" || name == "statuses";
     page->setFixedSize(390, tall ? 1500 : 844);
     controller->viewWillAppear(false);
-    // An empty page under the ongoing chip: one slip, already won.
-    if (name == "empty-filtered") presenter->didTouchChipFilter("ongoing");
+    if (name.rfind("empty-", 0) == 0) presenter->didTouchChipFilter(name.substr(6));
     if (name == "one-of-each-expanded") {
-        for (const char* id : {"combined", "boosted"}) controller->toggleExpandState(id);
+        for (const char* id : {"combined", "boosted", "simple", "pool"}) controller->toggleExpandState(id);
     }
     if (name == "statuses") controller->toggleExpandState("statuses");
+    if (name == "live") controller->toggleExpandState("combined");
     QCoreApplication::sendPostedEvents();
     page->layout()->activate();
     controller->layoutIfNeeded();
@@ -168,7 +170,8 @@ QWidget* myBets(const std::string& name) {
 
 const GalleryRegistration registration{{"MyBets",
                                         "MyBetsTab",
-                                        {"empty", "empty-filtered", "one-of-each", "one-of-each-expanded", "statuses", "live"},
+                                        {"empty", "empty-ongoing", "empty-resulted", "empty-won", "one-of-each",
+                                         "one-of-each-expanded", "statuses", "live"},
                                         myBets}};
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(MyBetsListBuildingTest, MultipleTypeStartDatesAndScores) {
     live.livescore = LivescoreEventDomainModel{LivescoreEventStatus::live, std::string("62'"), std::nullopt, std::string("1-0"), {}};
     EXPECT_EQ(presenter->makeEventInformation(live)->plain(), "1-0 62'");
     auto won = oddsBet("a", OutcomeResult::won);
-    EXPECT_EQ(presenter->makeEventInformation(won)->plain(), R::string::cart::myBetsBetCellResult() + "2-1");
+    EXPECT_EQ(presenter->makeEventInformation(won)->plain(), R::string::cart::myBetsBetCellResult() + "\u00A02-1");
     auto canceled = oddsBet("a", OutcomeResult::canceled);
     EXPECT_FALSE(presenter->makeEventInformation(canceled).has_value());
 }
