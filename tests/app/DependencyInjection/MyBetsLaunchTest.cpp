@@ -1,14 +1,17 @@
 // My bets on a first run against quorva-backend, all by real events: three outcomes tapped on a
 // sport's page, a combined stake validated in the cart, its code shown (which keeps the slip in
 // my bets), the bet-slip area's my-bets page reached by its badged tab, the slip expanded and
-// collapsed, the area closed.
+// collapsed, the "won" chip tapped twice, the slip deleted, the area closed.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "app/Utils/ChipFilter/ChipFilterView.h"
+#include "app/Utils/Resources/R.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,21 @@ std::size_t countOnMyBets(AppRun& app, const QString& prefix) {
         count += widget->isVisible() && widget->objectName().startsWith(prefix) ? 1 : 0;
     }
     return count;
+}
+
+// The chip a person sees with this text on the my-bets page.
+ChipFilterView* chip(AppRun& app, const std::string& label) {
+    QWidget* page = app.shown("ror.ozerezuzora.ravaz.mybets");
+    if (!page) return nullptr;
+    for (auto* view : page->findChildren<ChipFilterView*>("vod.evidavozide.chipFilter.label")) {
+        if (view->isVisible() && view->accessibleName() == QString::fromStdString(label)) return view;
+    }
+    return nullptr;
+}
+
+QString emptyText(AppRun& app) {
+    auto* label = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.mybets.emptyview.firstlabel"));
+    return label ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : QString();
 }
 
 TEST_F(MyBetsLaunch, AShownCodeIsKeptInMyBets_WhereItsSlipOpensAndCloses) {
@@ -88,6 +106,24 @@ TEST_F(MyBetsLaunch, AShownCodeIsKeptInMyBets_WhereItsSlipOpensAndCloses) {
     EXPECT_TRUE(app.runUntil([&] { return countOnMyBets(app, "ror.ozerezuzora.ravaz.mybets.bet.") == 3; }));
     ASSERT_TRUE(app.click(header));
     EXPECT_TRUE(app.runUntil([&] { return countOnMyBets(app, "ror.ozerezuzora.ravaz.mybets.bet.") == 0; }));
+
+    // "Won" keeps nothing of a pending slip; a second tap shows it again.
+    ChipFilterView* won = nullptr;
+    ASSERT_TRUE(app.runUntil([&] { return (won = chip(app, R::string::cart::myBetsFilterWon())) != nullptr; }));
+    QTest::mouseClick(won, Qt::LeftButton, {}, won->rect().center());
+    EXPECT_TRUE(app.runUntil([&] {
+        return emptyText(app) == QString::fromStdString(R::string::cart::myBetsEmptyFirstLabelWon()) && !app.shown(header);
+    }));
+    ASSERT_TRUE(app.runUntil([&] { return (won = chip(app, R::string::cart::myBetsFilterWon())) != nullptr; }));
+    QTest::mouseClick(won, Qt::LeftButton, {}, won->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown(header) && !app.shown("ror.ozerezuzora.ravaz.mybets.emptyview"); }));
+
+    // Deleted, the slip leaves the page, which has nothing left to filter.
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mybets.deleteAction"));
+    EXPECT_TRUE(app.runUntil([&] {
+        return emptyText(app) == QString::fromStdString(R::string::cart::myBetsEmptyFirstLabel()) &&
+               !app.shown("ror.ozerezuzora.ravaz.mybets.chipfilters");
+    }));
 
     // The area closes over the tabs.
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
