@@ -36,7 +36,13 @@
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/MyBetsTrackingRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
@@ -50,6 +56,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationUseCase.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "designsystem/core/DateFormatter.h"
+#include "platform/notifications/LocalNotificationCenter.h"
 #include "platform/notifications/NotificationCalendar.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -192,6 +199,48 @@ void registerNewBetIndicator() {
 }
 
 // The area's screens: a new presenter for each, over the shared repositories.
+// My bets: its tracking, the live-notification choice of its banner and its presenter.
+void registerMyBets(const AppEnvironment& env) {
+    // The repository shares the use case's protocol, so it is built here rather than registered:
+    // under the same key the use case would resolve itself.
+    ServiceLocator::registerTransient<MyBetsTrackingUseCaseProtocol>([] {
+        return std::make_shared<MyBetsTrackingUseCase>(
+            std::make_shared<MyBetsTrackingRepository>(require<AnalyticsDataSourceProtocol>()));
+    });
+    ServiceLocator::registerTransient<LiveNotificationsTrackingUseCaseProtocol>(
+        [] { return std::make_shared<LiveNotificationsTrackingUseCase>(require<AnalyticsDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<LiveNotificationsSettingsUseCaseProtocol>([] {
+        // The push client exists only with the push consent: without it nothing is kept.
+        const auto batch = [] { return require<TrackingServiceProtocol>()->batch(); };
+        const std::string key(LiveNotificationsSettingsUseCase::kIsOptinLivescoreKey);
+        return std::make_shared<LiveNotificationsSettingsUseCase>(LiveNotificationsSettingsUseCase::Dependencies{
+            [privacy = require<PrivacyUseCaseProtocol>()] {
+                return privacy->hasValidConsent() && privacy->getOptins().pushAdaptation == OptinState::optin;
+            },
+            [](std::function<void(bool)> completion) {
+                completion(require<platform::LocalNotificationCenter>()->authorizationStatus() ==
+                           platform::NotificationAuthorizationStatus::authorized);
+            },
+            [batch, key](bool value) {
+                if (const auto client = batch()) client->setBooleanAttribute(value, key, [](std::optional<BatchServiceError>) {});
+            },
+            [batch, key](std::function<void(std::optional<bool>)> completion) {
+                const auto client = batch();
+                if (!client) return completion(std::nullopt);
+                client->fetchAttribute(key, [completion](std::optional<platform::PushValue> value) {
+                    const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
+                    completion(flag ? std::optional<bool>(*flag) : std::nullopt);
+                });
+            }});
+    });
+    ServiceLocator::registerTransient<MyBetsPresenter>([&env] {
+        return std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
+            require<MyBetsUseCaseProtocol>(), require<MyBetsTrackingUseCaseProtocol>(), require<AppRatingUseCaseProtocol>(),
+            require<BetShareUseCaseProtocol>(), env.mainQueue, require<LiveNotificationsSettingsUseCaseProtocol>(),
+            require<LiveNotificationsTrackingUseCaseProtocol>(), env.clock, {}});
+    });
+}
+
 void registerPresenters(const AppEnvironment& env) {
     ServiceLocator::registerTransient<DematPresenter>(
         [] { return std::make_shared<DematPresenter>(require<DematUseCaseProtocol>()); });
@@ -265,6 +314,7 @@ void DematDependenciesModule::registerDependencies() {
     registerCart(env);
     registerNewBetIndicator();
     registerPresenters(env);
+    registerMyBets(env);
     registerFloatingButton();
 }
 

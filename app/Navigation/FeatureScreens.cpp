@@ -158,6 +158,7 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.dematPresenter = [] { return require<DematPresenter>(); };
     area.cartPresenter = [] { return require<CartPresenter>(); };
     area.codesPresenter = [] { return require<MyQRCodesPresenter>(); };
+    area.myBetsPresenter = [] { return require<MyBetsPresenter>(); };
     area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
     area.cartUseCase = require<CartUseCase>();
     area.cartStore = require<CartStoreUseCase>();

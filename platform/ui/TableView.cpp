@@ -868,15 +868,16 @@ bool TableView::mapUpdates(const PendingUpdates& updates, const std::vector<int>
             // A new section: everything in it is new, apart from rows moved into it.
             continue;
         }
+        // A section reloaded whole takes whatever rows it now has, all of them fresh.
+        if (updates.reloadedSections.count(*origin) > 0) continue;
         const int oldCount = m_sections[static_cast<std::size_t>(*origin)].rowCount;
-        const bool reloadedSection = updates.reloadedSections.count(*origin) > 0;
         int next = 0;
         for (int r = 0; r < oldCount; ++r) {
             const IndexPath old{*origin, r};
             if (updates.deletedRows.count(old) || updates.movedRows.count(old)) continue;
             while (next < count && rowTaken[static_cast<std::size_t>(next)]) ++next;
             if (next >= count) return false;
-            const bool fresh = reloadedSection || updates.reloadedRows.count(old) > 0;
+            const bool fresh = updates.reloadedRows.count(old) > 0;
             origins[static_cast<std::size_t>(next++)] = fresh ? Origin{} : Origin{old};
         }
         while (next < count && rowTaken[static_cast<std::size_t>(next)]) ++next;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Utils/Lists/DiffableSection.h"
+#include "app/Utils/Lists/ExpandState.h"
 
 #include <vector>
 
@@ -30,5 +31,28 @@ struct ExpandableArraySection {
 
     bool operator==(const ExpandableArraySection&) const = default;
 };
+
+// What a list of expandable sections shows: a section with fewer than two rows to expand shows
+// them all, without an expand button (`hidden`); the others as `isExpanded` says of their model.
+// The model's `expandState` is always replaced.
+template <class Model, class Element, class IsExpanded>
+std::vector<DiffableSection<Model, Element>> visibleSections(const std::vector<ExpandableArraySection<Model, Element>>& sections,
+                                                             IsExpanded isExpanded) {
+    std::vector<DiffableSection<Model, Element>> shown;
+    shown.reserve(sections.size());
+    for (const auto& section : sections) {
+        DiffableSection<Model, Element> visible{section.model, {}};
+        if (section.elementsInsideExpandZone.size() < 2) {
+            visible.model.expandState = ExpandState::hidden;
+            visible.elements = section.elements(true);
+        } else {
+            const bool expanded = isExpanded(section.model);
+            visible.model.expandState = expanded ? ExpandState::expanded : ExpandState::collapsed;
+            visible.elements = section.elements(expanded);
+        }
+        shown.push_back(std::move(visible));
+    }
+    return shown;
+}
 
 }  // namespace quorva

@@ -148,7 +148,8 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
                             "MyQRCodesTrackingRepositoryProtocol", "MyQRCodesDataSourceProtocol",
                             "NewBetIndicatorRepositoryProtocol", "NewBetIndicatorDataSourceProtocol",
                             "UserNotificationDataSourceProtocol", "FloatingButtonUseCaseProtocol",
-                            "FloatingButtonTrackingRepositoryProtocol", "FloatingButtonPresenter"}) {
+                            "FloatingButtonTrackingRepositoryProtocol", "FloatingButtonPresenter", "MyBetsPresenter",
+                            "MyBetsTrackingUseCaseProtocol", "BetShareUseCaseProtocol"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     }
     for (const auto& key : keys) {

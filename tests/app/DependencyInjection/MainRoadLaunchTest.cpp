@@ -14,7 +14,7 @@
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ShiftedClock.h"
 #include "tests/Support/TemporaryDirectory.h"
-#include "tests/Support/TestCertificates.h"
+#include "tests/app/DependencyInjection/ClientCertificate.h"
 
 #include <QtWidgets/QLabel>
 
@@ -23,7 +23,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 namespace quorva::test {
@@ -31,20 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-void writePrivate(const fs::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary) << content;
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-}
-
-// The deployment's client certificate beside the player's data, as the bundle names it.
-void installClientCertificate(const fs::path& data, const testsupport::TestCertificates& certificates) {
-    fs::create_directories(data);
-    writePrivate(data / "client.p12", certificates.clientPkcs12);
-    writePrivate(data / "secrets.json", nlohmann::json{{"hedv-rz", testsupport::TestCertificates::kPassphrase},
-                                                       {"mobile_client_certificate.p12", "client.p12"}}
-                                            .dump());
-}
 
 // Pictures of the window for a person to look at: into QUORVA_TOUR_DIR (scripts/tour), else
 // into a folder of the test's own.

@@ -4,6 +4,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRemovalLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClientCertificate.h
   ${CMAKE_CURRENT_LIST_DIR}/ConsentLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
@@ -12,6 +13,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp

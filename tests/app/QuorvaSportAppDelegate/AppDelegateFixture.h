@@ -106,6 +106,7 @@ public:
     std::int64_t sessionNumber() const override { return 0; }
     void setSessionNumber(std::int64_t) override {}
     void setAppHasCrashed() override { m_log("appRating.setAppHasCrashed"); }
+    void setLastBetWonDate(platform::Date) override {}
     void copyVersionToSettings() override { m_log("version.copyToSettings"); }
     void handle(const std::optional<platform::Url>& url) override {
         m_log("launcher.handle " + (url ? url->absoluteString() : std::string("none")));

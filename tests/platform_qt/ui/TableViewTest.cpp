@@ -461,6 +461,21 @@ TEST_F(TableViewTest, AppliesSectionedDiff_WithSectionAndRowChanges) {
     EXPECT_EQ(static_cast<SectionHeader*>(table.headerView(1))->label->text(), "Jeudi");
 }
 
+// A section reloaded whole may come back with another number of rows (an expanded section);
+// the other sections keep their cells.
+TEST_F(TableViewTest, ReloadedSection_TakesItsNewRowCount_InTheBatch) {
+    rows.sections = {{"s", rowsOf("abc")}, {"t", rowsOf("de")}};
+    show();
+    rows.cellRequests = 0;
+    table.performBatchUpdates([&] {
+        rows.sections[1].rows = rowsOf("defg");
+        table.reloadSections({1});
+    });
+    EXPECT_EQ(visibleTexts(0), textsOf(rowsOf("abc")));
+    EXPECT_EQ(visibleTexts(1), textsOf(rowsOf("defg")));
+    EXPECT_EQ(rows.cellRequests, 4) << "only the reloaded section's rows are built again";
+}
+
 TEST_F(TableViewTest, BatchNotMatchingDataSource_FallsBackToFullReload) {
     rows.sections = {{"s", rowsOf("abc")}};
     show();

@@ -13,6 +13,7 @@ class AppRatingUseCase final : public AppRatingUseCaseProtocol {
 public:
     static constexpr const char* kSessionNumberKey = "sessionNumberKey";
     static constexpr const char* kAppHasCrashedKey = "appHasCrashedKey";
+    static constexpr const char* kLastBetWonDateKey = "lastBetWonDateKey";
 
     explicit AppRatingUseCase(std::shared_ptr<UserDefaultsDataSourceProtocol> dataSource)
         : m_dataSource(std::move(dataSource)) {}
@@ -20,6 +21,9 @@ public:
     std::int64_t sessionNumber() const override { return m_dataSource->integerForKey(kSessionNumberKey); }
     void setSessionNumber(std::int64_t value) override { m_dataSource->set(value, kSessionNumberKey); }
     void setAppHasCrashed() override { m_dataSource->set(true, kAppHasCrashedKey); }
+    void setLastBetWonDate(platform::Date date) override {
+        m_dataSource->set(std::optional<platform::Date>(date), kLastBetWonDateKey);
+    }
 
 private:
     std::shared_ptr<UserDefaultsDataSourceProtocol> m_dataSource;

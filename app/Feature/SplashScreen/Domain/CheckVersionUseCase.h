@@ -2,6 +2,7 @@
 
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+#include "platform/core/Clock.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,8 @@ public:
     virtual void setSessionNumber(std::int64_t value) = 0;
     // Remembers that the previous run ended in a crash.
     virtual void setAppHasCrashed() = 0;
+    // The last time the player saw a won bet, which the rating pop-in's rules read.
+    virtual void setLastBetWonDate(platform::Date date) = 0;
 };
 
 class CheckVersionUseCaseProtocol {

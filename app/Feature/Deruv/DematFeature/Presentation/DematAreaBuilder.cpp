@@ -4,6 +4,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 #include "app/Navigation/DesktopNavigation.h"
@@ -65,6 +66,30 @@ void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
     container->present(navigation, true);
 }
 
+// Bet share has no screen yet: its route stays empty and the presenter says so.
+MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak) {
+    const auto app = [weak](AppCoordinatorDestination destination) {
+        return [weak, destination] {
+            if (const auto c = weak.lock()) c->navigateApp(destination);
+        };
+    };
+    return {[weak](std::int64_t eventId) {
+                if (const auto c = weak.lock()) c->goToDetailsLive(eventId);
+            },
+            {},
+            [weak](const std::string&) {
+                if (const auto c = weak.lock()) c->navigateApp(AppDestination::TombraSports{});
+            },
+            [weak] {
+                if (const auto c = weak.lock()) c->goToPointsOfSaleMap();
+            },
+            [weak] {
+                if (const auto c = weak.lock()) c->goToHome();
+            },
+            app(AppDestination::ManageCookies{}),
+            app(AppDestination::SystemNotificationSettings{})};
+}
+
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
@@ -88,7 +113,13 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
         auto cartPage = std::make_shared<MyCartTabViewController>(presenter);
         auto codesPresenter = state->dependencies.codesPresenter();
         auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter, state->dependencies.broadcaster);
-        auto betsPage = std::make_shared<NotBuiltViewController>("myBets");
+        auto myBetsPresenter = state->dependencies.myBetsPresenter ? state->dependencies.myBetsPresenter() : nullptr;
+        std::shared_ptr<platform::ui::ViewController> betsPage;
+        if (myBetsPresenter) {
+            betsPage = std::make_shared<MyBetsTabViewController>(myBetsPresenter, state->dependencies.broadcaster);
+        } else {
+            betsPage = std::make_shared<NotBuiltViewController>("myBets");
+        }
         auto dematPresenter = state->dependencies.dematPresenter();
         dematPresenter->setCoordinator(state->coordinator);
         auto container = std::make_shared<DematViewController>(
@@ -123,6 +154,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                        [weak] {
                                            if (const auto c = weak.lock()) c->goToHome();
                                        }});
+            if (myBetsPresenter) myBetsPresenter->setRoutes(myBetsRoutes(weak));
         }
         return std::shared_ptr<platform::ui::ViewController>(container);
     });

@@ -6,6 +6,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
@@ -29,6 +30,8 @@ public:
         Factory<DematPresenter> dematPresenter;
         Factory<CartPresenter> cartPresenter;
         Factory<MyQRCodesPresenter> codesPresenter;
+        // The my-bets page; without it the page is a stand-in.
+        Factory<MyBetsPresenter> myBetsPresenter;
         // The code details; without it the list's code button opens nothing.
         Factory<MyQRCodesDetailsPresenter> codesDetailsPresenter;
         // The cart a link pre-fills.

@@ -29,6 +29,9 @@ void DematCoordinator::navigate(const DematCoordinatorDestination& destination) 
                 }
             } else if constexpr (std::is_same_v<D, DematDestination::MyBets>) {
                 selectPage(DematPageIndex::myBets);
+                if (const auto* live = d.destination ? std::get_if<MyBetsDestination::DetailsLive>(&*d.destination) : nullptr) {
+                    goToDetailsLive(live->eventId);
+                }
             } else if constexpr (std::is_same_v<D, DematDestination::FirstQRCodeDetails>) {
                 // The first code's details open over the codes page.
                 selectPage(DematPageIndex::myQrCodes);
@@ -83,6 +86,14 @@ void DematCoordinator::showFirstQRCodeDetails() {
 
 void DematCoordinator::goToPointsOfSaleMap() {
     if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::Map{});
+}
+
+void DematCoordinator::goToDetailsLive(std::int64_t eventId) {
+    navigateApp(AppDestination::Home{HomeDestination::Match{eventId, std::nullopt, std::nullopt}});
+}
+
+void DematCoordinator::navigateApp(const AppCoordinatorDestination& destination) {
+    if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(destination);
 }
 
 void DematCoordinator::goToHome() {

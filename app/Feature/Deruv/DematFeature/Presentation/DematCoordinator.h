@@ -7,6 +7,7 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     void showFirstQRCodeDetails();
     void goToPointsOfSaleMap();
     void goToCombiBoostGrid();
+    // The match of a bet from my bets (the match screen stands in for its live details).
+    void goToDetailsLive(std::int64_t eventId);
+    // Any other screen of the app, through the app coordinator.
+    void navigateApp(const AppCoordinatorDestination& destination);
     void close() override;
 
 private:

@@ -6,11 +6,20 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DematPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/DematPresenter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DematViewProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/DematViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsRowElement.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsRowElement.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTabViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsPresenterListBuilding.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematViewController.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DematViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTabViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTabViewController.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/DematViewControllerGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DematViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTabViewControllerGallery.cpp)

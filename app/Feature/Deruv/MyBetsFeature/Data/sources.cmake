@@ -23,4 +23,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsResultRepository.h
-)
+
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTrackingRepository.cpp)

@@ -1,5 +1,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsUIResultStatus.h"
 
+#include "app/Utils/Resources/R.h"
+
 #include <array>
 
 namespace quorva {
@@ -26,6 +28,16 @@ std::optional<MyBetsUIResultStatus> myBetsUIResultStatus(std::string_view text) 
         if (rawValue(status) == text) return status;
     }
     return std::nullopt;
+}
+
+std::string localizedText(MyBetsUIResultStatus status) {
+    switch (status) {
+    case MyBetsUIResultStatus::ongoing: return R::string::cart::myBetsResultStatusOngoing();
+    case MyBetsUIResultStatus::canceled: return R::string::cart::myBetsResultStatusCanceled();
+    case MyBetsUIResultStatus::lost: return R::string::cart::myBetsResultStatusLost();
+    case MyBetsUIResultStatus::won: return R::string::cart::myBetsResultStatusWon();
+    }
+    return {};
 }
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorva {
@@ -17,5 +18,7 @@ enum class MyBetsUIResultStatus {
 std::string_view rawValue(MyBetsUIResultStatus status);
 // Exactly one of the raw values, nothing for any other text.
 std::optional<MyBetsUIResultStatus> myBetsUIResultStatus(std::string_view rawValue);
+// The status's text in the bundle (the accessibility label of a slip's result picture).
+std::string localizedText(MyBetsUIResultStatus status);
 
 }  // namespace quorva

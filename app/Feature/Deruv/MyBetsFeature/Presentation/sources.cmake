@@ -1,3 +1,18 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsUIResultStatus.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUIResultStatus.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUIResultStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsUIModels.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BetStatusView.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetStatusView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsCellParts.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsCellParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsBetCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsBetCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsSingleBetCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsSingleBetCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsActionsTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsActionsTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsEmptyView.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsEmptyView.cpp)

@@ -1,6 +1,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSectionHeaderView.h"
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
@@ -22,6 +23,16 @@ QString kindName(MyQRCodesSectionHeaderTitle::Kind kind) {
     return QStringLiteral("oddsBetting");
 }
 
+const ImageResource& resultPicture(MyBetsUIResultStatus status) {
+    switch (status) {
+    case MyBetsUIResultStatus::ongoing: return R::image::deruvMyBetsPictoClock();
+    case MyBetsUIResultStatus::canceled: return R::image::deruvMyBetsPictoCanceled();
+    case MyBetsUIResultStatus::lost: return R::image::deruvMyBetsPictoDown();
+    case MyBetsUIResultStatus::won: return R::image::deruvMyBetsPictoUp();
+    }
+    return R::image::deruvMyBetsPictoClock();
+}
+
 }  // namespace
 
 MyQRCodesSectionHeaderView::MyQRCodesSectionHeaderView(QWidget* parent) : TableViewHeaderFooterView(parent) {
@@ -33,7 +44,11 @@ MyQRCodesSectionHeaderView::MyQRCodesSectionHeaderView(QWidget* parent) : TableV
     m_expandCollapseButton->setFlat(true);
     m_expandCollapseButton->setCheckable(true);
     m_expandCollapseButton->setFixedSize(32, 32);
+    m_resultImageView = new QLabel(contentView());
+    m_resultImageView->setFixedSize(24, 24);
+    m_resultImageView->hide();
     layout->addWidget(m_titleLabel, 1);
+    layout->addWidget(m_resultImageView);
     layout->addWidget(m_expandCollapseButton);
     connect(m_expandCollapseButton, &QPushButton::clicked, this, [this] { tap(); });
     updateChevron();
@@ -64,6 +79,17 @@ void MyQRCodesSectionHeaderView::fill(const MyQRCodesSectionHeaderUIModel& model
                                                              {" " + R::string::cart::myCartTombraSportTitleSport(),
                                                               ZNTTextStyle::f_14_black_white}}});
         break;
+    }
+    if (model.resultStatus) {
+        const auto raw = rawValue(*model.resultStatus);
+        const auto image = ResourceLookup::image(resultPicture(*model.resultStatus), {24, 24});
+        m_resultImageView->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
+        m_resultImageView->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.%1.header.resultImage.%2")
+                                             .arg(kindName(m_kind), QString::fromUtf8(raw.data(), static_cast<int>(raw.size()))));
+        m_resultImageView->setAccessibleName(QString::fromStdString(localizedText(*model.resultStatus)));
+        m_resultImageView->show();
+    } else {
+        m_resultImageView->hide();
     }
     if (model.expandState == ExpandState::hidden) {
         m_expandCollapseButton->hide();

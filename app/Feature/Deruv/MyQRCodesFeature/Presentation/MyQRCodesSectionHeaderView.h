@@ -24,6 +24,8 @@ public:
     void fill(const MyQRCodesSectionHeaderUIModel& model, std::function<void(const std::string&)> onTap);
     bool isExpanded() const { return m_isExpanded; }
     QPushButton* expandCollapseButton() const { return m_expandCollapseButton; }
+    // The slip's result picture, shown only with a result status.
+    QLabel* resultImageView() const { return m_resultImageView; }
     // The dark bar behind white titles, in both appearances (the code details' bar too).
     static const ColorResource& barColor();
 
@@ -40,6 +42,7 @@ private:
     bool m_isExpanded = true;
     QLabel* m_titleLabel = nullptr;
     QPushButton* m_expandCollapseButton = nullptr;
+    QLabel* m_resultImageView = nullptr;
 };
 
 }  // namespace quorva

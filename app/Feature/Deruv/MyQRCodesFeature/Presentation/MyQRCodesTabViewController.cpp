@@ -173,20 +173,7 @@ void MyQRCodesTabViewController::showEmptyState() {
 }
 
 std::vector<MyQRCodesTabViewController::DisplayedSection> MyQRCodesTabViewController::rebuildData() const {
-    std::vector<DisplayedSection> sections;
-    for (const auto& section : m_fullData) {
-        DisplayedSection shown{section.model, {}};
-        if (section.elementsInsideExpandZone.size() < 2) {
-            shown.model.expandState = ExpandState::hidden;
-            shown.elements = section.elements(true);
-        } else {
-            const bool expanded = isExpanded(section.model.betSlipId);
-            shown.model.expandState = expanded ? ExpandState::expanded : ExpandState::collapsed;
-            shown.elements = section.elements(expanded);
-        }
-        sections.push_back(std::move(shown));
-    }
-    return sections;
+    return quorva::visibleSections(m_fullData, [this](const MyQRCodesSectionHeaderUIModel& header) { return isExpanded(header.betSlipId); });
 }
 
 void MyQRCodesTabViewController::apply(std::vector<DisplayedSection> newData) {

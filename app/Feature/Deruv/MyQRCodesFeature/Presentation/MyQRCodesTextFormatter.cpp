@@ -38,7 +38,8 @@ CartStyledText boostedOddsBetLine(std::int64_t indexList, const std::string& mar
 }
 
 CartStyledText tombraSportTitle(const std::string& label) {
-    const std::size_t split = codePointOffset(label, 4);
+    // The pool game's brand word, "Tombra", in green.
+    const std::size_t split = codePointOffset(label, 6);
     if (split >= label.size()) return CartStyledText{{{label, ZNTTextStyle::m_14_bold_darkblue}}};
     return CartStyledText{{{label.substr(0, split), ZNTTextStyle::m_14_bold_darkgreen},
                            {label.substr(split), ZNTTextStyle::m_14_bold_darkblue}}};

@@ -17,7 +17,7 @@ CartStyledText oddsBettingBetLine(std::int64_t indexList, const std::string& mar
 // "N°<index>  <market> : <outcome>, <outcome>" of a boosted-odds bet.
 CartStyledText boostedOddsBetLine(std::int64_t indexList, const std::string& marketTypeLabel,
                                   const std::vector<std::string>& outcomes);
-// A pool game's name, its first four letters in green when it is longer.
+// A pool game's name, the brand word (its first six letters) in green when it is longer.
 CartStyledText tombraSportTitle(const std::string& label);
 // A percentage with up to two decimals, "--" when absent or not above zero.
 std::string percentText(const std::optional<double>& value);

@@ -18,6 +18,7 @@ public:
     std::int64_t sessionNumber() const override { return value; }
     void setSessionNumber(std::int64_t v) override { value = v; }
     void setAppHasCrashed() override {}
+    void setLastBetWonDate(platform::Date) override {}
     std::int64_t value = 9;
 };
 

@@ -158,8 +158,8 @@ TEST_F(MyQRCodesPresenterTest, Sections_RowsFollowTheKindAndTheNumberOfBets) {
              const auto info = rowsOf<MyQRCodesTombraSportGridInfoUIModel>(s);
              ASSERT_EQ(info.size(), 1u);
              EXPECT_EQ(info[0].differenceIdentifier(), "TombraSportGridInfo_POOL-1");
-             EXPECT_EQ(info[0].title.runs.size(), 2u) << "the first four letters apart";
-             EXPECT_EQ(info[0].title.runs[0].text, "Tomb");
+             EXPECT_EQ(info[0].title.runs.size(), 2u) << "the brand word apart";
+             EXPECT_EQ(info[0].title.runs[0].text, "Tombra");
              EXPECT_EQ(info[0].gridNumber, 7);
              EXPECT_EQ(info[0].showGridsTitle, "Voir la grille n°7") << "the grid's number, not the count of grids";
              EXPECT_EQ(rowsOf<MyQRCodesActionUIModel>(s)[0].isClonePossible, false);

@@ -1,0 +1,174 @@
+// The my-bets page on an offscreen window, driven by clicks: the chip filter and its empty view,
+// a slip expanded and collapsed (kept across a new list), a deletion, and a live score that
+// changes one row without reloading the list.
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
+
+#include "app/Feature/Deruv/MyBetsFeature/Data/MyBetsTrackingRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
+#include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsBetCell.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSectionHeaderView.h"
+#include "app/Utils/ChipFilter/ChipFilterView.h"
+#include "app/Utils/Resources/R.h"
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+
+#include "tests/Support/Fakes/FakeMyBetsUseCase.h"
+#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsSlipSamples.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quorva::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class MyBetsTabViewControllerTest : public ::testing::Test, private testsupport::WithApplication {
+protected:
+    MyBetsTabViewControllerTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        window.resize(390, 1400);
+    }
+
+    void show(std::vector<BaseValidatedBetSlipDomainModel> slips) {
+        window.show();
+        window.setRootViewController(controller);
+        useCase->slips.send(slips);
+        pump();
+    }
+    void pump() {
+        for (int i = 0; i < 3; ++i) {
+            queue->advance(200ms);
+            QCoreApplication::processEvents();
+            controller->layoutIfNeeded();
+        }
+    }
+    QWidget* visible(const std::string& identifier) {
+        for (QWidget* widget : window.findChildren<QWidget*>(QString::fromStdString(identifier))) {
+            if (widget->isVisible()) return widget;
+        }
+        return nullptr;
+    }
+    void click(const std::string& identifier) {
+        QWidget* widget = visible(identifier);
+        ASSERT_NE(widget, nullptr) << identifier;
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        pump();
+    }
+    // Chips share one identifier; each is told apart by its label.
+    void clickChip(const std::string& label) {
+        for (auto* chip : window.findChildren<ChipFilterView*>()) {
+            if (chip->isVisible() && chip->accessibleName() == QString::fromStdString(label)) {
+                QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+                pump();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no chip " << label;
+    }
+    std::vector<std::string> shownSlips() const {
+        std::vector<std::string> ids;
+        for (const auto& section : controller->data()) ids.push_back(section.model.betSlipId);
+        return ids;
+    }
+    std::size_t rows(const std::string& slipId) const {
+        for (const auto& section : controller->data()) {
+            if (section.model.betSlipId == slipId) return section.elements.size();
+        }
+        return 0;
+    }
+
+    testsupport::ShortAnimations animations;
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
+    std::shared_ptr<FakeMyBetsUseCase> useCase = std::make_shared<FakeMyBetsUseCase>();
+    std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    std::shared_ptr<MyBetsPresenter> presenter = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
+        useCase, std::make_shared<MyBetsTrackingUseCase>(std::make_shared<MyBetsTrackingRepository>(analytics)), nullptr, {},
+        queue, nullptr, nullptr, queue->clock(), "Europe/Paris"});
+    std::shared_ptr<MyBetsTabViewController> controller = std::make_shared<MyBetsTabViewController>(presenter);
+    platform::ui::Window window;
+};
+
+BaseValidatedBetSlipDomainModel wonCombined() {
+    return base(oddsSlip("won", BetListType::combined,
+                         {oddsBet("a", OutcomeResult::won), oddsBet("bb", OutcomeResult::won), oddsBet("ccc", OutcomeResult::won)}));
+}
+BaseValidatedBetSlipDomainModel lostSingle() {
+    return base(oddsSlip("lost", BetListType::single, {oddsBet("a", OutcomeResult::lost)}));
+}
+
+TEST_F(MyBetsTabViewControllerTest, WonChip_FiltersThenASecondTapShowsEveryBetAgain) {
+    show({wonCombined(), lostSingle()});
+    EXPECT_EQ(shownSlips(), (std::vector<std::string>{"won", "lost"}));
+    auto* wonHeader = visible("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.resultImage.won");
+    EXPECT_NE(wonHeader, nullptr) << "the won slip's result picture";
+
+    clickChip(R::string::cart::myBetsFilterWon());
+    EXPECT_EQ(shownSlips(), std::vector<std::string>{"won"});
+    clickChip(R::string::cart::myBetsFilterOngoing());
+    EXPECT_TRUE(controller->tableView()->isHidden());
+    auto* empty = qobject_cast<QLabel*>(visible("ror.ozerezuzora.ravaz.mybets.emptyview.firstlabel"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->text().contains(QString::fromStdString(R::string::cart::myBetsEmptyFirstLabelOngoing())));
+    clickChip(R::string::cart::myBetsFilterOngoing());
+    EXPECT_FALSE(controller->tableView()->isHidden());
+    EXPECT_EQ(shownSlips(), (std::vector<std::string>{"won", "lost"}));
+}
+
+TEST_F(MyBetsTabViewControllerTest, ExpandedSlip_StaysExpandedAcrossANewList_AndCollapses) {
+    show({wonCombined(), lostSingle()});
+    // Collapsed: the summary and the actions only; one bet: nothing to expand.
+    EXPECT_EQ(rows("won"), 2u);
+    EXPECT_EQ(rows("lost"), 3u);
+    click("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronNotExpanded");
+    EXPECT_EQ(rows("won"), 5u);
+    useCase->slips.send({wonCombined(), lostSingle()});
+    pump();
+    EXPECT_EQ(rows("won"), 5u);
+    click("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronExpanded");
+    EXPECT_EQ(rows("won"), 2u);
+}
+
+TEST_F(MyBetsTabViewControllerTest, DeleteButton_AsksTheUseCaseAndIsTracked) {
+    show({lostSingle()});
+    click("ror.ozerezuzora.ravaz.mybets.deleteAction");
+    ASSERT_EQ(useCase->deleted.size(), 1u);
+    EXPECT_EQ(useCase->deleted.front().second, "lost");
+    ASSERT_FALSE(analytics->clicks.empty());
+    EXPECT_EQ(analytics->clicks.back().name, "delete_all");
+}
+
+TEST_F(MyBetsTabViewControllerTest, LiveScore_ChangesTheRowInPlace) {
+    auto slip = oddsSlip("live", BetListType::single, {oddsBet("a")});
+    slip.betList[0].livescore = LivescoreEventDomainModel{LivescoreEventStatus::live, std::string("10'"), {}, std::string("0-0"), {}};
+    show({base(slip)});
+    auto* cell = qobject_cast<MyBetsBetCell*>(visible("ror.ozerezuzora.ravaz.mybets.bet.a"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->eventInformationLabel()->text().contains("0-0"));
+    slip.betList[0].livescore->liveScore = "1-0";
+    slip.betList[0].livescore->chronoOrPeriod = "11'";
+    useCase->slips.send({base(slip)});
+    pump();
+    // The row's fade may still show the former cell for a moment.
+    EXPECT_TRUE(testsupport::processEventsUntil([&] {
+        const auto cells = window.findChildren<MyBetsBetCell*>(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet.a"));
+        return std::all_of(cells.begin(), cells.end(), [](MyBetsBetCell* shown) {
+            return !shown->isVisible() || shown->eventInformationLabel()->text().contains("1-0");
+        });
+    }));
+    EXPECT_EQ(useCase->subscriptions, 1);
+    EXPECT_NE(visible("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.status.live"), nullptr);
+}
+
+}  // namespace
+}  // namespace quorva::test
