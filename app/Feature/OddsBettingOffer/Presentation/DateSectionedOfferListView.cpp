@@ -110,6 +110,13 @@ void DateSectionedOfferListView::revealCollapsibleHeader() {
     resetCollapsibleHeader();
 }
 
+void DateSectionedOfferListView::scrollToSection(int section) {
+    revealCollapsibleHeader();
+    const bool paused = std::exchange(m_headerHelper.isHeaderCollapsePaused, true);
+    m_tableView->scrollToRow({section, 0}, platform::ui::TableViewScrollPosition::top, false);
+    m_headerHelper.isHeaderCollapsePaused = paused;
+}
+
 bool DateSectionedOfferListView::eventFilter(QObject* watched, QEvent* event) {
     // A bar that gets its chips grows: the rows start below its new height.
     if (watched == m_header && event->type() == QEvent::Resize &&

@@ -51,6 +51,9 @@ public:
     void setCollapsibleHeaderVisible(bool visible);
     // Shown in full again, however far the list has pushed it out of sight.
     void revealCollapsibleHeader();
+    // The header in full and the section's first row just below it; the header does not
+    // collapse on the way, so the row stays where it was put.
+    void scrollToSection(int section);
     // Told of a row the table asks for beyond the rows it was given (it gets an empty cell).
     std::function<void(platform::ui::IndexPath indexPath)> onIndexOutOfRange;
     // After each scroll step, once the collapsible header has moved the rows' top edge.

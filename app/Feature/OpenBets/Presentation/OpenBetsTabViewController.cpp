@@ -220,9 +220,7 @@ void OpenBetsTabViewController::setSportsCompetitionsFilters(const SportsCompeti
 
 void OpenBetsTabViewController::scrollToSection(std::size_t section) {
     if (!m_list) return;
-    // The header first: it sets the rows' top edge the day is scrolled to.
-    m_list->revealCollapsibleHeader();
-    m_list->tableView()->scrollToRow({static_cast<int>(section), 0}, platform::ui::TableViewScrollPosition::top, false);
+    m_list->scrollToSection(static_cast<int>(section));
 }
 
 void OpenBetsTabViewController::updateArjelFooter(ArjelState state) {
