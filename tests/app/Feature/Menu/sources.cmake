@@ -1,2 +1,5 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ContactPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPresenterTest.cpp)
