@@ -49,7 +49,9 @@ TEST(RetailerSearchTest, TheAnswerIsStrict_OneBadRetailerFailsItAll) {
         SCOPED_TRACE(c.name);
         const auto decoded = ZNTRetailerDataModel::decodeList(c.body);
         ASSERT_EQ(decoded.has_value(), c.count.has_value());
-        if (decoded) EXPECT_EQ(decoded->size(), *c.count);
+        if (decoded) {
+            EXPECT_EQ(decoded->size(), *c.count);
+        }
     }
     const auto one = ZNTRetailerDataModel::decodeList("[" + retailer() + "]");
     ASSERT_TRUE(one && one->size() == 1);
