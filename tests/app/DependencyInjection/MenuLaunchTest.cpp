@@ -92,7 +92,9 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
         if (entry.heading) ASSERT_TRUE(app.click(entry.heading));
         ASSERT_TRUE(app.click(entry.row));
         ASSERT_TRUE(entry.opened());
-        if (std::string(entry.row) != "vod.evidavozide.menu.settings.darkMode") ASSERT_TRUE(menu.back());
+        if (std::string(entry.row) != "vod.evidavozide.menu.settings.darkMode") {
+            ASSERT_TRUE(menu.back());
+        }
     }
 
     // Dark, then light: the running app's colours change at once, no restart.

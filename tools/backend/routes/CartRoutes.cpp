@@ -63,17 +63,6 @@ std::string encodePng(const std::vector<std::uint8_t>& pixels, int width, int he
     return png;
 }
 
-std::string dataMatrixPng(const std::string& content, int size) {
-    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::DataMatrix).setMargin(2).encode(
-        content, size, size);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bits.width()) * bits.height());
-    for (int y = 0; y < bits.height(); ++y) {
-        for (int x = 0; x < bits.width(); ++x) {
-            pixels[static_cast<std::size_t>(y) * bits.width() + x] = bits.get(x, y) ? 0 : 255;
-        }
-    }
-    return encodePng(pixels, bits.width(), bits.height());
-}
 
 struct StoredCart {
     std::string body;
@@ -208,6 +197,18 @@ void get(CartService& service, const httplib::Request& request, httplib::Respons
 }
 
 }  // namespace
+
+std::string dataMatrixPng(const std::string& content, int size) {
+    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::DataMatrix).setMargin(2).encode(
+        content, size, size);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bits.width()) * bits.height());
+    for (int y = 0; y < bits.height(); ++y) {
+        for (int x = 0; x < bits.width(); ++x) {
+            pixels[static_cast<std::size_t>(y) * bits.width() + x] = bits.get(x, y) ? 0 : 255;
+        }
+    }
+    return encodePng(pixels, bits.width(), bits.height());
+}
 
 void addCartRoutes(Routes& routes, const CartServiceOptions& options) {
     auto service = std::make_shared<CartService>();
