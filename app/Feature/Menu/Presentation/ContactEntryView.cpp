@@ -16,6 +16,8 @@ ContactEntryView::ContactEntryView(QWidget* parent)
       m_titleLabel(new ZNTLabel(this)),
       m_bodyLabel(new ZNTLabel(this)) {
     setCursor(Qt::PointingHandCursor);
+    // As tall as its wrapped body needs: a button's fixed height would clip the second line.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(16, 24, 16, 0);
     grid->setHorizontalSpacing(16);

@@ -25,8 +25,6 @@ QWidget* contact(const std::string&) {
     window->setRootViewController(std::make_shared<ZNTNavigationController>(screen));
     presenter->setView(std::shared_ptr<ContactViewProtocol>(screen, screen.get()));
     presenter->load();
-    // The window keeps the presenter as long as the screen.
-    QObject::connect(screen.get(), &QObject::destroyed, [presenter] {});
     return window;
 }
 

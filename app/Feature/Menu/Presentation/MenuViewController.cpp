@@ -10,6 +10,8 @@
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -45,7 +47,8 @@ class MenuCell final : public QAbstractButton {
 public:
     explicit MenuCell(QWidget* parent) : QAbstractButton(parent) {
         setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // At least its row height, taller when its title wraps; never squeezed by a long list.
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     }
 
 protected:
@@ -56,7 +59,7 @@ protected:
 // unfolding section (up when unfolded).
 MenuCell* headingCell(QWidget* parent, const MenuTableViewSection& section, bool isExpanded) {
     auto* cell = new MenuCell(parent);
-    cell->setFixedHeight(52);
+    cell->setMinimumHeight(52);
     identify(cell, section.accessibilityIdentifier());
     auto* row = new QHBoxLayout(cell);
     row->setContentsMargins(16, 0, 16, 0);
@@ -75,7 +78,8 @@ MenuCell* headingCell(QWidget* parent, const MenuTableViewSection& section, bool
         badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; padding: 1px 6px;"
                                             " font-size: 10px; font-weight: 700; }")
                                  .arg(fill.name()));
-        row->addWidget(badge);
+        badge->setFixedHeight(18);
+        row->addWidget(badge, 0, Qt::AlignVCenter);
     }
     row->addStretch(1);
     if (!section.items().empty()) {
@@ -91,7 +95,7 @@ MenuCell* headingCell(QWidget* parent, const MenuTableViewSection& section, bool
 
 MenuCell* itemCell(QWidget* parent, MenuTableViewItem item) {
     auto* cell = new MenuCell(parent);
-    cell->setFixedHeight(44);
+    cell->setMinimumHeight(44);
     identify(cell, accessibilityIdentifier(item));
     auto* row = new QHBoxLayout(cell);
     row->setContentsMargins(52, 0, 16, 0);
@@ -116,7 +120,10 @@ public:
         row->addWidget(logo);
         row->addStretch(1);
         auto* close = new QToolButton(this);
-        close->setIcon(ResourceLookup::icon(R::image::navigationCloseMenu(), QSize(16, 16)));
+        // The cross is drawn dark; on the brand gradient it shows in white.
+        if (const auto cross = ResourceLookup::image(R::image::navigationCloseMenu(), QSize(16, 16))) {
+            close->setIcon(QIcon(QPixmap::fromImage(tintedTemplate(*cross, QColor(Qt::white)))));
+        }
         close->setIconSize(QSize(16, 16));
         close->setAutoRaise(true);
         close->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
@@ -148,6 +155,7 @@ void MenuViewController::loadView() {
     auto* bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setContentsMargins(0, 8, 0, 16);
     auto* scroll = new QScrollArea(m_body);
+    m_scroll = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -288,13 +296,22 @@ void MenuViewController::reloadSections() {
         auto* heading = headingCell(m_list, section, expanded);
         connect(heading, &QAbstractButton::clicked, this, [this, s] { didSelectRow(s, 0); });
         m_listLayout->insertWidget(position++, heading);
+        heading->show();
         if (!expanded) continue;
         const auto items = section.items();
         for (std::size_t r = 0; r < items.size(); ++r) {
             auto* cell = itemCell(m_list, items[r]);
             connect(cell, &QAbstractButton::clicked, this, [this, s, r] { didSelectRow(s, r + 1); });
             m_listLayout->insertWidget(position++, cell);
+            cell->show();
         }
+    }
+    // The cells are shown and measured now, not when the layout's queued show comes round: the
+    // list takes its new height at once, and scrolls rather than squeezing its rows.
+    m_listLayout->activate();
+    if (m_scroll) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_scroll, &request);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -54,6 +55,7 @@ private:
     std::function<void()> m_closeMenu;
     std::vector<MenuTableViewSection> m_allSections;
     std::vector<MenuTableViewSection> m_collapsedSections;
+    QPointer<QScrollArea> m_scroll;
     QPointer<QWidget> m_list;
     QPointer<QVBoxLayout> m_listLayout;
     QPointer<QWidget> m_body;
