@@ -31,6 +31,8 @@ struct MenuWalk {
     }
     bool menuIsOpen() const { return tabs() && tabs()->menuOriginX() == 0; }
     bool menuIsClosed() const { return tabs() && tabs()->menuOriginX() < 0; }
+    QWidget* panel() const { return tabs() ? tabs()->menuView() : nullptr; }
+    QWidget* divider() const { return panel()->findChild<QWidget*>(QStringLiteral("vod.evidavozide.menu.headerDivider")); }
 
     // The burger button of home's root, then the panel slid in.
     bool openMenu() { return app.click("vod.evidavozide.menu.burgerbutton") && app.runUntil([&] { return menuIsOpen(); }); }
@@ -99,6 +101,7 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
 
     // Dark, then light: the running app's colours change at once, no restart.
     const QColor lightWindow = QApplication::palette().color(QPalette::Window);
+    const QColor lightHome = app.tabStack(0)->viewControllers().front()->view()->grab().toImage().pixelColor(2, 2);
     ASSERT_TRUE(app.click("vod.evidavozide.darkmode.dark"));
     ASSERT_TRUE(app.runUntil([&] { return currentAppearance() == Appearance::dark; }));
     const auto darkBackground = ResourceLookup::color(R::color::background_Primary(), Appearance::dark);
@@ -111,13 +114,42 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
     EXPECT_FALSE(page->lightRadioRow()->isSelected());
     EXPECT_EQ(app.launch->window().traitCollection().userInterfaceStyle, platform::ui::UserInterfaceStyle::dark);
 
+    // The screens already open took the dark look too: home under the page, and the menu, its
+    // hairline shown, its rows once more each once, and contact opened from it.
+    ASSERT_TRUE(menu.back());
+    const QColor darkHome = menu.homeTop()->view()->grab().toImage().pixelColor(2, 2);
+    EXPECT_NE(darkHome, lightHome);
+    EXPECT_LT(darkHome.lightness(), 128) << darkHome.name().toStdString();
+    ASSERT_TRUE(menu.openMenu());
+    EXPECT_TRUE(menu.divider()->isVisible());
+    EXPECT_EQ(menu.panel()->palette().color(QPalette::Window), *darkBackground);
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.help.header"));
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.help.contact"));
+    ASSERT_TRUE(menu.opened<ContactViewController>());
+    EXPECT_LT(menu.homeTop()->view()->grab().toImage().pixelColor(2, 2).lightness(), 128);
+    ASSERT_TRUE(menu.back());
+
+    // Back to light from the menu, which closes by its cross: nothing of the dark look is left.
+    ASSERT_TRUE(menu.openMenu());
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.settings.darkMode"));
+    ASSERT_TRUE(menu.opened<DarkModeSettingsViewController>());
     ASSERT_TRUE(app.click("vod.evidavozide.darkmode.light"));
     ASSERT_TRUE(app.runUntil([&] { return currentAppearance() == Appearance::light; }));
+    page = dynamic_cast<DarkModeSettingsViewController*>(menu.homeTop());
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), lightWindow);
     EXPECT_EQ(page->view()->palette().color(QPalette::Window),
               *ResourceLookup::color(R::color::background_Primary(), Appearance::light));
     EXPECT_TRUE(page->lightRadioRow()->isSelected());
     ASSERT_TRUE(menu.back());
+    EXPECT_EQ(menu.homeTop()->view()->grab().toImage().pixelColor(2, 2), lightHome);
+    ASSERT_TRUE(menu.openMenu());
+    EXPECT_FALSE(menu.divider()->isVisible());
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return menu.menuIsClosed(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menu.panel()->findChildren<QWidget*>(QStringLiteral("vod.evidavozide.menu.settingsitem")).size(), 1u)
+        << "the rows of earlier openings are gone";
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ void MenuViewController::loadView() {
         if (m_closeMenu) m_closeMenu();
     }));
     m_menuHeaderDivider = new DividerLine(root);
+    m_menuHeaderDivider->setObjectName(QStringLiteral("vod.evidavozide.menu.headerDivider"));
     layout->addWidget(m_menuHeaderDivider);
 
     m_body = new QWidget(root);
