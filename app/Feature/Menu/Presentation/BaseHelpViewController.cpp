@@ -7,6 +7,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -32,16 +33,21 @@ void BaseHelpViewController::loadView() {
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     rootLayout->addWidget(m_scrollView);
+    setView(root);
+    applyColors();
+    buildContent();
+}
+
+void BaseHelpViewController::buildContent() {
     m_contentView = new QWidget;
     m_layout = new QVBoxLayout(m_contentView);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    m_scrollView->setWidget(m_contentView);
-    setView(root);
-    applyColors();
+    m_lastSubView = nullptr;
     setupContent();
     if (m_lastSubView) m_layout->addSpacing(32);
     m_layout->addStretch(1);
+    m_scrollView->setWidget(m_contentView);
 }
 
 void BaseHelpViewController::applyColors() {
@@ -52,7 +58,15 @@ void BaseHelpViewController::applyColors() {
 
 void BaseHelpViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
     ViewController::traitCollectionDidChange(previous);
-    if (isViewLoaded()) applyColors();
+    if (!isViewLoaded()) return;
+    applyColors();
+    // The texts and pictures took the look's colours and images when added: the page is built
+    // again in the new look, at the place the player had scrolled to.
+    const int scrolled = m_scrollView->verticalScrollBar()->value();
+    if (QWidget* old = m_scrollView->takeWidget()) old->deleteLater();
+    buildContent();
+    m_layout->activate();
+    m_scrollView->verticalScrollBar()->setValue(scrolled);
 }
 
 void BaseHelpViewController::pinBelowLastSubview(QWidget* view, int top, int leading, int trailing) {
@@ -93,10 +107,12 @@ QLabel* BaseHelpViewController::addImage(const ImageResource& image, int top, in
     auto* view = new QLabel(m_contentView);
     view->setAlignment(Qt::AlignCenter);
     const int width = 390 - leading - trailing;
-    if (const auto picture = ResourceLookup::image(image)) {
-        const QImage scaled = picture->scaledToWidth(width, Qt::SmoothTransformation);
-        view->setPixmap(QPixmap::fromImage(scaled));
-        view->setFixedHeight(scaled.height());
+    // Drawn at the width it shows at: a drawing scaled up from its small natural size blurs.
+    if (const auto natural = ResourceLookup::image(image); natural && natural->width() > 0) {
+        const QSize size(width, width * natural->height() / natural->width());
+        const QImage drawn = ResourceLookup::image(image, size).value_or(natural->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        view->setPixmap(QPixmap::fromImage(drawn));
+        view->setFixedHeight(drawn.height());
     }
     pinBelowLastSubview(view, top, leading, trailing);
     return view;

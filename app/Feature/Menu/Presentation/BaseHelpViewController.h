@@ -48,6 +48,7 @@ protected:
 private:
     QLabel* addText(const std::string& text, ZNTTextStyle style, int top, int leading, int trailing);
     void applyColors();
+    void buildContent();
 
     QPointer<QScrollArea> m_scrollView;
     QPointer<QWidget> m_contentView;

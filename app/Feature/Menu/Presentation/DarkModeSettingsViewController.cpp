@@ -1,10 +1,13 @@
 #include "app/Feature/Menu/Presentation/DarkModeSettingsViewController.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
 
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -68,8 +71,24 @@ void DarkModeSettingsViewController::applyBackground() {
     palette.setColor(QPalette::Window, ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white)));
     root->setPalette(palette);
     if (m_illustration) {
-        const auto logo = ResourceLookup::image(R::image::logosQsznta(), QSize(178, 24));
-        if (logo) m_illustration->setPixmap(QPixmap::fromImage(*logo));
+        // The logo is drawn white: it sits on a card of the brand gradient in either look.
+        QImage card(QSize(234, 88), QImage::Format_ARGB32_Premultiplied);
+        card.fill(Qt::transparent);
+        QPainter painter(&card);
+        painter.setRenderHint(QPainter::Antialiasing);
+        GradientLayer gradient;
+        gradient.startPoint = {0, 0.5};
+        gradient.endPoint = {1, 0.5};
+        gradient.applyBackgroundGradient1();
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(card.rect()), 12, 12);
+        painter.setClipPath(rounded);
+        gradient.paint(painter, QRectF(card.rect()));
+        if (const auto logo = ResourceLookup::image(R::image::logosQsznta(), QSize(178, 24))) {
+            painter.drawImage(QPoint((card.width() - logo->width()) / 2, (card.height() - logo->height()) / 2), *logo);
+        }
+        painter.end();
+        m_illustration->setPixmap(QPixmap::fromImage(card));
     }
 }
 
