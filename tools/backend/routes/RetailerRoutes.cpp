@@ -81,8 +81,8 @@ const std::vector<PointOfSale>& pointsOfSale() {
         Sequence random;
         for (const Town& town : kTowns) {
             for (int i = 0; i < town.shops; ++i) {
-                // Denser near the centre: up to about 9 km out.
-                const double distance = 9000.0 * random.next() * random.next();
+                // Spread evenly over a disc of 9 km around the centre.
+                const double distance = 9000.0 * std::sqrt(random.next());
                 const double bearing = 2 * M_PI * random.next();
                 const double north = distance * std::cos(bearing) / 111320.0;
                 const double east = distance * std::sin(bearing) / (111320.0 * std::cos(town.latitude * M_PI / 180));
