@@ -1,13 +1,29 @@
 #include "app/DependencyInjection/DarkModeDependenciesModule.h"
 
-#include "app/DependencyInjection/QuietFeatureServices.h"
+#include "app/Feature/Menu/Data/DarkModeRepository.h"
+#include "app/Feature/Menu/Domain/DarkModeTrackingUseCase.h"
+#include "app/Feature/Menu/Domain/DarkModeUseCase.h"
+#include "app/Feature/Menu/Presentation/DarkModeSettingsPresenter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
 
 void DarkModeDependenciesModule::registerDependencies() {
-    const auto quiet = std::make_shared<QuietFeatureServices>();
-    ServiceLocator::registerTransient<DarkModeUseCaseProtocol>([quiet] { return quiet; });
+    ServiceLocator::registerTransient<DarkModeRepositoryProtocol>(
+        [] { return std::make_shared<DarkModeRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
+    // One instance: each settings screen assigns the choice on the object the coordinator watches.
+    ServiceLocator::registerSingleton<DarkModeUseCase>(
+        [] { return std::make_shared<DarkModeUseCase>(ServiceLocator::require<DarkModeRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<DarkModeUseCaseProtocol>([] { return ServiceLocator::require<DarkModeUseCase>(); });
+    ServiceLocator::registerTransient<DarkModeSettingUseCaseProtocol>(
+        [] { return ServiceLocator::require<DarkModeUseCase>(); });
+    ServiceLocator::registerTransient<DarkModeSettingsPresenterProtocol>([] {
+        return std::make_shared<DarkModeSettingsPresenter>(ServiceLocator::require<DarkModeSettingUseCaseProtocol>(),
+                                                           ServiceLocator::require<DarkModeTrackingUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<DarkModeTrackingUseCaseProtocol>([] {
+        return std::make_shared<DarkModeTrackingUseCase>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
+    });
 }
 
 }  // namespace quorva

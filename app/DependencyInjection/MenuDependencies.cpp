@@ -1,5 +1,12 @@
 #include "app/DependencyInjection/MenuDependencies.h"
 
+#include "app/Feature/Menu/Domain/ContactUseCase.h"
+#include "app/Feature/Menu/Domain/LegalAndRulesUseCase.h"
+#include "app/Feature/Menu/Domain/MenuTrackingUseCase.h"
+#include "app/Feature/Menu/Domain/MenuUseCase.h"
+#include "app/Feature/Menu/Presentation/ContactPresenter.h"
+#include "app/Feature/Menu/Presentation/LegalAndRulesPresenter.h"
+#include "app/Feature/Menu/Presentation/MenuPresenter.h"
 #include "app/Feature/Privacy/Presentation/ManageCookiesPresenter.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -11,10 +18,46 @@ namespace {
 // The switches show their new position this long before the cookie settings go.
 constexpr double kManageCookiesGoBackDelayInSeconds = 0.1;
 
+// Until the promotions land, none is ever new and there is nothing to mark as seen.
+class NoNewPromos final : public MenuPromosUseCaseProtocol {
+public:
+    void hasNewPromo(std::function<void(bool)> completion) override { completion(false); }
+    void saveLastPromoId() override {}
+};
+
 }  // namespace
 
 void MenuDependencies::registerDependencies() {
     const AppEnvironment& env = m_environment;
+    const auto openUrl = [&env](const platform::Url& url) {
+        if (env.openUrl) env.openUrl(url);
+    };
+    ServiceLocator::registerTransient<MenuPresenterProtocol>([openUrl] {
+        return std::make_shared<MenuPresenter>(MenuPresenter::Dependencies{
+            ServiceLocator::require<MenuTrackingUseCaseProtocol>(), ServiceLocator::require<MenuUseCaseProtocol>(),
+            ServiceLocator::require<ConfigurationUseCaseProtocol>(), ServiceLocator::require<KOWUseCaseProtocol>(),
+            ServiceLocator::require<MenuPromosUseCaseProtocol>(), openUrl});
+    });
+    ServiceLocator::registerTransient<MenuUseCaseProtocol>(
+        [] { return std::make_shared<MenuUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
+    ServiceLocator::registerTransient<MenuTrackingUseCaseProtocol>(
+        [] { return std::make_shared<MenuTrackingUseCase>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
+    // The promotions' module replaces this when it registers after the menu's.
+    if (!ServiceLocator::resolve<MenuPromosUseCaseProtocol>()) {
+        ServiceLocator::registerTransient<MenuPromosUseCaseProtocol>([] { return std::make_shared<NoNewPromos>(); });
+    }
+    ServiceLocator::registerTransient<ContactUseCaseProtocol>(
+        [] { return std::make_shared<ContactUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
+    ServiceLocator::registerTransient<ContactPresenterProtocol>([openUrl] {
+        return std::make_shared<ContactPresenter>(ServiceLocator::require<ContactUseCaseProtocol>(),
+                                                  ServiceLocator::require<EmailServiceProtocol>(), openUrl);
+    });
+    ServiceLocator::registerTransient<LegalAndRulesUseCaseProtocol>(
+        [] { return std::make_shared<LegalAndRulesUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
+    // Registered under the interface the page's builder resolves, so the page gets its content.
+    ServiceLocator::registerTransient<LegalAndRulesPresenterProtocol>([openUrl] {
+        return std::make_shared<LegalAndRulesPresenter>(ServiceLocator::require<LegalAndRulesUseCaseProtocol>(), openUrl);
+    });
     ServiceLocator::registerTransient<ManageCookiesPresenterProtocol>([&env] {
         ManageCookiesPresenter::Dependencies dependencies;
         dependencies.privacyUseCase = ServiceLocator::require<PrivacyUseCaseProtocol>();

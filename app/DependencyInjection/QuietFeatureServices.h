@@ -20,7 +20,7 @@ class QuietFeatureServices final : public OnboardingUseCaseProtocol,
                                    public WidgetTrackingUseCaseProtocol,
                                    public AppRatingPopupUseCaseProtocol {
 public:
-    std::vector<std::string> getLivescorePages() const override { return {}; }
+    std::vector<OnboardingPage> getLivescorePages() const override { return {}; }
     std::int64_t rawMode() const override { return 0; }
     platform::Cancellable observeRawMode(std::function<void(std::int64_t)>) override { return {}; }
     void setup(OptinState) override {}

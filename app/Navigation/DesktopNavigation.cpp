@@ -37,7 +37,8 @@ public:
         if (auto* app = dynamic_cast<AppCoordinator*>(&coordinator)) m_appCoordinator = app->weak_from_this();
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens, m_tabBar.makePresenter(),
                                                        m_tabBar.analytics,
-                                                       *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr);
+                                                       *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr,
+                                                       m_tabBar.makeMenu ? m_tabBar.makeMenu(coordinator) : SideMenu{});
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         if (*m_homeBuilder) return (*m_homeBuilder)(tabBar);

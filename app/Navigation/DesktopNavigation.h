@@ -2,6 +2,7 @@
 
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "app/Navigation/TabBar/SideMenu.h"
 #include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
 #include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
 #include "platform/ui/Window.h"
@@ -22,6 +23,9 @@ public:
         std::function<std::shared_ptr<ZNTTabBarPresenterProtocol>()> makePresenter;
         // Where the tab bar's own clicks go; none are sent without it.
         std::shared_ptr<TabBarClickTrackingProtocol> analytics;
+        // The side menu of each tab bar, given the coordinator it navigates with; a plain
+        // panel when empty.
+        std::function<SideMenu(AppCoordinatorProtocol&)> makeMenu;
     };
 
     // `dependencies`: the plain collaborators the composition root resolves; the window,

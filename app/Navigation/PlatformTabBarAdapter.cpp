@@ -70,7 +70,7 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
                                              std::shared_ptr<const AppScreenFactory> screens,
                                              std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
                                              std::shared_ptr<TabBarClickTrackingProtocol> analytics,
-                                             std::shared_ptr<platform::ui::ViewController> floatingButton)
+                                             std::shared_ptr<platform::ui::ViewController> floatingButton, SideMenu menu)
     : m_coordinator(coordinator),
       m_screens(std::move(screens)),
       m_routes(std::make_shared<CoordinatorRoutes>(coordinator)),
@@ -81,7 +81,14 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
     dependencies.analytics = std::move(analytics);
     dependencies.floatingButtonViewController = std::move(floatingButton);
     dependencies.makeObsolescenceAlertView = [] { return ZNTBaseAlertView::make<ObsolescenceAlertView>(); };
+    dependencies.menuViewController = menu.viewController;
+    dependencies.refreshMenu = menu.refresh;
     m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));
+    if (menu.setCloseAction) {
+        menu.setCloseAction([tabs = std::weak_ptr<ZNTTabBarController>(m_tabs)] {
+            if (const auto strong = tabs.lock()) strong->closeMenu();
+        });
+    }
     m_tabs->setDidSelectTab([this] { selectedTabDidChange(); });
 }
 

@@ -3,6 +3,7 @@
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Navigation/AppScreenFactory.h"
 #include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
+#include "app/Navigation/TabBar/SideMenu.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "platform/ui/NavigationController.h"
@@ -31,7 +32,7 @@ public:
     PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator, std::shared_ptr<const AppScreenFactory> screens,
                           std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
                           std::shared_ptr<TabBarClickTrackingProtocol> analytics = nullptr,
-                          std::shared_ptr<platform::ui::ViewController> floatingButton = nullptr);
+                          std::shared_ptr<platform::ui::ViewController> floatingButton = nullptr, SideMenu menu = {});
     ~PlatformTabBarAdapter() override;
 
     std::shared_ptr<platform::ui::ViewController> rootViewController() const override { return m_tabs; }

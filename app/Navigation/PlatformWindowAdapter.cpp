@@ -1,6 +1,7 @@
 #include "app/Navigation/PlatformWindowAdapter.h"
 
 #include "app/Navigation/PlatformTabBarAdapter.h"
+#include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <QtCore/QUrl>
@@ -9,8 +10,11 @@
 namespace quorva {
 
 void PlatformWindowAdapter::setInterfaceStyle(AppInterfaceStyle style) {
-    m_window.setUserInterfaceStyle(style == AppInterfaceStyle::dark ? platform::ui::UserInterfaceStyle::dark
-                                                                    : platform::ui::UserInterfaceStyle::light);
+    const Appearance appearance = style == AppInterfaceStyle::dark    ? Appearance::dark
+                                  : style == AppInterfaceStyle::light ? Appearance::light
+                                                                      : systemAppearance();
+    // The whole running app recolours: every window, the palette, the named colours and images.
+    switchAppearance(appearance);
 }
 
 void PlatformWindowAdapter::setRoot(const AppScreen& screen) {

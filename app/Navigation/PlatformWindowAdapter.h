@@ -16,7 +16,7 @@ public:
         : m_window(window), m_screens(std::move(screens)) {}
 
     void makeKeyAndVisible() override { m_window.makeKeyAndVisible(); }
-    // The desktop has no system-wide appearance to follow: "follow the system" draws light.
+    // "Follow the system" takes the desktop's look as its palette tells it.
     void setInterfaceStyle(AppInterfaceStyle style) override;
     bool hasRoot() const override { return m_window.rootViewController() != nullptr; }
     bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const override { return m_rootTabBar.get() == &tabBar; }

@@ -39,9 +39,6 @@ std::optional<std::string> settingLinkRefusal(const AppCoordinatorDestination& d
             return "consent duration is not a positive number of months";
         }
     }
-    if (const auto* kow = std::get_if<AppDestination::KowLink>(&destination)) {
-        if (!isHttpsOnAllowedHost(kow->url, allowedHosts)) return "page address is not https on an allowed host";
-    }
     return std::nullopt;
 }
 

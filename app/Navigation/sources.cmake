@@ -28,6 +28,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MenuScreens.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.h

@@ -1,6 +1,7 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
 #include "app/Navigation/FeatureScreens.h"
+#include "app/Navigation/MenuScreens.h"
 #include "app/Navigation/OpenBets/OpenBetsTab.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
@@ -28,10 +29,12 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
     m_environment = AppEnvironment::make(std::move(mainQueue), sources, [this](AppCoordinator::Dependencies dependencies) {
         DesktopNavigation::TabBarServices tabBar{
             [] { return ServiceLocator::require<ZNTTabBarPresenterProtocol>(); },
-            std::make_shared<AnalyticsTabBarClickTracking>(ServiceLocator::require<AnalyticsDataSourceProtocol>())};
+            std::make_shared<AnalyticsTabBarClickTracking>(ServiceLocator::require<AnalyticsDataSourceProtocol>()),
+            [](AppCoordinatorProtocol& coordinator) { return makeSideMenu(coordinator); }};
         m_navigation = std::make_unique<DesktopNavigation>(m_window, std::move(dependencies), std::move(tabBar));
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
+        registerMenuScreens(m_navigation->screens());
         registerHomeTab(*m_navigation, m_environment);
         registerSportsTab(*m_navigation);
         registerBoostedOddsTab(*m_navigation, m_environment);

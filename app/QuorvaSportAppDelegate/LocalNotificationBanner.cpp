@@ -68,10 +68,12 @@ void LocalNotificationBanner::applyColors() {
     const QColor text = ResourceLookup::color(R::color::content_Primary_ZNT()).value_or(QColor(Qt::black));
     const QColor border = ResourceLookup::color(R::color::content_Divider()).value_or(QColor(Qt::gray));
     // The labels are named in the sheet so it does not cascade into anything else.
-    setStyleSheet(QString("#%1 { background-color: %2; border: 1px solid %3; border-radius: 12px; }"
-                          "#%1 QLabel { color: %4; background: transparent; border: none; }")
-                      .arg(kObjectName, background.name(QColor::HexArgb), border.name(QColor::HexArgb),
-                           text.name(QColor::HexArgb)));
+    const QString sheet = QString("#%1 { background-color: %2; border: 1px solid %3; border-radius: 12px; }"
+                                  "#%1 QLabel { color: %4; background: transparent; border: none; }")
+                              .arg(kObjectName, background.name(QColor::HexArgb), border.name(QColor::HexArgb),
+                                   text.name(QColor::HexArgb));
+    // Setting a sheet is itself a style change: only a new one is set, or each would call the next.
+    if (sheet != styleSheet()) setStyleSheet(sheet);
 }
 
 }  // namespace quorva

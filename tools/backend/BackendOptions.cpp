@@ -130,6 +130,13 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --db-seed " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--retailers-answer") {
+            if (value != "ok" && value != "500" && value != "no-content" && value != "number-coordinates" &&
+                value != "empty") {
+                error = "invalid --retailers-answer " + value;
+                return std::nullopt;
+            }
+            options.retailersAnswer = value;
         } else if (flag == "--cart-answer") {
             if (!CartServiceOptions::isKnownAnswer(value)) {
                 error = "invalid --cart-answer " + value;

@@ -71,6 +71,8 @@ struct BackendOptions {
     StartupAnswers startup;
     DatabaseOptions databases;
     CartServiceOptions carts;
+    // The retailer search's answer: "ok" or one of its failure forms (see RetailerRoutes.h).
+    std::string retailersAnswer = "ok";
 
     // Reads the command line (without the program name); on failure fills `error`.
     static std::optional<BackendOptions> parse(const std::vector<std::string>& arguments, std::string& error);

@@ -7,6 +7,7 @@
 #include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
 #include "routes/PoolRoutes.h"
+#include "routes/RetailerRoutes.h"
 #include "routes/SplashStateRoutes.h"
 #include "routes/LivescoreRoutes.h"
 #include "routes/StartupRoutes.h"
@@ -51,6 +52,7 @@ BackendServer::BackendServer(BackendOptions options)
     addTicketRoutes(m_routes, m_options.secretsFile);
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
+    addRetailerRoutes(m_routes, m_options.retailersAnswer);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);
     m_stopStreams = addLivescoreRoutes(m_routes);
 }

@@ -1,5 +1,6 @@
 #include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 
+#include "app/Navigation/SettingLinkPolicy.h"
 #include "app/Utils/Resources/R.h"
 
 namespace quorva {
@@ -46,9 +47,11 @@ void ZNTTabBarPresenter::didSendFeedback(const std::string& text) {
 }
 
 void ZNTTabBarPresenter::handleKowletLink(const std::string& url) {
-    // Only an absolute address can be opened later as the page.
+    // Only an https address on an allowed host may become the page; anything else leaves the
+    // stored address as it was and shows the error.
+    const auto& configuration = *m_dependencies.configurationUseCase;
     auto parsed = platform::Url::fromString(url);
-    if (m_dependencies.configurationUseCase->isKowletEnabled() && parsed && parsed->scheme()) {
+    if (configuration.isKowletEnabled() && parsed && isHttpsOnAllowedHost(url, configuration.webviewAllowlist())) {
         m_dependencies.kowUseCase->setKowUrl(std::move(parsed));
         showKowletPopup();
         return;

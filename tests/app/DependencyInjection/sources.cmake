@@ -13,6 +13,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp

@@ -124,9 +124,10 @@ TEST(AppCoordinatorDeepLinks, SettingLinks_NeedTheDebugPermissionAndValidValues)
                    },
                    disallowed);
     expectLandings({
-        {"quorvasport://kowlet?url=http://www.tombra-sports.fr/kow", "tab 0 home"},
-        {"quorvasport://kowlet?url=https://evil.example/kow", "tab 0 home"},
-        {"quorvasport://kowlet?url=abc", "tab 0 home"},
+        // The tab bar takes every address, and its error path refuses all but https on an allowed host.
+        {"quorvasport://kowlet?url=http://www.tombra-sports.fr/kow", "tab 0 home; kowlet http://www.tombra-sports.fr/kow"},
+        {"quorvasport://kowlet?url=https://evil.example/kow", "tab 0 home; kowlet https://evil.example/kow"},
+        {"quorvasport://kowlet?url=abc", "tab 0 home; kowlet abc"},
         {"quorvasport://kowlet?url=HTTPS://WWW.Tombra-Sports.FR/kow", "tab 0 home; kowlet HTTPS://WWW.Tombra-Sports.FR/kow"},
         {"quorvasport://tagco?consentVersion=", "tab 0 home"},
         {"quorvasport://tagco?consentDuration=-3", "tab 0 home"},

@@ -80,7 +80,7 @@ class FakeNavigationUseCases final : public OnboardingUseCaseProtocol,
                                      public KOWUseCaseProtocol,
                                      public MyBetsUseCaseProtocol {
 public:
-    std::vector<std::string> getLivescorePages() const override { return livescorePages; }
+    std::vector<OnboardingPage> getLivescorePages() const override { return livescorePages; }
     std::int64_t rawMode() const override { return darkMode; }
     platform::Cancellable observeRawMode(std::function<void(std::int64_t)> onChange) override {
         darkModeObserver = std::move(onChange);
@@ -95,7 +95,7 @@ public:
     void deleteBetSlip(const BetSlipType&, const std::string&) override {}
     void disableNewBetIndicator() override {}
 
-    std::vector<std::string> livescorePages{"live"};
+    std::vector<OnboardingPage> livescorePages{OnboardingPage::livescorePac};
     std::int64_t darkMode = 0;
     std::function<void(std::int64_t)> darkModeObserver;
     std::optional<platform::Url> kow;

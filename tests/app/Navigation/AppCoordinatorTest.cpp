@@ -239,7 +239,7 @@ TEST(AppCoordinatorScreens, UpdatedOnboardingWithoutPages_GoesHome) {
     f.coordinator->start();
     f.coordinator->navigate(Onboarding{true});
     ASSERT_NE(f.tabBar(), nullptr);
-    f.useCases->livescorePages = {"live"};
+    f.useCases->livescorePages = {OnboardingPage::livescorePac};
     f.coordinator->navigate(Onboarding{true});
     EXPECT_EQ(f.window->rootScreen(), AppScreen::Kind::onboarding);
 }

@@ -157,7 +157,7 @@ TEST_F(DesktopNavigationTest, KowletLink_ItsPopInsRouteBackThroughTheCoordinator
         ASSERT_NE(tabs, nullptr);
         QTest::mouseClick(find("vod.evidavozide.sports.tabbar.item"), Qt::LeftButton);
 
-        navigation->coordinator()->navigate(AppDestination::KowLink{"https://kow.quorva.fr/t"});
+        navigation->coordinator()->navigate(AppDestination::KowLink{"https://www.tombra-sports.fr/t"});
         EXPECT_EQ(tabs->selectedIndex(), c.selectedAfterLink);
         auto* title = find<QLabel>("errorAlert.title");
         ASSERT_TRUE(title != nullptr && title->isVisible());

@@ -63,6 +63,13 @@ constexpr OperatorPage kOperatorPages[] = {
     {"/pages/virement-gains", "kow", "Virement de vos gains",
      "<p>Présentez ce code au détaillant pour recevoir vos gains par virement.</p><p id=\"code\">KOW-4821-7730</p>"},
     {"/pages/info", "info", "Informations", "<p>Une page d'information de l'opérateur.</p>"},
+    // Opened from the side menu.
+    {"/jeu-responsable", "responsible", "Jouer responsable",
+     "<p>Le jeu doit rester un plaisir. Fixez-vous des limites de mise et de temps.</p>"
+     "<p>Besoin d'aide ? Joueurs Info Service : 09 74 75 13 13 (appel non surtaxé).</p>"},
+    {"/newsletter", "newsletter", "Newsletter Quorva Sport",
+     "<p>Recevez chaque semaine les grands rendez-vous sportifs et nos nouveautés.</p>"
+     "<form><input id=\"email\" type=\"email\" placeholder=\"Votre e-mail\"><button>S'inscrire</button></form>"},
 };
 
 }  // namespace

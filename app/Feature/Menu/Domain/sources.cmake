@@ -1,5 +1,24 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ContactUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSetting.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/KOWUseCaseProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/KOWUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPromosUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewItem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuUseCaseProtocol.h)

@@ -1,2 +1,39 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/KOWWebViewPresenter.h)
+  ${CMAKE_CURRENT_LIST_DIR}/ContactEntryUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/KOWWebViewPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuViewProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BaseHelpViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseHelpViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactEntryView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactEntryView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContactViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HowToBetViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/HowToBetViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MenuViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnderstandOddsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnderstandOddsViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ContactViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HelpPagesGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuViewControllerGallery.cpp)

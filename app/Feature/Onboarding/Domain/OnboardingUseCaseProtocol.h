@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "app/Feature/Onboarding/Domain/OnboardingPage.h"
+
 #include <vector>
 
 namespace quorva {
@@ -8,8 +9,12 @@ namespace quorva {
 class OnboardingUseCaseProtocol {
 public:
     virtual ~OnboardingUseCaseProtocol() = default;
-    // The live-score pages shown after an update, by name; empty when live scores are off.
-    virtual std::vector<std::string> getLivescorePages() const = 0;
+    // The live-score pages, shown alone after an update; empty when live scores are off.
+    virtual std::vector<OnboardingPage> getLivescorePages() const = 0;
+    // The pages of a first launch, before the live-score pages.
+    virtual std::vector<OnboardingPage> firstLaunchPages() const {
+        return {OnboardingPage::global, OnboardingPage::tombrasport, OnboardingPage::qrCode};
+    }
 };
 
 }  // namespace quorva

@@ -137,7 +137,8 @@ TEST_F(ZNTTabBarPresenterTest, Obsolescence_ShownOncePerMinimumVersion_AfterTheR
     EXPECT_EQ(tabBar.calls(), Calls{view::ShowObsolescenceAlert{}});
 }
 
-TEST_F(ZNTTabBarPresenterTest, KowletLink_StoresAndAnnouncesOnlyAValidAddressWhenEnabled) {
+TEST_F(ZNTTabBarPresenterTest, KowletLink_StoresAndAnnouncesOnlyAnHttpsAddressOnAnAllowedHostWhenEnabled) {
+    const std::string kPrevious = "https://www.tombra-sports.fr/previous";
     const view::ShowErrorAlert announce{R::string::kow::popupTitle(), R::string::kow::popupText(),
                                         R::string::kow::popupGo(), R::string::kow::popupCancel()};
     const view::ShowErrorAlert error{R::string::kow::errorTitle(), R::string::kow::errorText(),
@@ -151,20 +152,27 @@ TEST_F(ZNTTabBarPresenterTest, KowletLink_StoresAndAnnouncesOnlyAValidAddressWhe
         view::ShowErrorAlert alert;
     };
     const std::vector<Case> cases{
-        {"enabled, valid", true, "https://kow.quorva.fr/transfer?id=42", "https://kow.quorva.fr/transfer?id=42",
+        {"enabled, valid", true, "https://www.tombra-sports.fr/transfer?id=42", "https://www.tombra-sports.fr/transfer?id=42",
          {"kow page importation_reussie"}, announce},
-        {"disabled, valid", false, "https://kow.quorva.fr/transfer?id=42", std::nullopt,
+        {"disabled, valid", false, "https://www.tombra-sports.fr/transfer?id=42", kPrevious,
          {"navigate home", "kow error page " + R::string::kow::errorText()}, error},
-        {"enabled, not a URL", true, "pas une adresse", std::nullopt,
+        {"enabled, not a URL", true, "pas une adresse", kPrevious,
          {"navigate home", "kow error page " + R::string::kow::errorText()}, error},
-        {"enabled, empty", true, "", std::nullopt, {"navigate home", "kow error page " + R::string::kow::errorText()},
+        {"enabled, empty", true, "", kPrevious, {"navigate home", "kow error page " + R::string::kow::errorText()},
          error},
+        {"enabled, http", true, "http://www.tombra-sports.fr/transfer", kPrevious,
+         {"navigate home", "kow error page " + R::string::kow::errorText()}, error},
+        {"enabled, host not allowed", true, "https://kow.evil.example/transfer", kPrevious,
+         {"navigate home", "kow error page " + R::string::kow::errorText()}, error},
+        {"enabled, other scheme", true, "javascript:alert(1)", kPrevious,
+         {"navigate home", "kow error page " + R::string::kow::errorText()}, error},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingTabBarView view;
         effects->effects.clear();
-        kow->setKowUrl(std::nullopt);
+        // A refused link leaves the address stored before it.
+        kow->setKowUrl(platform::Url(kPrevious));
         configuration.setValue("kowlet_isEnabled", c.enabled);
         presenter->attachView(&view);
         presenter->handleKowletLink(c.link);
@@ -179,7 +187,7 @@ TEST_F(ZNTTabBarPresenterTest, KowletLink_StoresAndAnnouncesOnlyAValidAddressWhe
 TEST_F(ZNTTabBarPresenterTest, KowletPopIns_ButtonsRouteAndTrackAfterDismissal) {
     configuration.setValue("kowlet_isEnabled", true);
     presenter->attachView(&tabBar);
-    presenter->handleKowletLink("https://kow.quorva.fr/t");
+    presenter->handleKowletLink("https://www.tombra-sports.fr/t");
     effects->effects.clear();
     tabBar.lastAlert->primaryAction();
     EXPECT_EQ(effects->effects, (Effects{"navigate kowPage", "kow click " + R::string::kow::popupGo()}));
@@ -189,7 +197,7 @@ TEST_F(ZNTTabBarPresenterTest, KowletPopIns_ButtonsRouteAndTrackAfterDismissal) 
     EXPECT_EQ(effects->effects, (Effects{"kow click " + R::string::kow::popupCancel()}));
 
     configuration.setValue("kowlet_isEnabled", false);
-    presenter->handleKowletLink("https://kow.quorva.fr/t");
+    presenter->handleKowletLink("https://www.tombra-sports.fr/t");
     effects->effects.clear();
     tabBar.lastAlert->primaryAction();
     EXPECT_EQ(effects->effects, (Effects{"kow error click " + R::string::kow::errorText() + " / " +
@@ -199,14 +207,14 @@ TEST_F(ZNTTabBarPresenterTest, KowletPopIns_ButtonsRouteAndTrackAfterDismissal) 
 TEST_F(ZNTTabBarPresenterTest, WithoutViewOrCoordinator_TracksAndStoresButShowsAndRoutesNothing) {
     presenter->setCoordinator({});
     configuration.setValue("kowlet_isEnabled", false);
-    presenter->handleKowletLink("https://kow.quorva.fr/t");
+    presenter->handleKowletLink("https://www.tombra-sports.fr/t");
     configuration.setValue("kowlet_isEnabled", true);
-    presenter->handleKowletLink("https://kow.quorva.fr/t");
+    presenter->handleKowletLink("https://www.tombra-sports.fr/t");
     presenter->didTapRatingYes();
     EXPECT_EQ(effects->effects,
               (Effects{"kow error page " + R::string::kow::errorText(), "kow page importation_reussie"}));
     EXPECT_EQ(analytics->clicks, (std::vector<Click>{{{"notation"}, 5, "oui"}}));
-    EXPECT_EQ(kow->kowUrl()->absoluteString(), "https://kow.quorva.fr/t");
+    EXPECT_EQ(kow->kowUrl()->absoluteString(), "https://www.tombra-sports.fr/t");
     EXPECT_EQ(tabBar.calls(), Calls{});
 }
 

@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/GpsCoordinates.h
+  ${CMAKE_CURRENT_LIST_DIR}/GpsCoordinates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationApp.h
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/RetailerResultError.h
+  ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.h
+  ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.cpp)
