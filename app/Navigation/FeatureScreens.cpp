@@ -12,12 +12,14 @@
 #include "app/Feature/Home/Presentation/HomeViewController.h"
 #include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
+#include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
+#include "app/Navigation/PromosScreenArguments.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 #include <cstdlib>
@@ -70,6 +72,18 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
             makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
     });
     registerWebPageScreens(screens, environment, coordinator);
+    registerPromosScreen(screens, coordinator);
+}
+
+void registerPromosScreen(AppScreenFactory& screens, std::weak_ptr<AppCoordinator> coordinator) {
+    screens.registerBuilder(AppScreen::Kind::promos, [coordinator](const AppScreen& screen) {
+        const auto arguments = PromosScreenArguments::parse(screen.detail);
+        auto promos = std::make_shared<PromosViewController>(arguments.previewId, arguments.category);
+        auto presenter = require<PromosPresenter>();
+        if (const auto app = coordinator.lock()) presenter->setCoordinator(app->promosCoordinator());
+        promos->setPresenter(std::move(presenter));
+        return std::shared_ptr<platform::ui::ViewController>(promos);
+    });
 }
 
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment) {

@@ -1,6 +1,7 @@
 #include "BackendServer.h"
 
 #include "routes/AdvertRoutes.h"
+#include "routes/PromoRoutes.h"
 #include "routes/CartRoutes.h"
 #include "routes/CollectorRoutes.h"
 #include "routes/DatabaseRoutes.h"
@@ -50,6 +51,7 @@ BackendServer::BackendServer(BackendOptions options)
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);
+    addPromoRoutes(m_routes, m_clock, m_options.databases);
     m_stopStreams = addLivescoreRoutes(m_routes);
 }
 

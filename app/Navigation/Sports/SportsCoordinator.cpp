@@ -26,11 +26,13 @@ std::string describe(const CompetitionId& compIds) {
 SportsCoordinator::SportsCoordinator(NavigationControllerProvider navigationController,
                                      std::weak_ptr<AppCoordinatorProtocol> appCoordinator,
                                      std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
-                                     std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
+                                     std::shared_ptr<platform::NotificationBroadcaster> broadcaster,
+                                     std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator)
     : m_navigationController(std::move(navigationController)),
       m_appCoordinator(std::move(appCoordinator)),
       m_mainQueue(std::move(mainQueue)),
-      m_broadcaster(std::move(broadcaster)) {}
+      m_broadcaster(std::move(broadcaster)),
+      m_promosCoordinator(std::move(promosCoordinator)) {}
 
 void SportsCoordinator::navigate(const SportsCoordinatorDestination& destination) {
     std::visit(Overloaded{
@@ -38,9 +40,13 @@ void SportsCoordinator::navigate(const SportsCoordinatorDestination& destination
                    [this](const SportsDestination::CompDetails& d) { navigateToCompetitionDetails(d.compId); },
                    [this](const SportsDestination::MultiCompDetails& d) { navigateToSportDetails(d.compet); },
                    [this](const SportsDestination::Match& d) { goToMatch(d.eventId); },
-                   [](const SportsDestination::PromoAction& d) {
-                       // No promotions coordinator yet.
-                       DLog::info("Promotion action not handled: " + d.actionType, QUORVA_LOG_SITE);
+                   [this](const SportsDestination::PromoAction& d) {
+                       const auto type = promoActionType(d.actionType);
+                       if (!type || !m_promosCoordinator) {
+                           DLog::info("Promotion action not handled: " + d.actionType, QUORVA_LOG_SITE);
+                           return;
+                       }
+                       m_promosCoordinator->navigate(PromosDestination::PromoAction{*type, d.actionUrl});
                    },
                    [this](const SportsDestination::BoostedOdds&) {
                        if (const auto app = m_appCoordinator.lock()) app->navigate(AppDestination::BoostedOdds{});
