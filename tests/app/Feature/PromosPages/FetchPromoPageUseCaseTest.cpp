@@ -90,6 +90,7 @@ TEST(FetchPromoPageUseCase, BothFlagsOffCancelsThePlannedDownload) {
     EXPECT_TRUE(download.dataSource->requests.empty());
 
     download.configuration.setValue("promos_isPageMatchEnabled", true);
+    download.dataSource->answers = {platform::ok(std::vector<PromotionPageDataModel>{page("a")})};
     download.useCase->scheduleFetch();
     download.queue->runUntilIdle();
     EXPECT_EQ(download.dataSource->requests.size(), 1U) << "one flag on is enough";
