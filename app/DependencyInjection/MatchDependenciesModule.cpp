@@ -1,8 +1,81 @@
 #include "app/DependencyInjection/MatchDependenciesModule.h"
 
+#include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
+#include "app/Feature/Arjel/Domain/ArjelUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRealmDataSource.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepository.h"
+#include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCase.h"
+#include "app/Feature/Match/OfferFeature/Data/MatchTrackingRepository.h"
+#include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCase.h"
+#include "app/Feature/Match/OfferFeature/Domain/MatchUseCase.h"
+#include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Data/MarketGroupingDataSource.h"
+#include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Data/MarketGroupingRepository.h"
+#include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Domain/MarketGroupingUseCase.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
+#include "app/Feature/PromosPages/Domain/PromosPagesUseCaseProtocol.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
 namespace quorva {
 
-// Its feature is not built yet: nothing to register.
-void MatchDependenciesModule::registerDependencies() {}
+void MatchDependenciesModule::registerDependencies() {
+    ServiceLocator::registerTransient<MatchUseCaseProtocol>([] {
+        return std::make_shared<MatchUseCase>(ServiceLocator::require<OddsBettingOfferRepositoryProtocol>(),
+                                              ServiceLocator::require<CartRepositoryProtocol>(),
+                                              ServiceLocator::require<FavoriteEventsUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<MatchPresenter>([] {
+        return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
+            ServiceLocator::require<MatchUseCaseProtocol>(),
+            [cart = ServiceLocator::require<CartUseCase>()](std::int64_t marketId, std::int64_t pos,
+                                                            MatchPresenter::ToggleCompletion completion) {
+                cart->toggleBet(marketId, pos, [completion = std::move(completion)](const auto& result) {
+                    if (completion) completion(result.isSuccess());
+                });
+            },
+            ServiceLocator::require<MatchTrackingUseCaseProtocol>(), ServiceLocator::require<ArjelUseCaseProtocol>(),
+            ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
+            ServiceLocator::require<FavoriteMarketTypeUseCaseProtocol>(),
+            ServiceLocator::require<MarketGroupingUseCaseProtocol>(),
+            [pages = ServiceLocator::resolve<PromosPagesUseCaseProtocol>()](
+                std::int64_t eventId) -> std::optional<PromoPageUIModel> {
+                const auto page = pages ? pages->getMatchPromoPage(eventId) : std::nullopt;
+                if (!page) return std::nullopt;
+                return PromoPageUIModel::make(*page);
+            },
+            ServiceLocator::resolve<PromosPagesTrackingUseCaseProtocol>()});
+    });
+    ServiceLocator::registerTransient<MatchTrackingUseCaseProtocol>([] {
+        return std::make_shared<MatchTrackingUseCase>(ServiceLocator::require<MatchTrackingRepositoryProtocol>(),
+                                                      ServiceLocator::require<OddsBettingOfferTrackingUseCaseProtocol>(),
+                                                      ServiceLocator::require<FavoriteMarketTypeUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<MatchTrackingRepositoryProtocol>(
+        [] { return std::make_shared<MatchTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<MatchTabsPresenter>([] {
+        return std::make_shared<MatchTabsPresenter>(ServiceLocator::require<MatchUseCaseProtocol>(),
+                                                    ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
+                                                    ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<FavoriteMarketTypeUseCaseProtocol>([] {
+        return std::make_shared<FavoriteMarketTypeUseCase>(ServiceLocator::require<FavoriteMarketTypeRepositoryProtocol>());
+    });
+    ServiceLocator::registerSingleton<FavoriteMarketTypeRepositoryProtocol>([] {
+        return std::make_shared<FavoriteMarketTypeRepository>(
+            ServiceLocator::require<FavoriteMarketTypeRealmDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<FavoriteMarketTypeRealmDataSourceProtocol>(
+        [] { return std::make_shared<FavoriteMarketTypeRealmDataSource>(); });
+    ServiceLocator::registerTransient<MarketGroupingUseCaseProtocol>([] {
+        return std::make_shared<MarketGroupingUseCase>(ServiceLocator::require<MarketGroupingRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<MarketGroupingRepositoryProtocol>([] {
+        return std::make_shared<MarketGroupingRepository>(ServiceLocator::require<MarketGroupingDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<MarketGroupingDataSourceProtocol>([&env = m_environment] {
+        return std::make_shared<MarketGroupingDataSource>(*env.databases);
+    });
+}
 
 }  // namespace quorva

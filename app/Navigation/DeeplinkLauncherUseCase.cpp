@@ -5,6 +5,7 @@
 #include "widgetshared/AppConstants.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 

@@ -10,9 +10,12 @@
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
+#include "app/Feature/Scan/Presentation/ScanScreensBuilder.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
@@ -112,6 +115,17 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
         screen->setPresenter(presenter);
         return std::shared_ptr<platform::ui::ViewController>(screen);
     });
+    // Home's match pushes; any other child screen keeps its stand-in.
+    const std::weak_ptr<AppCoordinator> appCoordinator = navigation.coordinator();
+    navigation.screens().registerBuilder(AppScreen::Kind::childScreen, [appCoordinator, &environment](const AppScreen& screen) {
+        std::shared_ptr<platform::ui::ViewController> made;
+        if (const auto match = HomeCoordinator::matchOf(screen)) {
+            const auto coordinator = appCoordinator.lock();
+            made = MatchScreenBuilder::make(match->eventId, match->marketId, match->selectedTabIndex,
+                                            {environment.broadcaster, coordinator ? coordinator->promosCoordinator() : nullptr});
+        }
+        return made;
+    });
     navigation.screens().registerBuilder(AppScreen::Kind::homeTab, [link, &environment](const AppScreen&) {
         auto presenter = require<HomePresenter>();
         presenter->setOpenUrl([](const platform::Url& url) { DesktopSystemServices().open(url); });
@@ -142,6 +156,18 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.cartStore = require<CartStoreUseCase>();
     area.broadcaster = environment.broadcaster;
     DematAreaBuilder::install(navigation, std::move(area));
+}
+
+void installScanScreens(DesktopNavigation& navigation) {
+    ScanScreensBuilder::Dependencies scan;
+    scan.scanPresenter = [] { return require<ScanPresenter>(); };
+    scan.cameraAuthorizationPresenter = [] { return require<CameraAuthorizationPresenter>(); };
+    scan.permission = require<CameraAuthorizationUseCaseProtocol>();
+    scan.frameSource = [] {
+        const char* testImage = std::getenv("QUORVA_SCAN_TEST_IMAGE");
+        return ScanScreensBuilder::defaultFrameSource(testImage ? std::optional<std::string>(testImage) : std::nullopt);
+    };
+    ScanScreensBuilder::install(navigation, std::move(scan));
 }
 
 void installFloatingButton(DesktopNavigation& navigation) {

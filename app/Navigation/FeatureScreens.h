@@ -29,6 +29,10 @@ void registerSportsTab(DesktopNavigation& navigation);
 // cart and code services the modules registered. Called, like the above, once they have.
 void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment);
 
+// The camera permission screen and the ticket scanner, with the frames of the camera, of a
+// picture the player picks, or of the test picture named by QUORVA_SCAN_TEST_IMAGE.
+void installScanScreens(DesktopNavigation& navigation);
+
 // The floating cart button over the tab screens, over the carts the modules registered; a tap
 // opens the bet-slip area.
 void installFloatingButton(DesktopNavigation& navigation);

@@ -1,11 +1,11 @@
 #include "app/Navigation/PlatformTabBarAdapter.h"
 
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/Obsolescence/ObsolescenceAlertView.h"
 #include "app/Utils/PopIn/ZNTAlertViewController.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
@@ -43,14 +43,13 @@ AppScreenIdentity identityOf(AppScreen::Kind kind) {
 }
 
 // The tab roots come from the screen factory; the pages a child coordinator pushes are told by
-// their type, the match by its stand-in until the match screen is built.
+// their type.
 AppScreenIdentity identityOf(const platform::ui::ViewController& controller) {
+    // The match first: home's is made by the screen factory as a child screen.
+    if (dynamic_cast<const MatchTabsViewController*>(&controller)) return AppScreenIdentity::match;
     if (const auto kind = AppScreenFactory::kindOf(controller)) return identityOf(*kind);
     if (dynamic_cast<const SportDetailsViewController*>(&controller)) return AppScreenIdentity::sportDetails;
     if (dynamic_cast<const FavoriteEventsViewController*>(&controller)) return AppScreenIdentity::favoriteEvents;
-    if (const auto* standIn = dynamic_cast<const NotBuiltViewController*>(&controller); standIn && standIn->screen() == "match") {
-        return AppScreenIdentity::match;
-    }
     return AppScreenIdentity::other;
 }
 

@@ -1,4 +1,6 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/LockedPush.h
+  ${CMAKE_CURRENT_LIST_DIR}/LockedPush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.h

@@ -1,6 +1,7 @@
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 
 #include "app/Navigation/FeatureScreens.h"
+#include "app/Navigation/OpenBets/OpenBetsTab.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/Navigation/PrivacyScreens.h"
@@ -33,8 +34,10 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerHomeTab(*m_navigation, m_environment);
         registerSportsTab(*m_navigation);
+        registerOpenBetsTab(*m_navigation, m_environment);
         installBetSlipArea(*m_navigation, m_environment);
         installFloatingButton(*m_navigation);
+        installScanScreens(*m_navigation);
         installPrivacyScreens(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });

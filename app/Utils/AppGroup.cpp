@@ -1,5 +1,7 @@
 #include "app/Utils/AppGroup.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 namespace {

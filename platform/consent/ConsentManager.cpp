@@ -3,6 +3,7 @@
 #include "platform/core/Uuid.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -2,6 +2,8 @@
 
 #include "platform/storage/JsonValue.h"
 
+// The user info is held by value, so this value type needs the full JSON type.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "platform/notifications/NotificationCalendar.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include "platform/storage/BoundedJson.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace platform {

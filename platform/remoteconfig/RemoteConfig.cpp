@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace platform {
@@ -73,7 +74,7 @@ std::string RemoteConfig::textOf(const JsonValue& value) {
 
 void RemoteConfig::setDefaults(const JsonValue& defaults) {
     std::lock_guard lock(m_mutex);
-    m_defaults = defaults.is_object() ? asTexts(defaults) : JsonValue::object();
+    *m_defaults = defaults.is_object() ? asTexts(defaults) : JsonValue::object();
 }
 
 void RemoteConfig::setConfigSettings(RemoteConfigSettings settings) {
@@ -89,10 +90,10 @@ RemoteConfigSettings RemoteConfig::configSettings() const {
 RemoteConfigValue RemoteConfig::configValue(std::string_view key) const {
     std::lock_guard lock(m_mutex);
     const std::string name(key);
-    if (const auto found = m_activated.find(name); found != m_activated.end()) {
+    if (const auto found = m_activated->find(name); found != m_activated->end()) {
         return RemoteConfigValue(found->get<std::string>(), RemoteConfigSource::remote);
     }
-    if (const auto found = m_defaults.find(name); found != m_defaults.end()) {
+    if (const auto found = m_defaults->find(name); found != m_defaults->end()) {
         return RemoteConfigValue(found->get<std::string>(), RemoteConfigSource::defaultValue);
     }
     return RemoteConfigValue(std::nullopt, RemoteConfigSource::staticValue);
@@ -101,8 +102,8 @@ RemoteConfigValue RemoteConfig::configValue(std::string_view key) const {
 std::vector<std::string> RemoteConfig::allKeys(RemoteConfigSource source) const {
     std::lock_guard lock(m_mutex);
     std::vector<std::string> keys;
-    const JsonValue* values = source == RemoteConfigSource::remote        ? &m_activated
-                              : source == RemoteConfigSource::defaultValue ? &m_defaults
+    const JsonValue* values = source == RemoteConfigSource::remote        ? &*m_activated
+                              : source == RemoteConfigSource::defaultValue ? &*m_defaults
                                                                            : nullptr;
     if (values == nullptr) return keys;
     for (const auto& item : values->items()) keys.push_back(item.key());  // objects iterate in key order
@@ -181,7 +182,7 @@ void RemoteConfig::finishFetch(HttpResult result, const FetchCompletion& complet
     }
     {
         std::lock_guard lock(m_mutex);
-        m_activated = asTexts(document["entries"]);
+        *m_activated = asTexts(document["entries"]);
         m_lastFetchTime = m_clock->date();
         persistLocked();
     }
@@ -198,7 +199,7 @@ void RemoteConfig::load() {
     if (stored.is_discarded() || !stored.is_object()) return;
     std::lock_guard lock(m_mutex);
     if (const auto found = stored.find("activated"); found != stored.end() && found->is_object()) {
-        m_activated = asTexts(*found);
+        *m_activated = asTexts(*found);
     }
     if (const auto found = stored.find("lastFetchTime"); found != stored.end() && found->is_number_integer()) {
         m_lastFetchTime = fromMilliseconds(found->get<std::int64_t>());
@@ -207,7 +208,7 @@ void RemoteConfig::load() {
 
 void RemoteConfig::persistLocked() const {
     if (!m_storageFile) return;
-    JsonValue stored{{"activated", m_activated}};
+    JsonValue stored{{"activated", *m_activated}};
     if (m_lastFetchTime) stored["lastFetchTime"] = toMilliseconds(*m_lastFetchTime);
     (void)AtomicFile::write(*m_storageFile, stored.dump());
 }

@@ -84,8 +84,8 @@ private:
     std::optional<std::filesystem::path> m_storageFile;
 
     mutable std::mutex m_mutex;
-    JsonValue m_defaults = JsonValue::object();
-    JsonValue m_activated = JsonValue::object();
+    JsonHolder m_defaults;
+    JsonHolder m_activated;
     std::optional<Date> m_lastFetchTime;
     RemoteConfigSettings m_settings;
     std::size_t m_fetchRequestCount = 0;

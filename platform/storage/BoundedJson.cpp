@@ -1,5 +1,7 @@
 #include "platform/storage/BoundedJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 bool BoundedJson::isPrintable(const JsonValue& value) {

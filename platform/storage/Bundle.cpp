@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #ifndef QUORVA_RESOURCES_DIR
@@ -56,7 +57,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 Bundle::Bundle(std::filesystem::path resourceDirectory) : m_resourceDirectory(std::move(resourceDirectory)) {
     if (auto text = readFile(m_resourceDirectory / kInfoFileName)) {
         auto parsed = BoundedJson::parseOrDiscarded(*text);
-        if (parsed.is_object()) m_info = std::move(parsed);
+        if (parsed.is_object()) m_info = JsonHolder(std::move(parsed));
     }
 }
 
@@ -78,12 +79,12 @@ void Bundle::setMain(std::shared_ptr<const Bundle> bundle) {
     state.current = std::move(bundle);
 }
 
-const JsonValue* Bundle::infoDictionary() const { return m_info ? &*m_info : nullptr; }
+const JsonValue* Bundle::infoDictionary() const { return m_info ? &**m_info : nullptr; }
 
 const JsonValue* Bundle::object(std::string_view key) const {
     if (!m_info) return nullptr;
-    const auto it = m_info->find(key);
-    return it == m_info->end() ? nullptr : &*it;
+    const auto it = (*m_info)->find(key);
+    return it == (*m_info)->end() ? nullptr : &*it;
 }
 
 std::optional<std::filesystem::path> Bundle::pathForResource(std::string_view name, std::string_view ext) const {

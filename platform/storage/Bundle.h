@@ -39,7 +39,7 @@ public:
 
 private:
     std::filesystem::path m_resourceDirectory;
-    std::optional<JsonValue> m_info;
+    std::optional<JsonHolder> m_info;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace platform {
@@ -138,7 +139,7 @@ void KeyValueStore::load() {
     content << in.rdbuf();
     auto parsed = BoundedJson::parseOrDiscarded(content.str());
     if (parsed.is_object()) {
-        m_values = std::move(parsed);
+        *m_values = std::move(parsed);
         return;
     }
     // Keep the unreadable file for inspection rather than overwriting it on the next write.
@@ -149,7 +150,7 @@ void KeyValueStore::load() {
 
 bool KeyValueStore::persistLocked() const {
     if (m_filePath.empty()) return false;
-    const std::string text = m_values.dump(2) + "\n";
+    const std::string text = m_values->dump(2) + "\n";
     // Each write is a synced file replacement. A write that changes nothing (a tag or a
     // version stored again at every launch) finds the file already holding the same text and
     // costs a read; a file left behind by a failed write differs and is replaced.
@@ -159,8 +160,8 @@ bool KeyValueStore::persistLocked() const {
 
 std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {
     std::lock_guard lock(m_mutex);
-    if (auto it = m_values.find(key); it != m_values.end()) return *it;
-    if (auto it = m_defaults.find(key); it != m_defaults.end()) return *it;
+    if (auto it = m_values->find(key); it != m_values->end()) return *it;
+    if (auto it = m_defaults->find(key); it != m_defaults->end()) return *it;
     return std::nullopt;
 }
 
@@ -248,7 +249,7 @@ std::optional<JsonValue> KeyValueStore::dictionary(std::string_view key) const {
 
 JsonValue KeyValueStore::dictionaryRepresentation() const {
     std::lock_guard lock(m_mutex);
-    return m_values;
+    return *m_values;
 }
 
 bool KeyValueStore::setBool(std::string_view key, bool value) { return setObject(key, JsonValue(value)); }
@@ -287,20 +288,20 @@ bool KeyValueStore::setObject(std::string_view key, std::optional<JsonValue> val
     // every later write of the suite fail.
     if (!isValidUtf8(key) || !BoundedJson::isPrintable(*value)) return false;
     std::lock_guard lock(m_mutex);
-    m_values[std::string(key)] = std::move(*value);
+    (*m_values)[std::string(key)] = std::move(*value);
     return persistLocked();
 }
 
 bool KeyValueStore::remove(std::string_view key) {
     std::lock_guard lock(m_mutex);
-    if (auto it = m_values.find(key); it != m_values.end()) m_values.erase(it);
+    if (auto it = m_values->find(key); it != m_values->end()) m_values->erase(it);
     return persistLocked();
 }
 
 void KeyValueStore::registerDefaults(const JsonValue& defaults) {
     if (!defaults.is_object()) return;
     std::lock_guard lock(m_mutex);
-    for (const auto& [key, value] : defaults.items()) m_defaults[key] = value;
+    for (const auto& [key, value] : defaults.items()) (*m_defaults)[key] = value;
 }
 
 }  // namespace platform

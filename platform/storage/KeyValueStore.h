@@ -77,8 +77,8 @@ private:
     std::string m_suiteName;
     std::filesystem::path m_filePath;
     mutable std::mutex m_mutex;
-    JsonValue m_values = JsonValue::object();
-    JsonValue m_defaults = JsonValue::object();
+    JsonHolder m_values;
+    JsonHolder m_defaults;
 };
 
 }  // namespace platform

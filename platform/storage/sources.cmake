@@ -1,5 +1,6 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/JsonValue.h
+  ${CMAKE_CURRENT_LIST_DIR}/JsonValue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformPaths.h
   ${CMAKE_CURRENT_LIST_DIR}/PlatformPaths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.h

@@ -64,6 +64,8 @@ struct BackendOptions {
     int port = 0;  // 0 picks a free port
     std::optional<TlsListenerOptions> tls;
     std::optional<std::int64_t> fixedEpochSeconds;
+    // The deployment's secrets (JSON texts by name); the ticket check's signing key.
+    std::string secretsFile;
     StartupAnswers startup;
     DatabaseOptions databases;
     CartServiceOptions carts;

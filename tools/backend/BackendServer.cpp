@@ -3,6 +3,7 @@
 #include "routes/AdvertRoutes.h"
 #include "routes/PromoRoutes.h"
 #include "routes/CartRoutes.h"
+#include "routes/TicketRoutes.h"
 #include "routes/CollectorRoutes.h"
 #include "routes/DatabaseRoutes.h"
 #include "routes/DiagnosticRoutes.h"
@@ -48,6 +49,7 @@ BackendServer::BackendServer(BackendOptions options)
     addDatabaseRoutes(m_routes, m_clock, m_options.databases);
     addCollectorRoutes(m_routes);
     addCartRoutes(m_routes, m_options.carts);
+    addTicketRoutes(m_routes, m_options.secretsFile);
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);

@@ -1,9 +1,10 @@
 #include "app/Navigation/Sports/SportsCoordinator.h"
 
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
@@ -30,9 +31,9 @@ SportsCoordinator::SportsCoordinator(NavigationControllerProvider navigationCont
                                      std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator)
     : m_navigationController(std::move(navigationController)),
       m_appCoordinator(std::move(appCoordinator)),
-      m_mainQueue(std::move(mainQueue)),
       m_broadcaster(std::move(broadcaster)),
-      m_promosCoordinator(std::move(promosCoordinator)) {}
+      m_promosCoordinator(std::move(promosCoordinator)),
+      m_push(std::move(mainQueue)) {}
 
 void SportsCoordinator::navigate(const SportsCoordinatorDestination& destination) {
     std::visit(Overloaded{
@@ -120,21 +121,17 @@ bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewContr
         DLOG_WARNING("No navigation controller to push");
         return false;
     }
-    if (m_isPushingViewController) {
-        DLOG_INFO("Match navigation locked");
-        return false;
-    }
-    m_isPushingViewController = true;
-    navigation->pushViewController(screen, true);
-    m_mainQueue->async([weak = weak_from_this()] {
-        if (const auto self = weak.lock()) self->m_isPushingViewController = false;
+    return m_push.push([navigation, &screen] {
+        navigation->pushViewController(screen, true);
+        return true;
     });
-    return true;
 }
 
-bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t>, std::optional<std::int64_t>) {
-    // No match screen yet: its stand-in, named after the event.
-    return pushLocked(std::make_shared<NotBuiltViewController>("match", std::to_string(eventId)));
+bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
+                                  std::optional<std::int64_t> tabIndex) {
+    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex, {m_broadcaster, m_promosCoordinator});
+    if (!screen) return false;
+    return pushLocked(screen);
 }
 
 void SportsCoordinator::goToFavoriteEvents() {

@@ -4,6 +4,7 @@
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"
@@ -45,7 +46,7 @@ public:
     void navigateToSportDetails(const CompetUIModel& compet);
     void navigateToTopFoot();
     void goToFavoriteEvents();
-    bool isPushingViewController() const { return m_isPushingViewController; }
+    bool isPushingViewController() const { return m_push.isLocked(); }
 
 private:
     void pushSportDetails(const std::shared_ptr<SportDetailsPresenter>& presenter, const CompetUIModel& compet);
@@ -55,11 +56,10 @@ private:
 
     NavigationControllerProvider m_navigationController;
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
-    std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     // Opens the competition banners' links.
     std::shared_ptr<PromosCoordinatorProtocol> m_promosCoordinator;
-    bool m_isPushingViewController = false;
+    LockedPush m_push;
 };
 
 }  // namespace quorva

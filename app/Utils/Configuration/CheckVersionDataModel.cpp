@@ -2,6 +2,8 @@
 
 #include "platform/storage/BoundedJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 namespace {

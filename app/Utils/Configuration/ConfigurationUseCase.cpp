@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 
@@ -262,7 +263,15 @@ platform::Url ConfigurationUseCase::forumMatchTabUrl() const { return urlValue("
 platform::Url ConfigurationUseCase::forumMenuBurgerUrl() const { return urlValue("forum_menuBurgerUrl", "forumMenuBurgerUrl"); }
 platform::Url ConfigurationUseCase::forumProfileUrl() const { return urlValue("forum_profileUrl", "forumProfileUrl"); }
 platform::Url ConfigurationUseCase::tombraHelpUrl() const { return urlValue("tombra_helpUrl", "tombraHelpUrl"); }
-platform::Url ConfigurationUseCase::legalGameAddictionUrl() const { return urlValue("legal_gameAddictionUrl", "legalGameAddictionUrl"); }
+platform::Url ConfigurationUseCase::legalGameAddictionUrl() const {
+    const platform::Url value = urlValue("legal_gameAddictionUrl", "legalGameAddictionUrl");
+    // The player-help page opens in the system's browser: https alone, never a plain http
+    // address, even of this machine.
+    if (value.scheme() == std::optional<std::string>("https")) return value;
+    const auto defaultUrl = m_firebaseRemoteConfigRepository->defaults().text("legal_gameAddictionUrl").value_or("");
+    DLOG_WARNING("Ignoring legal_gameAddictionUrl " + value.absoluteString() + ": only https is opened; using " + defaultUrl);
+    return url(std::nullopt, defaultUrl);
+}
 platform::Url ConfigurationUseCase::legalOddsBettingRulesUrl() const { return urlValue("legal_oddsBettingRules", "legalOddsBettingRulesUrl"); }
 platform::Url ConfigurationUseCase::legalTombraSportsRulesUrl() const { return urlValue("legal_tombraSportsRules", "legalTombraSportsRulesUrl"); }
 platform::Url ConfigurationUseCase::privacyPolicyUrl() const { return urlValue("privacy_policyUrl", "privacyPolicyUrl"); }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Url.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 namespace {

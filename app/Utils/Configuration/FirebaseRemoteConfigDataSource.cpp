@@ -4,6 +4,7 @@
 #include "platform/sdk/CrashReporter.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace quorva {

@@ -3,6 +3,8 @@
 #include "app/Utils/Logging/DLog.h"
 #include "platform/core/Utf8.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 FirebaseRemoteConfigRepository::FirebaseRemoteConfigRepository(

@@ -2,6 +2,7 @@
 
 #include "platform/remoteconfig/RemoteConfig.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace quorva {
@@ -108,8 +109,8 @@ std::vector<std::pair<std::string, platform::JsonValue>> entries(const Deploymen
 }  // namespace
 
 RemoteConfigDefaults::RemoteConfigDefaults(const DeploymentConfiguration& deployment)
-    : m_values(platform::JsonValue::object()) {
-    for (auto& [key, value] : entries(deployment)) m_values[key] = std::move(value);
+    : m_values() {
+    for (auto& [key, value] : entries(deployment)) (*m_values)[key] = std::move(value);
 }
 
 const std::vector<std::string>& RemoteConfigDefaults::keys() {
@@ -122,15 +123,15 @@ const std::vector<std::string>& RemoteConfigDefaults::keys() {
 }
 
 std::optional<std::string> RemoteConfigDefaults::text(std::string_view key) const {
-    const auto found = m_values.find(std::string(key));
-    if (found == m_values.end()) return std::nullopt;
+    const auto found = m_values->find(std::string(key));
+    if (found == m_values->end()) return std::nullopt;
     return platform::RemoteConfig::textOf(*found);
 }
 
 std::vector<std::string> RemoteConfigDefaults::stringList(std::string_view key) const {
     std::vector<std::string> list;
-    const auto found = m_values.find(std::string(key));
-    if (found == m_values.end() || !found->is_array()) return list;
+    const auto found = m_values->find(std::string(key));
+    if (found == m_values->end() || !found->is_array()) return list;
     for (const auto& element : *found) {
         if (element.is_string()) list.push_back(element.get<std::string>());
     }

@@ -17,7 +17,7 @@ public:
     explicit RemoteConfigDefaults(const DeploymentConfiguration& deployment);
 
     // Key to value: Booleans, integers, texts and arrays, as registered with the client.
-    const platform::JsonValue& values() const { return m_values; }
+    const platform::JsonValue& values() const { return *m_values; }
     // The default as text (arrays as JSON text); absent for a key without a default.
     std::optional<std::string> text(std::string_view key) const;
     // The default list of texts; empty for a key without a list default.
@@ -27,7 +27,7 @@ public:
     static const std::vector<std::string>& keys();
 
 private:
-    platform::JsonValue m_values;
+    platform::JsonHolder m_values;
 };
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #include "app/Utils/Extensions/UrlHelpers.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 

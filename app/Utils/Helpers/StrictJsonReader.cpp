@@ -5,6 +5,7 @@
 #include "platform/storage/BoundedJson.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 

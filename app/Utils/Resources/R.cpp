@@ -410,6 +410,11 @@ const ImageResource& image::deruvMyBetsPictoUp() {
     return value;
 }
 
+const ImageResource& image::deruvMyCartEmptyCart() {
+    static const ImageResource value{&hostingBundle(), "Deruv/MyCart/emptyCart"};
+    return value;
+}
+
 const ImageResource& image::deruvMyCartMyselectionsBinIcon() {
     static const ImageResource value{&hostingBundle(), "Deruv/MyCart/myselectionsBinIcon"};
     return value;
@@ -776,7 +781,7 @@ const ImageResource& image::tombraSportsGridWeighted() {
 }
 
 std::vector<const ImageResource*> image::all() {
-    return {&bellOff(), &bellOn(), &favoriteButton(), &favoriteButtonMatchEmpty(), &favoriteButtonMatchFull(), &liveTracking(), &ticketQR(), &update(), &betShareBackgroundInProgress(), &betShareBackgroundLost(), &betShareBackgroundWinHigh(), &betShareBackgroundWinLow(), &betShareBackgroundWinMedium(), &betSharePaper(), &betSharePaperLeftSide(), &betSharePaperRightSide(), &betShareShareIcon(), &betShareTitleInProgress(), &betShareTitleLost(), &betShareTitleWin(), &betShareTitleWinHigh(), &combiBoostPicto(), &commonIconsAge(), &deruvCloseBarIcon(), &deruvDropdownIcon(), &deruvFloatingButtonIcon(), &deruvMyBetsEventPictoCanceled(), &deruvMyBetsEventPictoClock(), &deruvMyBetsEventPictoDown(), &deruvMyBetsEventPictoFinished(), &deruvMyBetsEventPictoLive(), &deruvMyBetsEventPictoUp(), &deruvMyBetsPictoCanceled(), &deruvMyBetsPictoClock(), &deruvMyBetsPictoDown(), &deruvMyBetsPictoUp(), &deruvMyCartMyselectionsBinIcon(), &deruvMyQRCodesCardPath(), &eventsLessEvents(), &eventsMoreEvents(), &helpHowtobetMatch1(), &helpHowtobetMatch2(), &helpHowtobetMatch3(), &helpTombrasportsBets(), &homeAdvertsBoostedOddArrow(), &homeAdvertsPlaceholder(), &logosQsznta(), &matchClassement(), &matchCompo(), &matchForum(), &matchInfos(), &matchParis(), &matchStats(), &navigationBurgerMenu(), &navigationCloseMenu(), &navigationContactAide(), &navigationContactMail(), &navigationContactPhone(), &navigationHorizontalChevron(), &navigationSectionForum(), &navigationSectionHelp(), &navigationSectionKow(), &navigationSectionLegalAndRules(), &navigationSectionMap(), &navigationSectionPromos(), &navigationSectionScan(), &navigationSectionSettings(), &onboardingHome(), &onboardingLivescorels(), &onboardingLivescorepac(), &onboardingQrcode(), &onboardingTombrasport(), &pointOfSalePinSelected(), &pointOfSalePinUnselected(), &promosErrorPlaceholder(), &promosFilterAll(), &promosFilterNews(), &promosFilterOffers(), &promosFilterPartners(), &promosFilterProducts(), &scanPictoCanceled(), &sportsFilterFilterIcon(), &sportsFilterRadioNormal(), &sportsFilterRadioSelected(), &tabBarIconsBoostedOddsDefault(), &tabBarIconsBoostedOddsSelected(), &tabBarIconsHomeDefault(), &tabBarIconsHomeSelected(), &tabBarIconsOpenBetsDefault(), &tabBarIconsOpenBetsSelected(), &tabBarIconsSportsDefault(), &tabBarIconsSportsSelected(), &tabBarIconsTombraSportsDefault(), &tabBarIconsTombraSportsSelected(), &tombraSportsFiltersCalendarSelected(), &tombraSportsFiltersCalendarUnselected(), &tombraSportsFiltersCheckboxOff(), &tombraSportsFiltersCheckboxOn(), &tombraSportsFiltersCupSelected(), &tombraSportsFiltersCupUnselected(), &tombraSportsFiltersStarSelected(), &tombraSportsFiltersStarUnselected(), &tombraSportsGridDuplicate(), &tombraSportsGridGambling(), &tombraSportsGridHelp(), &tombraSportsGridRemove(), &tombraSportsGridSecured(), &tombraSportsGridSelectedOutcome(), &tombraSportsGridWeighted()};
+    return {&bellOff(), &bellOn(), &favoriteButton(), &favoriteButtonMatchEmpty(), &favoriteButtonMatchFull(), &liveTracking(), &ticketQR(), &update(), &betShareBackgroundInProgress(), &betShareBackgroundLost(), &betShareBackgroundWinHigh(), &betShareBackgroundWinLow(), &betShareBackgroundWinMedium(), &betSharePaper(), &betSharePaperLeftSide(), &betSharePaperRightSide(), &betShareShareIcon(), &betShareTitleInProgress(), &betShareTitleLost(), &betShareTitleWin(), &betShareTitleWinHigh(), &combiBoostPicto(), &commonIconsAge(), &deruvCloseBarIcon(), &deruvDropdownIcon(), &deruvFloatingButtonIcon(), &deruvMyBetsEventPictoCanceled(), &deruvMyBetsEventPictoClock(), &deruvMyBetsEventPictoDown(), &deruvMyBetsEventPictoFinished(), &deruvMyBetsEventPictoLive(), &deruvMyBetsEventPictoUp(), &deruvMyBetsPictoCanceled(), &deruvMyBetsPictoClock(), &deruvMyBetsPictoDown(), &deruvMyBetsPictoUp(), &deruvMyCartEmptyCart(), &deruvMyCartMyselectionsBinIcon(), &deruvMyQRCodesCardPath(), &eventsLessEvents(), &eventsMoreEvents(), &helpHowtobetMatch1(), &helpHowtobetMatch2(), &helpHowtobetMatch3(), &helpTombrasportsBets(), &homeAdvertsBoostedOddArrow(), &homeAdvertsPlaceholder(), &logosQsznta(), &matchClassement(), &matchCompo(), &matchForum(), &matchInfos(), &matchParis(), &matchStats(), &navigationBurgerMenu(), &navigationCloseMenu(), &navigationContactAide(), &navigationContactMail(), &navigationContactPhone(), &navigationHorizontalChevron(), &navigationSectionForum(), &navigationSectionHelp(), &navigationSectionKow(), &navigationSectionLegalAndRules(), &navigationSectionMap(), &navigationSectionPromos(), &navigationSectionScan(), &navigationSectionSettings(), &onboardingHome(), &onboardingLivescorels(), &onboardingLivescorepac(), &onboardingQrcode(), &onboardingTombrasport(), &pointOfSalePinSelected(), &pointOfSalePinUnselected(), &promosErrorPlaceholder(), &promosFilterAll(), &promosFilterNews(), &promosFilterOffers(), &promosFilterPartners(), &promosFilterProducts(), &scanPictoCanceled(), &sportsFilterFilterIcon(), &sportsFilterRadioNormal(), &sportsFilterRadioSelected(), &tabBarIconsBoostedOddsDefault(), &tabBarIconsBoostedOddsSelected(), &tabBarIconsHomeDefault(), &tabBarIconsHomeSelected(), &tabBarIconsOpenBetsDefault(), &tabBarIconsOpenBetsSelected(), &tabBarIconsSportsDefault(), &tabBarIconsSportsSelected(), &tabBarIconsTombraSportsDefault(), &tabBarIconsTombraSportsSelected(), &tombraSportsFiltersCalendarSelected(), &tombraSportsFiltersCalendarUnselected(), &tombraSportsFiltersCheckboxOff(), &tombraSportsFiltersCheckboxOn(), &tombraSportsFiltersCupSelected(), &tombraSportsFiltersCupUnselected(), &tombraSportsFiltersStarSelected(), &tombraSportsFiltersStarUnselected(), &tombraSportsGridDuplicate(), &tombraSportsGridGambling(), &tombraSportsGridHelp(), &tombraSportsGridRemove(), &tombraSportsGridSecured(), &tombraSportsGridSelectedOutcome(), &tombraSportsGridWeighted()};
 }
 
 const FileResource& file::notifsBySportJson() {
@@ -2255,6 +2260,10 @@ std::string string::cart::myCartValidateBefore(const PreferredLanguages& preferr
 
 std::string string::cart::myQRCodesActionsShare(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("Cart", "myQRCodes.actions.share", preferredLanguages);
+}
+
+std::string string::cart::myQRCodesActionsShareCopied(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("Cart", "myQRCodes.actions.share.copied", preferredLanguages);
 }
 
 std::string string::cart::myQRCodesAlertLabel(const PreferredLanguages& preferredLanguages) {
@@ -4940,6 +4949,7 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"Cart", "myCart.tombraSport.title.tombra"},
         {"Cart", "myCart.ValidateBefore"},
         {"Cart", "myQRCodes.actions.share"},
+        {"Cart", "myQRCodes.actions.share.copied"},
         {"Cart", "myQRCodes.alert.label"},
         {"Cart", "myQRCodes.alert.notificationsDisabledPopup.button"},
         {"Cart", "myQRCodes.alert.notificationsDisabledPopup.message"},

@@ -104,6 +104,7 @@ const ImageResource& deruvMyBetsPictoCanceled();  // Deruv/MyBets/PictoCanceled
 const ImageResource& deruvMyBetsPictoClock();  // Deruv/MyBets/PictoClock
 const ImageResource& deruvMyBetsPictoDown();  // Deruv/MyBets/PictoDown
 const ImageResource& deruvMyBetsPictoUp();  // Deruv/MyBets/PictoUp
+const ImageResource& deruvMyCartEmptyCart();  // Deruv/MyCart/emptyCart
 const ImageResource& deruvMyCartMyselectionsBinIcon();  // Deruv/MyCart/myselectionsBinIcon
 const ImageResource& deruvMyQRCodesCardPath();  // Deruv/MyQRCodes/cardPath
 const ImageResource& eventsLessEvents();  // Events/lessEvents
@@ -524,6 +525,7 @@ std::string myCartTombraSportTitleSport(const PreferredLanguages& preferredLangu
 std::string myCartTombraSportTitleTombra(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myCartValidateBefore(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesActionsShare(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string myQRCodesActionsShareCopied(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesAlertLabel(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesAlertNotificationsDisabledPopupButton(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string myQRCodesAlertNotificationsDisabledPopupMessage(const PreferredLanguages& preferredLanguages = std::nullopt);

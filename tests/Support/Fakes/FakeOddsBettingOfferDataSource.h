@@ -34,9 +34,7 @@ public:
         homeQueries.push_back(limit);
         return homeEvents;
     }
-    platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override {
-        return platform::ok(std::vector<EventSportDataModel>{});
-    }
+    platform::Result<std::vector<EventSportDataModel>, DBError> getSportsWithEvents() override { return sportsWithEvents; }
     platform::Result<std::optional<EventDataModel>, DBError> getEvent(std::int64_t eventId) override {
         if (eventFailure) return platform::err(*eventFailure);
         if (const auto found = eventsById.find(eventId); found != eventsById.end()) {
@@ -58,7 +56,9 @@ public:
         const auto found = eventsById.find(eventId);
         if (found == eventsById.end()) return platform::ok(std::vector<MarketEventDataModel>{});
         auto markets = found->second.markets;
-        for (auto& market : markets) market.outcomes.clear();
+        if (!marketsCarryOutcomes) {
+            for (auto& market : markets) market.outcomes.clear();
+        }
         return platform::ok(markets);
     }
     std::vector<OutComeDataModel> getOutcomes(std::int64_t marketId) override {
@@ -74,9 +74,7 @@ public:
         advertOutcomeQueries.emplace_back(marketId, outcomePos);
         return advertOutcome;
     }
-    platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override {
-        return platform::ok(std::optional<platform::Date>{});
-    }
+    platform::Result<std::optional<platform::Date>, DBError> getLastDateFromOffer() override { return lastDate; }
     Events getFavoriteEvents(const std::set<std::int64_t>& eventIds, std::optional<std::int64_t> marketTypeId) override {
         favoriteQueries.push_back(eventIds);
         favoriteQueryTypes.push_back(marketTypeId);
@@ -95,6 +93,8 @@ public:
     std::vector<EventsQuery> eventsQueries;
     // The single events by id, with their markets and outcomes (read back separately).
     std::map<std::int64_t, EventDataModel> eventsById;
+    // Whether the markets read come with their outcomes, as the offer database's read gives them.
+    bool marketsCarryOutcomes = false;
     std::optional<DBError> eventFailure;
     // The answer without market type, and with one.
     Events favoriteEvents = platform::ok(std::vector<EventDataModel>{});
@@ -108,6 +108,10 @@ public:
     platform::Result<std::optional<OutcomeAdvertDataModel>, DBError> advertOutcome =
         platform::ok(std::optional<OutcomeAdvertDataModel>{});
     std::vector<std::pair<std::int64_t, std::int64_t>> advertOutcomeQueries;
+    // The sports with events and the offer's last end time: none unless the test sets them.
+    platform::Result<std::vector<EventSportDataModel>, DBError> sportsWithEvents =
+        platform::ok(std::vector<EventSportDataModel>{});
+    platform::Result<std::optional<platform::Date>, DBError> lastDate = platform::ok(std::optional<platform::Date>{});
 };
 
 }  // namespace quorva::test

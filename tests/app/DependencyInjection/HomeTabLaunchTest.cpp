@@ -102,6 +102,16 @@ TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButton) {
     ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); })) << "the favourites on the home tab";
     ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.empty.button"));
     ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); })) << "its button closes it";
+
+    // And the star opens them again, as often as the player comes back, by either way out.
+    for (const char* way : {"vod.evidavozide.favoriteEvents.empty.button", "navigation.back",
+                            "vod.evidavozide.favoriteEvents.empty.button"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(app.click("vod.evidavozide.favoriteEvents.navigationItem"));
+        ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); })) << "the star opens them again";
+        ASSERT_TRUE(app.click(way));
+        ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); }));
+    }
 }
 
 TEST_F(HomeTabLaunch, AdvertOutcome_TappedWhereItShowsReachesTheCartTheCarouselStays) {

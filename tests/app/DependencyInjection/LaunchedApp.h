@@ -66,6 +66,9 @@ struct AppRun : testsupport::WithApplication {
     bool click(const std::string& identifier) {
         QWidget* widget = nullptr;
         if (!runUntil([&] { return (widget = shown(identifier)) != nullptr; })) return false;
+        // A finger's tap comes through the event loop, after the work already posted to it.
+        QCoreApplication::processEvents();
+        if (!(widget = shown(identifier))) return false;
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         return true;
     }

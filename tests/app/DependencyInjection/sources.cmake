@@ -10,8 +10,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp

@@ -5,6 +5,7 @@
 #include "tests/Support/PumpedQueue.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <string>

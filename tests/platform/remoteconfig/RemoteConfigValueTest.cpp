@@ -1,6 +1,7 @@
 #include "platform/remoteconfig/RemoteConfigValue.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/storage/BoundedJson.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

@@ -388,7 +388,8 @@ private:
         event.endEpochSeconds = start + durationOf(event.sportId);
         event.statId = event.id + 7000000;
         event.boostEnabled = chance(0.2);
-        if (chance(0.05)) event.editorial = "Choc au sommet : " + event.home + " reçoit " + event.away + ".";
+        // The offer's editorial texts are HTML fragments.
+        if (chance(0.05)) event.editorial = "<p>Choc au sommet : <b>" + event.home + "</b> reçoit <i>" + event.away + "</i>.</p>";
         addEventMarkets(event);
         if (finished) settle(event);
         return event;

@@ -25,18 +25,6 @@ namespace {
 constexpr const char* kCartsPath = "/service-cart/v1/carts";
 constexpr int kDefaultImageSize = 300;
 
-std::string dataMatrixPng(const std::string& content, int size) {
-    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::DataMatrix).setMargin(2).encode(
-        content, size, size);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bits.width()) * bits.height());
-    for (int y = 0; y < bits.height(); ++y) {
-        for (int x = 0; x < bits.width(); ++x) {
-            pixels[static_cast<std::size_t>(y) * bits.width() + x] = bits.get(x, y) ? 0 : 255;
-        }
-    }
-    return encodePng(pixels, bits.width(), bits.height());
-}
-
 struct StoredCart {
     std::string body;
     std::string png;
@@ -170,6 +158,18 @@ void get(CartService& service, const httplib::Request& request, httplib::Respons
 }
 
 }  // namespace
+
+std::string dataMatrixPng(const std::string& content, int size) {
+    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::DataMatrix).setMargin(2).encode(
+        content, size, size);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(bits.width()) * bits.height());
+    for (int y = 0; y < bits.height(); ++y) {
+        for (int x = 0; x < bits.width(); ++x) {
+            pixels[static_cast<std::size_t>(y) * bits.width() + x] = bits.get(x, y) ? 0 : 255;
+        }
+    }
+    return encodePng(pixels, bits.width(), bits.height());
+}
 
 void addCartRoutes(Routes& routes, const CartServiceOptions& options) {
     auto service = std::make_shared<CartService>();

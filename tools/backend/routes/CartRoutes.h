@@ -3,6 +3,8 @@
 #include "BackendOptions.h"
 #include "Routes.h"
 
+#include <string>
+
 namespace backend {
 
 // The remote cart service: one stored cart per posted body, with its code image.
@@ -18,5 +20,8 @@ namespace backend {
 //   POST /_test/carts/reset                      forgets the carts and the counters
 //   any  /_test/carts/status?id=X&value=Y        the "status" text a stored cart reads back with
 void addCartRoutes(Routes& routes, const CartServiceOptions& options);
+
+// A greyscale PNG of a DataMatrix of `content`, about `size` pixels wide.
+std::string dataMatrixPng(const std::string& content, int size);
 
 }  // namespace backend

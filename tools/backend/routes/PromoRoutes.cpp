@@ -76,7 +76,7 @@ nlohmann::json promotions(const httplib::Request& request, bool withPreview) {
     list.push_back(promotion(request, "promo-bienvenue", "100 € offerts", "offers", true, "webView",
                              "https://www.quorva.example/bienvenue"));
     list.push_back(promotion(request, "promo-favoris", "Vos favoris en un geste", "products", true, "deeplink",
-                             "quorvasport://favorites"));
+                             "quorvasport://favorites/matchs"));
     list.push_back(promotion(request, "promo-ligue1", "Ligue 1 : la journée", "news", true, "deeplink",
                              "quorvasport://sports?sportId=100"));
     list.push_back(promotion(request, "promo-partenaire", "Notre partenaire", "partners", true, "browser",

@@ -3,6 +3,7 @@
 #include "app/Utils/Logging/DLog.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 

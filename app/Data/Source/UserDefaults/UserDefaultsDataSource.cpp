@@ -1,6 +1,7 @@
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 

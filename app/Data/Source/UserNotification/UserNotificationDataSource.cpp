@@ -1,5 +1,7 @@
 #include "app/Data/Source/UserNotification/UserNotificationDataSource.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 void UserNotificationDataSource::systemNotificationsStatus(std::function<void(SystemNotificationsStatus)> completion) {

@@ -3,6 +3,11 @@
 #include "app/Navigation/AppCoordinatorDestination.h"
 #include "app/Utils/Logging/DLog.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
 namespace quorva {
 
 HomeCoordinator::HomeCoordinator(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
@@ -37,7 +42,6 @@ bool HomeCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t
         DLog::warning("Unable to find event for id " + std::to_string(eventId) + ", go to home instead", QUORVA_LOG_SITE);
         return false;
     }
-    // No match screen yet: its stand-in, named after the destination.
     return push(AppScreen{AppScreen::Kind::childScreen, "home " + describe(HomeDestination::Match{eventId, marketId, tabIndex})},
                 true);
 }
@@ -47,23 +51,38 @@ void HomeCoordinator::closeFavoriteEvents() {
     if (tabs && tabs->topScreenOfSelectedTab() == AppScreenIdentity::favoriteEvents) tabs->popSelectedTab();
 }
 
+std::optional<HomeDestination::Match> HomeCoordinator::matchOf(const AppScreen& screen) {
+    // "home .match(<event>, <market or nil>, <tab or nil>)", as goToMatch names the screen.
+    constexpr std::string_view prefix = "home .match(";
+    std::string_view text = screen.detail;
+    if (screen.kind != AppScreen::Kind::childScreen || !text.starts_with(prefix) || !text.ends_with(")")) return std::nullopt;
+    text = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+    std::vector<std::optional<std::int64_t>> values;
+    for (std::size_t from = 0; from <= text.size() && values.size() <= 3;) {
+        const auto comma = std::min(text.find(", ", from), text.size());
+        const auto part = text.substr(from, comma - from);
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part == "nil") {
+            values.emplace_back();
+        } else if (!part.empty() && error == std::errc() && end == part.data() + part.size()) {
+            values.emplace_back(value);
+        } else {
+            return std::nullopt;
+        }
+        from = comma + 2;
+    }
+    if (values.size() != 3 || !values[0]) return std::nullopt;
+    return HomeDestination::Match{*values[0], values[1], values[2]};
+}
+
 bool HomeCoordinator::push(const AppScreen& screen, bool hidesBottomBar) {
     const auto tabs = m_dependencies.tabBar.lock();
     if (!tabs) {
         DLog::warning("No navigation controller to push", QUORVA_LOG_SITE);
         return false;
     }
-    if (*m_isPushingViewController) {
-        DLog::info("Match navigation locked", QUORVA_LOG_SITE);
-        return false;
-    }
-    *m_isPushingViewController = true;
-    const bool pushed = tabs->pushOnSelectedTab(screen, false, hidesBottomBar);
-    // The push runs within this turn; the lock holds against a second tap until the next one.
-    m_dependencies.mainQueue->async([flag = std::weak_ptr<bool>(m_isPushingViewController)] {
-        if (const auto locked = flag.lock()) *locked = false;
-    });
-    return pushed;
+    return m_push.push([&] { return tabs->pushOnSelectedTab(screen, false, hidesBottomBar); });
 }
 
 void HomeCoordinator::popToRoot() {

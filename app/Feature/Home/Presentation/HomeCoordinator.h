@@ -4,6 +4,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
@@ -36,13 +37,16 @@ public:
     void popToRoot() override;
     std::shared_ptr<AppCoordinatorProtocol> appCoordinator() const override { return m_dependencies.appCoordinator.lock(); }
 
-    bool isPushingViewController() const { return *m_isPushingViewController; }
+    bool isPushingViewController() const { return m_push.isLocked(); }
+
+    // The match a screen pushed by goToMatch stands for; none for any other screen.
+    static std::optional<HomeDestination::Match> matchOf(const AppScreen& screen);
 
 private:
     bool push(const AppScreen& screen, bool hidesBottomBar);
 
     Dependencies m_dependencies;
-    std::shared_ptr<bool> m_isPushingViewController = std::make_shared<bool>(false);
+    LockedPush m_push{m_dependencies.mainQueue};
 };
 
 }  // namespace quorva

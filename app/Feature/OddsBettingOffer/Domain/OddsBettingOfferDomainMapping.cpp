@@ -59,7 +59,7 @@ EventDomainModel OddsBettingOfferDomainMapping::map(const EventDataModel& event,
                                       market.pariType,
                                       market.pariTypeId,
                                       market.isNew,
-                                      std::nullopt,
+                                      market.pariTypeDescription,
                                       market.handicap,
                                       {}};
         mapped.outcomes.reserve(market.outcomes.size());

@@ -105,6 +105,11 @@ void DateSectionedOfferListView::setCollapsibleHeaderVisible(bool visible) {
     resetCollapsibleHeader();
 }
 
+void DateSectionedOfferListView::revealCollapsibleHeader() {
+    m_headerVisible = true;
+    resetCollapsibleHeader();
+}
+
 bool DateSectionedOfferListView::eventFilter(QObject* watched, QEvent* event) {
     // A bar that gets its chips grows: the rows start below its new height.
     if (watched == m_header && event->type() == QEvent::Resize &&

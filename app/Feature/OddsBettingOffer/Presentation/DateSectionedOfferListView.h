@@ -56,6 +56,8 @@ public:
     QWidget* collapsibleHeader() const { return m_header; }
     // Shown in full, or out of sight with the rows taking its room.
     void setCollapsibleHeaderVisible(bool visible);
+    // Shown in full again, however far the list has pushed it out of sight.
+    void revealCollapsibleHeader();
     // Told of a row the table asks for beyond the rows it was given (it gets an empty cell).
     std::function<void(platform::ui::IndexPath indexPath)> onIndexOutOfRange;
     // Shown over the rows while a load runs, else null.

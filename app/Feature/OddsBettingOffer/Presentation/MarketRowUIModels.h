@@ -90,8 +90,8 @@ struct MarketDescriptionUIModel {
     std::string differenceIdentifier() const { return "MarketDescriptionUIModel_" + std::to_string(marketId); }
 };
 
-// A market-type group's header in the match screen. Only the title and identifier count for the
-// list: a favourite switch redraws the header itself, not the list.
+// A market-type group's header in the match screen. The list knows a section by its market
+// type (two types may share a title); a favourite switch redraws the header itself, not the list.
 struct MarketSectionHeaderUIModel {
     std::string title;
     std::int64_t identifier = 0;
@@ -103,7 +103,8 @@ struct MarketSectionHeaderUIModel {
     bool operator==(const MarketSectionHeaderUIModel& other) const {
         return title == other.title && identifier == other.identifier;
     }
-    const std::string& differenceIdentifier() const { return title; }
+    std::string differenceIdentifier() const { return "MarketSectionHeaderUIModel_" + std::to_string(identifier); }
+    bool isContentEqual(const MarketSectionHeaderUIModel& other) const { return *this == other; }
 };
 
 }  // namespace quorva

@@ -69,11 +69,13 @@ void OfferListPresenter::show(std::optional<std::vector<EventsSectionUIModel>> s
             if (m_startShown->second == events) return;
             m_showsRows = events > 0;
             m_view->completeData(*sections);
+            if (m_dependencies.didShow) m_dependencies.didShow(*sections);
             return;
         }
     }
     m_showsRows = events > 0;
     m_view->updateData(*sections);
+    if (m_dependencies.didShow) m_dependencies.didShow(*sections);
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

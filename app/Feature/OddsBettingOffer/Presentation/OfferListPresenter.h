@@ -37,6 +37,8 @@ public:
         std::function<void(const EventInformationsModel& event, bool isFavorite)> changeFavoriteEvent;
         // Told of each outcome tap before the cart is (the screen's tracking).
         std::function<void(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isSelected)> didTapOutcome;
+        // Told of the rows each time the view is given them (the screen's own parts that follow the days).
+        std::function<void(const std::vector<EventsSectionUIModel>& sections)> didShow;
     };
 
     explicit OfferListPresenter(Dependencies dependencies);

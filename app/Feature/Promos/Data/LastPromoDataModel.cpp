@@ -2,6 +2,8 @@
 
 #include "app/Utils/Helpers/StrictJsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 platform::Result<LastPromoDataModel, std::string> LastPromoDataModel::decode(std::string_view body) {

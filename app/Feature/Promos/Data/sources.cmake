@@ -1,6 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/PromoActionType.h
-  ${CMAKE_CURRENT_LIST_DIR}/PromoActionType.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkApp.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromoAsset.h

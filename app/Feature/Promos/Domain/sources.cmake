@@ -1,4 +1,6 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/PromoActionType.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoActionType.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromoDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/PromosDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/PromosModelDomainMapping.h

@@ -1,8 +1,10 @@
 #include "app/Feature/Promos/Presentation/PromoEmptyTableViewCell.h"
 
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -25,6 +27,17 @@ PromoEmptyTableViewCell::PromoEmptyTableViewCell(QWidget* parent)
     layout->setSpacing(8);
     layout->addWidget(m_titleLabel);
     layout->addWidget(m_descriptionLabel);
+    applyTextColor();
+}
+
+void PromoEmptyTableViewCell::applyTextColor() {
+    for (auto* label : {m_titleLabel, m_descriptionLabel}) label->setTextColor(ResourceLookup::color(R::color::content_Reverse1()).value_or(Qt::black));
+}
+
+void PromoEmptyTableViewCell::changeEvent(QEvent* event) {
+    platform::ui::TableViewCell::changeEvent(event);
+    // The texts follow light and dark.
+    if (event->type() == QEvent::StyleChange) applyTextColor();
 }
 
 }  // namespace quorva

@@ -15,7 +15,12 @@ public:
     ZNTLabel* titleLabel() const { return m_titleLabel; }
     ZNTLabel* descriptionLabel() const { return m_descriptionLabel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyTextColor();
+
     ZNTLabel* m_titleLabel;
     ZNTLabel* m_descriptionLabel;
 };

@@ -1,6 +1,10 @@
 #include "app/Feature/Promos/Presentation/PromoHeaderTableViewCell.h"
 
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtCore/QEvent>
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -15,6 +19,17 @@ PromoHeaderTableViewCell::PromoHeaderTableViewCell(QWidget* parent)
     auto* layout = new QVBoxLayout(contentView());
     layout->setContentsMargins(16, 20, 16, 4);
     layout->addWidget(m_titleLabel);
+    applyTextColor();
+}
+
+void PromoHeaderTableViewCell::applyTextColor() {
+    m_titleLabel->setTextColor(ResourceLookup::color(R::color::content_Reverse1()).value_or(Qt::black));
+}
+
+void PromoHeaderTableViewCell::changeEvent(QEvent* event) {
+    platform::ui::TableViewCell::changeEvent(event);
+    // The text follows light and dark.
+    if (event->type() == QEvent::StyleChange) applyTextColor();
 }
 
 void PromoHeaderTableViewCell::setTitle(const std::string& title) { m_titleLabel->setText(QString::fromStdString(title)); }

@@ -17,7 +17,12 @@ public:
     void setTitle(const std::string& title);
     ZNTLabel* titleLabel() const { return m_titleLabel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyTextColor();
+
     ZNTLabel* m_titleLabel;
 };
 

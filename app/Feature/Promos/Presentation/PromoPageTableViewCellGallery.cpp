@@ -1,42 +1,21 @@
-// Gallery entries: the promotion-page banner while its image loads, loaded, and failed; and
-// a competition's offer list with its banner after the second event.
+// Gallery entry: the promotion-page banner while its image loads, loaded, and failed (a list
+// holding it is among the offer list's states).
 #include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/GalleryRegistry.h"
 
-#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
-#include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
-#include "app/Feature/OddsBettingOffer/Presentation/OfferListGallerySamples.h"
+#include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
 #include "app/Utils/Images/RemoteImage.h"
 #include "app/Utils/Loaders/ShimmerView.h"
 
 #include "platform/ui/Animations.h"
 
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
-
 namespace quorva::gallery {
 namespace {
 
-// A stand-in for a downloaded promotion picture.
 QImage bannerPicture(QSize size, const QString& text = QStringLiteral("Cote boostée ×2")) {
-    QImage image(size * 2, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, image.width(), image.height());
-    gradient.setColorAt(0, QColor(0x0B, 0x3D, 0x91));
-    gradient.setColorAt(1, QColor(0x00, 0xA8, 0x6B));
-    painter.fillRect(image.rect(), gradient);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(image.height() / 5);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, text);
-    return image;
+    return promoGalleryPicture(size, text);
 }
-
-// When the sample offer is seen: Thursday 3 December 2026, 10:00 in Paris.
-const platform::Date kSampleNow = std::chrono::sys_days{std::chrono::year{2026} / std::chrono::December / 3} + std::chrono::hours(9);
 
 // States: "loading" (the shimmer over the empty frame), "image", "failed" (the placeholder).
 QWidget* promoBanner(const std::string& state) {
@@ -58,25 +37,7 @@ QWidget* promoBanner(const std::string& state) {
     return page;
 }
 
-// States: "list" (the banner's picture shown).
-QWidget* bannerInList(const std::string&) {
-    platform::ui::Animations::setEnabled(false);
-    auto* view = new DateSectionedOfferListView(nullptr);
-    view->setFixedSize(390, 844);
-    const OfferListDays days(std::make_shared<platform::ManualClock>(kSampleNow), "Europe/Paris");
-    const PromoPageUIModel banner{"page-competition", "Le championnat en fête", "https://cdn.quorva.example/p.png",
-                                  "quorvasport://promos?category=offers", PromoActionType::deeplink, 0};
-    view->updateData(OddsBettingOfferUIMapping::eventsSections(offerSampleEvents(std::nullopt), banner, true, days));
-    view->show();
-    view->tableView()->layoutIfNeeded();
-    for (auto* cell : view->findChildren<PromoPageTableViewCell*>()) {
-        cell->promoImage()->setImage(bannerPicture(cell->promoImage()->size(), QStringLiteral("Le championnat en fête")));
-    }
-    return view;
-}
-
 const GalleryRegistration registration{{"Promos", "PromoPageBanner", {"loading", "image", "failed"}, promoBanner}};
-const GalleryRegistration inList{{"Promos", "PromoPageBannerInList", {"list"}, bannerInList}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Promos/Data/PromoActionType.h"
+#include "app/Feature/Promos/Domain/PromoActionType.h"
 #include "app/Feature/Promos/Domain/PromoDomainModel.h"
 
 #include <optional>

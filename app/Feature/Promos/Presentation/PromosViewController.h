@@ -83,7 +83,7 @@ private:
     PromoCategory m_category;
     std::vector<PromosListSection> m_data;
     QWidget* m_filtersStackView = nullptr;
-    platform::ui::TableView* m_tableView = nullptr;
+    QPointer<platform::ui::TableView> m_tableView;
     QWidget* m_contentView = nullptr;
     QPointer<AnimatedLoader> m_loadingView;
     QPointer<ErrorActionView> m_errorView;

@@ -2,6 +2,7 @@
 // loading, no current promotion, and the error view.
 #include "tools/gallery/GalleryRegistry.h"
 
+#include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
 #include "app/Feature/Promos/Presentation/PromoTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
@@ -11,8 +12,6 @@
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
-#include <QtGui/QLinearGradient>
-#include <QtGui/QPainter>
 
 namespace quorva::gallery {
 namespace {
@@ -34,21 +33,8 @@ const Sample kSamples[] = {
     {"noel", "Calendrier de l'Avent", "offers", false, QColor(0x99, 0x1B, 0x1B), QColor(0x16, 0x65, 0x34)},
 };
 
-// A stand-in for a downloaded promotion picture.
 QImage picture(const Sample& sample, QSize size) {
-    QImage image(size * 2, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, image.width(), image.height());
-    gradient.setColorAt(0, sample.from);
-    gradient.setColorAt(1, sample.to);
-    painter.fillRect(image.rect(), gradient);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(image.height() / 7);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8(sample.title));
-    return image;
+    return promoGalleryPicture(size, QString::fromUtf8(sample.title), sample.from, sample.to, 7);
 }
 
 // Answers at once with the samples of the asked category, or never, or with a failure.

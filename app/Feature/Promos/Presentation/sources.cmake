@@ -27,5 +27,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/PromosViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/PromosViewController.cpp)
 quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/PromoGalleryPicture.h
   ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosViewControllerGallery.cpp)

@@ -2,6 +2,8 @@
 
 #include "app/Utils/Helpers/StrictJsonReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 namespace {

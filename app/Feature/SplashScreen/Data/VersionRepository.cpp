@@ -1,5 +1,7 @@
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 namespace {

@@ -109,5 +109,20 @@ TEST_F(ArjelTest, ATapIsTrackedAndOpensThePlayerHelpPageOnlyWhileAttached) {
     EXPECT_EQ(opened.back(), "https://aide.quorva.test/joueurs");
 }
 
+TEST_F(ArjelTest, AHelpAddressOtherThanHttpsIsNeverOpenedButTheTapIsTracked) {
+    std::vector<std::string> opened;
+    std::vector<ArjelState> shown;
+    auto presenter = attachedFooter(shown);
+    for (const char* address : {"http://aide.quorva.test/joueurs", "javascript:alert(1)", "file:///etc/passwd",
+                                "quorvasport://cookies"}) {
+        SCOPED_TRACE(address);
+        configuration.setValue("legal_gameAddictionUrl", address);
+        presenter->didTouchArjel([&opened](const platform::Url& url) { opened.push_back(url.absoluteString()); });
+    }
+    // Whatever the configuration holds, only a secure address leaves the app.
+    for (const auto& address : opened) EXPECT_TRUE(address.starts_with("https://")) << address;
+    EXPECT_EQ(analytics->clicks.size(), 4u);
+}
+
 }  // namespace
 }  // namespace quorva

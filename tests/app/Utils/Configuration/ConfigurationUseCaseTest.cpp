@@ -93,6 +93,26 @@ TEST_F(ConfigurationUseCaseTest, Url_OnlyHttpsOrLoopbackHttpIsTaken) {
     }
 }
 
+// The player-help link leaves the app: only an https address is taken, not even this machine's.
+TEST_F(ConfigurationUseCaseTest, LegalGameAddictionUrl_OnlyHttps) {
+    const struct {
+        const char* configured;
+        bool taken;
+    } cases[] = {
+        {"https://aide.quorva.example/jeu", true},
+        {"http://127.0.0.1:4000/jeu", false},
+        {"http://localhost/jeu", false},
+        {"javascript:alert(1)", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.configured);
+        m_stack.setValue("legal_gameAddictionUrl", c.configured);
+        EXPECT_EQ(m_stack.configuration->legalGameAddictionUrl().absoluteString(),
+                  c.taken ? std::string(c.configured) : std::string("https://www.joueurs-info-service.fr/"));
+    }
+}
+
 // The built-in default is read only when the configured URL cannot be used.
 TEST(ConfigurationUseCaseUrl, UsableConfiguredUrlIsTakenWhateverTheDefault) {
     const struct {

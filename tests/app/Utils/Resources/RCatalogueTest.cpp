@@ -28,7 +28,7 @@ TEST(RCatalogue, EveryColourHasALightAndADarkValue) {
 
 TEST(RCatalogue, EveryImageAndTheDataFileExist) {
     const auto images = R::image::all();
-    EXPECT_EQ(images.size(), 109u);
+    EXPECT_EQ(images.size(), 110u);
     for (const ImageResource* image : images) {
         SCOPED_TRACE(image->name);
         EXPECT_TRUE(ImageCatalog::path(*image).has_value());
@@ -40,7 +40,7 @@ TEST(RCatalogue, EveryImageAndTheDataFileExist) {
 
 TEST(RCatalogue, EveryStringKeyIsInItsFrenchTable) {
     const auto& keys = R::string::allKeys();
-    EXPECT_EQ(keys.size(), 755u);
+    EXPECT_EQ(keys.size(), 756u);
     std::set<std::string> tables;
     const auto root = R::hostingBundle().resourceDirectory() / "fr.lproj";
     std::map<std::string, std::map<std::string, std::string>> parsed;

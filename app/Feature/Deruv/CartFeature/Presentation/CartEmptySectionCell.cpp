@@ -14,13 +14,6 @@
 
 namespace quorva {
 
-namespace {
-
-// The empty cart's picture, beside the cart's other images in the bundle.
-ImageResource emptyCartImage() { return {R::image::deruvMyCartMyselectionsBinIcon().bundle, "Deruv/MyCart/emptyCart"}; }
-
-}  // namespace
-
 CartEmptySectionCell::CartEmptySectionCell(QWidget* parent) : TableViewCell(parent) {
     setSelectionStyle(platform::ui::TableViewCellSelectionStyle::none);
     auto* outer = new QVBoxLayout(contentView());
@@ -79,7 +72,7 @@ void CartEmptySectionCell::fill(const CartEmptySectionUIModel& model, const Cart
     m_emptyImageView->setVisible(odds);
     m_emptySubtitleLabel->setVisible(odds);
     if (odds) {
-        if (const auto image = ResourceLookup::image(emptyCartImage(), QSize(96, 96))) {
+        if (const auto image = ResourceLookup::image(R::image::deruvMyCartEmptyCart(), QSize(96, 96))) {
             m_emptyImageView->setPixmap(QPixmap::fromImage(*image));
         }
         CartViewStyle::setText(*m_emptySubtitleLabel, QStringLiteral("Touchez une cote dans les listes de paris pour l'ajouter ici."),

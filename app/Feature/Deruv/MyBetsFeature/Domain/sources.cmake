@@ -20,6 +20,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BaseValidatedBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseValidatedBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/NewBetIndicatorRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsResultRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsTombraSportsGridRepositoryProtocol.h

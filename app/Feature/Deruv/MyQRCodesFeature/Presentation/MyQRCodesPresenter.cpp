@@ -304,7 +304,7 @@ void MyQRCodesPresenter::shareBetSlip(const std::string& id) {
 }
 
 void MyQRCodesPresenter::didShare() {
-    if (m_view) m_view->showSnackbar(kShareCopiedMessage);
+    if (m_view) m_view->showSnackbar(R::string::cart::myQRCodesActionsShareCopied());
 }
 
 void MyQRCodesPresenter::deleteBetSlip(const std::string& id) {

@@ -40,9 +40,6 @@ public:
         std::string timeZoneId;
     };
 
-    // What the snackbar says once a code has been shared.
-    static constexpr const char* kShareCopiedMessage = "Code et message copiés, prêts à coller";
-
     explicit MyQRCodesPresenter(Dependencies dependencies);
 
     void attachView(MyQRCodesTabViewProtocol* view) { m_view = view; }

@@ -2,6 +2,8 @@
 
 #include "app/Feature/TombraSports/Data/Remote/TombraSportsPoolServiceRequest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorva {
 
 std::optional<TombraSportsQuickPickErrorDataModel> TombraSportsQuickPickErrorDataModel::decode(std::string_view body) {

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <future>
+#include <nlohmann/json.hpp>
 
 namespace quorva {
 namespace {

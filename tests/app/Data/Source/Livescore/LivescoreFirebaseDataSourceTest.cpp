@@ -2,6 +2,7 @@
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <vector>
 

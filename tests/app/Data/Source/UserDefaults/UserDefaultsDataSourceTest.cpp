@@ -2,6 +2,7 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace quorva::test {
 namespace {

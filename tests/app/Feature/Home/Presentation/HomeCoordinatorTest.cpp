@@ -24,6 +24,22 @@ TEST(HomeCoordinator, GoToMatch_PushesAnEventOfTheOfferOnceATurn) {
     EXPECT_EQ(homeStack.size(), 3U);
 }
 
+TEST(HomeCoordinator, MatchOf_ReadsBackWhatGoToMatchPushedAndNothingElse) {
+    for (const auto& match : {HomeDestination::Match{3, 31, 2}, HomeDestination::Match{-4, std::nullopt, std::nullopt},
+                              HomeDestination::Match{9007199254740993, std::nullopt, 0}}) {
+        const AppScreen screen{AppScreen::Kind::childScreen, "home " + describe(HomeCoordinatorDestination{match})};
+        SCOPED_TRACE(screen.detail);
+        EXPECT_EQ(HomeCoordinator::matchOf(screen), match);
+    }
+    for (const char* detail : {"home .match(3, 31)", "home .match(x, nil, nil)", "home .match(nil, nil, nil)",
+                               "home .match(3, 31, 2) ", "sports .match(3, nil, nil)", "home .favoriteEvents",
+                               "home .match(3, 31, 2, 4)", "home .match(99999999999999999999, nil, nil)"}) {
+        SCOPED_TRACE(detail);
+        EXPECT_EQ(HomeCoordinator::matchOf(AppScreen{AppScreen::Kind::childScreen, detail}), std::nullopt);
+    }
+    EXPECT_EQ(HomeCoordinator::matchOf(AppScreen{AppScreen::Kind::favoriteEvents, "home .match(3, nil, nil)"}), std::nullopt);
+}
+
 TEST(HomeCoordinator, FavoriteEvents_PushedUnderTheMatchLockAndClosedOnlyFromTheTop) {
     FakeOfferHomeStack stack;
     auto& homeStack = stack.tabBar->stacks[0];

@@ -16,7 +16,7 @@ MarketEventDataModel market(std::int64_t marketId, std::int64_t templateId, std:
     m.marketId = marketId;
     m.templateId = templateId;
     m.lib = "1N2";
-    m.pariTypeDescription = "ignored by the lists";
+    m.pariTypeDescription = "Explication du type de pari";
     m.isBoostEnabled = true;
     for (std::size_t i = 0; i < outcomes; ++i) m.outcomes.push_back(outcome(static_cast<std::int64_t>(i) + 1));
     return m;
@@ -106,8 +106,8 @@ TEST(OddsBettingOfferDomainMapping, CopiesTheEventAndMarksFavourites) {
     EXPECT_EQ(mapped.edito, "edito");
     EXPECT_TRUE(mapped.isBoostEnabled);
     EXPECT_EQ(mapped.marketCount, 7);
-    // The lists never show the market type's explanation.
-    EXPECT_EQ(mapped.markets[0].pariTypeDescription, std::nullopt);
+    // The match screen's tooltip shows the market type's explanation.
+    EXPECT_EQ(mapped.markets[0].pariTypeDescription, std::optional<std::string>("Explication du type de pari"));
 }
 
 TEST(OddsBettingOfferDomainMapping, RawValues_OutsideTheCasesGiveNone) {

@@ -198,7 +198,8 @@ TEST(OfferListRow, IdentityAndContent) {
     starred.isFavorite = true;
     // A star switch on the match screen's group header does not redraw the list.
     EXPECT_TRUE(OfferListRow(header).isContentEqual(OfferListRow(starred)));
-    EXPECT_EQ(OfferListRow(header).differenceIdentifier(), "Buteurs");
+    // Known by its market type: two types may share a title.
+    EXPECT_EQ(OfferListRow(header).differenceIdentifier(), "MarketSectionHeaderUIModel_4");
     EXPECT_EQ(OfferListRow(ShowMoreOrLessUIModel{4, ShowMoreState::expanded}).differenceIdentifier(),
               "ShowMoreOrLessUIModel_4");
     EXPECT_FALSE(OfferListRow(ShowMoreOrLessUIModel{4, ShowMoreState::expanded})

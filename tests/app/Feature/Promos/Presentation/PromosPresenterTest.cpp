@@ -1,6 +1,7 @@
 #include "app/Feature/Promos/Presentation/PromosPresenter.h"
 
 #include "app/Utils/Resources/R.h"
+#include "tests/Support/Fakes/RecordingPromosCoordinator.h"
 #include "tests/Support/RecordingView.h"
 
 #include "platform/concurrency/ManualQueue.h"
@@ -79,13 +80,6 @@ public:
     }
     std::vector<PromoCategory> pages;
     std::vector<std::string> clicks;
-};
-
-class RecordingPromosCoordinator final : public PromosCoordinatorProtocol {
-public:
-    void navigate(const PromosCoordinatorDestination& destination) override { destinations.push_back(destination); }
-    void openWebView(const platform::Url&) override {}
-    std::vector<PromosCoordinatorDestination> destinations;
 };
 
 PromoDomainModel promo(std::string id, bool active) {

@@ -1,4 +1,4 @@
-#include "app/Feature/Promos/Data/PromoActionType.h"
+#include "app/Feature/Promos/Domain/PromoActionType.h"
 
 namespace quorva {
 

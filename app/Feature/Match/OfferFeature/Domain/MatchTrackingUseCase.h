@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCaseProtocol.h"
+#include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCaseProtocol.h"
+#include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingUseCaseProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+class MatchTrackingUseCase final : public MatchTrackingUseCaseProtocol {
+public:
+    MatchTrackingUseCase(std::shared_ptr<MatchTrackingRepositoryProtocol> trackingRepository,
+                         std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> oddsBettingTrackingUseCase,
+                         std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> favoriteMarketTypeUseCase)
+        : m_trackingRepository(std::move(trackingRepository)),
+          m_oddsBettingTrackingUseCase(std::move(oddsBettingTrackingUseCase)),
+          m_favoriteMarketTypeUseCase(std::move(favoriteMarketTypeUseCase)) {}
+
+    MatchTrackingRepositoryProtocol& trackingRepository() override { return *m_trackingRepository; }
+    void trackMatchPage(const EventDomainModel& event, std::int64_t favoriteMarketTypeCount) override;
+    void trackOutcomeSelection(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isAdded) override;
+
+private:
+    std::shared_ptr<MatchTrackingRepositoryProtocol> m_trackingRepository;
+    std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> m_oddsBettingTrackingUseCase;
+    std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> m_favoriteMarketTypeUseCase;
+};
+
+}  // namespace quorva

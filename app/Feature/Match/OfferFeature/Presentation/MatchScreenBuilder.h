@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
+
+#include "platform/notifications/NotificationBroadcaster.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace quorva {
+
+class MatchTabsViewController;
+
+// The one place where the match screen is put together, for every coordinator that opens it.
+class MatchScreenBuilder {
+public:
+    struct Options {
+        std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
+        // Opens a promotion banner's link; none leaves the banner inert.
+        std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator;
+    };
+
+    // None, with the warning logged, when the offer does not hold the event.
+    static std::shared_ptr<MatchTabsViewController> make(std::int64_t eventId, std::optional<std::int64_t> marketId,
+                                                         std::optional<std::int64_t> tabIndex, Options options);
+};
+
+}  // namespace quorva

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewProtocol.h"
+
+#include "platform/ui/ViewController.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QToolButton>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace quorva {
+
+class MatchViewController;
+
+// The match screen of one event: its header and favourite star in the navigation bar, a tab
+// row over the pages (hidden while there is one page), the markets tab first.
+class MatchTabsViewController : public platform::ui::ViewController, public MatchTabsViewProtocol {
+    Q_OBJECT
+public:
+    // Builds the markets page for the event and the market to bring forward.
+    using MarketsPageFactory =
+        std::function<std::shared_ptr<MatchViewController>(std::int64_t eventId, std::optional<std::int64_t> marketId)>;
+
+    MatchTabsViewController(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
+                            std::optional<std::int64_t> selectedTabIndex);
+    ~MatchTabsViewController() override;
+
+    void setPresenter(std::shared_ptr<MatchTabsPresenter> presenter) { m_presenter = std::move(presenter); }
+    const std::shared_ptr<MatchTabsPresenter>& presenter() const { return m_presenter; }
+    void setMarketsPageFactory(MarketsPageFactory factory) { m_marketsPageFactory = std::move(factory); }
+
+    std::int64_t eventId() const { return m_eventId; }
+    bool isFavorite() const { return m_isFavorite; }
+    const std::vector<std::shared_ptr<platform::ui::ViewController>>& pages() const { return m_pages; }
+    int selectedPageIndex() const;
+    QWidget* tabRow() const { return m_tabRow; }
+    QToolButton* favoriteButton() const { return m_favoriteButton; }
+
+    // MatchTabsViewProtocol
+    void setNavigationHeader(const MatchHeaderUIModel& header) override;
+    void setFavoriteState(bool isFavorite) override;
+    void setEventInformationsModel(const EventInformationsModel& event) override { m_eventInformationsModel = event; }
+    void setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId, int selectedTabIndex) override;
+
+protected:
+    void viewDidLoad() override;
+    void didMove(platform::ui::ViewController* parent) override;
+
+private:
+    void onTouchUpInsideFavoriteEvents();
+    void applyBackground();
+
+    std::shared_ptr<MatchTabsPresenter> m_presenter;
+    MarketsPageFactory m_marketsPageFactory;
+    const std::int64_t m_eventId;
+    const std::optional<std::int64_t> m_selectedMarketId;
+    const std::optional<std::int64_t> m_selectedTabIndex;
+    std::optional<EventInformationsModel> m_eventInformationsModel;
+    bool m_isFavorite = false;
+    std::vector<std::shared_ptr<platform::ui::ViewController>> m_pages;
+    QWidget* m_tabRow = nullptr;
+    QStackedWidget* m_pageArea = nullptr;
+    QPointer<QToolButton> m_favoriteButton;
+};
+
+}  // namespace quorva

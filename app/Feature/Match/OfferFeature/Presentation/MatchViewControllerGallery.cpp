@@ -1,0 +1,154 @@
+// Gallery entry: the match screen of one event, its markets loaded, filtered by a group, a
+// section open, a market type's explanation, the new-type badge, the promotion banner.
+#include "tools/gallery/GalleryRegistry.h"
+#include "tools/gallery/GallerySupport.h"
+
+#include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTableHeaderView.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
+#include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
+#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Images/RemoteImage.h"
+
+#include "platform/ui/Animations.h"
+#include "platform/ui/Window.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <map>
+#include <set>
+
+namespace quorva::gallery {
+namespace {
+
+class SampleMatchUseCase final : public MatchUseCaseProtocol {
+public:
+    std::optional<EventDomainModel> getEventForMatch(std::int64_t, const std::optional<std::string>& group) override {
+        auto copy = event;
+        if (group) std::erase_if(copy.markets, [](const auto& m) { return m.pariTypeId != 3; });
+        return copy;
+    }
+    std::vector<MarketEventDataModel> getMarketsForEvent(std::int64_t, const std::optional<std::string>&) override { return {}; }
+    std::optional<EventDomainModel> getEventWithoutMarket(std::int64_t) override {
+        auto copy = event;
+        copy.markets.clear();
+        return copy;
+    }
+    EventDomainModel event;
+};
+
+class SampleFavoriteTypes final : public FavoriteMarketTypeUseCaseProtocol {
+public:
+    std::vector<FavoriteMarketTypeDomainModel> getFavoriteMarketTypes() override { return {}; }
+    void toggleFavoriteMarketType(std::int64_t, bool) override {}
+};
+
+class SampleGroups final : public MarketGroupingUseCaseProtocol {
+public:
+    std::vector<MarketGroupDomainModel> getMarketGroups(std::int64_t) override {
+        return {{"Résultat", "g-1"}, {"Buts", "g-2"}, {"Mi-temps", "g-3"}, {"Joueurs", "g-4"}};
+    }
+};
+
+class SilentTracking final : public MatchTrackingUseCaseProtocol, public MatchTrackingRepositoryProtocol {
+public:
+    MatchTrackingRepositoryProtocol& trackingRepository() override { return *this; }
+    void trackMatchPage(const EventDomainModel&, std::int64_t) override {}
+    void trackOutcomeSelection(std::int64_t, std::int64_t, std::int64_t, bool) override {}
+    void trackMatchPage(const std::string&, const std::string&, const std::string&, std::int64_t) override {}
+    void trackFavoriteMarket(bool, const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void trackMarketGroupFilter(const std::string&) override {}
+    void trackTooltipPage() override {}
+    void trackTooltipClick(const std::string&) override {}
+    void trackTooltipClose() override {}
+    void trackSectionToggle(bool) override {}
+};
+
+OutcomeDomainModel outcome(const std::string& lib, double odds, std::int64_t pos, bool valid = true, bool selected = false) {
+    return {odds, lib, pos, valid, OutcomeWinner::other, selected, std::nullopt};
+}
+
+MarketEventDomainModel market(std::int64_t id, std::int64_t typeId, std::string type, std::string lib, EventTemplate layout,
+                              std::vector<OutcomeDomainModel> outcomes, bool isNew = false,
+                              std::optional<std::string> description = std::nullopt) {
+    return {id, id, std::move(lib), id, layout, std::move(type), typeId, isNew, std::move(description), "", std::move(outcomes)};
+}
+
+EventDomainModel sampleEvent(bool withNewType) {
+    EventDomainModel event;
+    event.eventId = 4001;
+    event.match = "Lyon - Nantes";
+    event.competition = {4, "Ligue 1", "fr", {100, "Football", "FOOT"}};
+    event.finTs = platform::Date{} + std::chrono::hours(24 * 20434 + 20);
+    event.isBoostEnabled = true;
+    event.edito = "<p>Lyon reste sur <b>cinq victoires</b> à domicile.</p>";
+    const auto t3 = EventTemplate::threeColumns1Line;
+    const auto t2 = EventTemplate::twoColumns1Line;
+    const auto x = EventTemplate::columnXLines;
+    event.markets = {
+        market(1, 1, "1N2", "Résultat du match", t3, {outcome("Lyon", 1.85, 1, true, true), outcome("Nul", 3.4, 2), outcome("Nantes", 4.1, 3)},
+               false, "<p>Le résultat à la fin du temps réglementaire.</p>"),
+        market(2, 3, "Plus/Moins de buts", "Plus/Moins 1,5 but", t2, {outcome("Plus", 1.3, 1), outcome("Moins", 3.2, 2)}, withNewType,
+               "<p>Le nombre de buts marqués dans le match, prolongations exclues.</p>"),
+        market(3, 3, "Plus/Moins de buts", "Plus/Moins 2,5 buts", t2, {outcome("Plus", 1.9, 1), outcome("Moins", 1.8, 2)}),
+        market(4, 3, "Plus/Moins de buts", "Plus/Moins 3,5 buts", t2, {outcome("Plus", 3.1, 1), outcome("Moins", 1.3, 2, false)}),
+        market(5, 3, "Plus/Moins de buts", "Plus/Moins 4,5 buts", t2, {outcome("Plus", 6.5, 1), outcome("Moins", 1.08, 2)}),
+        market(6, 8, "Buteur", "Buteur (1ère mi-temps)", x,
+               {outcome("Lacazette", 3.5, 1), outcome("Cherki", 4.75, 2), outcome("Mohamed", 6.0, 3), outcome("Aucun buteur", 2.9, 4)}),
+        market(7, 4, "Double chance", "Double chance", t3, {outcome("1N", 1.22, 1), outcome("12", 1.3, 2), outcome("N2", 1.9, 3)}),
+    };
+    return event;
+}
+
+QWidget* matchScreen(const std::string& state) {
+    platform::ui::Animations::setEnabled(false);
+    auto useCase = std::make_shared<SampleMatchUseCase>();
+    useCase->event = sampleEvent(state == "new-badge");
+    auto tracking = std::make_shared<SilentTracking>();
+    const std::optional<PromoPageUIModel> promo =
+        state == "banner" ? std::optional<PromoPageUIModel>(PromoPageUIModel{"9", "Cote boostée sur Lyon", "https://cdn.quorva.example/p.png", "https://www.quorva.example/match", PromoActionType::webView, 0})
+                          : std::nullopt;
+    auto tabsPresenter = std::make_shared<MatchTabsPresenter>(useCase, nullptr, nullptr);
+    auto screen = std::make_shared<MatchTabsViewController>(4001, std::nullopt, std::nullopt);
+    screen->setPresenter(tabsPresenter);
+    screen->setMarketsPageFactory([useCase, tracking, promo](std::int64_t id, std::optional<std::int64_t> market) {
+        auto presenter = std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
+            useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(), std::make_shared<SampleGroups>(),
+            [promo](std::int64_t) { return promo; }});
+        return std::make_shared<MatchViewController>(id, market, presenter);
+    });
+    auto* window = new platform::ui::Window;
+    window->setFixedSize(390, 844);
+    auto stack = std::make_shared<ZNTNavigationController>(std::make_shared<platform::ui::ViewController>());
+    window->setRootViewController(stack);
+    stack->pushViewController(screen, false);
+    window->makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    auto* markets = dynamic_cast<MatchViewController*>(screen->pages().front().get());
+    if (state == "filtered") {
+        markets->headerView()->didTouchChipFilter({"Buts", "g-2", ChipFilterStyle::plain});
+    }
+    if (state == "expanded") markets->toggleExpandedEvent(3);
+    if (state == "tooltip") {
+        markets->didTapToolTip("Plus/Moins de buts", "<p>Le nombre de buts marqués dans le match, prolongations exclues.</p>");
+    }
+    QCoreApplication::processEvents();
+    markets->tableView()->layoutIfNeeded();
+    // The banner's picture as downloaded.
+    for (auto* widget : markets->view()->findChildren<QWidget*>()) {
+        auto* banner = dynamic_cast<PromoPageTableViewCell*>(widget);
+        if (!banner) continue;
+        banner->promoImage()->setImage(promoGalleryPicture(banner->promoImage()->size(), QString::fromUtf8("Cote boostée sur Lyon")));
+    }
+    QObject::connect(window, &QObject::destroyed, [screen, stack] {});
+    return window;
+}
+
+const GalleryRegistration registration{
+    {"Match", "MatchScreen", {"loaded", "filtered", "expanded", "tooltip", "new-badge", "banner", "one-tab"}, matchScreen}};
+
+}  // namespace
+}  // namespace quorva::gallery

@@ -1,0 +1,24 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/MatchUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchUIModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchNavigationHeader.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchNavigationHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolTipViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ToolTipViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchScreenBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchScreenBuilder.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/MatchViewControllerGallery.cpp)

@@ -1,0 +1,14 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionFilter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetitionFilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportCompetitionFilter.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFilterRules.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFilterRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsUseCase.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTrackingUseCase.cpp)

@@ -1,0 +1,12 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersAllCompetitionsUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersCompetitionUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewControllerGallery.cpp)

@@ -1,0 +1,13 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsDateShortcuts.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsDateShortcuts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabViewControllerGallery.cpp)

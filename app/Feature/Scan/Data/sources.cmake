@@ -1,0 +1,17 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/WagerStatusDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WagerDataError.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerDataError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WagerRemoteDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerRemoteDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerRemoteDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WagerRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/WagerRepository.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanTrackingRepository.cpp)

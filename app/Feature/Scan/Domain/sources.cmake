@@ -1,0 +1,12 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScannedTextMask.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScannedTextMask.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScannedWagerStatus.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScannedWagerStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScannedWagerStatusMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScannedWagerStatusMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanUseCase.cpp)

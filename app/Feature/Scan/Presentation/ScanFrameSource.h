@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGui/QImage>
+
+#include <functional>
+
+namespace quorva {
+
+// Where the scanner's pictures come from: a camera, a picture the player picked, or a test
+// picture. Frames are handed over on the main thread while the source runs.
+class ScanFrameSource {
+public:
+    using FrameHandler = std::function<void(const QImage& frame)>;
+    // Called once when the source cannot deliver at all.
+    using FailureHandler = std::function<void()>;
+
+    virtual ~ScanFrameSource() = default;
+    virtual void setHandlers(FrameHandler onFrame, FailureHandler onFailure) = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
+};
+
+}  // namespace quorva

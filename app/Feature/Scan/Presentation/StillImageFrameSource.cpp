@@ -1,0 +1,54 @@
+#include "app/Feature/Scan/Presentation/StillImageFrameSource.h"
+
+#include "app/Utils/Logging/DLog.h"
+
+#include <QtGui/QImageReader>
+
+namespace quorva {
+
+namespace {
+
+// Larger pictures are scaled down when read: a ticket's code needs no more.
+constexpr int kMaxSide = 2048;
+
+}  // namespace
+
+StillImageFrameSource::StillImageFrameSource(PathProvider path) : m_path(std::move(path)), m_timer(new QTimer) {
+    m_timer->setInterval(kFrameIntervalMs);
+    QObject::connect(m_timer, &QTimer::timeout, [this] {
+        if (m_image && m_onFrame) m_onFrame(*m_image);
+    });
+}
+
+StillImageFrameSource::~StillImageFrameSource() { delete m_timer; }
+
+void StillImageFrameSource::setHandlers(FrameHandler onFrame, FailureHandler onFailure) {
+    m_onFrame = std::move(onFrame);
+    m_onFailure = std::move(onFailure);
+}
+
+void StillImageFrameSource::start() {
+    if (m_failed || m_timer->isActive()) return;
+    if (!m_image) {
+        const auto path = m_path ? m_path() : std::nullopt;
+        QImageReader reader(path.value_or(QString()));
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
+            reader.setScaledSize(size.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
+        }
+        QImage image = path ? reader.read() : QImage();
+        if (image.isNull()) {
+            DLOG_WARNING("Unable to read the scan picture: " + reader.errorString().toStdString());
+            m_failed = true;
+            if (m_onFailure) m_onFailure();
+            return;
+        }
+        m_image = std::move(image);
+    }
+    m_timer->start();
+    if (m_onFrame) m_onFrame(*m_image);
+}
+
+void StillImageFrameSource::stop() { m_timer->stop(); }
+
+}  // namespace quorva

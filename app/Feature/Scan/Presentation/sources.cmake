@@ -1,0 +1,25 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPopinUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPopinUIModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ScanBackground.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanFrameSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/StillImageFrameSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/StillImageFrameSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraFrameSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/DataMatrixReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/ScanViewControllerGallery.cpp)

@@ -1,0 +1,84 @@
+// The camera permission screen: ask once, then lead to the settings; the scanner as soon as
+// access is granted.
+#include "app/Feature/Scan/Presentation/CameraAuthorizationPresenter.h"
+
+#include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
+#include "platform/concurrency/ManualQueue.h"
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "platform/storage/KeyValueStore.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Feature/Scan/Presentation/ScanFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+class RecordingAuthorizationView final : public CameraAuthorizationViewProtocol {
+public:
+    void update(bool isRefused) override { states.push_back(isRefused); }
+    std::vector<bool> states;
+};
+
+struct CameraAuthorizationPresenterTest : ::testing::Test {
+    std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
+    TemporaryDirectory directory;
+    std::shared_ptr<UserDefaultsDataSource> defaults = std::make_shared<UserDefaultsDataSource>(
+        std::make_shared<platform::KeyValueStore>(directory / "prefs", "standard"));
+    std::function<void(bool)> pendingAnswer;
+    std::shared_ptr<CameraAuthorizationRepository> permission = std::make_shared<CameraAuthorizationRepository>(
+        defaults, [this](std::function<void(bool)> answer) { pendingAnswer = std::move(answer); });
+    std::shared_ptr<RecordingScanTracking> tracking = std::make_shared<RecordingScanTracking>();
+    std::shared_ptr<RecordingAuthorizationView> view = std::make_shared<RecordingAuthorizationView>();
+    std::shared_ptr<RecordingScanCoordinator> coordinator = std::make_shared<RecordingScanCoordinator>();
+    std::shared_ptr<CameraAuthorizationPresenter> presenter =
+        std::make_shared<CameraAuthorizationPresenter>(permission, tracking, queue);
+
+    void SetUp() override {
+        presenter->setView(view);
+        presenter->setCoordinator(coordinator);
+    }
+};
+
+TEST_F(CameraAuthorizationPresenterTest, AsksOnceAndOpensTheScannerOnAGrant) {
+    presenter->onViewWillAppear();
+    presenter->onAction();
+    EXPECT_EQ(tracking->hits, (std::vector<std::string>{"authorization", "continuer"}));
+    ASSERT_TRUE(pendingAnswer);
+
+    pendingAnswer(true);
+    EXPECT_TRUE(coordinator->calls.empty()) << "the answer hops to the main queue first";
+    queue->runUntilIdle();
+    EXPECT_EQ(coordinator->calls, std::vector<std::string>{"scan"});
+    EXPECT_EQ(permission->authorizationStatus(), CameraAuthorizationStatus::authorized);
+}
+
+TEST_F(CameraAuthorizationPresenterTest, ARefusalIsKeptAndTheButtonThenLeadsToTheSettings) {
+    presenter->onViewWillAppear();
+    presenter->onAction();
+    pendingAnswer(false);
+    queue->runUntilIdle();
+    EXPECT_EQ(view->states, (std::vector<bool>{false, true}));
+
+    auto again = std::make_shared<CameraAuthorizationPresenter>(
+        std::make_shared<CameraAuthorizationRepository>(defaults, nullptr), tracking, queue);
+    again->setView(view);
+    again->setCoordinator(coordinator);
+    again->onViewWillAppear();
+    again->onAction();
+    EXPECT_EQ(view->states.back(), true);
+    EXPECT_EQ(coordinator->calls, std::vector<std::string>{"settings"});
+    EXPECT_EQ(tracking->hits.back(), "parametres");
+}
+
+TEST_F(CameraAuthorizationPresenterTest, FoundAuthorizedItOpensTheScannerWithoutTouchingTheTexts) {
+    permission->setAuthorized(true);
+    presenter->onViewWillAppear();
+    presenter->onAction();
+    EXPECT_TRUE(view->states.empty());
+    EXPECT_EQ(coordinator->calls, (std::vector<std::string>{"scan", "scan"}));
+    EXPECT_TRUE(tracking->hits.empty());
+}
+
+}  // namespace
+}  // namespace quorva::test
