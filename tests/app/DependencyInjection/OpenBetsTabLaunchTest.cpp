@@ -8,7 +8,7 @@
 #include "app/Feature/OpenBets/Domain/OpenBetsFilterRules.h"
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
-#include "app/Navigation/NotBuiltViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -24,6 +24,13 @@ namespace {
 
 constexpr std::size_t kOpenBetsTab = 1;
 constexpr std::int64_t kFootball = 100;
+
+// One notch of a mouse wheel (or a trackpad swipe) over a widget.
+void wheel(QWidget* target, QPoint delta) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
 
 struct OpenBetsTabWalk {
     AppRun& app;
@@ -64,20 +71,20 @@ struct OpenBetsTabWalk {
         return names;
     }
     std::optional<DateShortcutUIModel> selectedDay() const { return tab()->datesShortcutController().selectedDateShortcut(); }
-    // The day of the row at the top of the list.
+    // The day whose section has begun at the top edge of the rows, under the header.
     std::optional<platform::Date> topDay() const {
         auto* table = tab()->listView()->tableView();
-        const double top = table->contentInset().top + table->contentOffset().y() + 1;
-        // Just under the day's pinned header when the point falls on it.
-        auto at = table->indexPathForRow(QPointF(0, top));
-        if (!at) at = table->indexPathForRow(QPointF(0, top + 30));
-        if (!at) return std::nullopt;
-        return tab()->listView()->data()[static_cast<std::size_t>(at->section)].model.date;
+        const double edge = table->contentInset().top + table->contentOffset().y() + 1;
+        const auto& days = tab()->listView()->data();
+        std::optional<platform::Date> day;
+        for (std::size_t section = 0; section < days.size() && table->rectForHeader(static_cast<int>(section)).top() <= edge; ++section) {
+            day = days[section].model.date;
+        }
+        return day;
     }
 };
 
-// Off until its day-chip step is steady: the chip it taps can be reloaded under the click.
-TEST(OpenBetsTabLaunch, DISABLED_SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
+TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
@@ -152,20 +159,25 @@ TEST(OpenBetsTabLaunch, DISABLED_SportCompetitionsBySwipeDaysScrollOutcomeAndMat
     }
     if (later) {
         auto* collection = tab->datesShortcutController().collectionView();
-        collection->scrollToItem({0, static_cast<int>(*later)}, platform::ui::CollectionViewScrollPosition::start, false);
-        collection->layoutIfNeeded();
-        auto* chip = collection->cellForItem({0, static_cast<int>(*later)});
+        // A swipe along the day bar until the chip is in full view.
+        const auto chipInView = [&] {
+            collection->layoutIfNeeded();
+            auto* cell = collection->cellForItem({0, static_cast<int>(*later)});
+            if (!cell || !cell->isVisible()) return static_cast<platform::ui::CollectionViewCell*>(nullptr);
+            const QRect inBar(cell->mapTo(collection->viewport(), QPoint()), cell->size());
+            return collection->viewport()->rect().contains(inBar) ? cell : nullptr;
+        };
+        for (int turn = 0; turn < 40 && !chipInView(); ++turn) wheel(collection->viewport(), QPoint(-120, 0));
+        auto* chip = chipInView();
         ASSERT_NE(chip, nullptr);
         QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
         ASSERT_TRUE(app.runUntil([&] { return walk.topDay() == dates[*later].date; })) << "the list shows the tapped day";
-        EXPECT_EQ(walk.selectedDay()->date, dates[*later].date);
+        ASSERT_TRUE(app.runUntil([&] { return walk.selectedDay() && walk.selectedDay()->date == dates[*later].date; }))
+            << "the tapped chip stays selected";
         // Back up with the wheel: the chip follows the rows.
         auto* table = tab->listView()->tableView();
         for (int turn = 0; turn < 40 && walk.topDay() != dates.front().date && walk.topDay() == dates[*later].date; ++turn) {
-            const QPointF at(100, 300);
-            QWheelEvent event(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(table->viewport(), &event);
+            wheel(table->viewport(), QPoint(0, 240));
             table->layoutIfNeeded();
         }
         ASSERT_TRUE(walk.topDay().has_value());
@@ -174,8 +186,12 @@ TEST(OpenBetsTabLaunch, DISABLED_SportCompetitionsBySwipeDaysScrollOutcomeAndMat
     }
 
     // An outcome into the cart, without a reload of the rows.
-    tab->listView()->scrollToTop();
-    ASSERT_TRUE(app.runUntil([&] { return tab->listView()->tableView()->contentOffset().y() <= 0; }));
+    auto* rows = tab->listView()->tableView();
+    for (int turn = 0; turn < 200 && rows->contentOffset().y() > 0; ++turn) {
+        wheel(rows->viewport(), QPoint(0, 240));
+        rows->layoutIfNeeded();
+    }
+    ASSERT_TRUE(app.runUntil([&] { return rows->contentOffset().y() <= 0; }));
     BaseOutcome* outcome = nullptr;
     for (auto* cell : tab->listView()->tableView()->visibleCells()) {
         if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell)) {
@@ -197,9 +213,9 @@ TEST(OpenBetsTabLaunch, DISABLED_SportCompetitionsBySwipeDaysScrollOutcomeAndMat
     auto* open = header->eventInformationsView()->fullViewButton();
     QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
     ASSERT_TRUE(app.runUntil([&] {
-        auto* match = dynamic_cast<NotBuiltViewController*>(walk.top());
-        return match && match->screen() == "match";
-    })) << "the match destination is pushed on the open-bets stack";
+        auto* match = dynamic_cast<MatchTabsViewController*>(walk.top());
+        return match && match->view()->isVisible();
+    })) << "the match screen is pushed on the open-bets stack";
 }
 
 }  // namespace

@@ -145,7 +145,11 @@ void DateSectionedOfferListView::setTopContentInset(double inset) {
 }
 
 void DateSectionedOfferListView::scrollViewDidScroll(platform::ui::ScrollView& scrollView) {
-    if (&scrollView != m_tableView || !m_header) return;
+    if (&scrollView != m_tableView) return;
+    if (!m_header) {
+        if (onDidScroll) onDidScroll();
+        return;
+    }
     // What the helper reads from the table and writes back to it.
     class Table final : public CollapsibleScrollView {
     public:
@@ -161,6 +165,7 @@ void DateSectionedOfferListView::scrollViewDidScroll(platform::ui::ScrollView& s
     } table(*this);
     m_headerHelper.scrollViewDidScroll(table);
     placeCollapsibleHeader();
+    if (onDidScroll) onDidScroll();
 }
 
 void DateSectionedOfferListView::showLoader() {

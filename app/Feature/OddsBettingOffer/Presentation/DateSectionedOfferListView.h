@@ -60,6 +60,8 @@ public:
     void revealCollapsibleHeader();
     // Told of a row the table asks for beyond the rows it was given (it gets an empty cell).
     std::function<void(platform::ui::IndexPath indexPath)> onIndexOutOfRange;
+    // After each scroll step, once the collapsible header has moved the rows' top edge.
+    std::function<void()> onDidScroll;
     // Shown over the rows while a load runs, else null.
     AnimatedLoader* loader() const;
 

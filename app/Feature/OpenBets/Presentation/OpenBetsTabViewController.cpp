@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kSportBarHeight = 88;
 constexpr int kCompetitionsRowHeight = 40;
-constexpr double kSectionHeaderHeight = 30;
 
 }  // namespace
 
@@ -72,10 +71,11 @@ void OpenBetsTabViewController::viewDidLoad() {
     };
     layout->addWidget(m_list, 1);
     m_list->setCollapsibleHeader(makeHeader());
-    connect(m_list->tableView(), &platform::ui::ScrollView::contentOffsetChanged, this, [this] {
+    // The chip follows the day at the rows' top edge, which the collapsing header moves.
+    m_list->onDidScroll = [this] {
         followScroll();
         m_scrollRest.start();
-    });
+    };
     m_arjelFooterView = new ArjelView(root);
     m_arjelFooterView->setObjectName(QStringLiteral("vod.evidavozide.openbets.arjel"));
     connect(m_arjelFooterView, &QAbstractButton::clicked, this, [this] {
@@ -229,8 +229,9 @@ void OpenBetsTabViewController::setSportsCompetitionsFilters(const SportsCompeti
 
 void OpenBetsTabViewController::scrollToSection(std::size_t section) {
     if (!m_list) return;
-    m_list->tableView()->scrollToRow({static_cast<int>(section), 0}, platform::ui::TableViewScrollPosition::top, false);
+    // The header first: it sets the rows' top edge the day is scrolled to.
     m_list->revealCollapsibleHeader();
+    m_list->tableView()->scrollToRow({static_cast<int>(section), 0}, platform::ui::TableViewScrollPosition::top, false);
 }
 
 void OpenBetsTabViewController::updateArjelFooter(ArjelState state) {
@@ -267,13 +268,15 @@ std::vector<DateSectionHeaderUIModel> OpenBetsTabViewController::sectionHeaders(
 void OpenBetsTabViewController::followScroll() {
     if (!m_list || !m_presenter) return;
     auto* table = m_list->tableView();
-    const double top = table->contentInset().top + table->contentOffset().y() + 1;
-    // A day's header at the top takes the point: its first row lies just below.
-    auto indexPath = table->indexPathForRow(QPointF(0, top));
-    if (!indexPath) indexPath = table->indexPathForRow(QPointF(0, top + kSectionHeaderHeight));
-    if (!indexPath || indexPath->section < 0 || static_cast<std::size_t>(indexPath->section) >= m_list->data().size()) return;
-    m_presenter->selectDateShortcut(m_list->data()[static_cast<std::size_t>(indexPath->section)].model,
-                                    m_datesShortcutController->dates());
+    // The day whose section has begun at the rows' top edge (under the collapsing header).
+    const double edge = table->contentInset().top + table->contentOffset().y() + 1;
+    const auto& days = m_list->data();
+    std::optional<std::size_t> day;
+    for (std::size_t section = 0; section < days.size(); ++section) {
+        if (table->rectForHeader(static_cast<int>(section)).top() > edge) break;
+        day = section;
+    }
+    if (day) m_presenter->selectDateShortcut(days[*day].model, m_datesShortcutController->dates());
 }
 
 }  // namespace quorva

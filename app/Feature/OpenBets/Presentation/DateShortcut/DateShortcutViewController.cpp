@@ -78,7 +78,10 @@ void DateShortcutViewController::didSelectItem(platform::ui::CollectionView&, pl
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= m_dates.size()) return;
     const auto index = static_cast<std::size_t>(indexPath.row);
     if (!m_dates[index].isEnabled || m_delegate == nullptr) return;
-    m_delegate->didSelectDateShortcut(m_dates[index], index, m_dates);
+    // Copies: the delegate's answer replaces the chips while it still reads them.
+    const auto chip = m_dates[index];
+    const auto dates = m_dates;
+    m_delegate->didSelectDateShortcut(chip, index, dates);
 }
 
 }  // namespace quorva
