@@ -14,6 +14,7 @@
 #include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Domain/MarketGroupingUseCase.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
+#include "app/Feature/PromosPages/Domain/PromosPagesUseCaseProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
@@ -37,8 +38,13 @@ void MatchDependenciesModule::registerDependencies() {
             ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
             ServiceLocator::require<FavoriteMarketTypeUseCaseProtocol>(),
             ServiceLocator::require<MarketGroupingUseCaseProtocol>(),
-            // No promotion pages yet: no banner.
-            {}});
+            [pages = ServiceLocator::resolve<PromosPagesUseCaseProtocol>()](
+                std::int64_t eventId) -> std::optional<PromoPageUIModel> {
+                const auto page = pages ? pages->getMatchPromoPage(eventId) : std::nullopt;
+                if (!page) return std::nullopt;
+                return PromoPageUIModel::make(*page);
+            },
+            ServiceLocator::resolve<PromosPagesTrackingUseCaseProtocol>()});
     });
     ServiceLocator::registerTransient<MatchTrackingUseCaseProtocol>([] {
         return std::make_shared<MatchTrackingUseCase>(ServiceLocator::require<MatchTrackingRepositoryProtocol>(),

@@ -22,6 +22,7 @@
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Feature/PromosPages/Domain/FetchPromoPageUseCase.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
 #include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
@@ -164,7 +165,11 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<ServerDateDataSourceProtocol>([] {
         return std::make_shared<ServerDateDataSource>(ownProvider(), require<ConfigurationUseCaseProtocol>());
     });
-    ServiceLocator::registerSingleton<FetchPromoPageUseCaseProtocol>([quiet] { return quiet; });
+    ServiceLocator::registerSingleton<FetchPromoPageUseCaseProtocol>([&env] {
+        return std::make_shared<FetchPromoPageUseCase>(require<PromosPagesRepositoryProtocol>(),
+                                                       require<ConfigurationUseCaseProtocol>(),
+                                                       require<VersionRepositoryProtocol>(), env.mainQueue);
+    });
 }
 
 }  // namespace quorva

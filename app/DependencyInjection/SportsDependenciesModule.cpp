@@ -1,5 +1,7 @@
 #include "app/DependencyInjection/SportsDependenciesModule.h"
 
+#include "app/Feature/PromosPages/Domain/PromosPagesTrackingUseCaseProtocol.h"
+#include "app/Feature/PromosPages/Domain/PromosPagesUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/FavoriteCompetitions/Data/FavoriteCompetitionsRepositoryProtocol.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsTrackingUseCaseProtocol.h"
@@ -73,7 +75,8 @@ void SportsDependenciesModule::registerDependencies() {
             ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
             ServiceLocator::require<AnalyticsDataSourceProtocol>(),
-            std::make_shared<OfferListDays>(env.clock, OfferListDays::deviceTimeZoneId()), env.mainQueue, env.workQueue});
+            std::make_shared<OfferListDays>(env.clock, OfferListDays::deviceTimeZoneId()), env.mainQueue, env.workQueue,
+            ServiceLocator::resolve<PromosPagesUseCaseProtocol>(), ServiceLocator::resolve<PromosPagesTrackingUseCaseProtocol>()});
     });
 }
 

@@ -1,7 +1,9 @@
 #include "app/Navigation/AppCoordinator.h"
 
+#include "app/Feature/Promos/Presentation/PromosCoordinator.h"
 #include "app/Navigation/DeepLinkURLToDestinationMapping.h"
 #include "app/Navigation/DematObserving.h"
+#include "app/Navigation/PromosScreenArguments.h"
 #include "app/Navigation/SettingLinkPolicy.h"
 #include "app/Navigation/TabBar/TabBarItemType.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
@@ -47,6 +49,7 @@ void AppCoordinator::restart() {
     m_sportsCoordinator.reset();
     m_dematCoordinator.reset();
     m_tombraSportsCoordinator.reset();
+    m_promosCoordinator.reset();
     m_darkModeObservation.cancel();
     if (m_deps.environment->skipsSplashScreen()) {
         showHome(std::nullopt);
@@ -199,6 +202,10 @@ void AppCoordinator::installTabBar() {
         m_homeCoordinator = m_deps.factory->makeHomeCoordinator(tabs);
         m_sportsCoordinator = m_deps.factory->makeSportsCoordinator(tabs);
         m_tombraSportsCoordinator = m_deps.factory->makeTombraSportsCoordinator(tabs);
+        m_promosCoordinator = std::make_shared<PromosCoordinator>(tabs, weakSelf(), [system = m_deps.system](const platform::Url& url) {
+            system->open(url);
+            return true;
+        });
     }
     m_deps.window->setRoot(tabs);
 }
@@ -288,9 +295,7 @@ void AppCoordinator::showPromos(const std::optional<PromoCategory>& category,
                                 const std::optional<std::string>& previewId) {
     // A preview of unpublished promotions opens even while they are switched off.
     if (!m_deps.configurationUseCase->isPromosEnabled() && !previewId) return fallBackHome();
-    std::string detail(rawValue(category.value_or(PromoCategory::all)));
-    if (previewId) detail += ", preview " + *previewId;
-    pushOnSelectedTab(screen(AppScreen::Kind::promos, detail));
+    pushOnSelectedTab(screen(AppScreen::Kind::promos, PromosScreenArguments{category, previewId}.detail()));
 }
 
 void AppCoordinator::showLiveNotificationsSettings(std::optional<std::int64_t> sportId) {

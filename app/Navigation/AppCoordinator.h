@@ -5,6 +5,7 @@
 #include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
 #include "app/Feature/Onboarding/Domain/OnboardingUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorEnvironmentProtocol.h"
 #include "app/Navigation/AppCoordinatorFactoryProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
@@ -79,6 +80,8 @@ public:
     std::shared_ptr<AppCoordinatorTabBarProtocol> tabBar() const { return m_tabBar.lock(); }
     bool hasDematCoordinator() const { return m_dematCoordinator != nullptr; }
     bool hasPrivacyCoordinator() const { return m_privacyCoordinator != nullptr; }
+    // Opens promotion links on the selected tab; made with each tab bar.
+    std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator() const { return m_promosCoordinator; }
 
 private:
     void installTabBar();
@@ -115,6 +118,7 @@ private:
     std::shared_ptr<TombraSportsCoordinatorProtocol> m_tombraSportsCoordinator;
     std::shared_ptr<DematCoordinatorProtocol> m_dematCoordinator;
     std::shared_ptr<PrivacyCoordinatorProtocol> m_privacyCoordinator;
+    std::shared_ptr<PromosCoordinatorProtocol> m_promosCoordinator;
     platform::Cancellable m_darkModeObservation;
 };
 

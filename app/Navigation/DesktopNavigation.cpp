@@ -1,5 +1,7 @@
 #include "app/Navigation/DesktopNavigation.h"
 
+#include "app/Feature/Promos/Presentation/PromosCoordinator.h"
+
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
@@ -55,7 +57,10 @@ public:
                 const auto& stacks = adapter->tabBarController()->viewControllers();
                 return stacks.size() > 2 ? dynamic_cast<platform::ui::NavigationController*>(stacks[2].get()) : nullptr;
             },
-            m_appCoordinator, m_mainQueue, m_broadcaster);
+            m_appCoordinator, m_mainQueue, m_broadcaster,
+            std::make_shared<PromosCoordinator>(tabBar, m_appCoordinator, [](const platform::Url& url) {
+                return DesktopSystemServices::openReportingSuccess(url);
+            }));
         if (*m_sportsListener) (*m_sportsListener)(coordinator);
         return coordinator;
     }

@@ -16,6 +16,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
+#include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Feature/Scan/Presentation/ScanScreensBuilder.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
@@ -23,6 +24,7 @@
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
+#include "app/Navigation/PromosScreenArguments.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 #include <cstdlib>
@@ -75,6 +77,18 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
             makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
     });
     registerWebPageScreens(screens, environment, coordinator);
+    registerPromosScreen(screens, coordinator);
+}
+
+void registerPromosScreen(AppScreenFactory& screens, std::weak_ptr<AppCoordinator> coordinator) {
+    screens.registerBuilder(AppScreen::Kind::promos, [coordinator](const AppScreen& screen) {
+        const auto arguments = PromosScreenArguments::parse(screen.detail);
+        auto promos = std::make_shared<PromosViewController>(arguments.previewId, arguments.category);
+        auto presenter = require<PromosPresenter>();
+        if (const auto app = coordinator.lock()) presenter->setCoordinator(app->promosCoordinator());
+        promos->setPresenter(std::move(presenter));
+        return std::shared_ptr<platform::ui::ViewController>(promos);
+    });
 }
 
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
@@ -104,11 +118,13 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
         return std::shared_ptr<platform::ui::ViewController>(screen);
     });
     // Home's match pushes; any other child screen keeps its stand-in.
-    navigation.screens().registerBuilder(AppScreen::Kind::childScreen, [&environment](const AppScreen& screen) {
+    const std::weak_ptr<AppCoordinator> appCoordinator = navigation.coordinator();
+    navigation.screens().registerBuilder(AppScreen::Kind::childScreen, [appCoordinator, &environment](const AppScreen& screen) {
         std::shared_ptr<platform::ui::ViewController> made;
         if (const auto match = HomeCoordinator::matchOf(screen)) {
+            const auto coordinator = appCoordinator.lock();
             made = MatchScreenBuilder::make(match->eventId, match->marketId, match->selectedTabIndex,
-                                            {environment.broadcaster, {}});
+                                            {environment.broadcaster, coordinator ? coordinator->promosCoordinator() : nullptr});
         }
         return made;
     });

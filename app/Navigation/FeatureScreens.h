@@ -16,6 +16,9 @@ namespace quorva {
 void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& environment,
                             std::weak_ptr<AppCoordinator> coordinator);
 
+// The promotions screen, its presenter's coordinator the app coordinator's promotions one.
+void registerPromosScreen(AppScreenFactory& screens, std::weak_ptr<AppCoordinator> coordinator);
+
 // The home tab: its root screen and its coordinator, joined when both exist.
 void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& environment);
 

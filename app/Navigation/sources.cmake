@@ -20,6 +20,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosScreenArguments.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosScreenArguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectAppCoordinatorEnvironment.h
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp

@@ -1,6 +1,7 @@
 #include "BackendServer.h"
 
 #include "routes/AdvertRoutes.h"
+#include "routes/PromoRoutes.h"
 #include "routes/CartRoutes.h"
 #include "routes/TicketRoutes.h"
 #include "routes/CollectorRoutes.h"
@@ -54,6 +55,7 @@ BackendServer::BackendServer(BackendOptions options)
     addPoolRoutes(m_routes);
     addRetailerRoutes(m_routes, m_options.retailersAnswer);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);
+    addPromoRoutes(m_routes, m_clock, m_options.databases);
     m_stopStreams = addLivescoreRoutes(m_routes);
 }
 

@@ -18,11 +18,13 @@ OpenBetsCoordinator::OpenBetsCoordinator(NavigationControllerProvider navigation
                                          std::weak_ptr<AppCoordinatorProtocol> appCoordinator,
                                          std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
                                          EventExists eventExists,
-                                         std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
+                                         std::shared_ptr<platform::NotificationBroadcaster> broadcaster,
+                                         PromosCoordinatorProvider promosCoordinator)
     : m_navigationController(std::move(navigationController)),
       m_appCoordinator(std::move(appCoordinator)),
       m_eventExists(std::move(eventExists)),
       m_broadcaster(std::move(broadcaster)),
+      m_promosCoordinator(std::move(promosCoordinator)),
       m_push(std::move(mainQueue)) {}
 
 void OpenBetsCoordinator::navigate(const OpenBetsCoordinatorDestination& destination) {
@@ -45,7 +47,8 @@ bool OpenBetsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int
         DLOG_WARNING("Unable to find event for id " + std::to_string(eventId) + ", go to home instead");
         return false;
     }
-    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex, {m_broadcaster, {}});
+    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex,
+                                           {m_broadcaster, m_promosCoordinator ? m_promosCoordinator() : nullptr});
     if (!screen) return false;
     return pushLocked(screen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/OpenBets/Presentation/OpenBetsCoordinatorProtocol.h"
+#include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/LockedPush.h"
 
@@ -25,10 +26,13 @@ public:
     using NavigationControllerProvider = std::function<platform::ui::NavigationController*()>;
     // Whether the offer still has the event.
     using EventExists = std::function<bool(std::int64_t eventId)>;
+    // The promotions coordinator of the current tab bar, for the match screens' banners.
+    using PromosCoordinatorProvider = std::function<std::shared_ptr<PromosCoordinatorProtocol>()>;
 
     OpenBetsCoordinator(NavigationControllerProvider navigationController, std::weak_ptr<AppCoordinatorProtocol> appCoordinator,
                         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue, EventExists eventExists,
-                        std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
+                        std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr,
+                        PromosCoordinatorProvider promosCoordinator = {});
 
     void navigate(const OpenBetsCoordinatorDestination& destination) override;
     void presentFilters(const SportsCompetitionsFilters& filters) override;
@@ -47,6 +51,7 @@ private:
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
     EventExists m_eventExists;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
+    PromosCoordinatorProvider m_promosCoordinator;
     LockedPush m_push;
 };
 

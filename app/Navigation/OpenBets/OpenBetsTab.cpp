@@ -22,7 +22,7 @@ public:
 
 void registerOpenBetsTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
     if (!ServiceLocator::isRegistered<OpenBetsPresenter>()) return;
-    const std::weak_ptr<AppCoordinatorProtocol> app = navigation.coordinator();
+    const std::weak_ptr<AppCoordinator> app = navigation.coordinator();
     navigation.screens().registerBuilder(AppScreen::Kind::openBetsTab, [app, &environment](const AppScreen&) {
         auto presenter = ServiceLocator::require<OpenBetsPresenter>();
         auto screen = std::make_shared<OpenBetsTabRoot>(presenter, environment.broadcaster);
@@ -37,7 +37,10 @@ void registerOpenBetsTab(DesktopNavigation& navigation, const AppEnvironment& en
                 const auto event = ServiceLocator::require<OddsBettingOfferDataSourceProtocol>()->getEvent(eventId);
                 return event.isSuccess() && event.value().has_value();
             },
-            environment.broadcaster);
+            environment.broadcaster, [app]() -> std::shared_ptr<PromosCoordinatorProtocol> {
+                const auto coordinator = app.lock();
+                return coordinator ? coordinator->promosCoordinator() : nullptr;
+            });
         presenter->setCoordinator(screen->coordinator);
         return std::shared_ptr<platform::ui::ViewController>(screen);
     });

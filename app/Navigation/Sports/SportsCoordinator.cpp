@@ -27,10 +27,12 @@ std::string describe(const CompetitionId& compIds) {
 SportsCoordinator::SportsCoordinator(NavigationControllerProvider navigationController,
                                      std::weak_ptr<AppCoordinatorProtocol> appCoordinator,
                                      std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
-                                     std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
+                                     std::shared_ptr<platform::NotificationBroadcaster> broadcaster,
+                                     std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator)
     : m_navigationController(std::move(navigationController)),
       m_appCoordinator(std::move(appCoordinator)),
       m_broadcaster(std::move(broadcaster)),
+      m_promosCoordinator(std::move(promosCoordinator)),
       m_push(std::move(mainQueue)) {}
 
 void SportsCoordinator::navigate(const SportsCoordinatorDestination& destination) {
@@ -39,9 +41,13 @@ void SportsCoordinator::navigate(const SportsCoordinatorDestination& destination
                    [this](const SportsDestination::CompDetails& d) { navigateToCompetitionDetails(d.compId); },
                    [this](const SportsDestination::MultiCompDetails& d) { navigateToSportDetails(d.compet); },
                    [this](const SportsDestination::Match& d) { goToMatch(d.eventId); },
-                   [](const SportsDestination::PromoAction& d) {
-                       // No promotions coordinator yet.
-                       DLog::info("Promotion action not handled: " + d.actionType, QUORVA_LOG_SITE);
+                   [this](const SportsDestination::PromoAction& d) {
+                       const auto type = promoActionType(d.actionType);
+                       if (!type || !m_promosCoordinator) {
+                           DLog::info("Promotion action not handled: " + d.actionType, QUORVA_LOG_SITE);
+                           return;
+                       }
+                       m_promosCoordinator->navigate(PromosDestination::PromoAction{*type, d.actionUrl});
                    },
                    [this](const SportsDestination::BoostedOdds&) {
                        if (const auto app = m_appCoordinator.lock()) app->navigate(AppDestination::BoostedOdds{});
@@ -123,7 +129,7 @@ bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewContr
 
 bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,
                                   std::optional<std::int64_t> tabIndex) {
-    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex, {m_broadcaster, {}});
+    auto screen = MatchScreenBuilder::make(eventId, marketId, tabIndex, {m_broadcaster, m_promosCoordinator});
     if (!screen) return false;
     return pushLocked(screen);
 }

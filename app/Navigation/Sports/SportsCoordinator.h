@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
+#include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/LockedPush.h"
@@ -32,7 +33,8 @@ public:
 
     SportsCoordinator(NavigationControllerProvider navigationController, std::weak_ptr<AppCoordinatorProtocol> appCoordinator,
                       std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
-                      std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
+                      std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr,
+                      std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator = nullptr);
 
     void navigate(const SportsCoordinatorDestination& destination) override;
     bool goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId = std::nullopt,
@@ -55,6 +57,8 @@ private:
     NavigationControllerProvider m_navigationController;
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
+    // Opens the competition banners' links.
+    std::shared_ptr<PromosCoordinatorProtocol> m_promosCoordinator;
     LockedPush m_push;
 };
 

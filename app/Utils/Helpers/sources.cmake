@@ -10,6 +10,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OsReleaseVersion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IsoDateFormatter.h
   ${CMAKE_CURRENT_LIST_DIR}/IsoDateFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StrictJsonReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/StrictJsonReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Overloaded.h
   ${CMAKE_CURRENT_LIST_DIR}/IOSVersion.cpp)
 quorva_sources(UI

@@ -1,5 +1,9 @@
 // The composition root over real services in a temporary data folder: the module order, what
 // the registrations give, and a second launch with the backend unreachable.
+#include "app/Feature/Promos/Data/PromosRepositoryProtocol.h"
+#include "app/Feature/Promos/Domain/PromosUseCaseProtocol.h"
+#include "app/Feature/PromosPages/Data/PromosPagesRepositoryProtocol.h"
+#include "app/Feature/SplashScreen/Domain/FetchPromoPageUseCaseProtocol.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/DependencyInjection/CompositionRoot.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
@@ -190,6 +194,12 @@ TEST(CompositionRootTest, ShellModules_RegisterTheirRowsAndNothingElse) {
         {"VersionDependenciesModule", {"VersionCopyToSettingsUseCaseProtocol", "VersionRepositoryProtocol"}},
         {"ArjelDependenciesModule", {"ArjelUseCaseProtocol", "ArjelTrackingRepositoryProtocol"}},
         {"ZNTTabBarDependenciesModule", {"ZNTTabBarPresenterProtocol"}},
+        {"PromosDependenciesModule",
+         {"PromosDataSourceProtocol", "PromosRepositoryProtocol", "PromosUseCaseProtocol", "PromosPresenter",
+          "PromosTrackingUseCaseProtocol", "PromosTrackingRepositoryProtocol"}},
+        {"PromosPagesDependenciesModule",
+         {"PromosPagesDataSourceProtocol", "PromosPagesRepositoryProtocol", "PromosPagesUseCaseProtocol",
+          "PromosPagesTrackingUseCaseProtocol", "PromosPagesTrackingRepositoryProtocol"}},
     };
     const auto modules = CompositionRoot::makeModules(launch.environment);
     for (const auto& [name, rows] : expected) {
@@ -216,6 +226,12 @@ TEST(CompositionRootTest, ShellServices_ShareWhatLivesOnceAndBuildTheRestAnew) {
     // Each web page and each tab bar gets a presenter of its own.
     EXPECT_NE(ServiceLocator::require<ZNTWebViewPresenterProtocol>(), ServiceLocator::require<ZNTWebViewPresenterProtocol>());
     EXPECT_NE(ServiceLocator::require<ZNTTabBarPresenterProtocol>(), ServiceLocator::require<ZNTTabBarPresenterProtocol>());
+    // One kept promotions list and one set of promotion pages for every screen; the pages'
+    // download keeps its failure count for the process.
+    EXPECT_EQ(ServiceLocator::require<PromosRepositoryProtocol>(), ServiceLocator::require<PromosRepositoryProtocol>());
+    EXPECT_NE(ServiceLocator::require<PromosUseCaseProtocol>(), ServiceLocator::require<PromosUseCaseProtocol>());
+    EXPECT_EQ(ServiceLocator::require<PromosPagesRepositoryProtocol>(), ServiceLocator::require<PromosPagesRepositoryProtocol>());
+    EXPECT_EQ(ServiceLocator::require<FetchPromoPageUseCaseProtocol>(), ServiceLocator::require<FetchPromoPageUseCaseProtocol>());
     // Two runs of the splash screen: two chains around the same downloads.
     EXPECT_NE(ServiceLocator::require<SplashScreenPresenter>(), ServiceLocator::require<SplashScreenPresenter>());
     EXPECT_NE(ServiceLocator::require<SplashScreenOrchestrationUseCaseProtocol>(),

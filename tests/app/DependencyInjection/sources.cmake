@@ -16,6 +16,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MenuLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h

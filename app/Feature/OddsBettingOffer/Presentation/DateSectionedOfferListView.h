@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCellDelegate.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventsSectionUIModel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListViewProtocol.h"
@@ -30,6 +31,7 @@ class DateSectionedOfferListView : public QWidget,
                                    public OfferListViewProtocol,
                                    public TemplatesTableViewCellDelegate,
                                    public EventDetailsTableViewCellDelegate,
+                                   public PromoPageTableViewCellDelegate,
                                    private platform::ui::TableViewDataSource,
                                    private platform::ui::TableViewDelegate {
 public:
@@ -38,6 +40,11 @@ public:
 
     // A tap on an event's header (the screen's coordinator opens the match).
     std::function<void(std::int64_t eventId)> onTapEvent;
+    // A tap on a promotion banner; none ignores it.
+    std::function<void(const PromoPageUIModel& model)> onTapPromoPage;
+    void didTapPromoPage(const PromoPageUIModel& model) override {
+        if (onTapPromoPage) onTapPromoPage(model);
+    }
 
     const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
     // Back to the first row, animated; nothing for an empty list.

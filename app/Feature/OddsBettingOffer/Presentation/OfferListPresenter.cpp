@@ -36,10 +36,10 @@ void OfferListPresenter::reload() {
 std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation,
                                                    bool isStart) {
     return [weak = weak_from_this(), load = std::move(load), days = m_dependencies.days, main = m_dependencies.mainQueue,
-            separated = m_dependencies.isMarketLabelSeparated, generation, isStart] {
+            separated = m_dependencies.isMarketLabelSeparated, promotion = m_promotion, generation, isStart] {
         std::optional<std::vector<EventsSectionUIModel>> sections;
         if (const auto events = load()) {
-            sections = OddsBettingOfferUIMapping::eventsSections(*events, std::nullopt, separated, *days);
+            sections = OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days);
         }
         // Nothing to show early: the whole list tells.
         if (isStart && (!sections || sections->empty())) return;

@@ -5,6 +5,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListDays.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListViewProtocol.h"
+#include "app/Feature/Promos/Presentation/PromoPageUIModel.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
@@ -55,6 +56,9 @@ public:
     void didChangeFavorite(const EventInformationsModel& event, bool isFavorite);
     // The statement of the next loads (a screen whose filter changes the events).
     void setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase);
+    // The promotion banner the list shows after its second event (its only one when alone);
+    // none by default. Read at the next reload.
+    void setPromotion(std::optional<PromoPageUIModel> promotion) { m_promotion = std::move(promotion); }
 
 private:
     // Reads on the worker queue, maps, and hands the rows to show() on the main queue.
@@ -68,6 +72,7 @@ private:
     // The load whose whole list was shown, and the one whose start was shown with its event count.
     std::uint64_t m_wholeShown = 0;
     std::optional<std::pair<std::uint64_t, std::size_t>> m_startShown;
+    std::optional<PromoPageUIModel> m_promotion;
 };
 
 }  // namespace quorva

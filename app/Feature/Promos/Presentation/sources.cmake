@@ -2,9 +2,31 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.h
   ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromoPageUIModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellDelegate.h)
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosListUIModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosFilterUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPresentationMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPresentationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosCoordinator.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCell.h
-  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCell.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosFilterButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosFilterButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoHeaderTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoHeaderTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoEmptyTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoEmptyTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosViewController.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PromoGalleryPicture.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosViewControllerGallery.cpp)

@@ -30,6 +30,12 @@ void MatchPresenter::loadMatch(std::int64_t eventId, const std::optional<std::st
     if (m_view && m_deps.arjelUseCase) m_view->displayArjelMessage(displayedArjelState(m_deps.arjelUseCase->rawArjelState()));
     if (const auto loaded = loadMarkets(eventId, selectedGroupIdentifier, selectedMarketId)) {
         m_deps.trackingUseCase->trackMatchPage(loaded->event, loaded->favoriteMarketTypeCount);
+        const auto& promotion = loaded->promotion;
+        if (promotion && !promotion->title.empty() && m_deps.promosPagesTrackingUseCase) {
+            const auto& competition = loaded->event.competition;
+            m_deps.promosPagesTrackingUseCase->trackImpression(
+                {promotion->title, competition.sport.sport, competition.comp}, loaded->event.match);
+        }
     }
     auto chips = makeChipFilters(eventId, selectedGroupIdentifier);
     if (m_view) m_view->displayChipFilters(chips, selectedGroupIdentifier);
@@ -46,7 +52,7 @@ std::optional<MatchPresenter::LoadResult> MatchPresenter::loadMarkets(
     for (const auto& type : m_deps.favoriteMarketTypeUseCase->getFavoriteMarketTypes()) favorites.insert(type.id);
     const auto built = makeSections(event->markets, favorites, eventId, promotion, selectedMarketId);
     if (m_view) m_view->displayMarkets(built.sections, eventModel, built.scrollToSection);
-    return LoadResult{std::move(*event), static_cast<std::int64_t>(favorites.size())};
+    return LoadResult{std::move(*event), static_cast<std::int64_t>(favorites.size()), promotion};
 }
 
 MatchPresenter::Sections MatchPresenter::makeSections(const std::vector<MarketEventDomainModel>& markets,
@@ -170,9 +176,14 @@ void MatchPresenter::showTooltip(const std::string& title, const std::optional<s
         });
 }
 
-void MatchPresenter::didTapPromo(const PromoPageUIModel& promo, const EventMatchUIModel&) {
-    if (promo.actionType.empty() || promo.actionUrl.empty()) return;
-    if (m_promoAction) m_promoAction(promo.actionType, promo.actionUrl);
+void MatchPresenter::didTapPromo(const PromoPageUIModel& promo, const EventMatchUIModel& event) {
+    if (!promo.actionType || promo.actionUrl.empty()) return;
+    if (!promo.title.empty() && m_deps.promosPagesTrackingUseCase) {
+        m_deps.promosPagesTrackingUseCase->trackClick({promo.title, event.sportName, event.competition}, event.match);
+    }
+    if (m_promosCoordinator) {
+        m_promosCoordinator->navigate(PromosDestination::PromoAction{*promo.actionType, platform::Url(promo.actionUrl)});
+    }
 }
 
 void MatchPresenter::didToggleSection(bool isExpanded) {

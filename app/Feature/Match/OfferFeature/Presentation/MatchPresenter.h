@@ -7,6 +7,8 @@
 #include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Domain/MarketGroupingUseCaseProtocol.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewProtocol.h"
 #include "app/Feature/Promos/Presentation/PromoPageUIModel.h"
+#include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
+#include "app/Feature/PromosPages/Domain/PromosPagesTrackingUseCaseProtocol.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,14 +39,16 @@ public:
         std::shared_ptr<MarketGroupingUseCaseProtocol> marketGroupingUseCase;
         // The event's promotion banner, when the promotions have one for it.
         std::function<std::optional<PromoPageUIModel>(std::int64_t eventId)> matchPromoPage;
+        // The banner's display and taps; none tracks nothing.
+        std::shared_ptr<PromosPagesTrackingUseCaseProtocol> promosPagesTrackingUseCase = nullptr;
     };
-
-    // A promotion's target, handed to the promotions' navigation.
-    using PromoAction = std::function<void(const std::string& actionType, const std::string& actionUrl)>;
 
     explicit MatchPresenter(Dependencies dependencies);
 
-    void setPromoAction(PromoAction promoAction) { m_promoAction = std::move(promoAction); }
+    // Opens the banner's link on the stack the screen was pushed on.
+    void setPromosCoordinator(std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator) {
+        m_promosCoordinator = std::move(promosCoordinator);
+    }
 
     void attachView(MatchViewProtocol* view);
     void detachView();
@@ -84,13 +88,14 @@ private:
     struct LoadResult {
         EventDomainModel event;
         std::int64_t favoriteMarketTypeCount = 0;
+        std::optional<PromoPageUIModel> promotion;
     };
     std::optional<LoadResult> loadMarkets(std::int64_t eventId, const std::optional<std::string>& selectedGroupIdentifier,
                                           std::optional<std::int64_t> selectedMarketId);
 
     Dependencies m_deps;
     ArjelFooterPresenter m_arjelFooter;
-    PromoAction m_promoAction;
+    std::shared_ptr<PromosCoordinatorProtocol> m_promosCoordinator;
     MatchViewProtocol* m_view = nullptr;
 };
 

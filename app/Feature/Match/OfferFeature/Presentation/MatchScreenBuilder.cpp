@@ -21,7 +21,7 @@ std::shared_ptr<MatchTabsViewController> MatchScreenBuilder::make(std::int64_t e
     screen->setPresenter(presenter);
     screen->setMarketsPageFactory([options = std::move(options)](std::int64_t id, std::optional<std::int64_t> market) {
         auto marketsPresenter = ServiceLocator::require<MatchPresenter>();
-        marketsPresenter->setPromoAction(options.promoAction);
+        marketsPresenter->setPromosCoordinator(options.promosCoordinator);
         return std::make_shared<MatchViewController>(id, market, std::move(marketsPresenter), options.broadcaster);
     });
     return screen;

@@ -17,8 +17,8 @@ class MatchScreenBuilder {
 public:
     struct Options {
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
-        // Where a promotion banner's target goes.
-        MatchPresenter::PromoAction promoAction;
+        // Opens a promotion banner's link; none leaves the banner inert.
+        std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator;
     };
 
     // None, with the warning logged, when the offer does not hold the event.

@@ -8,7 +8,10 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
+#include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Images/RemoteImage.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
@@ -106,7 +109,7 @@ QWidget* matchScreen(const std::string& state) {
     useCase->event = sampleEvent(state == "new-badge");
     auto tracking = std::make_shared<SilentTracking>();
     const std::optional<PromoPageUIModel> promo =
-        state == "banner" ? std::optional<PromoPageUIModel>(PromoPageUIModel{9, "Cote boostée sur Lyon", "", "", "", 0})
+        state == "banner" ? std::optional<PromoPageUIModel>(PromoPageUIModel{"9", "Cote boostée sur Lyon", "https://cdn.quorva.example/p.png", "https://www.quorva.example/match", PromoActionType::webView, 0})
                           : std::nullopt;
     auto tabsPresenter = std::make_shared<MatchTabsPresenter>(useCase, nullptr, nullptr);
     auto screen = std::make_shared<MatchTabsViewController>(4001, std::nullopt, std::nullopt);
@@ -134,6 +137,12 @@ QWidget* matchScreen(const std::string& state) {
     }
     QCoreApplication::processEvents();
     markets->tableView()->layoutIfNeeded();
+    // The banner's picture as downloaded.
+    for (auto* widget : markets->view()->findChildren<QWidget*>()) {
+        auto* banner = dynamic_cast<PromoPageTableViewCell*>(widget);
+        if (!banner) continue;
+        banner->promoImage()->setImage(promoGalleryPicture(banner->promoImage()->size(), QString::fromUtf8("Cote boostée sur Lyon")));
+    }
     QObject::connect(window, &QObject::destroyed, [screen, stack] {});
     return window;
 }

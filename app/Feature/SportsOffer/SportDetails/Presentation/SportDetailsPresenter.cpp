@@ -65,12 +65,35 @@ void SportDetailsPresenter::loadPage(const SportDetailsType& detailsType, std::o
 void SportDetailsPresenter::reloadEventsAndFilters(const SportDetailsType& detailsType,
                                                    std::optional<std::int64_t> marketTypeId) {
     m_detailsType = detailsType;
-    // No promotion pages yet: a competition page lists its events alone.
     const auto& list = listPresenter();
+    list->setPromotion(promoPage(detailsType));
     list->setOfferListUseCase(
         m_deps.sportDetailsUseCase->eventsList(sportId(detailsType), competitionIds(detailsType), marketTypeId));
     list->reload();
     loadFilters(detailsType, marketTypeId);
+}
+
+std::optional<PromoPageUIModel> SportDetailsPresenter::promoPage(const SportDetailsType& detailsType) {
+    const auto* compet = std::get_if<CompetUIModel>(&detailsType);
+    const auto* actual = compet ? std::get_if<ActualCompetitionId>(&compet->compIds) : nullptr;
+    if (!actual || !m_deps.promosPagesUseCase) return std::nullopt;
+    const auto page = m_deps.promosPagesUseCase->getCompetitionPromoPage(actual->id);
+    if (!page) return std::nullopt;
+    if (page->title && m_deps.promosPagesTrackingUseCase) {
+        m_deps.promosPagesTrackingUseCase->trackImpression({*page->title, compet->sport, compet->comp}, std::nullopt);
+    }
+    return PromoPageUIModel::make(*page);
+}
+
+void SportDetailsPresenter::didTapPromoPage(const PromoPageUIModel& promoPage, const CompetUIModel& compet) {
+    if (!promoPage.actionType || promoPage.actionUrl.empty()) return;
+    if (!promoPage.title.empty() && m_deps.promosPagesTrackingUseCase) {
+        m_deps.promosPagesTrackingUseCase->trackClick({promoPage.title, compet.sport, compet.comp}, std::nullopt);
+    }
+    if (const auto coordinator = m_coordinator.lock()) {
+        coordinator->navigate(SportsDestination::PromoAction{std::string(rawValue(*promoPage.actionType)),
+                                                             platform::Url(promoPage.actionUrl)});
+    }
 }
 
 void SportDetailsPresenter::loadFilters(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId) {

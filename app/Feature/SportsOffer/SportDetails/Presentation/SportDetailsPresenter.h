@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Feature/PromosPages/Domain/PromosPagesTrackingUseCaseProtocol.h"
+#include "app/Feature/PromosPages/Domain/PromosPagesUseCaseProtocol.h"
+#include "app/Feature/Promos/Presentation/PromoPageUIModel.h"
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/Arjel/Presentation/ArjelFooterPresenter.h"
@@ -47,6 +50,9 @@ public:
         std::shared_ptr<const OfferListDays> days;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         std::shared_ptr<platform::DispatchQueueProtocol> workerQueue;
+        // The competition pages' promotion banner; none shows no banner.
+        std::shared_ptr<PromosPagesUseCaseProtocol> promosPagesUseCase = nullptr;
+        std::shared_ptr<PromosPagesTrackingUseCaseProtocol> promosPagesTrackingUseCase = nullptr;
     };
 
     explicit SportDetailsPresenter(Dependencies dependencies);
@@ -78,12 +84,16 @@ public:
     // `openUrl` opens the player-help page outside the app.
     void didTapArjel(const std::function<void(const platform::Url&)>& openUrl);
     void didTapFavoriteEvents(const SportDetailsType& detailsType);
+    // A competition page's promotion banner: its click tracked (when titled), its link opened.
+    void didTapPromoPage(const PromoPageUIModel& promoPage, const CompetUIModel& compet);
 
 private:
     // The events and the filters, without notice or page tracking.
     void reloadEventsAndFilters(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId);
     // Tells the view unless it shows these already.
     void showFilters(const std::vector<MarketTypeDomainModel>& marketTypes, std::optional<std::int64_t> marketTypeId);
+    // The competition's promotion page, its impression tracked; none on a sport page.
+    std::optional<PromoPageUIModel> promoPage(const SportDetailsType& detailsType);
     void trackMarketFilter(const std::optional<std::string>& marketType, const SportDetailsType& detailsType,
                            bool isPopIn);
 

@@ -71,6 +71,11 @@ void SportDetailsViewController::buildList() {
     m_list->onTapEvent = [this](std::int64_t eventId) {
         if (m_presenter) m_presenter->didTapMoreMarkets(eventId, m_detailsType, m_filterBar->selectedMarketTypeId());
     };
+    // Banners are a competition page's only.
+    m_list->onTapPromoPage = [this](const PromoPageUIModel& model) {
+        const auto* compet = std::get_if<CompetUIModel>(&m_detailsType);
+        if (compet && m_presenter) m_presenter->didTapPromoPage(model, *compet);
+    };
     m_list->onIndexOutOfRange = [](platform::ui::IndexPath indexPath) {
         DLog::error(LogErrorDomain::technicalDataSourceIndexSportDetails,
                     "Index out of range in SportDetailsViewController: " + indexPath.description(), QUORVA_LOG_SITE);

@@ -3,6 +3,8 @@
 #include "app/Feature/Match/OfferFeature/Data/MatchTrackingRepository.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCase.h"
 #include "tests/Support/Fakes/FakeOddsBettingOfferTrackingUseCase.h"
+#include "tests/Support/Fakes/FakePromosPagesUseCase.h"
+#include "tests/Support/Fakes/RecordingPromosCoordinator.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/RecordingView.h"
 
@@ -16,6 +18,8 @@ namespace {
 
 using test::FakeOddsBettingOfferTrackingUseCase;
 using test::RecordingAnalyticsDataSource;
+using test::RecordingPromosCoordinator;
+using test::RecordingPromosPagesTracking;
 
 // ---- fakes of the presenter's collaborators ----
 
@@ -158,7 +162,7 @@ TEST(MatchPresenterSections, TwoTypesOfOneTitle_AreTwoSectionsWithTheirOwnIdenti
 }
 
 TEST(MatchPresenterSections, Split_ThreeOutcomeRowsBeforeTheExpandZoneAndTheBannerInTheSecondSection) {
-    const PromoPageUIModel promo{77, "Promo", "https://img.test/p.png", "https://promo.test", "browser", 0.4};
+    const PromoPageUIModel promo{"77", "Promo", "https://img.test/p.png", "https://promo.test", PromoActionType::browser, 0.4};
     struct Row {
         const char* name;
         std::vector<MarketEventDomainModel> markets;
@@ -258,6 +262,8 @@ struct MatchPresenterTest : ::testing::Test {
     std::shared_ptr<FakeOddsBettingOfferTrackingUseCase> offerTracking = std::make_shared<FakeOddsBettingOfferTrackingUseCase>();
     bool cartAccepts = true;
     std::vector<std::pair<std::int64_t, std::int64_t>> toggles;
+    std::optional<PromoPageUIModel> banner;
+    std::shared_ptr<RecordingPromosPagesTracking> pagesTracking = std::make_shared<RecordingPromosPagesTracking>();
     std::shared_ptr<MatchPresenter> presenter = std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
         useCase,
         [this](std::int64_t marketId, std::int64_t pos, MatchPresenter::ToggleCompletion completion) {
@@ -265,9 +271,55 @@ struct MatchPresenterTest : ::testing::Test {
             completion(cartAccepts);
         },
         std::make_shared<MatchTrackingUseCase>(std::make_shared<MatchTrackingRepository>(analytics), offerTracking, favorites),
-        nullptr, nullptr, favorites, groups, {}});
+        nullptr, nullptr, favorites, groups,
+        [this](std::int64_t eventId) { return eventId == 42 ? banner : std::nullopt; }, pagesTracking});
     RecordingMatchView view;
 };
+
+TEST_F(MatchPresenterTest, PromotionBanner_ShownWithItsImpressionThenTapsTrackedAndOpened) {
+    const auto coordinator = std::make_shared<RecordingPromosCoordinator>();
+    presenter->setPromosCoordinator(coordinator);
+    banner = PromoPageUIModel{"page-7", "Cote boostée", "https://cdn.quorva.example/p.png", "https://www.quorva.example/p",
+                              PromoActionType::webView, 0};
+    presenter->loadMatch(42, std::nullopt, std::nullopt);
+    std::vector<PromoPageUIModel> shown;
+    for (const auto& section : view.lastSections) {
+        for (const auto& row : section.elementsAfterExpandZone) {
+            if (const auto* model = row.as<PromoPageUIModel>()) shown.push_back(*model);
+        }
+    }
+    EXPECT_EQ(shown, std::vector<PromoPageUIModel>{*banner});
+    EXPECT_EQ(pagesTracking->hits, std::vector<std::string>{"impression Cote boostée/Football/Ligue 1/Lyon - Nantes"});
+    presenter->didSelectChipFilter({"Buts", "g-buts", ChipFilterStyle::plain}, 42, std::nullopt);
+    EXPECT_EQ(pagesTracking->hits.size(), 1U) << "one impression per page load";
+
+    const struct {
+        const char* name;
+        std::string title;
+        std::optional<PromoActionType> type;
+        std::string url;
+        std::vector<std::string> hits;
+        bool opens;
+    } taps[] = {
+        {"titled: tracked and opened", "Cote boostée", PromoActionType::webView, "https://www.quorva.example/p",
+         {"click Cote boostée/Football/Ligue 1/Lyon - Nantes"}, true},
+        {"untitled: opened without a hit", "", PromoActionType::webView, "https://www.quorva.example/p", {}, true},
+        {"no link type: nothing", "Cote boostée", std::nullopt, "https://www.quorva.example/p", {}, false},
+        {"no link: nothing", "Cote boostée", PromoActionType::webView, "", {}, false},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        pagesTracking->hits.clear();
+        coordinator->destinations.clear();
+        presenter->didTapPromo({"page-7", tap.title, "https://cdn.quorva.example/p.png", tap.url, tap.type, 0}, *view.lastEvent);
+        EXPECT_EQ(pagesTracking->hits, tap.hits);
+        EXPECT_EQ(coordinator->destinations.size(), tap.opens ? 1U : 0U);
+        if (tap.opens && !coordinator->destinations.empty()) {
+            EXPECT_EQ(coordinator->destinations.front(),
+                      PromosCoordinatorDestination(PromosDestination::PromoAction{*tap.type, platform::Url(tap.url)}));
+        }
+    }
+}
 
 TEST_F(MatchPresenterTest, Load_ShowsSectionsThenChipsAndSendsThePageView) {
     presenter->loadMatch(42, std::nullopt, 3);

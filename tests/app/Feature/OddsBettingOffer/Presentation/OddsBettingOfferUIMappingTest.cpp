@@ -108,7 +108,7 @@ TEST(OddsBettingOfferUIMapping, MapMarkets_ShowsUpToTheThirdOutcomeRow) {
 TEST(OddsBettingOfferUIMapping, MapMarkets_GroupModeAndPromotion) {
     auto markets = std::vector{offerMarket(1, EventTemplate::columnXLines, 4)};
     markets[0].handicap = "+1,5";
-    const PromoPageUIModel promo{5, "Promo", "https://img", "https://go", "url", 12};
+    const PromoPageUIModel promo{"5", "Promo", "https://img", "https://go", PromoActionType::webView, 12};
     const auto group = OddsBettingOfferUIMapping::mapMarkets(markets, true, promo, 3);
     // No separator in a market-type group; its show-more row carries the market type.
     EXPECT_EQ(identities(group.footer), (std::vector<std::string>{"ShowMoreOrLessUIModel_10", "PromoPageUIModel_5"}));
@@ -140,7 +140,7 @@ TEST(OddsBettingOfferUIMapping, EventsSections_DaysTitledAndThePromotionOnTheSec
     const std::vector<EventDomainModel> events = {
         offerEvent(1, {market}, paris(17, 12)), offerEvent(2, {}, paris(14, 20)), offerEvent(3, {market}, paris(14, 23, 30)),
         offerEvent(4, {market}, paris(15, 0, 30)), offerEvent(5, {market}, paris(14, 11))};
-    const PromoPageUIModel promo{5, "Promo", "", "", "", 0};
+    const PromoPageUIModel promo{"5", "Promo", "", "", std::nullopt, 0};
     const auto sections = OddsBettingOfferUIMapping::eventsSections(events, promo, true, days);
     ASSERT_EQ(sections.size(), 3U);
     EXPECT_EQ(sections[0].header.title, "AUJOURD’HUI");

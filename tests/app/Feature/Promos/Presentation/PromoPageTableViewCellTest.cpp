@@ -30,8 +30,8 @@ struct Taps final : PromoPageTableViewCellDelegate {
     std::vector<PromoPageUIModel> tapped;
 };
 
-const PromoPageUIModel kPromo{42, "Cote boostée", "https://cdn.example/promo.png", "quorvasport://combibonus",
-                              "deeplink", 2};
+const PromoPageUIModel kPromo{"42", "Cote boostée", "https://cdn.example/promo.png", "quorvasport://combibonus",
+                              PromoActionType::deeplink, 2};
 
 // Before the fixture's widgets.
 struct WithApplication {

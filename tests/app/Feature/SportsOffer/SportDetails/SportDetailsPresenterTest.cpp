@@ -18,6 +18,7 @@
 #include "tests/Support/ConfigurationChain.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "tests/Support/Fakes/FakeOddsBettingOfferDataSource.h"
+#include "tests/Support/Fakes/FakePromosPagesUseCase.h"
 #include "tests/Support/Fakes/FakeSportDetailsOfferRepository.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/Fakes/RecordingOfferListView.h"
@@ -107,6 +108,8 @@ protected:
     platform::NotificationBroadcaster m_broadcaster;
     ConfigurationChain m_configuration{"https://backend.test/", std::make_shared<FakeHttpTransport>(), m_main};
     std::shared_ptr<RecordingSportsCoordinator> m_coordinator = std::make_shared<RecordingSportsCoordinator>();
+    std::shared_ptr<FakePromosPagesUseCase> m_pages = std::make_shared<FakePromosPagesUseCase>();
+    std::shared_ptr<RecordingPromosPagesTracking> m_pagesTracking = std::make_shared<RecordingPromosPagesTracking>();
     std::shared_ptr<SportDetailsPresenter> m_presenter = std::make_shared<SportDetailsPresenter>(SportDetailsPresenter::Dependencies{
         std::make_shared<SportDetailsUseCase>(m_offer, nullptr, m_favoritesUseCase), nullptr, nullptr, m_tracking,
         ArjelUseCase::make(m_configuration.configuration, m_main, m_broadcaster),
@@ -115,7 +118,7 @@ protected:
         std::make_shared<FavoriteEventsTrackingUseCase>(std::make_shared<FavoriteEventsTrackingRepository>(m_analytics),
                                                         m_favorites, nullptr, nullptr),
         m_analytics, std::make_shared<OfferListDays>(std::make_shared<platform::ManualClock>(kNow), "Europe/Paris"), m_main,
-        m_worker});
+        m_worker, m_pages, m_pagesTracking});
     RecordingSportDetailsView m_view;
     RecordingOfferListView m_list;
 };
@@ -297,6 +300,47 @@ TEST_F(SportDetailsPresenterTest, WaysOut_FavoritesIconAndMatch) {
     m_presenter->didTapMoreMarkets(2, kSport, 5);
     settle();
     EXPECT_EQ(lastQuery(), (Query{100, std::nullopt, 5})) << "the match did not open: the page reloads";
+}
+
+// A competition page shows its promotion page after its second event; its display and a tap
+// are tracked, and the tap opens the link. A sport page asks for none.
+TEST_F(SportDetailsPresenterTest, CompetitionPromotionBanner_ShownTrackedAndOpened) {
+    m_pages->competitionPages[4] = PromoDomainModel{"page-4", true, platform::Url("https://cdn.quorva.example/p.png"),
+                                                    platform::Url("https://www.quorva.example/p"), PromoActionType::webView,
+                                                    "Le championnat"};
+    m_presenter->loadPage(kSport, std::nullopt);
+    settle();
+    EXPECT_TRUE(m_pages->asked.empty());
+    m_presenter->loadPage(kCompetition, std::nullopt);
+    settle();
+    EXPECT_EQ(m_pages->asked, std::vector<std::int64_t>{4});
+    EXPECT_EQ(m_pagesTracking->hits, std::vector<std::string>{"impression Le championnat/Football/Ligue 1"});
+    const auto data = m_list.lastOf<UpdateOfferData>();
+    ASSERT_TRUE(data.has_value());
+    std::vector<PromoPageUIModel> banners;
+    for (const auto& day : data->sections) {
+        for (const auto& e : day.events) {
+            for (const auto& row : e.elementsAfterExpandZone) {
+                if (const auto* banner = row.as<PromoPageUIModel>()) banners.push_back(*banner);
+            }
+        }
+    }
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0].id, "page-4");
+
+    m_presenter->didTapPromoPage(banners[0], std::get<CompetUIModel>(kCompetition));
+    EXPECT_EQ(m_pagesTracking->hits.back(), "click Le championnat/Football/Ligue 1");
+    EXPECT_EQ(m_coordinator->destinations.back(),
+              SportsCoordinatorDestination(SportsDestination::PromoAction{"webView", platform::Url("https://www.quorva.example/p")}));
+
+    // Without a link type nothing happens, not even a hit.
+    auto unlinked = banners[0];
+    unlinked.actionType.reset();
+    const auto hits = m_pagesTracking->hits.size();
+    const auto destinations = m_coordinator->destinations.size();
+    m_presenter->didTapPromoPage(unlinked, std::get<CompetUIModel>(kCompetition));
+    EXPECT_EQ(m_pagesTracking->hits.size(), hits);
+    EXPECT_EQ(m_coordinator->destinations.size(), destinations);
 }
 
 }  // namespace

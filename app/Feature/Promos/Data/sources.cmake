@@ -1,0 +1,21 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/LinkApp.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoAsset.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoAsset.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromotionDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromotionDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LastPromoDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/LastPromoDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosDataError.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosDataError.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosResponseHandling.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosResponseHandling.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosTrackingRepository.cpp)

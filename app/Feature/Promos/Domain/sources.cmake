@@ -1,0 +1,13 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/PromoActionType.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoActionType.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosModelDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosModelDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosTrackingUseCase.h)

@@ -1,0 +1,9 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/PromotionPageDataModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromotionPageDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesRepository.cpp)

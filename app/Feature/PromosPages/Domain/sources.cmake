@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FetchPromoPageUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FetchPromoPageUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageModelDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoPageModelDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromosPagesTrackingUseCase.h)
