@@ -187,5 +187,23 @@ TEST_F(HomeTabLaunch, WebPageAdvert_ItsButtonOpensThePageOverTheTabs) {
     })) << "closed, home again";
 }
 
+TEST_F(HomeTabLaunch, AppLinkAdvert_ItsButtonOpensTheFavoritesOnHome) {
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
+
+    // "Mes favoris": the advert whose button is a link into the app.
+    auto* button = home.inView<QAbstractButton>([](QWidget* carousel) -> QAbstractButton* {
+        for (auto* cta : carousel->findChildren<QAbstractButton*>("vod.evidavozide.advert.cta")) {
+            if (cta->isVisible() && cta->text().compare(QStringLiteral("Mes favoris"), Qt::CaseInsensitive) == 0) return cta;
+        }
+        return nullptr;
+    });
+    ASSERT_NE(button, nullptr) << "the app-link advert swiped into view";
+    ASSERT_NO_FATAL_FAILURE(clickWhereShown(button));
+    ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); })) << "the favourites on the home tab";
+    ASSERT_TRUE(app.click("navigation.back"));
+    ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); }));
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -111,7 +111,7 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
                        {"startDate", feedDate(now - day)},
                        {"endDate", feedDate(now + 3 * day)},
                        {"offer", {{"type", "text"}, {"content", "Mes favoris"}, {"target", "deeplink"},
-                                  {"url", "quorvasport://favorites"}}},
+                                  {"url", "quorvasport://favorites/matchs"}}},
                        {"campaign", "extra keys are ignored"}});
     // Ended: an hour ago, and exactly at the backend's now.
     adverts.push_back({{"id", "adv-ended"},
