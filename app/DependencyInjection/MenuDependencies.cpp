@@ -8,6 +8,7 @@
 #include "app/Feature/Menu/Presentation/LegalAndRulesPresenter.h"
 #include "app/Feature/Menu/Presentation/MenuPresenter.h"
 #include "app/Feature/Privacy/Presentation/ManageCookiesPresenter.h"
+#include "app/Feature/Promos/Domain/PromosUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
@@ -18,11 +19,15 @@ namespace {
 // The switches show their new position this long before the cookie settings go.
 constexpr double kManageCookiesGoBackDelayInSeconds = 0.1;
 
-// Until the promotions land, none is ever new and there is nothing to mark as seen.
-class NoNewPromos final : public MenuPromosUseCaseProtocol {
+// The menu's view of the promotions: whether one is new to the player, and marking it seen.
+class MenuPromos final : public MenuPromosUseCaseProtocol {
 public:
-    void hasNewPromo(std::function<void(bool)> completion) override { completion(false); }
-    void saveLastPromoId() override {}
+    explicit MenuPromos(std::shared_ptr<PromosUseCaseProtocol> promos) : m_promos(std::move(promos)) {}
+    void hasNewPromo(std::function<void(bool)> completion) override { m_promos->hasNewPromo(std::move(completion)); }
+    void saveLastPromoId() override { m_promos->saveLastPromoId(); }
+
+private:
+    std::shared_ptr<PromosUseCaseProtocol> m_promos;
 };
 
 }  // namespace
@@ -42,10 +47,8 @@ void MenuDependencies::registerDependencies() {
         [] { return std::make_shared<MenuUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
     ServiceLocator::registerTransient<MenuTrackingUseCaseProtocol>(
         [] { return std::make_shared<MenuTrackingUseCase>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
-    // The promotions' module replaces this when it registers after the menu's.
-    if (!ServiceLocator::resolve<MenuPromosUseCaseProtocol>()) {
-        ServiceLocator::registerTransient<MenuPromosUseCaseProtocol>([] { return std::make_shared<NoNewPromos>(); });
-    }
+    ServiceLocator::registerTransient<MenuPromosUseCaseProtocol>(
+        [] { return std::make_shared<MenuPromos>(ServiceLocator::require<PromosUseCaseProtocol>()); });
     ServiceLocator::registerTransient<ContactUseCaseProtocol>(
         [] { return std::make_shared<ContactUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
     ServiceLocator::registerTransient<ContactPresenterProtocol>([openUrl] {

@@ -8,6 +8,7 @@
 #include "app/Feature/Menu/Presentation/LegalAndRulesViewController.h"
 #include "app/Feature/Menu/Presentation/UnderstandOddsViewController.h"
 #include "app/Feature/Privacy/Presentation/ManageCookiesViewController.h"
+#include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
@@ -150,6 +151,29 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(menu.panel()->findChildren<QWidget*>(QStringLiteral("vod.evidavozide.menu.settingsitem")).size(), 1u)
         << "the rows of earlier openings are gone";
+}
+
+TEST(MenuLaunch, TheNewPromotionBadgeShowsUntilThePromotionsAreOpened) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    MenuWalk menu{app};
+
+    // Nothing seen yet: the backend's latest promotion is new.
+    ASSERT_TRUE(menu.openMenu());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.menu.newbadge") != nullptr; })) << "the badge on promotions";
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.promositem"));
+    ASSERT_TRUE(menu.opened<PromosViewController>()) << "the promotions on the home tab";
+    ASSERT_TRUE(menu.back());
+
+    // Opened once: the badge is gone, and stays gone.
+    ASSERT_TRUE(menu.openMenu());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.menu.promositem") != nullptr; }));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.menu.newbadge") == nullptr; }));
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return menu.menuIsClosed(); }));
 }
 
 }  // namespace
