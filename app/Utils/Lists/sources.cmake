@@ -10,6 +10,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/HapticFeedback.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DiffedTableReload.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollViewCollapsibleAdapter.h
   ${CMAKE_CURRENT_LIST_DIR}/OddsBettingWithDateSectionViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsSectionHeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsSectionHeaderView.cpp)

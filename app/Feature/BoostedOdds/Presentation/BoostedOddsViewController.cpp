@@ -9,6 +9,7 @@
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Lists/DiffedTableReload.h"
+#include "app/Utils/Lists/ScrollViewCollapsibleAdapter.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/ResourceDescriptors.h"
 #include "app/Utils/SportFilter/SportFilterCollectionViewCell.h"
@@ -412,19 +413,7 @@ void BoostedOddsViewController::setTopContentInset(double inset) {
 
 void BoostedOddsViewController::scrollViewDidScroll(platform::ui::ScrollView& scrollView) {
     if (&scrollView != m_tableView || !m_collapsibleHeaderHelper) return;
-    // What the helper reads from the table and writes back to it.
-    class Table final : public CollapsibleScrollView {
-    public:
-        explicit Table(BoostedOddsViewController& screen) : m_screen(screen) {}
-        double contentOffsetY() const override { return m_screen.m_tableView->contentOffset().y(); }
-        double contentHeight() const override { return m_screen.m_tableView->contentSize().height(); }
-        double boundsHeight() const override { return m_screen.m_tableView->boundsSize().height(); }
-        double bottomContentInset() const override { return m_screen.m_tableView->contentInset().bottom; }
-        void setTopContentInset(double inset) override { m_screen.setTopContentInset(inset); }
-
-    private:
-        BoostedOddsViewController& m_screen;
-    } table(*this);
+    ScrollViewCollapsibleAdapter table(*m_tableView, [this](double inset) { setTopContentInset(inset); });
     m_collapsibleHeaderHelper->scrollViewDidScroll(table);
     placeSportFilterBar();
 }

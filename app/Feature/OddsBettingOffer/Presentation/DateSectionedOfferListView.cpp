@@ -5,6 +5,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Lists/OpenBetsSectionHeaderView.h"
+#include "app/Utils/Lists/ScrollViewCollapsibleAdapter.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
 #include "app/Utils/Resources/R.h"
 
@@ -157,19 +158,7 @@ void DateSectionedOfferListView::scrollViewDidScroll(platform::ui::ScrollView& s
         if (onDidScroll) onDidScroll();
         return;
     }
-    // What the helper reads from the table and writes back to it.
-    class Table final : public CollapsibleScrollView {
-    public:
-        explicit Table(DateSectionedOfferListView& list) : m_list(list) {}
-        double contentOffsetY() const override { return m_list.m_tableView->contentOffset().y(); }
-        double contentHeight() const override { return m_list.m_tableView->contentSize().height(); }
-        double boundsHeight() const override { return m_list.m_tableView->boundsSize().height(); }
-        double bottomContentInset() const override { return m_list.m_tableView->contentInset().bottom; }
-        void setTopContentInset(double inset) override { m_list.setTopContentInset(inset); }
-
-    private:
-        DateSectionedOfferListView& m_list;
-    } table(*this);
+    ScrollViewCollapsibleAdapter table(*m_tableView, [this](double inset) { setTopContentInset(inset); });
     m_headerHelper.scrollViewDidScroll(table);
     placeCollapsibleHeader();
     if (onDidScroll) onDidScroll();

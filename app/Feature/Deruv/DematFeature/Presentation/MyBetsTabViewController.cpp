@@ -15,6 +15,7 @@
 #include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
 #include "app/Utils/Helpers/AppForegroundObserving.h"
 #include "app/Utils/Lists/DiffedTableReload.h"
+#include "app/Utils/Lists/ScrollViewCollapsibleAdapter.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/PopIn/ZNTLoadingAlertViewController.h"
 #include "app/Utils/Resources/R.h"
@@ -258,18 +259,7 @@ void MyBetsTabViewController::setTopContentInset(double inset) {
 
 void MyBetsTabViewController::scrollViewDidScroll(platform::ui::ScrollView& scrollView) {
     if (&scrollView != m_tableView || !m_chipFilterContainer || !m_isChipFilterVisible) return;
-    class Table final : public CollapsibleScrollView {
-    public:
-        explicit Table(MyBetsTabViewController& screen) : m_screen(screen) {}
-        double contentOffsetY() const override { return m_screen.m_tableView->contentOffset().y(); }
-        double contentHeight() const override { return m_screen.m_tableView->contentSize().height(); }
-        double boundsHeight() const override { return m_screen.m_tableView->boundsSize().height(); }
-        double bottomContentInset() const override { return m_screen.m_tableView->contentInset().bottom; }
-        void setTopContentInset(double inset) override { m_screen.setTopContentInset(inset); }
-
-    private:
-        MyBetsTabViewController& m_screen;
-    } table(*this);
+    ScrollViewCollapsibleAdapter table(*m_tableView, [this](double inset) { setTopContentInset(inset); });
     m_collapsibleHeaderHelper.scrollViewDidScroll(table);
     placeChipFilterBar();
 }
