@@ -166,6 +166,12 @@ public:
         };
         std::sort(universe.upcoming.begin(), universe.upcoming.end(), byStart);
         std::sort(universe.finished.begin(), universe.finished.end(), byStart);
+        // The soonest event stays open to bets, so a walk can always bet on the lists' first row.
+        if (!universe.upcoming.empty() && !universe.upcoming.front().markets.empty()) {
+            UniverseMarket& first = universe.upcoming.front().markets.front();
+            first.statusRef = 1;
+            for (UniverseOutcome& outcome : first.outcomes) outcome.status = 2;
+        }
         std::int64_t indexList = 0;
         for (auto* events : {&universe.upcoming, &universe.finished}) {
             for (UniverseEvent& event : *events) {
