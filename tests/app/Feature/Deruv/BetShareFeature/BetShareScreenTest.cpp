@@ -96,7 +96,7 @@ TEST_F(BetShareScreen, TheSavedPictureIsAJpegOfTheTicket_AndTheCopyCarriesNoText
     auto* value = qobject_cast<QLabel*>(shown("vod.evidavozide.betShare.footer.winnings.value"));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->text(), QStringLiteral("36,10\u00a0€"));
-    EXPECT_TRUE(shown("vod.evidavozide.betShare.background.BetShare/backgroundWinHigh"));
+    EXPECT_TRUE(shown("vod.evidavozide.betShare.background.BetShare/backgroundWinLow"));
 
     // Share, then save: the panel goes, the snackbar says so, the file is the ticket.
     const QSize ticket(screen->contentView()->width(), screen->footerView()->geometry().bottom() + 1);
