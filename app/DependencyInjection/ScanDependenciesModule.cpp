@@ -5,7 +5,10 @@
 #include "app/Data/Source/Api/UserAgentDataSourceProtocol.h"
 #include "app/Data/Source/Security/SecurityKeyDataSourceProtocol.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
+#include "app/Feature/Deruv/BetShareFeature/Data/BetShareTrackingRepository.h"
 #include "app/Feature/Deruv/BetShareFeature/Domain/BetShareUseCase.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePresenter.h"
+#include "designsystem/core/DateFormatter.h"
 #include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
 #include "app/Feature/Scan/Data/ScanTrackingRepository.h"
 #include "app/Feature/Scan/Data/WagerRemoteDataSource.h"
@@ -140,6 +143,14 @@ void ScanDependenciesModule::registerDependencies() {
                                                  require<ServiceCartRemoteDataSourceProtocol>(),
                                                  require<ConfigurationUseCaseProtocol>(), tombraSportsGrids(),
                                                  &TombraSportsValidatedBetSlipDomainMapping::map);
+    });
+    ServiceLocator::registerTransient<BetShareTrackingUseCaseProtocol>([] {
+        return std::make_shared<BetShareTrackingRepository>(require<AnalyticsDataSourceProtocol>(),
+                                                            require<BatchTrackingDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<BetSharePresenter>([] {
+        return std::make_shared<BetSharePresenter>(require<BetShareUseCaseProtocol>(), require<BetShareTrackingUseCaseProtocol>(),
+                                                   ZNTDesignSystem::DateFormatter::systemTimeZoneId());
     });
 }
 

@@ -27,6 +27,9 @@
 #include "app/Navigation/PromosScreenArguments.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+
 #include <cstdlib>
 
 namespace quorva {
@@ -169,6 +172,18 @@ void registerBoostedOddsTab(DesktopNavigation& navigation, const AppEnvironment&
     });
 }
 
+namespace {
+
+// The player's pictures folder, or the one QUORVA_SHARE_FOLDER names.
+QString shareFolder() {
+    const QString configured = qEnvironmentVariable("QUORVA_SHARE_FOLDER");
+    if (!configured.isEmpty()) return configured;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return pictures.isEmpty() ? QDir::homePath() : pictures;
+}
+
+}  // namespace
+
 void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment) {
     DematAreaBuilder::Dependencies area;
     area.dematPresenter = [] { return require<DematPresenter>(); };
@@ -176,6 +191,8 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.codesPresenter = [] { return require<MyQRCodesPresenter>(); };
     area.myBetsPresenter = [] { return require<MyBetsPresenter>(); };
     area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
+    area.betSharePresenter = [] { return require<BetSharePresenter>(); };
+    area.shareFolder = shareFolder();
     area.cartUseCase = require<CartUseCaseProtocol>();
     area.cartStore = require<CartStoreUseCase>();
     area.boostedOddsCartUseCase = ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>();

@@ -17,6 +17,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h

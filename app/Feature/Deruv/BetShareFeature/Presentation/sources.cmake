@@ -1,3 +1,25 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareBet.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareBetDetailsUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareBetSummaryUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareInfoUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSharePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSharePresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetSharePresenterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareStatus.h
-  ${CMAKE_CURRENT_LIST_DIR}/BetShareStatus.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareTextItemSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareTextItemSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareUIModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShareActivityType.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareImageItemSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareImageItemSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetSharePanelViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetSharePanelViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewControllerGallery.cpp)

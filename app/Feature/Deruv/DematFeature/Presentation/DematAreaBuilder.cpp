@@ -1,6 +1,7 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
@@ -66,7 +67,17 @@ void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
     container->present(navigation, true);
 }
 
-// Bet share has no screen yet: its route stays empty and the presenter says so.
+// The share screen of a slip, full screen over the area. Pool-game slips have no share screen
+// here yet: their route opens nothing.
+void presentBetShare(const std::shared_ptr<State>& state, const std::string& betSlipId, const BetSlipType& type) {
+    const auto container = state->container.lock();
+    if (!container || !state->dependencies.betSharePresenter || std::holds_alternative<BetSlipType::TombraSport>(type.value)) return;
+    auto screen = std::make_shared<BetShareViewController>(state->dependencies.betSharePresenter(), betSlipId, type,
+                                                           state->dependencies.shareFolder);
+    screen->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
+    container->present(screen, true);
+}
+
 MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak) {
     const auto app = [weak](AppCoordinatorDestination destination) {
         return [weak, destination] {
@@ -76,7 +87,9 @@ MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak
     return {[weak](std::int64_t eventId) {
                 if (const auto c = weak.lock()) c->goToDetailsLive(eventId);
             },
-            {},
+            [weak](const std::string& betSlipId, const BetSlipType& type) {
+                if (const auto c = weak.lock()) c->goToBetShare(betSlipId, type);
+            },
             [weak](const std::string&) {
                 if (const auto c = weak.lock()) c->navigateApp(AppDestination::TombraSports{});
             },
@@ -104,6 +117,9 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             state->dependencies.boostedOddsCartUseCase,
             [weakState] {
                 if (const auto s = weakState.lock()) presentCombiBoostGrid(s);
+            },
+            [weakState](const std::string& betSlipId, const BetSlipType& type) {
+                if (const auto s = weakState.lock()) presentBetShare(s, betSlipId, type);
             }});
         state->coordinator = coordinator;
         return coordinator;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresenter.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePresenter.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
@@ -10,6 +11,8 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
+
+#include <QtCore/QString>
 
 #include <functional>
 #include <memory>
@@ -32,6 +35,10 @@ public:
         Factory<MyQRCodesPresenter> codesPresenter;
         // The my-bets page; without it the page is a stand-in.
         Factory<MyBetsPresenter> myBetsPresenter;
+        // The share screen of a slip from my bets; without it sharing says it is not available.
+        Factory<BetSharePresenter> betSharePresenter;
+        // Where the share panel saves its pictures.
+        QString shareFolder;
         // The code details; without it the list's code button opens nothing.
         Factory<MyQRCodesDetailsPresenter> codesDetailsPresenter;
         // The cart a link pre-fills.

@@ -80,6 +80,10 @@ void DematCoordinator::goToQRCodeDetails(const std::string& betSlipId) {
     if (m_dependencies.showQRCodeDetails) m_dependencies.showQRCodeDetails(betSlipId);
 }
 
+void DematCoordinator::goToBetShare(const std::string& betSlipId, const BetSlipType& type) {
+    if (m_dependencies.showBetShare) m_dependencies.showBetShare(betSlipId, type);
+}
+
 void DematCoordinator::showFirstQRCodeDetails() {
     if (m_dependencies.showQRCodeDetails) m_dependencies.showQRCodeDetails(std::nullopt);
 }

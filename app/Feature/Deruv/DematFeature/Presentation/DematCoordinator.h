@@ -5,6 +5,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase = nullptr;
         // Pushes the combi-boost grid on the area's stack.
         std::function<void()> showCombiBoostGrid = nullptr;
+        // Presents the share screen of a validated slip.
+        std::function<void(const std::string& betSlipId, const BetSlipType& type)> showBetShare = nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
@@ -44,6 +47,7 @@ public:
     void showFirstQRCodeDetails();
     void goToPointsOfSaleMap();
     void goToCombiBoostGrid();
+    void goToBetShare(const std::string& betSlipId, const BetSlipType& type);
     // The match of a bet from my bets (the match screen stands in for its live details).
     void goToDetailsLive(std::int64_t eventId);
     // Any other screen of the app, through the app coordinator.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Feature/Deruv/BetShareFeature/Domain/BetShareTrackingModel.h"
+
+namespace quorva {
+
+// The share screen shown and the share tap, to web analytics and push messaging.
+class BetShareTrackingUseCaseProtocol {
+public:
+    virtual ~BetShareTrackingUseCaseProtocol() = default;
+    virtual void trackBetShareScreen(const BetShareTrackingModel& tracking) = 0;
+    virtual void trackBetShareShare(const BetShareTrackingModel& tracking) = 0;
+};
+
+}  // namespace quorva

@@ -1,0 +1,434 @@
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
+
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/PopIn/ZNTErrorViewController.h"
+#include "app/Utils/Resources/LocalizedStringLookup.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Snackbar/Snackbar.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace quorva {
+
+namespace {
+
+namespace texts = R::string::betShare;
+
+constexpr int kMargin = 20;
+const QColor kPaperText(0x0B, 0x1F, 0x3A);
+
+// The status's picture behind the whole ticket, filling it.
+class TicketBackground final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setPicture(std::optional<std::string> name) {
+        m_name = std::move(name);
+        m_cache = {};
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x0B, 0x1F, 0x3A));
+        if (!m_name) return;
+        if (m_cache.size() != size()) {
+            m_cache = {};
+            if (auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), *m_name}, size())) {
+                m_cache = image->scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            }
+        }
+        if (!m_cache.isNull()) {
+            painter.drawImage(QPoint((width() - m_cache.width()) / 2, (height() - m_cache.height()) / 2), m_cache);
+        }
+    }
+
+private:
+    std::optional<std::string> m_name;
+    QImage m_cache;
+};
+
+// The ticket's paper: white, slightly rounded.
+class Paper final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFA, 0xF7, 0xF0));
+        painter.drawRoundedRect(rect(), 6, 6);
+    }
+};
+
+// The ticket keeps its light look in the dark appearance too: the style gives the face only,
+// the colour is the ticket's own.
+ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, const QColor& color = Qt::white) {
+    auto* made = new ZNTLabel(parent);
+    if (identifier) made->setObjectName(QString::fromLatin1(identifier));
+    if (const auto font = ResourceLookup::fontAndColor(style, Appearance::light).first) made->setFont(*font);
+    made->setTextColor(color);
+    made->setWordWrap(true);
+    return made;
+}
+
+std::optional<QColor> lightColor(const std::string& name) {
+    return ResourceLookup::color(ColorResource{&R::hostingBundle(), name}, Appearance::light);
+}
+
+void clear(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+}
+
+QWidget* detailsRow(QWidget* parent, const BetShareBetDetailsUIModel& bet) {
+    auto* row = new QWidget(parent);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 6, 0, 6);
+    grid->setHorizontalSpacing(8);
+    auto* title = label(row, "vod.evidavozide.betShare.bet.title", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
+    title->setText(QString::fromStdString(bet.title));
+    auto* index = label(row, "vod.evidavozide.betShare.bet.index", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    index->setText(QString::fromStdString(bet.indexList));
+    auto* outcome = label(row, "vod.evidavozide.betShare.bet.outcome", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    outcome->setText(QString::fromStdString(bet.outcome));
+    auto* odds = label(row, "vod.evidavozide.betShare.bet.odds", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
+    odds->setText(QString::fromStdString(bet.odds));
+    odds->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(title, 0, 0, 1, 3);
+    grid->addWidget(index, 1, 0);
+    grid->addWidget(outcome, 1, 1);
+    grid->addWidget(odds, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return row;
+}
+
+QWidget* summaryRow(QWidget* parent, const BetShareBetSummaryUIModel& summary) {
+    auto* row = new QWidget(parent);
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 6);
+    column->setSpacing(6);
+    auto* line = new QHBoxLayout;
+    auto* stake = label(row, "vod.evidavozide.betShare.bet.summary.stake", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    stake->setText(QString::fromStdString(summary.stake));
+    auto* title = label(row, "vod.evidavozide.betShare.bet.summary.winnings.title", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    title->setText(QString::fromStdString(summary.winningsTitle));
+    title->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* value = label(row, "vod.evidavozide.betShare.bet.summary.winnings.value", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
+    value->setText(QString::fromStdString(summary.winningsValue));
+    line->addWidget(stake, 1);
+    line->addWidget(title);
+    line->addWidget(value);
+    column->addLayout(line);
+    if (summary.displaySeparator) {
+        auto* separator = new QWidget(row);
+        separator->setFixedHeight(1);
+        separator->setAutoFillBackground(true);
+        QPalette palette = separator->palette();
+        palette.setColor(QPalette::Window, QColor(0, 0, 0, 40));
+        separator->setPalette(palette);
+        column->addWidget(separator);
+    }
+    return row;
+}
+
+}  // namespace
+
+BetShareViewController::BetShareViewController(std::shared_ptr<BetSharePresenterProtocol> presenter, std::string betSlipId,
+                                               BetSlipType betSlipType, QString saveFolder)
+    : m_presenter(std::move(presenter)),
+      m_betSlipId(std::move(betSlipId)),
+      m_betSlipType(std::move(betSlipType)),
+      m_saveFolder(std::move(saveFolder)) {}
+
+QWidget* BetShareViewController::makeFooterRow(Figure& figure, const char* name) {
+    auto* row = new QWidget(m_footer);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    const std::string prefix = std::string("vod.evidavozide.betShare.footer.") + name;
+    figure.footerTitle = label(row, (prefix + ".title").c_str(), ZNTTextStyle::m_12_medium_white);
+    figure.footerValue = label(row, (prefix + ".value").c_str(), ZNTTextStyle::m_12_semibold_white);
+    figure.footerValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(figure.footerTitle, 1);
+    line->addWidget(figure.footerValue);
+    figure.footerRow = row;
+    return row;
+}
+
+void BetShareViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("vod.evidavozide.betShare"));
+    auto* rootLayout = new QVBoxLayout(root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(root);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rootLayout->addWidget(scroll);
+
+    auto* content = new TicketBackground;
+    content->setObjectName(QStringLiteral("vod.evidavozide.betShare.content"));
+    m_content = content;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(kMargin, 12, kMargin, 32);
+    layout->setSpacing(14);
+
+    // Close on the left, share on the right; both stay out of the picture.
+    auto* bar = new QHBoxLayout;
+    m_closeButton = new QPushButton(content);
+    m_closeButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.back.button"));
+    m_closeButton->setAccessibleName(QString::fromStdString(R::string::common::back()));
+    m_closeButton->setFlat(true);
+    m_closeButton->setCursor(Qt::PointingHandCursor);
+    m_closeButton->setText(QStringLiteral("✕"));
+    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 20px; border: none; padding: 6px; }"));
+    m_shareButton = new QPushButton(content);
+    m_shareButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.header.shareButton"));
+    m_shareButton->setText(QString::fromStdString(texts::share()));
+    m_shareButton->setCursor(Qt::PointingHandCursor);
+    if (const auto icon = ResourceLookup::image(ImageResource{&R::hostingBundle(), "BetShare/shareIcon"}, QSize(18, 18))) {
+        m_shareButton->setIcon(QIcon(QPixmap::fromImage(*icon)));
+    }
+    m_shareButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: 700; border: 1px solid white; border-radius: 16px; padding: 6px 14px; }"));
+    for (QPushButton* button : {m_closeButton.data(), m_shareButton.data()}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
+    bar->addWidget(m_closeButton);
+    bar->addStretch(1);
+    bar->addWidget(m_shareButton);
+    layout->addLayout(bar);
+    QObject::connect(m_closeButton, &QPushButton::clicked, m_closeButton, [this] { dismiss(true); });
+    QObject::connect(m_shareButton, &QPushButton::clicked, m_shareButton, [this] { didTapShare(); });
+
+    // Header: title picture, figure, caption, subtitle, catch phrase, combi boost.
+    m_headerImage = new QLabel(content);
+    m_headerImage->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_headerImage);
+    m_title = label(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
+    m_titleCaption = label(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
+    m_subtitle = label(content, "vod.evidavozide.betShare.header.subtitle", ZNTTextStyle::fc_20_blackitalic_white);
+    m_catchPhrase = label(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
+    m_combiBoost = label(content, "vod.evidavozide.betShare.header.combiBoost", ZNTTextStyle::m_14_bold_white);
+    for (ZNTLabel* header : {m_title.data(), m_titleCaption.data(), m_subtitle.data(), m_catchPhrase.data(), m_combiBoost.data()}) {
+        header->setTextAlignment(Qt::AlignCenter);
+        header->hide();
+        layout->addWidget(header);
+    }
+
+    // The paper: bet type, the bets' table.
+    auto* paper = new Paper(content);
+    auto* paperLayout = new QVBoxLayout(paper);
+    paperLayout->setContentsMargins(16, 14, 16, 14);
+    paperLayout->setSpacing(6);
+    m_type = label(paper, "vod.evidavozide.betShare.type", ZNTTextStyle::m_14_bold_darkblue, kPaperText);
+    paperLayout->addWidget(m_type);
+    auto* columns = new QHBoxLayout;
+    const auto column = [&](const char* identifier, const char* text) {
+        auto* made = label(paper, identifier, ZNTTextStyle::m_10_semibold_darkblue, kPaperText);
+        made->setText(QString::fromUtf8(text));
+        return made;
+    };
+    columns->addWidget(column("vod.evidavozide.betShare.bets.header.index", "N°"));
+    columns->addWidget(column("vod.evidavozide.betShare.bets.header.outcome", "PRONOSTIC"), 1);
+    auto* oddsHeader = column("vod.evidavozide.betShare.bets.header.odds", "COTE");
+    oddsHeader->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    columns->addWidget(oddsHeader);
+    paperLayout->addLayout(columns);
+    m_betsLayout = new QVBoxLayout;
+    m_betsLayout->setSpacing(0);
+    paperLayout->addLayout(m_betsLayout);
+    layout->addWidget(paper);
+
+    // The big figures under the paper.
+    m_summary = new QWidget(content);
+    auto* summaryLayout = new QVBoxLayout(m_summary);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->setSpacing(8);
+    for (Figure* figure : {&m_odds, &m_stake, &m_winnings}) {
+        auto* row = new QWidget(m_summary);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        figure->infoTitle = label(row, nullptr, ZNTTextStyle::m_14_bold_white);
+        figure->infoValue = label(row, nullptr, ZNTTextStyle::fc_20_blackitalic_white);
+        figure->infoValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(figure->infoTitle, 1);
+        line->addWidget(figure->infoValue);
+        figure->infoRow = row;
+        summaryLayout->addWidget(row);
+    }
+    layout->addWidget(m_summary);
+
+    // The footer: its bottom edge is the bottom edge of the picture.
+    m_footer = new QWidget(content);
+    m_footer->setObjectName(QStringLiteral("vod.evidavozide.betShare.footer"));
+    auto* footerLayout = new QVBoxLayout(m_footer);
+    footerLayout->setContentsMargins(0, 8, 0, 0);
+    footerLayout->setSpacing(6);
+    footerLayout->addWidget(makeFooterRow(m_odds, "odds"));
+    footerLayout->addWidget(makeFooterRow(m_stake, "stake"));
+    footerLayout->addWidget(makeFooterRow(m_winnings, "winnings"));
+    footerLayout->addWidget(makeFooterRow(m_boostWinnings, "boost.winnings"));
+    auto* amountRow = new QHBoxLayout;
+    auto* amountTitle = label(m_footer, nullptr, ZNTTextStyle::m_12_medium_white);
+    amountTitle->setText(QString::fromStdString(texts::amount()).toUpper());
+    m_amountValue = label(m_footer, "vod.evidavozide.betShare.footer.amount", ZNTTextStyle::m_12_semibold_white);
+    m_amountValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    amountRow->addWidget(amountTitle, 1);
+    amountRow->addWidget(m_amountValue);
+    footerLayout->addLayout(amountRow);
+    m_date = label(m_footer, "vod.evidavozide.betShare.footer.date", ZNTTextStyle::m_12_medium_white);
+    footerLayout->addWidget(m_date);
+    auto* check = label(m_footer, "vod.evidavozide.betShare.footer.checkReceipt.title", ZNTTextStyle::m_12_semibold_white);
+    check->setText(QString::fromStdString(texts::checkReceipt()));
+    footerLayout->addWidget(check);
+    auto* warning = label(m_footer, "vod.evidavozide.betShare.footer.checkReceipt.description", ZNTTextStyle::m_10_semibold_white);
+    warning->setText(QString::fromStdString(texts::warning()));
+    footerLayout->addWidget(warning);
+    auto* download = label(m_footer, "vod.evidavozide.betShare.footer.download", ZNTTextStyle::fc_16_blackitalic_white);
+    download->setText(QString::fromStdString(texts::download()));
+    footerLayout->addWidget(download);
+    auto* arjel = label(m_footer, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
+    arjel->setText(QString::fromStdString(texts::arjel()).toUpper());
+    footerLayout->addWidget(arjel);
+    layout->addWidget(m_footer);
+    layout->addStretch(1);
+    scroll->setWidget(content);
+}
+
+void BetShareViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (!m_presenter) return;
+    m_presenter->setView(std::weak_ptr<BetShareViewProtocol>(std::static_pointer_cast<BetShareViewController>(shared_from_this())));
+    m_presenter->load(m_betSlipId, m_betSlipType);
+}
+
+void BetShareViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (m_presenter) m_presenter->setView({});
+}
+
+void BetShareViewController::showFigure(Figure& figure, const std::optional<BetShareInfoUIModel>& info, const char* suffix,
+                                        const QColor& valueColor) {
+    if (figure.infoRow) figure.infoRow->setVisible(info.has_value());
+    if (figure.footerRow) figure.footerRow->setVisible(info && info->footerDisplay);
+    if (!info) return;
+    if (figure.infoTitle) {
+        figure.infoTitle->setText(QString::fromStdString(info->title));
+        figure.infoTitle->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.title.") + QString::fromLatin1(suffix));
+        figure.infoValue->setText(QString::fromStdString(info->value));
+        figure.infoValue->setTextColor(valueColor);
+        figure.infoValue->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.value.") + QString::fromLatin1(suffix));
+    }
+    figure.footerTitle->setText(QString::fromStdString(info->title));
+    figure.footerValue->setText(QString::fromStdString(info->value));
+}
+
+void BetShareViewController::display(const BetShareUIModel& model) {
+    if (!m_content) return;
+    const std::string background(backgroundImage(model.status));
+    static_cast<TicketBackground*>(m_content.data())->setPicture(background);
+    platform::ui::setAccessibilityIdentifier(m_content, "vod.evidavozide.betShare.background." + background);
+    m_type->setText(QString::fromStdString(model.bulletinBetType).toUpper());
+
+    const std::string titleImageName(titleImage(model.status));
+    if (const auto picture = ResourceLookup::image(ImageResource{&R::hostingBundle(), titleImageName}, QSize(220, 64))) {
+        m_headerImage->setPixmap(QPixmap::fromImage(*picture));
+        m_headerImage->setObjectName(QString::fromStdString("vod.evidavozide.betShare.header.image." + titleImageName));
+    }
+    m_title->setVisible(model.title.has_value());
+    if (model.title) {
+        m_title->setText(QString::fromStdString(*model.title));
+        // The biggest wins are written in gold.
+        const auto color = lightColor(model.status == BetShareStatus::winHigh ? "GradientGold1" : "content_White");
+        m_title->setTextColor(color.value_or(Qt::white));
+    }
+    m_subtitle->setVisible(model.status == BetShareStatus::lost);
+    if (model.status == BetShareStatus::lost) m_subtitle->setText(QString::fromStdString(texts::subtitleLost()));
+    m_titleCaption->setVisible(model.titleCaption.has_value());
+    if (model.titleCaption) m_titleCaption->setText(QString::fromStdString(*model.titleCaption).toUpper());
+    const auto phrase = catchPhraseKey(model.status);
+    m_catchPhrase->setVisible(phrase.has_value());
+    if (phrase) {
+        const std::string text = LocalizedStringLookup::string("BetShare", std::string(*phrase), std::nullopt);
+        m_catchPhrase->setText(QString::fromStdString(text));
+    }
+
+    const QColor indicator = lightColor(std::string(indicatorColor(model.status))).value_or(Qt::white);
+    showFigure(m_odds, model.odds, "odds", indicator);
+    showFigure(m_stake, model.stake, "stake", indicator);
+    m_amountValue->setText(model.stake ? QString::fromStdString(model.stake->value) : QString());
+    showFigure(m_winnings, model.winnings, "winnings", indicator);
+    showFigure(m_boostWinnings, model.boostWinnings, "boost.winnings", indicator);
+    m_combiBoost->setVisible(model.boostWinnings && model.boostHeader);
+    if (model.boostHeader) m_combiBoost->setText(QString::fromStdString(*model.boostHeader));
+    m_date->setVisible(model.firstEventDate.has_value());
+    if (model.firstEventDate) m_date->setText(QString::fromStdString(*model.firstEventDate));
+
+    clear(m_betsLayout);
+    for (const auto& bet : model.bets) {
+        if (const auto* details = std::get_if<BetShareBetDetailsUIModel>(&bet.row)) {
+            m_betsLayout->addWidget(detailsRow(m_content, *details));
+        } else if (const auto* summary = std::get_if<BetShareBetSummaryUIModel>(&bet.row)) {
+            m_betsLayout->addWidget(summaryRow(m_content, *summary));
+        }
+    }
+    m_model = model;
+}
+
+void BetShareViewController::didTapShare() {
+    if (!m_model || !m_presenter) return;
+    m_presenter->share(m_model->tracking);
+}
+
+QImage BetShareViewController::renderTicket() {
+    if (!m_content || !m_footer) return {};
+    m_closeButton->hide();
+    m_shareButton->hide();
+    const QRect area(0, 0, m_content->width(), m_footer->geometry().bottom() + 1);
+    // grab() draws at the window's device pixel ratio, as the screen shows it.
+    QImage image = area.width() > 0 && area.height() > 0 ? m_content->grab(area).toImage() : QImage();
+    m_closeButton->show();
+    m_shareButton->show();
+    return image;
+}
+
+void BetShareViewController::shareScreenshot() { share(renderTicket()); }
+
+void BetShareViewController::share(const QImage& image) {
+    if (image.isNull()) {
+        if (m_presenter) m_presenter->onShareFailure();
+        return;
+    }
+    const std::weak_ptr<platform::ui::ViewController> weakSelf = shared_from_this();
+    auto panel = std::make_shared<BetSharePanelViewController>(image, m_saveFolder, m_betSlipId, [weakSelf](const QString& message) {
+        if (const auto self = weakSelf.lock()) Snackbar::show(message, self->view());
+    });
+    panel->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    panel->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
+    present(panel, true);
+}
+
+void BetShareViewController::showErrorAlert(const std::string& title, const std::string& message, const std::string& primaryTitle) {
+    quorva::showErrorAlert(*this, QString::fromStdString(title), QString::fromStdString(message),
+                           QString::fromStdString(primaryTitle));
+}
+
+}  // namespace quorva

@@ -1,0 +1,221 @@
+// The ticket scanner of the launched app against quorva-backend, reached from the side menu as a
+// player does: the camera question answered by clicks, then ticket pictures the backend drew held
+// before the camera (the test picture setting), each answer shown in the result pop-in.
+#include "tests/app/DependencyInjection/SportsTabWalk.h"
+
+#include "app/Feature/Scan/Presentation/ScanPopinUIModel.h"
+#include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "app/Utils/Resources/R.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/SuiteBackend.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quorva::test {
+namespace {
+
+constexpr const char* kKey = "ticket-signing-key";
+constexpr const char* kWin = "QS;01;20261212;0412;1250;1200;A1";
+constexpr const char* kLose = "QS;01;20261212;0412;0;1300;A1";
+constexpr const char* kServerError = "QS;01;20261212;0412;0;9500;A1";
+// Not a ticket of ours: too few pieces, refused before any request.
+constexpr const char* kNotATicket = "QS;01;0412;1250;1200;A1";
+
+void writePrivate(const std::filesystem::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+std::optional<std::string> get(const std::string& url) {
+    auto queue = std::make_shared<testsupport::PumpedQueue>();
+    auto curl = std::make_shared<platform::CurlHttpTransport>();
+    platform::HttpRequest request;
+    request.url = url;
+    std::optional<platform::HttpResult> result;
+    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
+    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return std::nullopt;
+    if (result->value().statusCode != 200) return std::nullopt;
+    return result->value().body;
+}
+
+class ScanLaunch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = std::make_unique<TemporaryDirectory>();
+        const auto secrets = folder->path() / "backend-secrets.json";
+        writePrivate(secrets, nlohmann::json{{"welr-nuhj", kKey}}.dump());
+        testsupport::SuiteBackend::start({"--db-profile", "small", "--secrets-file", secrets.string()});
+    }
+    static void TearDownTestSuite() {
+        testsupport::SuiteBackend::stop();
+        folder.reset();
+    }
+    void SetUp() override {
+        if (!testsupport::SuiteBackend::process) GTEST_FAIL() << testsupport::SuiteBackend::startError;
+    }
+    void TearDown() override { qunsetenv("QUORVA_SCAN_TEST_IMAGE"); }
+
+    // A photo of the ticket, as the camera stand-in shows it: the code the backend's writer drew,
+    // on a portrait sheet, where a player holds it in the scanner's target.
+    static std::string picture(const std::string& text) {
+        const auto file = folder->path() / ("ticket-" + std::to_string(std::hash<std::string>{}(text)) + ".png");
+        if (std::filesystem::exists(file)) return file.string();
+        const auto png = get(testsupport::SuiteBackend::url() + "/_test/tickets/image?size=120&text=" +
+                             QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString());
+        if (!png) return {};
+        const QImage code = QImage::fromData(QByteArray::fromStdString(*png), "PNG");
+        if (code.isNull()) return {};
+        QImage sheet(720, 1280, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.drawImage(QPoint(360 - code.width() / 2, 512 - code.height() / 2), code);
+        painter.end();
+        return sheet.save(QString::fromStdString(file.string()), "PNG") ? file.string() : std::string();
+    }
+    static int checks() {
+        const auto body = get(testsupport::SuiteBackend::url() + "/_test/tickets");
+        return body ? nlohmann::json::parse(*body).at("checks").get<int>() : -1;
+    }
+
+    static inline std::unique_ptr<TemporaryDirectory> folder;
+};
+
+// Paint events of a widget: the preview repaints for each camera frame.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+struct ScanWalk {
+    AppRun& app;
+
+    ZNTTabBarController* tabs() const { return dynamic_cast<ZNTTabBarController*>(app.tabBar()); }
+    // The scanner, from home's burger menu, with `text`'s picture before the camera; the
+    // camera question is answered "yes" the first time it is asked.
+    bool openScanner(const std::string& ticketPicture) {
+        qputenv("QUORVA_SCAN_TEST_IMAGE", QByteArray::fromStdString(ticketPicture));
+        if (!app.click("vod.evidavozide.menu.burgerbutton")) return false;
+        if (!app.runUntil([&] { return tabs() && tabs()->menuOriginX() == 0; })) return false;
+        if (!app.click("vod.evidavozide.menu.scanitem")) return false;
+        if (!app.runUntil([&] { return app.shown("vod.evidavozide.scan") || app.shown("vod.evidavozide.cameraAuthorization"); })) {
+            return false;
+        }
+        if (app.shown("vod.evidavozide.cameraAuthorization")) {
+            if (!app.click("vod.evidavozide.cameraAuthorization.button")) return false;
+            if (!app.click("errorAlert.primaryButton")) return false;
+        }
+        return app.runUntil([&] { return app.shown("vod.evidavozide.scan.preview"); });
+    }
+    bool back() {
+        return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
+    }
+    QString text(const char* identifier) {
+        auto* label = qobject_cast<QLabel*>(app.shown(identifier));
+        return label ? label->text() : QString();
+    }
+    // The result pop-in with this style's title, once the loading pop-in has gone.
+    ::testing::AssertionResult showsResult(ScanPopinStyle style) {
+        const QString title = QString::fromStdString(ScanPopinUIModel::title(style)).toUpper();
+        if (app.runUntil([&] {
+                return text("vod.evidavozide.scan.popin.title") == title && !app.shown("loadingAlert.loaderContainer");
+            })) {
+            return ::testing::AssertionSuccess();
+        }
+        QWidget* preview = app.shown("vod.evidavozide.scan.preview");
+        return ::testing::AssertionFailure()
+               << "shown: \"" << text("vod.evidavozide.scan.popin.title").toStdString() << "\", loading "
+               << (app.shown("loadingAlert.loaderContainer") != nullptr) << ", preview "
+               << (preview ? preview->width() : -1) << "x" << (preview ? preview->height() : -1);
+    }
+};
+
+TEST_F(ScanLaunch, EachTicketPictureEndsInItsResultPopin_AndAHeldTicketIsCheckedOnce) {
+    TemporaryDirectory data;
+    writePrivate(data.path() / "secrets.json", nlohmann::json{{"welr-nuhj", kKey}}.dump());
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ScanWalk scan{app};
+
+    struct Case {
+        const char* text;
+        ScanPopinStyle style;
+        std::string body;
+        int requests;
+    };
+    const std::vector<Case> cases = {
+        {kWin, ScanPopinStyle::win, R::string::scan::popinBodyWinWithGain() + "\n" + ScanPopinUIModel::amountText(1250), 1},
+        {kLose, ScanPopinStyle::lose, R::string::scan::popinBodyLose(), 1},
+        {kServerError, ScanPopinStyle::error, R::string::scan::popinBodyError(), 1},
+        {kNotATicket, ScanPopinStyle::warning, R::string::scan::popinBodyWrongTicket(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string file = picture(c.text);
+        ASSERT_FALSE(file.empty()) << "the backend draws the ticket";
+        const int before = checks();
+        ASSERT_TRUE(scan.openScanner(file));
+        ASSERT_TRUE(scan.showsResult(c.style));
+        EXPECT_EQ(scan.text("vod.evidavozide.scan.popin.body").toStdString(), c.body);
+        EXPECT_EQ(checks() - before, c.requests);
+        ASSERT_TRUE(scan.back());
+    }
+
+    // Held in frame: the camera runs again after the answer, reads the same ticket for several
+    // frames, and asks nothing more while the result stays up.
+    const int before = checks();
+    ASSERT_TRUE(scan.openScanner(picture(kWin)));
+    ASSERT_TRUE(scan.showsResult(ScanPopinStyle::win));
+    PaintCounter frames;
+    QWidget* preview = app.shown("vod.evidavozide.scan.preview");
+    ASSERT_NE(preview, nullptr);
+    preview->installEventFilter(&frames);
+    ASSERT_TRUE(app.runUntil([&] { return frames.paints >= 8; })) << "the camera runs again";
+    EXPECT_EQ(checks() - before, 1);
+    EXPECT_FALSE(app.shown("loadingAlert.loaderContainer"));
+
+    // The close button fades the result out; the centre message comes back.
+    ASSERT_TRUE(app.click("vod.evidavozide.scan.popin.button"));
+    EXPECT_TRUE(app.runUntil([&] {
+        return !app.shown("vod.evidavozide.scan.popin") && app.shown("vod.evidavozide.scan.centerCode.message");
+    }));
+    preview->removeEventFilter(&frames);
+    ASSERT_TRUE(scan.back());
+}
+
+TEST_F(ScanLaunch, WithoutTheSigningKeyTheCheckEndsInTheErrorPopinAndSendsNothing) {
+    TemporaryDirectory data;
+    writePrivate(data.path() / "secrets.json", nlohmann::json::object().dump());
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ScanWalk scan{app};
+
+    const std::string file = picture(kWin);
+    ASSERT_FALSE(file.empty());
+    const int before = checks();
+    ASSERT_TRUE(scan.openScanner(file));
+    ASSERT_TRUE(scan.showsResult(ScanPopinStyle::error));
+    EXPECT_EQ(scan.text("vod.evidavozide.scan.popin.body").toStdString(), R::string::scan::popinBodyError());
+    EXPECT_EQ(checks(), before);
+}
+
+}  // namespace
+}  // namespace quorva::test

@@ -1,0 +1,106 @@
+// The share hits: the ten values of each kind of slip, absent ones kept in their place, and the
+// screen and share pages built from the same values.
+#include "app/Feature/Deruv/BetShareFeature/Data/BetShareTrackingRepository.h"
+
+#include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
+#include "tests/Support/Fakes/RecordingBatchTrackingDataSource.h"
+#include "tests/app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipSamples.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+using Values = std::vector<AnalyticsCustomValue>;
+const AnalyticsCustomValue kAbsent;
+
+BaseValidatedBetSlipDomainModel combinedBoosted() {
+    auto slip = oddsSlipModel("c", {oddsBet("a", 1, OutcomeResult::won), oddsBet("b", 2, OutcomeResult::won)});
+    slip.combinedStake = 10;
+    slip.totalWinnings = 250.5;
+    slip.combinedBoost = CombinedBoostDomainModel{10.0, 12.5, "grid"};
+    return {slip};
+}
+
+BaseValidatedBetSlipDomainModel singleOf(std::int64_t bets) {
+    std::vector<OddsBettingValidatedBetDomainModel> list;
+    for (std::int64_t i = 0; i < bets; ++i) {
+        auto bet = oddsBet("s" + std::to_string(i), i + 1, OutcomeResult::won);
+        bet.stake = 3;
+        bet.winnings = 5.7;
+        list.push_back(bet);
+    }
+    auto slip = oddsSlipModel("s", list, BetListType::single);
+    slip.totalWinnings = 5.7 * static_cast<double>(bets);
+    return {slip};
+}
+
+BaseValidatedBetSlipDomainModel boosted() {
+    BoostedOddsValidatedBetSlipDomainModel slip;
+    slip.id = "bo";
+    slip.betList = {boostedBetModel("x", 1, OutcomeResult::won)};
+    slip.totalWinnings = 9.5;
+    return {slip};
+}
+
+BaseValidatedBetSlipDomainModel multipleWithBoostWithoutPercentage() {
+    auto slip = oddsSlipModel("m", {oddsBet("a", 1), oddsBet("b", 2), oddsBet("c", 3)}, BetListType::multiple);
+    slip.multipleTotalStake = 6;
+    slip.totalWinnings = 40.0;
+    slip.combinedBoost = CombinedBoostDomainModel{std::nullopt, 3.25, std::nullopt};
+    return {slip};
+}
+
+TEST(BetShareTracking, EachSlipGivesItsTenValues) {
+    struct Case {
+        const char* name;
+        BaseValidatedBetSlipDomainModel slip;
+        BetShareStatus status;
+        Values values;
+    };
+    const std::vector<Case> cases = {
+        {"combined with boost, big win", combinedBoosted(), BetShareStatus::winHigh,
+         {std::string("gagne"), std::string("big_win"), std::string("combine"), std::int64_t{2}, std::int64_t{10}, 250.5,
+          kAbsent, std::string("combibooste"), 10.0, 12.5}},
+        {"single won without real gain", singleOf(2), BetShareStatus::winLight,
+         {std::string("gagne_sans_gain_reel"), std::string("small_win"), std::string("simple"), std::int64_t{2},
+          std::int64_t{6}, kAbsent, kAbsent, kAbsent, kAbsent, kAbsent}},
+        {"single middle win", singleOf(1), BetShareStatus::winMedium,
+         {std::string("gagne"), std::string("middle_win"), std::string("simple"), std::int64_t{1}, std::int64_t{3}, 5.7,
+          kAbsent, kAbsent, kAbsent, kAbsent}},
+        {"boosted odds", boosted(), BetShareStatus::winLow,
+         {std::string("gagne"), std::string("small_win"), std::string("combi_bonus"), std::int64_t{1}, std::int64_t{2}, 9.5,
+          kAbsent, kAbsent, kAbsent, kAbsent}},
+        {"multiple in progress, boost without percentage", multipleWithBoostWithoutPercentage(), BetShareStatus::inProgress,
+         {std::string("en_cours"), std::string("processing"), std::string("multiple"), std::int64_t{3}, std::int64_t{6},
+          40.0, kAbsent, std::string("combibooste"), kAbsent, 3.25}},
+        {"lost", singleOf(3), BetShareStatus::lost,
+         {std::string("perdu"), std::string("lose"), std::string("simple"), std::int64_t{3}, std::int64_t{9}, kAbsent,
+          kAbsent, kAbsent, kAbsent, kAbsent}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BetShareTrackingModel::make(c.slip, c.status).screenCustomVars(), c.values);
+    }
+}
+
+TEST(BetShareTracking, TheShareSendsTheScreenValuesUnderItsOwnNameWithoutAPushEvent) {
+    auto analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    auto batch = std::make_shared<RecordingBatchTrackingDataSource>();
+    BetShareTrackingRepository repository(analytics, batch);
+    const auto tracking = BetShareTrackingModel::make(combinedBoosted(), BetShareStatus::winHigh);
+
+    repository.trackBetShareScreen(tracking);
+    repository.trackBetShareShare(tracking);
+
+    const std::vector<std::string> chapters{"bulletins", "mes_paris", "betshare"};
+    ASSERT_EQ(analytics->screens.size(), 2u);
+    EXPECT_EQ(analytics->screens[0], AnalyticsScreenDataModel(3, chapters, "detail_du_pari", tracking.screenCustomVars()));
+    EXPECT_EQ(analytics->screens[1], AnalyticsScreenDataModel(3, chapters, "pari_partage", tracking.screenCustomVars()));
+    ASSERT_EQ(batch->events.size(), 1u);
+    EXPECT_EQ(batch->events[0].name, "visited_page");
+    EXPECT_EQ(batch->events[0].label, "betshare");
+}
+
+}  // namespace
+}  // namespace quorva::test
