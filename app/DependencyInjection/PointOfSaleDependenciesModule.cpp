@@ -1,8 +1,51 @@
 #include "app/DependencyInjection/PointOfSaleDependenciesModule.h"
 
+#include "app/Data/Source/Api/MoyaProviderFactory.h"
+#include "app/Feature/PointOfSaleMap/Data/LocationAuthorization.h"
+#include "app/Feature/PointOfSaleMap/Data/PointOfSaleNetworkDataSource.h"
+#include "app/Feature/PointOfSaleMap/Data/PointOfSaleRepository.h"
+#include "app/Feature/PointOfSaleMap/Data/UserLocationDataSource.h"
+#include "app/Feature/PointOfSaleMap/Domain/PointOfSaleTrackingUseCase.h"
+#include "app/Feature/PointOfSaleMap/Domain/PointOfSaleUseCase.h"
+#include "app/Feature/PointOfSaleMap/Presentation/PointOfSalePresenter.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+
 namespace quorva {
 
-// Its feature is not built yet: nothing to register.
-void PointOfSaleDependenciesModule::registerDependencies() {}
+// Each opening of the map gets its own presenter and use case, so its first search always
+// goes out; the position's access is one for the process.
+void PointOfSaleDependenciesModule::registerDependencies() {
+    const AppEnvironment& env = m_environment;
+    ServiceLocator::registerSingleton<PositionSetting>([&env] { return std::make_shared<PositionSetting>(env.standardDefaults); });
+    ServiceLocator::registerSingleton<LocationAuthorizationProtocol>(
+        [] { return std::make_shared<LocationAuthorization>(ServiceLocator::require<PositionSetting>()); });
+    ServiceLocator::registerTransient<PointOfSalePresenterProtocol>([] {
+        return std::make_shared<PointOfSalePresenter>(ServiceLocator::require<PointOfSaleUseCaseProtocol>(),
+                                                      ServiceLocator::require<PointOfSaleTrackingUseCaseProtocol>(),
+                                                      ServiceLocator::require<LocationAuthorizationProtocol>());
+    });
+    ServiceLocator::registerTransient<PointOfSaleUseCaseProtocol>([] {
+        return std::make_shared<PointOfSaleUseCase>(ServiceLocator::require<PointOfSaleRepositoryProtocol>(),
+                                                    ServiceLocator::require<PointOfSaleTrackingUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<PointOfSaleRepositoryProtocol>([] {
+        return std::make_shared<PointOfSaleRepository>(ServiceLocator::require<PointOfSaleNetworkDataSourceProtocol>(),
+                                                       ServiceLocator::require<UserLocationDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<PointOfSaleNetworkDataSourceProtocol>([] {
+        return std::make_shared<PointOfSaleNetworkDataSource>(ServiceLocator::require<MoyaProviderFactory>()->makePlainProvider(),
+                                                              ServiceLocator::require<ConfigurationUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<UserLocationDataSourceProtocol>([&env] {
+        return std::make_shared<UserLocationDataSource>(ServiceLocator::require<PositionSetting>(), env.mainQueue);
+    });
+    ServiceLocator::registerTransient<PointOfSaleTrackingRepositoryProtocol>([] {
+        return std::make_shared<PointOfSaleTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>(),
+                                                               ServiceLocator::require<BatchTrackingDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<PointOfSaleTrackingUseCaseProtocol>([] {
+        return std::make_shared<PointOfSaleTrackingUseCase>(ServiceLocator::require<PointOfSaleTrackingRepositoryProtocol>());
+    });
+}
 
 }  // namespace quorva
