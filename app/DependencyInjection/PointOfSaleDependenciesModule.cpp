@@ -4,6 +4,7 @@
 #include "app/Feature/PointOfSaleMap/Data/LocationAuthorization.h"
 #include "app/Feature/PointOfSaleMap/Data/PointOfSaleNetworkDataSource.h"
 #include "app/Feature/PointOfSaleMap/Data/PointOfSaleRepository.h"
+#include "app/Feature/PointOfSaleMap/Data/PositionSetting.h"
 #include "app/Feature/PointOfSaleMap/Data/UserLocationDataSource.h"
 #include "app/Feature/PointOfSaleMap/Domain/PointOfSaleTrackingUseCase.h"
 #include "app/Feature/PointOfSaleMap/Domain/PointOfSaleUseCase.h"
@@ -12,13 +13,24 @@
 
 namespace quorva {
 
+namespace {
+
+// The desktop's location service, registered by the screens where Qt offers one.
+std::shared_ptr<DevicePositionSourceProtocol> deviceSource() {
+    return ServiceLocator::isRegistered<DevicePositionSourceProtocol>() ? ServiceLocator::resolve<DevicePositionSourceProtocol>()
+                                                                         : nullptr;
+}
+
+}  // namespace
+
 // Each opening of the map gets its own presenter and use case, so its first search always
 // goes out; the position's access is one for the process.
 void PointOfSaleDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
-    ServiceLocator::registerSingleton<PositionSetting>([&env] { return std::make_shared<PositionSetting>(env.standardDefaults); });
+    ServiceLocator::registerSingleton<PositionSettingProtocol>(
+        [&env] { return std::make_shared<PositionSetting>(env.standardDefaults); });
     ServiceLocator::registerSingleton<LocationAuthorizationProtocol>(
-        [] { return std::make_shared<LocationAuthorization>(ServiceLocator::require<PositionSetting>()); });
+        [] { return std::make_shared<LocationAuthorization>(ServiceLocator::require<PositionSettingProtocol>(), deviceSource()); });
     ServiceLocator::registerTransient<PointOfSalePresenterProtocol>([] {
         return std::make_shared<PointOfSalePresenter>(ServiceLocator::require<PointOfSaleUseCaseProtocol>(),
                                                       ServiceLocator::require<PointOfSaleTrackingUseCaseProtocol>(),
@@ -37,7 +49,8 @@ void PointOfSaleDependenciesModule::registerDependencies() {
                                                               ServiceLocator::require<ConfigurationUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<UserLocationDataSourceProtocol>([&env] {
-        return std::make_shared<UserLocationDataSource>(ServiceLocator::require<PositionSetting>(), env.mainQueue);
+        return std::make_shared<UserLocationDataSource>(ServiceLocator::require<PositionSettingProtocol>(), deviceSource(),
+                                                        env.mainQueue);
     });
     ServiceLocator::registerTransient<PointOfSaleTrackingRepositoryProtocol>([] {
         return std::make_shared<PointOfSaleTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>(),

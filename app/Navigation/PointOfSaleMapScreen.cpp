@@ -1,6 +1,8 @@
 #include "app/Navigation/PointOfSaleMapScreen.h"
 
+#include "app/Feature/PointOfSaleMap/Data/QtDevicePositionSource.h"
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
+#include "app/Feature/PointOfSaleMap/Presentation/PositionSettingViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 #include <QtCore/QFile>
@@ -30,10 +32,16 @@ bool desktopHasSchemeHandler(const std::string& scheme) {
 }
 
 void registerPointOfSaleMapScreen(AppScreenFactory& screens, const AppEnvironment& environment) {
+    ServiceLocator::registerSingleton<DevicePositionSourceProtocol>([] { return std::make_shared<QtDevicePositionSource>(); });
     screens.registerBuilder(AppScreen::Kind::map, [&environment](const AppScreen&) -> std::shared_ptr<platform::ui::ViewController> {
         PointOfSaleMapViewController::Dependencies dependencies;
         dependencies.openUrl = [&environment](const platform::Url& url) { return environment.openUrl && environment.openUrl(url); };
         dependencies.hasSchemeHandler = desktopHasSchemeHandler;
+        dependencies.makePositionSettings = []() -> std::shared_ptr<platform::ui::ViewController> {
+            const auto device = ServiceLocator::resolve<DevicePositionSourceProtocol>();
+            return std::make_shared<PositionSettingViewController>(std::make_shared<PositionSettingPresenter>(
+                ServiceLocator::require<PositionSettingProtocol>(), device && device->isAvailable()));
+        };
         return std::make_shared<PointOfSaleMapViewController>(ServiceLocator::resolve<PointOfSalePresenterProtocol>(),
                                                               std::move(dependencies));
     });

@@ -20,7 +20,7 @@ std::optional<double> number(std::string_view text) {
 
 }  // namespace
 
-std::optional<GpsCoordinates> PositionSetting::parse(const std::string& text) {
+std::optional<GpsCoordinates> PositionSettingProtocol::parse(const std::string& text) {
     if (text.size() > 64) return std::nullopt;
     const auto comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<GpsCoordinates> PositionSetting::parse(const std::string& text) {
 
 std::optional<GpsCoordinates> PositionSetting::position() const {
     const auto text = m_defaults ? m_defaults->string(kKey) : std::nullopt;
-    return text ? parse(*text) : std::nullopt;
+    return text ? PositionSettingProtocol::parse(*text) : std::nullopt;
 }
 
 void PositionSetting::setPosition(const std::optional<GpsCoordinates>& position) {

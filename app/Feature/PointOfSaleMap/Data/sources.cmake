@@ -1,6 +1,7 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZNTRetailerDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTRetailerDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePositionSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LocationAuthorization.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleNetworkDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleNetworkDataSource.h
@@ -11,3 +12,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PositionSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSource.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/QtDevicePositionSource.h)

@@ -9,6 +9,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/RetailerResultError.h
   ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.h
   ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.cpp

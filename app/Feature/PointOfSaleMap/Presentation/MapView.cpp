@@ -146,19 +146,7 @@ QRectF MapView::pinRect(const Pin& pin, const QImage& image) const {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), m_colors.water);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.scale(m_scale, m_scale);
-    painter.translate(-m_centreWorld);
-    QPen border(m_colors.border, 1.2);
-    border.setCosmetic(true);
-    painter.setPen(border);
-    painter.setBrush(m_colors.land);
-    painter.drawPath(m_outline);
-    painter.restore();
-    drawGraticule(painter);
+    painter.drawImage(0, 0, background());
 
     if (m_pinUnselected.isNull()) return;
     const QRectF visible = QRectF(rect()).adjusted(-m_pinUnselected.width(), -m_pinUnselected.height(),
@@ -175,7 +163,7 @@ void MapView::paintEvent(QPaintEvent*) {
         const QPointF tip = (pin.world - m_centreWorld) * m_scale + half;
         if (!visible.contains(tip)) continue;
         if (pin.scale == 1) {
-            painter.drawImage(QPointF(tip.x() - w / 2, tip.y() - h), m_pinUnselected);
+            painter.drawImage(QPoint(qRound(tip.x() - w / 2), qRound(tip.y() - h)), m_pinUnselected);
         } else {
             painter.drawImage(pinRect(pin, m_pinUnselected), m_pinUnselected);
         }
@@ -185,6 +173,30 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(pinRect(*selected, m_pinSelected), m_pinSelected);
     }
+}
+
+const QImage& MapView::background() {
+    // The outline and the grid change only when the view moves: pins and selection repaint over
+    // the same picture.
+    const BackgroundKey key{m_centreWorld, m_scale, size(), m_colors.water.rgba(), m_colors.land.rgba(), m_colors.border.rgba()};
+    if (m_backgroundKey == key && !m_background.isNull()) return m_background;
+    m_backgroundKey = key;
+    m_background = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_background.fill(m_colors.water);
+    QPainter painter(&m_background);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(width() / 2.0, height() / 2.0);
+    painter.scale(m_scale, m_scale);
+    painter.translate(-m_centreWorld);
+    QPen border(m_colors.border, 1.2);
+    border.setCosmetic(true);
+    painter.setPen(border);
+    painter.setBrush(m_colors.land);
+    painter.drawPath(m_outline);
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    drawGraticule(painter);
+    return m_background;
 }
 
 void MapView::drawGraticule(QPainter& painter) const {

@@ -79,6 +79,7 @@ private:
     };
     void applyRegion(const Region& region, bool animated);
     void drawGraticule(QPainter& painter) const;
+    const QImage& background();
     void setView(QPointF centreWorld, double scale);
     QPointF toScreen(const QPointF& world) const;
     std::optional<std::size_t> pinAt(const QPointF& point) const;
@@ -91,6 +92,17 @@ private:
     QImage m_pinUnselected;
     QImage m_pinSelected;
     QPainterPath m_outline;  // in Mercator units
+    struct BackgroundKey {
+        QPointF centre;
+        double scale = 0;
+        QSize size;
+        QRgb water = 0;
+        QRgb land = 0;
+        QRgb border = 0;
+        bool operator==(const BackgroundKey&) const = default;
+    };
+    std::optional<BackgroundKey> m_backgroundKey;
+    QImage m_background;
     std::vector<Pin> m_pins;
     std::optional<std::string> m_selected;
     std::optional<QPointF> m_pressedAt;

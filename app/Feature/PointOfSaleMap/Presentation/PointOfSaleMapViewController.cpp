@@ -1,5 +1,6 @@
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
 
+#include "app/Feature/PointOfSaleMap/Presentation/PointOfSalePresenter.h"
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleSettingsAlertView.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/NavigationController.h"
 
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QBoxLayout>
@@ -100,6 +102,9 @@ void PointOfSaleMapViewController::loadView() {
         if (found != m_retailers.end() && m_presenter) m_presenter->didDeselect(found->second);
     });
     new OverlayLayouter(root, [this] { layoutOverlays(); });
+    // Mainland France until the presenter places the map.
+    m_mapView->setRegion(PointOfSalePresenter::kFranceCentre, PointOfSalePresenter::kFranceLatitudeDelta,
+                         PointOfSalePresenter::kFranceLongitudeDelta, false);
     setView(root);
     applyColors();
     attachPresenter();
@@ -217,7 +222,11 @@ void PointOfSaleMapViewController::setPinSelected(const std::string& retailerId,
 }
 
 void PointOfSaleMapViewController::showDetails(const RetailerUIModel& retailer) {
-    if (m_detailsPanel) m_detailsPanel->deleteLater();
+    if (m_detailsPanel) {
+        m_detailsContainer->layout()->removeWidget(m_detailsPanel);
+        m_detailsPanel->hide();
+        m_detailsPanel->deleteLater();
+    }
     std::weak_ptr<platform::ui::ViewController> weak = weak_from_this();
     m_detailsPanel = new PointOfSaleDetailsView(
         {[weak](const RetailerUIModel& tapped) {
@@ -278,7 +287,12 @@ void PointOfSaleMapViewController::showNavigationChoices(const RetailerUIModel& 
 
 void PointOfSaleMapViewController::showLocationSettingsPopup() {
     auto* popup = ZNTBaseAlertView::make<PointOfSaleSettingsAlertView>();
-    popup->setOnGoToSettings(m_dependencies.openPositionSettings);
+    std::weak_ptr<platform::ui::ViewController> weak = weak_from_this();
+    popup->setOnGoToSettings([weak, make = m_dependencies.makePositionSettings] {
+        const auto self = weak.lock();
+        auto* stack = self ? self->navigationController() : nullptr;
+        if (stack && make) stack->pushViewController(make(), true);
+    });
     ZNTAlertViewManager::show(popup);
 }
 

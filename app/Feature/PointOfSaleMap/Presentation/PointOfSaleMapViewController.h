@@ -26,8 +26,8 @@ public:
         std::function<bool(const platform::Url&)> openUrl;
         // Whether the desktop has a handler for links of the scheme ("waze").
         std::function<bool(const std::string& scheme)> hasSchemeHandler;
-        // The app's position setting, from the pop-up shown when the position is refused.
-        std::function<void()> openPositionSettings;
+        // The app's position setting, pushed from the pop-up shown when the position is refused.
+        std::function<std::shared_ptr<platform::ui::ViewController>()> makePositionSettings;
     };
 
     PointOfSaleMapViewController(std::shared_ptr<PointOfSalePresenterProtocol> presenter, Dependencies dependencies);

@@ -1,6 +1,7 @@
 // The position setting read back, and the access that follows it: a callback only when a
 // request finds a different status, and the position answered on the main queue.
 #include "app/Feature/PointOfSaleMap/Data/LocationAuthorization.h"
+#include "app/Feature/PointOfSaleMap/Data/PositionSetting.h"
 #include "app/Feature/PointOfSaleMap/Data/UserLocationDataSource.h"
 
 #include "platform/concurrency/ManualQueue.h"
@@ -20,7 +21,7 @@ TEST(LocationAuthorizationTest, PositionTextsReadBack) {
                           Case{"48.8566", std::nullopt}, Case{"91,2", std::nullopt}, Case{"48,181", std::nullopt},
                           Case{"48.85x,2", std::nullopt}, Case{"nan,2", std::nullopt}, Case{"", std::nullopt}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PositionSetting::parse(c.text), c.position);
+        EXPECT_EQ(PositionSettingProtocol::parse(c.text), c.position);
     }
 }
 
@@ -28,7 +29,7 @@ TEST(LocationAuthorizationTest, TheCallbackHearsOnlyRealChanges_ThePositionComes
     test::TemporaryDirectory folder;
     auto defaults = std::make_shared<platform::KeyValueStore>(folder.path(), "test.defaults");
     auto setting = std::make_shared<PositionSetting>(defaults);
-    LocationAuthorization authorization(setting);
+    LocationAuthorization authorization(setting, nullptr);
     std::vector<bool> heard;
     const auto listen = [&](bool allowed) { heard.push_back(allowed); };
 
@@ -40,7 +41,7 @@ TEST(LocationAuthorizationTest, TheCallbackHearsOnlyRealChanges_ThePositionComes
     EXPECT_TRUE(authorization.isAllowed());
 
     auto queue = std::make_shared<platform::ManualQueue>();
-    UserLocationDataSource source(setting, queue);
+    UserLocationDataSource source(setting, nullptr, queue);
     std::vector<UserLocationResult> answers;
     source.getUserLocation([&](UserLocationResult r) { answers.push_back(r); });
     setting->setPosition(std::nullopt);
