@@ -12,7 +12,7 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(RLOTTIE REQUIRED IMPORTED_TARGET rlottie)
 find_package(ZXing REQUIRED)
 
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg Network WebEngineWidgets WebChannel DBus Multimedia)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg Network WebEngineWidgets WebChannel DBus Multimedia Positioning)
 set(CMAKE_AUTOMOC OFF)
 
 if(QUORVA_BUILD_TESTS)

@@ -2,6 +2,7 @@
 
 #include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/MenuScreens.h"
+#include "app/Navigation/PointOfSaleMapScreen.h"
 #include "app/Navigation/OpenBets/OpenBetsTab.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
@@ -35,6 +36,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerMenuScreens(m_navigation->screens());
+        registerPointOfSaleMapScreen(m_navigation->screens(), m_environment);
         registerHomeTab(*m_navigation, m_environment);
         registerSportsTab(*m_navigation);
         registerBoostedOddsTab(*m_navigation, m_environment);

@@ -1,3 +1,16 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZNTRetailerDataModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/ZNTRetailerDataModel.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTRetailerDataModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePositionSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LocationAuthorization.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleNetworkDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleNetworkDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleNetworkDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSetting.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSetting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSource.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/QtDevicePositionSource.h)

@@ -1,10 +1,16 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/GpsCoordinates.h
   ${CMAKE_CURRENT_LIST_DIR}/GpsCoordinates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocationAuthorizationProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/NavigationApp.h
   ${CMAKE_CURRENT_LIST_DIR}/NavigationApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/RetailerResultError.h
   ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.h
-  ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RetailerSearchQuery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UserLocationError.h)

@@ -2,6 +2,7 @@
 #include "app/Feature/PointOfSaleMap/Domain/NavigationApp.h"
 #include "app/Feature/PointOfSaleMap/Domain/PointOfSaleUseCase.h"
 #include "app/Feature/PointOfSaleMap/Domain/RetailerSearchQuery.h"
+#include "tests/Support/Fakes/RecordingPointOfSaleTracking.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ public:
         centres.push_back(centre);
         onResult(RetailerResultError::noInternet);
     }
+    void getUserLocation(std::function<void(UserLocationResult)>) override {}
     std::vector<GpsCoordinates> centres;
 };
 
@@ -75,14 +77,14 @@ GpsCoordinates north(const GpsCoordinates& from, double meters) {
 
 TEST(RetailerSearchTest, ASearchGoesOutOnlyOnceTheCentreMovedAHundredMetres) {
     const auto searches = std::make_shared<RecordingSearches>();
-    std::vector<int> distances;
-    PointOfSaleUseCase useCase(searches, [&](int meters) { distances.push_back(meters); });
+    const auto tracking = std::make_shared<test::RecordingPointOfSaleTracking>();
+    PointOfSaleUseCase useCase(searches, tracking);
     std::vector<RetailerResult> results;
     const auto record = [&](RetailerResult result) { results.push_back(std::move(result)); };
     const GpsCoordinates paris{48.8566, 2.3522};
 
     useCase.getRetailers(paris, record);
-    EXPECT_TRUE(distances.empty()) << "the first search reports no distance";
+    EXPECT_TRUE(tracking->reports.empty()) << "the first search reports no distance";
     useCase.getRetailers(north(paris, 99.5), record);
     useCase.getRetailers(north(paris, 100.001), record);
     // The reference is now the last search sent, even though it failed.
@@ -94,7 +96,7 @@ TEST(RetailerSearchTest, ASearchGoesOutOnlyOnceTheCentreMovedAHundredMetres) {
     EXPECT_EQ(std::get<RetailerResultError>(results[1]), RetailerResultError::notFarEnough);
     EXPECT_EQ(std::get<RetailerResultError>(results[2]), RetailerResultError::noInternet);
     EXPECT_EQ(std::get<RetailerResultError>(results[3]), RetailerResultError::notFarEnough);
-    EXPECT_EQ(distances, (std::vector<int>{99, 100, 49}));
+    EXPECT_EQ(tracking->reports, (std::vector<std::string>{"distance 99", "distance 100", "distance 49"}));
 }
 
 TEST(RetailerSearchTest, LinksEncodeEachValueWhole) {

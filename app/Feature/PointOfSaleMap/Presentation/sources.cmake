@@ -1,0 +1,26 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/FranceOutline.h
+  ${CMAKE_CURRENT_LIST_DIR}/FranceOutline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSalePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSalePresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSalePresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/RetailerUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/RetailerUIModel.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MapView.h
+  ${CMAKE_CURRENT_LIST_DIR}/MapView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleDetailsView.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleDetailsView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleSettingsAlertView.h
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleSettingsAlertView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PositionSettingViewControllerGallery.cpp)
