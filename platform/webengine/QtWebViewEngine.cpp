@@ -98,6 +98,8 @@ QWidget* QtWebViewEngine::widget() { return m_view; }
 
 void QtWebViewEngine::load(const QUrl& url) { m_page->load(url); }
 
+void QtWebViewEngine::loadHtml(const QString& html, const QUrl& baseUrl) { m_page->setHtml(html, baseUrl); }
+
 void QtWebViewEngine::stop() { m_page->triggerAction(QWebEnginePage::Stop); }
 
 QUrl QtWebViewEngine::url() const { return m_page->url(); }

@@ -19,6 +19,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h

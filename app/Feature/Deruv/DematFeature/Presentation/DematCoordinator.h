@@ -29,6 +29,8 @@ public:
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase = nullptr;
         // Pushes the combi-boost grid on the area's stack.
         std::function<void()> showCombiBoostGrid = nullptr;
+        // Opens the live details of a stored bet's event; false when no bet on it is stored.
+        std::function<bool(std::int64_t eventId)> showDetailsLive = nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
