@@ -85,7 +85,10 @@ void StatsWidgetViewController::loadWidget() {
 }
 
 void StatsWidgetViewController::removeErrorView() {
-    if (m_errorView) m_errorView->deleteLater();
+    if (m_errorView) {
+        m_errorView->hide();
+        m_errorView->deleteLater();
+    }
     m_errorView = nullptr;
 }
 

@@ -82,7 +82,10 @@ void ForumTabViewController::didMove(platform::ui::ViewController* parent) {
 }
 
 void ForumTabViewController::didFinishNavigation() {
-    if (m_presenter) m_presenter->webViewDidFinishLoading(platform::Url(webView()->url().toString().toStdString()));
+    if (!m_presenter) return;
+    // A page that loads while its tab is off screen still reports to its presenter.
+    if (!m_presenter->view()) m_presenter->setView(this);
+    m_presenter->webViewDidFinishLoading(platform::Url(webView()->url().toString().toStdString()));
 }
 
 void ForumTabViewController::handleLoadingError() {
