@@ -6,7 +6,13 @@
 #include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRealmDataSource.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepository.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCase.h"
+#include "app/Feature/Match/ForumFeature/Domain/ForumProfileUseCase.h"
+#include "app/Feature/Match/ForumFeature/Domain/ForumTabUseCase.h"
+#include "app/Feature/Match/ForumFeature/Domain/ForumWebViewUseCase.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumTabPresenter.h"
 #include "app/Feature/Match/OfferFeature/Data/MatchTrackingRepository.h"
+#include "app/Feature/StatsWidget/Domain/StatsWidgetUseCaseProtocol.h"
+#include "app/Feature/Tracking/Service/BatchIdentifierRepository.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCase.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchUseCase.h"
 #include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Data/MarketGroupingDataSource.h"
@@ -56,8 +62,27 @@ void MatchDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<MatchTabsPresenter>([] {
         return std::make_shared<MatchTabsPresenter>(ServiceLocator::require<MatchUseCaseProtocol>(),
                                                     ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
-                                                    ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>());
+                                                    ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
+                                                    ServiceLocator::require<StatsWidgetUseCaseProtocol>(),
+                                                    ServiceLocator::require<ConfigurationUseCaseProtocol>());
     });
+    ServiceLocator::registerTransient<ForumTabUseCaseProtocol>([] {
+        return std::make_shared<ForumTabUseCase>(ServiceLocator::require<MatchUseCaseProtocol>(),
+                                                 ServiceLocator::require<ConfigurationUseCaseProtocol>(),
+                                                 ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<ForumWebViewUseCaseProtocol>([] {
+        return std::make_shared<ForumWebViewUseCase>(
+            std::make_shared<BatchIdentifierRepository>(ServiceLocator::require<BatchServiceProtocol>()));
+    });
+    ServiceLocator::registerTransient<ForumTabPresenter>([] {
+        return std::make_shared<ForumTabPresenter>(
+            ServiceLocator::require<ForumTabUseCaseProtocol>(), ServiceLocator::require<WebViewTrackingUseCaseProtocol>(),
+            ServiceLocator::require<ForumWebViewUseCaseProtocol>(),
+            ServiceLocator::require<ConfigurationUseCaseProtocol>()->forumMatchTabUrl());
+    });
+    ServiceLocator::registerTransient<ForumProfileUseCase>(
+        [] { return std::make_shared<ForumProfileUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
     ServiceLocator::registerTransient<FavoriteMarketTypeUseCaseProtocol>([] {
         return std::make_shared<FavoriteMarketTypeUseCase>(ServiceLocator::require<FavoriteMarketTypeRepositoryProtocol>());
     });

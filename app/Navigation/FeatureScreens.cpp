@@ -1,5 +1,8 @@
 #include "app/Navigation/FeatureScreens.h"
 
+#include "app/Feature/Live/Details/Presentation/DetailsLiveScreenBuilder.h"
+#include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
+
 #include "app/Data/Source/Api/NetworkManager.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsViewController.h"
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
@@ -198,6 +201,15 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.boostedOddsCartUseCase = ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>();
     area.combiBoostGridPresenter = [] { return ServiceLocator::resolve<CombiBoostGridPresenter>(); };
     area.broadcaster = environment.broadcaster;
+    area.detailsLiveScreen = [&environment, app = std::weak_ptr<AppCoordinator>(navigation.coordinator())](
+                                 std::int64_t eventId) -> std::shared_ptr<platform::ui::ViewController> {
+        return DetailsLiveScreenBuilder::make(eventId, std::nullopt,
+                                              {environment.mainQueue, [app](std::optional<std::int64_t> sportId) {
+                                                   if (const auto coordinator = app.lock()) {
+                                                       coordinator->navigate(AppDestination::LiveNotificationsConfig{sportId});
+                                                   }
+                                               }});
+    };
     DematAreaBuilder::install(navigation, std::move(area));
 }
 

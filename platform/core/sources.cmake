@@ -2,6 +2,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Result.h
   ${CMAKE_CURRENT_LIST_DIR}/Clock.h)
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/Base64.h
+  ${CMAKE_CURRENT_LIST_DIR}/Base64.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Url.h
   ${CMAKE_CURRENT_LIST_DIR}/Url.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.h

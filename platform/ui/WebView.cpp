@@ -75,6 +75,11 @@ void WebView::load(const QUrl& url, double timeoutSeconds) {
     m_engine->load(url);
 }
 
+void WebView::loadHtml(const QString& html, const QUrl& baseUrl, double timeoutSeconds) {
+    m_timeout->start(static_cast<int>(timeoutSeconds * 1000));
+    m_engine->loadHtml(html, baseUrl);
+}
+
 void WebView::stopLoading() {
     m_timeout->stop();
     m_engine->stop();

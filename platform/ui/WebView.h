@@ -36,6 +36,8 @@ public:
 
     // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.
     void load(const QUrl& url, double timeoutSeconds = 60);
+    // An HTML text of the app, its relative references resolved against `baseUrl`.
+    void loadHtml(const QString& html, const QUrl& baseUrl, double timeoutSeconds = 60);
     void stopLoading();
     QUrl url() const;
 

@@ -30,6 +30,8 @@ public:
     // The page's widget, owned by the parent given at creation.
     virtual QWidget* widget() = 0;
     virtual void load(const QUrl& url) = 0;
+    // An HTML text whose relative references resolve against `baseUrl`.
+    virtual void loadHtml(const QString& html, const QUrl& baseUrl) = 0;
     virtual void stop() = 0;
     virtual QUrl url() const = 0;
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant& result)> completion) = 0;

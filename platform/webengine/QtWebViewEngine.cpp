@@ -9,6 +9,7 @@
 #include <QtWebEngineCore/QWebEngineProfile>
 #include <QtWebEngineCore/QWebEngineScript>
 #include <QtWebEngineCore/QWebEngineScriptCollection>
+#include <QtWebEngineCore/QWebEngineSettings>
 #include <QtWebEngineWidgets/QWebEngineView>
 
 namespace platform::ui {
@@ -97,6 +98,12 @@ QtWebViewEngine::~QtWebViewEngine() {
 QWidget* QtWebViewEngine::widget() { return m_view; }
 
 void QtWebViewEngine::load(const QUrl& url) { m_page->load(url); }
+
+void QtWebViewEngine::loadHtml(const QString& html, const QUrl& baseUrl) {
+    // The app's own page, from its bundle, loads the scripts its configuration names.
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_page->setHtml(html, baseUrl);
+}
 
 void QtWebViewEngine::stop() { m_page->triggerAction(QWebEnginePage::Stop); }
 

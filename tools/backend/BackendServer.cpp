@@ -12,6 +12,7 @@
 #include "routes/SplashStateRoutes.h"
 #include "routes/LivescoreRoutes.h"
 #include "routes/StartupRoutes.h"
+#include "routes/StatsForumRoutes.h"
 #include "routes/UtilsRoutes.h"
 #include "routes/WebPageRoutes.h"
 
@@ -52,6 +53,7 @@ BackendServer::BackendServer(BackendOptions options)
     addCartRoutes(m_routes, m_options.carts);
     addTicketRoutes(m_routes, m_options.secretsFile);
     addWebPageRoutes(m_routes);
+    addStatsForumRoutes(m_routes);
     addPoolRoutes(m_routes);
     addRetailerRoutes(m_routes, m_options.retailersAnswer);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);

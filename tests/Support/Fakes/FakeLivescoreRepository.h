@@ -3,6 +3,8 @@
 #include "app/Data/Source/Livescore/LivescoreRepository.h"
 #include "platform/reactive/PassthroughSubject.h"
 
+#include <vector>
+
 namespace quorva::test {
 
 // Live scores the test sends; counts the subscriptions made.
@@ -13,7 +15,13 @@ public:
         return scores.publisher();
     }
 
+    platform::Publisher<LivescoreEventMap> getTombraSportsLivescores(std::int64_t numtirInterne) override {
+        draws.push_back(numtirInterne);
+        return scores.publisher();
+    }
+
     platform::PassthroughSubject<LivescoreEventMap> scores;
+    std::vector<std::int64_t> draws;
     int subscriptions = 0;
 };
 

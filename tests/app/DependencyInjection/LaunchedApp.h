@@ -36,6 +36,8 @@ struct AppRun : testsupport::WithApplication {
     AppRun(const std::filesystem::path& data, const std::string& backendUrl,
            std::function<void(AppEnvironment::Sources&)> adjust = nullptr)
         : files(data, backendUrl, queue) {
+        // The match screen's statistics pages are web pages; the engine refuses its sandbox to root.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         auto sources = files.sources();
         if (adjust) adjust(sources);
         launch = std::make_unique<DesktopLaunch>(queue, sources);

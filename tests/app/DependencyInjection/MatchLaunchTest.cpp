@@ -82,7 +82,9 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; })) << "the match screen, not a stand-in";
     EXPECT_EQ(match.screen()->eventId(), eventId);
     ASSERT_TRUE(match.loaded());
-    EXPECT_FALSE(match.screen()->tabRow()->isVisible()) << "one tab: no tab row";
+    // Football has statistics: the tab row, with the markets tab shown first.
+    EXPECT_TRUE(match.screen()->tabRow()->isVisible());
+    EXPECT_EQ(match.screen()->selectedPageIndex(), 0);
     EXPECT_TRUE(app.shown("vod.evidavozide.match.header.match"));
     EXPECT_TRUE(app.shown("vod.evidavozide.match.endValidity"));
 

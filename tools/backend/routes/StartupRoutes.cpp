@@ -1,5 +1,7 @@
 #include "routes/StartupRoutes.h"
 
+#include "routes/StatsForumRoutes.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -98,9 +100,13 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
         }
         answer(answers.geoRestriction, answers.slowAnswerMilliseconds, body, response);
     });
-    routes.get("/remote-config/v1/quorva-sport.json", [base = answers](const httplib::Request&, httplib::Response& response) {
+    routes.get("/remote-config/v1/quorva-sport.json", [base = answers](const httplib::Request& request, httplib::Response& response) {
         const StartupAnswers answers = current(base);
         nlohmann::json body = builtInRemoteConfig(answers.splashState->state());
+        // The widget loader and the forum pages are this server's, at the address the app used;
+        // entries given on the command line come last and win.
+        const auto host = request.get_header_value("Host");
+        if (!host.empty()) body["entries"].update(statsForumRemoteConfigEntries("http://" + host + "/"));
         for (const auto& [key, value] : answers.remoteConfigEntries) body["entries"][key] = value;
         if (!answers.remoteConfigFile.empty()) {
             std::ifstream in(answers.remoteConfigFile, std::ios::binary);

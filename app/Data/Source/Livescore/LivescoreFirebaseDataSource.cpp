@@ -3,22 +3,12 @@
 #include "app/Utils/Logging/DLog.h"
 
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace quorva {
 
 namespace {
-
-std::optional<std::int64_t> eventId(const std::string& key) {
-    const char* first = key.data();
-    const char* last = key.data() + key.size();
-    if (first != last && *first == '+') ++first;
-    std::int64_t value = 0;
-    if (first == last) return std::nullopt;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) return std::nullopt;
-    return value;
-}
 
 std::optional<std::string> text(const platform::JsonValue& event, const char* key) {
     const auto found = event.find(key);
@@ -37,6 +27,25 @@ std::optional<LivescoreEventDataModel> event(const platform::JsonValue& value) {
 
 }  // namespace
 
+std::optional<std::int64_t> LivescoreFirebaseDataSource::eventId(std::string_view key) {
+    const char* first = key.data();
+    const char* last = key.data() + key.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '+' || *first == '-')) ++first;
+    // from_chars would take a second sign after the first one: digits only from here.
+    if (first == last || *first < '0' || *first > '9') return std::nullopt;
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(first, last, magnitude);
+    if (error != std::errc() || end != last) return std::nullopt;
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (!negative) {
+        if (magnitude > kMax) return std::nullopt;
+        return static_cast<std::int64_t>(magnitude);
+    }
+    if (magnitude > kMax + 1) return std::nullopt;
+    return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+}
+
 std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const platform::JsonValue& value) {
     if (!value.is_object()) return std::nullopt;
     LivescoreEventMap events;
@@ -44,8 +53,9 @@ std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const p
         const auto id = eventId(key);
         const auto record = id ? event(entry) : std::nullopt;
         if (!record) {
-            DLOG_WARNING("Unable to parse livescore event data from Firebase RTDB, key=" + key +
-                         ", value=" + entry.dump(-1, ' ', false, platform::JsonValue::error_handler_t::replace));
+            // The database's values are outside input: the log names their kind, not their content.
+            DLOG_WARNING("Unable to parse livescore event data from Firebase RTDB, key of " + std::to_string(key.size()) +
+                         " characters, value=" + entry.type_name());
             continue;
         }
         events[*id] = *record;
@@ -55,6 +65,11 @@ std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const p
 
 platform::Publisher<LivescoreEventMap> LivescoreFirebaseDataSource::getOddsBettingLivescores() {
     return map(oddsBettingNode, LogErrorDomain::technicalFirebaseLivescoreOddsBetting);
+}
+
+platform::Publisher<LivescoreEventMap> LivescoreFirebaseDataSource::getTombraSportsLivescores(std::int64_t numtirInterne) {
+    return map(std::string(tombraSportsNode) + "/" + std::to_string(numtirInterne),
+               LogErrorDomain::technicalFirebaseLivescoreTombraSports);
 }
 
 platform::Publisher<LivescoreEventMap> LivescoreFirebaseDataSource::map(const std::string& path,

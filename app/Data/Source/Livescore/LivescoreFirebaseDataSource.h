@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace quorva {
 
@@ -15,11 +16,13 @@ namespace quorva {
 class LivescoreFirebaseDataSource final : public LivescoreFirebaseDataSourceProtocol {
 public:
     static constexpr const char* oddsBettingNode = "pac";
+    static constexpr const char* tombraSportsNode = "ls";
 
     explicit LivescoreFirebaseDataSource(std::shared_ptr<platform::RealtimeDatabaseClientProtocol> databaseRef)
         : m_databaseRef(std::move(databaseRef)) {}
 
     platform::Publisher<LivescoreEventMap> getOddsBettingLivescores() override;
+    platform::Publisher<LivescoreEventMap> getTombraSportsLivescores(std::int64_t numtirInterne) override;
 
     // The node's live scores after every change; a value that is no keyed collection gives
     // nothing, unreadable entries are skipped with a warning. A failed observation is logged
@@ -28,6 +31,8 @@ public:
 
     // The readable entries of one node's value; none when it is no keyed collection.
     static std::optional<LivescoreEventMap> livescores(const platform::JsonValue& value);
+    // An event id key: an optional sign then decimal digits only, within 64 bits.
+    static std::optional<std::int64_t> eventId(std::string_view key);
 
 private:
     std::shared_ptr<platform::RealtimeDatabaseClientProtocol> m_databaseRef;

@@ -3,6 +3,8 @@
 #include "app/Data/Source/Livescore/LivescoreEventDataModel.h"
 #include "platform/reactive/Publisher.h"
 
+#include <cstdint>
+
 namespace quorva {
 
 class LivescoreFirebaseDataSourceProtocol {
@@ -10,6 +12,8 @@ public:
     virtual ~LivescoreFirebaseDataSourceProtocol() = default;
     // The live scores of odds betting (node "pac"), whole after every change.
     virtual platform::Publisher<LivescoreEventMap> getOddsBettingLivescores() = 0;
+    // The live scores of one pool-game draw (node "ls/<draw>").
+    virtual platform::Publisher<LivescoreEventMap> getTombraSportsLivescores(std::int64_t numtirInterne) = 0;
 };
 
 }  // namespace quorva

@@ -10,6 +10,7 @@ class LivescoreRepositoryProtocol {
 public:
     virtual ~LivescoreRepositoryProtocol() = default;
     virtual platform::Publisher<LivescoreEventMap> getOddsBettingLivescores() = 0;
+    virtual platform::Publisher<LivescoreEventMap> getTombraSportsLivescores(std::int64_t numtirInterne) = 0;
 };
 
 class LivescoreRepository final : public LivescoreRepositoryProtocol {
@@ -19,6 +20,9 @@ public:
 
     platform::Publisher<LivescoreEventMap> getOddsBettingLivescores() override {
         return m_dataSource->getOddsBettingLivescores();
+    }
+    platform::Publisher<LivescoreEventMap> getTombraSportsLivescores(std::int64_t numtirInterne) override {
+        return m_dataSource->getTombraSportsLivescores(numtirInterne);
     }
 
 private:

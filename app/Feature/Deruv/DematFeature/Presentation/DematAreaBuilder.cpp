@@ -49,10 +49,11 @@ void presentQRCodeDetails(const std::shared_ptr<State>& state, const std::option
 }
 
 // The combi-boost grid over the area, in its own stack whose back button closes it.
-void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
+// A screen over the area in a stack of its own, its back button closing it.
+void presentOverArea(const std::shared_ptr<State>& state, const std::shared_ptr<platform::ui::ViewController>& screen,
+                     const std::string& backIdentifier) {
     const auto container = state->container.lock();
-    if (!container || !state->dependencies.combiBoostGridPresenter) return;
-    auto grid = std::make_shared<CombiBoostGridViewController>(state->dependencies.combiBoostGridPresenter());
+    if (!container) return;
     QIcon back;
     if (const auto image = ResourceLookup::image(R::image::navigationHorizontalChevron(), QSize(20, 20))) {
         back = QIcon(QPixmap::fromImage(image->mirrored(true, false)));
@@ -60,11 +61,25 @@ void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
     auto item = std::make_shared<platform::ui::BarButtonItem>(back, [weakContainer = state->container] {
         if (const auto area = weakContainer.lock()) area->dismiss(true);
     });
-    item->setAccessibilityIdentifier("vod.evidavozide.combiBoost.grid.back");
-    grid->navigationItem().setLeftBarButtonItem(item);
-    auto navigation = std::make_shared<ZNTNavigationController>(grid);
+    item->setAccessibilityIdentifier(backIdentifier);
+    screen->navigationItem().setLeftBarButtonItem(item);
+    auto navigation = std::make_shared<ZNTNavigationController>(screen);
     navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     container->present(navigation, true);
+}
+
+void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
+    if (!state->container.lock() || !state->dependencies.combiBoostGridPresenter) return;
+    presentOverArea(state, std::make_shared<CombiBoostGridViewController>(state->dependencies.combiBoostGridPresenter()),
+                    "vod.evidavozide.combiBoost.grid.back");
+}
+
+bool presentDetailsLive(const std::shared_ptr<State>& state, std::int64_t eventId) {
+    if (!state->container.lock() || !state->dependencies.detailsLiveScreen) return false;
+    auto screen = state->dependencies.detailsLiveScreen(eventId);
+    if (!screen) return false;
+    presentOverArea(state, screen, "vod.evidavozide.detailsLive.back");
+    return true;
 }
 
 // The share screen of a slip, full screen over the area. Pool-game slips have no share screen
@@ -120,6 +135,10 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             },
             [weakState](const std::string& betSlipId, const BetSlipType& type) {
                 if (const auto s = weakState.lock()) presentBetShare(s, betSlipId, type);
+            },
+            [weakState](std::int64_t eventId) {
+                const auto s = weakState.lock();
+                return s && presentDetailsLive(s, eventId);
             }});
         state->coordinator = coordinator;
         return coordinator;

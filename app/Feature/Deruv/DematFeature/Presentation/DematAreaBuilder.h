@@ -11,6 +11,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
+#include "platform/ui/ViewController.h"
 
 #include <QtCore/QString>
 
@@ -50,6 +51,9 @@ public:
         Factory<CombiBoostGridPresenter> combiBoostGridPresenter;
         // The app's returns to the foreground, which refresh the code list; may be null.
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
+        // The live details of a stored bet's event, opened over the area; none when no bet on
+        // the event is stored.
+        std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)> detailsLiveScreen;
     };
 
     static void install(DesktopNavigation& navigation, Dependencies dependencies);

@@ -93,6 +93,11 @@ void DematCoordinator::goToPointsOfSaleMap() {
 }
 
 void DematCoordinator::goToDetailsLive(std::int64_t eventId) {
+    if (m_dependencies.showDetailsLive) {
+        // Refused without a stored bet on the event: nothing opens.
+        m_dependencies.showDetailsLive(eventId);
+        return;
+    }
     navigateApp(AppDestination::Home{HomeDestination::Match{eventId, std::nullopt, std::nullopt}});
 }
 

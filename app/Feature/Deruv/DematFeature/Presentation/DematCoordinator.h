@@ -32,6 +32,8 @@ public:
         std::function<void()> showCombiBoostGrid = nullptr;
         // Presents the share screen of a validated slip.
         std::function<void(const std::string& betSlipId, const BetSlipType& type)> showBetShare = nullptr;
+        // Opens the live details of a stored bet's event; false when no bet on it is stored.
+        std::function<bool(std::int64_t eventId)> showDetailsLive = nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);

@@ -3,8 +3,12 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumTabBuilder.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetPageBuilder.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Logging/DLog.h"
+
+#include "platform/qt/QtMainQueue.h"
 
 namespace quorva {
 
@@ -19,10 +23,17 @@ std::shared_ptr<MatchTabsViewController> MatchScreenBuilder::make(std::int64_t e
     }
     auto screen = std::make_shared<MatchTabsViewController>(eventId, marketId, tabIndex);
     screen->setPresenter(presenter);
-    screen->setMarketsPageFactory([options = std::move(options)](std::int64_t id, std::optional<std::int64_t> market) {
+    screen->setMarketsPageFactory([options](std::int64_t id, std::optional<std::int64_t> market) {
         auto marketsPresenter = ServiceLocator::require<MatchPresenter>();
         marketsPresenter->setPromosCoordinator(options.promosCoordinator);
         return std::make_shared<MatchViewController>(id, market, std::move(marketsPresenter), options.broadcaster);
+    });
+    screen->setStatsPageFactory([](const WidgetParams& widget) { return StatsWidgetPageBuilder::make(widget); });
+    std::weak_ptr<platform::ui::ViewController> weakScreen = screen;
+    std::shared_ptr<platform::DispatchQueueProtocol> mainQueue = options.mainQueue;
+    if (!mainQueue) mainQueue = std::make_shared<platform::QtMainQueue>();
+    screen->setForumPageFactory([weakScreen, mainQueue](std::int64_t id) {
+        return ForumTabBuilder::make(id, ForumSourcePageType::match, weakScreen, mainQueue);
     });
     return screen;
 }

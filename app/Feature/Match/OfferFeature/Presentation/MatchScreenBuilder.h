@@ -19,6 +19,8 @@ public:
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
         // Opens a promotion banner's link; none leaves the banner inert.
         std::shared_ptr<PromosCoordinatorProtocol> promosCoordinator;
+        // The web pages' loader timing.
+        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
     };
 
     // None, with the warning logged, when the offer does not hold the event.

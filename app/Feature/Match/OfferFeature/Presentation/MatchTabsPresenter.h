@@ -4,6 +4,8 @@
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchUseCaseProtocol.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewProtocol.h"
+#include "app/Feature/StatsWidget/Domain/StatsWidgetUseCaseProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <memory>
 
@@ -14,27 +16,32 @@ class MatchTabsPresenter {
 public:
     MatchTabsPresenter(std::shared_ptr<MatchUseCaseProtocol> matchUseCase,
                        std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> favoriteEventsTogglerUseCase,
-                       std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase)
+                       std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase,
+                       std::shared_ptr<StatsWidgetUseCaseProtocol> statsWidgetUseCase = nullptr,
+                       std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase = nullptr)
         : m_matchUseCase(std::move(matchUseCase)),
           m_favoriteEventsTogglerUseCase(std::move(favoriteEventsTogglerUseCase)),
-          m_favoriteEventsTrackingUseCase(std::move(favoriteEventsTrackingUseCase)) {}
+          m_favoriteEventsTrackingUseCase(std::move(favoriteEventsTrackingUseCase)),
+          m_statsWidgetUseCase(std::move(statsWidgetUseCase)),
+          m_configurationUseCase(std::move(configurationUseCase)) {}
 
     const std::shared_ptr<MatchUseCaseProtocol>& matchUseCase() const { return m_matchUseCase; }
 
     void setView(MatchTabsViewProtocol* view) { m_view = view; }
     MatchTabsViewProtocol* view() const { return m_view; }
 
-    // The markets tab is the only page today, so an index beyond it shows the markets.
+    // Markets, then the forum when it is switched on, then the event's statistics widgets; an
+    // index beyond the tabs shows the markets.
     void viewDidLoad(std::int64_t eventId, std::optional<std::int64_t> marketId, std::optional<std::int64_t> tabIndex);
     void loadEventHeader(std::int64_t eventId);
     void updateFavorite(bool isFavorite, const EventInformationsModel& event);
-
-    static constexpr int tabCount = 1;
 
 private:
     std::shared_ptr<MatchUseCaseProtocol> m_matchUseCase;
     std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> m_favoriteEventsTogglerUseCase;
     std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> m_favoriteEventsTrackingUseCase;
+    std::shared_ptr<StatsWidgetUseCaseProtocol> m_statsWidgetUseCase;
+    std::shared_ptr<ConfigurationUseCaseProtocol> m_configurationUseCase;
     MatchTabsViewProtocol* m_view = nullptr;
 };
 

@@ -2,6 +2,10 @@
 
 #include "app/Feature/Match/OfferFeature/Presentation/MatchNavigationHeader.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabTitle.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Utils/PageViewController/TabsSegmentedControl.h"
+#include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Resources/R.h"
@@ -9,7 +13,6 @@
 #include "platform/ui/BarButtonItem.h"
 
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -17,11 +20,16 @@ namespace quorva {
 
 MatchTabsViewController::MatchTabsViewController(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
                                                  std::optional<std::int64_t> selectedTabIndex)
-    : m_eventId(eventId), m_selectedMarketId(selectedMarketId), m_selectedTabIndex(selectedTabIndex) {
+    : m_eventId(eventId),
+      m_selectedMarketId(selectedMarketId),
+      m_selectedTabIndex(selectedTabIndex),
+      m_pageViewController(std::make_shared<ZNTPageViewController>()) {
     setHidesBottomBarWhenPushed(true);
 }
 
 MatchTabsViewController::~MatchTabsViewController() {
+    m_pageViewController->dataSource = nullptr;
+    m_pageViewController->delegate = nullptr;
     if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
 }
 
@@ -33,13 +41,18 @@ void MatchTabsViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 2, 0, 0);
     layout->setSpacing(0);
-    m_tabRow = new QWidget(root);
-    m_tabRow->setObjectName(QStringLiteral("vod.evidavozide.match.tabs"));
-    m_tabRow->setFixedHeight(50);
-    layout->addWidget(m_tabRow);
-    m_pageArea = new QStackedWidget(root);
-    m_pageArea->setObjectName(QStringLiteral("vod.evidavozide.match.pages"));
-    layout->addWidget(m_pageArea, 1);
+    m_segmentedControl = new TabsSegmentedControl(root);
+    m_segmentedControl->setObjectName(QStringLiteral("vod.evidavozide.match.tabs"));
+    m_segmentedControl->setFixedHeight(50);
+    m_segmentedControl->hide();
+    layout->addWidget(m_segmentedControl);
+    connect(m_segmentedControl, &TabsSegmentedControl::valueChanged, this,
+            [this] { ZNTTabPager::selectPage(static_cast<std::size_t>(m_segmentedControl->selectedTabIndex())); });
+    m_pageViewController->dataSource = this;
+    m_pageViewController->delegate = this;
+    addChild(m_pageViewController);
+    m_pageViewController->view()->setObjectName(QStringLiteral("vod.evidavozide.match.pages"));
+    layout->addWidget(m_pageViewController->view(), 1);
     applyBackground();
 
     m_favoriteButton = new QToolButton;
@@ -65,6 +78,12 @@ void MatchTabsViewController::applyBackground() {
 
 void MatchTabsViewController::didMove(platform::ui::ViewController* parent) {
     ViewController::didMove(parent);
+    if (!parent) {
+        // Off the stack: the statistics pages take no more messages and stop loading.
+        for (const auto& page : m_pages) {
+            if (auto* stats = dynamic_cast<StatsWidgetViewController*>(page.get())) stats->detachFromPage();
+        }
+    }
     if (!m_presenter) return;
     if (parent && !m_presenter->view()) m_presenter->setView(this);
     if (!parent && m_presenter->view() == this) m_presenter->setView(nullptr);
@@ -92,19 +111,50 @@ void MatchTabsViewController::onTouchUpInsideFavoriteEvents() {
 }
 
 void MatchTabsViewController::setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
+                                        const std::vector<WidgetParams>& widgets, bool hasForumTab,
                                         int selectedTabIndex) {
     if (!m_pages.empty() || !m_marketsPageFactory) return;
-    if (auto markets = m_marketsPageFactory(eventId, selectedMarketId)) m_pages.push_back(markets);
-    for (const auto& page : m_pages) ViewControllerHelpers::addChild(*this, page, *m_pageArea);
-    // The tab row shows only when there is a choice to make.
-    m_tabRow->setVisible(m_pages.size() > 1);
-    if (selectedTabIndex >= 0 && selectedTabIndex < static_cast<int>(m_pages.size())) {
-        m_pageArea->setCurrentWidget(m_pages[static_cast<std::size_t>(selectedTabIndex)]->view());
+    const auto icon = [](const ImageResource& image) -> std::optional<QImage> {
+        return ResourceLookup::image(image, QSize(20, 20));
+    };
+    std::vector<TabUIModel> titles;
+    if (auto markets = m_marketsPageFactory(eventId, selectedMarketId)) {
+        m_pages.push_back(markets);
+        titles.push_back({R::string::match::tabOffer(), icon(R::image::matchParis()), "vod.evidavozide.match.tab.offer"});
     }
+    if (hasForumTab && m_forumPageFactory) {
+        if (auto forum = m_forumPageFactory(eventId)) {
+            m_pages.push_back(forum);
+            titles.push_back({R::string::match::tabForum(), icon(R::image::matchForum()), "vod.evidavozide.match.tab.forum"});
+        }
+    }
+    if (m_statsPageFactory) {
+        for (const auto& widget : widgets) {
+            auto page = m_statsPageFactory(widget);
+            if (!page) continue;
+            m_pages.push_back(page);
+            titles.push_back(statsWidgetTabTitle(widget));
+        }
+    }
+    if (m_pages.empty()) return;
+    // The tab row shows only when there is a choice to make.
+    m_segmentedControl->setTabs(titles, true);
+    m_segmentedControl->setVisible(m_pages.size() > 1);
+    const auto index = selectedTabIndex >= 0 && selectedTabIndex < static_cast<int>(m_pages.size())
+                           ? static_cast<std::size_t>(selectedTabIndex)
+                           : std::size_t{0};
+    m_segmentedControl->selectTab(static_cast<int>(index));
+    m_pageViewController->setViewController(m_pages[index], ZNTPageViewControllerNavigationDirection::forward, false);
 }
 
+QWidget* MatchTabsViewController::tabRow() const { return m_segmentedControl; }
+
 int MatchTabsViewController::selectedPageIndex() const {
-    return m_pageArea ? m_pageArea->currentIndex() : -1;
+    const auto& selected = m_pageViewController->selectedViewController();
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i] == selected) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace quorva

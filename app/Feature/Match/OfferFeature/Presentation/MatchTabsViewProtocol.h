@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
+#include "app/Feature/StatsWidget/Domain/StatsWidgetDomainModels.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorva {
 
@@ -24,8 +26,10 @@ public:
     virtual void setNavigationHeader(const MatchHeaderUIModel& header) = 0;
     virtual void setFavoriteState(bool isFavorite) = 0;
     virtual void setEventInformationsModel(const EventInformationsModel& event) = 0;
-    // Markets tab first, then one page per further tab title; `selectedTabIndex` already in range.
-    virtual void setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId, int selectedTabIndex) = 0;
+    // Markets tab first, then the forum tab when there is one, then one statistics tab per widget;
+    // `selectedTabIndex` already in range.
+    virtual void setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
+                           const std::vector<WidgetParams>& widgets, bool hasForumTab, int selectedTabIndex) = 0;
 };
 
 }  // namespace quorva

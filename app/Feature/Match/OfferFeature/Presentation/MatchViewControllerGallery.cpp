@@ -9,9 +9,11 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
 #include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Images/RemoteImage.h"
+#include "app/Utils/Resources/LocalizedStringLookup.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
@@ -38,6 +40,33 @@ public:
         return copy;
     }
     EventDomainModel event;
+};
+
+// Football's three statistics pages.
+class SampleStatsWidgets final : public StatsWidgetUseCaseProtocol {
+public:
+    std::vector<WidgetParams> availableWidgets(std::int64_t) override {
+        const WidgetTrackingInfo info{"stats", "Lyon - Marseille", "Ligue 1", "Football", std::nullopt};
+        return {{WidgetType::headToHeadNew, "https://widgets.example/loader", "head-to-head", "4511", info},
+                {WidgetType::matchLineups, "https://widgets.example/loader", "match-lineups", "4511", info},
+                {WidgetType::liveTable, "https://widgets.example/loader", "live-table", "4511", info}};
+    }
+};
+
+// A page that never loads: the gallery sets its state by hand.
+class IdleStatsPresenter final : public StatsWidgetPresenterProtocol {
+public:
+    void setView(StatsWidgetViewProtocol* view) override { m_view = view; }
+    StatsWidgetViewProtocol* view() const override { return m_view; }
+    void onViewWillAppear(StatsWidgetViewState, WidgetType, const WidgetTrackingInfo&) override {}
+    void onNetworkUnavailable(WidgetType, const WidgetTrackingInfo&) override {}
+    void onWidgetDisplayed() override {}
+    void onRetry(const WidgetTrackingInfo&) override {}
+    void onPageLoadFailed(WidgetType, const WidgetTrackingInfo&) override {}
+    void onTemplateUnavailable(WidgetType, const std::string&) override {}
+
+private:
+    StatsWidgetViewProtocol* m_view = nullptr;
 };
 
 class SampleFavoriteTypes final : public FavoriteMarketTypeUseCaseProtocol {
@@ -111,7 +140,9 @@ QWidget* matchScreen(const std::string& state) {
     const std::optional<PromoPageUIModel> promo =
         state == "banner" ? std::optional<PromoPageUIModel>(PromoPageUIModel{"9", "Cote boostée sur Lyon", "https://cdn.quorva.example/p.png", "https://www.quorva.example/match", PromoActionType::webView, 0})
                           : std::nullopt;
-    auto tabsPresenter = std::make_shared<MatchTabsPresenter>(useCase, nullptr, nullptr);
+    const bool statsTabs = state.rfind("stats", 0) == 0;
+    auto tabsPresenter = std::make_shared<MatchTabsPresenter>(
+        useCase, nullptr, nullptr, statsTabs ? std::make_shared<SampleStatsWidgets>() : nullptr);
     auto screen = std::make_shared<MatchTabsViewController>(4001, std::nullopt, std::nullopt);
     screen->setPresenter(tabsPresenter);
     screen->setMarketsPageFactory([useCase, tracking, promo](std::int64_t id, std::optional<std::int64_t> market) {
@@ -119,6 +150,9 @@ QWidget* matchScreen(const std::string& state) {
             useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(), std::make_shared<SampleGroups>(),
             [promo](std::int64_t) { return promo; }});
         return std::make_shared<MatchViewController>(id, market, presenter);
+    });
+    screen->setStatsPageFactory([](const WidgetParams& widget) {
+        return std::make_shared<StatsWidgetViewController>(widget, std::make_shared<IdleStatsPresenter>());
     });
     auto* window = new platform::ui::Window;
     window->setFixedSize(390, 844);
@@ -135,6 +169,15 @@ QWidget* matchScreen(const std::string& state) {
     if (state == "tooltip") {
         markets->didTapToolTip("Plus/Moins de buts", "<p>Le nombre de buts marqués dans le match, prolongations exclues.</p>");
     }
+    if (statsTabs && state != "stats-tabs") {
+        screen->selectPage(1);
+        QCoreApplication::processEvents();
+        auto* stats = dynamic_cast<StatsWidgetViewController*>(screen->pages()[1].get());
+        const auto message = LocalizedStringLookup::string("StatsWidget", "error.stats.message", std::nullopt);
+        if (state == "stats-loader") stats->showLoadingView();
+        if (state == "stats-unavailable") stats->showUnavailable(message);
+        if (state == "stats-network-error") stats->showNetworkError(message);
+    }
     QCoreApplication::processEvents();
     markets->tableView()->layoutIfNeeded();
     // The banner's picture as downloaded.
@@ -148,7 +191,8 @@ QWidget* matchScreen(const std::string& state) {
 }
 
 const GalleryRegistration registration{
-    {"Match", "MatchScreen", {"loaded", "filtered", "expanded", "tooltip", "new-badge", "banner", "one-tab"}, matchScreen}};
+    {"Match", "MatchScreen", {"loaded", "filtered", "expanded", "tooltip", "new-badge", "banner", "one-tab", "stats-tabs", "stats-loader",
+      "stats-unavailable", "stats-network-error"}, matchScreen}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace quorva {
@@ -46,6 +47,9 @@ TEST(LivescoreFirebaseDataSource, ReadableEntriesOnly) {
          R"({"1":{"st":0},"2":{"st":4},"3":{"st":"2"},"abc":{"st":1},"":{"st":1},"12a":{"st":1},"4":7,"6":{"st":2}})",
          LivescoreEventMap{{6, {S::live}}}},
         {"keys that read the same collide", R"({"7":{"st":1},"007":{"st":3}})", LivescoreEventMap{{7, {S::ongoing}}}},
+        {"the example event", R"({"1234":{"st":2,"c":"12a","sc":"1-1"}})",
+         LivescoreEventMap{{1234, {S::live, "12a", std::nullopt, "1-1", std::nullopt}}}},
+        {"refused statuses and scores", R"({"8":{"st":4},"9":{"st":3,"sc":3}})", LivescoreEventMap{{9, {S::finished}}}},
         {"an empty node", "{}", LivescoreEventMap{}},
         {"no data", "null", std::nullopt},
         {"a list", "[1,2]", std::nullopt},
@@ -54,6 +58,55 @@ TEST(LivescoreFirebaseDataSource, ReadableEntriesOnly) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LivescoreFirebaseDataSource::livescores(platform::JsonValue::parse(c.value)), c.expected);
     }
+}
+
+TEST(LivescoreFirebaseDataSource, EventIdKeys_StrictDecimal) {
+    struct Case {
+        const char* key;
+        std::optional<std::int64_t> id;
+    };
+    const Case cases[] = {
+        {"1234", 1234}, {"+7", 7}, {"-7", -7}, {"007", 7}, {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN}, {"9223372036854775808", std::nullopt}, {"+-5", std::nullopt},
+        {"--5", std::nullopt}, {"12a", std::nullopt}, {" 12", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(LivescoreFirebaseDataSource::eventId(c.key), c.id);
+    }
+}
+
+TEST(LivescoreFirebaseDataSource, RefusedEntry_LogNamesTheKindNotTheValue) {
+    platform::CrashReporter::shared().reset();
+    LivescoreFirebaseDataSource::livescores(platform::JsonValue::parse(R"({"5":{"st":"secret-text"}})"));
+    bool logged = false;
+    for (const auto& line : platform::CrashReporter::shared().breadcrumbs()) {
+        if (line.find("Unable to parse livescore") == std::string::npos) continue;
+        logged = true;
+        EXPECT_EQ(line.find("secret-text"), std::string::npos) << line;
+        EXPECT_NE(line.find("object"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(logged);
+}
+
+TEST(LivescoreFirebaseDataSource, DrawNode_ItsOwnPathAndErrorIdAndOneCancel) {
+    auto database = std::make_shared<FakeRealtimeDatabase>();
+    LivescoreFirebaseDataSource dataSource(database);
+    platform::CrashReporter::shared().reset();
+    std::vector<LivescoreEventMap> maps;
+    auto token = dataSource.getTombraSportsLivescores(4107).sink([&](const LivescoreEventMap& map) { maps.push_back(map); });
+    EXPECT_EQ(database->observedPaths, std::vector<std::string>{"ls/4107"});
+    database->deliver(R"({"31":{"st":1},"32":{"st":2}})");
+    database->deliver(R"({"31":{"st":3},"32":{"st":2}})");
+    ASSERT_EQ(maps.size(), 2u) << "each change gives the whole node again";
+    EXPECT_EQ(maps[1].size(), 2u);
+    database->fail("permission denied");
+    EXPECT_TRUE(maps.back().empty());
+    EXPECT_EQ(platform::CrashReporter::shared().recordedErrors().back().domain,
+              "Znt.Technical.Firebase.Livescore.TombraSports");
+    token.cancel();
+    token.cancel();
+    EXPECT_EQ(database->cancellations, 1);
 }
 
 TEST(LivescoreFirebaseDataSource, OddsBettingNode_FailureGivesOneEmptyMapAndALoggedError) {

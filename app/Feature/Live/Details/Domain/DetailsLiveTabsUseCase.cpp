@@ -1,0 +1,55 @@
+#include "app/Feature/Live/Details/Domain/DetailsLiveTabsUseCase.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorva {
+
+bool DetailsLiveTabsUseCase::hasLiveTracking(std::int64_t sportId) {
+    static constexpr std::array<std::int64_t, 13> kSports{100,  600,  700,    1100,   1200,   1250,  1900,
+                                                          2100, 5000, 364700, 433100, 601600, 964500};
+    return std::find(kSports.begin(), kSports.end(), sportId) != kSports.end();
+}
+
+bool DetailsLiveTabsUseCase::isLiveTrackingAvailable(std::int64_t eventId) {
+    const auto bet = getValidatedBet(eventId);
+    return bet && bet->sportId && hasLiveTracking(*bet->sportId);
+}
+
+DetailsLiveNotificationsOptinState DetailsLiveTabsUseCase::state(LiveNotificationsOptinState optin,
+                                                                 bool isOptinLivescore,
+                                                                 const std::vector<DetailsLiveSportOptin>& sports,
+                                                                 const std::set<std::string>& events,
+                                                                 const OddsBettingValidatedBetDomainModel& bet) {
+    // The attribute counts only while the consent and the system allow notifications.
+    if (optin != LiveNotificationsOptinState::optIn || !isOptinLivescore) {
+        return DetailsLiveNotificationsOptinState::optOutFromSettings;
+    }
+    const auto sport = std::find_if(sports.begin(), sports.end(), [&](const DetailsLiveSportOptin& candidate) {
+        return bet.sportId && candidate.sportId == *bet.sportId;
+    });
+    if (sport == sports.end() || !sport->hasOptedInType) return DetailsLiveNotificationsOptinState::optOutFromSport;
+    return events.count(std::to_string(bet.eventId)) ? DetailsLiveNotificationsOptinState::optIn
+                                                    : DetailsLiveNotificationsOptinState::optOut;
+}
+
+void DetailsLiveTabsUseCase::getNotificationsOptinState(const OddsBettingValidatedBetDomainModel& bet,
+                                                        StateCompletion completion) {
+    auto sources = m_sources;
+    sources.optinState([sources, bet, completion](LiveNotificationsOptinState optin) {
+        const auto withAttribute = [sources, bet, completion, optin](bool isOptinLivescore) {
+            sources.optinSports([sources, bet, completion, optin, isOptinLivescore](std::vector<DetailsLiveSportOptin> sports) {
+                sources.optinEvents([bet, completion, optin, isOptinLivescore, sports](std::set<std::string> events) {
+                    completion(state(optin, isOptinLivescore, sports, events, bet));
+                });
+            });
+        };
+        if (optin != LiveNotificationsOptinState::optIn) {
+            withAttribute(false);
+        } else {
+            sources.isOptinLivescore(withAttribute);
+        }
+    });
+}
+
+}  // namespace quorva

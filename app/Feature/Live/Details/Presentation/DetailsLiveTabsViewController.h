@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
+#include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewProtocol.h"
+#include "app/Utils/PageViewController/ZNTTabPager.h"
+
+#include "platform/ui/ViewController.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QToolButton>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorva {
+
+class TabsSegmentedControl;
+
+// The live-details screen of a stored bet's event: the match header and the live-notification
+// bell in the navigation bar, then the live tracking, forum and statistics tabs.
+class DetailsLiveTabsViewController : public platform::ui::ViewController,
+                                      public DetailsLiveTabsViewProtocol,
+                                      public ZNTTabPager {
+    Q_OBJECT
+public:
+    struct PageFactories {
+        std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)> liveTracking;
+        std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)> forum;
+        std::function<std::shared_ptr<platform::ui::ViewController>(const WidgetParams& widget)> stats;
+        // Opens the live-notification settings, of one sport when given.
+        std::function<void(std::optional<std::int64_t> sportId)> openNotificationSettings;
+    };
+
+    DetailsLiveTabsViewController(std::int64_t eventId, std::optional<std::int64_t> selectedTabIndex,
+                                  std::shared_ptr<DetailsLiveTabsPresenter> presenter, PageFactories factories);
+    ~DetailsLiveTabsViewController() override;
+
+    std::int64_t eventId() const { return m_eventId; }
+    QToolButton* bellButton() const { return m_bellButton; }
+    bool isBellOn() const { return m_isBellOn; }
+    QWidget* tabRow() const;
+    int selectedPageIndex() const;
+    const std::optional<EventInformationsModel>& eventInformationsModel() const { return m_eventInformationsModel; }
+
+    // DetailsLiveTabsViewProtocol
+    void setupTabs(std::int64_t eventId, bool hasLiveTracking, bool hasForumTab, const std::vector<WidgetParams>& widgets,
+                   std::optional<std::int64_t> selectedTabIndex) override;
+    void hideTabRow() override;
+    void setNavigationHeader(const std::string& event, const std::string& competition, const std::string& flag) override;
+    void setBellState(bool isOn) override;
+    void setEventInformationsModel(const EventInformationsModel& model) override { m_eventInformationsModel = model; }
+    void showAlert(Alert alert, std::optional<std::int64_t> sportId) override;
+
+    // ZNTTabPager
+    TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
+    ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
+    const std::vector<PageController>& pages() const override { return m_pages; }
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void onTouchUpInsideBellIcon();
+
+    const std::int64_t m_eventId;
+    const std::optional<std::int64_t> m_selectedTabIndex;
+    std::shared_ptr<DetailsLiveTabsPresenter> m_presenter;
+    PageFactories m_factories;
+    std::optional<EventInformationsModel> m_eventInformationsModel;
+    bool m_isBellOn = true;
+    std::vector<PageController> m_pages;
+    TabsSegmentedControl* m_segmentedControl = nullptr;
+    std::shared_ptr<ZNTPageViewController> m_pageViewController;
+    QPointer<QToolButton> m_bellButton;
+};
+
+}  // namespace quorva

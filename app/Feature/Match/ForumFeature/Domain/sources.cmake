@@ -1,0 +1,9 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProduct.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProduct.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfileUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfileUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumWebViewUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumWebViewUseCase.cpp)

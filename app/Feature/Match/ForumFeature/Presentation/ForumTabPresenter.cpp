@@ -1,0 +1,80 @@
+#include "app/Feature/Match/ForumFeature/Presentation/ForumTabPresenter.h"
+
+#include "app/Utils/Logging/DLog.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quorva {
+
+const char* ForumTabPresenter::profileClickScript() {
+    return R"js(window.addEventListener('message', function (event) {
+  var data = event.data;
+  if (data && data.id === 'vesk' && data.userId !== undefined && data.userId !== null) {
+    window.webkit.messageHandlers.onForumProfileClicked.postMessage(data.userId);
+  }
+}, false);)js";
+}
+
+ForumTabPresenter::ForumTabPresenter(std::shared_ptr<ForumTabUseCaseProtocol> forumTabUseCase,
+                                     std::shared_ptr<WebViewTrackingUseCaseProtocol> webViewTrackingUseCase,
+                                     std::shared_ptr<ForumWebViewUseCaseProtocol> forumWebViewUseCase,
+                                     platform::Url forumBaseUrl)
+    : m_forumTabUseCase(std::move(forumTabUseCase)),
+      m_webViewTrackingUseCase(std::move(webViewTrackingUseCase)),
+      m_forumWebViewUseCase(std::move(forumWebViewUseCase)),
+      m_forumBaseUrl(std::move(forumBaseUrl)) {}
+
+ForumTabPresenter::~ForumTabPresenter() { *m_alive = false; }
+
+bool ForumTabPresenter::isForumPage(const platform::Url& url) const {
+    return url.scheme() && url.scheme() == m_forumBaseUrl.scheme() && url.host() && url.host() == m_forumBaseUrl.host() &&
+           url.port() == m_forumBaseUrl.port();
+}
+
+void ForumTabPresenter::viewWillAppear(std::int64_t eventId, ForumSourcePageType sourcePageType,
+                                       bool isFirstViewWillAppear) {
+    if (!isFirstViewWillAppear || !m_view) return;
+    loadForum(eventId, sourcePageType);
+    if (m_view) m_view->addScriptMessageHandler(kProfileHandler, profileClickScript());
+}
+
+void ForumTabPresenter::loadForum(std::int64_t eventId, ForumSourcePageType sourcePageType) {
+    if (!m_view) return;
+    if (const auto url = m_forumTabUseCase->getForumUrl(eventId, sourcePageType)) {
+        m_view->load(*url);
+    } else {
+        m_view->showErrorView();
+    }
+}
+
+void ForumTabPresenter::webViewDidFinishLoading(const platform::Url& pageUrl) {
+    // The tracking ids and the member's state belong to the forum's own pages only.
+    if (!m_view || !isForumPage(pageUrl)) return;
+    m_view->evaluate(m_webViewTrackingUseCase->localStorageScripts());
+    m_view->evaluate(ForumWebViewUseCase::kStateScript,
+                     [alive = std::weak_ptr<bool>(m_alive), useCase = m_forumWebViewUseCase](
+                         const std::optional<platform::JsonValue>& result, const std::optional<std::string>& error) {
+                         const auto present = alive.lock();
+                         if (!present || !*present) return;
+                         useCase->updateUserIdentifierIfNeeded(result, error);
+                     });
+}
+
+void ForumTabPresenter::didReceiveForumProfileClick(const platform::JsonValue& body, bool isFromForum) {
+    if (!isFromForum) {
+        DLOG_WARNING(std::string("Forum profile click refused: not from the forum, a ") + body.type_name());
+        return;
+    }
+    // Only a positive whole number names a member; a text or a fraction does not.
+    if (!body.is_number_integer()) return;
+    const auto userId = body.is_number_unsigned() ? static_cast<std::int64_t>(body.get<std::uint64_t>())
+                                                  : body.get<std::int64_t>();
+    if (userId <= 0 || !m_openProfile) return;
+    m_openProfile(userId);
+}
+
+void ForumTabPresenter::didFailLoading() {
+    if (m_view) m_view->showErrorView();
+}
+
+}  // namespace quorva

@@ -1,0 +1,133 @@
+#include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewController.h"
+
+#include "app/Utils/Resources/R.h"
+
+#include "platform/ui/WebView.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace quorva {
+
+namespace {
+
+constexpr int kMaximumStateBytes = 64 * 1024;
+constexpr int kMaximumStateDepth = 16;
+
+int depth(const platform::JsonValue& value) {
+    if (!value.is_structured()) return 0;
+    int deepest = 0;
+    for (const auto& child : value) deepest = std::max(deepest, depth(child));
+    return deepest + 1;
+}
+
+}  // namespace
+
+std::optional<platform::JsonValue> jsonFromScriptValue(const QVariant& value) {
+    if (!value.isValid()) return std::nullopt;
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    QByteArray text;
+    if (json.isObject()) {
+        text = QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+    } else if (json.isArray()) {
+        text = QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
+    } else {
+        text = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+        text = text.mid(1).chopped(1);
+    }
+    if (text.size() > kMaximumStateBytes) return std::nullopt;
+    auto parsed = platform::JsonValue::parse(text.toStdString(), nullptr, false);
+    if (parsed.is_discarded() || depth(parsed) > kMaximumStateDepth) return std::nullopt;
+    return parsed;
+}
+
+ForumTabViewController::ForumTabViewController(std::int64_t eventId, ForumSourcePageType sourcePageType,
+                                               std::shared_ptr<ForumTabPresenter> presenter,
+                                               std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
+    : BaseWebViewController(false, std::move(mainQueue)),
+      m_eventId(eventId),
+      m_sourcePageType(sourcePageType),
+      m_presenter(std::move(presenter)) {}
+
+ForumTabViewController::~ForumTabViewController() {
+    if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
+}
+
+void ForumTabViewController::viewWillAppear(bool animated) {
+    BaseWebViewController::viewWillAppear(animated);
+    view()->setObjectName(QStringLiteral("vod.evidavozide.match.forum"));
+    if (m_presenter) {
+        m_presenter->setView(this);
+        m_presenter->viewWillAppear(m_eventId, m_sourcePageType, m_isFirstViewWillAppear);
+    }
+    m_isFirstViewWillAppear = false;
+}
+
+void ForumTabViewController::viewWillDisappear(bool animated) {
+    BaseWebViewController::viewWillDisappear(animated);
+    if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
+}
+
+void ForumTabViewController::didMove(platform::ui::ViewController* parent) {
+    BaseWebViewController::didMove(parent);
+    if (!m_presenter) return;
+    if (parent && !m_presenter->view()) m_presenter->setView(this);
+    if (!parent && m_presenter->view() == this) m_presenter->setView(nullptr);
+}
+
+void ForumTabViewController::didFinishNavigation() {
+    if (!m_presenter) return;
+    // A page that loads while its tab is off screen still reports to its presenter.
+    if (!m_presenter->view()) m_presenter->setView(this);
+    m_presenter->webViewDidFinishLoading(platform::Url(webView()->url().toString().toStdString()));
+}
+
+void ForumTabViewController::handleLoadingError() {
+    if (m_presenter) m_presenter->didFailLoading();
+}
+
+void ForumTabViewController::showErrorView() {
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    showErrorPage(QString::fromStdString(R::string::forum::errorTitle()).toUpper(),
+                  QString::fromStdString(R::string::forum::errorBody()),
+                  ErrorActionView::Action{QString::fromStdString(R::string::common::retry()), [weakSelf] {
+                                              auto screen = std::static_pointer_cast<ForumTabViewController>(weakSelf.lock());
+                                              if (screen && screen->m_presenter) {
+                                                  screen->m_presenter->loadForum(screen->m_eventId, screen->m_sourcePageType);
+                                              }
+                                          }});
+    if (errorView()) errorView()->setObjectName(QStringLiteral("vod.evidavozide.match.forum.error"));
+}
+
+void ForumTabViewController::evaluate(const std::string& script) { evaluateJavaScript(script); }
+
+void ForumTabViewController::evaluate(const std::string& script, ScriptCompletion completion) {
+    evaluateJavaScript(script, [completion = std::move(completion)](const QVariant& result) {
+        if (!result.isValid()) {
+            completion(std::nullopt, std::string("the script gave no value"));
+            return;
+        }
+        completion(jsonFromScriptValue(result), std::nullopt);
+    });
+}
+
+void ForumTabViewController::addScriptMessageHandler(const std::string& name, const std::string& script) {
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    webView()->addScriptMessageHandler(name, [weakSelf](const QVariant& body) {
+        auto screen = std::static_pointer_cast<ForumTabViewController>(weakSelf.lock());
+        if (!screen || !screen->m_presenter) return;
+        const auto json = jsonFromScriptValue(body);
+        if (!json) return;
+        const platform::Url page(screen->webView()->url().toString().toStdString());
+        screen->m_presenter->didReceiveForumProfileClick(*json, screen->m_presenter->isForumPage(page));
+    });
+    webView()->addUserScript(QString::fromStdString(script), true, true);
+}
+
+}  // namespace quorva

@@ -1,0 +1,11 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfileViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfileViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabBuilder.cpp)

@@ -1,0 +1,9 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDomainModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetDomainModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetParamsMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetParamsMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetUseCase.cpp)

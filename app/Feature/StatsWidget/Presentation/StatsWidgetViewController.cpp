@@ -1,0 +1,133 @@
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+
+#include "app/Feature/StatsWidget/Presentation/WidgetTemplate.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
+#include "app/Utils/Resources/R.h"
+
+#include "platform/storage/Bundle.h"
+
+#include <QtCore/QUrl>
+
+namespace quorva {
+
+namespace {
+
+constexpr const char* kTemplateFolder = "HTML/StatsWidget";
+
+}  // namespace
+
+StatsWidgetViewController::StatsWidgetViewController(WidgetParams widgetParams,
+                                                     std::shared_ptr<StatsWidgetPresenterProtocol> presenter)
+    : m_widgetParams(std::move(widgetParams)), m_presenter(std::move(presenter)) {}
+
+StatsWidgetViewController::~StatsWidgetViewController() {
+    if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
+}
+
+std::optional<std::string> StatsWidgetViewController::htmlContent(const WidgetParams& params, std::string* refused) {
+    const auto values = WidgetTemplate::statsValues(params, refused);
+    if (!values) return std::nullopt;
+    const auto text = R::hostingBundle().stringForResource(std::string(kTemplateFolder) + "/preview", "html");
+    if (!text) {
+        if (refused) *refused = "no template in " + std::string(kTemplateFolder);
+        return std::nullopt;
+    }
+    return WidgetTemplate::filled(*text, *values);
+}
+
+void StatsWidgetViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    view()->setObjectName(QString::fromStdString("vod.evidavozide.statsWidget.page_" + m_widgetParams.widgetKey));
+    m_webView = new platform::ui::WebView(true, view());
+    m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
+    m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    // A failed load of the page itself is a network error, never an endless loader.
+    m_webView->didFailNavigation = [this] {
+        if (m_presenter) m_presenter->onPageLoadFailed(m_widgetParams.type, m_widgetParams.trackingInfo);
+    };
+    addSubview(*view(), m_webView, 0, 0, 0, 0);
+}
+
+void StatsWidgetViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (!m_presenter) return;
+    if (!m_presenter->view()) m_presenter->setView(this);
+    m_presenter->onViewWillAppear(m_viewState, m_widgetParams.type, m_widgetParams.trackingInfo);
+}
+
+void StatsWidgetViewController::didReceiveMessage(const QVariant& body) {
+    if (body.typeId() != QMetaType::QString || !m_presenter) return;
+    const auto text = body.toString();
+    if (text == QLatin1String("webViewCallBack")) {
+        m_viewState = StatsWidgetViewState::didShowSuccessfully;
+        m_presenter->onWidgetDisplayed();
+    } else if (text == QLatin1String("webViewLoadFailed")) {
+        m_presenter->onPageLoadFailed(m_widgetParams.type, m_widgetParams.trackingInfo);
+    }
+}
+
+void StatsWidgetViewController::loadWidget() {
+    if (m_presenter && !m_presenter->isNetworkReachable()) {
+        if (m_presenter) m_presenter->onNetworkUnavailable(m_widgetParams.type, m_widgetParams.trackingInfo);
+        return;
+    }
+    std::string refused;
+    const auto html = m_pageSource ? m_pageSource->html(&refused) : htmlContent(m_widgetParams, &refused);
+    if (!html) {
+        if (m_presenter) m_presenter->onTemplateUnavailable(m_widgetParams.type, refused);
+        return;
+    }
+    if (!m_webView) return;
+    const auto folder =
+        R::hostingBundle().resourceDirectory() / (m_pageSource ? m_pageSource->templateFolder : std::string(kTemplateFolder));
+    m_webView->loadHtml(QString::fromStdString(*html),
+                        QUrl::fromLocalFile(QString::fromStdString(folder.string() + "/")));
+}
+
+void StatsWidgetViewController::removeErrorView() {
+    if (m_errorView) {
+        m_errorView->hide();
+        m_errorView->deleteLater();
+    }
+    m_errorView = nullptr;
+}
+
+void StatsWidgetViewController::installErrorView(ErrorActionView* errorView) {
+    removeErrorView();
+    m_errorView = errorView;
+    addSubview(*view(), errorView, 0, 0, 0, 0);
+    errorView->show();
+    errorView->raise();
+}
+
+void StatsWidgetViewController::showNetworkError(const std::string& message) {
+    QPointer<StatsWidgetViewController> page(this);
+    ErrorActionView::Action retry{QString::fromStdString(R::string::match::errorNetworkRetry()), [page] {
+                                      if (page && page->m_presenter) {
+                                          page->m_presenter->onRetry(page->m_widgetParams.trackingInfo);
+                                      }
+                                  }};
+    auto* errorView = new ErrorActionView(view()->rect(), QString::fromStdString(R::string::match::errorNetworkTitle()).toUpper(),
+                                          QString::fromStdString(message), std::move(retry), 40, 48, view());
+    errorView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.networkError"));
+    installErrorView(errorView);
+    m_viewState = StatsWidgetViewState::networkError;
+}
+
+void StatsWidgetViewController::showUnavailable(const std::string& message) {
+    auto* errorView =
+        new ErrorActionView(view()->rect(), std::nullopt, QString::fromStdString(message), std::nullopt, 40, 48, view());
+    errorView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.unavailable"));
+    installErrorView(errorView);
+}
+
+void StatsWidgetViewController::detachFromPage() {
+    if (m_webView) {
+        m_webView->removeScriptMessageHandler(kMessageHandler);
+        m_webView->stopLoading();
+    }
+    if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
+    if (m_viewState == StatsWidgetViewState::loading) m_viewState = StatsWidgetViewState::notLoadedYet;
+}
+
+}  // namespace quorva

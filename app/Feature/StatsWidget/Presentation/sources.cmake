@@ -1,0 +1,14 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetTemplate.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewState.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabTitle.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabTitle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPageBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPageBuilder.cpp)

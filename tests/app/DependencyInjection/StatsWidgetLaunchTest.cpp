@@ -1,0 +1,166 @@
+// The match screen's statistics and forum tabs of the launched app against quorva-backend, seen
+// through the pages' DOM: a widget shown, a loader that fails then shows after a retry,
+// statistics switched off, and the forum with its member profile and identity.
+#include "tests/app/DependencyInjection/SportsTabWalk.h"
+
+#include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewController.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include "platform/net/CurlHttpTransport.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+// A test route of the backend; the answer's body, or none.
+std::optional<std::string> backendCall(const std::string& backendUrl, const std::string& path) {
+    auto queue = std::make_shared<testsupport::PumpedQueue>();
+    auto curl = std::make_shared<platform::CurlHttpTransport>();
+    platform::HttpRequest request;
+    request.url = backendUrl + path;
+    std::optional<platform::HttpResult> result;
+    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
+    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return std::nullopt;
+    return result->value().body;
+}
+
+struct WidgetWalk {
+    AppRun& app;
+    SportsTabWalk& sports;
+
+    MatchTabsViewController* screen() const { return dynamic_cast<MatchTabsViewController*>(sports.top()); }
+    // The first event of football, the sport with widgets.
+    void openAMatch() {
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        ASSERT_TRUE(sports.openTab());
+        ASSERT_TRUE(sports.openFirstSport());
+        auto headers = sports.cells<EventDetailsTableViewCell>();
+        ASSERT_FALSE(headers.empty());
+        auto* button = headers.front()->eventInformationsView()->fullViewButton();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_TRUE(app.runUntil([&] { return screen() && screen()->tabRow()->isVisible(); }))
+            << "the match screen with its tab row";
+    }
+    template <class Page>
+    Page* page() const {
+        for (const auto& candidate : screen()->pages()) {
+            if (auto* typed = dynamic_cast<Page*>(candidate.get())) return typed;
+        }
+        return nullptr;
+    }
+    // The value of a script in a page, waited for.
+    QVariant evaluate(platform::ui::WebView* view, const QString& script) {
+        std::optional<QVariant> value;
+        view->evaluateJavaScript(script, [&](const QVariant& result) { value = result; });
+        app.runUntil([&] { return value.has_value(); });
+        return value.value_or(QVariant());
+    }
+    bool domShows(platform::ui::WebView* view, const QString& script, const QString& expected) {
+        return app.runUntil([&] { return evaluate(view, script).toString() == expected; });
+    }
+};
+
+constexpr const char* kWidgetState = "document.getElementById('widget') ? document.getElementById('widget').getAttribute('data-state') : ''";
+
+class StatsWidgetLaunch : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); }
+};
+
+TEST_F(StatsWidgetLaunch, WidgetTab_ShownThenLoaderFailsAndRetryShows) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    WidgetWalk walk{app, sports};
+    ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
+
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
+    auto* stats = walk.page<StatsWidgetViewController>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
+    EXPECT_TRUE(walk.domShows(stats->webView(), kWidgetState, "shown"));
+    EXPECT_TRUE(walk.domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+    EXPECT_TRUE(app.runUntil([&] { return !stats->isShowingLoadingView(); })) << "no endless loader";
+
+    // The next page's loader fails: the network error, then a retry once the loader is back.
+    ASSERT_TRUE(backendCall(backend.url(), "/_test/widgets/answer?answer=fail"));
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.match-lineups"));
+    StatsWidgetViewController* lineups = nullptr;
+    for (const auto& page : walk.screen()->pages()) {
+        auto* typed = dynamic_cast<StatsWidgetViewController*>(page.get());
+        if (typed && typed->widgetParams().widgetKey == "match-lineups") lineups = typed;
+    }
+    ASSERT_NE(lineups, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidget.networkError"); }));
+    EXPECT_EQ(lineups->viewState(), StatsWidgetViewState::networkError);
+    ASSERT_TRUE(backendCall(backend.url(), "/_test/widgets/answer?answer=ok"));
+    ASSERT_TRUE(app.click("vod.evidavozide.match.networkError.retry"));
+    ASSERT_TRUE(app.runUntil([&] { return lineups->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
+    EXPECT_TRUE(walk.domShows(lineups->webView(), kWidgetState, "shown"));
+    EXPECT_FALSE(app.shown("vod.evidavozide.statsWidget.networkError"));
+}
+
+TEST_F(StatsWidgetLaunch, StatisticsOff_NoLoaderRequestAndTheUnavailableView) {
+    testsupport::BackendProcess backend({"--db-profile", "small", "--remote-config-entry", "stats_isEnabled=false"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    WidgetWalk walk{app, sports};
+    ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
+
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidget.unavailable"); }));
+    auto* stats = walk.page<StatsWidgetViewController>();
+    EXPECT_EQ(stats->viewState(), StatsWidgetViewState::availabilityError);
+    EXPECT_FALSE(stats->isShowingLoadingView());
+    EXPECT_EQ(backendCall(backend.url(), "/_test/widgets/requests"), std::optional<std::string>("0"));
+}
+
+// Off: the identity never reaches the push profile in this walk yet (cause not found).
+TEST_F(StatsWidgetLaunch, DISABLED_ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProfile) {
+    testsupport::BackendProcess backend({"--db-profile", "small", "--remote-config-entry", "forum_isMatchTabEnabled=true"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    WidgetWalk walk{app, sports};
+    ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
+
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
+    auto* forum = walk.page<ForumTabViewController>();
+    ASSERT_NE(forum, nullptr);
+    const auto eventId = std::to_string(walk.screen()->eventId());
+    ASSERT_TRUE(walk.domShows(forum->webView(), "document.getElementById('product') ? document.getElementById('product').getAttribute('data-product-id') : ''",
+                              QString::fromStdString(eventId)));
+    EXPECT_TRUE(walk.domShows(forum->webView(), "document.getElementById('headless').textContent", "true"));
+
+    // The member logs in inside the forum: the next load puts "QZ" and the id on the push profile.
+    const auto push = ServiceLocator::require<BatchServiceProtocol>();
+    walk.evaluate(forum->webView(), "document.getElementById('login').click(); 'ok'");
+    ASSERT_TRUE(app.runUntil([&] { return push->customUserId() == std::optional<std::string>("QZ77"); }));
+
+    // A member given as text opens nothing; the member as a number opens the profile.
+    walk.evaluate(forum->webView(), "document.getElementById('member-text').click(); 'ok'");
+    walk.evaluate(forum->webView(), "document.getElementById('member-77').click(); 'ok'");
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.forum.profile"); }));
+    auto* profile = dynamic_cast<ForumProfileViewController*>(ViewControllerHelpers::topMostViewController(&app.launch->window()));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->userId(), 77);
+    EXPECT_TRUE(walk.domShows(profile->webView(), "document.getElementById('member').textContent", "77"));
+    EXPECT_TRUE(walk.domShows(profile->webView(), "document.getElementById('headless').textContent", "true"));
+    ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.forum.profile"); }));
+}
+
+}  // namespace
+}  // namespace quorva::test

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Routes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace backend {
+
+// The sports-data provider's widget loader ("/widgets/<client key>/widgetloader": draws a small
+// table into the page's widget and tells the page it shows; "/_test/widgets/answer?answer=
+// ok|fail" makes it fail with 503, "/_test/widgets/requests" counts its requests), the forum's headless event and member pages ("/forum/...":
+// they read the `product` query, keep "veskbep-state" in localStorage and post {id:"vesk",
+// userId} when a member is tapped).
+void addStatsForumRoutes(Routes& routes);
+
+// The remote-configuration entries that point the app's widgets and forum at this server
+// (`base` is "http://host:port/").
+nlohmann::json statsForumRemoteConfigEntries(const std::string& base);
+
+}  // namespace backend
