@@ -8,6 +8,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartTrackingRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/CartBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSource.h"
@@ -15,6 +16,8 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSource.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
@@ -34,6 +37,7 @@
 #include "app/Feature/Deruv/DematFeature/Domain/DematUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/MyBetsTrackingRepository.h"
@@ -134,6 +138,8 @@ void registerCodes(const AppEnvironment& env) {
         return std::make_shared<MyQRCodesTrackingRepository>(
             require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>(), require<AdjustServiceProtocol>());
     });
+    ServiceLocator::registerTransient<MyQRCodesTrackingUseCaseProtocol>(
+        [] { return std::make_shared<MyQRCodesTrackingUseCase>(require<MyQRCodesTrackingRepositoryProtocol>()); });
     ServiceLocator::registerSingleton<MyQRCodesRepositoryProtocol>([] {
         return std::make_shared<MyQRCodesRepository>(
             require<MyQRCodesDataSourceProtocol>(), require<ServiceCartRemoteDataSourceProtocol>(),
@@ -143,8 +149,8 @@ void registerCodes(const AppEnvironment& env) {
         return std::make_shared<CartGainUseCase>(require<CombiBoostGridUseCaseProtocol>(),
                                                  require<ConfigurationUseCaseProtocol>());
     });
-    ServiceLocator::registerTransient<CartTypeUseCase>([] { return std::make_shared<CartTypeUseCase>(); });
-    ServiceLocator::registerTransient<CartErrorUseCase>([] {
+    ServiceLocator::registerTransient<CartTypeUseCaseProtocol>([] { return std::make_shared<CartTypeUseCase>(); });
+    ServiceLocator::registerTransient<CartErrorUseCaseProtocol>([] {
         return std::make_shared<CartErrorUseCase>(require<ConfigurationUseCaseProtocol>(),
                                                   require<ServerDateRepositoryProtocol>());
     });
@@ -155,7 +161,7 @@ void registerCodes(const AppEnvironment& env) {
     ServiceLocator::registerTransient<CartBetSlipRepositoryProtocol>([] { return cartBetSlipRepository(); });
     ServiceLocator::registerTransient<BoostedOddsCartUseCaseProtocol>([] {
         return std::make_shared<BoostedOddsCartUseCase>(BoostedOddsCartUseCase::Dependencies{
-            require<BoostedOddsCartRepositoryProtocol>(), require<CartGainUseCase>(), require<CartErrorUseCase>(),
+            require<BoostedOddsCartRepositoryProtocol>(), require<CartGainUseCase>(), require<CartErrorUseCaseProtocol>(),
             cartBetSlipRepository(), require<ServerDateRepositoryProtocol>()});
     });
     ServiceLocator::registerTransient<MyQRCodesUseCaseProtocol>(
@@ -164,16 +170,16 @@ void registerCodes(const AppEnvironment& env) {
 
 // The cart the screens and the lists share, and the code details.
 void registerCart(const AppEnvironment& env) {
-    ServiceLocator::registerTransient<CartUseCase>([&env] {
+    ServiceLocator::registerTransient<CartUseCaseProtocol>([&env] {
         return std::make_shared<CartUseCase>(CartUseCase::Dependencies{
-            require<CartRepositoryProtocol>(), require<CartTypeUseCase>(), require<CartGainUseCase>(),
-            require<CartErrorUseCase>(), cartBetSlipRepository(), require<ConfigurationUseCaseProtocol>(),
+            require<CartRepositoryProtocol>(), require<CartTypeUseCaseProtocol>(), require<CartGainUseCase>(),
+            require<CartErrorUseCaseProtocol>(), cartBetSlipRepository(), require<ConfigurationUseCaseProtocol>(),
             std::make_shared<CombiBoostIncentiveUseCase>(require<CombiBoostRepositoryProtocol>(),
                                                          require<ConfigurationUseCaseProtocol>()),
             require<ServerDateRepositoryProtocol>(), env.mainQueue});
     });
     ServiceLocator::registerTransient<CartStoreUseCase>(
-        [] { return std::make_shared<CartStoreUseCase>(require<CartRepositoryProtocol>(), require<CartUseCase>()); });
+        [] { return std::make_shared<CartStoreUseCase>(require<CartRepositoryProtocol>(), require<CartUseCaseProtocol>()); });
     ServiceLocator::registerTransient<CartTrackingUseCaseProtocol>([] {
         return std::make_shared<CartTrackingUseCase>(require<CartTrackingRepositoryProtocol>(),
                                                      require<OddsBettingOfferTrackingUseCaseProtocol>());
@@ -246,18 +252,18 @@ void registerPresenters(const AppEnvironment& env) {
         [] { return std::make_shared<DematPresenter>(require<DematUseCaseProtocol>()); });
     ServiceLocator::registerTransient<CartPresenter>([] {
         return std::make_shared<CartPresenter>(CartPresenter::Dependencies{
-            require<CartUseCase>(), require<CartStoreUseCase>(), require<CartTrackingUseCaseProtocol>(),
+            require<CartUseCaseProtocol>(), require<CartStoreUseCase>(), require<CartTrackingUseCaseProtocol>(),
             require<BoostedOddsCartUseCaseProtocol>(), {}});
     });
     ServiceLocator::registerTransient<MyQRCodesPresenter>([&env] {
         return std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
             require<MyQRCodesUseCaseProtocol>(), require<BetSlipNotificationUseCaseProtocol>(),
-            require<MyQRCodesTrackingRepositoryProtocol>(), env.mainQueue, {}});
+            require<MyQRCodesTrackingUseCaseProtocol>(), env.mainQueue, {}});
     });
     ServiceLocator::registerTransient<MyQRCodesDetailsPresenter>([&env] {
         return std::make_shared<MyQRCodesDetailsPresenter>(MyQRCodesDetailsPresenter::Dependencies{
             require<MyQRCodesUseCaseProtocol>(), require<MyQRCodesDetailUseCaseProtocol>(),
-            require<MyQRCodesTrackingRepositoryProtocol>(), require<BrightnessSystemServiceProtocol>(), env.mainQueue,
+            require<MyQRCodesTrackingUseCaseProtocol>(), require<BrightnessSystemServiceProtocol>(), env.mainQueue,
             [configuration = require<ConfigurationUseCaseProtocol>()]() -> std::optional<std::string> {
                 auto message = configuration->dematMessageResponsibleGambling();
                 if (message.empty()) return std::nullopt;
@@ -270,16 +276,16 @@ void registerPresenters(const AppEnvironment& env) {
 void registerFloatingButton() {
     ServiceLocator::registerTransient<FloatingButtonUseCaseProtocol>([] {
         return std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
-            require<CartRepositoryProtocol>(), require<BoostedOddsCartRepositoryProtocol>(), require<CartUseCase>(),
+            require<CartRepositoryProtocol>(), require<BoostedOddsCartRepositoryProtocol>(), require<CartUseCaseProtocol>(),
             require<BoostedOddsCartUseCaseProtocol>()});
     });
     ServiceLocator::registerTransient<FloatingButtonTrackingRepositoryProtocol>(
         [] { return std::make_shared<FloatingButtonTrackingRepository>(require<AnalyticsDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<FloatingButtonTrackingUseCase>(
+    ServiceLocator::registerTransient<FloatingButtonTrackingUseCaseProtocol>(
         [] { return std::make_shared<FloatingButtonTrackingUseCase>(require<FloatingButtonTrackingRepositoryProtocol>()); });
     ServiceLocator::registerTransient<FloatingButtonPresenter>([] {
         return std::make_shared<FloatingButtonPresenter>(require<FloatingButtonUseCaseProtocol>(),
-                                                         require<FloatingButtonTrackingUseCase>());
+                                                         require<FloatingButtonTrackingUseCaseProtocol>());
     });
 }
 

@@ -40,13 +40,13 @@ void FavoriteEventsDependenciesModule::registerDependencies() {
         return std::make_shared<FavoriteEventsTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
     });
     // Its outcome buttons need the bet slip's use case, registered by the bet slip's module.
-    if (!ServiceLocator::isRegistered<CartUseCase>()) return;
+    if (!ServiceLocator::isRegistered<CartUseCaseProtocol>()) return;
     ServiceLocator::registerTransient<FavoriteEventsPresenter>([&env] {
         return std::make_shared<FavoriteEventsPresenter>(FavoriteEventsPresenter::Dependencies{
             ServiceLocator::require<FavoriteEventsUseCaseProtocol>(), ServiceLocator::require<FavoriteEventsRepositoryProtocol>(),
             makeFavoriteEventsOfferList(ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),
                                         ServiceLocator::require<CartRepositoryProtocol>()),
-            ServiceLocator::require<CartUseCase>(),
+            ServiceLocator::require<CartUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
             std::make_shared<OfferListDays>(env.clock, OfferListDays::deviceTimeZoneId()), env.mainQueue, env.workQueue});

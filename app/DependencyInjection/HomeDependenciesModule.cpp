@@ -30,7 +30,7 @@ void HomeDependenciesModule::registerDependencies() {
     // the home's outcome taps only redraw.
     ServiceLocator::registerTransient<HomePresenter>([&env] {
         return std::make_shared<HomePresenter>(HomePresenter::Dependencies{
-            ServiceLocator::require<HomeUseCaseProtocol>(), ServiceLocator::resolve<CartUseCase>(),
+            ServiceLocator::require<HomeUseCaseProtocol>(), ServiceLocator::resolve<CartUseCaseProtocol>(),
             ServiceLocator::require<ArjelUseCaseProtocol>(), ServiceLocator::require<AdvertsUseCaseProtocol>(),
             ServiceLocator::require<PrivacyUseCaseProtocol>(), ServiceLocator::require<HomeTrackingUseCaseProtocol>(),
             ServiceLocator::require<BoostedOddsTrackingUseCaseProtocol>(),

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRealmDataSource.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepository.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCase.h"
@@ -28,7 +28,7 @@ void MatchDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<MatchPresenter>([] {
         return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
             ServiceLocator::require<MatchUseCaseProtocol>(),
-            [cart = ServiceLocator::require<CartUseCase>()](std::int64_t marketId, std::int64_t pos,
+            [cart = ServiceLocator::require<CartUseCaseProtocol>()](std::int64_t marketId, std::int64_t pos,
                                                             MatchPresenter::ToggleCompletion completion) {
                 cart->toggleBet(marketId, pos, [completion = std::move(completion)](const auto& result) {
                     if (completion) completion(result.isSuccess());

@@ -3,7 +3,7 @@
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -49,12 +49,12 @@ void OpenBetsDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<OpenBetsFiltersPresenter>(
         [] { return std::make_shared<OpenBetsFiltersPresenter>(require<OpenBetsTrackingUseCaseProtocol>()); });
     // Without the cart (a set-up that leaves its module out) the tab keeps its stand-in.
-    if (!ServiceLocator::isRegistered<CartUseCase>()) return;
+    if (!ServiceLocator::isRegistered<CartUseCaseProtocol>()) return;
     ServiceLocator::registerTransient<OpenBetsPresenter>([&env] {
         const auto timeZone = OfferListDays::deviceTimeZoneId();
         auto days = std::make_shared<OfferListDays>(env.clock, timeZone);
         return std::make_shared<OpenBetsPresenter>(OpenBetsPresenter::Dependencies{
-            require<OpenBetsUseCaseProtocol>(), require<CartUseCase>(), require<OpenBetsTrackingUseCaseProtocol>(),
+            require<OpenBetsUseCaseProtocol>(), require<CartUseCaseProtocol>(), require<OpenBetsTrackingUseCaseProtocol>(),
             require<ArjelUseCaseProtocol>(), require<ArjelTrackingRepositoryProtocol>(),
             require<FavoriteEventsTogglerUseCaseProtocol>(), require<FavoriteEventsUseCaseProtocol>(),
             require<FavoriteEventsTrackingUseCaseProtocol>(),

@@ -65,11 +65,11 @@ void SportsDependenciesModule::registerDependencies() {
     });
     // The pages put outcomes into the bet slip: without the bet slip's use case (registered by
     // its module, earlier) there is no page, and the navigation says so in its warning.
-    if (!ServiceLocator::isRegistered<CartUseCase>()) return;
+    if (!ServiceLocator::isRegistered<CartUseCaseProtocol>()) return;
     ServiceLocator::registerTransient<SportDetailsPresenter>([&env] {
         return std::make_shared<SportDetailsPresenter>(SportDetailsPresenter::Dependencies{
             ServiceLocator::require<SportDetailsUseCaseProtocol>(), ServiceLocator::require<SportsTopFootUseCaseProtocol>(),
-            ServiceLocator::require<CartUseCase>(), ServiceLocator::require<SportsTrackingUseCaseProtocol>(),
+            ServiceLocator::require<CartUseCaseProtocol>(), ServiceLocator::require<SportsTrackingUseCaseProtocol>(),
             ServiceLocator::require<ArjelUseCaseProtocol>(), ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),

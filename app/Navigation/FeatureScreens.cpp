@@ -176,7 +176,7 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.codesPresenter = [] { return require<MyQRCodesPresenter>(); };
     area.myBetsPresenter = [] { return require<MyBetsPresenter>(); };
     area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
-    area.cartUseCase = require<CartUseCase>();
+    area.cartUseCase = require<CartUseCaseProtocol>();
     area.cartStore = require<CartStoreUseCase>();
     area.boostedOddsCartUseCase = ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>();
     area.combiBoostGridPresenter = [] { return ServiceLocator::resolve<CombiBoostGridPresenter>(); };

@@ -139,20 +139,20 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
                             "BoostedOddsRepositoryProtocol", "BoostedOddsCartRepositoryProtocol",
                             "TombraSportsDraftRepositoryProtocol", "ArjelUseCaseProtocol", "ObsolescenceUseCaseProtocol",
                             "DebugUseCaseProtocol", "BoostedOddsCartUseCaseProtocol", "CartGainUseCase",
-                            "CartErrorUseCase", "CartBetSlipRepositoryProtocol", "CartTrackingRepositoryProtocol",
+                            "CartErrorUseCaseProtocol", "CartUseCaseProtocol", "CartBetSlipRepositoryProtocol", "CartTrackingRepositoryProtocol",
                             "MyQRCodesUseCaseProtocol", "TombraSportsPlayGridUseCaseProtocol",
                             "TombraSportsQuickPickRepositoryProtocol", "TombraSportsReportEstimatorUseCaseProtocol",
                             "TombraSportsReportEstimGridUseCaseProtocol", "KOWWebViewPresenter",
                             "KOWTrackingUseCaseProtocol", "AppRatingTrackingUseCaseProtocol",
                             "AppRatingPopupUseCaseProtocol",
                             // The bet-slip area's table: its screens' presenters and what they stand on.
-                            "DematUseCaseProtocol", "DematPresenter", "CartPresenter", "CartTypeUseCase",
+                            "DematUseCaseProtocol", "DematPresenter", "CartPresenter", "CartTypeUseCaseProtocol",
                             "CartTrackingUseCaseProtocol", "ServiceCartRepositoryProtocol", "OfferDBDataSource",
                             "BoostedOddsCartDbDataSourceProtocol", "MyQRCodesPresenter", "MyQRCodesDetailsPresenter",
-                            "MyQRCodesTrackingRepositoryProtocol", "MyQRCodesDataSourceProtocol",
+                            "MyQRCodesTrackingRepositoryProtocol", "MyQRCodesTrackingUseCaseProtocol", "MyQRCodesDataSourceProtocol",
                             "NewBetIndicatorRepositoryProtocol", "NewBetIndicatorDataSourceProtocol",
                             "UserNotificationDataSourceProtocol", "FloatingButtonUseCaseProtocol",
-                            "FloatingButtonTrackingRepositoryProtocol", "FloatingButtonPresenter", "MyBetsPresenter",
+                            "FloatingButtonTrackingRepositoryProtocol", "FloatingButtonTrackingUseCaseProtocol", "FloatingButtonPresenter", "MyBetsPresenter",
                             "MyBetsTrackingUseCaseProtocol", "BetShareUseCaseProtocol"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
     }
@@ -163,7 +163,7 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
     }
     // Each screen gets presenters and use cases of its own over the one cart in memory.
     EXPECT_NE(ServiceLocator::require<CartPresenter>(), ServiceLocator::require<CartPresenter>());
-    EXPECT_NE(ServiceLocator::require<CartUseCase>(), ServiceLocator::require<CartUseCase>());
+    EXPECT_NE(ServiceLocator::require<CartUseCaseProtocol>(), ServiceLocator::require<CartUseCaseProtocol>());
     EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>(), ServiceLocator::require<CartRepositoryProtocol>());
 }
 

@@ -141,7 +141,7 @@ TEST(DesktopLaunch, ThreeOutcomesOfTheOfferBecomeOneSlipInTheCodeList) {
                                                                row.integer("event_id")});
                                        })
                     .isSuccess());
-    const auto cart = ServiceLocator::require<CartUseCase>();
+    const auto cart = ServiceLocator::require<CartUseCaseProtocol>();
     std::set<std::int64_t> events;
     for (const auto& outcome : outcomes) {
         if (events.size() == 3) break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -29,7 +29,7 @@ public:
         std::shared_ptr<FavoriteMarketTypeSelectionProtocol> marketTypeSelection;
         // The favourites' rows (makeFavoriteEventsOfferList).
         std::shared_ptr<const OfferListUseCase> favoriteEventsList;
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<FavoriteEventsTogglerUseCaseProtocol> favoriteEventsTogglerUseCase;
         std::shared_ptr<FavoriteEventsTrackingUseCaseProtocol> favoriteEventsTrackingUseCase;
         std::shared_ptr<const OfferListDays> days;

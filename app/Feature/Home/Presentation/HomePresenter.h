@@ -3,7 +3,7 @@
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/BoostedOdds/Domain/BoostedOddsTrackingUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -37,7 +37,7 @@ public:
     struct Dependencies {
         std::shared_ptr<HomeUseCaseProtocol> homeUseCase;
         // None when the app has no cart: a tap then only redraws what is stored.
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<ArjelUseCaseProtocol> arjelUseCase;
         std::shared_ptr<AdvertsUseCaseProtocol> advertsUseCase;
         std::shared_ptr<PrivacyUseCaseProtocol> privacyUseCase;

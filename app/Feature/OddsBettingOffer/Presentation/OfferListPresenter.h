@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/OddsBettingOffer/Domain/OfferListUseCase.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListDays.h"
@@ -26,7 +26,7 @@ class OfferListPresenter : public std::enable_shared_from_this<OfferListPresente
 public:
     struct Dependencies {
         std::shared_ptr<const OfferListUseCase> offerListUseCase;
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         // Stores or removes a favourite event; none leaves the star to the row alone.
         std::function<void(std::int64_t eventId, bool isFavorite)> changeFavorite;
         std::shared_ptr<const OfferListDays> days;

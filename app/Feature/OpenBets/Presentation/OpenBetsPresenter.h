@@ -3,7 +3,7 @@
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/Arjel/Presentation/ArjelFooterPresenter.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -36,7 +36,7 @@ public:
 
     struct Dependencies {
         std::shared_ptr<OpenBetsUseCaseProtocol> openBetsUseCase;
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<OpenBetsTrackingUseCaseProtocol> trackingUseCase;
         std::shared_ptr<ArjelUseCaseProtocol> arjelUseCase;
         std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository;

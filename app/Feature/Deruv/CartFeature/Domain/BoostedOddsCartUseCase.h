@@ -3,7 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 
@@ -19,7 +19,7 @@ public:
     struct Dependencies {
         std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
         std::shared_ptr<const CartGainUseCase> cartGainUseCase;
-        std::shared_ptr<const CartErrorUseCase> cartErrorUseCase;
+        std::shared_ptr<const CartErrorUseCaseProtocol> cartErrorUseCase;
         // The codes, which keep a validated cart as a slip and ask for its code.
         std::shared_ptr<BoostedOddsBetSlipRepositoryProtocol> betSlipRepository;
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;

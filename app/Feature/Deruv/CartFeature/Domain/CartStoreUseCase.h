@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace quorva {
 // and the working copy that stakes are typed into, kept or dropped at the end of an entry.
 class CartStoreUseCase {
 public:
-    CartStoreUseCase(std::shared_ptr<CartRepositoryProtocol> repository, std::shared_ptr<const CartUseCase> cartUseCase)
+    CartStoreUseCase(std::shared_ptr<CartRepositoryProtocol> repository, std::shared_ptr<const CartUseCaseProtocol> cartUseCase)
         : m_repository(std::move(repository)), m_cartUseCase(std::move(cartUseCase)) {}
 
     // The working copy, else the stored cart, computed; an empty cart without either.
@@ -28,7 +28,7 @@ public:
 
 private:
     std::shared_ptr<CartRepositoryProtocol> m_repository;
-    std::shared_ptr<const CartUseCase> m_cartUseCase;
+    std::shared_ptr<const CartUseCaseProtocol> m_cartUseCase;
 };
 
 }  // namespace quorva

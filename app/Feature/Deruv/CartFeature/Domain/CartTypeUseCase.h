@@ -1,17 +1,14 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCaseProtocol.h"
 
 namespace quorva {
 
-// Decides the type a computed cart is shown with, the types it does not offer, the k of the
-// multiple bet and whether its bets still count for the combi boost. Stateless.
-class CartTypeUseCase {
+// The cart's type rules. Stateless.
+class CartTypeUseCase final : public CartTypeUseCaseProtocol {
 public:
-    void updateBetListType(CartDomainModel& cart) const;
-    // The type in force: the last explicit choice when possible, else single after an
-    // exclusion (which it then drops), else combined from two bets.
-    void selectBetListType(CartDomainModel& cart) const;
+    void updateBetListType(CartDomainModel& cart) const override;
+    void selectBetListType(CartDomainModel& cart) const override;
 };
 
 }  // namespace quorva

@@ -3,9 +3,10 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCaseProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
@@ -19,20 +20,14 @@
 
 namespace quorva {
 
-// The failure of a validation: the cart as computed for the type being validated.
-struct CartValidationError {
-    CartDomainModel cart;
-};
-
-// The odds-betting cart logic: selections in and out, stakes and types, the computed cart and
-// its validation into a stored slip. Keeps no state: the cart lives in the repository.
-class CartUseCase {
+// The odds-betting cart logic. Keeps no state: the cart lives in the repository.
+class CartUseCase final : public CartUseCaseProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<CartRepositoryProtocol> cartRepository;
-        std::shared_ptr<const CartTypeUseCase> cartTypeUseCase;
+        std::shared_ptr<const CartTypeUseCaseProtocol> cartTypeUseCase;
         std::shared_ptr<const CartGainUseCase> cartGainUseCase;
-        std::shared_ptr<const CartErrorUseCase> cartErrorUseCase;
+        std::shared_ptr<const CartErrorUseCaseProtocol> cartErrorUseCase;
         // The codes, which keep a validated cart as a slip.
         std::shared_ptr<CartBetSlipRepositoryProtocol> betSlipRepository;
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
@@ -41,34 +36,24 @@ public:
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
     };
 
-    using ToggleCompletion = std::function<void(platform::Result<platform::Unit, CartDomainError>)>;
-    using CartCompletion = std::function<void(CartDomainModel)>;
-    using SharedCart = std::shared_ptr<const CartDomainModel>;
-    using SharedCartCompletion = std::function<void(const SharedCart&)>;
-    using ValidationCompletion = std::function<void(platform::Result<CartDomainModel, CartValidationError>)>;
-
     // The outcome status of the offer database that can be bet.
     static constexpr std::int64_t openOutcomeStatus = 2;
 
     explicit CartUseCase(Dependencies dependencies);
 
-    // Adds the outcome when absent, removes it when present; the completion runs before return.
-    void toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompletion completion);
-    CartDomainModel getCartDomainModel(const CartDataModel& cart) const;
-    void removeBet(const std::string& id, const CartCompletion& completion);
-    // Stake changes stay in the working copy until the next stored change. The cart handed back
-    // is kept here: the next stake typed into the same working copy updates it in place and
-    // works out again only what stakes change (winnings, the errors they raise, what follows
-    // from those), so it always equals a full computation of the copy.
-    void updateCombinedStake(std::int64_t stake, const SharedCartCompletion& completion);
-    void updateMultipleStake(std::int64_t stake, const SharedCartCompletion& completion);
-    void updateStake(const std::string& betId, std::int64_t stake, const SharedCartCompletion& completion);
-    void updateMultipleType(std::int64_t multipleType, const CartCompletion& completion);
-    // Accepted when possible for the number of bets; a failed write comes back as a technical error.
-    void selectBetListType(BetListType type, const CartCompletion& completion);
-    void updateBetType(BetListType type, const CartCompletion& completion) { selectBetListType(type, completion); }
-    // The completion runs later on the main queue.
-    void validateCart(BetListType type, ValidationCompletion completion);
+    void toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompletion completion) override;
+    CartDomainModel getCartDomainModel(const CartDataModel& cart) const override;
+    void removeBet(const std::string& id, const CartCompletion& completion) override;
+    // The cart handed back after a stake change is kept here: the next stake typed into the
+    // same working copy updates it in place and works out again only what stakes change
+    // (winnings, the errors they raise, what follows from those), so it always equals a full
+    // computation of the copy.
+    void updateCombinedStake(std::int64_t stake, const SharedCartCompletion& completion) override;
+    void updateMultipleStake(std::int64_t stake, const SharedCartCompletion& completion) override;
+    void updateStake(const std::string& betId, std::int64_t stake, const SharedCartCompletion& completion) override;
+    void updateMultipleType(std::int64_t multipleType, const CartCompletion& completion) override;
+    void selectBetListType(BetListType type, const CartCompletion& completion) override;
+    void validateCart(BetListType type, ValidationCompletion completion) override;
 
 private:
     // What stakes cannot change, kept from the last full computation of a working copy.

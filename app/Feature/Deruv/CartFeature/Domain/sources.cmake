@@ -12,10 +12,12 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CombinedBoostDomainModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartErrorUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartErrorUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartErrorUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartGainUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartGainUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCase.h
@@ -28,6 +30,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTrackingUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartStoreUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCase.h

@@ -304,7 +304,7 @@ void CartPresenter::pushInvalidStake(const std::optional<std::string>& betId, co
 
 void CartPresenter::didChangeStake(const std::string& betId, std::optional<std::int64_t> stake) {
     if (!isValidStake(stake)) return pushInvalidStake(betId, stake);
-    m_dependencies.cartUseCase->updateStake(betId, *stake, [this, &betId, stake](const CartUseCase::SharedCart& cart) {
+    m_dependencies.cartUseCase->updateStake(betId, *stake, [this, &betId, stake](const CartUseCaseProtocol::SharedCart& cart) {
         m_mySelectionCart = cart;
         const auto* bet = findBet(cart->betList, betId);
         if (!bet || !m_view) return;
@@ -338,7 +338,7 @@ void CartPresenter::didChangeBoostedOddsStake(const std::string& betId, std::opt
 
 void CartPresenter::didChangeCombinedStake(std::optional<std::int64_t> stake) {
     if (!isValidStake(stake)) return pushInvalidStake(std::nullopt, stake);
-    m_dependencies.cartUseCase->updateCombinedStake(*stake, [this, stake](const CartUseCase::SharedCart& cart) {
+    m_dependencies.cartUseCase->updateCombinedStake(*stake, [this, stake](const CartUseCaseProtocol::SharedCart& cart) {
         m_mySelectionCart = cart;
         if (m_view) m_view->update(makeSummary(*cart, *stake, false));
     });
@@ -346,7 +346,7 @@ void CartPresenter::didChangeCombinedStake(std::optional<std::int64_t> stake) {
 
 void CartPresenter::didChangeMultipleStake(std::optional<std::int64_t> stake) {
     if (!isValidStake(stake)) return pushInvalidStake(std::nullopt, stake);
-    m_dependencies.cartUseCase->updateMultipleStake(*stake, [this, stake](const CartUseCase::SharedCart& cart) {
+    m_dependencies.cartUseCase->updateMultipleStake(*stake, [this, stake](const CartUseCaseProtocol::SharedCart& cart) {
         m_mySelectionCart = cart;
         if (m_view) m_view->update(makeSummary(*cart, *stake, false));
     });

@@ -4,7 +4,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingUseCaseProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewProtocol.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ namespace quorva {
 class CartPresenter : public std::enable_shared_from_this<CartPresenter> {
 public:
     struct Dependencies {
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         // The cart store: its working copy is the cart being typed into.
         std::shared_ptr<CartStoreUseCase> cartStore;
         std::shared_ptr<CartTrackingUseCaseProtocol> trackingUseCase;  // may be null
@@ -122,7 +122,7 @@ private:
     MyCartTabViewProtocol* m_view = nullptr;
     Routes m_routes;
     // The cart the use case computed last; while stakes are typed, the one it keeps up to date.
-    CartUseCase::SharedCart m_mySelectionCart;
+    CartUseCaseProtocol::SharedCart m_mySelectionCart;
     std::optional<BoostedOddsCartDomainModel> m_boostedOddsCart;
     bool m_isMySelectionsErrorsDisplayEnabled = false;
     bool m_isBoostedOddsErrorsDisplayEnabled = false;

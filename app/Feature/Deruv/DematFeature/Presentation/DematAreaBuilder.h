@@ -3,7 +3,7 @@
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresenter.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
@@ -35,7 +35,7 @@ public:
         // The code details; without it the list's code button opens nothing.
         Factory<MyQRCodesDetailsPresenter> codesDetailsPresenter;
         // The cart a link pre-fills.
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;
         // The boosted-odds cart a link pre-fills; may be null.
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
@@ -20,7 +20,7 @@ namespace quorva {
 class DematCoordinator : public DematCoordinatorProtocol {
 public:
     struct Dependencies {
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;
         std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
         // Opens the code details on a slip, or on the first one.

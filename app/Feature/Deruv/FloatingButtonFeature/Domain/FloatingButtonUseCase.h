@@ -4,7 +4,7 @@
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCaseProtocol.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ public:
     struct Dependencies {
         std::shared_ptr<CartRepositoryProtocol> cartRepository;
         std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
-        std::shared_ptr<const CartUseCase> cartUseCase;
+        std::shared_ptr<const CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;
     };
 

@@ -16,7 +16,7 @@ std::string decimalText(double value, int fractionDigits) {
 }  // namespace
 
 FloatingButtonPresenter::FloatingButtonPresenter(std::shared_ptr<FloatingButtonUseCaseProtocol> floatingButtonUseCase,
-                                                 std::shared_ptr<FloatingButtonTrackingUseCase> trackingUseCase)
+                                                 std::shared_ptr<FloatingButtonTrackingUseCaseProtocol> trackingUseCase)
     : m_floatingButtonUseCase(std::move(floatingButtonUseCase)), m_trackingUseCase(std::move(trackingUseCase)) {}
 
 std::optional<std::string> FloatingButtonPresenter::oddsText(const std::optional<double>& odds) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCase.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCaseProtocol.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonViewProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
@@ -17,7 +17,7 @@ namespace quorva {
 class FloatingButtonPresenter : public std::enable_shared_from_this<FloatingButtonPresenter> {
 public:
     FloatingButtonPresenter(std::shared_ptr<FloatingButtonUseCaseProtocol> floatingButtonUseCase,
-                            std::shared_ptr<FloatingButtonTrackingUseCase> trackingUseCase);
+                            std::shared_ptr<FloatingButtonTrackingUseCaseProtocol> trackingUseCase);
 
     void setCoordinator(std::weak_ptr<AppCoordinatorProtocol> coordinator) { m_coordinator = std::move(coordinator); }
 
@@ -34,7 +34,7 @@ private:
     FloatingButtonViewProtocol* m_view = nullptr;
     platform::CancellableBag m_cancellables;
     std::shared_ptr<FloatingButtonUseCaseProtocol> m_floatingButtonUseCase;
-    std::shared_ptr<FloatingButtonTrackingUseCase> m_trackingUseCase;
+    std::shared_ptr<FloatingButtonTrackingUseCaseProtocol> m_trackingUseCase;
     std::weak_ptr<AppCoordinatorProtocol> m_coordinator;
 };
 

@@ -39,4 +39,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsValidatedBetSlipDomainMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingRepositoryProtocol.h)
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTrackingUseCase.cpp)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCaseProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingRepositoryProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/QRCodeStatus.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewProtocol.h"
@@ -23,7 +23,7 @@ public:
     struct Dependencies {
         std::shared_ptr<MyQRCodesUseCaseProtocol> myQRCodesUseCase;
         std::shared_ptr<MyQRCodesDetailUseCaseProtocol> myQRCodesDetailUseCase;
-        std::shared_ptr<MyQRCodesTrackingRepositoryProtocol> trackingUseCase;
+        std::shared_ptr<MyQRCodesTrackingUseCaseProtocol> trackingUseCase;
         std::shared_ptr<BrightnessSystemServiceProtocol> brightnessSystemService;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         // The remote configuration's responsible-gambling line, if it has one.

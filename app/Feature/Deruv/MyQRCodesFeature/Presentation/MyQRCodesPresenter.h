@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BetSlipNotificationUseCaseProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingRepositoryProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
@@ -33,7 +33,7 @@ public:
     struct Dependencies {
         std::shared_ptr<MyQRCodesUseCaseProtocol> myQRCodesUseCase;
         std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase;
-        std::shared_ptr<MyQRCodesTrackingRepositoryProtocol> trackingUseCase;
+        std::shared_ptr<MyQRCodesTrackingUseCaseProtocol> trackingUseCase;
         // Where answers from other threads reach the view.
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
         // Olson id of the zone dates are shown in; the system's when empty.

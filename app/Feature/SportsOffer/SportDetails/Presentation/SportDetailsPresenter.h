@@ -6,7 +6,7 @@
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/Arjel/Presentation/ArjelFooterPresenter.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTogglerUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
@@ -39,7 +39,7 @@ public:
     struct Dependencies {
         std::shared_ptr<SportDetailsUseCaseProtocol> sportDetailsUseCase;
         std::shared_ptr<SportsTopFootUseCaseProtocol> sportsTopFootUseCase;
-        std::shared_ptr<CartUseCase> cartUseCase;
+        std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<SportsTrackingUseCaseProtocol> trackingUseCase;
         std::shared_ptr<ArjelUseCaseProtocol> arjelUseCase;
         std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetInputView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"

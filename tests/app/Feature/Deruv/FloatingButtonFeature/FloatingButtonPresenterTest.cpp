@@ -1,3 +1,4 @@
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
 
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"

@@ -1,3 +1,5 @@
+#include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSource.h"

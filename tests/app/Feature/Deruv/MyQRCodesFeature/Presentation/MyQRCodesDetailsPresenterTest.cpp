@@ -6,6 +6,7 @@
 
 #include "tests/Support/Fakes/FakeMyQRCodesUseCase.h"
 #include "tests/Support/Fakes/RecordingMyQRCodesDetailsView.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingMyQRCodesTrackingRepository.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 
@@ -30,7 +31,7 @@ protected:
     std::shared_ptr<platform::ManualQueue> mainQueue = std::make_shared<platform::ManualQueue>();
     std::optional<std::string> gamblingMessage;
     std::shared_ptr<MyQRCodesDetailsPresenter> presenter = std::make_shared<MyQRCodesDetailsPresenter>(
-        MyQRCodesDetailsPresenter::Dependencies{useCase, useCase, tracking, nullptr, mainQueue,
+        MyQRCodesDetailsPresenter::Dependencies{useCase, useCase, std::make_shared<MyQRCodesTrackingUseCase>(tracking), nullptr, mainQueue,
                                                 [this] { return gamblingMessage; }});
     RecordingMyQRCodesDetailsView view;
 };

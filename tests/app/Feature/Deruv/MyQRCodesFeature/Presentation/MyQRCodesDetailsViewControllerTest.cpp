@@ -9,6 +9,7 @@
 #include "platform/ui/Window.h"
 
 #include "tests/Support/Fakes/FakeMyQRCodesUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingMyQRCodesTrackingRepository.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
@@ -85,7 +86,7 @@ protected:
     std::shared_ptr<RecordingBrightness> brightness = std::make_shared<RecordingBrightness>();
     std::shared_ptr<platform::ManualQueue> mainQueue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<MyQRCodesDetailsPresenter> presenter = std::make_shared<MyQRCodesDetailsPresenter>(
-        MyQRCodesDetailsPresenter::Dependencies{useCase, useCase, tracking, brightness, mainQueue, {}});
+        MyQRCodesDetailsPresenter::Dependencies{useCase, useCase, std::make_shared<MyQRCodesTrackingUseCase>(tracking), brightness, mainQueue, {}});
     std::shared_ptr<MyQRCodesDetailsViewController> controller;
     platform::ui::Window window;
     int closes = 0;

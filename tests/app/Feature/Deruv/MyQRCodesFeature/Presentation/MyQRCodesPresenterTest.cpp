@@ -7,6 +7,7 @@
 #include "tests/Support/Fakes/FakeMyQRCodesUseCase.h"
 #include "tests/Support/Fakes/RecordingBetSlipNotificationUseCase.h"
 #include "tests/Support/Fakes/RecordingMyQRCodesTabView.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingMyQRCodesTrackingRepository.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
 
@@ -54,7 +55,7 @@ protected:
     std::shared_ptr<RecordingMyQRCodesTrackingRepository> tracking = std::make_shared<RecordingMyQRCodesTrackingRepository>();
     std::shared_ptr<platform::ManualQueue> mainQueue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<MyQRCodesPresenter> presenter = std::make_shared<MyQRCodesPresenter>(
-        MyQRCodesPresenter::Dependencies{useCase, reminders, tracking, mainQueue, "Europe/Paris"});
+        MyQRCodesPresenter::Dependencies{useCase, reminders, std::make_shared<MyQRCodesTrackingUseCase>(tracking), mainQueue, "Europe/Paris"});
     RecordingMyQRCodesTabView view;
     std::vector<std::string> routes;
 };

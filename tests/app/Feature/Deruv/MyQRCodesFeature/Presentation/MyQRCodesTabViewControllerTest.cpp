@@ -15,6 +15,7 @@
 
 #include "tests/Support/Fakes/FakeMyQRCodesUseCase.h"
 #include "tests/Support/Fakes/RecordingBetSlipNotificationUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesTrackingUseCase.h"
 #include "tests/Support/Fakes/RecordingMyQRCodesTrackingRepository.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/app/Feature/Deruv/MyQRCodesFeature/Support/SlipSamples.h"
@@ -95,7 +96,7 @@ protected:
     std::shared_ptr<RecordingMyQRCodesTrackingRepository> tracking = std::make_shared<RecordingMyQRCodesTrackingRepository>();
     std::shared_ptr<platform::ManualQueue> mainQueue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<MyQRCodesPresenter> presenter = std::make_shared<MyQRCodesPresenter>(
-        MyQRCodesPresenter::Dependencies{useCase, reminders, tracking, mainQueue, "Europe/Paris"});
+        MyQRCodesPresenter::Dependencies{useCase, reminders, std::make_shared<MyQRCodesTrackingUseCase>(tracking), mainQueue, "Europe/Paris"});
     std::shared_ptr<platform::NotificationBroadcaster> broadcaster = std::make_shared<platform::NotificationBroadcaster>();
     std::shared_ptr<MyQRCodesTabViewController> controller = std::make_shared<MyQRCodesTabViewController>(presenter, broadcaster);
     platform::ui::Window window;
