@@ -12,6 +12,10 @@
 #include "app/Feature/TombraSports/Domain/TombraSportsPlayGridUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimatorUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsTrackingUseCase.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresenter.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridPresenter.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorPresenter.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsResultDataSource.h"
 #include "app/Feature/TombraSports/Data/TombraSportsDraftDataSource.h"
@@ -31,7 +35,8 @@ std::shared_ptr<T> require() {
 // The services behind the play-grid and estimator screens.
 void registerScreenServices(const AppEnvironment& env) {
     ServiceLocator::registerTransient<TombraSportsTrackingRepositoryProtocol>(
-        [] { return std::make_shared<TombraSportsTrackingRepository>(require<BatchTrackingDataSourceProtocol>()); });
+        [] { return std::make_shared<TombraSportsTrackingRepository>(require<AnalyticsDataSourceProtocol>(),
+                                                                require<BatchTrackingDataSourceProtocol>()); });
     ServiceLocator::registerTransient<TombraSportsBetSlipRepositoryProtocol>([] {
         return std::make_shared<TombraSportsBetSlipRepository>(require<MyQRCodesRepositoryProtocol>(),
                                                                require<BetSlipNotificationUseCaseProtocol>());
@@ -49,6 +54,20 @@ void registerScreenServices(const AppEnvironment& env) {
             require<TombraSportsRepositoryProtocol>(), require<TombraSportsDraftRepositoryProtocol>(),
             require<TombraSportsBetSlipRepositoryProtocol>(), require<TombraSportsQuickPickRepositoryProtocol>(),
             require<TombraSportsTrackingRepositoryProtocol>(), env.clock);
+    });
+    ServiceLocator::registerTransient<TombraSportsTrackingUseCaseProtocol>(
+        [] { return std::make_shared<TombraSportsTrackingUseCase>(require<TombraSportsTrackingRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<TombraSportsPlayGridPresenter>([&env] {
+        return std::make_shared<TombraSportsPlayGridPresenter>(require<TombraSportsPlayGridUseCaseProtocol>(),
+                                                               require<TombraSportsTrackingUseCaseProtocol>(), env.mainQueue);
+    });
+    ServiceLocator::registerTransient<TombraSportsReportEstimatorPresenter>([] {
+        return std::make_shared<TombraSportsReportEstimatorPresenter>(require<TombraSportsReportEstimatorUseCaseProtocol>(),
+                                                                      require<TombraSportsTrackingUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<TombraSportsReportEstimGridPresenter>([] {
+        return std::make_shared<TombraSportsReportEstimGridPresenter>(require<TombraSportsReportEstimGridUseCaseProtocol>(),
+                                                                      require<TombraSportsTrackingUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<TombraSportsReportEstimatorUseCaseProtocol>(
         [] { return std::make_shared<TombraSportsReportEstimatorUseCase>(require<TombraSportsRepositoryProtocol>()); });

@@ -113,6 +113,22 @@ std::string describe(const TombraSportsCoordinatorDestination& destination) {
                           [](const TombraSportsDestination::ReportEstimator&) {
                               return std::string(".reportEstimator");
                           },
+                          [](const TombraSportsDestination::ShowGridsDetails& d) {
+                              return ".showGridsDetails(" + std::to_string(d.numTirInterne) + ")";
+                          },
+                          [](const TombraSportsDestination::ResultedGridDetails& d) {
+                              return ".resultedGridDetails(" + std::to_string(d.numTirInterne) + ")";
+                          },
+                          [](const TombraSportsDestination::ReportEstimatorDetails& d) {
+                              return ".reportEstimatorDetails(" + std::to_string(d.numTirInterne) + ")";
+                          },
+                          [](const TombraSportsDestination::Demat& d) {
+                              return std::string(d.page ? ".demat(.myQrCodes)" : ".demat(nil)");
+                          },
+                          [](const TombraSportsDestination::Stats& d) {
+                              return ".stats(" + std::to_string(d.eventId) + ", " + d.tombraSportType + ")";
+                          },
+                          [](const TombraSportsDestination::TombraHelp&) { return std::string(".tombraHelp"); },
                       },
                       destination);
 }

@@ -23,6 +23,7 @@ public:
                                  std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> homeBuilder,
                                  std::shared_ptr<const DesktopNavigation::SportsCoordinatorListener> sportsListener,
                                  std::shared_ptr<const DesktopNavigation::PrivacyCoordinatorBuilder> privacyBuilder,
+                                 std::shared_ptr<const DesktopNavigation::TombraSportsCoordinatorBuilder> tombraSportsBuilder,
                                  std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
                                  std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
         : m_screens(std::move(screens)),
@@ -32,6 +33,7 @@ public:
           m_homeBuilder(std::move(homeBuilder)),
           m_sportsListener(std::move(sportsListener)),
           m_privacyBuilder(std::move(privacyBuilder)),
+          m_tombraSportsBuilder(std::move(tombraSportsBuilder)),
           m_mainQueue(std::move(mainQueue)),
           m_broadcaster(std::move(broadcaster)) {}
 
@@ -66,6 +68,7 @@ public:
     }
     std::shared_ptr<TombraSportsCoordinatorProtocol> makeTombraSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
+        if (*m_tombraSportsBuilder) return (*m_tombraSportsBuilder)(tabBar);
         return std::make_shared<StandInChildCoordinator>(tabBar);
     }
     std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
@@ -85,6 +88,7 @@ private:
     std::shared_ptr<const DesktopNavigation::HomeCoordinatorBuilder> m_homeBuilder;
     std::shared_ptr<const DesktopNavigation::SportsCoordinatorListener> m_sportsListener;
     std::shared_ptr<const DesktopNavigation::PrivacyCoordinatorBuilder> m_privacyBuilder;
+    std::shared_ptr<const DesktopNavigation::TombraSportsCoordinatorBuilder> m_tombraSportsBuilder;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::weak_ptr<AppCoordinatorProtocol> m_appCoordinator;
@@ -99,7 +103,8 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
     dependencies.system = std::make_shared<DesktopSystemServices>();
     dependencies.factory = std::make_shared<DesktopAppCoordinatorFactory>(m_screens, std::move(tabBar), m_dematBuilder,
                                                                          m_floatingButtonBuilder, m_homeBuilder, m_sportsListener,
-                                                                         m_privacyBuilder, dependencies.mainQueue, dependencies.broadcaster);
+                                                                         m_privacyBuilder, m_tombraSportsBuilder, dependencies.mainQueue,
+                                                                         dependencies.broadcaster);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
     // Until the app registers the real screens, the splash and the onboarding stand-ins hand
     // over to home once shown, as those screens do when they end.

@@ -48,6 +48,12 @@ public:
     // Told of the sports tab's coordinator made with each tab bar, after the tab's root screen.
     using SportsCoordinatorListener = std::function<void(const std::shared_ptr<SportsCoordinatorProtocol>&)>;
     void setSportsCoordinatorListener(SportsCoordinatorListener listener) { *m_sportsListener = std::move(listener); }
+    // The pool-game tab's coordinator in place of the stand-in, made when the tab bar is.
+    using TombraSportsCoordinatorBuilder = std::function<std::shared_ptr<TombraSportsCoordinatorProtocol>(
+        const std::shared_ptr<AppCoordinatorTabBarProtocol>&)>;
+    void setTombraSportsCoordinatorBuilder(TombraSportsCoordinatorBuilder builder) {
+        *m_tombraSportsBuilder = std::move(builder);
+    }
     // The consent pop-in's coordinator, made right after the pop-in is presented.
     using PrivacyCoordinatorBuilder = std::function<std::shared_ptr<PrivacyCoordinatorProtocol>()>;
     void setPrivacyCoordinatorBuilder(PrivacyCoordinatorBuilder builder) { *m_privacyBuilder = std::move(builder); }
@@ -59,6 +65,7 @@ private:
     std::shared_ptr<HomeCoordinatorBuilder> m_homeBuilder = std::make_shared<HomeCoordinatorBuilder>();
     std::shared_ptr<SportsCoordinatorListener> m_sportsListener = std::make_shared<SportsCoordinatorListener>();
     std::shared_ptr<PrivacyCoordinatorBuilder> m_privacyBuilder = std::make_shared<PrivacyCoordinatorBuilder>();
+    std::shared_ptr<TombraSportsCoordinatorBuilder> m_tombraSportsBuilder = std::make_shared<TombraSportsCoordinatorBuilder>();
     std::shared_ptr<AppCoordinator> m_coordinator;
 };
 

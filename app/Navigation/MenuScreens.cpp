@@ -6,6 +6,7 @@
 #include "app/Feature/Menu/Presentation/LegalAndRulesViewController.h"
 #include "app/Feature/Menu/Presentation/MenuViewController.h"
 #include "app/Feature/Menu/Presentation/UnderstandOddsViewController.h"
+#include "app/Feature/Menu/Presentation/UnderstandTombraSportsViewController.h"
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
@@ -39,6 +40,8 @@ void registerMenuScreens(AppScreenFactory& screens) {
                             [](const AppScreen&) -> Made { return std::make_shared<HowToBetViewController>(); });
     screens.registerBuilder(AppScreen::Kind::understandOdds,
                             [](const AppScreen&) -> Made { return std::make_shared<UnderstandOddsViewController>(); });
+    screens.registerBuilder(AppScreen::Kind::understandTombraSports,
+                            [](const AppScreen&) -> Made { return std::make_shared<UnderstandTombraSportsViewController>(); });
     screens.registerBuilder(AppScreen::Kind::legal, [](const AppScreen&) -> Made {
         return std::make_shared<LegalAndRulesViewController>(ServiceLocator::resolve<LegalAndRulesPresenterProtocol>());
     });

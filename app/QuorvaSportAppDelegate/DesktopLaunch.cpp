@@ -4,6 +4,7 @@
 #include "app/Navigation/MenuScreens.h"
 #include "app/Navigation/PointOfSaleMapScreen.h"
 #include "app/Navigation/OpenBets/OpenBetsTab.h"
+#include "app/Navigation/TombraSports/TombraSportsTab.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/Navigation/PrivacyScreens.h"
@@ -41,6 +42,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         registerSportsTab(*m_navigation);
         registerBoostedOddsTab(*m_navigation, m_environment);
         registerOpenBetsTab(*m_navigation, m_environment);
+        registerTombraSportsTab(*m_navigation, m_environment);
         installBetSlipArea(*m_navigation, m_environment);
         installFloatingButton(*m_navigation);
         installScanScreens(*m_navigation);

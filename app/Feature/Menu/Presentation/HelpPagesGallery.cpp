@@ -6,6 +6,7 @@
 #include "app/Feature/Menu/Presentation/LegalAndRulesPresenter.h"
 #include "app/Feature/Menu/Presentation/LegalAndRulesViewController.h"
 #include "app/Feature/Menu/Presentation/UnderstandOddsViewController.h"
+#include "app/Feature/Menu/Presentation/UnderstandTombraSportsViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
@@ -25,6 +26,7 @@ QWidget* page(const std::string& state) {
     std::shared_ptr<platform::ui::ViewController> screen;
     if (state == "howtobet") screen = std::make_shared<HowToBetViewController>();
     if (state == "understandodds") screen = std::make_shared<UnderstandOddsViewController>();
+    if (state == "understandtombrasports") screen = std::make_shared<UnderstandTombraSportsViewController>();
     if (state == "legal") {
         screen = std::make_shared<LegalAndRulesViewController>(
             std::make_shared<LegalAndRulesPresenter>(std::make_shared<SampleLegal>(), nullptr));
@@ -33,7 +35,7 @@ QWidget* page(const std::string& state) {
     return window;
 }
 
-const GalleryRegistration registration{{"Menu", "HelpPages", {"howtobet", "understandodds", "legal"}, page}};
+const GalleryRegistration registration{{"Menu", "HelpPages", {"howtobet", "understandodds", "understandtombrasports", "legal"}, page}};
 
 }  // namespace
 }  // namespace quorva::gallery

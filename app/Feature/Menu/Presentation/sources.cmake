@@ -31,7 +31,9 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MenuViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnderstandOddsViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/UnderstandOddsViewController.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/UnderstandOddsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnderstandTombraSportsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/UnderstandTombraSportsViewController.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ContactViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsViewControllerGallery.cpp

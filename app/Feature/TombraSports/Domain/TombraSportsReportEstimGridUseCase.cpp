@@ -77,13 +77,12 @@ std::optional<TombraSportsReportEstimDraftDomainModel> TombraSportsReportEstimGr
 
 void TombraSportsReportEstimGridUseCase::estimate(std::int64_t numTirInterne, EstimateCompletion completion) {
     const auto grid = m_tombraSportsRepository->getGrid(numTirInterne);
-    const auto& drafts = m_estimationDraftRepository->drafts();
-    const auto draft = grid ? drafts.find(numTirInterne) : drafts.end();
-    if (!grid || draft == drafts.end() || !grid->poolId) {
+    if (!grid || !grid->poolId) {
         completion(platform::err(TombraSportsReportEstimGridDomainError::notFound));
         return;
     }
-    const auto& picks = draft->second.events;
+    // The picks the screen shows: stored ones, else the results already known.
+    const auto picks = getEvents(numTirInterne, *grid);
     if (!TombraSportsReportEstimDraftDomainMapping::map(*grid, picks).isValid) {
         completion(platform::err(TombraSportsReportEstimGridDomainError::invalidDraft));
         return;
@@ -124,16 +123,18 @@ TombraSportsReportEstimGridUseCase::CopyResult TombraSportsReportEstimGridUseCas
     std::int64_t numTirInterne) {
     const auto grid = m_tombraSportsRepository->getGrid(numTirInterne);
     if (!grid) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
-    const auto& drafts = m_estimationDraftRepository->drafts();
-    const auto estimation = drafts.find(numTirInterne);
-    if (estimation == drafts.end()) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
+    const auto picks = getEvents(numTirInterne, *grid);
+    // Only a complete estimation can be played; the screen's play button says the same.
+    if (!TombraSportsReportEstimDraftDomainMapping::map(*grid, picks).isValid) {
+        return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
+    }
 
     auto stored = m_draftRepository->getDraft(numTirInterne);
     const bool lastHasPicks = stored && !stored->bets.empty() && !stored->bets.back().events.empty();
     if (stored && stored->bets.size() >= TombraSportsDraftDomainModel::kMaxBets && lastHasPicks) {
         return platform::err(TombraSportsReportEstimPlayGridDomainError::maxBetsReached);
     }
-    TombraSportsBetDataModel bet{platform::makeUuidString(), m_clock->date(), std::nullopt, estimation->second.events};
+    TombraSportsBetDataModel bet{platform::makeUuidString(), m_clock->date(), std::nullopt, picks};
     TombraSportsDraftDataModel draft;
     if (!stored) {
         draft = TombraSportsDraftDataModel{grid->numtirInterne, {bet}, bet.id, grid->validityDate};

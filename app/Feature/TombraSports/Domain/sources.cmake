@@ -46,6 +46,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTrackingUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridValidationTrackingModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCase.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -24,10 +25,41 @@ struct ResultsGrids {
 struct ReportEstimator {
     bool operator==(const ReportEstimator&) const = default;
 };
+// The play grid of one open draw.
+struct ShowGridsDetails {
+    std::int64_t numTirInterne = 0;
+    bool operator==(const ShowGridsDetails&) const = default;
+};
+struct ResultedGridDetails {
+    std::int64_t numTirInterne = 0;
+    bool operator==(const ResultedGridDetails&) const = default;
+};
+struct ReportEstimatorDetails {
+    std::int64_t numTirInterne = 0;
+    bool operator==(const ReportEstimatorDetails&) const = default;
+};
+// The bet-slip area, on its code list when asked: the pool game only ever sends the player to
+// the codes of the slip it has just stored.
+struct Demat {
+    enum class Page { codeList };
+    std::optional<Page> page;
+    bool operator==(const Demat&) const = default;
+};
+struct Stats {
+    std::int64_t eventId = 0;
+    std::string tombraSportType;
+    bool operator==(const Stats&) const = default;
+};
+struct TombraHelp {
+    bool operator==(const TombraHelp&) const = default;
+};
 }  // namespace TombraSportsDestination
 
 using TombraSportsCoordinatorDestination =
     std::variant<TombraSportsDestination::OpenGrids, TombraSportsDestination::OpenGridsDetails,
-                 TombraSportsDestination::ResultsGrids, TombraSportsDestination::ReportEstimator>;
+                 TombraSportsDestination::ResultsGrids, TombraSportsDestination::ReportEstimator,
+                 TombraSportsDestination::ShowGridsDetails, TombraSportsDestination::ResultedGridDetails,
+                 TombraSportsDestination::ReportEstimatorDetails, TombraSportsDestination::Demat,
+                 TombraSportsDestination::Stats, TombraSportsDestination::TombraHelp>;
 
 }  // namespace quorva

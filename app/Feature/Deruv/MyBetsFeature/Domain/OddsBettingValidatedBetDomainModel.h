@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/LivescoreEventDomainModel.h"
+#include "app/Utils/Livescore/LivescoreEventDomainModel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetResultDomainModel.h"
 #include "platform/core/Clock.h"
 

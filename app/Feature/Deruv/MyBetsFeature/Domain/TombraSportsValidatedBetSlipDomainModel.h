@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/LivescoreEventDomainModel.h"
+#include "app/Utils/Livescore/LivescoreEventDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsBetSlipBetDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainModel.h"
 #include "platform/core/Clock.h"

@@ -111,7 +111,9 @@ TEST_F(TombraSportsReportEstimGridUseCaseTest, Draft_PrefilledFromResultsAndTogg
 }
 
 TEST_F(TombraSportsReportEstimGridUseCaseTest, Estimate_SendsTheMarksAndMapsTheDivisions) {
-    EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::notFound);
+    // Without stored picks the estimate reads the ones the screen shows: none yet on an open grid.
+    EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::invalidDraft);
+    EXPECT_EQ(estimate(1).error(), TombraSportsReportEstimGridDomainError::notFound);
     const auto eventId = (*m_useCase.getDraft(open())->grid.events)[0].eventId;
     m_useCase.toggleOutcome(open(), eventId, "2");
     EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::invalidDraft);

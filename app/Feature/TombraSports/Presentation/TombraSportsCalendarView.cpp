@@ -1,0 +1,127 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
+
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/Buttons/SecondaryButton.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtGui/QTextCharFormat>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace quorva {
+
+namespace {
+
+using Day = TombraSportsCalendarSelection::Day;
+
+QDate qdate(Day day) {
+    const std::chrono::year_month_day date(day);
+    return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                 static_cast<int>(static_cast<unsigned>(date.day())));
+}
+
+Day dayOf(const QDate& date) {
+    return std::chrono::sys_days(std::chrono::year(date.year()) / std::chrono::month(static_cast<unsigned>(date.month())) /
+                                 std::chrono::day(static_cast<unsigned>(date.day())));
+}
+
+}  // namespace
+
+TombraSportsCalendarView::TombraSportsCalendarView(std::pair<Day, Day> available, Day today)
+    : m_selection(available), m_today(today) {}
+
+void TombraSportsCalendarView::viewDidLoad() {
+    ViewController::viewDidLoad();
+    using TombraSportsGridColors::color;
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar"));
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    auto* title = new ZNTLabel(root);
+    title->setTextStyle(ZNTTextStyle::m_16_semibold_darkblue);
+    title->setText(QString::fromStdString(R::string::tombraSports::filterCalendarTitle()));
+    layout->addWidget(title);
+
+    m_calendar = new QCalendarWidget(root);
+    m_calendar->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.month"));
+    m_calendar->setLocale(QLocale(QLocale::French, QLocale::France));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // Days out of the results' range cannot be tapped; the calendar ends today.
+    m_calendar->setDateRange(qdate(m_selection.available().first), qdate(std::max(m_today, m_selection.available().first)));
+    m_calendar->setSelectedDate(qdate(std::min(m_today, m_selection.available().second)));
+    m_calendar->setMinimumHeight(280);
+    m_calendar->setStyleSheet(QStringLiteral("QCalendarWidget QWidget { alternate-background-color: %1; } "
+                                             "QCalendarWidget QAbstractItemView { selection-background-color: transparent; "
+                                             "selection-color: %2; }")
+                                  .arg(color(R::color::background_Secondary()).name(), color(R::color::content_Reverse1()).name()));
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
+        m_selection.tap(dayOf(date));
+        refresh();
+    });
+    layout->addWidget(m_calendar);
+
+    auto* chosen = new QHBoxLayout;
+    m_selectedDates = new ZNTLabel(root);
+    m_selectedDates->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.selectedDates"));
+    m_selectedDates->setTextStyle(ZNTTextStyle::m_14_semibold_darkblue);
+    chosen->addWidget(m_selectedDates, 1);
+    m_deleteButton = new QToolButton(root);
+    m_deleteButton->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.delete"));
+    m_deleteButton->setText(QStringLiteral("✕"));
+    m_deleteButton->setAccessibleName(QString::fromStdString(R::string::localizable::delete_()));
+    m_deleteButton->setAutoRaise(true);
+    connect(m_deleteButton, &QToolButton::clicked, this, [this] {
+        m_selection.clear();
+        refresh();
+    });
+    chosen->addWidget(m_deleteButton);
+    layout->addLayout(chosen);
+
+    auto* buttons = new QHBoxLayout;
+    auto* cancel = new SecondaryButton(root);
+    cancel->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.cancel"));
+    cancel->setTitle(QString::fromStdString(R::string::common::close()).toUpper());
+    cancel->setMinimumHeight(44);
+    connect(cancel, &QAbstractButton::clicked, this, [this] { dismiss(true); });
+    auto* validate = new PrimaryButton(root);
+    validate->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.validate"));
+    validate->setTitle(QString::fromStdString(R::string::common::validate()));
+    validate->setMinimumHeight(44);
+    connect(validate, &QAbstractButton::clicked, this, [this] {
+        if (m_delegate) m_delegate(m_selection.interval());
+        dismiss(true);
+    });
+    buttons->addWidget(cancel, 1);
+    buttons->addWidget(validate, 1);
+    layout->addLayout(buttons);
+    refresh();
+}
+
+void TombraSportsCalendarView::refresh() {
+    if (!m_calendar) return;
+    using TombraSportsGridColors::color;
+    for (const auto day : m_painted) m_calendar->setDateTextFormat(qdate(day), QTextCharFormat());
+    QTextCharFormat chosen;
+    chosen.setBackground(color(R::color::content_Primary_ZNT()));
+    chosen.setForeground(color(R::color::content_White()));
+    chosen.setFontWeight(QFont::Bold);
+    for (const auto day : m_selection.selected()) m_calendar->setDateTextFormat(qdate(day), chosen);
+    QTextCharFormat today = m_calendar->dateTextFormat(qdate(m_today));
+    today.setFontUnderline(true);
+    m_calendar->setDateTextFormat(qdate(m_today), today);
+    m_painted = m_selection.selected();
+    m_painted.push_back(m_today);
+    const std::string text = m_selection.text();
+    m_selectedDates->setText(QString::fromStdString(text));
+    m_selectedDates->setVisible(!text.empty());
+    m_deleteButton->setVisible(!text.empty());
+}
+
+}  // namespace quorva

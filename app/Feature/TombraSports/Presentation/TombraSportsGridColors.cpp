@@ -1,0 +1,16 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+
+namespace quorva::TombraSportsGridColors {
+
+QColor color(const ColorResource& resource) { return ResourceLookup::color(resource).value_or(QColor(Qt::magenta)); }
+
+void fill(QWidget* widget, const ColorResource& resource) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color(resource));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace quorva::TombraSportsGridColors

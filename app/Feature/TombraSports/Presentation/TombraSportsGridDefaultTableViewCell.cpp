@@ -1,0 +1,138 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+
+#include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace quorva {
+
+namespace {
+
+const char* const kOutcomeIds[] = {"vod.evidavozide.tombragrid.cell.team1.outcome.button",
+                                   "vod.evidavozide.tombragrid.cell.nul.outcome.button",
+                                   "vod.evidavozide.tombragrid.cell.team2.outcome.button"};
+
+ZNTLabel* label(QWidget* parent, const char* id, ZNTTextStyle style, Qt::Alignment alignment) {
+    auto* made = new ZNTLabel(parent);
+    made->setObjectName(QString::fromLatin1(id));
+    made->setTextStyle(style);
+    made->setTextAlignment(alignment);
+    return made;
+}
+
+}  // namespace
+
+TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(35);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 2, 0, 2);
+    layout->setSpacing(6);
+    m_matchNumber = label(this, "vod.evidavozide.tombragrid.cell.matchno.label", ZNTTextStyle::m_12_semibold_darkblue80,
+                          Qt::AlignCenter);
+    m_matchNumber->setFixedWidth(18);
+    layout->addWidget(m_matchNumber);
+
+    const auto side = [this, layout](ZNTLabel*& name, ZNTLabel*& handicap, const char* nameId, const char* detailId,
+                                     Qt::Alignment alignment) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        name = label(this, nameId, ZNTTextStyle::m_12_semibold_darkblue, alignment);
+        handicap = label(this, detailId, ZNTTextStyle::m_12_medium_darkblue, alignment);
+        column->addWidget(name);
+        column->addWidget(handicap);
+        layout->addLayout(column, 1);
+    };
+    side(m_team1, m_team1Handicap, "vod.evidavozide.tombragrid.cell.team1.label",
+         "vod.evidavozide.tombragrid.cell.team1.detaillabel", Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_outcomesView = new QWidget(this);
+    m_outcomesView->setFixedWidth(100);
+    auto* outcomes = new QHBoxLayout(m_outcomesView);
+    outcomes->setContentsMargins(0, 0, 0, 0);
+    outcomes->setSpacing(8);
+    for (std::size_t i = 0; i < m_outcomes.size(); ++i) {
+        auto* button = new TombraSportGridOutcomeView(m_outcomesView);
+        button->setObjectName(QString::fromLatin1(kOutcomeIds[i]));
+        outcomes->addWidget(button);
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            // The button shows the new state only once the redrawn row comes back.
+            const bool wasSelected = button->outcome().isSelected;
+            button->setChecked(wasSelected);
+            if (m_onOutcome) m_onOutcome(m_model.eventId, m_model.betId, button->outcome().text, wasSelected);
+        });
+        m_outcomes[i] = button;
+    }
+    layout->addWidget(m_outcomesView);
+    m_status = new TombraSportGridEventStatus(this);
+    layout->addWidget(m_status);
+
+    side(m_team2, m_team2Handicap, "vod.evidavozide.tombragrid.cell.team2.label",
+         "vod.evidavozide.tombragrid.cell.team2.detaillabel", Qt::AlignRight | Qt::AlignVCenter);
+
+    m_statsButton = new QToolButton(this);
+    m_statsButton->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"));
+    m_statsButton->setAccessibleName(QStringLiteral("stats"));
+    m_statsButton->setText(QStringLiteral("▮▮"));
+    m_statsButton->setAutoRaise(true);
+    m_statsButton->setFixedSize(32, 31);
+    connect(m_statsButton, &QToolButton::clicked, this, [this] {
+        if (m_onStats) m_onStats(m_model.eventId, m_model.gridType);
+    });
+    layout->addWidget(m_statsButton);
+    m_rightLabel = new QLabel(this);
+    m_rightLabel->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
+    m_rightLabel->setFixedWidth(40);
+    m_rightLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_rightLabel);
+}
+
+void TombraSportsGridDefaultTableViewCell::configure(const TombraSportsEventUIModel& model) {
+    m_model = model;
+    const auto& one = model.opponentDetails.opponentOne;
+    const auto& two = model.opponentDetails.opponentTwo;
+    m_matchNumber->setText(one.position ? std::optional(QString::number(*one.position)) : std::nullopt);
+    m_team1->setText(QString::fromStdString(one.name));
+    m_team2->setText(QString::fromStdString(two.name));
+    const auto handicap = [](ZNTLabel* target, const std::optional<std::string>& text) {
+        target->setVisible(text.has_value());
+        target->setText(text ? std::optional(QString::fromStdString(*text)) : std::nullopt);
+    };
+    handicap(m_team1Handicap, one.handicapText());
+    handicap(m_team2Handicap, two.handicapText());
+
+    const auto* canceled = model.status.canceledStatus();
+    m_outcomesView->setVisible(!canceled);
+    m_status->setVisible(canceled != nullptr);
+    if (canceled) m_status->configure(canceled->style);
+    // A match offering fewer than three outcomes shows only the selectors it has.
+    for (std::size_t i = 0; i < m_outcomes.size(); ++i) {
+        const bool present = i < model.outcomes.size();
+        m_outcomes[i]->setVisible(present);
+        if (present) m_outcomes[i]->configure(model.outcomes[i]);
+    }
+    updateRightElement(model.rightElement);
+}
+
+void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optional<RightElementUIModel>& element) {
+    using TombraSportsGridColors::color;
+    m_statsButton->setVisible(element && std::holds_alternative<RightElementUIModel::Stats>(element->value));
+    const auto* text = element ? std::get_if<RightElementUIModel::RightLabel>(&element->value) : nullptr;
+    const bool live = element && std::holds_alternative<RightElementUIModel::Live>(element->value);
+    m_rightLabel->setVisible(text || live);
+    m_rightLabel->setObjectName(live ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
+                                     : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
+    m_rightLabel->setText(live ? QStringLiteral("LIVE") : text ? QString::fromStdString(text->text) : QString());
+    m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; }")
+                                    .arg(color(live ? R::color::content_Ternary() : R::color::background_Secondary()).name(),
+                                         color(live ? R::color::content_White() : R::color::content_Reverse1()).name()));
+    m_statsButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }")
+                                     .arg(color(R::color::content_Primary_ZNT()).name()));
+}
+
+}  // namespace quorva

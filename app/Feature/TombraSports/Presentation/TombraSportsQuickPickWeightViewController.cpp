@@ -1,0 +1,104 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
+
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace quorva {
+
+namespace {
+
+constexpr TombraSportsQuickPickModeWeight kWeights[] = {
+    TombraSportsQuickPickModeWeight::oneSimple,    TombraSportsQuickPickModeWeight::oneDouble,
+    TombraSportsQuickPickModeWeight::twoDoubles,   TombraSportsQuickPickModeWeight::threeDoubles,
+    TombraSportsQuickPickModeWeight::oneTriple,    TombraSportsQuickPickModeWeight::oneDoubleOneTriple,
+};
+
+}  // namespace
+
+TombraSportsQuickPickWeightViewController::TombraSportsQuickPickWeightViewController(
+    std::string betId, std::optional<TombraSportsQuickPickModeWeight> weight)
+    : m_betId(std::move(betId)), m_weight(weight) {}
+
+int TombraSportsQuickPickWeightViewController::stake(TombraSportsQuickPickModeWeight weight) {
+    switch (weight) {
+        case TombraSportsQuickPickModeWeight::oneSimple: return 1;
+        case TombraSportsQuickPickModeWeight::oneDouble: return 2;
+        case TombraSportsQuickPickModeWeight::twoDoubles: return 4;
+        case TombraSportsQuickPickModeWeight::threeDoubles: return 8;
+        case TombraSportsQuickPickModeWeight::oneTriple: return 3;
+        case TombraSportsQuickPickModeWeight::oneDoubleOneTriple: return 6;
+    }
+    return 1;
+}
+
+QPushButton* TombraSportsQuickPickWeightViewController::choice(TombraSportsQuickPickModeWeight weight) const {
+    const auto found = m_choices.find(weight);
+    return found == m_choices.end() ? nullptr : found->second.data();
+}
+
+void TombraSportsQuickPickWeightViewController::viewDidLoad() {
+    using namespace R::string::tombraSports;
+    using TombraSportsGridColors::color;
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.quickPick.weight"));
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    const auto text = [root, layout](ZNTTextStyle style, const std::string& value) {
+        auto* label = new ZNTLabel(root);
+        label->setTextStyle(style);
+        label->setWordWrap(true);
+        label->setTextAlignment(Qt::AlignCenter);
+        label->setText(QString::fromStdString(value));
+        layout->addWidget(label);
+    };
+    text(ZNTTextStyle::m_16_semibold_darkblue, tombrasportsQuickPickWeightTitle());
+    text(ZNTTextStyle::m_12_medium_darkblue, tombrasportsQuickPickWeightDescription());
+    text(ZNTTextStyle::m_12_semibold_darkblue80, tombrasportsQuickPickWeightHint());
+    auto* grid = new QGridLayout;
+    grid->setSpacing(8);
+    int index = 0;
+    for (const auto weight : kWeights) {
+        auto* button = new QPushButton(root);
+        const auto raw = TombraSportsQuickPickModeWeightText::rawValue(weight);
+        button->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.quickPick.weight.") +
+                              QString::fromLatin1(raw.data(), static_cast<int>(raw.size())));
+        button->setCheckable(true);
+        button->setChecked(m_weight == weight);
+        button->setText(QString::fromStdString(TombraSportsQuickPickModeWeightText::localizedTitle(weight)) +
+                        QStringLiteral("\n%1 €").arg(stake(weight)));
+        button->setMinimumHeight(48);
+        button->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid %1; color: %2; background: transparent; "
+                                             "font-weight: 600; } QPushButton:checked { background: %1; color: %3; }")
+                                  .arg(color(R::color::content_Secondary()).name(), color(R::color::content_Reverse1()).name(),
+                                       color(R::color::content_White()).name()));
+        connect(button, &QPushButton::clicked, this, [this, weight] {
+            select(weight);
+            if (m_delegate) m_delegate(m_betId, weight);
+        });
+        grid->addWidget(button, index / 2, index % 2);
+        m_choices[weight] = button;
+        ++index;
+    }
+    layout->addLayout(grid);
+    m_closeButton = new PrimaryButton(root);
+    m_closeButton->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.quickPick.weight.closeButton"));
+    m_closeButton->setTitle(QString::fromStdString(R::string::common::cancel()));
+    m_closeButton->setMinimumHeight(44);
+    connect(m_closeButton, &QAbstractButton::clicked, this, [this] { dismiss(true); });
+    layout->addWidget(m_closeButton);
+}
+
+void TombraSportsQuickPickWeightViewController::select(TombraSportsQuickPickModeWeight weight) {
+    for (const auto& [kind, button] : m_choices) {
+        if (button) button->setChecked(kind == weight);
+    }
+}
+
+}  // namespace quorva

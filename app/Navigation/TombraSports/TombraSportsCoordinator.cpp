@@ -1,0 +1,123 @@
+#include "app/Navigation/TombraSports/TombraSportsCoordinator.h"
+
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresenter.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
+#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Utils/Helpers/Overloaded.h"
+#include "app/Utils/Logging/DLog.h"
+#include "app/Utils/Resources/R.h"
+
+#include "platform/ui/NavigationController.h"
+
+#include <QtCore/QString>
+
+namespace quorva {
+
+void TombraSportsCoordinator::navigate(const TombraSportsCoordinatorDestination& destination) {
+    using namespace TombraSportsDestination;
+    std::visit(Overloaded{
+                   [this](const ResultsGrids& d) { showResults(d.filterTombraTypeDeeplinkId); },
+                   [this](const OpenGridsDetails& d) { showOpenGridsDetails(d.tombraTypeDeeplinkId); },
+                   [this](const ShowGridsDetails& d) { showGridsDetails(d.numTirInterne); },
+                   [this](const ResultedGridDetails& d) { showResultedGridDetails(d.numTirInterne); },
+                   [this](const ReportEstimatorDetails& d) { showReportEstimatorDetails(d.numTirInterne); },
+                   [this](const Demat& d) {
+                       returnToRoot();
+                       const auto app = m_deps.appCoordinator.lock();
+                       if (!app) return;
+                       AppDestination::Demat demat;
+                       if (d.page) demat.destination = DematCoordinatorDestination{DematDestination::MyQrCodes{}};
+                       app->navigate(demat);
+                   },
+                   [](const Stats& d) {
+                       // The statistics widgets come with the match-statistics screens.
+                       DLog::info("No statistics screen for event " + std::to_string(d.eventId), QUORVA_LOG_SITE);
+                   },
+                   // The tab's root is the open-grids list; the estimator's list is pushed over it
+                   // until the tab container gives it its own page.
+                   [](const OpenGrids&) {},
+                   [this](const ReportEstimator&) { showReportEstimator(); },
+                   [this](const TombraHelp&) { showHelp(); },
+               },
+               destination);
+}
+
+platform::ui::NavigationController* TombraSportsCoordinator::navigationController() const {
+    return m_deps.navigationController ? m_deps.navigationController() : nullptr;
+}
+
+void TombraSportsCoordinator::returnToRoot() {
+    if (const auto tabs = m_deps.tabBar.lock(); tabs && tabs->presentedScreen()) tabs->dismissPresented(false, {});
+    if (auto* navigation = navigationController()) navigation->popToRootViewController(false);
+}
+
+void TombraSportsCoordinator::popToRoot(bool animated) {
+    if (auto* navigation = navigationController()) navigation->popToRootViewController(animated);
+}
+
+bool TombraSportsCoordinator::shouldBeginInteractivePop() const {
+    const auto* navigation = m_deps.navigationController ? m_deps.navigationController() : nullptr;
+    return navigation && navigation->viewControllers().size() > 1;
+}
+
+void TombraSportsCoordinator::showOpenGridsDetails(const std::optional<std::string>& typeDeeplinkId) {
+    returnToRoot();
+    if (!typeDeeplinkId || !m_deps.openGrid) return;
+    if (const auto numTirInterne = m_deps.openGrid(*typeDeeplinkId)) showGridsDetails(*numTirInterne);
+}
+
+void TombraSportsCoordinator::showGridsDetails(std::int64_t numTirInterne) {
+    auto* navigation = navigationController();
+    const auto presenter = ServiceLocator::resolve<TombraSportsPlayGridPresenter>();
+    if (!navigation || !presenter) return;
+    presenter->setCoordinator(weak_from_this());
+    auto screen = std::make_shared<TombraSportsPlayGridRootViewController>();
+    screen->setNumTirInterne(numTirInterne);
+    screen->setPresenter(presenter);
+    screen->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(screen, true);
+}
+
+void TombraSportsCoordinator::showResultedGridDetails(std::int64_t numTirInterne) {
+    DLog::info("The resulted grid " + std::to_string(numTirInterne) + " has no screen yet", QUORVA_LOG_SITE);
+}
+
+void TombraSportsCoordinator::showReportEstimatorDetails(std::int64_t numTirInterne) {
+    auto* navigation = navigationController();
+    const auto presenter = ServiceLocator::resolve<TombraSportsReportEstimGridPresenter>();
+    if (!navigation || !presenter) return;
+    presenter->setCoordinator(weak_from_this());
+    auto screen = std::make_shared<TombraSportsReportEstimGridViewController>(numTirInterne);
+    screen->setPresenter(presenter);
+    screen->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(screen, true);
+}
+
+void TombraSportsCoordinator::showReportEstimator() {
+    auto* navigation = navigationController();
+    const auto presenter = ServiceLocator::resolve<TombraSportsReportEstimatorPresenter>();
+    if (!navigation || !presenter) return;
+    presenter->setCoordinator(weak_from_this());
+    navigation->pushViewController(std::make_shared<TombraSportsReportEstimatorViewController>(presenter), true);
+}
+
+void TombraSportsCoordinator::showResults(const std::optional<std::string>&) {}
+
+void TombraSportsCoordinator::showHelp() {
+    const auto url = m_deps.configurationUseCase->tombraHelpUrl();
+    // Only a secure page opens inside the app.
+    if (url.scheme() != "https") {
+        DLOG_WARNING("The pool-game help page is not an https address: " + url.absoluteString());
+        return;
+    }
+    const auto tabs = m_deps.tabBar.lock();
+    if (!tabs) return;
+    const std::string title = QString::fromStdString(R::string::tombraSports::openGridsDetailHelpTitle()).toUpper().toStdString();
+    tabs->present(AppScreen{AppScreen::Kind::webview, {}, WebPageModel{url, title, std::nullopt, std::nullopt, true, false}},
+                  AppCoordinatorTabBarProtocol::Presentation::fullScreen);
+}
+
+}  // namespace quorva

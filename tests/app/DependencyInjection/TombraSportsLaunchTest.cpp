@@ -1,0 +1,226 @@
+// The pool game of a first run against quorva-backend, all by real events from the tab bar:
+// the open grids, a grid opened, picks on two lines, a third line filled by a weighted quick
+// pick of two doubles, the not-enough-wagers answer of the quick pick, then validation into a
+// code shown in the code list.
+#include "tests/app/DependencyInjection/LaunchedApp.h"
+
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+#include "tests/Support/TestCertificates.h"
+#include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "platform/net/CurlHttpTransport.h"
+#include "tests/Support/PumpedQueue.h"
+#include "tests/Support/SuiteBackend.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+constexpr std::size_t kPoolTab = 4;
+
+class TombraSportsLaunch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::SuiteBackend::start({"--db-profile", "small"}); }
+    static void TearDownTestSuite() { testsupport::SuiteBackend::stop(); }
+    void SetUp() override {
+        if (!testsupport::SuiteBackend::process) GTEST_FAIL() << testsupport::SuiteBackend::startError;
+    }
+};
+
+// How the backend's quick-pick service answers from now on ("ok", "refused", ...).
+bool setQuickPickAnswer(const std::string& mode) {
+    auto queue = std::make_shared<testsupport::PumpedQueue>();
+    auto curl = std::make_shared<platform::CurlHttpTransport>();
+    platform::HttpRequest request;
+    request.url = testsupport::SuiteBackend::url() + "/_test/pool/answer?service=quickpick&mode=" + mode;
+    std::optional<platform::HttpResult> result;
+    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
+    return queue->runUntil([&] { return result.has_value(); }) && result->isSuccess() && result->value().statusCode == 200;
+}
+
+struct PoolWalk {
+    AppRun& app;
+
+    TombraSportsPlayGridRootViewController* grid() const {
+        auto* stack = app.tabStack(kPoolTab);
+        return stack ? dynamic_cast<TombraSportsPlayGridRootViewController*>(stack->topViewController()) : nullptr;
+    }
+    TombraSportsPlayGridPageView* page() const { return grid() ? grid()->currentPage() : nullptr; }
+    std::vector<TombraSportsGridDefaultTableViewCell*> rows() const {
+        std::vector<TombraSportsGridDefaultTableViewCell*> found;
+        if (auto* shown = page()) {
+            for (auto* row : shown->findChildren<TombraSportsGridDefaultTableViewCell*>()) {
+                if (row->isVisible()) found.push_back(row);
+            }
+        }
+        return found;
+    }
+    // The text a label shows, styled or plain.
+    QString text(const char* identifier) {
+        QWidget* widget = app.shown(identifier);
+        if (auto* styled = qobject_cast<ZNTLabel*>(widget)) return styled->text().value_or(QString());
+        auto* label = qobject_cast<QLabel*>(widget);
+        return label ? label->text() : QString();
+    }
+    // Taps the outcome `index` of match `match` of the line on screen, once the rows are there,
+    // and waits for the redrawn row to show it picked.
+    bool pick(std::size_t match, std::size_t index) {
+        if (!app.runUntil([&] { return rows().size() > match; })) return false;
+        auto* button = rows()[match]->outcomeButton(index);
+        const bool before = button->isChecked();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return app.runUntil([&] {
+            const auto shown = rows();
+            return shown.size() > match && shown[match]->outcomeButton(index)->isChecked() != before;
+        });
+    }
+    // A single on every match of the line on screen, plus a second outcome on the first match.
+    bool fillLine(bool doubleOnFirst) {
+        if (!app.runUntil([&] { return !rows().empty(); })) return false;
+        const std::size_t matches = rows().size();
+        for (std::size_t match = 0; match < matches; ++match) {
+            if (!pick(match, 0)) return false;
+        }
+        return !doubleOnFirst || pick(0, 1);
+    }
+    bool addLine(std::size_t lines) {
+        return app.click("vod.evidavozide.tombragrid.betadd.button") &&
+               app.runUntil([&] { return grid()->data() && grid()->data()->bets.size() == lines && rows().size() > 0; });
+    }
+};
+
+TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    app.launch->window().resize(390, 1600);
+    PoolWalk walk{app};
+
+    // The tab lists the open grids, one per type; the first type's grid opens.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.openGrids.tombrafoot7"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.grid() && walk.grid()->data() && walk.rows().size() == 7; }));
+    EXPECT_FALSE(app.shown("vod.evidavozide.tombragrid.validate.button")->isEnabled());
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.header.title"), QStringLiteral("TOMBRA FOOT 7"));
+
+    // Line 1: seven singles (1 €); line 2: a double on the first match (2 €).
+    ASSERT_TRUE(walk.fillLine(false));
+    ASSERT_TRUE(app.runUntil([&] { return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("1 €"); }));
+    ASSERT_TRUE(walk.addLine(2));
+    ASSERT_TRUE(walk.fillLine(true));
+    ASSERT_TRUE(app.runUntil([&] { return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("2 €"); }));
+
+    // Line 3: the weighted quick pick, two doubles (4 €), chosen in its pop-in.
+    ASSERT_TRUE(walk.addLine(3));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombragrid.quindo.button"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.quickPick.weight.twoDoubles"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("4 €") &&
+               !app.shown("vod.evidavozide.tombraSports.quickPick.weight");
+    })) << "the line's stake after the quick pick";
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.cell.double.value"), QStringLiteral("2"));
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.totalstake.value"), QStringLiteral("7 €"));
+    EXPECT_TRUE(app.shown("vod.evidavozide.tombragrid.quindo.refresh.button")) << "a weighted line can be drawn again";
+
+    // Too few wagers in the pool: the quick pick's pop-in, closed by its button; the line stays.
+    ASSERT_TRUE(setQuickPickAnswer("refused"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombragrid.audacieux.button"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return walk.text("errorAlert.body") == QString::fromStdString(R::string::tombraSports::tombrasportsQuickPickErrorNotEnoughWagers());
+    }));
+    ASSERT_TRUE(app.click("errorAlert.primaryButton"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("errorAlert.body"); }));
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.bet.value"), QStringLiteral("4 €"));
+    ASSERT_TRUE(setQuickPickAnswer("ok"));
+
+    // Validation: the grid becomes a slip with its code, shown in the code list.
+    auto* validate = app.shown("vod.evidavozide.tombragrid.validate.button");
+    ASSERT_TRUE(app.runUntil([&] { return validate->isEnabled(); }));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombragrid.validate.button"));
+    const auto codes = ServiceLocator::require<MyQRCodesUseCaseProtocol>();
+    ASSERT_TRUE(app.runUntil([&] { return codes->getValidBetSlips().size() == 1; }));
+    const std::string slipId = codes->getValidBetSlips().front()->id();
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId); }))
+        << "the grid's slip in the code list";
+    EXPECT_EQ(walk.grid(), nullptr) << "the pool-game stack is back on its root";
+}
+
+// The estimator of an open grid reached from the pool tab: every match picked, the ranks
+// estimated, then the picks copied into the play grid as its line.
+TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlayGrid) {
+    testsupport::TestCertificates certificates;
+    TemporaryDirectory data;
+    // The estimated shares are asked with the deployment's client certificate.
+    installClientCertificate(data.path(), certificates);
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
+    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    app.launch->window().resize(390, 1600);
+    PoolWalk walk{app};
+    const auto estimator = [&] {
+        auto* stack = app.tabStack(kPoolTab);
+        return stack ? dynamic_cast<TombraSportsReportEstimGridViewController*>(stack->topViewController()) : nullptr;
+    };
+    const auto estimatorRows = [&] {
+        std::vector<TombraSportsGridDefaultTableViewCell*> rows;
+        if (auto* screen = estimator()) {
+            for (auto* row : screen->view()->findChildren<TombraSportsGridDefaultTableViewCell*>()) {
+                if (row->isVisible()) rows.push_back(row);
+            }
+        }
+        return rows;
+    };
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.openGrids.reportEstimator"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot7"));
+    ASSERT_TRUE(app.runUntil([&] { return estimatorRows().size() == 7; }));
+    auto* play = app.shown("vod.evidavozide.tombraSports.reportEstimator.playGridButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->isEnabled());
+
+    // An estimate before every match is picked asks for the rest.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.estimateButton"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return walk.text("errorAlert.body") == QString::fromStdString(R::string::tombraSports::tombrasportsReportEstimatorErrorFillBody());
+    }));
+    ASSERT_TRUE(app.click("errorAlert.primaryButton"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("errorAlert.body"); }));
+
+    for (std::size_t match = 0; match < 7; ++match) {
+        auto* button = estimatorRows()[match]->outcomeButton(match % 3);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_TRUE(app.runUntil([&] {
+            const auto rows = estimatorRows();
+            return rows.size() == 7 && rows[match]->outcomeButton(match % 3)->isChecked();
+        }));
+    }
+    ASSERT_TRUE(app.runUntil([&] { return play->isEnabled(); }));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.estimateButton"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.reportEstimator.report.rank.value"); }))
+        << "the estimated ranks";
+    EXPECT_EQ(app.countShown(QStringLiteral("vod.evidavozide.tombraSports.reportEstimator.report.rank.value")), 4u);
+
+    // The picks become a line of the play grid of that type.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.playGridButton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.grid() && walk.grid()->data() && walk.rows().size() == 7; }));
+    EXPECT_EQ(walk.grid()->data()->bets.size(), 1u);
+    for (std::size_t match = 0; match < 7; ++match) {
+        EXPECT_TRUE(walk.rows()[match]->outcomeButton(match % 3)->isChecked()) << "match " << match;
+    }
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.bet.value"), QStringLiteral("1 €"));
+}
+
+}  // namespace
+}  // namespace quorva::test

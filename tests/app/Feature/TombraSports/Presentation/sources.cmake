@@ -1,0 +1,9 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPresentationMappingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarSelectionTest.cpp
+)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp
+)

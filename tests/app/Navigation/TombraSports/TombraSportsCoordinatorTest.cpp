@@ -1,0 +1,88 @@
+#include "app/Navigation/TombraSports/TombraSportsCoordinator.h"
+
+#include "app/Navigation/AppCoordinatorDestination.h"
+#include "tests/Support/Fakes/FakeAppCoordinatorTabBar.h"
+#include "tests/Support/Fakes/RecordingAppCoordinator.h"
+#include "tests/Support/InMemoryConfiguration.h"
+#include "tests/Support/QtEventLoop.h"
+
+#include "platform/ui/Animations.h"
+#include "platform/ui/NavigationController.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+class TombraSportsCoordinatorTest : public ::testing::Test, public testsupport::WithApplication {
+protected:
+    TombraSportsCoordinatorTest() {
+        platform::ui::Animations::setEnabled(false);
+        m_tabBar->setTabs({AppScreen{}, AppScreen{}, AppScreen{}, AppScreen{}, AppScreen{}});
+        TombraSportsCoordinator::Dependencies dependencies;
+        dependencies.navigationController = [this] { return m_navigation.get(); };
+        dependencies.appCoordinator = m_app;
+        dependencies.tabBar = m_tabBar;
+        dependencies.configurationUseCase = m_configuration.configuration;
+        dependencies.openGrid = [](const std::string& type) -> std::optional<std::int64_t> {
+            if (type == "tombrafoot7") return 8001;
+            return std::nullopt;
+        };
+        m_coordinator = std::make_shared<TombraSportsCoordinator>(std::move(dependencies));
+    }
+    ~TombraSportsCoordinatorTest() override { platform::ui::Animations::setEnabled(true); }
+
+    std::shared_ptr<platform::ui::NavigationController> m_navigation =
+        std::make_shared<platform::ui::NavigationController>(std::make_shared<platform::ui::ViewController>());
+    std::shared_ptr<RecordingAppCoordinator> m_app = std::make_shared<RecordingAppCoordinator>();
+    std::shared_ptr<FakeAppCoordinatorTabBar> m_tabBar = std::make_shared<FakeAppCoordinatorTabBar>();
+    InMemoryConfiguration m_configuration;
+    std::shared_ptr<TombraSportsCoordinator> m_coordinator;
+};
+
+TEST_F(TombraSportsCoordinatorTest, BackSwipe_OnlyAboveTheTabRoot) {
+    EXPECT_FALSE(m_coordinator->shouldBeginInteractivePop());
+    m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
+    EXPECT_TRUE(m_coordinator->shouldBeginInteractivePop());
+}
+
+TEST_F(TombraSportsCoordinatorTest, Demat_ClearsThePoolStackThenOpensTheCodeList) {
+    m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
+    m_tabBar->present(AppScreen{AppScreen::Kind::webview}, AppCoordinatorTabBarProtocol::Presentation::fullScreen);
+    m_coordinator->navigate(TombraSportsDestination::Demat{TombraSportsDestination::Demat::Page::codeList});
+    EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
+    EXPECT_FALSE(m_tabBar->presented);
+    EXPECT_EQ(m_app->log, std::vector<std::string>{
+                              "navigate " + describe(AppCoordinatorDestination{AppDestination::Demat{
+                                                DematCoordinatorDestination{DematDestination::MyQrCodes{}}}})});
+}
+
+TEST_F(TombraSportsCoordinatorTest, OpenGridsDetails_WithoutAnOpenGridOfTheType_StaysOnTheRoot) {
+    m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
+    for (const auto& type : {std::optional<std::string>(), std::optional<std::string>("tombrafoot99")}) {
+        m_coordinator->navigate(TombraSportsDestination::OpenGridsDetails{type});
+        EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
+    }
+}
+
+TEST_F(TombraSportsCoordinatorTest, Help_OpensOnlyAnHttpsPageWithTheUpperCasedTitle) {
+    struct Case {
+        const char* configured;
+        bool opens;
+    };
+    const Case cases[] = {{"https://aide.example/tombra", true}, {"http://aide.example/tombra", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.configured);
+        m_tabBar->presented.reset();
+        m_configuration.setValue("tombra_helpUrl", c.configured);
+        m_coordinator->navigate(TombraSportsDestination::TombraHelp{});
+        ASSERT_EQ(m_tabBar->presented.has_value(), c.opens);
+        if (!c.opens) continue;
+        ASSERT_TRUE(m_tabBar->presented->page);
+        EXPECT_EQ(m_tabBar->presented->page->url.absoluteString(), c.configured);
+        EXPECT_EQ(m_tabBar->presented->page->title, "COMMENT JOUER ?");
+    }
+}
+
+}  // namespace
+}  // namespace quorva::test
