@@ -68,7 +68,7 @@ struct PoolWalk {
     // The text a label shows, styled or plain.
     QString text(const char* identifier) {
         QWidget* widget = app.shown(identifier);
-        if (auto* styled = qobject_cast<ZNTLabel*>(widget)) return styled->text().value_or(QString());
+        if (auto* styled = dynamic_cast<ZNTLabel*>(widget)) return styled->text().value_or(QString());
         auto* label = qobject_cast<QLabel*>(widget);
         return label ? label->text() : QString();
     }
