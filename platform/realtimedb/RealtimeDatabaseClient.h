@@ -15,6 +15,7 @@ namespace platform {
 // How much one observation takes from the server.
 struct RealtimeDatabaseLimits {
     std::size_t maxEventSize = 1024 * 1024;
+    // Deepest the node may grow, counting the levels of a change's path and of its value.
     std::size_t maxDepth = 32;
     // Bytes of changes taken since the node was last replaced whole.
     std::size_t maxReceivedBytes = 8 * 1024 * 1024;
