@@ -52,20 +52,6 @@ void put(JsonValue& node, const std::vector<std::string>& path, JsonValue data) 
     }
 }
 
-// Deepest nesting of arrays and objects in a value, walked without recursion.
-std::size_t depthOf(const JsonValue& value) {
-    std::size_t deepest = 0;
-    std::vector<std::pair<const JsonValue*, std::size_t>> pending{{&value, 0}};
-    while (!pending.empty()) {
-        const auto [next, depth] = pending.back();
-        pending.pop_back();
-        if (!next->is_structured()) continue;
-        deepest = std::max(deepest, depth + 1);
-        for (const auto& child : *next) pending.emplace_back(&child, depth + 1);
-    }
-    return deepest;
-}
-
 // One event read and checked, ready to be written into the node.
 struct Change {
     std::vector<std::pair<std::vector<std::string>, JsonValue>> writes;
@@ -83,7 +69,9 @@ Result<std::vector<std::string>, std::string> placed(const std::vector<std::stri
     full.reserve(base.size() + child.value().size());
     full.insert(full.end(), base.begin(), base.end());
     full.insert(full.end(), child.value().begin(), child.value().end());
-    if (full.size() + depthOf(value) > maxDepth) return err(std::string("a change past the depth limit"));
+    if (full.size() + RealtimeDatabaseClient::depthOf(value) > maxDepth) {
+        return err(std::string("a change past the depth limit"));
+    }
     return ok(std::move(full));
 }
 
@@ -186,6 +174,19 @@ RealtimeDatabaseClient::RealtimeDatabaseClient(std::shared_ptr<HttpTransportProt
       m_databaseUrl(std::move(databaseUrl)),
       m_limits(limits) {
     while (!m_databaseUrl.empty() && m_databaseUrl.back() == '/') m_databaseUrl.pop_back();
+}
+
+std::size_t RealtimeDatabaseClient::depthOf(const JsonValue& value) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const JsonValue*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [next, depth] = pending.back();
+        pending.pop_back();
+        if (!next->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const auto& child : *next) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
 }
 
 Result<bool, std::string> RealtimeDatabaseClient::apply(JsonValue& node, std::string_view eventType,

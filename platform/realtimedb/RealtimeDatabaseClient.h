@@ -39,6 +39,8 @@ public:
     // whole node, or a text saying why it cannot be read. Exposed for the fuzz target.
     static Result<bool, std::string> apply(JsonValue& node, std::string_view eventType, std::string_view data,
                                            std::size_t maxDepth);
+    // Deepest nesting of arrays and objects in a value, walked without recursion.
+    static std::size_t depthOf(const JsonValue& value);
 
 private:
     std::shared_ptr<HttpTransportProtocol> m_transport;
