@@ -17,7 +17,8 @@ std::optional<Date> NotificationCalendar::date(const NotificationTriggerComponen
     const year_month_day day{year{components.year}, month{components.month}, std::chrono::day{components.day}};
     if (!day.ok() || components.hour < 0 || components.hour > 23 || components.minute < 0 || components.minute > 59)
         return std::nullopt;
-    const auto placed = DateRange::fromSystemSeconds(sys_days{day} + hours{components.hour} + minutes{components.minute});
+    const auto placed =
+        DateRange::fromSystemSeconds(sys_days{day} + hours{components.hour} + minutes{components.minute});
     if (!placed) return std::nullopt;
     const Date asUtc = *placed;
     // The offset at the guess, then at the corrected guess, settles every zone with one

@@ -6,7 +6,9 @@
 
 namespace quorva {
 
-platform::Date dateFromSeconds(double seconds) { return platform::DateRange::fromSeconds(seconds).value_or(platform::Date{}); }
+platform::Date dateFromSeconds(double seconds) {
+    return platform::DateRange::fromSeconds(seconds).value_or(platform::Date{});
+}
 
 platform::Date dateFromSeconds(std::optional<double> seconds) { return dateFromSeconds(seconds.value_or(0)); }
 

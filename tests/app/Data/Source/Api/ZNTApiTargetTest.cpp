@@ -101,7 +101,9 @@ protected:
         std::optional<platform::HttpResult> result;
         m_provider.request(target, [&](platform::HttpResult r) { result = std::move(r); });
         EXPECT_TRUE(m_queue->runUntil([&] { return result.has_value(); }));
-        if (!result) return platform::HttpResult::failure(platform::HttpError::withCode(platform::HttpErrorCode::unknown, {}));
+        if (!result) {
+            return platform::HttpResult::failure(platform::HttpError::withCode(platform::HttpErrorCode::unknown, {}));
+        }
         return std::move(*result);
     }
     nlohmann::json send(const std::string& path, Target::Api api) {
