@@ -6,7 +6,9 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCaseProtocol.h"
 #include "designsystem/ZNTFontRegistry.h"
+#include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
 #include "tests/Support/Fakes/FakeMyBetsUseCase.h"
@@ -73,22 +75,33 @@ double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace std::chrono_literals;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ZNTDesignSystem::ZNTFontRegistry::registerFonts();
     platform::ui::Animations::setEnabled(false);
 
+    // The app's pacing of list updates, on a queue whose clock the run moves past it.
+    auto queue = std::make_shared<platform::ManualQueue>();
     auto useCase = std::make_shared<test::FakeMyBetsUseCase>();
     auto presenter = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
-        useCase, std::make_shared<SilentTracking>(), nullptr, {}, nullptr, nullptr, nullptr, nullptr, "Europe/Paris"});
+        useCase, std::make_shared<SilentTracking>(), nullptr, {}, queue, nullptr, nullptr, queue->clock(), "Europe/Paris"});
     auto controller = std::make_shared<MyBetsTabViewController>(presenter);
     platform::ui::Window window;
     window.resize(390, 844);
-    window.setRootViewController(controller);
     window.show();
-    useCase->slips.send(slips(0));
+    window.setRootViewController(controller);
+    const auto deliver = [&](const std::vector<BaseValidatedBetSlipDomainModel>& list) {
+        useCase->slips.send(list);
+        queue->advance(MyBetsPresenter::kThrottleInterval + 1ms);
+        controller->layoutIfNeeded();
+    };
+    deliver(slips(0));
     QCoreApplication::processEvents();
-    controller->layoutIfNeeded();
+    if (controller->tableView()->numberOfSections() != 300) {
+        std::fprintf(stderr, "the page does not show the slips (%d sections)\n", controller->tableView()->numberOfSections());
+        return 1;
+    }
 
     constexpr int kRuns = 15;
     double bestUpdate = 1e9;
@@ -96,8 +109,7 @@ int main(int argc, char** argv) {
     for (int run = 1; run <= kRuns; ++run) {
         const auto changed = slips(run);
         const auto start = Clock::now();
-        useCase->slips.send(changed);
-        controller->layoutIfNeeded();
+        deliver(changed);
         bestUpdate = std::min(bestUpdate, ms(Clock::now() - start));
         QCoreApplication::processEvents();
 

@@ -96,6 +96,13 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
             options.secretsFile = value;
         } else if (flag == "--remote-config-file") {
             options.startup.remoteConfigFile = value;
+        } else if (flag == "--remote-config-entry") {
+            const auto equals = value.find('=');
+            if (equals == 0 || equals == std::string::npos) {
+                error = "invalid --remote-config-entry " + value + " (KEY=VALUE)";
+                return std::nullopt;
+            }
+            options.startup.remoteConfigEntries[value.substr(0, equals)] = value.substr(equals + 1);
         } else if (flag == "--slow-ms") {
             if (!parseInteger(value, options.startup.slowAnswerMilliseconds) || options.startup.slowAnswerMilliseconds < 0) {
                 error = "invalid --slow-ms " + value;

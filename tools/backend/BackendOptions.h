@@ -3,6 +3,7 @@
 #include "routes/SplashStateRoutes.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct StartupAnswers {
     std::string remoteConfig = "ok";
     // Served as the remote-configuration document instead of the built-in one.
     std::string remoteConfigFile;
+    // Entries that replace or join those of the built-in document.
+    std::map<std::string, std::string> remoteConfigEntries;
     int slowAnswerMilliseconds = 3000;
     // The splash state the answers above give way to (see SplashStateSwitch); shared with its
     // admin route, so it can change while the backend runs.

@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "       [--maintenance ok|maintenance|500|malformed|slow]\n"
     "       [--georestriction ok|blocked|blocked-silent|500|malformed|slow]\n"
     "       [--remote-config ok|500|malformed|slow] [--remote-config-file FILE] [--slow-ms N]\n"
+    "       [--remote-config-entry KEY=VALUE]...\n"
     "       [--secrets-file FILE]\n"
     "       [--splash-state normal|maintenance|blocked|force-update|geo-refusal|unreachable]\n"
     "       [--db-profile small|large] [--db-seed N] [--db-boosted-odds on|off]\n"

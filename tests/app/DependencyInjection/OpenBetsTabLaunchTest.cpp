@@ -1,6 +1,6 @@
 // The open-bets tab of the launched app against quorva-backend, as a person uses it: a sport
 // chip, two competitions chosen on the filter sheet closed by a swipe, the day chips and the
-// scroll, an outcome into the cart and an event's match screen.
+// scroll, a second tap on the tab back to the top, an outcome into the cart and an event's match screen.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
@@ -9,6 +9,7 @@
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
+#include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -185,13 +186,18 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
             << "the selected chip follows the scroll";
     }
 
-    // An outcome into the cart, without a reload of the rows.
+    // A second tap on the tab takes the list back to its first row.
     auto* rows = tab->listView()->tableView();
-    for (int turn = 0; turn < 200 && rows->contentOffset().y() > 0; ++turn) {
-        wheel(rows->viewport(), QPoint(0, 240));
+    for (int turn = 0; turn < 3; ++turn) {
+        wheel(rows->viewport(), QPoint(0, -240));
         rows->layoutIfNeeded();
     }
-    ASSERT_TRUE(app.runUntil([&] { return rows->contentOffset().y() <= 0; }));
+    ASSERT_TRUE(app.runUntil([&] { return rows->contentOffset().y() > 0; }));
+    ASSERT_TRUE(app.click("vod.evidavozide.openbets.tabbar.item"));
+    ASSERT_TRUE(app.runUntil([&] { return rows->contentOffset().y() <= 0; })) << "a re-tap scrolls to the top";
+    EXPECT_NE(app.shown(kMenuBurgerButtonIdentifier), nullptr) << "the tab root carries the burger button";
+
+    // An outcome into the cart, without a reload of the rows.
     BaseOutcome* outcome = nullptr;
     for (auto* cell : tab->listView()->tableView()->visibleCells()) {
         if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell)) {

@@ -198,6 +198,20 @@ TEST_F(PromosLaunch, TheCompetitionBannerOpensThePromotionsWhereEachFilterKeepsI
     EXPECT_NE(promos(), nullptr) << "the promotions stay underneath";
 }
 
+TEST_F(PromosLaunch, AFailedDownloadShowsTheErrorWhoseRetryBringsTheList) {
+    backendGet(backend.url(), "/_test/promos/answer?failures=1");
+    ASSERT_NO_FATAL_FAILURE(openACompetitionWithItsBanner());
+    ASSERT_TRUE(app.click("vod.evidavozide.promos.compet.button"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.promos.error") != nullptr; })) << "the error view";
+    EXPECT_TRUE(promos()->data().empty());
+    EXPECT_TRUE(app.runUntil([&] { return !promos()->isLoaderShown(); })) << "the loader goes";
+
+    ASSERT_TRUE(app.click("vod.evidavozide.match.networkError.retry"));
+    ASSERT_TRUE(promosListed()) << "the retry downloads the list again";
+    EXPECT_EQ(app.shown("vod.evidavozide.promos.error"), nullptr);
+    EXPECT_EQ(promotionRequests(), 2U);
+}
+
 TEST_F(PromosLaunch, ADeepLinkPromotionOpensItsDestinationFromTheTabsRoot) {
     ASSERT_NO_FATAL_FAILURE(openThePromotionsByTheCompetitionBanner());
     ASSERT_TRUE(app.click("vod.evidavozide.promos.filter.products"));
@@ -261,7 +275,7 @@ TEST_F(PromosLaunch, ADeepLinkFromOutsideOpensThePromotionsOfItsCategoryAndPrevi
 }
 
 TEST_F(PromosLaunch, TheNewPromotionBadgeIsOnUntilTheNewestIsMarkedSeen) {
-    // The menu's entry asks and marks; its screen comes with the menu.
+    // The use case the menu's badge reads, against the backend's last-promotion answer.
     const auto useCase = ServiceLocator::require<PromosUseCaseProtocol>();
     const auto badge = [&] {
         std::optional<bool> shown;

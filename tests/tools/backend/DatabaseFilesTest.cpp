@@ -202,6 +202,8 @@ TEST_F(DatabaseFilesTest, OfferArchive_HoldsTheOfferTablesWithConsistentRows) {
     EXPECT_EQ(offer.column("SELECT DISTINCT template_id FROM market ORDER BY 1"),
               (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_GT(offer.integer("SELECT count(*) FROM market WHERE pari_type_ref = 10"), 0);
+    EXPECT_GT(offer.integer("SELECT count(*) FROM market WHERE pari_type_ref = 10 AND pos = 1"), 0)
+        << "events whose first market is of the special type, which the lists leave out";
     EXPECT_EQ(offer.column("SELECT DISTINCT status_id FROM tombrafoot_grid ORDER BY 1"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(offer.integer("SELECT count(*) FROM info"), 1);
     const auto events = offer.integer("SELECT count(*) FROM offer_1n2");

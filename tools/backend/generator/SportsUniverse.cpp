@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace backend {
 
@@ -165,6 +166,12 @@ public:
         };
         std::sort(universe.upcoming.begin(), universe.upcoming.end(), byStart);
         std::sort(universe.finished.begin(), universe.finished.end(), byStart);
+        // The soonest event stays open to bets, so a walk can always bet on the lists' first row.
+        if (!universe.upcoming.empty() && !universe.upcoming.front().markets.empty()) {
+            UniverseMarket& first = universe.upcoming.front().markets.front();
+            first.statusRef = 1;
+            for (UniverseOutcome& outcome : first.outcomes) outcome.status = 2;
+        }
         std::int64_t indexList = 0;
         for (auto* events : {&universe.upcoming, &universe.finished}) {
             for (UniverseEvent& event : *events) {
@@ -177,6 +184,7 @@ public:
 
         if (m_settings.boostedOdds) addBoostedOdds(universe, large ? 40 : 4, large ? 30 : 4);
         addPoolGrids(universe);
+        leadWithSpecialMarket(universe, 2);
         return universe;
     }
 
@@ -549,6 +557,41 @@ private:
             }
         }
         universe.poolGrids.back().cancelled = true;
+    }
+
+    // A few events whose first market is the special type, which the event lists leave out. Only
+    // events that no home row, boost or pool grid names, so those keep their markets; no draw is
+    // taken, so the rest of the universe stays as the seed makes it.
+    static void leadWithSpecialMarket(SportsUniverse& universe, int count) {
+        std::set<std::int64_t> named;
+        for (const auto& event : universe.upcoming) {
+            for (const auto& market : event.markets) {
+                if (std::find(universe.homeMarketIds.begin(), universe.homeMarketIds.end(), market.id) !=
+                    universe.homeMarketIds.end()) {
+                    named.insert(event.id);
+                }
+            }
+        }
+        for (const auto& boost : universe.boostedOdds) {
+            for (const auto& selection : boost.selections) named.insert(selection.eventId);
+        }
+        for (const auto& grid : universe.poolGrids) {
+            for (const auto& match : grid.matches) {
+                if (match.event) named.insert(match.event->id);
+            }
+        }
+        for (auto event = universe.upcoming.rbegin(); event != universe.upcoming.rend() && count > 0; ++event) {
+            auto& markets = event->markets;
+            const auto special = std::find_if(markets.begin(), markets.end(),
+                                              [](const UniverseMarket& market) { return market.marketTypeId == 10; });
+            if (event->sportId == kFootball || named.count(event->id) || special == markets.end()) continue;
+            std::rotate(markets.begin(), special, special + 1);
+            for (std::size_t i = 0; i < markets.size(); ++i) {
+                markets[i].position = static_cast<std::int64_t>(i) + 1;
+                markets[i].boostEnabled = false;
+            }
+            --count;
+        }
     }
 
     UniverseSettings m_settings;

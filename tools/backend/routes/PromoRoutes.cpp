@@ -26,6 +26,7 @@ struct PromoService {
     std::string lastId = "promo-bienvenue";
     int pageFailures = 0;
     std::string pageFailure = "500";
+    int promotionFailures = 0;
     nlohmann::json promotionRequests = nlohmann::json::array();
     int lastNewRequests = 0;
     nlohmann::json pageRequests = nlohmann::json::array();
@@ -174,6 +175,12 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
         {
             std::lock_guard lock(service->mutex);
             service->promotionRequests.push_back(query(request));
+            if (service->promotionFailures > 0) {
+                --service->promotionFailures;
+                response.status = 500;
+                response.set_content(R"({"error": "unavailable"})", "application/json");
+                return;
+            }
         }
         response.set_content(promotions(request, request.get_param_value("preview") == kPreviewId).dump(),
                              "application/json");
@@ -226,6 +233,19 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
         service->pageFailures = std::clamp(failures, 0, 100);
         service->pageFailure = answer;
         response.set_content(nlohmann::json{{"failures", service->pageFailures}, {"answer", answer}}.dump(), "application/json");
+    });
+    // The next `failures` promotion lists answer 500.
+    routes.any("/_test/promos/answer", [service](const httplib::Request& request, httplib::Response& response) {
+        int failures = 0;
+        try {
+            failures = std::stoi(request.get_param_value("failures"));
+        } catch (...) {
+            response.status = 400;
+            return;
+        }
+        std::lock_guard lock(service->mutex);
+        service->promotionFailures = std::clamp(failures, 0, 100);
+        response.set_content(nlohmann::json{{"failures", service->promotionFailures}}.dump(), "application/json");
     });
     routes.get("/_test/promos/requests", [service](const httplib::Request&, httplib::Response& response) {
         std::lock_guard lock(service->mutex);

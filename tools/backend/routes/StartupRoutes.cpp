@@ -101,6 +101,7 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
     routes.get("/remote-config/v1/quorva-sport.json", [base = answers](const httplib::Request&, httplib::Response& response) {
         const StartupAnswers answers = current(base);
         nlohmann::json body = builtInRemoteConfig(answers.splashState->state());
+        for (const auto& [key, value] : answers.remoteConfigEntries) body["entries"][key] = value;
         if (!answers.remoteConfigFile.empty()) {
             std::ifstream in(answers.remoteConfigFile, std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

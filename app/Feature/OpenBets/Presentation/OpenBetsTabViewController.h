@@ -4,6 +4,7 @@
 #include "app/Feature/OpenBets/Presentation/OpenBetsPresenter.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsViewProtocol.h"
 #include "app/Navigation/DematCloseObserver.h"
+#include "app/Navigation/TabBar/Scrollable.h"
 #include "app/Utils/Views/CounterIconView.h"
 
 #include "platform/notifications/NotificationBroadcaster.h"
@@ -29,6 +30,7 @@ class DateSectionedOfferListView;
 class OpenBetsTabViewController : public platform::ui::ViewController,
                                   public OpenBetsViewProtocol,
                                   public DateShortcutViewControllerDelegate,
+                                  public Scrollable,
                                   private platform::ui::CollectionViewDataSource,
                                   private platform::ui::CollectionViewDelegate {
     Q_OBJECT
@@ -55,7 +57,7 @@ public:
     // The competitions filter screen closed with `filters`.
     void didValidateFilters(const SportsCompetitionsFilters& filters);
     // The tab re-selected: back to the first row.
-    void scrollToTop();
+    void scrollToTop() override;
 
     // OpenBetsViewProtocol
     void updateSportFilters(const std::vector<SportFilterUIModel>& sports) override;
