@@ -268,7 +268,9 @@ protected:
         navigation->screens().registerBuilder(AppScreen::Kind::webview, [this](const AppScreen& screen) {
             auto page = makeWebPage(screen, fakes.queue,
                                     std::make_shared<ZNTWebViewPresenter>(
-                                        std::make_shared<ZNTWebViewUseCase>(pages.configuration),
+                                        // The backend serves its pages over plain http on this machine.
+                                        std::make_shared<ZNTWebViewUseCase>(pages.configuration,
+                                                                            ZNTWebViewUseCase::Settings{true}),
                                         std::make_shared<WebViewTrackingUseCase>(WebViewTrackingSources{
                                             [] { return std::string(); }, [] { return std::nullopt; },
                                             [] { return std::string(); }, [] { return std::string("{}"); },

@@ -103,7 +103,9 @@ TEST(LocalSocket, PlainNamesLiveInThePrivateRuntimeFolderOnly) {
         std::string error;
         auto server = LocalSocket::listen("quorva-sport-links", error);
         EXPECT_EQ(server.has_value(), c.placed) << error;
-        if (server) EXPECT_TRUE(LocalSocket::connect("quorva-sport-links", 1s));
+        if (server) {
+            EXPECT_TRUE(LocalSocket::connect("quorva-sport-links", 1s));
+        }
     }
 }
 

@@ -85,7 +85,9 @@ TEST(RealtimeDatabaseClient, ApplyBoundsTheDepthOfTheNodeHoweverItIsBuilt) {
         const JsonValue before = node;
         const auto applied = RealtimeDatabaseClient::apply(node, c.event, c.data, kMaxDepth);
         EXPECT_EQ(applied.isSuccess(), c.accepted);
-        if (!c.accepted) EXPECT_EQ(node, before) << "a refused change leaves the node as it was";
+        if (!c.accepted) {
+            EXPECT_EQ(node, before) << "a refused change leaves the node as it was";
+        }
     }
 }
 

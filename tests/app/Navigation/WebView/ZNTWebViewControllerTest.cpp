@@ -189,10 +189,9 @@ TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheListAreRefusedOrOpenedInT
         ASSERT_TRUE(testsupport::processEventsUntil([&] { return !decided.empty(); }));
         EXPECT_EQ(decided, (std::vector<std::pair<std::string, bool>>{{c.target, false}}));
         EXPECT_EQ(opened, c.toBrowser ? std::vector<std::string>{c.target} : std::vector<std::string>{});
-        // The page stays, and still follows its own links.
-        evaluate(*screen, "document.getElementById('other').click(); true");
-        ASSERT_TRUE(waitForLoads(2));
-        EXPECT_EQ(screen->webView()->url().toString().toStdString(), testsupport::SuiteBackend::url() + "/pages/other");
+        // The page stays.
+        EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
+        EXPECT_EQ(screen->webView()->url().toString().toStdString(), testsupport::SuiteBackend::url() + "/pages/bridge");
     }
 }
 

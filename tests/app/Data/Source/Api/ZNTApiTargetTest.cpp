@@ -59,7 +59,7 @@ TEST(ApiAnswerLimitTest, EveryCaseHasABound) {
         std::uint64_t limit;
     };
     const Case cases[] = {
-        {"archive as its caller bounds it", Target::Sqlite{std::nullopt, nullptr, 1000}, 1000},
+        {"archive as its caller bounds it", Target::Sqlite{std::nullopt, nullptr, 1000, std::nullopt}, 1000},
         {"archive by default", Target::Sqlite{}, 256u * 1024 * 1024},
         {"cart picture", Target::PostCart{"x", 1}, 4u * 1024 * 1024},
         {"promos", Target::Promos{}, 512u * 1024},
