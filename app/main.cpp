@@ -105,7 +105,7 @@ int handOverToTheRunningInstance(const platform::DataFolderLockError& lockError,
         return 1;
     }
     if (link) {
-        if (const auto refusal = quorva::LinkHandOff::refusal(link)) {
+        if (const auto refusal = quorva::LinkMessage::refusal(link)) {
             std::fprintf(stderr, "quorva-sport: the link was not handed to the running instance: %s\n", refusal->c_str());
             return 1;
         }

@@ -32,6 +32,8 @@
 #include "app/Utils/Configuration/RemoteConfigDefaults.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Data/Source/Api/NetworkManager.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/Url.h"
 #include "platform/concurrency/QueueDispatcher.h"
 #include "platform/screen/ScreenBrightness.h"
 #include "widgetshared/WidgetConfigRepository.h"
@@ -122,8 +124,14 @@ void CommonDependenciesModule::registerDependencies() {
         return std::make_shared<ZNTWebViewPresenter>(require<ZNTWebViewUseCaseProtocol>(),
                                                      require<WebViewTrackingUseCaseProtocol>());
     });
-    ServiceLocator::registerTransient<ZNTWebViewUseCaseProtocol>(
-        [] { return std::make_shared<ZNTWebViewUseCase>(require<ConfigurationUseCaseProtocol>()); });
+    ServiceLocator::registerTransient<ZNTWebViewUseCaseProtocol>([&env] {
+        // Against the local backend the pages come over plain http on this machine.
+        const platform::Url backend(env.deployment->backendBaseUrl);
+        const bool localBackend = platform::asciiLowercased(backend.scheme().value_or("")) == "http" &&
+                                  backend.host() == std::optional<std::string>("127.0.0.1");
+        return std::make_shared<ZNTWebViewUseCase>(require<ConfigurationUseCaseProtocol>(),
+                                                   ZNTWebViewUseCase::Settings{localBackend});
+    });
     ServiceLocator::registerTransient<ConfigurationUseCaseProtocol>([] {
         return std::make_shared<ConfigurationUseCase>(require<FirebaseRemoteConfigRepositoryProtocol>(),
                                                       require<InfoRepositoryProtocol>(),

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QTimer>
 
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace quorva {
 
@@ -19,7 +21,6 @@ namespace {
 constexpr std::chrono::milliseconds kHandOffWait(2000);
 // Unix socket paths are limited to 108 bytes.
 constexpr std::size_t kMaximumSocketPath = 100;
-constexpr char kEndOfLink = '\n';
 // How often a second start looks again for an instance that holds the folder but is not listening yet.
 constexpr std::chrono::milliseconds kListenerRetry(20);
 }  // namespace
@@ -28,46 +29,56 @@ constexpr std::chrono::milliseconds kListenerRetry(20);
 struct LinkHandOff::Peer {
     platform::LocalSocket socket;
     QSocketNotifier* notifier = nullptr;
+    QTimer* deadline = nullptr;
     std::string pending;
 };
 
-LinkHandOff::LinkHandOff(QString socketName, QObject* parent) : QObject(parent), m_socketName(std::move(socketName)) {}
+LinkHandOff::LinkHandOff(QString socketName, QObject* parent) : LinkHandOff(std::move(socketName), Limits{}, parent) {}
+
+LinkHandOff::LinkHandOff(QString socketName, Limits limits, QObject* parent)
+    : QObject(parent), m_socketName(std::move(socketName)), m_limits(limits), m_burstTimer(new QTimer(this)) {
+    m_burstTimer->setSingleShot(true);
+    m_burstTimer->setInterval(m_limits.burst);
+    connect(m_burstTimer, &QTimer::timeout, this, [this] {
+        if (!m_latest) return;
+        const std::string message = std::exchange(m_latest, std::nullopt).value();
+        if (m_onLink) m_onLink(message);
+    });
+}
 
 // The notifiers, children of this object, go before the sockets they watch are closed.
 LinkHandOff::~LinkHandOff() {
-    for (auto& [descriptor, peer] : m_peers) delete peer->notifier;
+    for (auto& [descriptor, peer] : m_peers) {
+        delete peer->notifier;
+        delete peer->deadline;
+    }
     delete m_serverNotifier;
 }
 
 QString LinkHandOff::socketNameFor(const std::filesystem::path& dataRoot) {
     std::error_code error;
     std::filesystem::create_directories(dataRoot, error);
+    // The folder is this user's alone, and the socket in it with it.
+    if (!error) std::filesystem::permissions(dataRoot, std::filesystem::perms::owner_all, error);
     const std::string path = (dataRoot / "links.socket").string();
     if (!error && path.size() <= kMaximumSocketPath) return QString::fromStdString(path);
+    // Never the shared temporary folder: another user could listen there first.
+    if (!platform::LocalSocket::privateRuntimeFolder()) return {};
     // Each data folder has its own instance, so its own name.
     const QByteArray folderHash =
         QCryptographicHash::hash(QByteArray::fromStdString(dataRoot.lexically_normal().string()), QCryptographicHash::Sha256);
-    return QStringLiteral("quorva-sport-links-%1-%2").arg(::getuid()).arg(QString::fromLatin1(folderHash.toHex().left(16)));
-}
-
-std::optional<std::string> LinkHandOff::refusal(std::string_view link) {
-    if (link.size() > kMaximumLinkBytes) {
-        return "the link is " + std::to_string(link.size()) + " bytes long, more than " + std::to_string(kMaximumLinkBytes);
-    }
-    // One link a line: a link with a line break would arrive as two.
-    if (link.find_first_of("\r\n") != std::string_view::npos) return std::string("the link holds a line break");
-    return std::nullopt;
+    return QStringLiteral("quorva-sport-links-%1").arg(QString::fromLatin1(folderHash.toHex().left(16)));
 }
 
 bool LinkHandOff::sendToRunningInstance(const std::string& link, std::chrono::milliseconds patience) {
-    if (refusal(link)) return false;
+    if (LinkMessage::refusal(link)) return false;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     auto socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
     while (!socket && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kListenerRetry);
         socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
     }
-    return socket && socket->writeAll(link + kEndOfLink);
+    return socket && socket->writeAll(link + LinkMessage::kEnd);
 }
 
 bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
@@ -90,14 +101,24 @@ bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
 }
 
 void LinkHandOff::accept() {
-    while (auto socket = m_server->accept()) {
+    while (m_peers.size() < m_limits.maximumPeers) {
+        auto socket = m_server->accept();
+        if (!socket) return;
+        // Only starts of this user hand links over; anyone else is closed on at once.
+        if (socket->peerUser() != ::getuid()) continue;
         const int descriptor = socket->descriptor();
         auto peer = std::make_unique<Peer>(Peer{std::move(*socket)});
         peer->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
         connect(peer->notifier, &QSocketNotifier::activated, this, [this, descriptor] { read(descriptor); });
+        peer->deadline = new QTimer(this);
+        peer->deadline->setSingleShot(true);
+        connect(peer->deadline, &QTimer::timeout, this, [this, descriptor] { drop(descriptor); });
+        peer->deadline->start(m_limits.peerDeadline);
         m_peers[descriptor] = std::move(peer);
         read(descriptor);
     }
+    // The rest wait in the socket's queue until a peer leaves.
+    m_serverNotifier->setEnabled(false);
 }
 
 void LinkHandOff::read(int descriptor) {
@@ -106,20 +127,37 @@ void LinkHandOff::read(int descriptor) {
     Peer& peer = *found->second;
     // Never hold more than one link and its end mark.
     const bool open = peer.socket.readAvailable(peer.pending, kMaximumLinkBytes + 1 - peer.pending.size());
-    std::size_t lineStart = 0;
-    for (auto end = peer.pending.find(kEndOfLink); end != std::string::npos; end = peer.pending.find(kEndOfLink, lineStart)) {
-        const std::string link = peer.pending.substr(lineStart, end - lineStart);
-        lineStart = end + 1;
-        if (m_onLink) m_onLink(link);
+    const auto reading = LinkMessage::read(peer.pending);
+    if (reading.state == LinkMessage::State::whole) {
+        take(reading.message);
+    } else if (reading.state == LinkMessage::State::refused) {
+        DLog::warning("A message that is no link was refused", QUORVA_LOG_SITE);
+    } else if (open) {
+        return;
     }
-    peer.pending.erase(0, lineStart);
-    const bool tooLong = peer.pending.size() > kMaximumLinkBytes;
-    if (tooLong) DLog::warning("A link longer than " + std::to_string(kMaximumLinkBytes) + " bytes was refused", QUORVA_LOG_SITE);
-    if (open && !tooLong) return;
-    // What a peer leaves without an end mark when it goes is no link.
+    // One message a connection; what a peer leaves without an end mark when it goes is no link.
+    drop(descriptor);
+}
+
+void LinkHandOff::drop(int descriptor) {
+    const auto found = m_peers.find(descriptor);
+    if (found == m_peers.end()) return;
+    Peer& peer = *found->second;
     peer.notifier->setEnabled(false);
     peer.notifier->deleteLater();
+    peer.deadline->stop();
+    peer.deadline->deleteLater();
     m_peers.erase(found);
+    if (m_serverNotifier && !m_serverNotifier->isEnabled()) {
+        m_serverNotifier->setEnabled(true);
+        accept();
+    }
+}
+
+void LinkHandOff::take(const std::string& message) {
+    // A link outweighs a request to come forward; a later link an earlier one.
+    if (!m_latest || !message.empty()) m_latest = message;
+    if (!m_burstTimer->isActive()) m_burstTimer->start();
 }
 
 }  // namespace quorva

@@ -52,3 +52,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LinkHandOff.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/NavigationGallery.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/LinkMessage.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkMessage.cpp)

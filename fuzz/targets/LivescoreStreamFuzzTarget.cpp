@@ -1,5 +1,5 @@
-// The live-score event stream: server-sent events, the node changes they carry and the
-// live-score records read from the node.
+// The live-score event stream: server-sent events, the node changes they carry (patch keys
+// with their own levels included) and the live-score records read from the node.
 #include "FuzzDriver.h"
 
 #include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
+constexpr std::size_t kMaxDepth = 16;
+
 using platform::JsonValue;
-using platform::RealtimeDatabaseClient;
-using platform::ServerSentEventParser;
 
 void run(const std::string& input) {
     const platform::ServerSentEventParser::Limits limits{256, 2048};
@@ -30,7 +30,11 @@ void run(const std::string& input) {
 
     JsonValue node;
     for (const auto& event : events) {
-        (void)RealtimeDatabaseClient::apply(node, event.event, event.data, 16);
+        const JsonValue before = node;
+        const auto applied = RealtimeDatabaseClient::apply(node, event.event, event.data, kMaxDepth);
+        // However the levels are split between paths, patch keys and values.
+        if (RealtimeDatabaseClient::depthOf(node) > kMaxDepth) fuzz::fail("a change took the node past its depth");
+        if (applied.isFailure() && node != before) fuzz::fail("a refused change altered the node");
         (void)quorva::LivescoreFirebaseDataSource::livescores(node);
     }
 }

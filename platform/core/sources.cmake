@@ -13,3 +13,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FileWriting.h
   ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h
   ${CMAKE_CURRENT_LIST_DIR}/Utf8.h)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/DateRange.h
+  ${CMAKE_CURRENT_LIST_DIR}/DateRange.cpp)

@@ -150,13 +150,23 @@ struct Transfer {
     }
 };
 
+// Bound of an answer whose request names none: room for any JSON document the app reads. A
+// body sink bounds what it takes itself (a stream may run all day).
+constexpr std::uint64_t kDefaultMaxBodySize = 512 * 1024;
+
+std::optional<std::uint64_t> bodyLimit(const HttpRequest& request) {
+    if (request.maxBodySize) return request.maxBodySize;
+    if (request.bodySink) return std::nullopt;
+    return kDefaultMaxBodySize;
+}
+
 size_t onBody(char* data, size_t size, size_t count, void* userData) {
     auto& transfer = *static_cast<Transfer*>(userData);
     const size_t length = size * count;
     transfer.markProgress();
     if (transfer.isRedirect()) return length;
     transfer.bodyBytes += length;
-    const auto& limit = transfer.exchange->request.maxBodySize;
+    const auto limit = bodyLimit(transfer.exchange->request);
     if (limit && transfer.bodyBytes > *limit) {
         return transfer.fail(HttpErrorCode::dataLengthExceedsMaximum,
                              "body longer than " + std::to_string(*limit) + " bytes");
@@ -410,9 +420,9 @@ private:
             for (const auto& coding : request.acceptedEncodings) accepted += (accepted.empty() ? "" : ", ") + coding;
             set(CURLOPT_ACCEPT_ENCODING, accepted.c_str());
         }
-        if (request.maxBodySize) {
+        if (const auto limit = bodyLimit(request)) {
             const auto largest = static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max());
-            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min(*request.maxBodySize, largest)));
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min(*limit, largest)));
         }
         set(CURLOPT_ERRORBUFFER, transfer.errorBuffer.data());
         set(CURLOPT_WRITEFUNCTION, &onBody);

@@ -28,8 +28,8 @@ struct HttpRequest {
     // Longest time the whole exchange may take, redirects included, however steadily bytes
     // arrive; past it the exchange fails as timed out.
     Duration deadline = std::chrono::minutes(10);
-    // Largest body accepted, counted after any content coding is removed; a longer answer is
-    // cut off and fails.
+    // Largest body accepted, counted after any content coding is removed; past it the answer
+    // fails as it arrives. Unset: the transport's bound, unless a body sink bounds what it takes.
     std::optional<std::uint64_t> maxBodySize;
     // Content codings the answer may use; an answer in any other coding is refused. Empty:
     // the body must come as it is.

@@ -28,9 +28,29 @@ bool fillAddress(const std::string& path, sockaddr_un& address) {
 
 }  // namespace
 
+std::optional<std::string> LocalSocket::privateRuntimeFolder() {
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    if (folder == nullptr || folder[0] != '/') return std::nullopt;
+    struct stat status {};
+    if (::lstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+        (status.st_mode & 077) != 0)
+        return std::nullopt;
+    return std::string(folder);
+}
+
 std::string LocalSocket::pathFor(const std::string& name) {
     if (name.find('/') != std::string::npos) return name;
-    return (std::filesystem::temp_directory_path() / name).string();
+    const auto folder = privateRuntimeFolder();
+    if (!folder || name.empty()) return {};
+    return (std::filesystem::path(*folder) / name).string();
+}
+
+std::optional<unsigned> LocalSocket::peerUser() const {
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(m_fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials)
+        return std::nullopt;
+    return credentials.uid;
 }
 
 std::optional<LocalSocket> LocalSocket::connect(const std::string& name, std::chrono::milliseconds timeout) {
@@ -43,11 +63,17 @@ std::optional<LocalSocket> LocalSocket::connect(const std::string& name, std::ch
     const timeval limit{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
     ::setsockopt(socket.m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     if (::connect(socket.m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return std::nullopt;
+    // A listener of another user gets nothing from us.
+    if (socket.peerUser() != ::getuid()) return std::nullopt;
     return socket;
 }
 
 std::optional<LocalSocket> LocalSocket::listen(const std::string& name, std::string& error) {
     const std::filesystem::path path = pathFor(name);
+    if (path.empty()) {
+        error = name + ": no private runtime folder for the socket";
+        return std::nullopt;
+    }
     sockaddr_un address;
     if (!fillAddress(path.string(), address)) {
         error = path.string() + ": path too long for a socket";

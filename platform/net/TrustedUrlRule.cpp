@@ -12,12 +12,21 @@
 
 namespace platform {
 
-namespace {
-
-
-}  // namespace
+bool TrustedUrlRule::isHostName(std::string_view host) {
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (host.empty()) return false;
+    if (host.find(':') != std::string_view::npos) {
+        // An IPv6 address: hexadecimal groups, with a dotted IPv4 tail at most.
+        return std::all_of(host.begin(), host.end(),
+                           [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
+    }
+    return std::all_of(host.begin(), host.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_'; });
+}
 
 bool TrustedUrlRule::isLoopbackHost(std::string_view host) {
+    // Checked whole first: the parsers below stop at a NUL and would read a prefix only.
+    if (!isHostName(host)) return false;
     if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
     const std::string name = platform::asciiLowercased(host);
     if (name == "localhost") return true;
@@ -32,7 +41,7 @@ bool TrustedUrlRule::isLoopbackHost(std::string_view host) {
 bool TrustedUrlRule::admits(const Url& url) {
     const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
     const auto host = url.host();
-    if (!host) return false;
+    if (!host || !isHostName(*host)) return false;
     if (scheme == "https") return true;
     return scheme == "http" && isLoopbackHost(*host);
 }

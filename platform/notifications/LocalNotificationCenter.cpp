@@ -1,9 +1,11 @@
 #include "platform/notifications/LocalNotificationCenter.h"
 
+#include "platform/core/DateRange.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/BoundedJson.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -55,6 +57,11 @@ std::optional<LocalNotificationRequest> decodeRequest(const JsonValue& item) {
         !isIntegerIn(*trigger, "day", 1, 31) || !isIntegerIn(*trigger, "hour", 0, 23) ||
         !isIntegerIn(*trigger, "minute", 0, 59))
         return std::nullopt;
+    // A minute the clock cannot hold would wrap round to a date long past, and fire at once.
+    const std::chrono::year_month_day day{std::chrono::year{(*trigger)["year"].get<int>()},
+                                          std::chrono::month{(*trigger)["month"].get<unsigned>()},
+                                          std::chrono::day{(*trigger)["day"].get<unsigned>()}};
+    if (!day.ok() || !DateRange::fromSystemSeconds(std::chrono::sys_days{day})) return std::nullopt;
 
     LocalNotificationRequest request;
     request.identifier = identifier->get<std::string>();
@@ -223,23 +230,29 @@ void LocalNotificationCenter::deliverDue() {
     {
         std::lock_guard lock(m_mutex);
         const Date now = m_clock->date();
-        auto& requests = m_content.requests;
-        std::vector<LocalNotificationRequest> waiting;
-        for (const auto& request : requests) {
+        for (const auto& request : m_content.requests) {
+            if (m_inFlight.count(request.identifier)) continue;
             const auto when = m_resolver(request.triggerDateComponents);
-            if (when && *when <= now)
-                due.emplace_back(*when, request);
-            else
-                waiting.push_back(request);
+            if (when && *when <= now) due.emplace_back(*when, request);
         }
         if (due.empty()) return;
-        requests = std::move(waiting);
-        saveLocked();
+        for (const auto& [when, request] : due) m_inFlight.insert(request.identifier);
         deliverers = m_deliverers;
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [when, request] : due)
+    // Each request leaves the file only once it was handed over: a kill before that shows it
+    // at the next start.
+    for (const auto& [when, request] : due) {
         for (const auto& deliverer : deliverers) deliverer(request);
+        std::lock_guard lock(m_mutex);
+        m_inFlight.erase(request.identifier);
+        auto& requests = m_content.requests;
+        // A request replaced meanwhile under the same identifier waits for its own time.
+        const auto delivered = std::find(requests.begin(), requests.end(), request);
+        if (delivered == requests.end()) continue;
+        requests.erase(delivered);
+        saveLocked();
+    }
 }
 
 std::optional<std::string> LocalNotificationCenter::saveLocked() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +58,9 @@ public:
     void addDeliverer(Deliverer deliverer);
     // Earliest trigger among the pending requests.
     std::optional<Date> nextDueDate() const;
-    // Takes out every request due by the clock and hands each to the deliverers, earliest first.
+    // Hands every request due by the clock to the deliverers, earliest first, and takes each
+    // out of the file once handed over. A request already being handed over by another call
+    // is left to it.
     void deliverDue();
 
 private:
@@ -70,6 +73,7 @@ private:
     FileContent m_content;
     std::optional<std::string> m_loadError;
     std::vector<Deliverer> m_deliverers;
+    std::set<std::string> m_inFlight;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/notifications/NotificationCalendar.h"
 
+#include "platform/core/DateRange.h"
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -15,8 +17,10 @@ std::optional<Date> NotificationCalendar::date(const NotificationTriggerComponen
     const year_month_day day{year{components.year}, month{components.month}, std::chrono::day{components.day}};
     if (!day.ok() || components.hour < 0 || components.hour > 23 || components.minute < 0 || components.minute > 59)
         return std::nullopt;
-    const auto asUtc = time_point_cast<Date::duration>(sys_days{day} + hours{components.hour} +
-                                                        minutes{components.minute});
+    const auto placed =
+        DateRange::fromSystemSeconds(sys_days{day} + hours{components.hour} + minutes{components.minute});
+    if (!placed) return std::nullopt;
+    const Date asUtc = *placed;
     // The offset at the guess, then at the corrected guess, settles every zone with one
     // change at a time.
     Date guess = asUtc - m_zone.offset(asUtc);

@@ -15,8 +15,9 @@ public:
 
     // The minute holding the instant; the seconds are dropped.
     NotificationTriggerComponents components(Date instant) const;
-    // The first instant of that minute; none for fields that name no real day. A minute
-    // skipped by a clock change reads as the instant the clock jumped past it.
+    // The first instant of that minute; none for fields that name no real day or a minute
+    // past the clock's range. A minute skipped by a clock change reads as the instant the
+    // clock jumped past it.
     std::optional<Date> date(const NotificationTriggerComponents& components) const;
 
 private:

@@ -52,12 +52,71 @@ void put(JsonValue& node, const std::vector<std::string>& path, JsonValue data) 
     }
 }
 
+// One event read and checked, ready to be written into the node.
+struct Change {
+    std::vector<std::pair<std::vector<std::string>, JsonValue>> writes;
+    bool replacesNode = false;
+};
+
+// A write may not take the node past the depth limit, however the levels are split between
+// the path and the value.
+Result<std::vector<std::string>, std::string> placed(const std::vector<std::string>& base, std::string_view key,
+                                                     const JsonValue& value, std::size_t maxDepth) {
+    auto child = segments(key);
+    if (child.isFailure()) return child;
+    std::vector<std::string> full;
+    if (base.size() + child.value().size() > maxDepth) return err(std::string("a change past the depth limit"));
+    full.reserve(base.size() + child.value().size());
+    full.insert(full.end(), base.begin(), base.end());
+    full.insert(full.end(), child.value().begin(), child.value().end());
+    if (full.size() + RealtimeDatabaseClient::depthOf(value) > maxDepth) {
+        return err(std::string("a change past the depth limit"));
+    }
+    return ok(std::move(full));
+}
+
+Result<Change, std::string> readChange(std::string_view eventType, std::string_view data, std::size_t maxDepth) {
+    auto parsed = BoundedJson::parse(data, maxDepth);
+    if (parsed.isFailure()) return err("unreadable " + std::string(eventType) + " event: " + parsed.error());
+    auto& envelope = parsed.value();
+    if (!envelope.is_object() || !envelope.contains("path") || !envelope["path"].is_string() ||
+        !envelope.contains("data")) {
+        return err("a " + std::string(eventType) + " event without path and data");
+    }
+    const std::vector<std::string> none;
+    auto path = placed(none, envelope["path"].get<std::string>(), JsonValue(), maxDepth);
+    if (path.isFailure()) return err(path.error());
+    auto& value = envelope["data"];
+    Change change;
+    if (eventType == "put") {
+        auto full = placed(none, envelope["path"].get<std::string>(), value, maxDepth);
+        if (full.isFailure()) return err(full.error());
+        change.replacesNode = full.value().empty();
+        change.writes.emplace_back(std::move(full.value()), std::move(value));
+        return ok(std::move(change));
+    }
+    if (!value.is_object()) return err(std::string("a patch event whose data is no object"));
+    change.writes.reserve(value.size());
+    for (auto& [key, child] : value.items()) {
+        auto full = placed(path.value(), key, child, maxDepth);
+        if (full.isFailure()) return err(full.error());
+        change.writes.emplace_back(std::move(full.value()), std::move(child));
+    }
+    return ok(std::move(change));
+}
+
+void writeInto(JsonValue& node, Change change) {
+    for (auto& [path, value] : change.writes) put(node, path, std::move(value));
+}
+
 // Where an observation stands; shared by the body sink (transport thread), the deliveries
-// on the callback queue and the token.
+// on the callback queue and the token. The node itself lives on the callback queue: each
+// event travels there as its own change, so a delivery copies nothing.
 struct ObservationState {
     std::atomic<bool> ended{false};
     RealtimeDatabaseClientProtocol::OnValue onValue;
     RealtimeDatabaseClientProtocol::OnCancel onCancel;
+    JsonValue node;  // callback queue only
 
     void end(const std::string& error) {
         if (ended.exchange(true)) return;
@@ -84,12 +143,14 @@ public:
                 return "the database ended the observation (" + event.event + "): " + event.data;
             }
             if (event.event != "put" && event.event != "patch") continue;
-            auto applied = RealtimeDatabaseClient::apply(m_node, event.event, event.data, m_limits.maxDepth);
-            if (applied.isFailure()) return applied.error();
-            m_received = event.data.size() + (applied.value() ? 0 : m_received);
+            auto change = readChange(event.event, event.data, m_limits.maxDepth);
+            if (change.isFailure()) return change.error();
+            m_received = event.data.size() + (change.value().replacesNode ? 0 : m_received);
             if (m_received > m_limits.maxReceivedBytes) return std::string("the observed node grew past its limit");
-            m_queue->async([state = m_state, value = m_node] {
-                if (!state->ended) state->onValue(value);
+            m_queue->async([state = m_state, change = std::move(change.value())]() mutable {
+                if (state->ended) return;
+                writeInto(state->node, std::move(change));
+                state->onValue(state->node);
             });
         }
         return std::nullopt;
@@ -100,7 +161,6 @@ private:
     std::shared_ptr<DispatchQueueProtocol> m_queue;
     RealtimeDatabaseClient::Limits m_limits;
     ServerSentEventParser m_parser;
-    JsonValue m_node;
     std::size_t m_received = 0;
 };
 
@@ -116,30 +176,26 @@ RealtimeDatabaseClient::RealtimeDatabaseClient(std::shared_ptr<HttpTransportProt
     while (!m_databaseUrl.empty() && m_databaseUrl.back() == '/') m_databaseUrl.pop_back();
 }
 
+std::size_t RealtimeDatabaseClient::depthOf(const JsonValue& value) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const JsonValue*, std::size_t>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const auto [next, depth] = pending.back();
+        pending.pop_back();
+        if (!next->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const auto& child : *next) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
 Result<bool, std::string> RealtimeDatabaseClient::apply(JsonValue& node, std::string_view eventType,
                                                         std::string_view data, std::size_t maxDepth) {
-    auto parsed = BoundedJson::parse(data, maxDepth);
-    if (parsed.isFailure()) return err("unreadable " + std::string(eventType) + " event: " + parsed.error());
-    auto& change = parsed.value();
-    if (!change.is_object() || !change.contains("path") || !change["path"].is_string() || !change.contains("data")) {
-        return err("a " + std::string(eventType) + " event without path and data");
-    }
-    auto path = segments(change["path"].get<std::string>());
-    if (path.isFailure()) return err(path.error());
-    if (path.value().size() > maxDepth) return err(std::string("a change below the depth limit"));
-    if (eventType == "put") {
-        put(node, path.value(), std::move(change["data"]));
-        return ok(path.value().empty());
-    }
-    if (!change["data"].is_object()) return err(std::string("a patch event whose data is no object"));
-    for (auto& [key, value] : change["data"].items()) {
-        auto child = segments(key);
-        if (child.isFailure()) return err(child.error());
-        auto full = path.value();
-        full.insert(full.end(), child.value().begin(), child.value().end());
-        put(node, full, value);
-    }
-    return ok(false);
+    auto change = readChange(eventType, data, maxDepth);
+    if (change.isFailure()) return err(change.error());
+    const bool whole = change.value().replacesNode;
+    writeInto(node, std::move(change.value()));
+    return ok(whole);
 }
 
 Cancellable RealtimeDatabaseClient::observe(const std::string& path, OnValue onValue, OnCancel onCancel) {

@@ -15,6 +15,7 @@ namespace platform {
 // How much one observation takes from the server.
 struct RealtimeDatabaseLimits {
     std::size_t maxEventSize = 1024 * 1024;
+    // Deepest the node may grow, counting the levels of a change's path and of its value.
     std::size_t maxDepth = 32;
     // Bytes of changes taken since the node was last replaced whole.
     std::size_t maxReceivedBytes = 8 * 1024 * 1024;
@@ -38,6 +39,8 @@ public:
     // whole node, or a text saying why it cannot be read. Exposed for the fuzz target.
     static Result<bool, std::string> apply(JsonValue& node, std::string_view eventType, std::string_view data,
                                            std::size_t maxDepth);
+    // Deepest nesting of arrays and objects in a value, walked without recursion.
+    static std::size_t depthOf(const JsonValue& value);
 
 private:
     std::shared_ptr<HttpTransportProtocol> m_transport;

@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// Largest document accepted, once inflated.
+constexpr std::uint64_t kMaxDocumentBytes = 512 * 1024;
+
 std::mutex g_sharedMutex;
 std::shared_ptr<RemoteConfig> g_shared;
 
@@ -135,6 +138,7 @@ void RemoteConfig::fetchAndActivate(FetchCompletion completion) {
         request.url = m_documentUrl;
         request.headers = {{"Accept", "application/json"}};
         request.timeout = m_settings.fetchTimeout;
+        request.maxBodySize = kMaxDocumentBytes;
         request.cachePolicy = CachePolicy::reloadIgnoringLocalCacheData;
     }
     m_transport->send(std::move(request), m_completionQueue,

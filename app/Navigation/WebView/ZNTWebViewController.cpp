@@ -4,6 +4,8 @@
 
 #include "platform/ui/NavigationController.h"
 
+#include <QtGui/QDesktopServices>
+
 namespace quorva {
 
 ZNTWebViewController::ZNTWebViewController(WebViewUIModel model, bool hasOwnProcessPool,
@@ -44,10 +46,36 @@ void ZNTWebViewController::handleLoadingError() {
 }
 
 bool ZNTWebViewController::shouldNavigate(const platform::Url& url) {
-    if (url == m_model.url) return true;
+    using Navigation = ZNTWebViewPresenterProtocol::Navigation;
     auto delegate = m_delegate.lock();
-    if (!delegate) return true;
-    return delegate->webViewControllerShouldNavigateTo(*this, url);
+    // Without a presenter only the page's own address loads; the delegate hears of the rest.
+    if (!m_presenter) {
+        if (url == m_model.url) return true;
+        return delegate && delegate->webViewControllerShouldNavigateTo(*this, url);
+    }
+    const Navigation navigation = m_presenter->navigation(url);
+    switch (navigation) {
+        case Navigation::load:
+            if (url == m_model.url || !delegate) return true;
+            return delegate->webViewControllerShouldNavigateTo(*this, url);
+        case Navigation::openInBrowser:
+            if (delegate) {
+                delegate->webViewControllerShouldNavigateTo(*this, url);
+                return false;
+            }
+            if (m_openInBrowser) {
+                m_openInBrowser(url);
+            } else {
+                QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+            }
+            return false;
+        case Navigation::handToApp:
+            if (delegate) delegate->webViewControllerShouldNavigateTo(*this, url);
+            return false;
+        case Navigation::refuse:
+            return false;
+    }
+    return false;
 }
 
 bool ZNTWebViewController::hasCloseButton() const {

@@ -5,6 +5,7 @@
 #include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
 #include "app/Navigation/WebView/ZNTWebViewProtocol.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorva {
@@ -29,6 +30,9 @@ public:
     void setPresenter(std::shared_ptr<ZNTWebViewPresenterProtocol> presenter) { m_presenter = std::move(presenter); }
     const std::shared_ptr<ZNTWebViewPresenterProtocol>& presenter() const { return m_presenter; }
     void setDelegate(std::weak_ptr<ZNTWebViewControllerDelegate> delegate) { m_delegate = std::move(delegate); }
+    // Where an https page of another host goes when no delegate takes it; the desktop's
+    // browser unless told otherwise.
+    void setOpenInBrowser(std::function<void(const platform::Url&)> open) { m_openInBrowser = std::move(open); }
     const WebViewUIModel& model() const { return m_model; }
 
     // ZNTWebViewProtocol
@@ -52,6 +56,7 @@ protected:
 private:
     std::shared_ptr<ZNTWebViewPresenterProtocol> m_presenter;
     std::weak_ptr<ZNTWebViewControllerDelegate> m_delegate;
+    std::function<void(const platform::Url&)> m_openInBrowser;
     std::optional<WebViewErrorInformation> m_errorInformations;
     WebViewUIModel m_model;
 };

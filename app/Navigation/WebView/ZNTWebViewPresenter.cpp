@@ -1,5 +1,9 @@
 #include "app/Navigation/WebView/ZNTWebViewPresenter.h"
 
+#include "platform/core/AsciiCase.h"
+#include "platform/net/TrustedUrlRule.h"
+#include "widgetshared/AppConstants.h"
+
 namespace quorva {
 
 ZNTWebViewPresenter::ZNTWebViewPresenter(std::shared_ptr<ZNTWebViewUseCaseProtocol> webViewUseCase,
@@ -17,6 +21,15 @@ void ZNTWebViewPresenter::load(const platform::Url& url) {
 
 void ZNTWebViewPresenter::reload(const platform::Url& url) {
     if (m_view) m_view->load(url);
+}
+
+ZNTWebViewPresenterProtocol::Navigation ZNTWebViewPresenter::navigation(const platform::Url& url) const {
+    if (m_webViewUseCase->isAllowed(url)) return Navigation::load;
+    const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
+    if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) return Navigation::handToApp;
+    const auto host = url.host();
+    if (scheme == "https" && host && platform::TrustedUrlRule::isHostName(*host)) return Navigation::openInBrowser;
+    return Navigation::refuse;
 }
 
 void ZNTWebViewPresenter::webViewDidFinishLoading(const platform::Url& mainFrameUrl) {

@@ -22,6 +22,7 @@ public:
     void viewWillAppear() override {}
     void viewWillDisappear() override {}
     void reload(const platform::Url& url) override;
+    Navigation navigation(const platform::Url& url) const override;
     void webViewDidFinishLoading(const platform::Url& mainFrameUrl) override;
     void webViewDidFailLoading() override;
 

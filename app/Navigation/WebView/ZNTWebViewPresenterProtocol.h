@@ -8,6 +8,14 @@ namespace quorva {
 
 class ZNTWebViewPresenterProtocol {
 public:
+    // What becomes of a navigation the page starts.
+    enum class Navigation {
+        load,           // an allowed page: shown here
+        openInBrowser,  // an https page of another host: the desktop browser shows it
+        handToApp,      // a link into the app itself
+        refuse,         // anything else: nothing happens
+    };
+
     virtual ~ZNTWebViewPresenterProtocol() = default;
     // Not owned; kept while the screen shows.
     virtual void attachView(ZNTWebViewProtocol* view) = 0;
@@ -16,8 +24,10 @@ public:
     virtual void load(const platform::Url& url) = 0;
     virtual void viewWillAppear() = 0;
     virtual void viewWillDisappear() = 0;
-    // Loads again, without the allow-list check.
+    // Loads again; the navigation check still applies.
     virtual void reload(const platform::Url& url) = 0;
+    // Asked for every main-frame navigation, the first load included.
+    virtual Navigation navigation(const platform::Url& url) const = 0;
     // The main frame finished loading the page at `mainFrameUrl`.
     virtual void webViewDidFinishLoading(const platform::Url& mainFrameUrl) = 0;
     virtual void webViewDidFailLoading() = 0;

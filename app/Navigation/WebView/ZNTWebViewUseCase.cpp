@@ -1,6 +1,7 @@
 #include "app/Navigation/WebView/ZNTWebViewUseCase.h"
 
 #include "platform/core/AsciiCase.h"
+#include "platform/net/TrustedUrlRule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,16 +28,8 @@ ZNTWebViewUseCase::ZNTWebViewUseCase(std::shared_ptr<ConfigurationUseCaseProtoco
 
 bool ZNTWebViewUseCase::isAllowed(const platform::Url& url) const {
     const auto host = url.host();
-    if (!host) return false;
-    const auto allowlist = m_configurationUseCase->webviewAllowlist();
-    return std::any_of(allowlist.begin(), allowlist.end(),
-                       [&](const std::string& listed) { return isHostOrBelow(*host, listed); });
-}
-
-bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const {
-    const auto host = url.host();
     const auto scheme = url.scheme();
-    if (!host || !scheme) return false;
+    if (!host || !scheme || !platform::TrustedUrlRule::isHostName(*host)) return false;
     const std::string lowerHost = platform::asciiLowercased(*host);
     const std::string lowerScheme = platform::asciiLowercased(*scheme);
     const bool secure = lowerScheme == "https" ||
@@ -47,5 +40,8 @@ bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const {
         return isHostOrBelow(lowerHost, platform::asciiLowercased(listed));
     });
 }
+
+// The pages a screen may show are the operator's own: only they get the identifiers.
+bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const { return isAllowed(url); }
 
 }  // namespace quorva

@@ -7,7 +7,8 @@
 
 namespace quorva {
 
-// The remote allow-list of hosts: a listed host allows itself and the hosts below it.
+// The remote allow-list of hosts: a listed host allows its https pages and those of the
+// hosts below it, compared without case.
 class ZNTWebViewUseCase final : public ZNTWebViewUseCaseProtocol {
 public:
     struct Settings {

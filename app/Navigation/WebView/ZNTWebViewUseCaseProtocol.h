@@ -7,7 +7,8 @@ namespace quorva {
 class ZNTWebViewUseCaseProtocol {
 public:
     virtual ~ZNTWebViewUseCaseProtocol() = default;
-    // Whether a web screen may open this address first.
+    // Whether a web screen may show this address: an https page of a listed host, on its
+    // first load and on every navigation after it.
     virtual bool isAllowed(const platform::Url& url) const = 0;
     // Whether a page at this main-frame address may receive the tracking identifiers.
     virtual bool mayReceiveIdentifiers(const platform::Url& url) const = 0;

@@ -1,6 +1,13 @@
 #include "app/Utils/Images/RemoteImageLoader.h"
 
+#include <cstdint>
+
 namespace quorva {
+
+namespace {
+// Banners and logos; a picture past this is refused as it arrives.
+constexpr std::uint64_t kMaxImageBytes = 8 * 1024 * 1024;
+}  // namespace
 
 RemoteImageLoader::RemoteImageLoader(std::shared_ptr<platform::HttpTransportProtocol> transport,
                                      std::shared_ptr<ImageDiskCache> cache,
@@ -16,6 +23,7 @@ std::shared_ptr<platform::HttpTask> RemoteImageLoader::load(const std::string& u
     }
     platform::HttpRequest request;
     request.url = url;
+    request.maxBodySize = kMaxImageBytes;
     auto cache = m_cache;
     return m_transport->send(std::move(request), m_queue,
                              [cache, url, completion = std::move(completion)](platform::HttpResult result) {

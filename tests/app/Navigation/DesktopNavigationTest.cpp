@@ -22,10 +22,12 @@
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
+#include "tests/Support/ScopedEnvironment.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/Navigation/AppCoordinatorFixture.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include "platform/net/LocalSocket.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 
 #include <QtNetwork/QLocalSocket>
@@ -34,6 +36,10 @@
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 namespace quorva::test {
 namespace {
@@ -262,7 +268,9 @@ protected:
         navigation->screens().registerBuilder(AppScreen::Kind::webview, [this](const AppScreen& screen) {
             auto page = makeWebPage(screen, fakes.queue,
                                     std::make_shared<ZNTWebViewPresenter>(
-                                        std::make_shared<ZNTWebViewUseCase>(pages.configuration),
+                                        // The backend serves its pages over plain http on this machine.
+                                        std::make_shared<ZNTWebViewUseCase>(pages.configuration,
+                                                                            ZNTWebViewUseCase::Settings{true}),
                                         std::make_shared<WebViewTrackingUseCase>(WebViewTrackingSources{
                                             [] { return std::string(); }, [] { return std::nullopt; },
                                             [] { return std::string(); }, [] { return std::string("{}"); },
@@ -375,6 +383,83 @@ TEST(LinkHandOff, SocketOwnership_OnlyALiveInstanceTakesLinks) {
     LinkHandOff third(QString::fromStdString((folder.path() / "stale.socket").string()));
     EXPECT_FALSE(third.listen([](const std::string&) {}));
     EXPECT_TRUE(third.sendToRunningInstance("quorvasport://home"));
+}
+
+// The receiver's bounds: a silent peer is cut off at its deadline, peers past the cap wait in
+// the socket's queue, and a burst of links is passed on once, as its last link.
+TEST(LinkHandOff, Receiver_CutsSilentPeers_CapsOpenOnes_AndCoalescesABurst) {
+    testsupport::ensureApplication();
+    TemporaryDirectory folder;
+    const std::string path = (folder.path() / "links.socket").string();
+    LinkHandOff::Limits limits;
+    limits.peerDeadline = std::chrono::milliseconds(200);
+    limits.maximumPeers = 2;
+    limits.burst = std::chrono::milliseconds(300);
+    LinkHandOff running(QString::fromStdString(path), limits);
+    std::vector<std::string> received;
+    ASSERT_TRUE(running.listen([&](const std::string& link) { received.push_back(link); }));
+
+    // Two silent peers fill the receiver; a third start's link waits behind them, and is
+    // taken once their deadline has cut them off.
+    auto silentA = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+    auto silentB = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+    ASSERT_TRUE(silentA && silentB);
+    auto waiting = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+    ASSERT_TRUE(waiting && waiting->writeAll("quorvasport://openbets\n"));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
+    std::string rest;
+    EXPECT_FALSE(silentA->readAvailable(rest, 16)) << "a silent peer is closed on";
+
+    // A burst: only its last link goes on, and a request to come forward yields to a link.
+    received.clear();
+    for (const char* message : {"quorvasport://home", "", "quorvasport://scan", "quorvasport://combibonus", ""}) {
+        auto start = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+        ASSERT_TRUE(start && start->writeAll(std::string(message) + "\n"));
+    }
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://combibonus"});
+    // A message after the first on one connection is not read.
+    received.clear();
+    auto chatty = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+    ASSERT_TRUE(chatty && chatty->writeAll("quorvasport://home\nquorvasport://scan\n"));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://home"});
+}
+
+// Where the socket of a data folder lives: in it, made private; or, for a folder whose path is
+// too long for a socket, in the private runtime folder; never in the shared temporary folder.
+TEST(LinkHandOff, SocketName_InThePrivateDataFolderOrThePrivateRuntimeFolderOnly) {
+    TemporaryDirectory folder;
+    const auto shortRoot = folder.path() / "data";
+    const auto longRoot = folder.path() / std::string(120, 'd');
+    const auto runtime = folder.path() / "run";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const testsupport::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR");
+    const struct {
+        const char* name;
+        std::filesystem::path root;
+        std::optional<std::string> runtime;
+        bool inDataFolder;
+        bool inRuntimeFolder;
+    } cases[] = {
+        {"short data folder", shortRoot, std::nullopt, true, false},
+        {"long data folder, private runtime folder", longRoot, runtime.string(), false, true},
+        {"long data folder, no runtime folder", longRoot, std::nullopt, false, false},
+        {"long data folder, shared runtime folder", longRoot, "/tmp", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtimeFolder.set(c.runtime);
+        const std::string name = LinkHandOff::socketNameFor(c.root).toStdString();
+        const std::string path = platform::LocalSocket::pathFor(name);
+        EXPECT_EQ(path == (c.root / "links.socket").string(), c.inDataFolder) << path;
+        EXPECT_EQ(!path.empty() && path.rfind(runtime.string() + "/", 0) == 0, c.inRuntimeFolder) << path;
+        EXPECT_EQ(path.empty(), !c.inDataFolder && !c.inRuntimeFolder) << path;
+        EXPECT_EQ(std::filesystem::status(c.root).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+    }
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include "tests/Support/ChildProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 
+#include "platform/net/LocalSocket.h"
+
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +109,57 @@ TEST(SecondStart, AStartThatCannotLockItsDataFolderSaysWhyAndEnds) {
     EXPECT_NE(exit.errors.find("quorva-sport: the data folder cannot be used: " + (home.path() / "file").string()),
               std::string::npos)
         << exit.errors;
+}
+
+// Resident memory of a running process, in KiB.
+long residentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// A flood of links through the socket: the first instance keeps its memory, passes the burst
+// on as its last link, and still ends at once on SIGTERM.
+TEST(SecondStart, AFloodOfLinksLeavesTheMemoryAsItWasAndTheAppEndsOnSigterm) {
+    TemporaryDirectory home;
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    ChildProcess first(testsupport::appExecutable(), appOptions(home, backend.url(), {}));
+    first.readLineStartingWith("quorva-sport started", Clock::now() + kStartBound);
+    const std::string socket = (home.path() / "links.socket").string();
+    const auto handOver = [&](const std::string& link) {
+        auto connection = platform::LocalSocket::connect(socket, std::chrono::seconds(5));
+        return connection && connection->writeAll(link + "\n");
+    };
+    const auto takes = [&](const std::string& link) {
+        return nextHandOffLine(first) == std::string(kOtherStartPrefix) + ": " + link;
+    };
+    // Both tabs once, so that what they build is there before the count starts.
+    for (const std::string link : {"quorvasport://openbets", "quorvasport://home"}) {
+        ASSERT_TRUE(handOver(link));
+        ASSERT_TRUE(takes(link));
+    }
+    const long before = residentKiB(first.pid());
+    ASSERT_GT(before, 0);
+
+    constexpr int kLinks = 10000;
+    int handed = 0;
+    for (int i = 0; i < kLinks; ++i) handed += handOver("quorvasport://home") ? 1 : 0;
+    EXPECT_EQ(handed, kLinks);
+    ASSERT_TRUE(handOver("quorvasport://openbets"));
+    // The burst went on as a few links, the last of them the last sent.
+    int announced = 1;
+    while (!takes("quorvasport://openbets")) ++announced;
+    EXPECT_LT(announced, kLinks / 10);
+    const long after = residentKiB(first.pid());
+    // The launch is still settling beside the flood (some 15 MiB on a busy machine); a link
+    // kept per message would take far more.
+    EXPECT_LT(after - before, 32 * 1024) << "from " << before << " KiB to " << after << " KiB";
+
+    ASSERT_EQ(::kill(first.pid(), SIGTERM), 0);
+    const ChildProcess::Exit exit = first.waitForExit(Clock::now() + kHandOffBound);
+    EXPECT_EQ(exit.status, 0) << exit.errors;
 }
 
 }  // namespace

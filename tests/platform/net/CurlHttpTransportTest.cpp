@@ -316,6 +316,30 @@ TEST_F(CurlHttpTransportTest, Send_BoundsTheBodyAndItsCodings) {
     }
 }
 
+TEST_F(CurlHttpTransportTest, Send_ARequestNamingNoBoundIsBoundedByDefault) {
+    struct Case {
+        const char* name;
+        std::string path;
+        bool fits;
+    };
+    constexpr std::uint64_t kDefault = 512 * 1024;
+    const Case cases[] = {
+        {"plain at the default", "_test/bytes?size=" + std::to_string(kDefault), true},
+        {"plain one past", "_test/bytes?size=" + std::to_string(kDefault + 1), false},
+        {"gzip inflating to 64 MiB", "_test/gzip?size=67108864", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HttpResult result = sendAndWait(get(backend(c.path)));
+        if (c.fits) {
+            ASSERT_TRUE(result.isSuccess()) << result.error().detail;
+        } else {
+            ASSERT_TRUE(result.isFailure());
+            EXPECT_EQ(result.error().code, HttpErrorCode::dataLengthExceedsMaximum);
+        }
+    }
+}
+
 TEST_F(CurlHttpTransportTest, Send_WritesTheBodyToTheFileAsItArrives) {
     quorva::test::TemporaryDirectory folder;
     const auto file = folder / "body.bin";

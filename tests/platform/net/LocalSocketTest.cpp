@@ -1,8 +1,14 @@
 #include "platform/net/LocalSocket.h"
 
+#include "tests/Support/ScopedEnvironment.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <cstdlib>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <signal.h>
 
 #include <sys/stat.h>
 
@@ -58,8 +64,6 @@ TEST(LocalSocket, Listen_IsForThisUserOnly_ReplacesAFileLeftBehind_AndRemovesIts
 }
 
 TEST(LocalSocket, NamesAndPathsItCannotUse) {
-    EXPECT_EQ(LocalSocket::pathFor("quorva-sport-links-1000"),
-              (std::filesystem::temp_directory_path() / "quorva-sport-links-1000").string());
     EXPECT_EQ(LocalSocket::pathFor("/run/user/links.socket"), "/run/user/links.socket");
 
     const std::string tooLong = "/tmp/" + std::string(120, 'a');
@@ -68,6 +72,81 @@ TEST(LocalSocket, NamesAndPathsItCannotUse) {
     EXPECT_NE(error.find("too long"), std::string::npos) << error;
     EXPECT_FALSE(LocalSocket::connect(tooLong, 1s));
     EXPECT_FALSE(LocalSocket::listen("/no-such-folder/links.socket", error));
+}
+
+// A plain name lives only in a runtime folder of this user that no one else may enter.
+TEST(LocalSocket, PlainNamesLiveInThePrivateRuntimeFolderOnly) {
+    quorva::test::TemporaryDirectory folder;
+    const auto make = [&](const char* name, mode_t mode) {
+        const auto path = folder.path() / name;
+        std::filesystem::create_directory(path);
+        ::chmod(path.c_str(), mode);
+        return path.string();
+    };
+    const testsupport::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR");
+    const struct {
+        const char* name;
+        std::optional<std::string> runtime;
+        bool placed;
+    } cases[] = {
+        {"no runtime folder", std::nullopt, false},
+        {"private runtime folder", make("private", 0700), true},
+        {"runtime folder others may enter", make("open", 0755), false},
+        {"the shared temporary folder", "/tmp", false},
+        {"a relative runtime folder", "run/user", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runtimeFolder.set(c.runtime);
+        const std::string path = LocalSocket::pathFor("quorva-sport-links");
+        EXPECT_EQ(path, c.placed ? *c.runtime + "/quorva-sport-links" : std::string());
+        std::string error;
+        auto server = LocalSocket::listen("quorva-sport-links", error);
+        EXPECT_EQ(server.has_value(), c.placed) << error;
+        if (server) {
+            EXPECT_TRUE(LocalSocket::connect("quorva-sport-links", 1s));
+        }
+    }
+}
+
+// A listener of another user, in a folder that user may write to, hears nothing from us.
+TEST(LocalSocket, Connect_RefusesAListenerOfAnotherUser) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to listen as another user";
+    quorva::test::TemporaryDirectory folder;
+    ::chmod(folder.path().c_str(), 0777);
+    const struct {
+        const char* name;
+        uid_t listener;
+        bool reached;
+    } cases[] = {{"this user", ::getuid(), true}, {"another user", 65534, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = (folder.path() / (std::to_string(c.listener) + ".socket")).string();
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            if (::setgid(c.listener) != 0 || ::setuid(c.listener) != 0) _exit(2);
+            std::string error;
+            auto server = LocalSocket::listen(path, error);
+            if (!server) _exit(3);
+            // Reachable by anyone, so only the owner check can refuse it.
+            ::chmod(path.c_str(), 0666);
+            const char byte = 'r';
+            if (::write(ready[1], &byte, 1) != 1) _exit(4);
+            for (;;) ::pause();  // until the test kills it
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        EXPECT_EQ(LocalSocket::connect(path, 1s).has_value(), c.reached);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+    }
 }
 
 }  // namespace

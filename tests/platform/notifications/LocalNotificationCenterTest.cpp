@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +92,132 @@ TEST_F(LocalNotificationCenterTest, DeliversDueRequestsByTheClockEarliestFirst) 
     center->deliverDue();
     EXPECT_EQ(delivered.size(), 2u) << "a delivered request is no longer pending";
     EXPECT_EQ(open()->pendingRequests(), (std::vector<LocalNotificationRequest>{request("tomorrow", {2024, 5, 2, 12, 0})}));
+}
+
+TEST_F(LocalNotificationCenterTest, ARequestLeavesTheFileOnlyOnceHandedOver) {
+    auto center = open();
+    ASSERT_FALSE(center->add(request("due", {2024, 5, 1, 11, 0})));
+    ASSERT_FALSE(center->add(request("also due", {2024, 5, 1, 11, 30})));
+    std::vector<std::string> delivered;
+    std::vector<std::size_t> keptWhileHandedOver;
+    center->addDeliverer([&](const LocalNotificationRequest& due) {
+        delivered.push_back(due.identifier);
+        // What a kill at this point would leave behind; and a nested call takes nothing twice.
+        keptWhileHandedOver.push_back(LocalNotificationCenter::decode(quorva::test::readTextFile(file()))
+                                          .value()
+                                          .requests.size());
+        center->deliverDue();
+    });
+    center->deliverDue();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"due", "also due"}));
+    EXPECT_EQ(keptWhileHandedOver, (std::vector<std::size_t>{2, 1}));
+    EXPECT_TRUE(open()->pendingRequests().empty());
+}
+
+TEST_F(LocalNotificationCenterTest, TriggerMinutesPastTheClocksRangeAreRefused) {
+    const struct {
+        int year;
+        bool kept;
+    } cases[] = {{2262, true}, {2263, false}, {9999, false}};
+    const NotificationCalendar calendar(TimeZone::load("Europe/Paris").value());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const NotificationTriggerComponents trigger{c.year, 1, 1, 12, 0};
+        EXPECT_EQ(calendar.date(trigger).has_value(), c.kept);
+        auto center = open();
+        EXPECT_EQ(!center->add(request("r", trigger)), c.kept);
+        const std::string stored = R"({"requests":[{"identifier":"a","category":"c","trigger":{"year":)" +
+                                   std::to_string(c.year) + R"(,"month":1,"day":1,"hour":12,"minute":0}}]})";
+        EXPECT_EQ(LocalNotificationCenter::decode(stored).isSuccess(), c.kept);
+        // Nothing refused may fire at once.
+        std::vector<std::string> delivered;
+        center->addDeliverer([&](const LocalNotificationRequest& due) { delivered.push_back(due.identifier); });
+        center->deliverDue();
+        EXPECT_TRUE(delivered.empty());
+        center->remove({"r"});
+    }
+}
+
+// Children add and deliver reminders and are killed at random points; each reminder added is
+// shown, once, by one of them or by the centre that opens the file afterwards. The only repeat
+// allowed is the one a child had just shown when it was killed, before it could mark it.
+TEST_F(LocalNotificationCenterTest, KilledDeliveriesLoseNothingAndRepeatNothingElse) {
+    const auto added = directory / "added.log";
+    const auto shown = directory / "shown.log";
+    const auto append = [](const std::filesystem::path& log, const std::string& line) {
+        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        const std::string text = line + "\n";
+        const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (fd >= 0) ::close(fd);
+        return written;
+    };
+    std::mt19937 random(48);
+    constexpr int kRounds = 30;
+    for (int round = 0; round < kRounds; ++round) {
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(progress[0]);
+            auto center = open();
+            center->addDeliverer([&](const LocalNotificationRequest& due) {
+                if (!append(shown, "S " + due.identifier)) _exit(3);
+            });
+            if (!append(shown, "R")) _exit(3);
+            center->deliverDue();
+            for (int i = 0;; ++i) {
+                const std::string identifier = std::to_string(round) + "-" + std::to_string(i);
+                if (center->add(request(identifier, {2024, 5, 1, 11, 0}))) _exit(4);
+                if (!append(added, identifier)) _exit(3);
+                if (i % 3 == 2) center->deliverDue();
+                const char byte = 'p';
+                if (::write(progress[1], &byte, 1) != 1) _exit(5);
+            }
+        }
+        close(progress[1]);
+        const int steps = std::uniform_int_distribution<int>(1, 20)(random);
+        char byte = 0;
+        for (int i = 0; i < steps; ++i) ASSERT_EQ(read(progress[0], &byte, 1), 1) << "the child stopped early";
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    }
+    {
+        auto center = open();
+        EXPECT_FALSE(center->loadError());
+        center->addDeliverer([&](const LocalNotificationRequest& due) { append(shown, "S " + due.identifier); });
+        ASSERT_TRUE(append(shown, "R"));
+        center->deliverDue();
+        EXPECT_TRUE(center->pendingRequests().empty());
+    }
+
+    std::map<std::string, int> timesShown;
+    std::vector<std::string> lastShownOfARun;  // what each killed child showed last
+    std::string last;
+    std::istringstream lines(quorva::test::readTextFile(shown));
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "R") {
+            if (!last.empty()) lastShownOfARun.push_back(last);
+            last.clear();
+            continue;
+        }
+        last = line.substr(2);
+        ++timesShown[last];
+    }
+    std::istringstream addedLines(quorva::test::readTextFile(added));
+    int addedCount = 0;
+    for (std::string identifier; std::getline(addedLines, identifier); ++addedCount)
+        EXPECT_GE(timesShown[identifier], 1) << identifier << " was lost";
+    EXPECT_GT(addedCount, kRounds);
+    for (const auto& [identifier, times] : timesShown) {
+        if (times == 1) continue;
+        EXPECT_EQ(times, 2) << identifier;
+        EXPECT_NE(std::find(lastShownOfARun.begin(), lastShownOfARun.end(), identifier), lastShownOfARun.end())
+            << identifier << " was shown twice, though its child went on after showing it";
+    }
 }
 
 TEST_F(LocalNotificationCenterTest, RefusesAFileItCannotTrust) {

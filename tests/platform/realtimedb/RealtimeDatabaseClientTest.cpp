@@ -52,6 +52,45 @@ TEST(RealtimeDatabaseClient, ApplyPutAndPatchToTheNode) {
     }
 }
 
+TEST(RealtimeDatabaseClient, ApplyBoundsTheDepthOfTheNodeHoweverItIsBuilt) {
+    constexpr std::size_t kMaxDepth = 6;
+    // A path of `count` segments "a/a/...".
+    const auto path = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += (i ? "/a" : "a");
+        return text;
+    };
+    struct Case {
+        std::string name;
+        const char* event;
+        std::string data;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"patch key at the limit", "patch", R"({"path":"/","data":{")" + path(6) + R"(":1}})", true},
+        {"patch key one past", "patch", R"({"path":"/","data":{")" + path(7) + R"(":1}})", false},
+        {"patch key of 10000 segments", "patch", R"({"path":"/","data":{")" + path(10000) + R"(":1}})", false},
+        {"patch path and key together past", "patch", R"({"path":"/)" + path(4) + R"(","data":{"a/a/a":1}})", false},
+        {"patch key and value together at the limit", "patch", R"({"path":"/","data":{")" + path(3) + R"(":[[[1]]]}})",
+         true},
+        {"patch key and value together past", "patch", R"({"path":"/","data":{")" + path(3) + R"(":[[[[1]]]]}})",
+         false},
+        {"put path and value at the limit", "put", R"({"path":"/)" + path(4) + R"(","data":{"b":[1]}})", true},
+        {"put path and value past", "put", R"({"path":"/)" + path(5) + R"(","data":{"b":[1]}})", false},
+        {"put path past", "put", R"({"path":"/)" + path(7) + R"(","data":1})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonValue node = JsonValue::parse(R"({"7":{"st":1}})");
+        const JsonValue before = node;
+        const auto applied = RealtimeDatabaseClient::apply(node, c.event, c.data, kMaxDepth);
+        EXPECT_EQ(applied.isSuccess(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(node, before) << "a refused change leaves the node as it was";
+        }
+    }
+}
+
 // A node observed on the backend's live-score tree, changed through its REST side.
 struct LiveTree {
     testsupport::BackendProcess backend;

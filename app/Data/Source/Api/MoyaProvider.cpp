@@ -1,5 +1,7 @@
 #include "app/Data/Source/Api/MoyaProvider.h"
 
+#include "app/Data/Source/Api/ApiAnswerLimit.h"
+
 namespace quorva {
 
 namespace {
@@ -50,11 +52,11 @@ platform::HttpRequest MoyaProvider::endpoint(const ZNTApiTarget& target) const {
     request.method = target.method();
     request.headers = target.headers(m_clock->date());
     request.body = task.body;
+    request.maxBodySize = ApiAnswerLimit::forTarget(target);
     if (const auto* sqlite = std::get_if<ZNTApiTarget::Sqlite>(&target.api)) {
         // The archive is compressed already: it must come as it is, whole and in time.
         request.acceptedEncodings.clear();
         request.bodySink = sqlite->archive;
-        if (sqlite->maxBytes > 0) request.maxBodySize = sqlite->maxBytes;
         if (sqlite->deadline) request.deadline = *sqlite->deadline;
     }
     return request;

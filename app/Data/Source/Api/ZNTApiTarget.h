@@ -41,7 +41,7 @@ struct ZNTApiTarget {
         std::optional<std::string> etag;
         // Takes the archive as it arrives (kept in memory when null).
         std::shared_ptr<platform::HttpBodySink> archive;
-        // Largest archive accepted (0: no bound), and the longest the whole download may take.
+        // Largest archive accepted (0: the API's bound), and the longest the download may take.
         std::uint64_t maxBytes = 0;
         std::optional<platform::Duration> deadline;
         bool operator==(const Sqlite&) const = default;

@@ -1,4 +1,6 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ApiAnswerLimit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ApiAnswerLimit.h
   ${CMAKE_CURRENT_LIST_DIR}/CachePolicyPlugin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CachePolicyPlugin.h
   ${CMAKE_CURRENT_LIST_DIR}/CredentialsPlugin.cpp

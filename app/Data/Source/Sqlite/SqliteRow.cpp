@@ -1,5 +1,7 @@
 #include "app/Data/Source/Sqlite/SqliteRow.h"
 
+#include "platform/core/DateRange.h"
+
 #include <strings.h>
 
 #include <string>
@@ -65,7 +67,10 @@ std::optional<std::int64_t> SqliteRow::optionalInteger(std::string_view name) co
 std::optional<double> SqliteRow::date(std::string_view name) const {
     const int index = columnIndex(name);
     if (isNull(index)) return std::nullopt;
-    return sqlite3_column_double(m_statement, index);
+    const double seconds = sqlite3_column_double(m_statement, index);
+    // Inf, NaN or a date past the clock's range reads as no date.
+    if (!platform::DateRange::fromSeconds(seconds)) return std::nullopt;
+    return seconds;
 }
 
 }  // namespace quorva

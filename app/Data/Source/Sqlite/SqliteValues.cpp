@@ -1,12 +1,13 @@
 #include "app/Data/Source/Sqlite/SqliteValues.h"
 
+#include "platform/core/DateRange.h"
+
 #include <chrono>
 
 namespace quorva {
 
 platform::Date dateFromSeconds(double seconds) {
-    return platform::Date{} +
-           std::chrono::duration_cast<platform::Date::duration>(std::chrono::duration<double>(seconds));
+    return platform::DateRange::fromSeconds(seconds).value_or(platform::Date{});
 }
 
 platform::Date dateFromSeconds(std::optional<double> seconds) { return dateFromSeconds(seconds.value_or(0)); }

@@ -9,6 +9,7 @@
 namespace quorva {
 
 // The databases keep dates as seconds since 1970; these convert at the edge of a query.
+// Seconds no date can hold read as the epoch, as a NULL does.
 platform::Date dateFromSeconds(double seconds);
 // The epoch when the column was NULL.
 platform::Date dateFromSeconds(std::optional<double> seconds);

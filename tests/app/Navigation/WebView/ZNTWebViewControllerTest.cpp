@@ -53,7 +53,8 @@ protected:
         configuration.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
     }
 
-    std::shared_ptr<ZNTWebViewController> show(const std::string& url, bool trustsPlainLoopback = false,
+    // The backend serves its pages over plain http on this machine.
+    std::shared_ptr<ZNTWebViewController> show(const std::string& url, bool trustsPlainLoopback = true,
                                                std::optional<WebViewErrorInformation> errorInformation = std::nullopt) {
         auto screen = std::make_shared<ZNTWebViewController>(
             WebViewUIModel{platform::Url(url), "Aide", std::move(errorInformation)}, true, queue);
@@ -100,7 +101,7 @@ protected:
     int failedLoads = 0;
 };
 
-TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoIdentifiersOverPlainHttp) {
+TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers) {
     auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
@@ -111,8 +112,6 @@ TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoI
     EXPECT_EQ(messages[1].toMap().value("userId").toInt(), 42);
     EXPECT_EQ(evaluate(*screen, "document.getElementById('handlers').textContent").toString(),
               "nativeMessageHandler:yes,onForumProfileClicked:yes");
-    // Listed, but not https: the page learns nothing.
-    EXPECT_TRUE(evaluate(*screen, "localStorage.getItem('sitename')").isNull());
 
     // The loader goes 0.3 s after the end of the load; the bar closes the presented page.
     EXPECT_NE(screen->loadingView, nullptr);
@@ -127,7 +126,7 @@ TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers_AndGetsNoI
 }
 
 TEST_F(ZNTWebViewControllerTest, TrustedPage_GetsTheIdentifiersAfterEveryLoad_EscapedIntact) {
-    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge", /*trustsPlainLoopback=*/true);
+    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
     EXPECT_EQ(evaluate(*screen, "localStorage.getItem('sitename')").toString(), "QSZN_IOS_MOB");
@@ -159,6 +158,43 @@ TEST_F(ZNTWebViewControllerTest, WithDelegate_LinksElsewhereAreHandedOver_AndThe
     EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
 }
 
+TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheListAreRefusedOrOpenedInTheBrowser) {
+    const std::string port = testsupport::SuiteBackend::url().substr(testsupport::SuiteBackend::url().rfind(':'));
+    const struct {
+        std::string target;
+        bool toBrowser;
+    } cases[] = {
+        {"https://ailleurs.example/page", true},
+        {"http://localhost" + port + "/pages/other", false},
+        {"http://127.0.0.2" + port + "/pages/other", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        window = std::make_unique<platform::ui::Window>();
+        finishedLoads = failedLoads = 0;
+        auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
+        std::vector<std::string> opened;
+        screen->setOpenInBrowser([&](const platform::Url& url) { opened.push_back(url.absoluteString()); });
+        present(screen);
+        ASSERT_TRUE(waitForLoads(1));
+        // Every decision the screen takes, seen on its way.
+        std::vector<std::pair<std::string, bool>> decided;
+        auto decide = screen->webView()->decidePolicy;
+        screen->webView()->decidePolicy = [&, decide](const QUrl& url, bool mainFrame) {
+            const bool loads = decide(url, mainFrame);
+            decided.emplace_back(url.toString().toStdString(), loads);
+            return loads;
+        };
+        evaluate(*screen, QString::fromStdString("location.href = '" + c.target + "'; true"));
+        ASSERT_TRUE(testsupport::processEventsUntil([&] { return !decided.empty(); }));
+        EXPECT_EQ(decided, (std::vector<std::pair<std::string, bool>>{{c.target, false}}));
+        EXPECT_EQ(opened, c.toBrowser ? std::vector<std::string>{c.target} : std::vector<std::string>{});
+        // The page stays.
+        EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
+        EXPECT_EQ(screen->webView()->url().toString().toStdString(), testsupport::SuiteBackend::url() + "/pages/bridge");
+    }
+}
+
 TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {
     // Not on the list: nothing loads, the page only offers to close.
     configuration.setValue("webviewAllowlist", platform::JsonValue::array());
@@ -181,7 +217,7 @@ TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {
     // content; retry removes it and shows the loader again.
     configuration.setValue("webviewAllowlist", platform::JsonValue::array({"127.0.0.1"}));
     window = std::make_unique<platform::ui::Window>();
-    auto failing = show("http://127.0.0.1:1/", false, WebViewErrorInformation{"Oups", "Réessayez plus tard."});
+    auto failing = show("http://127.0.0.1:1/", true, WebViewErrorInformation{"Oups", "Réessayez plus tard."});
     present(failing);
     ASSERT_TRUE(waitForLoads(1));
     ASSERT_NE(failing->errorView(), nullptr);

@@ -63,23 +63,45 @@ protected:
     RecordingWebView view;
 };
 
-TEST_F(ZNTWebViewPresenterTest, AllowList_FirstLoadOnlyForListedHostsAndBelow) {
+TEST_F(ZNTWebViewPresenterTest, Addresses_OnlyHttpsPagesOfListedHostsLoad_OtherHttpsGoesToTheBrowser) {
+    using Navigation = ZNTWebViewPresenterProtocol::Navigation;
     struct Case {
         const char* url;
-        bool allowed;
+        Navigation navigation;
     };
-    for (const Case& c : {Case{"https://quorva.fr/aide", true}, Case{"https://www.quorva.fr/", true},
-                          Case{"http://a.b.quorva.fr:8080/x", true}, Case{"https://aide.partenaire.com", true},
-                          // Letters in common are not a subdomain.
-                          Case{"https://fauxquorva.fr/", false}, Case{"https://partenaire.com/", false},
-                          Case{"https://QUORVA.fr/", false}, Case{"mailto:aide@quorva.fr", false},
-                          Case{"https://quorva.fr.evil.com/", false}}) {
+    configuration.setValue("webviewAllowlist",
+                           platform::JsonValue::array({"quorva.fr", "aide.partenaire.com", "127.0.0.1"}));
+    for (const Case& c : {
+             Case{"https://quorva.fr/aide", Navigation::load},
+             Case{"https://www.quorva.fr/", Navigation::load},
+             Case{"https://aide.partenaire.com", Navigation::load},
+             Case{"https://QUORVA.FR/", Navigation::load},
+             Case{"HTTPS://Www.Quorva.Fr/", Navigation::load},
+             // Letters in common are not a subdomain.
+             Case{"https://fauxquorva.fr/", Navigation::openInBrowser},
+             Case{"https://partenaire.com/", Navigation::openInBrowser},
+             Case{"https://quorva.fr.evil.com/", Navigation::openInBrowser},
+             Case{"http://quorva.fr/", Navigation::refuse},
+             Case{"http://a.b.quorva.fr:8080/x", Navigation::refuse},
+             Case{"ws://quorva.fr/socket", Navigation::refuse},
+             Case{"wss://quorva.fr/socket", Navigation::refuse},
+             Case{"file://127.0.0.1/etc/passwd", Navigation::refuse},
+             Case{"data:text/html,<script>alert(1)</script>", Navigation::refuse},
+             Case{"javascript://quorva.fr/%0Aalert(1)", Navigation::refuse},
+             Case{"view-source:https://quorva.fr/", Navigation::refuse},
+             Case{"mailto:aide@quorva.fr", Navigation::refuse},
+             Case{"https://quorva.fr%00.evil.com/", Navigation::refuse},
+             Case{"quorvasport://home", Navigation::handToApp},
+         }) {
         SCOPED_TRACE(c.url);
         RecordingWebView screen;
         auto presenter = makePresenter();
         presenter.attachView(&screen);
+        EXPECT_EQ(presenter.navigation(platform::Url(c.url)), c.navigation);
+        // The first load follows the same rule.
         presenter.load(platform::Url(c.url));
-        EXPECT_EQ(screen.calls(), c.allowed ? Calls{call::Load{c.url}} : Calls{call::ShowNotAllowedError{}});
+        EXPECT_EQ(screen.calls(), c.navigation == Navigation::load ? Calls{call::Load{c.url}}
+                                                                   : Calls{call::ShowNotAllowedError{}});
     }
 }
 
@@ -104,6 +126,8 @@ TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecurePagesOfListedHosts_Check
                           Case{"http://quorva.fr/page", false, false}, Case{"https://ailleurs.com/", false, false},
                           Case{"http://127.0.0.1:8080/pages/bridge", false, false},
                           Case{"http://127.0.0.1:8080/pages/bridge", true, true},
+                          Case{"file://127.0.0.1/pages/bridge", true, false},
+                          Case{"javascript://quorva.fr/%0Aalert(1)", false, false},
                           Case{"http://localhost:8080/", true, false}, Case{"about:blank", false, false}}) {
         SCOPED_TRACE(std::string(c.mainFrameUrl) + (c.trustsPlainLoopback ? " (loopback trusted)" : ""));
         RecordingWebView screen;

@@ -1,3 +1,4 @@
+#include "app/Data/Source/Api/ApiAnswerLimit.h"
 #include "app/Data/Source/Api/HttpDateFormatter.h"
 #include "app/Data/Source/Api/MoyaProvider.h"
 #include "app/Data/Source/Api/ZNTApiTarget.h"
@@ -51,6 +52,26 @@ TEST(ZNTApiTargetTest, TimeoutCachePolicyAndMethodPerCase) {
     }
 }
 
+TEST(ApiAnswerLimitTest, EveryCaseHasABound) {
+    struct Case {
+        const char* name;
+        Target::Api api;
+        std::uint64_t limit;
+    };
+    const Case cases[] = {
+        {"archive as its caller bounds it", Target::Sqlite{std::nullopt, nullptr, 1000, std::nullopt}, 1000},
+        {"archive by default", Target::Sqlite{}, 256u * 1024 * 1024},
+        {"cart picture", Target::PostCart{"x", 1}, 4u * 1024 * 1024},
+        {"promos", Target::Promos{}, 512u * 1024},
+        {"adverts", Target::Adverts{}, 512u * 1024},
+        {"server date", Target::ServerDate{}, 512u * 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ApiAnswerLimit::forTarget(Target{platform::Url("https://b.example/x"), c.api}), c.limit);
+    }
+}
+
 TEST(ZNTApiTargetTest, Headers_CommonThreeThenCaseChanges) {
     const auto headers = [](Target::Api api) {
         return Target{platform::Url("https://b.example/x"), std::move(api)}.headers(at(1700000000));
@@ -75,13 +96,20 @@ protected:
     static void SetUpTestSuite() { s_backend = std::make_unique<testsupport::BackendProcess>(); }
     static void TearDownTestSuite() { s_backend.reset(); }
 
-    nlohmann::json send(const std::string& path, Target::Api api) {
+    platform::HttpResult result(const std::string& path, Target::Api api) {
         const Target target{platform::Url(s_backend->url() + path), std::move(api)};
         std::optional<platform::HttpResult> result;
         m_provider.request(target, [&](platform::HttpResult r) { result = std::move(r); });
         EXPECT_TRUE(m_queue->runUntil([&] { return result.has_value(); }));
-        if (!result || result->isFailure()) return {};
-        return nlohmann::json::parse(result->value().body);
+        if (!result) {
+            return platform::HttpResult::failure(platform::HttpError::withCode(platform::HttpErrorCode::unknown, {}));
+        }
+        return std::move(*result);
+    }
+    nlohmann::json send(const std::string& path, Target::Api api) {
+        const auto answer = result(path, std::move(api));
+        if (answer.isFailure()) return {};
+        return nlohmann::json::parse(answer.value().body);
     }
     static std::optional<std::string> header(const nlohmann::json& echo, const std::string& name) {
         for (const auto& pair : echo["headers"]) {
@@ -129,6 +157,34 @@ TEST_F(ZNTApiTargetWireTest, QueryInAscendingOrderWithBooleansAsDigits) {
 TEST_F(ZNTApiTargetWireTest, QueryAppendsToTheUrlsOwnQuery) {
     const auto echo = send("/_test/echo?site=a", Target::PromosPages{"2.0"});
     EXPECT_EQ(echo["query"], "site=a&appVersion=2.0&channel=ios");
+}
+
+TEST_F(ZNTApiTargetWireTest, AnswersPastTheTargetsBoundFailOnceInflated) {
+    constexpr std::uint64_t kJson = 512 * 1024;
+    struct Case {
+        const char* name;
+        std::string path;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"plain, at the bound", "/_test/bytes?size=" + std::to_string(kJson), true},
+        {"plain, one past", "/_test/bytes?size=" + std::to_string(kJson + 1), false},
+        {"gzip, at the bound", "/_test/gzip?size=" + std::to_string(kJson), true},
+        {"gzip, one past", "/_test/gzip?size=" + std::to_string(kJson + 1), false},
+        // Some 1 MiB on the wire.
+        {"gzip inflating to 1 GiB", "/_test/gzip?size=1073741824", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = result(c.path, Target::Promos{});
+        if (c.fits) {
+            ASSERT_TRUE(answer.isSuccess()) << answer.error().detail;
+            EXPECT_EQ(answer.value().body.size(), kJson);
+        } else {
+            ASSERT_TRUE(answer.isFailure());
+            EXPECT_EQ(answer.error().code, platform::HttpErrorCode::dataLengthExceedsMaximum);
+        }
+    }
 }
 
 TEST_F(ZNTApiTargetWireTest, BodiesPathAndHeadersOfTheWritingCases) {

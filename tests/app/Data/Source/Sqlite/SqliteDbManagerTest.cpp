@@ -1,4 +1,5 @@
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -6,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <limits>
+#include <optional>
 #include <thread>
 
 namespace quorva {
@@ -105,6 +108,27 @@ TEST_F(SqliteDbManagerTest, Query_OpensOnFirstUse_BindsEveryArgument_AndReadsCol
     EXPECT_EQ(reads[1].date, std::nullopt);
     EXPECT_EQ(reads[2].optionalLabel, "trois");
     EXPECT_EQ(reads[2].date, 3.25);
+}
+
+// Dates no clock can hold read as no date, never as a wrapped one.
+TEST_F(SqliteDbManagerTest, Dates_PastTheClocksRangeReadAsNone) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_container / "mobile_offre.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE d (id INTEGER, v); INSERT INTO d VALUES (1, 1700000000), (2, 1.5e9), "
+                           "(3, 9000000000), (4, 9300000000), (5, 1e300), (6, 9e999), (7, -9e999), (8, NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto manager = makeManager();
+    std::vector<std::optional<double>> dates;
+    ASSERT_TRUE(SqliteDbManager::query(manager.offerDatabase(), "OFFER", "SELECT v FROM d ORDER BY id", {},
+                                       [&](const SqliteRow& row) { dates.push_back(row.date("v")); })
+                    .isSuccess());
+    EXPECT_EQ(dates, (std::vector<std::optional<double>>{1700000000, 1.5e9, 9e9, std::nullopt, std::nullopt,
+                                                         std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(dateFromSeconds(1e300), platform::Date{});
+    EXPECT_EQ(dateFromSeconds(std::numeric_limits<double>::infinity()), platform::Date{});
 }
 
 TEST_F(SqliteDbManagerTest, Placeholders_GiveOnePerIdentifier_AndAnEmptyListMatchesNothing) {
