@@ -66,20 +66,17 @@ TEST_F(TombraSportsCoordinatorTest, OpenGridsDetails_WithoutAnOpenGridOfTheType_
 }
 
 TEST_F(TombraSportsCoordinatorTest, Help_OpensOnlyAnHttpsPageWithTheUpperCasedTitle) {
-    struct Case {
-        const char* configured;
-        bool opens;
-    };
-    const Case cases[] = {{"https://aide.example/tombra", true}, {"http://aide.example/tombra", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.configured);
+    // A configured address that is not https is refused for the built-in one, which is https.
+    for (const char* configured : {"https://aide.example/tombra", "http://aide.example/tombra"}) {
+        SCOPED_TRACE(configured);
         m_tabBar->presented.reset();
-        m_configuration.setValue("tombra_helpUrl", c.configured);
+        m_configuration.setValue("tombra_helpUrl", configured);
         m_coordinator->navigate(TombraSportsDestination::TombraHelp{});
-        ASSERT_EQ(m_tabBar->presented.has_value(), c.opens);
-        if (!c.opens) continue;
+        ASSERT_TRUE(m_tabBar->presented.has_value());
         ASSERT_TRUE(m_tabBar->presented->page);
-        EXPECT_EQ(m_tabBar->presented->page->url.absoluteString(), c.configured);
+        const auto shown = m_tabBar->presented->page->url;
+        EXPECT_EQ(shown.scheme(), std::optional<std::string>("https"));
+        EXPECT_EQ(shown.absoluteString() == configured, std::string(configured).starts_with("https:"));
         EXPECT_EQ(m_tabBar->presented->page->title, "COMMENT JOUER ?");
     }
 }
