@@ -6,7 +6,6 @@
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
 
-#include "platform/ui/Animations.h"
 #include "platform/ui/NavigationController.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@ namespace {
 class TombraSportsCoordinatorTest : public ::testing::Test, public testsupport::WithApplication {
 protected:
     TombraSportsCoordinatorTest() {
-        platform::ui::Animations::setEnabled(false);
         m_tabBar->setTabs({AppScreen{}, AppScreen{}, AppScreen{}, AppScreen{}, AppScreen{}});
         TombraSportsCoordinator::Dependencies dependencies;
         dependencies.navigationController = [this] { return m_navigation.get(); };
@@ -30,7 +28,6 @@ protected:
         };
         m_coordinator = std::make_shared<TombraSportsCoordinator>(std::move(dependencies));
     }
-    ~TombraSportsCoordinatorTest() override { platform::ui::Animations::setEnabled(true); }
 
     std::shared_ptr<platform::ui::NavigationController> m_navigation =
         std::make_shared<platform::ui::NavigationController>(std::make_shared<platform::ui::ViewController>());
