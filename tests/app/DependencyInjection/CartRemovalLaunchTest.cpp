@@ -3,9 +3,8 @@
 // floating button, the bet's bin. The offer's removal hit for that event reaches the backend.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
-#include "platform/net/CurlHttpTransport.h"
+#include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtCore/QElapsedTimer>
@@ -24,15 +23,10 @@ namespace {
 // The web-analytics hits the backend kept so far (the app sends them to its "hit.xiti"), their
 // queries percent-decoded.
 std::vector<std::string> collectedQueries(const std::string& backendUrl) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    auto curl = std::make_shared<platform::CurlHttpTransport>();
-    platform::HttpRequest request;
-    request.url = backendUrl + "/_test/hits";
-    std::optional<platform::HttpResult> result;
-    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return {};
+    const auto answer = testsupport::backendCall(backendUrl + "/_test/hits");
+    if (!answer) return {};
     std::vector<std::string> queries;
-    for (const auto& hit : nlohmann::json::parse(result->value().body)) {
+    for (const auto& hit : nlohmann::json::parse(answer->body)) {
         queries.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(hit.get<std::string>())).toStdString());
     }
     return queries;

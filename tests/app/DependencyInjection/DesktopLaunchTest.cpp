@@ -7,10 +7,9 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
-#include "platform/net/CurlHttpTransport.h"
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtTest/QTest>
@@ -33,17 +32,10 @@ constexpr const char* kUnreachableBackend = "http://127.0.0.1:9/";
 
 // "unreachable": everything the start asks answers 503; "normal" brings the backend back.
 void switchSplashState(const testsupport::BackendProcess& backend, const std::string& state) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    platform::CurlHttpTransport transport;
-    platform::HttpRequest request;
-    request.method = platform::HttpMethod::post;
-    request.url = backend.url() + "/_admin/splash-state?state=" + state;
-    std::optional<int> status;
-    transport.send(request, queue, [&](platform::HttpResult result) {
-        status = result.isSuccess() ? result.value().statusCode : -1;
-    });
-    ASSERT_TRUE(queue->runUntil([&] { return status.has_value(); }));
-    EXPECT_EQ(status, 200);
+    const auto answer =
+        testsupport::backendCall(backend.url() + "/_admin/splash-state?state=" + state, platform::HttpMethod::post);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->statusCode, 200);
 }
 
 TEST(DesktopLaunch, WithoutTheBackendTheSplashWaitsOnItsRetryAndWithItTheStoredOfferOpens) {

@@ -10,9 +10,8 @@
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
-#include "platform/net/CurlHttpTransport.h"
+#include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -140,15 +139,8 @@ TEST_F(MyBetsLaunch, AShownCodeIsKeptInMyBets_WhereItsSlipOpensAndCloses) {
 
 // A control route of the backend.
 int backendPost(const std::string& url, const std::string& path) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    auto curl = std::make_shared<platform::CurlHttpTransport>();
-    platform::HttpRequest request;
-    request.url = url + path;
-    request.method = platform::HttpMethod::post;
-    std::optional<platform::HttpResult> result;
-    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return 0;
-    return result->value().statusCode;
+    const auto answer = testsupport::backendCall(url + path, platform::HttpMethod::post);
+    return answer ? answer->statusCode : 0;
 }
 
 // The statuses of the bets shown on the my-bets page (a single slip shows its bet open).

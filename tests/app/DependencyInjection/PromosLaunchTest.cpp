@@ -15,9 +15,8 @@
 #include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
 #include "app/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Images/RemoteImage.h"
-#include "platform/net/CurlHttpTransport.h"
+#include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <nlohmann/json.hpp>
@@ -31,14 +30,9 @@ namespace {
 
 // A route of the backend, asked directly.
 nlohmann::json backendGet(const std::string& backendUrl, const std::string& path) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    auto curl = std::make_shared<platform::CurlHttpTransport>();
-    platform::HttpRequest request;
-    request.url = backendUrl + path;
-    std::optional<platform::HttpResult> result;
-    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return {};
-    return nlohmann::json::parse(result->value().body, nullptr, false);
+    const auto answer = testsupport::backendCall(backendUrl + path);
+    if (!answer) return {};
+    return nlohmann::json::parse(answer->body, nullptr, false);
 }
 
 // The identifiers a promotion page of the backend is tied to ("eventIds", "competitionIds").

@@ -6,8 +6,6 @@
 #include "app/Feature/Scan/Presentation/ScanPopinUIModel.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Utils/Resources/R.h"
-#include "platform/net/CurlHttpTransport.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -15,6 +13,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+
+#include "tests/Support/BackendCall.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,15 +38,9 @@ void writePrivate(const std::filesystem::path& file, const std::string& content)
 }
 
 std::optional<std::string> get(const std::string& url) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    auto curl = std::make_shared<platform::CurlHttpTransport>();
-    platform::HttpRequest request;
-    request.url = url;
-    std::optional<platform::HttpResult> result;
-    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return std::nullopt;
-    if (result->value().statusCode != 200) return std::nullopt;
-    return result->value().body;
+    const auto answer = testsupport::backendCall(url);
+    if (!answer || answer->statusCode != 200) return std::nullopt;
+    return answer->body;
 }
 
 class ScanLaunch : public ::testing::Test {

@@ -11,11 +11,10 @@
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
 
-#include "platform/net/CurlHttpTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +23,9 @@ namespace {
 
 // A test route of the backend; the answer's body, or none.
 std::optional<std::string> backendCall(const std::string& backendUrl, const std::string& path) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    auto curl = std::make_shared<platform::CurlHttpTransport>();
-    platform::HttpRequest request;
-    request.url = backendUrl + path;
-    std::optional<platform::HttpResult> result;
-    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-    if (!queue->runUntil([&] { return result.has_value(); }) || !result->isSuccess()) return std::nullopt;
-    return result->value().body;
+    const auto answer = testsupport::backendCall(backendUrl + path);
+    if (!answer) return std::nullopt;
+    return answer->body;
 }
 
 struct WidgetWalk {

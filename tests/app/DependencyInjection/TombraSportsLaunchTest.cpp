@@ -14,12 +14,12 @@
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/TestCertificates.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
-#include "platform/net/CurlHttpTransport.h"
-#include "tests/Support/PumpedQueue.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtWidgets/QLabel>
+
+#include "tests/Support/BackendCall.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +39,9 @@ protected:
 
 // How the backend's quick-pick service answers from now on ("ok", "refused", ...).
 bool setQuickPickAnswer(const std::string& mode) {
-    auto queue = std::make_shared<testsupport::PumpedQueue>();
-    auto curl = std::make_shared<platform::CurlHttpTransport>();
-    platform::HttpRequest request;
-    request.url = testsupport::SuiteBackend::url() + "/_test/pool/answer?service=quickpick&mode=" + mode;
-    std::optional<platform::HttpResult> result;
-    curl->send(request, queue, [&](platform::HttpResult r) { result = std::move(r); });
-    return queue->runUntil([&] { return result.has_value(); }) && result->isSuccess() && result->value().statusCode == 200;
+    const auto answer =
+        testsupport::backendCall(testsupport::SuiteBackend::url() + "/_test/pool/answer?service=quickpick&mode=" + mode);
+    return answer && answer->statusCode == 200;
 }
 
 struct PoolWalk {
