@@ -94,9 +94,7 @@ TEST(DesktopLaunch, TheBetSlipLinkOpensTheCartAndItsCodeListOverTheTabs) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-
-    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
     app.launch->delegate()->openUrl(platform::Url("quorvasport://betslip"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
     EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.demat"));
@@ -117,8 +115,7 @@ TEST(DesktopLaunch, ThreeOutcomesOfTheOfferBecomeOneSlipInTheCodeList) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
 
     struct Outcome {
         std::int64_t marketId, pos, eventId;

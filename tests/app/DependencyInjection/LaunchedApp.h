@@ -135,6 +135,12 @@ struct AppRun : testsupport::WithApplication {
                               QString::fromStdString(R::string::privacyPopin::rejectAll())));
         ASSERT_TRUE(consentPopinClosed());
     }
+    // Home after a first launch, reached as a player does: the launch over, the consent pop-in
+    // answered by continuing without accepting.
+    void reachHome() {
+        ASSERT_TRUE(runUntil([&] { return showsTabBar(); })) << "the tab bar after the launch";
+        ASSERT_NO_FATAL_FAILURE(continueWithoutAccepting());
+    }
     std::shared_ptr<SplashScreenViewController> splash() const {
         return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());
     }

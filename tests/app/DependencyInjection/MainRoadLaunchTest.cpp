@@ -62,8 +62,7 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     ASSERT_TRUE(app.runUntil([&] { return app.splash() || app.showsTabBar(); }));
     EXPECT_NE(app.splash(), nullptr) << "the splash comes first";
     tour.picture(app, "splash");
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
 
     ASSERT_TRUE(sports.openTab());
     tour.picture(app, "sports");

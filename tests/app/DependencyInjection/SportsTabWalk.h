@@ -76,8 +76,7 @@ struct SportsTabWalk {
     // The tab bar once the launch is over, the player's consent given, the window tall enough
     // for a whole day of events.
     void reachTheTabs() {
-        ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-        ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+        ASSERT_NO_FATAL_FAILURE(app.reachHome());
         app.launch->window().resize(390, 2400);
     }
     bool openTab() {

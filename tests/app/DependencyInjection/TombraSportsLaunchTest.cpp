@@ -100,8 +100,7 @@ struct PoolWalk {
 TEST_F(TombraSportsLaunch, DISABLED_FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
     TemporaryDirectory data;
     AppRun app(data.path(), testsupport::SuiteBackend::url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
     app.launch->window().resize(390, 1600);
     PoolWalk walk{app};
 
@@ -163,8 +162,7 @@ TEST_F(TombraSportsLaunch, DISABLED_TheEstimatorEstimatesThePicksAndCopiesThemIn
     // The estimated shares are asked with the deployment's client certificate.
     installClientCertificate(data.path(), certificates);
     AppRun app(data.path(), testsupport::SuiteBackend::url());
-    ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    ASSERT_NO_FATAL_FAILURE(app.continueWithoutAccepting());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
     app.launch->window().resize(390, 1600);
     PoolWalk walk{app};
     const auto estimator = [&] {
