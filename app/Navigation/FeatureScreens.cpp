@@ -17,6 +17,7 @@
 #include "app/Feature/Home/Presentation/HomeViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
+#include "app/Feature/Onboarding/Presentation/OnboardingViewController.h"
 #include "app/Feature/Menu/Presentation/KOWWebViewPresenter.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
@@ -77,6 +78,14 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
                                                       environment.mainQueue};
         return std::shared_ptr<platform::ui::ViewController>(
             std::make_shared<SplashScreenViewController>(std::move(presenter), std::move(services)));
+    });
+    screens.registerBuilder(AppScreen::Kind::onboarding, [coordinator](const AppScreen& screen) {
+        auto presenter = require<OnboardingPresenterProtocol>();
+        presenter->setGoHome([coordinator] {
+            if (const auto strong = coordinator.lock()) strong->navigate(AppDestination::Home{});
+        });
+        return std::shared_ptr<platform::ui::ViewController>(
+            std::make_shared<OnboardingViewController>(screen.detail == "updated", std::move(presenter)));
     });
     screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(

@@ -291,6 +291,15 @@ void ZNTPageViewController::didCancelScrolling(const PageController& selected) {
     m_direction.reset();
 }
 
+void ZNTPageViewController::letBackgroundThrough() {
+    loadViewIfNeeded();
+    for (QWidget* layer : {view(), static_cast<QWidget*>(m_scrollView.data()), m_scrollView->viewport(), m_scrollView->contentView()}) {
+        layer->setAutoFillBackground(false);
+        layer->setAttribute(Qt::WA_TranslucentBackground);
+        layer->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
+}
+
 void ZNTPageViewController::setPageControlDataSource(ZNTPageControlDataSource* source) {
     m_pageControlDataSource = source;
     if (source && !m_pageControl) {

@@ -68,6 +68,9 @@ public:
     ZNTPageControlDataSource* pageControlDataSource() const { return m_pageControlDataSource; }
     void setPageControlDataSource(ZNTPageControlDataSource* source);
 
+    // The pages drawn over whatever lies behind the pager (a gradient, say).
+    void letBackgroundThrough();
+
     virtual void updatePageControl();
     virtual void addPageControl();
     virtual void onPageControlValueChanged(PageControl& control);

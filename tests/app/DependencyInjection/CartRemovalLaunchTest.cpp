@@ -48,6 +48,7 @@ TEST(CartRemoval, ABetDeletedInTheCartSendsTheOffersRemovalHitToTheBackend) {
     SportsTabWalk sports{app};
 
     // The consent pop-in answered by its "accept all" button: audience measurement is on.
+    ASSERT_NO_FATAL_FAILURE(app.passOnboarding());
     ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar() && app.consentPopin(); }));
     ASSERT_TRUE(app.click("vod.evidavozide.privacypopin.acceptall"));
     ASSERT_TRUE(app.consentPopinClosed());

@@ -28,6 +28,7 @@ struct ConsentWalk {
     AppRun app{data.path(), backend.url()};
 
     void reachThePopin() {
+        ASSERT_NO_FATAL_FAILURE(app.passOnboarding());
         ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar() && app.consentPopin(); }));
         EXPECT_FALSE(ServiceLocator::require<PrivacyUseCaseProtocol>()->hasValidConsent());
         // Over the tab bar, which stays beneath it; no close button, and the card's stack shows no bar.

@@ -45,6 +45,7 @@ TEST(DesktopLaunch, WithoutTheBackendTheSplashWaitsOnItsRetryAndWithItTheStoredO
     std::optional<ino_t> installed;
     {
         AppRun first(data.path(), backend.url());
+        ASSERT_NO_FATAL_FAILURE(first.passOnboarding());
         ASSERT_TRUE(first.runUntil([&] { return first.showsTabBar(); }));
         storedEvents = first.files.offerEvents();
         ASSERT_FALSE(storedEvents.empty());

@@ -83,8 +83,9 @@ TEST(FirstRun, FromAnEmptyDataFolderThroughTheConsentToTheCartAndOutByEveryWay) 
     });
     SportsTabWalk sports{app};
 
-    // The splash, then the consent pop-in over the tab bar.
+    // The splash, the onboarding, then the consent pop-in over the tab bar.
     ASSERT_TRUE(app.runUntil([&] { return app.splash() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(app.passOnboarding());
     ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar() && app.consentPopin(); }));
 
     // The partners page inside the pop-in, and back.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
+#include "app/Feature/Onboarding/Presentation/OnboardingViewController.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewController.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
@@ -135,9 +136,30 @@ struct AppRun : testsupport::WithApplication {
                               QString::fromStdString(R::string::privacyPopin::rejectAll())));
         ASSERT_TRUE(consentPopinClosed());
     }
+    // The onboarding of a first launch, passed as a player does: a tap right of the lit dot for
+    // each page, each move let finish, then the close button the last page shows.
+    void passOnboarding() {
+        std::shared_ptr<OnboardingViewController> onboarding;
+        ASSERT_TRUE(runUntil([&] {
+            onboarding = std::dynamic_pointer_cast<OnboardingViewController>(launch->window().rootViewController());
+            return onboarding && onboarding->view()->isVisible() && !onboarding->pages().empty();
+        })) << "the onboarding after the splash";
+        while (!onboarding->closeButton()->isVisible()) {
+            auto* dots = qobject_cast<PageControl*>(shown("vod.evidavozide.onboarding.pageControl"));
+            ASSERT_NE(dots, nullptr);
+            const int page = dots->currentPage();
+            ASSERT_LT(page + 1, dots->numberOfPages()) << "the close button on the last page";
+            QTest::mouseClick(dots, Qt::LeftButton, {}, QPoint(dots->width() - 4, dots->height() / 2));
+            ASSERT_TRUE(runUntil([&] {
+                return onboarding->currentPageIndex() == page + 1 && !onboarding->pageViewController().isScrolling();
+            })) << "the pager moves to page " << page + 1;
+        }
+        ASSERT_TRUE(click("vod.evidavozide.onboarding.close"));
+    }
     // Home after a first launch, reached as a player does: the launch over, the consent pop-in
     // answered by continuing without accepting.
     void reachHome() {
+        ASSERT_NO_FATAL_FAILURE(passOnboarding());
         ASSERT_TRUE(runUntil([&] { return showsTabBar(); })) << "the tab bar after the launch";
         ASSERT_NO_FATAL_FAILURE(continueWithoutAccepting());
     }

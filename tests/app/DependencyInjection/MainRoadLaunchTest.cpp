@@ -58,10 +58,12 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     AppRun app(data.path(), backend.url(), [&](AppEnvironment::Sources& sources) { sources.clock = clock; });
     SportsTabWalk sports{app};
 
-    // A cold start: the splash first, then the tab bar.
+    // A cold start: the splash first, the onboarding, then the tab bar.
     ASSERT_TRUE(app.runUntil([&] { return app.splash() || app.showsTabBar(); }));
     EXPECT_NE(app.splash(), nullptr) << "the splash comes first";
     tour.picture(app, "splash");
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.onboarding.text") != nullptr; }));
+    tour.picture(app, "onboarding");
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
 
     ASSERT_TRUE(sports.openTab());

@@ -1,9 +1,11 @@
 // The match screen of the launched app against quorva-backend, opened from a sport's page as a
-// player does: chips, a section opened, an explanation, a starred market type and two outcomes.
+// player does: chips, a section opened, an explanation, a starred market type and two outcomes;
+// and by a link from outside naming a market and a tab.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepositoryProtocol.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSourceProtocol.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTableHeaderView.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
@@ -157,6 +159,64 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; }));
     ASSERT_TRUE(match.loaded());
     EXPECT_EQ(match.markets()->fullData().front().model.identifier, starredType);
+}
+
+// A link from outside (a mail, a browser) to an event's market and first tab: home shows the
+// match on its stack, on that tab, with the list brought to the market's section.
+TEST(MatchLaunch, ALinkWithAMarketAndATabOpensTheMatchThereOnHome) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ASSERT_TRUE(sports.openTab());
+    ASSERT_TRUE(sports.openFirstSport());
+    ASSERT_TRUE(sports.listLoaded());
+    auto headers = sports.cells<EventDetailsTableViewCell>();
+    ASSERT_FALSE(headers.empty());
+    const auto eventId = headers.front()->eventInformationsView()->eventInformationsModel->eventId;
+    // The link's market: the event's last one, far down its page.
+    const auto markets = ServiceLocator::require<OddsBettingOfferDataSourceProtocol>()->getMarkets(eventId, std::nullopt);
+    ASSERT_TRUE(markets.isSuccess());
+    ASSERT_GT(markets.value().size(), 2u);
+    const auto marketId = markets.value().back().marketId;
+
+    // Back to the window's own size, where the event's page is longer than the list's height.
+    app.launch->window().resize(390, 844);
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://event/" + std::to_string(eventId) +
+                                                  "?marketId=" + std::to_string(marketId) + "&tab=1"));
+    MatchTabsViewController* match = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* home = app.tabStack(0);
+        match = home ? dynamic_cast<MatchTabsViewController*>(home->topViewController()) : nullptr;
+        return match && match->view()->isVisible() && match->eventId() == eventId;
+    })) << "the match on home's stack";
+    EXPECT_EQ(match->selectedPageIndex(), 0);
+    auto* page = dynamic_cast<MatchViewController*>(match->pages().front().get());
+    ASSERT_NE(page, nullptr);
+    std::string seen;
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* table = page->tableView();
+        if (!table || page->fullData().empty()) return false;
+        table->layoutIfNeeded();
+        // The list has moved down to the section holding the market: at the top, or about as far
+        // as the list goes when the section is among the last (the list's end can still settle).
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            bool holds = false;
+            for (const auto& row : page->fullData()[static_cast<std::size_t>(section)].elements(true)) {
+                holds = holds || row.containsOutcome(marketId, 1);
+            }
+            if (!holds) continue;
+            const double top = table->rectForHeader(section).top() - table->contentOffset().y();
+            const double offset = table->contentOffset().y();
+            const double bottom = table->contentSize().height() - table->viewport()->height();
+            seen = "section " + std::to_string(section) + " top " + std::to_string(top) + " offset " + std::to_string(offset) +
+                   " bottom " + std::to_string(bottom) + " viewport " + std::to_string(table->viewport()->height());
+            return section > 0 && offset > 0 && top >= -2 && top < table->viewport()->height() &&
+                   (top <= 2 || offset >= bottom - 16);
+        }
+        return false;
+    })) << "the list brought to the market's section: " << seen;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(ObsolescenceLaunch, AnOldSystemIsToldOnceOverTheTabBar_TheButtonClosesIt_AS
     TemporaryDirectory data;
     {
         AppRun app(data.path(), backend.url(), [](auto& sources) { onSystem(sources, "11.4"); });
+        ASSERT_NO_FATAL_FAILURE(app.passOnboarding());
         ASSERT_TRUE(tabBarAppeared(app));
         ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.obsolescence.understand") != nullptr; }));
         auto* title = qobject_cast<QLabel*>(app.shown("vod.evidavozide.obsolescence.title"));
@@ -47,6 +48,7 @@ TEST(ObsolescenceLaunch, AnOldSystemIsToldOnceOverTheTabBar_TheButtonClosesIt_AS
     }
     TemporaryDirectory fresh;
     AppRun supported(fresh.path(), backend.url(), [](auto& sources) { onSystem(sources, "12"); });
+    ASSERT_NO_FATAL_FAILURE(supported.passOnboarding());
     ASSERT_TRUE(tabBarAppeared(supported));
     EXPECT_EQ(supported.shown("vod.evidavozide.obsolescence.title"), nullptr);
 }

@@ -1,4 +1,13 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingPageResource.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingPageResource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingPresenterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/OnboardingViewProtocol.h)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingPageViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingPageViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingViewController.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingViewControllerGallery.cpp)

@@ -61,13 +61,7 @@ void AdvertsPagingViewController::viewDidLoad() {
     m_pageViewController->dataSource = this;
     m_pageViewController->delegate = this;
     // The pages lie on the gradient.
-    auto* scrollView = m_pageViewController->scrollView();
-    for (QWidget* layer : {m_pageViewController->view(), static_cast<QWidget*>(scrollView), scrollView->viewport(),
-                           scrollView->contentView()}) {
-        layer->setAutoFillBackground(false);
-        layer->setAttribute(Qt::WA_TranslucentBackground);
-        layer->setStyleSheet(QStringLiteral("background: transparent;"));
-    }
+    m_pageViewController->letBackgroundThrough();
     applyBackgroundGradient();
 }
 
