@@ -95,9 +95,7 @@ struct PoolWalk {
     }
 };
 
-// Switched off until the grid it fills counts as complete: the validate button stays disabled
-// after the picks and the quick pick (the steps before it pass).
-TEST_F(TombraSportsLaunch, DISABLED_FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
+TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
     TemporaryDirectory data;
     AppRun app(data.path(), testsupport::SuiteBackend::url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
@@ -155,8 +153,7 @@ TEST_F(TombraSportsLaunch, DISABLED_FromThePoolTab_PicksAWeightedQuickPickAndVal
 
 // The estimator of an open grid reached from the pool tab: every match picked, the ranks
 // estimated, then the picks copied into the play grid as its line.
-// Switched off until the estimator shows the picks it estimated: its rows never show them checked.
-TEST_F(TombraSportsLaunch, DISABLED_TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlayGrid) {
+TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlayGrid) {
     testsupport::TestCertificates certificates;
     TemporaryDirectory data;
     // The estimated shares are asked with the deployment's client certificate.
