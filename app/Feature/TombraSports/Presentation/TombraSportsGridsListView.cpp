@@ -29,7 +29,7 @@ TombraSportsGridsListView::TombraSportsGridsListView(QString identifierPrefix, T
     layout->addWidget(scroll);
 }
 
-void TombraSportsGridsListView::show(const std::vector<Section>& sections) {
+void TombraSportsGridsListView::showSections(const std::vector<Section>& sections) {
     while (QLayoutItem* item = m_list->takeAt(0)) {
         // Out of sight at once: a row waiting for its deletion must not be found or tapped.
         if (QWidget* widget = item->widget()) {

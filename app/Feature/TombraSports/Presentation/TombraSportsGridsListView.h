@@ -28,7 +28,7 @@ public:
     // `identifierPrefix` names the empty text ("<prefix>empty") and the section titles.
     TombraSportsGridsListView(QString identifierPrefix, Tap tap, QWidget* parent = nullptr);
 
-    void show(const std::vector<Section>& sections);
+    void showSections(const std::vector<Section>& sections);
 
 private:
     QString m_prefix;

@@ -43,7 +43,7 @@ void TombraSportsOpenGridsListViewController::viewWillAppear(bool animated) {
 
 void TombraSportsOpenGridsListViewController::reload() {
     m_grids = m_load ? m_load() : std::vector<TombraSportsGridsListUIModel>{};
-    m_list->show({{{}, QStringLiteral("vod.evidavozide.tombraSports.openGrids."), m_grids}});
+    m_list->showSections({{{}, QStringLiteral("vod.evidavozide.tombraSports.openGrids."), m_grids}});
 }
 
 }  // namespace quorva

@@ -50,7 +50,7 @@ void TombraSportsReportEstimatorViewController::showSections(const std::vector<T
     for (std::size_t s = 0; s < sections.size(); ++s) {
         shown.push_back({sections[s].title, kPrefix + QStringLiteral("grid.%1.").arg(s), sections[s].grids});
     }
-    m_list->show(shown);
+    m_list->showSections(shown);
 }
 
 }  // namespace quorva
