@@ -3,6 +3,9 @@
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/TombraSportsBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsMyGridsUseCase.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresenter.h"
+#include "app/Feature/SplashScreen/Domain/FetchOfferUseCase.h"
 #include "app/Feature/TombraSports/Data/Remote/TombraSportsQuickPickRemoteDataSource.h"
 #include "app/Feature/TombraSports/Data/Remote/TombraSportsReportEstimGridDataSource.h"
 #include "app/Feature/TombraSports/Data/TombraSportsQuickPickRepository.h"
@@ -87,6 +90,14 @@ void registerScreenServices(const AppEnvironment& env) {
             require<TombraSportsRepositoryProtocol>(), require<TombraSportsReportEstimGridDraftRepositoryProtocol>(),
             require<TombraSportsReportEstimGridRepositoryProtocol>(), require<TombraSportsDraftRepositoryProtocol>(),
             env.clock);
+    });
+    ServiceLocator::registerTransient<TombraSportsMyGridsPresenter>([&env] {
+        // The slip is read and mapped on the main queue, whatever thread installs the offer.
+        auto useCase = std::make_shared<TombraSportsMyGridsUseCase>(require<MyQRCodesRepositoryProtocol>(),
+                                                                    require<TombraSportsRepositoryProtocol>(),
+                                                                    require<FetchOfferUseCaseProtocol>()->fetchSuccessPublisher().receiveOn(env.mainQueue));
+        return std::make_shared<TombraSportsMyGridsPresenter>(std::move(useCase), require<TombraSportsTrackingUseCaseProtocol>(),
+                                                              env.mainQueue);
     });
 }
 

@@ -203,6 +203,7 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.codesPresenter = [] { return require<MyQRCodesPresenter>(); };
     area.myBetsPresenter = [] { return require<MyBetsPresenter>(); };
     area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
+    area.myGridsPresenter = [] { return require<TombraSportsMyGridsPresenter>(); };
     area.betSharePresenter = [] { return require<BetSharePresenter>(); };
     area.shareFolder = shareFolder();
     area.cartUseCase = require<CartUseCaseProtocol>();

@@ -5,6 +5,7 @@
 #include "tests/app/DependencyInjection/LaunchedApp.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
@@ -18,6 +19,8 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtWidgets/QLabel>
+
+#include <algorithm>
 
 #include "tests/Support/BackendCall.h"
 
@@ -95,9 +98,7 @@ struct PoolWalk {
     }
 };
 
-// Switched off until the grid it fills counts as complete: the validate button stays disabled
-// after the picks and the quick pick (the steps before it pass).
-TEST_F(TombraSportsLaunch, DISABLED_FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
+TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
     TemporaryDirectory data;
     AppRun app(data.path(), testsupport::SuiteBackend::url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
@@ -151,12 +152,53 @@ TEST_F(TombraSportsLaunch, DISABLED_FromThePoolTab_PicksAWeightedQuickPickAndVal
     ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId); }))
         << "the grid's slip in the code list";
     EXPECT_EQ(walk.grid(), nullptr) << "the pool-game stack is back on its root";
+
+    // "Voir la grille": the slip's three lines, read-only, then back to the code list.
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.tombrasport.gridinfo.showgrid"));
+    // The screen on top of whatever is presented over the window.
+    const auto myGrids = [&]() -> TombraSportsMyGridsViewController* {
+        for (auto shown = app.launch->window().rootViewController(); shown; shown = shown->presentedViewController()) {
+            const auto* stack = dynamic_cast<platform::ui::NavigationController*>(shown.get());
+            auto* top = stack ? dynamic_cast<TombraSportsMyGridsViewController*>(stack->topViewController()) : nullptr;
+            if (top) return top;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return myGrids() && myGrids()->data() && myGrids()->data()->bets.size() == 3; }));
+    const auto page = [&] { return myGrids()->currentPage(); };
+    const auto pageRows = [&] {
+        std::vector<TombraSportsGridDefaultTableViewCell*> found;
+        for (auto* row : page()->findChildren<TombraSportsGridDefaultTableViewCell*>()) {
+            if (row->isVisible()) found.push_back(row);
+        }
+        return found;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return page() && pageRows().size() == 7; }));
+    EXPECT_TRUE(pageRows()[0]->outcomeButton(0)->isChecked()) << "the first line's single on match 1";
+    EXPECT_FALSE(pageRows()[0]->outcomeButton(0)->isEnabled()) << "read-only";
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.bet.value"), QStringLiteral("1 €"));
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.totalstake.value"), QStringLiteral("7 €"));
+
+    // The second line from the selector: its double on match 1.
+    ASSERT_TRUE(app.runUntil([&] { return app.countShown(QStringLiteral("vod.evidavozide.tombragrid.bet.button")) == 3; }));
+    std::vector<QWidget*> bullets;
+    for (auto* bullet : myGrids()->view()->findChildren<QWidget*>(QStringLiteral("vod.evidavozide.tombragrid.bet.button"))) {
+        if (bullet->isVisible()) bullets.push_back(bullet);
+    }
+    std::sort(bullets.begin(), bullets.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    QTest::mouseClick(bullets[1], Qt::LeftButton, {}, bullets[1]->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("2 €"); }));
+    EXPECT_EQ(myGrids()->selectedBetId(), myGrids()->data()->bets[1].betId);
+    ASSERT_TRUE(app.runUntil([&] { return pageRows().size() == 7 && pageRows()[0]->outcomeButton(1)->isChecked(); }));
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.myGrids.back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.myGrids"); }));
+    EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "back on the code list";
 }
 
 // The estimator of an open grid reached from the pool tab: every match picked, the ranks
 // estimated, then the picks copied into the play grid as its line.
-// Switched off until the estimator shows the picks it estimated: its rows never show them checked.
-TEST_F(TombraSportsLaunch, DISABLED_TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlayGrid) {
+TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlayGrid) {
     testsupport::TestCertificates certificates;
     TemporaryDirectory data;
     // The estimated shares are asked with the deployment's client certificate.

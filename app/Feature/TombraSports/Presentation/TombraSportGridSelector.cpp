@@ -39,7 +39,11 @@ void TombraSportGridSelector::configure(const std::vector<TombraSportsBetUIModel
     m_bets = bets;
     m_selectedBetId = selectedBetId;
     while (QLayoutItem* item = m_row->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        // Out of sight at once: a bullet waiting for its deletion must not be found or tapped.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     const QString white = color(R::color::content_White()).name();

@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
-class QVBoxLayout;
 
 namespace quorva {
+
+class TombraSportsGridsListView;
 
 // The pool-game tab's root until the tab container comes: the open grids, one row per grid,
 // read again at each appearance; a tap opens the grid's play screen.
@@ -35,7 +36,7 @@ private:
     Open m_open;
     std::function<void()> m_openEstimator;
     std::vector<TombraSportsGridsListUIModel> m_grids;
-    QVBoxLayout* m_list = nullptr;
+    TombraSportsGridsListView* m_list = nullptr;
 };
 
 }  // namespace quorva

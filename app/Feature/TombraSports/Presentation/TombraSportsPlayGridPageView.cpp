@@ -1,7 +1,6 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QFrame>
@@ -26,9 +25,18 @@ TombraSportsPlayGridPageView::TombraSportsPlayGridPageView(Actions actions, QWid
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
-    m_rows = new QVBoxLayout(content);
-    m_rows->setContentsMargins(0, 0, 0, 8);
-    m_rows->setSpacing(4);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(0);
+    m_rows = new TombraSportsGridRowsView(content);
+    // An outcome of a row without a line is not a pick.
+    m_rows->setOnOutcome([this](std::int64_t eventId, const std::optional<std::string>& betId, const std::string& label,
+                                bool isSelected) {
+        if (betId && m_actions.outcome) m_actions.outcome(eventId, betId, label, isSelected);
+    });
+    m_rows->setOnStats(m_actions.stats);
+    column->addWidget(m_rows);
+    column->addStretch(1);
     m_scroll->setWidget(content);
     TombraSportsGridColors::fill(content, R::color::background_Primary());
     TombraSportsGridColors::fill(this, R::color::background_Primary());
@@ -38,48 +46,7 @@ TombraSportsPlayGridPageView::TombraSportsPlayGridPageView(Actions actions, QWid
 void TombraSportsPlayGridPageView::configure(const TombraSportsBetUIModel& bet, const std::string& endValidityText) {
     m_bet = bet;
     m_header->configure(endValidityText, bet.buttons, bet.buttons.has_value());
-    // Same kinds of rows in the same order (a pick, a quick pick): the cells are configured in
-    // place, so the page keeps its scroll position.
-    std::vector<std::size_t> kinds;
-    for (const auto& row : bet.rows) {
-        if (row.value.index() <= 1) kinds.push_back(row.value.index());
-    }
-    if (kinds != m_kinds) {
-        while (QLayoutItem* item = m_rows->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
-        m_cells.clear();
-        QWidget* content = m_scroll->widget();
-        for (const auto kind : kinds) {
-            QWidget* cell = nullptr;
-            if (kind == 0) {
-                auto* event = new TombraSportsGridDefaultTableViewCell(content);
-                event->setOnOutcome([this](std::int64_t eventId, const std::optional<std::string>& betId,
-                                           const std::string& label, bool isSelected) {
-                    // An outcome of a row without a line is not a pick.
-                    if (betId && m_actions.outcome) m_actions.outcome(eventId, betId, label, isSelected);
-                });
-                event->setOnStats(m_actions.stats);
-                cell = event;
-            } else {
-                cell = new TombraSportsGridPercentagesTableViewCell(content);
-            }
-            m_rows->addWidget(cell);
-            m_cells.push_back(cell);
-        }
-        m_rows->addStretch(1);
-        m_kinds = kinds;
-    }
-    std::size_t next = 0;
-    // Live and separator rows have no height on this screen.
-    for (const auto& row : bet.rows) {
-        if (const auto* event = std::get_if<TombraSportsEventUIModel>(&row.value)) {
-            static_cast<TombraSportsGridDefaultTableViewCell*>(m_cells[next++])->configure(*event);
-        } else if (const auto* percentage = std::get_if<TombraSportsEventPercentageUIModel>(&row.value)) {
-            static_cast<TombraSportsGridPercentagesTableViewCell*>(m_cells[next++])->configure(*percentage);
-        }
-    }
+    m_rows->configure(bet.rows);
 }
 
 }  // namespace quorva

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridRowsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 
 #include <QtWidgets/QWidget>
@@ -8,7 +8,6 @@
 #include <vector>
 
 class QScrollArea;
-class QVBoxLayout;
 
 namespace quorva {
 
@@ -33,10 +32,7 @@ private:
     std::optional<TombraSportsBetUIModel> m_bet;
     TombraSportsTableHeaderView* m_header = nullptr;
     QScrollArea* m_scroll = nullptr;
-    QVBoxLayout* m_rows = nullptr;
-    // The kind of each shown row (event or percentages) and its cell.
-    std::vector<std::size_t> m_kinds;
-    std::vector<QWidget*> m_cells;
+    TombraSportsGridRowsView* m_rows = nullptr;
 };
 
 }  // namespace quorva

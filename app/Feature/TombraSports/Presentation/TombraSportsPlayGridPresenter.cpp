@@ -13,9 +13,16 @@ TombraSportsPlayGridPresenter::TombraSportsPlayGridPresenter(
     std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
     : m_useCase(std::move(useCase)), m_trackingUseCase(std::move(trackingUseCase)), m_mainQueue(std::move(mainQueue)) {}
 
+TombraSportsPlayGridUIModel TombraSportsPlayGridPresenter::map(const TombraSportsDraftDomainModel& draft) const {
+    auto data = TombraSportsPlayGridPresentationMapping::map(draft);
+    // A tap that comes before the line on screen is stored must not turn the pages back.
+    if (m_pendingSelection) data.selectedBetId = *m_pendingSelection;
+    return data;
+}
+
 void TombraSportsPlayGridPresenter::display(const std::optional<TombraSportsDraftDomainModel>& draft) {
     if (!draft) return;
-    const auto data = TombraSportsPlayGridPresentationMapping::map(*draft);
+    const auto data = map(*draft);
     if (m_view) m_view->update(data);
 }
 
@@ -23,7 +30,7 @@ void TombraSportsPlayGridPresenter::load(std::int64_t numTirInterne) {
     const auto draft = m_useCase->getDraft(numTirInterne);
     if (!draft) return;
     if (m_view) m_view->setTombraSportsNavigationHeader({draft->grid.type.label, draft->grid.gridNumber, draft->grid.pactole});
-    const auto data = TombraSportsPlayGridPresentationMapping::map(*draft);
+    const auto data = map(*draft);
     m_trackingUseCase->trackPlayGridPage(draft->grid.type.deeplink);
     if (m_view) m_view->update(data);
 }
@@ -34,7 +41,15 @@ void TombraSportsPlayGridPresenter::toggle(std::int64_t eventId, const std::stri
 }
 
 void TombraSportsPlayGridPresenter::storeSelectionLater(std::int64_t numTirInterne, const std::string& betId) {
-    m_mainQueue->async([useCase = m_useCase, numTirInterne, betId] { useCase->selectBet(numTirInterne, betId); });
+    m_pendingSelection = betId;
+    m_mainQueue->async([useCase = m_useCase, weak = weak_from_this(), numTirInterne, betId] {
+        if (const auto self = weak.lock()) {
+            // A later choice of line took its place.
+            if (self->m_pendingSelection != betId) return;
+            self->m_pendingSelection.reset();
+        }
+        useCase->selectBet(numTirInterne, betId);
+    });
 }
 
 void TombraSportsPlayGridPresenter::showNewBet(const std::optional<TombraSportsDraftDomainModel>& draft,
@@ -69,6 +84,7 @@ void TombraSportsPlayGridPresenter::remove(const std::string& betId, std::int64_
 
 void TombraSportsPlayGridPresenter::select(const std::string& betId, std::int64_t numTirInterne,
                                            TombraSportsPlayGridUIModel data) {
+    m_pendingSelection.reset();
     m_useCase->selectBet(numTirInterne, betId);
     data.selectedBetId = betId;
     if (m_view) m_view->select(data);

@@ -49,6 +49,7 @@ public:
 
 private:
     void display(const std::optional<TombraSportsDraftDomainModel>& draft);
+    TombraSportsPlayGridUIModel map(const TombraSportsDraftDomainModel& draft) const;
     void quickPick(const std::string& betId, std::int64_t numTirInterne, const TombraSportsQuickPickMode& mode);
     // Stores the line on screen on the next turn of the main queue, after the new record shows.
     void storeSelectionLater(std::int64_t numTirInterne, const std::string& betId);
@@ -56,6 +57,9 @@ private:
     std::shared_ptr<TombraSportsPlayGridUseCaseProtocol> m_useCase;
     std::shared_ptr<TombraSportsTrackingUseCaseProtocol> m_trackingUseCase;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
+    // The line put on screen whose storing waits for the next turn of the main queue: a draft
+    // read before then still names the line shown before.
+    std::optional<std::string> m_pendingSelection;
     std::weak_ptr<TombraSportsCoordinatorProtocol> m_coordinator;
     TombraSportsPlayGridRootViewProtocol* m_view = nullptr;
 };

@@ -3,10 +3,9 @@
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridPresentationMapping.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridPresentationMapping.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridRowsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresentationMapping.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
@@ -134,17 +133,9 @@ QWidget* gridRows(const std::string& state) {
     }
     const auto rows = TombraSportsGridPresentationMapping::mapRows(std::nullopt, events, picks, context, "tombrafoot7", live,
                                                                    {platform::Date{} + 24h * 20600, "Europe/Paris"});
-    for (const auto& row : rows) {
-        if (const auto* event = std::get_if<TombraSportsEventUIModel>(&row.value)) {
-            auto* cell = new TombraSportsGridDefaultTableViewCell(page);
-            cell->configure(*event);
-            layout->addWidget(cell);
-        } else if (const auto* shares = std::get_if<TombraSportsEventPercentageUIModel>(&row.value)) {
-            auto* cell = new TombraSportsGridPercentagesTableViewCell(page);
-            cell->configure(*shares);
-            layout->addWidget(cell);
-        }
-    }
+    auto* shown = new TombraSportsGridRowsView(page);
+    shown->configure(rows);
+    layout->addWidget(shown);
     layout->addStretch(1);
     page->setFixedSize(390, 300);
     return page;

@@ -2,8 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsLoadingPresentation.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridRowsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
@@ -59,11 +58,14 @@ void TombraSportsReportEstimGridViewController::viewDidLoad() {
     header->addWidget(m_title);
     header->addWidget(m_subtitle);
     column->addLayout(header);
-    m_rowsContainer = new QWidget(content);
-    m_rows = new QVBoxLayout(m_rowsContainer);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(4);
-    column->addWidget(m_rowsContainer);
+    m_rows = new TombraSportsGridRowsView(content);
+    m_rows->setOnOutcome([this](std::int64_t eventId, const std::optional<std::string>&, const std::string& label, bool) {
+        if (m_presenter) m_presenter->toggleOutcome(m_numTirInterne, eventId, label);
+    });
+    m_rows->setOnStats([this](std::int64_t eventId, const std::string& gridType) {
+        if (m_presenter) m_presenter->showStats(eventId, gridType);
+    });
+    column->addWidget(m_rows);
     auto* footer = new QVBoxLayout;
     footer->setContentsMargins(16, 8, 16, 0);
     footer->setSpacing(8);
@@ -118,27 +120,7 @@ void TombraSportsReportEstimGridViewController::viewDidDisappear(bool animated) 
 
 void TombraSportsReportEstimGridViewController::showDraft(const TombraSportsReportEstimGridDraftUIModel& draft) {
     if (!m_rows) return;
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    for (const auto& row : draft.rows) {
-        if (const auto* event = std::get_if<TombraSportsEventUIModel>(&row.value)) {
-            auto* cell = new TombraSportsGridDefaultTableViewCell(m_rowsContainer);
-            cell->configure(*event);
-            cell->setOnOutcome([this](std::int64_t eventId, const std::optional<std::string>&, const std::string& label, bool) {
-                if (m_presenter) m_presenter->toggleOutcome(m_numTirInterne, eventId, label);
-            });
-            cell->setOnStats([this](std::int64_t eventId, const std::string& gridType) {
-                if (m_presenter) m_presenter->showStats(eventId, gridType);
-            });
-            m_rows->addWidget(cell);
-        } else if (const auto* shares = std::get_if<TombraSportsEventPercentageUIModel>(&row.value)) {
-            auto* cell = new TombraSportsGridPercentagesTableViewCell(m_rowsContainer);
-            cell->configure(*shares);
-            m_rows->addWidget(cell);
-        }
-    }
+    m_rows->configure(draft.rows);
     m_playButton->setEnabled(draft.isValid);
 }
 

@@ -9,12 +9,12 @@
 
 class QPushButton;
 class QScrollArea;
-class QVBoxLayout;
 
 namespace quorva {
 
 class PrimaryButton;
 class TombraSportsReportsView;
+class TombraSportsGridRowsView;
 class ZNTLabel;
 
 // One grid of the report estimator: a pick per match, the estimate of each rank and the copy
@@ -52,8 +52,7 @@ private:
     std::optional<std::vector<TombraSportsReportUIModel>> m_reports;
     QPointer<ZNTLabel> m_title;
     QPointer<ZNTLabel> m_subtitle;
-    QPointer<QVBoxLayout> m_rows;
-    QPointer<QWidget> m_rowsContainer;
+    QPointer<TombraSportsGridRowsView> m_rows;
     QPointer<PrimaryButton> m_estimateButton;
     QPointer<TombraSportsReportsView> m_reportsView;
     QPointer<ZNTLabel> m_warning;

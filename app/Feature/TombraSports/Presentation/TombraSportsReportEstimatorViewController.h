@@ -7,9 +7,10 @@
 
 #include <QtCore/QPointer>
 
-class QVBoxLayout;
 
 namespace quorva {
+
+class TombraSportsGridsListView;
 
 // The estimator's list of grids, open first, then those waiting for results; a row opens the
 // grid's estimator. An empty view stands in for the list when there is none.
@@ -31,7 +32,7 @@ protected:
 private:
     std::shared_ptr<TombraSportsReportEstimatorPresenter> m_presenter;
     std::vector<TombraSportsReportEstimatorSectionUIModel> m_sections;
-    QPointer<QVBoxLayout> m_list;
+    QPointer<TombraSportsGridsListView> m_list;
 };
 
 }  // namespace quorva

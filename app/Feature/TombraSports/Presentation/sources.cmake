@@ -33,6 +33,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLoadingPresentation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListRow.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListRow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridEventStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridEventStatus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridOutcomeView.h
@@ -49,6 +51,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSummaryView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNavigationHeader.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNavigationHeader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridRowsView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridRowsView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridPageView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridPageView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickWeightViewController.h

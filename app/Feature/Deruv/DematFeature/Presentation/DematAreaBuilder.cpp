@@ -8,6 +8,7 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
@@ -91,6 +92,20 @@ void presentBetShare(const std::shared_ptr<State>& state, const std::string& bet
                                                            state->dependencies.shareFolder);
     screen->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     container->present(screen, true);
+}
+
+// The grids of a stored pool-game slip, read-only, over the area.
+void presentMyGrids(const std::shared_ptr<State>& state, const std::string& betSlipId) {
+    if (!state->container.lock() || !state->dependencies.myGridsPresenter) return;
+    auto presenter = state->dependencies.myGridsPresenter();
+    if (!presenter) return;
+    presenter->setRoutes({[app = state->appCoordinator](std::int64_t eventId, const std::string& gridType) {
+        if (const auto coordinator = app.lock()) {
+            coordinator->navigate(AppDestination::TombraSports{TombraSportsDestination::Stats{eventId, gridType}});
+        }
+    }});
+    presentOverArea(state, std::make_shared<TombraSportsMyGridsViewController>(presenter, betSlipId),
+                    "vod.evidavozide.tombraSports.myGrids.back");
 }
 
 MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak) {
@@ -184,8 +199,9 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                        [weak](const std::string& betSlipId) {
                                            if (const auto c = weak.lock()) c->goToQRCodeDetails(betSlipId);
                                        },
-                                       // The player's grids have no screen here yet.
-                                       [](const std::string&) {},
+                                       [weakState = std::weak_ptr<State>(state)](const std::string& betSlipId) {
+                                           if (const auto s = weakState.lock()) presentMyGrids(s, betSlipId);
+                                       },
                                        [weak] {
                                            if (const auto c = weak.lock()) c->goToHome();
                                        }});

@@ -10,6 +10,7 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/ViewController.h"
 
@@ -42,6 +43,8 @@ public:
         QString shareFolder;
         // The code details; without it the list's code button opens nothing.
         Factory<MyQRCodesDetailsPresenter> codesDetailsPresenter;
+        // The grids of a stored pool-game slip; without it "Voir la grille" opens nothing.
+        Factory<TombraSportsMyGridsPresenter> myGridsPresenter;
         // The cart a link pre-fills.
         std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;

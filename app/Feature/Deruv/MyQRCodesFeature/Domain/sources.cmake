@@ -1,4 +1,7 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseBetSlipDomainModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipKind.h

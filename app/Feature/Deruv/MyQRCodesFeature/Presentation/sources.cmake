@@ -9,7 +9,12 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTextFormatter.h
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTextFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUIModels.h
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUIModels.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesUIModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsPresentationMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsPresentationMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsPresenter.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesActionsTableViewCell.h
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesActionsTableViewCell.cpp
@@ -28,9 +33,12 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/QRCodeTicketViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/QRCodeTicketViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QRCodesItemSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/QRCodesItemSource.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QRCodesItemSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsViewController.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesGallerySamples.h
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesGallerySamples.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewControllerGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewControllerGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsViewControllerGallery.cpp)

@@ -237,6 +237,24 @@ TEST_F(TombraSportsPlayGridPresenterTest, NewLineAndSelection_ShowTheChosenLine)
     EXPECT_EQ(m_useCase->selectedBets.back(), "B0");
 }
 
+// A pick on the new line before its choice is stored keeps that line on screen, and a line
+// chosen meanwhile is not overwritten by the late store.
+TEST_F(TombraSportsPlayGridPresenterTest, APickBeforeTheNewLineIsStored_StaysOnTheNewLine) {
+    m_useCase->draft = draftOf(1);
+    m_presenter->showNewBet(m_useCase->addBet(kDraw), kDraw);
+    m_presenter->toggle(1, "L1", "1", kDraw);
+    EXPECT_EQ(m_view.lastOf<Update>()->data.selectedBetId, "L1");
+    m_queue->runUntilIdle();
+    EXPECT_EQ(m_useCase->selectedBets, std::vector<std::string>{"L1"});
+
+    m_presenter->showNewBet(m_useCase->addBet(kDraw), kDraw);
+    m_presenter->select("B0", kDraw, m_view.lastOf<Update>()->data);
+    m_queue->runUntilIdle();
+    EXPECT_EQ(m_useCase->selectedBets.back(), "B0");
+    m_presenter->toggle(1, "B0", "N", kDraw);
+    EXPECT_EQ(m_view.lastOf<Update>()->data.selectedBetId, "B0");
+}
+
 TEST_F(TombraSportsPlayGridPresenterTest, QuickPick_ShowsTheLoaderAnswersAfterItAndDropsLateAnswers) {
     auto filled = draftOf(1);
     filled.bets[0].events.insert_or_assign(1, TombraSportsEventBet::outcomes({"N"}));

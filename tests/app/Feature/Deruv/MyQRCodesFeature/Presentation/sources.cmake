@@ -1,6 +1,7 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesPresenterTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsPresenterTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyGridsPresenterTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyQRCodesDetailsViewControllerTest.cpp)
