@@ -3,6 +3,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewState.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPagePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPagePresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.cpp)
 quorva_sources(UI
