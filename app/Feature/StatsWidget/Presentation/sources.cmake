@@ -9,6 +9,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BaseMatchStatsTabsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseMatchStatsTabsViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabTitle.h
