@@ -5,7 +5,9 @@
 #include "app/Feature/StatsWidget/Data/StatsWidgetRepository.h"
 #include "app/Feature/StatsWidget/Data/StatsWidgetTrackingRepository.h"
 #include "app/Feature/StatsWidget/Domain/StatsWidgetUseCase.h"
+#include "app/Feature/Match/OfferFeature/Domain/MatchUseCaseProtocol.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetPresenter.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsPresenter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
@@ -30,6 +32,17 @@ void StatsWidgetDependenciesModule::registerDependencies() {
                                                           const auto network = NetworkManager::shared();
                                                           return network && network->isReachable();
                                                       });
+    });
+    // Registered under its class: the statistics tabs' openers resolve it once per opening.
+    ServiceLocator::registerTransient<StatsWidgetTabsPresenter>([] {
+        return std::make_shared<StatsWidgetTabsPresenter>(
+            ServiceLocator::require<StatsWidgetUseCaseProtocol>(),
+            [match = ServiceLocator::require<MatchUseCaseProtocol>()](std::int64_t eventId)
+                -> std::optional<StatsWidgetEventHeader> {
+                const auto event = match->getEventWithoutMarket(eventId);
+                if (!event) return std::nullopt;
+                return StatsWidgetEventHeader{event->match, event->competition.comp, event->competition.compFlag};
+            });
     });
 }
 

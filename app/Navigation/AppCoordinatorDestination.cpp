@@ -146,6 +146,9 @@ std::string describe(const DematCoordinatorDestination& destination) {
                           [](const DematDestination::FirstQRCodeDetails&) {
                               return std::string(".firstQRCodeDetails");
                           },
+                          [](const DematDestination::Stats& d) {
+                              return ".stats(" + std::to_string(d.eventId) + ", " + d.tombraSportType + ")";
+                          },
                       },
                       destination);
 }

@@ -4,6 +4,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
@@ -32,9 +33,8 @@ void TombraSportsCoordinator::navigate(const TombraSportsCoordinatorDestination&
                        if (d.page) demat.destination = DematCoordinatorDestination{DematDestination::MyQrCodes{}};
                        app->navigate(demat);
                    },
-                   [](const Stats& d) {
-                       // The statistics widgets come with the match-statistics screens.
-                       DLog::info("No statistics screen for event " + std::to_string(d.eventId), QUORVA_LOG_SITE);
+                   [this](const Stats& d) {
+                       StatsWidgetTabsOpener::showStatsWidgets(navigationController(), d.eventId, d.tombraSportType);
                    },
                    // The tab's root is the open-grids list; the estimator's list is pushed over it
                    // until the tab container gives it its own page.

@@ -1,4 +1,6 @@
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MatchNavigationHeader.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchNavigationHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ErrorActionView.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorActionView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InputAccessoryToolbar.h

@@ -92,6 +92,18 @@ struct AppRun : testsupport::WithApplication {
         ASSERT_TRUE(click("ror.ozerezuzora.ravaz.fabbutton"));
         ASSERT_TRUE(runUntil([&] { return shown("ror.ozerezuzora.ravaz.mycart"); }));
     }
+    // The bet-slip area opened by the floating button on a cart of one bet, with a single stake of
+    // `amount` typed and entered.
+    void enterASingleStake(const char* amount) {
+        ASSERT_NO_FATAL_FAILURE(openCartByTheFloatingButton(1));
+        QWidget* stake = nullptr;
+        ASSERT_TRUE(runUntil([&] {
+            return (stake = shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")) != nullptr;
+        }));
+        QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
+        QTest::keyClicks(stake, amount);
+        QTest::keyClick(stake, Qt::Key_Return);
+    }
     // The bet-slip area opened by the floating button on a cart of `bets` bets, turned combined,
     // with a stake of 5 typed and entered.
     void enterACombinedStake(std::size_t bets) {
@@ -156,12 +168,24 @@ struct AppRun : testsupport::WithApplication {
         }
         ASSERT_TRUE(click("vod.evidavozide.onboarding.close"));
     }
+    // The pop-in answered by its button that accepts everything: push tags and the push
+    // identity reach the push profile only with this consent.
+    void acceptAll() {
+        ASSERT_TRUE(runUntil([&] { return consentPopin() != nullptr; })) << "the consent pop-in shows";
+        ASSERT_TRUE(click("vod.evidavozide.privacypopin.acceptall"));
+        ASSERT_TRUE(consentPopinClosed());
+    }
+    enum class ConsentAnswer { continueWithoutAccepting, acceptAll };
     // Home after a first launch, reached as a player does: the launch over, the consent pop-in
-    // answered by continuing without accepting.
-    void reachHome() {
+    // answered, by default by continuing without accepting.
+    void reachHome(ConsentAnswer answer = ConsentAnswer::continueWithoutAccepting) {
         ASSERT_NO_FATAL_FAILURE(passOnboarding());
         ASSERT_TRUE(runUntil([&] { return showsTabBar(); })) << "the tab bar after the launch";
-        ASSERT_NO_FATAL_FAILURE(continueWithoutAccepting());
+        if (answer == ConsentAnswer::acceptAll) {
+            ASSERT_NO_FATAL_FAILURE(acceptAll());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(continueWithoutAccepting());
+        }
     }
     std::shared_ptr<SplashScreenViewController> splash() const {
         return std::dynamic_pointer_cast<SplashScreenViewController>(launch->window().rootViewController());

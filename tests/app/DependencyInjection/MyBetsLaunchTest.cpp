@@ -200,14 +200,7 @@ TEST(MyBetsResultsLaunch, TwoSlipsOnOneMarketAreShownWonAndLostOnceTheResultsAre
             return outcome && outcome->isVisible() && outcome->isEnabled();
         }));
         QTest::mouseClick(outcome, Qt::LeftButton, {}, outcome->rect().center());
-        ASSERT_NO_FATAL_FAILURE(app.openCartByTheFloatingButton(1));
-        QWidget* stake = nullptr;
-        ASSERT_TRUE(app.runUntil([&] {
-            return (stake = app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield")) != nullptr;
-        }));
-        QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
-        QTest::keyClicks(stake, "2");
-        QTest::keyClick(stake, Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(app.enterASingleStake("2"));
         ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
 
         // Its code, shown once, keeps the slip in my bets.

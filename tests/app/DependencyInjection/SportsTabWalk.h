@@ -75,8 +75,8 @@ struct SportsTabWalk {
 
     // The tab bar once the launch is over, the player's consent given, the window tall enough
     // for a whole day of events.
-    void reachTheTabs() {
-        ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    void reachTheTabs(AppRun::ConsentAnswer answer = AppRun::ConsentAnswer::continueWithoutAccepting) {
+        ASSERT_NO_FATAL_FAILURE(app.reachHome(answer));
         app.launch->window().resize(390, 2400);
     }
     bool openTab() {

@@ -34,8 +34,8 @@ struct WidgetWalk {
 
     MatchTabsViewController* screen() const { return dynamic_cast<MatchTabsViewController*>(sports.top()); }
     // The first event of football, the sport with widgets.
-    void openAMatch() {
-        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    void openAMatch(AppRun::ConsentAnswer answer = AppRun::ConsentAnswer::continueWithoutAccepting) {
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs(answer));
         ASSERT_TRUE(sports.openTab());
         ASSERT_TRUE(sports.openFirstSport());
         auto headers = sports.cells<EventDetailsTableViewCell>();
@@ -121,14 +121,14 @@ TEST_F(StatsWidgetLaunch, StatisticsOff_NoLoaderRequestAndTheUnavailableView) {
     EXPECT_EQ(backendCall(backend.url(), "/_test/widgets/requests"), std::optional<std::string>("0"));
 }
 
-// Off: the identity never reaches the push profile in this walk yet (cause not found).
-TEST_F(StatsWidgetLaunch, DISABLED_ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProfile) {
+// The push identity needs the player's consent to push adaptation: the pop-in is accepted.
+TEST_F(StatsWidgetLaunch, ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProfile) {
     testsupport::BackendProcess backend({"--db-profile", "small", "--remote-config-entry", "forum_isMatchTabEnabled=true"});
     TemporaryDirectory data;
     AppRun app(data.path(), backend.url());
     SportsTabWalk sports{app};
     WidgetWalk walk{app, sports};
-    ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
+    ASSERT_NO_FATAL_FAILURE(walk.openAMatch(AppRun::ConsentAnswer::acceptAll));
 
     ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
     auto* forum = walk.page<ForumTabViewController>();

@@ -6,6 +6,10 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "app/Utils/Views/CloseBar/CloseBar.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
@@ -92,6 +96,12 @@ struct PoolWalk {
         }
         return !doubleOnFirst || pick(0, 1);
     }
+    // The first type's open grid, reached from the pool tab with its seven matches.
+    bool openFoot7Grid() {
+        return app.click("vod.evidavozide.tombrasports.tabbar.item") &&
+               app.click("vod.evidavozide.tombraSports.openGrids.tombrafoot7") &&
+               app.runUntil([&] { return grid() && grid()->data() && rows().size() == 7; });
+    }
     bool addLine(std::size_t lines) {
         return app.click("vod.evidavozide.tombragrid.betadd.button") &&
                app.runUntil([&] { return grid()->data() && grid()->data()->bets.size() == lines && rows().size() > 0; });
@@ -106,9 +116,7 @@ TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBe
     PoolWalk walk{app};
 
     // The tab lists the open grids, one per type; the first type's grid opens.
-    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
-    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.openGrids.tombrafoot7"));
-    ASSERT_TRUE(app.runUntil([&] { return walk.grid() && walk.grid()->data() && walk.rows().size() == 7; }));
+    ASSERT_TRUE(walk.openFoot7Grid());
     EXPECT_FALSE(app.shown("vod.evidavozide.tombragrid.validate.button")->isEnabled());
     EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.header.title"), QStringLiteral("TOMBRA FOOT 7"));
 
@@ -259,6 +267,37 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
         EXPECT_TRUE(walk.rows()[match]->outcomeButton(match % 3)->isChecked()) << "match " << match;
     }
     EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.bet.value"), QStringLiteral("1 €"));
+}
+
+// A match's statistics button on the grid opens its statistics tabs, one per widget of its sport
+// in the offer's order; the first page loads the backend's widget; the close bar closes them.
+TEST_F(TombraSportsLaunch, AMatchStatisticsButtonOpensItsStatisticsTabsAndTheCloseBarClosesThem) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    app.launch->window().resize(390, 1600);
+    PoolWalk walk{app};
+    ASSERT_TRUE(walk.openFoot7Grid());
+
+    auto* stats = walk.rows().front()->findChild<QWidget*>("vod.evidavozide.tombragrid.cell.betradar.button");
+    ASSERT_NE(stats, nullptr);
+    QTest::mouseClick(stats, Qt::LeftButton, {}, stats->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidgetTabs"); }));
+    auto* screen = dynamic_cast<StatsWidgetTabsViewController*>(
+        ViewControllerHelpers::topMostViewController(&app.launch->window()));
+    ASSERT_NE(screen, nullptr);
+    // Football's widgets: head to head, line-ups and the live table.
+    ASSERT_EQ(screen->pages().size(), 3u);
+    EXPECT_TRUE(app.shown("vod.evidavozide.match.tab.head-to-head"));
+    EXPECT_TRUE(app.shown("vod.evidavozide.match.tab.live-table"));
+    auto* first = dynamic_cast<StatsWidgetViewController*>(screen->pages().front().get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->widgetParams().trackingInfo.tombraSportType.value_or("").size() > 0) << "the grid's type is tracked";
+    EXPECT_TRUE(app.runUntil([&] { return first->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
+
+    ASSERT_TRUE(app.click(CloseBar::kAccessibilityIdentifier));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.statsWidgetTabs") && walk.grid(); }));
 }
 
 }  // namespace

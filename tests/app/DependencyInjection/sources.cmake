@@ -7,6 +7,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ClientCertificate.h
   ${CMAKE_CURRENT_LIST_DIR}/ConsentLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp

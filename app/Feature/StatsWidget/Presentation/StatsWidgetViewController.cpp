@@ -4,17 +4,9 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
 
-#include "platform/storage/Bundle.h"
-
 #include <QtCore/QUrl>
 
 namespace quorva {
-
-namespace {
-
-constexpr const char* kTemplateFolder = "HTML/StatsWidget";
-
-}  // namespace
 
 StatsWidgetViewController::StatsWidgetViewController(WidgetParams widgetParams,
                                                      std::shared_ptr<StatsWidgetPresenterProtocol> presenter)
@@ -22,17 +14,6 @@ StatsWidgetViewController::StatsWidgetViewController(WidgetParams widgetParams,
 
 StatsWidgetViewController::~StatsWidgetViewController() {
     if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
-}
-
-std::optional<std::string> StatsWidgetViewController::htmlContent(const WidgetParams& params, std::string* refused) {
-    const auto values = WidgetTemplate::statsValues(params, refused);
-    if (!values) return std::nullopt;
-    const auto text = R::hostingBundle().stringForResource(std::string(kTemplateFolder) + "/preview", "html");
-    if (!text) {
-        if (refused) *refused = "no template in " + std::string(kTemplateFolder);
-        return std::nullopt;
-    }
-    return WidgetTemplate::filled(*text, *values);
 }
 
 void StatsWidgetViewController::viewDidLoad() {
@@ -67,21 +48,21 @@ void StatsWidgetViewController::didReceiveMessage(const QVariant& body) {
 }
 
 void StatsWidgetViewController::loadWidget() {
-    if (m_presenter && !m_presenter->isNetworkReachable()) {
-        if (m_presenter) m_presenter->onNetworkUnavailable(m_widgetParams.type, m_widgetParams.trackingInfo);
+    if (!m_presenter) return;
+    if (!m_presenter->isNetworkReachable()) {
+        m_presenter->onNetworkUnavailable(m_widgetParams.type, m_widgetParams.trackingInfo);
         return;
     }
     std::string refused;
-    const auto html = m_pageSource ? m_pageSource->html(&refused) : htmlContent(m_widgetParams, &refused);
+    const auto page = m_presenter->templatePage(m_widgetParams, &refused);
+    const auto html = page ? WidgetTemplate::html(*page, &refused) : std::nullopt;
     if (!html) {
-        if (m_presenter) m_presenter->onTemplateUnavailable(m_widgetParams.type, refused);
+        m_presenter->onTemplateUnavailable(m_widgetParams.type, refused);
         return;
     }
     if (!m_webView) return;
-    const auto folder =
-        R::hostingBundle().resourceDirectory() / (m_pageSource ? m_pageSource->templateFolder : std::string(kTemplateFolder));
     m_webView->loadHtml(QString::fromStdString(*html),
-                        QUrl::fromLocalFile(QString::fromStdString(folder.string() + "/")));
+                        QUrl::fromLocalFile(QString::fromStdString(WidgetTemplate::folderPath(*page).string() + "/")));
 }
 
 void StatsWidgetViewController::removeErrorView() {

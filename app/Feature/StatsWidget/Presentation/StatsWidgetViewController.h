@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/StatsWidget/Presentation/StatsWidgetPresenter.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetPresenterProtocol.h"
 #include "app/Utils/Loaders/LoadingViewController.h"
 #include "app/Utils/Views/ErrorActionView.h"
 
@@ -29,20 +29,9 @@ public:
     StatsWidgetViewController(WidgetParams widgetParams, std::shared_ptr<StatsWidgetPresenterProtocol> presenter);
     ~StatsWidgetViewController() override;
 
-    // Where the page's HTML comes from, for a page with another template (the live tracker):
-    // the template's folder and the filled text, or none with the reason.
-    struct PageSource {
-        std::string templateFolder;
-        std::function<std::optional<std::string>(std::string* refused)> html;
-    };
-    void setPageSource(PageSource source) { m_pageSource = std::move(source); }
-
     const WidgetParams& widgetParams() const { return m_widgetParams; }
     platform::ui::WebView* webView() const { return m_webView; }
     ErrorActionView* errorView() const { return m_errorView; }
-
-    // The page's HTML: the template with this page's values, or none (with the reason).
-    static std::optional<std::string> htmlContent(const WidgetParams& params, std::string* refused = nullptr);
 
     // StatsWidgetViewProtocol
     StatsWidgetViewState viewState() const override { return m_viewState; }
@@ -68,7 +57,6 @@ private:
 
     const WidgetParams m_widgetParams;
     std::shared_ptr<StatsWidgetPresenterProtocol> m_presenter;
-    std::optional<PageSource> m_pageSource;
     StatsWidgetViewState m_viewState = StatsWidgetViewState::notLoadedYet;
     QPointer<platform::ui::WebView> m_webView;
     QPointer<ErrorActionView> m_errorView;

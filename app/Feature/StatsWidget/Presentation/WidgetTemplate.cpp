@@ -1,5 +1,7 @@
 #include "app/Feature/StatsWidget/Presentation/WidgetTemplate.h"
 
+#include "app/Utils/Resources/R.h"
+
 #include "platform/core/Url.h"
 #include "platform/net/TrustedUrlRule.h"
 
@@ -78,6 +80,19 @@ std::optional<WidgetTemplate::Values> WidgetTemplate::statsValues(const WidgetPa
         {"__BASE_URL__", params.baseUrl},
         {"__TEAM_BUTTONS_DISPLAY__", params.type == WidgetType::teamLeaderboard ? "flex" : "none"},
     };
+}
+
+std::optional<std::string> WidgetTemplate::html(const Page& page, std::string* refused) {
+    const auto text = R::hostingBundle().stringForResource(page.folder + "/preview", "html");
+    if (!text) {
+        if (refused) *refused = "no template in " + page.folder;
+        return std::nullopt;
+    }
+    return filled(*text, page.values);
+}
+
+std::filesystem::path WidgetTemplate::folderPath(const Page& page) {
+    return R::hostingBundle().resourceDirectory() / page.folder;
 }
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 
 #include "app/Feature/StatsWidget/Domain/StatsWidgetDomainModels.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@ namespace quorva {
 struct WidgetTemplate {
     using Values = std::vector<std::pair<std::string, std::string>>;
 
+    // The bundle folders of the two templates, each holding "preview.html".
+    static constexpr const char* kStatsFolder = "HTML/StatsWidget";
+    static constexpr const char* kLiveFolder = "HTML/LiveWidget";
+
+    // One page to load: the folder of its template (also the page's base address) and its values.
+    struct Page {
+        std::string folder;
+        Values values;
+    };
+
     static bool isWidgetKey(std::string_view text);    // [A-Za-z0-9_.-]+
     static bool isStatId(std::string_view text);       // decimal digits, a leading minus allowed
     static bool isLoaderUrl(std::string_view text);    // the configured-URL rule
@@ -26,6 +37,11 @@ struct WidgetTemplate {
 
     // The statistics page's values, or none (with the reason) when one is refused.
     static std::optional<Values> statsValues(const WidgetParams& params, std::string* refused = nullptr);
+
+    // The page's template read from the app's bundle and filled, or none (with the reason).
+    static std::optional<std::string> html(const Page& page, std::string* refused = nullptr);
+    // The folder holding the page's template, as a base address for its relative references.
+    static std::filesystem::path folderPath(const Page& page);
 };
 
 }  // namespace quorva

@@ -3,12 +3,26 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/WidgetTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewState.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPagePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetPagePresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsPresenter.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BaseMatchStatsTabsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/BaseMatchStatsTabsViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabTitle.h
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPageBuilder.h
-  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPageBuilder.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetPageBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsOpener.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsOpener.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetTabsViewControllerGallery.cpp)

@@ -1,2 +1,3 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsPresenterTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingPresenterTest.cpp)

@@ -1,6 +1,7 @@
 // The statistics page: its template's values and its presenter's states.
 #include "app/Feature/StatsWidget/Data/StatsWidgetTrackingRepository.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetPresenter.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsPresenter.h"
 #include "app/Feature/StatsWidget/Presentation/WidgetTemplate.h"
 
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
@@ -199,6 +200,44 @@ TEST(StatsWidgetPresenter, PageGoneBeforeTheDelay_NothingHappens) {
     const auto calls = f.view.calls().size();
     f.queue->advance(std::chrono::milliseconds(300));
     EXPECT_EQ(f.view.calls().size(), calls);
+}
+
+class TwoWidgets final : public StatsWidgetUseCaseProtocol {
+public:
+    std::vector<WidgetParams> availableWidgets(std::int64_t eventId) override {
+        if (eventId != 4242) return {};
+        return {params(WidgetType::liveTable, "live-table"), params(WidgetType::liveTable, "live-table")};
+    }
+};
+
+class RecordingTabsView final : public StatsWidgetTabsViewProtocol {
+public:
+    void setNavigationHeader(const std::string& event, const std::string& competition, const std::string& flag) override {
+        headers.push_back(event + "|" + competition + "|" + flag);
+    }
+    std::vector<std::string> headers;
+};
+
+TEST(StatsWidgetTabsPresenter, GridTypeReachesEveryPage_HeaderOnlyForAKnownEvent) {
+    StatsWidgetTabsPresenter presenter(std::make_shared<TwoWidgets>(), [](std::int64_t eventId) {
+        return eventId == 4242 ? std::optional<StatsWidgetEventHeader>({"A - B", "Ligue 1", "fr"}) : std::nullopt;
+    });
+    const auto pages = presenter.widgets(4242, std::string("tombrafoot7"));
+    ASSERT_EQ(pages.size(), 2u) << "the same widget twice gives two pages";
+    for (const auto& page : pages) {
+        EXPECT_EQ(page.trackingInfo.tombraSportType, std::optional<std::string>("tombrafoot7"));
+        auto unchanged = page;
+        unchanged.trackingInfo.tombraSportType = std::nullopt;
+        EXPECT_EQ(unchanged, params(WidgetType::liveTable, "live-table"));
+    }
+    EXPECT_TRUE(presenter.widgets(7, std::nullopt).empty());
+
+    RecordingTabsView view;
+    presenter.loadEventHeader(4242);  // no view yet: nothing to tell
+    presenter.setView(&view);
+    presenter.loadEventHeader(7);
+    presenter.loadEventHeader(4242);
+    EXPECT_EQ(view.headers, std::vector<std::string>{"A - B|Ligue 1|fr"});
 }
 
 }  // namespace

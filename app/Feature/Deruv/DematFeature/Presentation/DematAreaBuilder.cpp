@@ -9,6 +9,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
@@ -154,6 +155,10 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             [weakState](std::int64_t eventId) {
                 const auto s = weakState.lock();
                 return s && presentDetailsLive(s, eventId);
+            },
+            [weakState](std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
+                const auto s = weakState.lock();
+                if (s) StatsWidgetTabsOpener::showStatsWidgets(s->container.lock().get(), eventId, tombraSportType);
             }});
         state->coordinator = coordinator;
         return coordinator;

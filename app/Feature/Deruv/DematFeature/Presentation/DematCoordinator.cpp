@@ -1,5 +1,7 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 
+#include "app/Utils/Logging/DLog.h"
+
 #include <algorithm>
 #include <type_traits>
 
@@ -32,6 +34,8 @@ void DematCoordinator::navigate(const DematCoordinatorDestination& destination) 
                 if (const auto* live = d.destination ? std::get_if<MyBetsDestination::DetailsLive>(&*d.destination) : nullptr) {
                     goToDetailsLive(live->eventId);
                 }
+            } else if constexpr (std::is_same_v<D, DematDestination::Stats>) {
+                showStatsWidgets(d.eventId, d.tombraSportType);
             } else if constexpr (std::is_same_v<D, DematDestination::FirstQRCodeDetails>) {
                 // The first code's details open over the codes page.
                 selectPage(DematPageIndex::myQrCodes);
@@ -93,12 +97,13 @@ void DematCoordinator::goToPointsOfSaleMap() {
 }
 
 void DematCoordinator::goToDetailsLive(std::int64_t eventId) {
-    if (m_dependencies.showDetailsLive) {
-        // Refused without a stored bet on the event: nothing opens.
-        m_dependencies.showDetailsLive(eventId);
-        return;
-    }
-    navigateApp(AppDestination::Home{HomeDestination::Match{eventId, std::nullopt, std::nullopt}});
+    // Refused without a stored bet on the event: nothing opens, the player stays on my bets.
+    if (m_dependencies.showDetailsLive && m_dependencies.showDetailsLive(eventId)) return;
+    DLOG_WARNING("Unable to find event for id " + std::to_string(eventId) + ", go to home instead");
+}
+
+void DematCoordinator::showStatsWidgets(std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
+    if (m_dependencies.showStatsWidgets) m_dependencies.showStatsWidgets(eventId, tombraSportType);
 }
 
 void DematCoordinator::navigateApp(const AppCoordinatorDestination& destination) {

@@ -34,6 +34,9 @@ public:
         std::function<void(const std::string& betSlipId, const BetSlipType& type)> showBetShare = nullptr;
         // Opens the live details of a stored bet's event; false when no bet on it is stored.
         std::function<bool(std::int64_t eventId)> showDetailsLive = nullptr;
+        // Opens the statistics tabs of an event, or the alert that it has none.
+        std::function<void(std::int64_t eventId, const std::optional<std::string>& tombraSportType)> showStatsWidgets =
+            nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
@@ -50,8 +53,9 @@ public:
     void goToPointsOfSaleMap();
     void goToCombiBoostGrid();
     void goToBetShare(const std::string& betSlipId, const BetSlipType& type);
-    // The match of a bet from my bets (the match screen stands in for its live details).
+    // The live details of a stored bet's event, from my bets; nothing opens without such a bet.
     void goToDetailsLive(std::int64_t eventId);
+    void showStatsWidgets(std::int64_t eventId, const std::optional<std::string>& tombraSportType);
     // Any other screen of the app, through the app coordinator.
     void navigateApp(const AppCoordinatorDestination& destination);
     void close() override;

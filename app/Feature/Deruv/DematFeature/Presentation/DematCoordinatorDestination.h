@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -63,9 +64,16 @@ struct MyQrCodes {
 struct FirstQRCodeDetails {
     bool operator==(const FirstQRCodeDetails&) const = default;
 };
+// The statistics tabs of an event, labelled with the pool-game grid type it was opened from.
+struct Stats {
+    std::int64_t eventId = 0;
+    std::string tombraSportType;
+    bool operator==(const Stats&) const = default;
+};
 }  // namespace DematDestination
 
-using DematCoordinatorDestination = std::variant<DematDestination::MyCart, DematDestination::MyBets,
-                                                 DematDestination::MyQrCodes, DematDestination::FirstQRCodeDetails>;
+using DematCoordinatorDestination =
+    std::variant<DematDestination::MyCart, DematDestination::MyBets, DematDestination::MyQrCodes,
+                 DematDestination::FirstQRCodeDetails, DematDestination::Stats>;
 
 }  // namespace quorva

@@ -21,13 +21,7 @@ std::shared_ptr<platform::ui::ViewController> liveTrackingPage(
                                                              mainQueue);
     // The live tracker is a statistics page of its own template and values.
     WidgetParams page{WidgetType::headToHeadOld, {}, "live-tracking", {}, {"suivi_live", {}, {}, {}, std::nullopt}};
-    auto screen = std::make_shared<StatsWidgetViewController>(page, presenter);
-    screen->setPageSource({LiveTrackingPresenter::kTemplateFolder,
-                           [weak = std::weak_ptr<LiveTrackingPresenter>(presenter)](std::string* refused) {
-                               const auto alive = weak.lock();
-                               return alive ? alive->html(refused) : std::nullopt;
-                           }});
-    return screen;
+    return std::make_shared<StatsWidgetViewController>(page, presenter);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewProtocol.h"
-#include "app/Utils/PageViewController/ZNTTabPager.h"
-
-#include "platform/ui/ViewController.h"
+#include "app/Feature/StatsWidget/Presentation/BaseMatchStatsTabsViewController.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
@@ -17,13 +15,9 @@
 
 namespace quorva {
 
-class TabsSegmentedControl;
-
 // The live-details screen of a stored bet's event: the match header and the live-notification
 // bell in the navigation bar, then the live tracking, forum and statistics tabs.
-class DetailsLiveTabsViewController : public platform::ui::ViewController,
-                                      public DetailsLiveTabsViewProtocol,
-                                      public ZNTTabPager {
+class DetailsLiveTabsViewController : public BaseMatchStatsTabsViewController, public DetailsLiveTabsViewProtocol {
     Q_OBJECT
 public:
     struct PageFactories {
@@ -41,8 +35,6 @@ public:
     std::int64_t eventId() const { return m_eventId; }
     QToolButton* bellButton() const { return m_bellButton; }
     bool isBellOn() const { return m_isBellOn; }
-    QWidget* tabRow() const;
-    int selectedPageIndex() const;
     const std::optional<EventInformationsModel>& eventInformationsModel() const { return m_eventInformationsModel; }
 
     // DetailsLiveTabsViewProtocol
@@ -53,11 +45,6 @@ public:
     void setBellState(bool isOn) override;
     void setEventInformationsModel(const EventInformationsModel& model) override { m_eventInformationsModel = model; }
     void showAlert(Alert alert, std::optional<std::int64_t> sportId) override;
-
-    // ZNTTabPager
-    TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
-    ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
-    const std::vector<PageController>& pages() const override { return m_pages; }
 
 protected:
     void viewDidLoad() override;
@@ -73,9 +60,6 @@ private:
     PageFactories m_factories;
     std::optional<EventInformationsModel> m_eventInformationsModel;
     bool m_isBellOn = true;
-    std::vector<PageController> m_pages;
-    TabsSegmentedControl* m_segmentedControl = nullptr;
-    std::shared_ptr<ZNTPageViewController> m_pageViewController;
     QPointer<QToolButton> m_bellButton;
 };
 

@@ -9,3 +9,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveScreenBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveScreenBuilder.cpp)
+quorva_sources(GALLERY
+  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsViewControllerGallery.cpp)

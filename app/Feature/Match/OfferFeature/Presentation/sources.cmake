@@ -10,8 +10,6 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MatchNavigationHeader.h
-  ${CMAKE_CURRENT_LIST_DIR}/MatchNavigationHeader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolTipViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/ToolTipViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchViewController.h

@@ -83,5 +83,29 @@ TEST_F(DematCoordinatorTest, Destinations_SelectTheirPage) {
                                                              DematPageIndex::myCart, DematPageIndex::myQrCodes}));
 }
 
+TEST_F(DematCoordinatorTest, LiveDetailsAndStatistics_ReachTheirScreensOrOpenNothing) {
+    std::vector<std::int64_t> liveDetails;
+    std::vector<std::pair<std::int64_t, std::optional<std::string>>> statistics;
+    DematCoordinator::Dependencies dependencies{stack.cartUseCase, stack.cartStore, {}};
+    dependencies.showDetailsLive = [&](std::int64_t eventId) {
+        liveDetails.push_back(eventId);
+        return eventId == 42;  // the one event with a stored bet
+    };
+    dependencies.showStatsWidgets = [&](std::int64_t eventId, const std::optional<std::string>& type) {
+        statistics.emplace_back(eventId, type);
+    };
+    DematCoordinator withScreens(std::move(dependencies));
+    withScreens.setContainer(container);
+    withScreens.navigate(DematDestination::MyBets{MyBetsDestination::DetailsLive{42}});
+    withScreens.navigate(DematDestination::MyBets{MyBetsDestination::DetailsLive{7}});
+    withScreens.navigate(DematDestination::Stats{9, "LF7"});
+    EXPECT_EQ(liveDetails, (std::vector<std::int64_t>{42, 7}));
+    EXPECT_EQ(container->pages, (std::vector<DematPageIndex>{DematPageIndex::myBets, DematPageIndex::myBets}))
+        << "my bets stays under the live details, and when none opens";
+    ASSERT_EQ(statistics.size(), 1u);
+    EXPECT_EQ(statistics[0].first, 9);
+    EXPECT_EQ(statistics[0].second, std::optional<std::string>("LF7"));
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -1,4 +1,4 @@
-#include "app/Feature/Match/OfferFeature/Presentation/MatchNavigationHeader.h"
+#include "app/Utils/Views/MatchNavigationHeader.h"
 
 #include "app/Utils/Labels/ZNTLabel.h"
 

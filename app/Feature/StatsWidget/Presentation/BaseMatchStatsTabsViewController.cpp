@@ -1,0 +1,111 @@
+#include "app/Feature/StatsWidget/Presentation/BaseMatchStatsTabsViewController.h"
+
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabTitle.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "app/Utils/PageViewController/TabsSegmentedControl.h"
+#include "app/Utils/PageViewController/ZNTPageViewController.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/MatchNavigationHeader.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+namespace quorva {
+
+BaseMatchStatsTabsViewController::BaseMatchStatsTabsViewController(std::string identifier)
+    : m_identifier(std::move(identifier)), m_pageViewController(std::make_shared<ZNTPageViewController>()) {
+    setHidesBottomBarWhenPushed(true);
+}
+
+BaseMatchStatsTabsViewController::~BaseMatchStatsTabsViewController() {
+    m_pageViewController->dataSource = nullptr;
+    m_pageViewController->delegate = nullptr;
+}
+
+void BaseMatchStatsTabsViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    ViewControllerHelpers::setEmptyBackButtonTitle(*this);
+    QWidget* root = view();
+    root->setObjectName(QString::fromStdString(m_identifier));
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, ResourceLookup::color(R::color::background_Primary()).value_or(QColor()));
+    root->setPalette(palette);
+    root->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(0);
+    m_segmentedControl = new TabsSegmentedControl(root);
+    m_segmentedControl->setObjectName(QString::fromStdString(m_identifier + ".tabs"));
+    m_segmentedControl->setFixedHeight(50);
+    m_segmentedControl->hide();
+    layout->addWidget(m_segmentedControl);
+    connect(m_segmentedControl, &TabsSegmentedControl::valueChanged, this,
+            [this] { ZNTTabPager::selectPage(static_cast<std::size_t>(m_segmentedControl->selectedTabIndex())); });
+    m_pageViewController->dataSource = this;
+    m_pageViewController->delegate = this;
+    addChild(m_pageViewController);
+    m_pageViewController->view()->setObjectName(QString::fromStdString(m_identifier + ".pages"));
+    layout->addWidget(m_pageViewController->view(), 1);
+}
+
+void BaseMatchStatsTabsViewController::didMove(platform::ui::ViewController* parent) {
+    ViewController::didMove(parent);
+    if (parent) return;
+    // Off the stack: the statistics pages take no more messages and stop loading.
+    for (const auto& page : m_pages) {
+        if (auto* stats = dynamic_cast<StatsWidgetViewController*>(page.get())) stats->detachFromPage();
+    }
+}
+
+void BaseMatchStatsTabsViewController::showNavigationHeader(const std::string& event, const std::string& competition,
+                                                            const std::string& flag) {
+    auto* title = new MatchNavigationHeader;
+    title->configure(event, competition, flag);
+    navigationItem().setTitleView(title);
+}
+
+void BaseMatchStatsTabsViewController::appendForumAndStatsTabs(std::vector<Tab>& tabs, std::int64_t eventId,
+                                                               bool hasForumTab,
+                                                               const std::vector<WidgetParams>& widgets) const {
+    if (hasForumTab && m_forumPageFactory) {
+        if (auto forum = m_forumPageFactory(eventId)) {
+            tabs.push_back({std::move(forum),
+                            {R::string::match::tabForum(), ResourceLookup::image(R::image::matchForum(), QSize(20, 20)),
+                             "vod.evidavozide.match.tab.forum"}});
+        }
+    }
+    if (!m_statsPageFactory) return;
+    for (const auto& widget : widgets) {
+        if (auto page = m_statsPageFactory(widget)) tabs.push_back({std::move(page), statsWidgetTabTitle(widget)});
+    }
+}
+
+void BaseMatchStatsTabsViewController::setTabs(std::vector<Tab> tabs, std::optional<std::int64_t> selectedIndex,
+                                               bool showsRowForOnePage) {
+    if (!m_pages.empty() || tabs.empty()) return;
+    std::vector<TabUIModel> titles;
+    for (auto& tab : tabs) {
+        m_pages.push_back(std::move(tab.page));
+        titles.push_back(std::move(tab.title));
+    }
+    m_segmentedControl->setTabs(titles, true);
+    m_segmentedControl->setVisible(showsRowForOnePage || m_pages.size() > 1);
+    const auto index = selectedIndex && *selectedIndex >= 0 && *selectedIndex < static_cast<std::int64_t>(m_pages.size())
+                           ? static_cast<std::size_t>(*selectedIndex)
+                           : std::size_t{0};
+    m_segmentedControl->selectTab(static_cast<int>(index));
+    m_pageViewController->setViewController(m_pages[index], ZNTPageViewControllerNavigationDirection::forward, false);
+}
+
+QWidget* BaseMatchStatsTabsViewController::tabRow() const { return m_segmentedControl; }
+
+int BaseMatchStatsTabsViewController::selectedPageIndex() const {
+    const auto& selected = m_pageViewController->selectedViewController();
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i] == selected) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace quorva

@@ -1,0 +1,76 @@
+// The live details of a stored bet, reached from my bets as a player does against
+// quorva-backend: a bet validated and its code shown, the live score the backend publishes for
+// its event shown on my bets, then a tap on the bet opens the live-details screen of the event,
+// whose back button closes it.
+#include "tests/app/DependencyInjection/SportsTabWalk.h"
+
+#include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/Support/BackendCall.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+constexpr const char* kBetsTab = "ror.ozerezuzora.ravaz.mybets.tabheader";
+constexpr const char* kBadgedBetsTab = "ror.ozerezuzora.ravaz.mybets.tabheader.badge";
+
+// The shown text of the single bet's event line on my bets.
+QString eventInformation(AppRun& app) {
+    auto* label = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.mybets.singlebet.eventinformation"));
+    return label ? label->text() : QString();
+}
+
+TEST(DetailsLiveLaunch, FromMyBets_TheScoreReachesTheBetAndItsTapOpensTheLiveDetails) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    TemporaryDirectory data;
+    testsupport::TestCertificates certificates;
+    installClientCertificate(data.path(), certificates);
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ASSERT_TRUE(sports.openTab());
+    ASSERT_TRUE(sports.openFirstSport());
+    const auto events = sports.tapOutcomesOfEvents(1);
+    ASSERT_EQ(events.size(), 1u);
+
+    // A single bet of 2 €, validated; its code shown once keeps the slip in my bets.
+    ASSERT_NO_FATAL_FAILURE(app.enterASingleStake("2"));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton"));
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
+        return image && !image->pixmap().isNull();
+    }));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
+    ASSERT_TRUE(app.click(kBadgedBetsTab));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mybets.singlebet.eventinformation"); }));
+
+    // The backend publishes the event's score: it reaches the bet on my bets.
+    const auto path = "/livescore/pac/" + std::to_string(events.front()) + ".json";
+    ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, R"({"st":2,"c":"12'","sc":"3-1"})"));
+    EXPECT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }))
+        << "shown: " << eventInformation(app).toStdString();
+
+    // A tap on the bet opens the live details of its event.
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mybets.singlebet.eventinformation"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive"); }));
+    auto* screen = dynamic_cast<DetailsLiveTabsViewController*>(
+        ViewControllerHelpers::topMostViewController(&app.launch->window()));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->eventId(), events.front());
+    EXPECT_FALSE(screen->pages().empty()) << "football has its live tracking and widgets";
+    EXPECT_TRUE(app.shown("vod.evidavozide.detailsLive.tab.tracking"));
+    ASSERT_TRUE(app.click("vod.evidavozide.detailsLive.back"));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.detailsLive") && app.shown(kBetsTab); }));
+}
+
+}  // namespace
+}  // namespace quorva::test
