@@ -13,7 +13,7 @@ void StoreReview::requestReview(ViewController& from, const std::string& appName
     ++g_requests;
     // The system speaks the desktop's language here: French, as the app.
     auto dialog = std::make_shared<AlertController>("Vous aimez " + appName + " ?",
-                                                    "Merci ! Votre avis aide d’autres personnes à découvrir l’application.");
+                                                    "Merci pour votre avis !");
     if (appearance) dialog->setAppearance(*appearance);
     dialog->addAction({"Fermer", AlertActionStyle::cancel, {}, true, kCloseIdentifier});
     from.present(dialog, true);
