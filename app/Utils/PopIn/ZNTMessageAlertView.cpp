@@ -44,23 +44,24 @@ ZNTLabel* ZNTMessageAlertView::addBody(const QString& text, const std::string& i
 PrimaryButton* ZNTMessageAlertView::addPrimaryButton(const QString& title, const std::string& identifier,
                                                      std::function<void()> action) {
     auto* button = new PrimaryButton(QRect(0, 0, 294, kButtonHeight), contentView());
-    button->setTitle(title);
-    button->setFixedHeight(kButtonHeight);
-    platform::ui::setAccessibilityIdentifier(button, identifier);
-    QObject::connect(button, &QAbstractButton::clicked, contentView(), std::move(action));
-    m_column->addWidget(button);
+    place(button, title, identifier, std::move(action));
     return button;
 }
 
 SecondaryButton* ZNTMessageAlertView::addSecondaryButton(const QString& title, const std::string& identifier,
                                                          std::function<void()> action) {
     auto* button = new SecondaryButton(contentView());
+    place(button, title, identifier, std::move(action));
+    return button;
+}
+
+void ZNTMessageAlertView::place(BasePrimarySecondaryButton* button, const QString& title, const std::string& identifier,
+                                std::function<void()> action) {
     button->setTitle(title);
     button->setFixedHeight(kButtonHeight);
     platform::ui::setAccessibilityIdentifier(button, identifier);
     QObject::connect(button, &QAbstractButton::clicked, contentView(), std::move(action));
     m_column->addWidget(button);
-    return button;
 }
 
 int ZNTMessageAlertView::heightForWidth(int width) const {

@@ -33,6 +33,9 @@ protected:
     SecondaryButton* addSecondaryButton(const QString& title, const std::string& identifier, std::function<void()> action);
 
 private:
+    void place(BasePrimarySecondaryButton* button, const QString& title, const std::string& identifier,
+               std::function<void()> action);
+
     QPointer<QVBoxLayout> m_column;
     QPointer<ZNTLabel> m_titleLabel;
     QPointer<ZNTLabel> m_bodyLabel;
