@@ -67,7 +67,7 @@ TEST_F(AppRatingFeedbackAlertViewTest, ShowsItsTexts_AndStaysOnATouchOutside) {
     auto* popIn = show(delegate);
     ASSERT_EQ(ZNTAlertViewManager::currentAlertView(), popIn);
     EXPECT_FALSE(popIn->isDismissWhenTouchOutside());
-    EXPECT_EQ(popIn->titleLabel()->text().toStdString(), R::string::appRating::emailPopupTitle());
+    EXPECT_EQ(popIn->titleLabel()->text(), QString::fromStdString(R::string::appRating::emailPopupTitle()));
     EXPECT_EQ(popIn->textView()->placeholder(), QString::fromStdString(R::string::appRating::emailPopupPlaceholder()));
     EXPECT_TRUE(popIn->textView()->isPlaceholderShown());
     EXPECT_EQ(popIn->sendButton()->title(), QString::fromStdString(R::string::appRating::emailPopupButton()).toUpper());
