@@ -102,7 +102,7 @@ std::shared_ptr<QuorvaSportAppDelegate> CompositionRoot::makeDelegate(const AppE
     dependencies.registerDependencies = [&environment] { registerModules(environment); };
     dependencies.crashlyticsService = resolved<CrashlyticsServiceProtocol>();
     dependencies.tracking = resolved<TrackingServiceProtocol>();
-    dependencies.appRatingUseCase = resolved<AppRatingUseCaseProtocol>();
+    dependencies.appRatingRepository = resolved<AppRatingRepositoryProtocol>();
     dependencies.versionCopyToSettingsUseCase = resolved<VersionCopyToSettingsUseCaseProtocol>();
     dependencies.deeplinkLauncherUseCase = resolved<DeeplinkLauncherUseCaseProtocol>();
     dependencies.privacyUseCase = resolved<PrivacyUseCaseProtocol>();

@@ -241,7 +241,7 @@ void registerMyBets(const AppEnvironment& env) {
     });
     ServiceLocator::registerTransient<MyBetsPresenter>([&env] {
         return std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
-            require<MyBetsUseCaseProtocol>(), require<MyBetsTrackingUseCaseProtocol>(), require<AppRatingUseCaseProtocol>(),
+            require<MyBetsUseCaseProtocol>(), require<MyBetsTrackingUseCaseProtocol>(), require<AppRatingRepositoryProtocol>(),
             require<BetShareUseCaseProtocol>(), env.mainQueue, require<LiveNotificationsSettingsUseCaseProtocol>(),
             require<LiveNotificationsTrackingUseCaseProtocol>(), env.clock, {}});
     });

@@ -24,7 +24,6 @@
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/PromosPages/Domain/FetchPromoPageUseCase.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
-#include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
 #include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
 #include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
@@ -73,7 +72,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<SplashScreenPresenter>([&env] {
         SplashScreenPresenter::Dependencies p;
         p.splashScreenUseCase = require<SplashScreenOrchestrationUseCaseProtocol>();
-        p.appRatingRepository = std::make_shared<AppRatingRepository>(require<UserDefaultsDataSourceProtocol>());
+        p.appRatingRepository = require<AppRatingRepositoryProtocol>();
         p.appUpdateUseCase = require<AppUpdateUseCaseProtocol>();
         p.trackingService = require<TrackingServiceProtocol>();
         p.configurationUseCase = require<ConfigurationUseCaseProtocol>();
@@ -148,7 +147,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
                                                          require<TrackingServiceProtocol>());
     });
     ServiceLocator::registerTransient<CheckVersionUseCaseProtocol>([&env] {
-        return std::make_shared<CheckVersionUseCase>(require<AppRatingUseCaseProtocol>(), require<VersionRepositoryProtocol>(),
+        return std::make_shared<CheckVersionUseCase>(require<AppRatingRepositoryProtocol>(), require<VersionRepositoryProtocol>(),
                                                      require<ConfigurationUseCaseProtocol>(), env.systemVersion);
     });
     ServiceLocator::registerTransient<CheckMaintenanceRepositoryProtocol>(

@@ -1,7 +1,5 @@
 #include "app/DependencyInjection/ZNTTabBarDependenciesModule.h"
 
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
-#include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
@@ -19,14 +17,13 @@ std::shared_ptr<T> require() {
 void ZNTTabBarDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<ZNTTabBarPresenterProtocol>([] {
         ZNTTabBarPresenter::Dependencies dependencies;
-        dependencies.appRatingUseCase = require<AppRatingPopupUseCaseProtocol>();
+        dependencies.appRatingUseCase = require<AppRatingUseCaseProtocol>();
         dependencies.appRatingTrackingUseCase = require<AppRatingTrackingUseCaseProtocol>();
         dependencies.emailService = require<EmailServiceProtocol>();
         dependencies.obsolescenceUseCase = require<ObsolescenceUseCaseProtocol>();
         dependencies.configurationUseCase = require<ConfigurationUseCaseProtocol>();
         dependencies.kowUseCase = require<KOWUseCaseProtocol>();
         dependencies.kowTrackingUseCase = require<KOWTrackingUseCaseProtocol>();
-        dependencies.analytics = std::make_shared<AnalyticsTabBarClickTracking>(require<AnalyticsDataSourceProtocol>());
         return std::make_shared<ZNTTabBarPresenter>(std::move(dependencies));
     });
 }

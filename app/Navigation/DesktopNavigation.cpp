@@ -42,7 +42,8 @@ public:
         return std::make_shared<PlatformTabBarAdapter>(coordinator, m_screens, m_tabBar.makePresenter(),
                                                        m_tabBar.analytics,
                                                        *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr,
-                                                       m_tabBar.makeMenu ? m_tabBar.makeMenu(coordinator) : SideMenu{});
+                                                       m_tabBar.makeMenu ? m_tabBar.makeMenu(coordinator) : SideMenu{},
+                                                       m_broadcaster);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         if (*m_homeBuilder) return (*m_homeBuilder)(tabBar);

@@ -4,6 +4,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Navigation/DematCloseObserver.h"
 #include "app/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Obsolescence/ObsolescenceAlertView.h"
@@ -70,7 +71,8 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
                                              std::shared_ptr<const AppScreenFactory> screens,
                                              std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
                                              std::shared_ptr<TabBarClickTrackingProtocol> analytics,
-                                             std::shared_ptr<platform::ui::ViewController> floatingButton, SideMenu menu)
+                                             std::shared_ptr<platform::ui::ViewController> floatingButton, SideMenu menu,
+                                             std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
     : m_coordinator(coordinator),
       m_screens(std::move(screens)),
       m_routes(std::make_shared<CoordinatorRoutes>(coordinator)),
@@ -81,6 +83,17 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
     dependencies.analytics = std::move(analytics);
     dependencies.floatingButtonViewController = std::move(floatingButton);
     dependencies.makeObsolescenceAlertView = [] { return ZNTBaseAlertView::make<ObsolescenceAlertView>(); };
+    if (broadcaster) {
+        // The presenter asks for the rating again each time the bet-slip area has closed.
+        dependencies.observeDemat = [broadcaster](std::weak_ptr<ZNTTabBarPresenterProtocol> presenter) {
+            auto observer = std::make_shared<DematCloseObserver>([presenter] {
+                if (const auto strong = presenter.lock()) strong->dematDidClose();
+            });
+            broadcaster->registerObserver<DematObserving>(observer);
+            return ZNTTabBarController::ObservationToken(
+                observer.get(), [broadcaster, observer](void*) { broadcaster->unregisterObserver<DematObserving>(observer.get()); });
+        };
+    }
     dependencies.menuViewController = menu.viewController;
     dependencies.refreshMenu = menu.refresh;
     m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));

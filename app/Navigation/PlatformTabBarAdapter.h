@@ -6,6 +6,7 @@
 #include "app/Navigation/TabBar/SideMenu.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/NavigationController.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ public:
     PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator, std::shared_ptr<const AppScreenFactory> screens,
                           std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
                           std::shared_ptr<TabBarClickTrackingProtocol> analytics = nullptr,
-                          std::shared_ptr<platform::ui::ViewController> floatingButton = nullptr, SideMenu menu = {});
+                          std::shared_ptr<platform::ui::ViewController> floatingButton = nullptr, SideMenu menu = {},
+                          std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
     ~PlatformTabBarAdapter() override;
 
     std::shared_ptr<platform::ui::ViewController> rootViewController() const override { return m_tabs; }

@@ -73,7 +73,7 @@ bool QuorvaSportAppDelegate::didFinishLaunching(const LaunchOptions& options) {
 void QuorvaSportAppDelegate::registerDependencies() { call(m_deps.registerDependencies); }
 
 void QuorvaSportAppDelegate::checkPreviousCrash() {
-    if (crashlyticsService().didCrashDuringPreviousExecution()) appRatingUseCase().setAppHasCrashed();
+    if (crashlyticsService().didCrashDuringPreviousExecution()) appRatingRepository().setAppHasCrashed(true);
 }
 
 void QuorvaSportAppDelegate::didEnterBackground() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/AppUpdateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
@@ -43,7 +44,7 @@ public:
 
         Lazy<CrashlyticsServiceProtocol> crashlyticsService;
         Lazy<TrackingServiceProtocol> tracking;
-        Lazy<AppRatingUseCaseProtocol> appRatingUseCase;
+        Lazy<AppRatingRepositoryProtocol> appRatingRepository;
         Lazy<VersionCopyToSettingsUseCaseProtocol> versionCopyToSettingsUseCase;
         Lazy<DeeplinkLauncherUseCaseProtocol> deeplinkLauncherUseCase;
         Lazy<PrivacyUseCaseProtocol> privacyUseCase;
@@ -109,7 +110,7 @@ private:
 
     CrashlyticsServiceProtocol& crashlyticsService() { return *lazy(m_crashlyticsService, m_deps.crashlyticsService); }
     TrackingServiceProtocol& tracking() { return *lazy(m_tracking, m_deps.tracking); }
-    AppRatingUseCaseProtocol& appRatingUseCase() { return *lazy(m_appRatingUseCase, m_deps.appRatingUseCase); }
+    AppRatingRepositoryProtocol& appRatingRepository() { return *lazy(m_appRatingRepository, m_deps.appRatingRepository); }
     VersionCopyToSettingsUseCaseProtocol& versionCopyToSettingsUseCase() {
         return *lazy(m_versionCopyToSettingsUseCase, m_deps.versionCopyToSettingsUseCase);
     }
@@ -131,7 +132,7 @@ private:
     std::optional<platform::Date> m_dateEnterBackground;
     std::shared_ptr<CrashlyticsServiceProtocol> m_crashlyticsService;
     std::shared_ptr<TrackingServiceProtocol> m_tracking;
-    std::shared_ptr<AppRatingUseCaseProtocol> m_appRatingUseCase;
+    std::shared_ptr<AppRatingRepositoryProtocol> m_appRatingRepository;
     std::shared_ptr<VersionCopyToSettingsUseCaseProtocol> m_versionCopyToSettingsUseCase;
     std::shared_ptr<DeeplinkLauncherUseCaseProtocol> m_deeplinkLauncherUseCase;
     std::shared_ptr<PrivacyUseCaseProtocol> m_privacyUseCase;

@@ -12,6 +12,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/SwipeDownDismissal.h
   ${CMAKE_CURRENT_LIST_DIR}/Storyboard.h
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.h
+  ${CMAKE_CURRENT_LIST_DIR}/StoreReview.h
+  ${CMAKE_CURRENT_LIST_DIR}/StoreReview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Animations.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Animations.h
   ${CMAKE_CURRENT_LIST_DIR}/BarButtonItem.cpp

@@ -1,6 +1,8 @@
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 
+#include "app/Feature/AppRating/Presentation/AppRatingFeedbackAlertView.h"
 #include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/StoreReview.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
@@ -55,6 +58,21 @@ private:
     double m_alpha = 0;
 };
 
+// The feedback pop-in's answers, for the presenter while it lives.
+class FeedbackToPresenter final : public AppRatingFeedbackAlertViewDelegate {
+public:
+    explicit FeedbackToPresenter(std::weak_ptr<ZNTTabBarPresenterProtocol> presenter) : m_presenter(std::move(presenter)) {}
+    void sendFeedback(const std::string& text) override {
+        if (const auto presenter = m_presenter.lock()) presenter->didSendFeedback(text);
+    }
+    void cancelFeedback() override {
+        if (const auto presenter = m_presenter.lock()) presenter->didTapFeedbackCancel();
+    }
+
+private:
+    std::weak_ptr<ZNTTabBarPresenterProtocol> m_presenter;
+};
+
 }  // namespace
 
 void configureTabBarItem(platform::ui::ViewController& controller, TabBarItemType type) {
@@ -69,6 +87,7 @@ ZNTTabBarController::ZNTTabBarController(Dependencies dependencies) : m_dependen
     m_menuViewController = m_dependencies.menuViewController ? m_dependencies.menuViewController
                                                              : std::make_shared<platform::ui::ViewController>();
     m_dependencies.presenter->setCoordinator(m_dependencies.coordinator);
+    m_feedbackDelegate = std::make_shared<FeedbackToPresenter>(m_dependencies.presenter);
 }
 
 ZNTTabBarController::~ZNTTabBarController() {
@@ -376,6 +395,7 @@ void ZNTTabBarController::traitCollectionDidChange(std::optional<platform::ui::T
 
 void ZNTTabBarController::showAppRatingPopup() {
     auto alert = std::make_shared<platform::ui::AlertController>(R::string::appRating::firstPopupTitle(), std::nullopt);
+    alert->setAppearance(ZNTAlertAppearance::current());
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     auto answer = [weakSelf](void (ZNTTabBarPresenterProtocol::*reply)()) {
         return [weakSelf, reply](const platform::ui::AlertAction&) {
@@ -394,19 +414,13 @@ void ZNTTabBarController::showAppRatingPopup() {
 }
 
 void ZNTTabBarController::requestReview() {
-    if (m_dependencies.requestReview) m_dependencies.requestReview();
+    platform::ui::StoreReview::requestReview(*this, "Quorva Sport", ZNTAlertAppearance::current());
 }
 
 void ZNTTabBarController::showAppRatingFeedbackAlert() {
-    if (!m_dependencies.makeFeedbackAlertView) return;
-    std::weak_ptr<ZNTTabBarPresenterProtocol> presenter = m_dependencies.presenter;
-    ZNTAlertViewManager::show(m_dependencies.makeFeedbackAlertView(
-        [presenter] {
-            if (auto strong = presenter.lock()) strong->didTapFeedbackCancel();
-        },
-        [presenter](const std::string& text) {
-            if (auto strong = presenter.lock()) strong->didSendFeedback(text);
-        }));
+    auto* alert = ZNTBaseAlertView::make<AppRatingFeedbackAlertView>();
+    alert->setDelegate(m_feedbackDelegate);
+    ZNTAlertViewManager::show(alert);
 }
 
 void ZNTTabBarController::showObsolescenceAlert() {

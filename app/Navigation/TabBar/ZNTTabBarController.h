@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/AppRating/Presentation/AppRatingFeedbackAlertViewDelegate.h"
 #include "app/Navigation/NavigationController/ViewControllerMenuDelegate.h"
 #include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
@@ -49,11 +50,8 @@ public:
         std::shared_ptr<platform::ui::ViewController> floatingButtonViewController;
         // Registers the presenter for the closing of the bet-slip area.
         std::function<ObservationToken(std::weak_ptr<ZNTTabBarPresenterProtocol>)> observeDemat;
-        // Platform facilities that the desktop lacks; absent ones show nothing.
-        std::function<void()> requestReview;
+        // None shows no notice.
         std::function<ZNTAlertView*()> makeObsolescenceAlertView;
-        std::function<ZNTAlertView*(std::function<void()> onCancel, std::function<void(const std::string&)> onSend)>
-            makeFeedbackAlertView;
     };
 
     static constexpr double kBackgroundMenuViewMaxAlpha = 0.8;
@@ -124,6 +122,8 @@ private:
     double m_backgroundAlpha = 0;
     bool m_screenEdgePanEnabled = true;
     ObservationToken m_dematObservation;
+    // The feedback pop-in's delegate: it hands the answers to the presenter.
+    std::shared_ptr<AppRatingFeedbackAlertViewDelegate> m_feedbackDelegate;
 
     enum class Drag { none, pending, edgePan, menuPan };
     Drag m_drag = Drag::none;

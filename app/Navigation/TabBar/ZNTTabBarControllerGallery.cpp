@@ -38,7 +38,7 @@ QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     auto menu = std::make_shared<SampleScreen>("Menu");
     auto controller = std::make_shared<ZNTTabBarController>(ZNTTabBarController::Dependencies{
-        std::make_shared<StillTabBarPresenter>(), {}, nullptr, menu, {}, nullptr, {}, {}, {}, {}});
+        std::make_shared<StillTabBarPresenter>(), {}, nullptr, menu, {}, nullptr, {}, {}});
     std::weak_ptr<ViewControllerMenuDelegate> menuDelegate = controller;
     platform::ui::TabBarController::Controllers tabs;
     for (TabBarItemType type : kAllTabBarItemTypes) {
@@ -60,17 +60,22 @@ QWidget* tabBar(const std::string& state) {
     window->makeKeyAndVisible();
     controller->layoutIfNeeded();
     if (state == "menu-open") controller->onTapMenu();
-    if (state == "obsolescence-notice") {
+    if (state == "obsolescence-notice" || state == "rating-feedback") {
         ZNTAlertViewManager::setWindowProvider([window] { return window; });
         ZNTAlertViewManager::setMainQueue(stillQueue());
-        ZNTAlertViewManager::show(ZNTBaseAlertView::make<ObsolescenceAlertView>());
     }
+    if (state == "obsolescence-notice") ZNTAlertViewManager::show(ZNTBaseAlertView::make<ObsolescenceAlertView>());
+    // The rating question, its "no" pop-in and the review prompt its "yes" asks for.
+    if (state == "rating-popup") controller->showAppRatingPopup();
+    if (state == "rating-feedback") controller->showAppRatingFeedbackAlert();
+    if (state == "review-dialog") controller->requestReview();
     QObject::connect(window, &QObject::destroyed, [controller] {});
     return window;
 }
 
 const GalleryRegistration registration{
-    {"Navigation", "TabBar", {"home-selected", "badges", "boosted-odds-selected", "menu-open", "obsolescence-notice"}, tabBar}};
+    {"Navigation", "TabBar", {"home-selected", "badges", "boosted-odds-selected", "menu-open", "obsolescence-notice", "rating-popup",
+                          "rating-feedback", "review-dialog"}, tabBar}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -22,28 +22,24 @@ void ZNTTabBarPresenter::viewDidAppear() {
 
 void ZNTTabBarPresenter::dematDidClose() { runRatingCheck(); }
 
-void ZNTTabBarPresenter::sendRatingClick(const std::string& name) {
-    m_dependencies.analytics->sendClick({"notation"}, 5, name);
-}
-
 void ZNTTabBarPresenter::didTapRatingYes() {
     if (m_view) m_view->requestReview();
-    sendRatingClick("oui");
+    m_dependencies.appRatingTrackingUseCase->trackYesClick();
 }
 
 void ZNTTabBarPresenter::didTapRatingNo() {
     if (m_view) m_view->showAppRatingFeedbackAlert();
-    m_dependencies.appRatingTrackingUseCase->trackFeedbackPopupDisplayed();
-    sendRatingClick("non");
+    m_dependencies.appRatingTrackingUseCase->trackSuggestionsDisplayed();
+    m_dependencies.appRatingTrackingUseCase->trackNoClick();
 }
 
-void ZNTTabBarPresenter::didTapRatingLater() { sendRatingClick("plus_tard"); }
+void ZNTTabBarPresenter::didTapRatingLater() { m_dependencies.appRatingTrackingUseCase->trackLaterClick(); }
 
-void ZNTTabBarPresenter::didTapFeedbackCancel() { sendRatingClick("annuler"); }
+void ZNTTabBarPresenter::didTapFeedbackCancel() { m_dependencies.appRatingTrackingUseCase->trackCancelClick(); }
 
 void ZNTTabBarPresenter::didSendFeedback(const std::string& text) {
     m_dependencies.emailService->sendEmail(text, R::string::appRating::emailSubject());
-    sendRatingClick("envoyer");
+    m_dependencies.appRatingTrackingUseCase->trackSendClick();
 }
 
 void ZNTTabBarPresenter::handleKowletLink(const std::string& url) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/Navigation/TabBar/AppRatingPopupUseCaseProtocol.h"
-#include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
-#include "app/Navigation/TabBar/AppRatingTrackingUseCaseProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingTrackingUseCaseProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/EmailServiceProtocol.h"
 #include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
 #include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
@@ -21,14 +20,13 @@ class ZNTTabBarPresenter final : public ZNTTabBarPresenterProtocol,
                                  public std::enable_shared_from_this<ZNTTabBarPresenter> {
 public:
     struct Dependencies {
-        std::shared_ptr<AppRatingPopupUseCaseProtocol> appRatingUseCase;
+        std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase;
         std::shared_ptr<AppRatingTrackingUseCaseProtocol> appRatingTrackingUseCase;
         std::shared_ptr<EmailServiceProtocol> emailService;
         std::shared_ptr<ObsolescenceUseCaseProtocol> obsolescenceUseCase;
         std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase;
         std::shared_ptr<KOWUseCaseProtocol> kowUseCase;
         std::shared_ptr<KOWTrackingUseCaseProtocol> kowTrackingUseCase;
-        std::shared_ptr<TabBarClickTrackingProtocol> analytics;
     };
 
     explicit ZNTTabBarPresenter(Dependencies dependencies);
@@ -55,7 +53,6 @@ public:
 
 private:
     void runRatingCheck();
-    void sendRatingClick(const std::string& name);
 
     Dependencies m_dependencies;
     ZNTTabBarViewProtocol* m_view = nullptr;

@@ -1,7 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTabBarClickTracking.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppRatingPopupUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppRatingTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/EmailServiceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.cpp

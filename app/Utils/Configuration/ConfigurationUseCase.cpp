@@ -135,10 +135,10 @@ bool ConfigurationUseCase::boolean(std::string_view key, const char* property, b
     return logged ? log(value, property) : value;
 }
 
-std::string ConfigurationUseCase::text(std::string_view key, const char* property) const {
+std::string ConfigurationUseCase::text(std::string_view key, const char* property, const char* fallback) const {
     auto value = m_firebaseRemoteConfigRepository->text(key);
     if (!value) value = m_firebaseRemoteConfigRepository->defaults().text(key);
-    return log(value.value_or(""), property);
+    return log(value.value_or(fallback), property);
 }
 
 platform::Url ConfigurationUseCase::urlValue(std::string_view key, const char* property, bool logged) const {
@@ -244,7 +244,8 @@ std::string ConfigurationUseCase::dematMessageResponsibleGambling() const { retu
 std::string ConfigurationUseCase::contactPhoneLabel() const { return text("contact_phoneLabel", "contactPhoneLabel"); }
 std::string ConfigurationUseCase::legalDirector() const { return text("legal_director", "legalDirector"); }
 std::string ConfigurationUseCase::menuEmail() const { return text("menu_email", "menuEmail"); }
-std::string ConfigurationUseCase::ratingMinOsVersion() const { return text("rating_minOsVersion", "ratingMinOsVersion"); }
+// Never empty, even without the in-app defaults: an empty minimum would let any system pass.
+std::string ConfigurationUseCase::ratingMinOsVersion() const { return text("rating_minOsVersion", "ratingMinOsVersion", "11.0.0"); }
 std::string ConfigurationUseCase::tombraQuickPickUrlString() const { return text("tombra_quickpickUrl", "tombraQuickPickUrlString"); }
 std::string ConfigurationUseCase::tombraEstimatedSharesUrlString() const { return text("tombra_estimatedSharesUrl", "tombraEstimatedSharesUrlString"); }
 

@@ -119,7 +119,7 @@ public:
 private:
     std::int64_t integer(std::string_view key, const char* property) const;
     bool boolean(std::string_view key, const char* property, bool logged = true) const;
-    std::string text(std::string_view key, const char* property) const;
+    std::string text(std::string_view key, const char* property, const char* fallback = "") const;
     platform::Url urlValue(std::string_view key, const char* property, bool logged = true) const;
     std::optional<InfoDataModel> info() const;
 

@@ -5,6 +5,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertView.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTBaseAlertView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTMessageAlertView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ZNTMessageAlertView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewController.h

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/TabBar/AppRatingTrackingUseCaseProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingTrackingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/EmailServiceProtocol.h"
 #include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
@@ -18,7 +18,12 @@ class RecordingTabBarEffects final : public AppRatingTrackingUseCaseProtocol,
                                      public TabBarCoordinatorProtocol {
 public:
     void trackRatingPopupDisplayed() override { effects.push_back("page popup_notation"); }
-    void trackFeedbackPopupDisplayed() override { effects.push_back("page vos_suggestions"); }
+    void trackSuggestionsDisplayed() override { effects.push_back("page vos_suggestions"); }
+    void trackYesClick() override { effects.push_back("click oui"); }
+    void trackNoClick() override { effects.push_back("click non"); }
+    void trackLaterClick() override { effects.push_back("click plus_tard"); }
+    void trackCancelClick() override { effects.push_back("click annuler"); }
+    void trackSendClick() override { effects.push_back("click envoyer"); }
     void sendEmail(const std::string& body, const std::string& subject) override {
         effects.push_back("email [" + body + "] " + subject);
     }

@@ -144,7 +144,7 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
                             "TombraSportsQuickPickRepositoryProtocol", "TombraSportsReportEstimatorUseCaseProtocol",
                             "TombraSportsReportEstimGridUseCaseProtocol", "KOWWebViewPresenter",
                             "KOWTrackingUseCaseProtocol", "AppRatingTrackingUseCaseProtocol",
-                            "AppRatingPopupUseCaseProtocol",
+                            "AppRatingUseCaseProtocol", "AppRatingRepositoryProtocol", "AppRatingTrackingRepositoryProtocol",
                             // The bet-slip area's table: its screens' presenters and what they stand on.
                             "DematUseCaseProtocol", "DematPresenter", "CartPresenter", "CartTypeUseCaseProtocol",
                             "CartTrackingUseCaseProtocol", "ServiceCartRepositoryProtocol", "OfferDBDataSource",

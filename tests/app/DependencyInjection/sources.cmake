@@ -18,11 +18,13 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RatingLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettledBetsWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp

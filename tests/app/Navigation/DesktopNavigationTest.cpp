@@ -8,7 +8,7 @@
 
 #include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 
-#include "tests/Support/Fakes/FakeAppRatingPopupUseCase.h"
+#include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "tests/Support/Fakes/FakeObsolescenceUseCase.h"
 #include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/Support/Fakes/RecordingTabBarEffects.h"
@@ -57,7 +57,7 @@ protected:
         DesktopNavigation::TabBarServices tabBar{[this] {
                                                      return std::make_shared<ZNTTabBarPresenter>(ZNTTabBarPresenter::Dependencies{
                                                          rating, effects, effects, obsolescence, fakes.config.configuration,
-                                                         fakes.useCases, effects, clicks});
+                                                         fakes.useCases, effects});
                                                  },
                                                  clicks};
         navigation = std::make_unique<DesktopNavigation>(
@@ -91,7 +91,7 @@ protected:
     testsupport::ShortAnimations animations;
     AppCoordinatorFixture fakes;
     std::shared_ptr<RecordingTabBarClickTracking> clicks = std::make_shared<RecordingTabBarClickTracking>();
-    std::shared_ptr<FakeAppRatingPopupUseCase> rating = std::make_shared<FakeAppRatingPopupUseCase>();
+    std::shared_ptr<FakeAppRatingUseCase> rating = std::make_shared<FakeAppRatingUseCase>();
     std::shared_ptr<FakeObsolescenceUseCase> obsolescence = std::make_shared<FakeObsolescenceUseCase>();
     std::shared_ptr<RecordingTabBarEffects> effects = std::make_shared<RecordingTabBarEffects>();
     platform::ui::Window window;
@@ -141,8 +141,8 @@ TEST_F(DesktopNavigationTest, RatingDestination_AsksThroughTheTabBarAndTheAnswer
     EXPECT_EQ(yes->text().toStdString(), R::string::appRating::firstPopupButtonsYes());
     QTest::mouseClick(yes, Qt::LeftButton);
     // The answer goes once the question has faded out.
-    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !clicks->clicks.empty(); }));
-    EXPECT_EQ(clicks->clicks, (std::vector<RecordingTabBarClickTracking::Click>{{{"notation"}, 5, "oui"}}));
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !effects->effects.empty(); }));
+    EXPECT_EQ(effects->effects, (std::vector<std::string>{"click oui"}));
 }
 
 TEST_F(DesktopNavigationTest, KowletLink_ItsPopInsRouteBackThroughTheCoordinatorOnceGone) {

@@ -2,6 +2,7 @@
 
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 #include "platform/core/Clock.h"
+#include "tests/Support/Fakes/FakeAppRatingRepository.h"
 #include "tests/Support/Fakes/FakeTagCommanderService.h"
 #include "tests/app/Navigation/AppCoordinatorFixture.h"
 
@@ -96,17 +97,12 @@ private:
     DelegateLog& m_log;
 };
 
-class RecordingStartupServices final : public AppRatingUseCaseProtocol,
-                                       public VersionCopyToSettingsUseCaseProtocol,
+class RecordingStartupServices final : public VersionCopyToSettingsUseCaseProtocol,
                                        public DeeplinkLauncherUseCaseProtocol,
                                        public PrivacyUseCaseProtocol,
                                        public WidgetTrackingUseCaseProtocol {
 public:
     explicit RecordingStartupServices(DelegateLog& log) : m_log(log) {}
-    std::int64_t sessionNumber() const override { return 0; }
-    void setSessionNumber(std::int64_t) override {}
-    void setAppHasCrashed() override { m_log("appRating.setAppHasCrashed"); }
-    void setLastBetWonDate(platform::Date) override {}
     void copyVersionToSettings() override { m_log("version.copyToSettings"); }
     void handle(const std::optional<platform::Url>& url) override {
         m_log("launcher.handle " + (url ? url->absoluteString() : std::string("none")));
@@ -175,7 +171,8 @@ struct AppDelegateFixture {
         d.registerDependencies = [this] { log("register modules"); };
         d.crashlyticsService = resolving<CrashlyticsServiceProtocol>("CrashlyticsService", crashlytics);
         d.tracking = resolving<TrackingServiceProtocol>("TrackingService", tracking);
-        d.appRatingUseCase = resolving<AppRatingUseCaseProtocol>("AppRatingUseCase", startup);
+        appRating->onWrite = [this](const std::string& name) { log("appRating." + name); };
+        d.appRatingRepository = resolving<AppRatingRepositoryProtocol>("AppRatingRepository", appRating);
         d.versionCopyToSettingsUseCase = resolving<VersionCopyToSettingsUseCaseProtocol>("VersionCopyToSettingsUseCase", startup);
         d.deeplinkLauncherUseCase = resolving<DeeplinkLauncherUseCaseProtocol>("DeeplinkLauncherUseCase", startup);
         d.privacyUseCase = resolving<PrivacyUseCaseProtocol>("PrivacyUseCase", startup);
@@ -220,6 +217,7 @@ struct AppDelegateFixture {
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     UserNotificationCenter notifications;
     std::shared_ptr<RecordingStartupServices> startup;
+    std::shared_ptr<FakeAppRatingRepository> appRating = std::make_shared<FakeAppRatingRepository>();
     std::shared_ptr<RecordingTracking> tracking;
     std::shared_ptr<RecordingCrashlytics> crashlytics;
     std::shared_ptr<FakeTagCommanderService> tagCommander;

@@ -24,7 +24,7 @@ TEST(QuorvaSportAppDelegateTest, Launch_RegistersFirstThenRunsEveryStepInOrderAn
         EXPECT_TRUE(f.delegate->didFinishLaunching({}));
 
         Entries expected{"register modules", "resolve CrashlyticsService", "crashlytics.didCrash"};
-        if (crashed) expected.insert(expected.end(), {"resolve AppRatingUseCase", "appRating.setAppHasCrashed"});
+        if (crashed) expected.insert(expected.end(), {"resolve AppRatingRepository", "appRating.setAppHasCrashed"});
         expected.insert(expected.end(),
                         {"set up console logging", "resolve FirebaseRemoteConfigRepository", "resolve VersionCopyToSettingsUseCase",
                          "version.copyToSettings", "set up keyboard", "set up image cache", "set up animation player",

@@ -1,28 +1,28 @@
 #pragma once
 
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
-#include "app/Navigation/TabBar/AppRatingTrackingUseCaseProtocol.h"
+#include "app/Feature/AppRating/Data/AppRatingTrackingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingTrackingUseCaseProtocol.h"
 
 #include <memory>
 
 namespace quorva {
 
-// The page views of the rating pop-ins, in the "notation" chapter of section 5.
+// Forwards each hit to the repository unchanged.
 class AppRatingTrackingUseCase final : public AppRatingTrackingUseCaseProtocol {
 public:
-    static constexpr int kLevel2 = 5;
-    static constexpr const char* kChapter = "notation";
+    explicit AppRatingTrackingUseCase(std::shared_ptr<AppRatingTrackingRepositoryProtocol> repository)
+        : m_repository(std::move(repository)) {}
 
-    explicit AppRatingTrackingUseCase(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource)
-        : m_analyticsDataSource(std::move(analyticsDataSource)) {}
-
-    void trackRatingPopupDisplayed() override { sendScreen("popup_notation"); }
-    void trackFeedbackPopupDisplayed() override { sendScreen("vos_suggestions"); }
+    void trackRatingPopupDisplayed() override { m_repository->trackRatingPopupDisplayed(); }
+    void trackSuggestionsDisplayed() override { m_repository->trackSuggestionsDisplayed(); }
+    void trackYesClick() override { m_repository->trackYesClick(); }
+    void trackNoClick() override { m_repository->trackNoClick(); }
+    void trackLaterClick() override { m_repository->trackLaterClick(); }
+    void trackCancelClick() override { m_repository->trackCancelClick(); }
+    void trackSendClick() override { m_repository->trackSendClick(); }
 
 private:
-    void sendScreen(const char* name) { m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(kLevel2, {kChapter}, name)); }
-
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;
+    std::shared_ptr<AppRatingTrackingRepositoryProtocol> m_repository;
 };
 
 }  // namespace quorva

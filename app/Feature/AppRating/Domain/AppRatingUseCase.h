@@ -1,32 +1,38 @@
 #pragma once
 
-#include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
+#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
+#include "platform/core/Clock.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace quorva {
 
-// The rating facts kept in the standard user defaults. The rating pop-in's rules are not
-// built yet; this keeps what the start-up reads and writes.
+// The rating rule on the phone's own clock (not the server's).
 class AppRatingUseCase final : public AppRatingUseCaseProtocol {
 public:
-    static constexpr const char* kSessionNumberKey = "sessionNumberKey";
-    static constexpr const char* kAppHasCrashedKey = "appHasCrashedKey";
-    static constexpr const char* kLastBetWonDateKey = "lastBetWonDateKey";
+    AppRatingUseCase(std::shared_ptr<AppRatingRepositoryProtocol> repository,
+                     std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
+                     std::shared_ptr<const platform::ClockProtocol> clock, std::string systemVersion);
 
-    explicit AppRatingUseCase(std::shared_ptr<UserDefaultsDataSourceProtocol> dataSource)
-        : m_dataSource(std::move(dataSource)) {}
+    bool shouldShowRatingPopup() const override;
+    bool isSessionNumberReached() const override;
+    bool isFirstUseDelayElapsed() const override;
+    bool isNewProposalDelayElapsed() const override;
+    bool hasWonBetRecently() const override;
+    void didShowRatingPopup() override;
 
-    std::int64_t sessionNumber() const override { return m_dataSource->integerForKey(kSessionNumberKey); }
-    void setSessionNumber(std::int64_t value) override { m_dataSource->set(value, kSessionNumberKey); }
-    void setAppHasCrashed() override { m_dataSource->set(true, kAppHasCrashedKey); }
-    void setLastBetWonDate(platform::Date date) override {
-        m_dataSource->set(std::optional<platform::Date>(date), kLastBetWonDateKey);
-    }
+    // `date` moved by `minutes`, or none when that leaves the calendar's range.
+    static std::optional<platform::Date> addingMinutes(platform::Date date, std::int64_t minutes);
 
 private:
-    std::shared_ptr<UserDefaultsDataSourceProtocol> m_dataSource;
+    std::shared_ptr<AppRatingRepositoryProtocol> m_repository;
+    std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
+    std::shared_ptr<const platform::ClockProtocol> m_clock;
+    std::string m_systemVersion;
 };
 
 }  // namespace quorva

@@ -6,11 +6,11 @@
 
 namespace quorva {
 
-CheckVersionUseCase::CheckVersionUseCase(std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase,
+CheckVersionUseCase::CheckVersionUseCase(std::shared_ptr<AppRatingRepositoryProtocol> appRatingRepository,
                                          std::shared_ptr<const VersionRepositoryProtocol> versionRepository,
                                          std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                                          std::string systemVersion)
-    : m_appRatingUseCase(std::move(appRatingUseCase)),
+    : m_appRatingRepository(std::move(appRatingRepository)),
       m_versionRepository(std::move(versionRepository)),
       m_configurationUseCase(std::move(configurationUseCase)),
       m_systemVersion(std::move(systemVersion)) {}
@@ -29,7 +29,8 @@ std::optional<CheckVersionDomainModel> CheckVersionUseCase::checkVersion() {
     if (!rule.appVersion || IOSVersion::compare(*rule.appVersion, m_versionRepository->appVersion()) != 1) {
         return std::nullopt;
     }
-    if (m_appRatingUseCase) m_appRatingUseCase->setSessionNumber(0);
+    // A newer version on offer starts the rating's session count again.
+    if (m_appRatingRepository) m_appRatingRepository->setSessionNumber(0);
     return rule;
 }
 

@@ -14,7 +14,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FetchResultUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateCartUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/UpdateMyBetsUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppRatingRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanObsoleteDataUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CleanValidatedBetSlipUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteMarketTypeSelectionProtocol.h

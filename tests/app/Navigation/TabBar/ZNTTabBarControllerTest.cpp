@@ -62,7 +62,7 @@ protected:
                     delete token;
                 });
             },
-            {}, {}, {}});
+            {}});
         platform::ui::TabBarController::Controllers tabs;
         for (TabBarItemType type : kAllTabBarItemTypes) {
             auto root = std::make_shared<ScrollableScreen>();

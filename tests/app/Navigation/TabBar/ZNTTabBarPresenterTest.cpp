@@ -4,9 +4,8 @@
 #include "app/Navigation/TabBar/KOWRepository.h"
 #include "app/Utils/Resources/R.h"
 
-#include "tests/Support/Fakes/FakeAppRatingPopupUseCase.h"
+#include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "tests/Support/Fakes/FakeObsolescenceUseCase.h"
-#include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/Support/Fakes/RecordingTabBarEffects.h"
 #include "tests/Support/Fakes/RecordingTabBarView.h"
 #include "tests/Support/InMemoryConfiguration.h"
@@ -17,10 +16,8 @@
 namespace quorva {
 namespace {
 
-using test::RecordingTabBarClickTracking;
 using test::RecordingTabBarView;
 using Calls = std::vector<RecordingTabBarView::Record>;
-using Click = RecordingTabBarClickTracking::Click;
 using Effects = std::vector<std::string>;
 namespace view = test::tabbarview;
 
@@ -28,7 +25,7 @@ class ZNTTabBarPresenterTest : public ::testing::Test {
 protected:
     ZNTTabBarPresenterTest() {
         presenter = std::make_shared<ZNTTabBarPresenter>(ZNTTabBarPresenter::Dependencies{
-            rating, effects, effects, obsolescence, configuration.configuration, kow, effects, analytics});
+            rating, effects, effects, obsolescence, configuration.configuration, kow, effects});
         presenter->setCoordinator(effects);
     }
 
@@ -45,10 +42,9 @@ protected:
     std::shared_ptr<UserDefaultsDataSource> userDefaults = std::make_shared<UserDefaultsDataSource>(
         std::make_shared<platform::KeyValueStore>(directory.path(), "standard"));
     std::shared_ptr<KOWRepository> kow = std::make_shared<KOWRepository>(userDefaults);
-    std::shared_ptr<test::FakeAppRatingPopupUseCase> rating = std::make_shared<test::FakeAppRatingPopupUseCase>();
+    std::shared_ptr<test::FakeAppRatingUseCase> rating = std::make_shared<test::FakeAppRatingUseCase>();
     std::shared_ptr<test::FakeObsolescenceUseCase> obsolescence = std::make_shared<test::FakeObsolescenceUseCase>();
     std::shared_ptr<test::RecordingTabBarEffects> effects = std::make_shared<test::RecordingTabBarEffects>();
-    std::shared_ptr<RecordingTabBarClickTracking> analytics = std::make_shared<RecordingTabBarClickTracking>();
     std::shared_ptr<ZNTTabBarPresenter> presenter;
     RecordingTabBarView tabBar;
 };
@@ -95,29 +91,26 @@ TEST_F(ZNTTabBarPresenterTest, RatingAnswers_EachLeadsToItsFollowUpAndClick) {
         std::function<void(ZNTTabBarPresenter&)> answer;
         Calls calls;
         Effects effects;
-        std::string click;
     };
     const std::string subject = R::string::appRating::emailSubject();
     const std::vector<Case> cases{
-        {"yes", [](auto& p) { p.didTapRatingYes(); }, {view::RequestReview{}}, {}, "oui"},
-        {"no", [](auto& p) { p.didTapRatingNo(); }, {view::ShowFeedbackAlert{}}, {"page vos_suggestions"}, "non"},
-        {"later", [](auto& p) { p.didTapRatingLater(); }, {}, {}, "plus_tard"},
-        {"feedback cancelled", [](auto& p) { p.didTapFeedbackCancel(); }, {}, {}, "annuler"},
+        {"yes", [](auto& p) { p.didTapRatingYes(); }, {view::RequestReview{}}, {"click oui"}},
+        {"no", [](auto& p) { p.didTapRatingNo(); }, {view::ShowFeedbackAlert{}}, {"page vos_suggestions", "click non"}},
+        {"later", [](auto& p) { p.didTapRatingLater(); }, {}, {"click plus_tard"}},
+        {"feedback cancelled", [](auto& p) { p.didTapFeedbackCancel(); }, {}, {"click annuler"}},
         // An empty text is still sent: the player chose to send.
-        {"feedback sent empty", [](auto& p) { p.didSendFeedback(""); }, {}, {"email [] " + subject}, "envoyer"},
-        {"feedback sent", [](auto& p) { p.didSendFeedback("Trop de pubs"); }, {}, {"email [Trop de pubs] " + subject},
-         "envoyer"},
+        {"feedback sent empty", [](auto& p) { p.didSendFeedback(""); }, {}, {"email [] " + subject, "click envoyer"}},
+        {"feedback sent", [](auto& p) { p.didSendFeedback("Trop de pubs"); }, {},
+         {"email [Trop de pubs] " + subject, "click envoyer"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingTabBarView view;
         effects->effects.clear();
-        analytics->clicks.clear();
         presenter->attachView(&view);
         c.answer(*presenter);
         EXPECT_EQ(view.calls(), c.calls);
         EXPECT_EQ(effects->effects, c.effects);
-        EXPECT_EQ(analytics->clicks, (std::vector<Click>{{{"notation"}, 5, c.click}}));
     }
 }
 
@@ -212,8 +205,7 @@ TEST_F(ZNTTabBarPresenterTest, WithoutViewOrCoordinator_TracksAndStoresButShowsA
     presenter->handleKowletLink("https://www.tombra-sports.fr/t");
     presenter->didTapRatingYes();
     EXPECT_EQ(effects->effects,
-              (Effects{"kow error page " + R::string::kow::errorText(), "kow page importation_reussie"}));
-    EXPECT_EQ(analytics->clicks, (std::vector<Click>{{{"notation"}, 5, "oui"}}));
+              (Effects{"kow error page " + R::string::kow::errorText(), "kow page importation_reussie", "click oui"}));
     EXPECT_EQ(kow->kowUrl()->absoluteString(), "https://www.tombra-sports.fr/t");
     EXPECT_EQ(tabBar.calls(), Calls{});
 }

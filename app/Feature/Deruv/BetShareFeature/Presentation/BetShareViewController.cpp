@@ -9,6 +9,8 @@
 #include "app/Utils/Snackbar/Snackbar.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -17,6 +19,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -27,7 +31,8 @@ namespace texts = R::string::betShare;
 constexpr int kMargin = 20;
 const QColor kPaperText(0x0B, 0x1F, 0x3A);
 
-// The status's picture behind the whole ticket, filling it.
+// The navy ticket with the status's picture as a band behind the paper: the band stops inside
+// the paper's height, so the figures under the paper stay on navy and keep their contrast.
 class TicketBackground final : public QWidget {
 public:
     using QWidget::QWidget;
@@ -36,25 +41,47 @@ public:
         m_cache = {};
         update();
     }
+    void setBandAnchor(QWidget* anchor) {
+        m_anchor = anchor;
+        anchor->installEventFilter(this);
+        update();
+    }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_anchor && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) update();
+        return QWidget::eventFilter(watched, event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0x0B, 0x1F, 0x3A));
-        if (!m_name) return;
-        if (m_cache.size() != size()) {
+        if (!m_name || !m_anchor) return;
+        const QRect paper = m_anchor->geometry();
+        const int inset = std::min(kBandInset, paper.height() / 4);
+        const QRect band(0, paper.top() + inset, width(), std::max(0, paper.height() - 2 * inset));
+        if (band.isEmpty()) return;
+        if (m_cache.size() != band.size()) {
             m_cache = {};
-            if (auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), *m_name}, size())) {
-                m_cache = image->scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            // The picture comes fitted in a square, transparent above and below: only its drawn rows
+            // are stretched over the band.
+            if (auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), *m_name}, QSize(width(), width()))) {
+                const QImage picture = image->convertToFormat(QImage::Format_ARGB32);
+                const auto drawn = [&](int y) { return qAlpha(picture.pixel(picture.width() / 2, y)) > 0; };
+                int top = 0;
+                int bottom = picture.height() - 1;
+                while (top < bottom && !drawn(top)) ++top;
+                while (bottom > top && !drawn(bottom)) --bottom;
+                m_cache = picture.copy(0, top, picture.width(), bottom - top + 1)
+                              .scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             }
         }
-        if (!m_cache.isNull()) {
-            painter.drawImage(QPoint((width() - m_cache.width()) / 2, (height() - m_cache.height()) / 2), m_cache);
-        }
+        if (!m_cache.isNull()) painter.drawImage(band.topLeft(), m_cache);
     }
 
 private:
+    static constexpr int kBandInset = 24;
     std::optional<std::string> m_name;
+    QPointer<QWidget> m_anchor;
     QImage m_cache;
 };
 
@@ -256,6 +283,7 @@ void BetShareViewController::viewDidLoad() {
     m_betsLayout->setSpacing(0);
     paperLayout->addLayout(m_betsLayout);
     layout->addWidget(paper);
+    content->setBandAnchor(paper);
 
     // The big figures under the paper.
     m_summary = new QWidget(content);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetShareUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"
@@ -7,7 +8,6 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsRowElement.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCaseProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
-#include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
 #include "app/Utils/DesignSystem/ZNTTextStyle.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/core/Clock.h"
@@ -45,7 +45,7 @@ public:
     struct Dependencies {
         std::shared_ptr<MyBetsUseCaseProtocol> myBetsUseCase;
         std::shared_ptr<MyBetsTrackingUseCaseProtocol> trackingUseCase;
-        std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase;
+        std::shared_ptr<AppRatingRepositoryProtocol> appRatingRepository;
         // Whether a slip may be shared, before the share screen opens.
         std::shared_ptr<BetShareUseCaseProtocol> betShareUseCase;
         // The queue lists, switch and alerts reach the view on; its clock paces the list updates.

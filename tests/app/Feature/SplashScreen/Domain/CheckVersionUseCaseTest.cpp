@@ -3,6 +3,7 @@
 #include "app/Feature/SplashScreen/Domain/CheckVersionUseCase.h"
 #include "app/Utils/Helpers/IOSVersion.h"
 
+#include "tests/Support/Fakes/FakeAppRatingRepository.h"
 #include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/InMemoryConfiguration.h"
@@ -12,15 +13,6 @@
 
 namespace quorva {
 namespace {
-
-class FakeAppRating final : public AppRatingUseCaseProtocol {
-public:
-    std::int64_t sessionNumber() const override { return value; }
-    void setSessionNumber(std::int64_t v) override { value = v; }
-    void setAppHasCrashed() override {}
-    void setLastBetWonDate(platform::Date) override {}
-    std::int64_t value = 9;
-};
 
 platform::JsonValue rule(const char* action, const char* minOs, std::optional<std::string> appVersion = std::nullopt) {
     platform::JsonValue json{{"action", action}, {"minOs", minOs},     {"title", std::string("T ") + minOs},
@@ -66,14 +58,15 @@ TEST(CheckVersionUseCaseTest, CheckVersion_RulesFromTheRemoteConfiguration) {
         platform::CrashReporter::shared().reset();
         test::InMemoryConfiguration stack;
         stack.setValue("splash_checkversion", c.rules.dump());
-        auto rating = std::make_shared<FakeAppRating>();
+        auto rating = std::make_shared<test::FakeAppRatingRepository>();
+        rating->session = 9;
         CheckVersionUseCase useCase(rating, std::make_shared<test::FakeVersionRepository>(c.installed), stack.configuration, c.system);
         const auto shown = useCase.checkVersion();
         EXPECT_EQ(shown.has_value(), c.expectedMinOs.has_value());
         if (shown && c.expectedMinOs) {
             EXPECT_EQ(shown->minOs, *c.expectedMinOs);
         }
-        EXPECT_EQ(rating->value, c.sessionReset ? 0 : 9);
+        EXPECT_EQ(rating->session, c.sessionReset ? 0 : 9);
     }
 }
 
@@ -81,7 +74,7 @@ TEST(CheckVersionUseCaseTest, MalformedRulesAreLoggedOnce) {
     platform::CrashReporter::shared().reset();
     test::InMemoryConfiguration stack;
     stack.setValue("splash_checkversion", R"([{"action":"block"}])");
-    CheckVersionUseCase useCase(std::make_shared<FakeAppRating>(), std::make_shared<test::FakeVersionRepository>("1.0"),
+    CheckVersionUseCase useCase(std::make_shared<test::FakeAppRatingRepository>(), std::make_shared<test::FakeVersionRepository>("1.0"),
                                 stack.configuration, "15.0");
     EXPECT_FALSE(useCase.checkVersion().has_value());
     const auto errors = platform::CrashReporter::shared().recordedErrors();

@@ -3,6 +3,7 @@
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/AppRating/Data/AppRatingRepository.h"
 #include "app/Feature/SplashScreen/Data/AppUpdateRepository.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/storage/KeyValueStore.h"

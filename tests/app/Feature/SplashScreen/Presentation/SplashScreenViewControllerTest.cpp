@@ -4,6 +4,7 @@
 #include "app/Feature/SplashScreen/Presentation/SplashScreenBuilder.h"
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
+#include "app/Feature/AppRating/Data/AppRatingRepository.h"
 #include "app/Feature/SplashScreen/Data/AppUpdateRepository.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"

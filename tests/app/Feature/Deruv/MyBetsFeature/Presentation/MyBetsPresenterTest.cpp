@@ -4,6 +4,7 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
+#include "tests/Support/Fakes/FakeAppRatingRepository.h"
 #include "tests/Support/Fakes/FakeMyBetsUseCase.h"
 #include "tests/Support/Fakes/FakePrivacyUseCase.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
@@ -18,15 +19,6 @@ namespace quorva::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-class RecordingAppRating final : public AppRatingUseCaseProtocol {
-public:
-    std::int64_t sessionNumber() const override { return 0; }
-    void setSessionNumber(std::int64_t) override {}
-    void setAppHasCrashed() override {}
-    void setLastBetWonDate(platform::Date date) override { wonDates.push_back(date); }
-    std::vector<platform::Date> wonDates;
-};
 
 class MyBetsPresenterTest : public ::testing::Test {
 protected:
@@ -61,7 +53,7 @@ protected:
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<FakeMyBetsUseCase> useCase = std::make_shared<FakeMyBetsUseCase>();
     std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
-    std::shared_ptr<RecordingAppRating> appRating = std::make_shared<RecordingAppRating>();
+    std::shared_ptr<FakeAppRatingRepository> appRating = std::make_shared<FakeAppRatingRepository>();
     std::shared_ptr<FakePrivacyUseCase> privacy = std::make_shared<FakePrivacyUseCase>();
     bool systemAuthorized = true;
     std::vector<bool> writtenAttribute;
@@ -237,7 +229,7 @@ TEST_F(MyBetsPresenterTest, BetTapsActionsAndWonRecords) {
     presenter->didDisplayBet(bet);
     presenter->didDisplaySectionHeader(MyBetsUIResultStatus::lost);
     presenter->didDisplaySectionHeader(MyBetsUIResultStatus::won);
-    EXPECT_EQ(appRating->wonDates.size(), 2u);
+    EXPECT_EQ(std::count(appRating->writes.begin(), appRating->writes.end(), "setLastBetWonDate"), 2);
 }
 
 // A share check whose answer the test gives when it likes.

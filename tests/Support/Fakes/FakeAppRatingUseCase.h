@@ -1,14 +1,18 @@
 #pragma once
 
-#include "app/Navigation/TabBar/AppRatingPopupUseCaseProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 
 namespace quorva::test {
 
 // The rating conditions as one switch; showing the proposal resets the counters, so the
 // conditions no longer hold until a test sets them again.
-class FakeAppRatingPopupUseCase final : public AppRatingPopupUseCaseProtocol {
+class FakeAppRatingUseCase final : public AppRatingUseCaseProtocol {
 public:
     bool shouldShowRatingPopup() const override { return conditionsMet; }
+    bool isSessionNumberReached() const override { return conditionsMet; }
+    bool isFirstUseDelayElapsed() const override { return conditionsMet; }
+    bool isNewProposalDelayElapsed() const override { return conditionsMet; }
+    bool hasWonBetRecently() const override { return conditionsMet; }
     void didShowRatingPopup() override {
         conditionsMet = false;
         ++resets;
