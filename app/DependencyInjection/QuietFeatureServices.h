@@ -3,7 +3,6 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsInitializerUseCaseProtocol.h"
 #include "app/Feature/Menu/Domain/DarkModeUseCaseProtocol.h"
 #include "app/Feature/Onboarding/Domain/OnboardingUseCaseProtocol.h"
-#include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/AppRatingPopupUseCaseProtocol.h"
 
 #include <string>
@@ -12,20 +11,17 @@
 namespace quorva {
 
 // The least the running app needs of features not built yet: no onboarding pages, the
-// system's appearance, no live-score set-up, no widget links, no rating proposal.
+// system's appearance, no live-score set-up, no rating proposal.
 // Each feature's module replaces its part when the feature lands.
 class QuietFeatureServices final : public OnboardingUseCaseProtocol,
                                    public DarkModeUseCaseProtocol,
                                    public LiveNotificationsInitializerUseCaseProtocol,
-                                   public WidgetTrackingUseCaseProtocol,
                                    public AppRatingPopupUseCaseProtocol {
 public:
     std::vector<OnboardingPage> getLivescorePages() const override { return {}; }
     std::int64_t rawMode() const override { return 0; }
     platform::Cancellable observeRawMode(std::function<void(std::int64_t)>) override { return {}; }
     void setup(OptinState) override {}
-    void handleWidgetUrl(const platform::Url&) override {}
-    void trackWidgetUnInstallations() override {}
     bool shouldShowRatingPopup() const override { return false; }
     void didShowRatingPopup() override {}
 };

@@ -11,7 +11,7 @@
 #include "app/Feature/SplashScreen/Domain/RemoteConfigClientProtocol.h"
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenModels.h"
-#include "app/Feature/SplashScreen/Domain/WidgetReloadUseCaseProtocol.h"
+#include "app/Feature/Widget/Domain/WidgetReloadUseCaseProtocol.h"
 #include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Utils/Helpers/Cancellable.h"
