@@ -1,14 +1,16 @@
 #include "tools/widgets/WidgetsWindow.h"
 
 #include "tools/widgets/WidgetLinks.h"
-#include "app/Utils/Resources/R.h"
+#include "tools/widgets/WidgetsStrings.h"
 #include "platform/core/Url.h"
 #include "platform/net/TrustedUrlRule.h"
 #include "widgetshared/WidgetConfigRepository.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFileSystemWatcher>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -66,12 +68,12 @@ QLabel* heading(QWidget* parent, const QString& text) {
 WidgetsWindow::WidgetsWindow(WidgetsEnvironment environment, QWidget* parent)
     : QWidget(parent), m_environment(std::move(environment)), m_center(m_environment.container) {
     setObjectName(QStringLiteral("quorva.widgets.window"));
-    setWindowTitle(q(R::string::widgets::title()));
+    setWindowTitle(q(WidgetsStrings::text("title")));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     buildToggles(column);
-    m_noWidget = new QLabel(q(R::string::widgets::noWidget()), this);
+    m_noWidget = new QLabel(q(WidgetsStrings::text("noWidget")), this);
     m_noWidget->setObjectName(QStringLiteral("quorva.widgets.empty"));
     m_noWidget->setWordWrap(true);
     column->addWidget(m_noWidget);
@@ -108,10 +110,10 @@ WidgetsWindow::~WidgetsWindow() {
 }
 
 void WidgetsWindow::buildToggles(QVBoxLayout* column) {
-    column->addWidget(heading(this, q(R::string::widgets::addWidgets())));
+    column->addWidget(heading(this, q(WidgetsStrings::text("addWidgets"))));
     auto* row = new QHBoxLayout();
-    const std::array<std::string, 3> names{R::string::widgets::kindSmall(), R::string::widgets::kindMedium(),
-                                           R::string::widgets::kindLarge()};
+    const std::array<std::string, 3> names{WidgetsStrings::text("kindSmall"), WidgetsStrings::text("kindMedium"),
+                                           WidgetsStrings::text("kindLarge")};
     for (const auto kind : ZNTWidgetCommon::kAllWidgetKinds) {
         auto* toggle = new QPushButton(q(names[indexOf(kind)]), this);
         toggle->setObjectName(q("quorva.widgets.toggle." + std::string(familyName(kind))));
@@ -263,7 +265,7 @@ QWidget* WidgetsWindow::makeSmall() {
     auto* column = new QVBoxLayout(frame);
     const auto count = m_counts.codes;
     auto* button = linkButton(frame, identifier(kind, "codes"),
-                              QString::number(count) + QLatin1Char('\n') + q(R::string::widgets::codes()),
+                              QString::number(count) + QLatin1Char('\n') + q(WidgetsStrings::text("codes")),
                               [kind, count] { return WidgetLinks::codes(kind, count); });
     QFont font = button->font();
     font.setPointSizeF(font.pointSizeF() * 1.3);
@@ -282,17 +284,17 @@ QWidget* WidgetsWindow::makeMedium() {
     const auto counted = [](const std::string& label, std::int64_t count) {
         return q(label) + QLatin1Char('\n') + QString::number(count);
     };
-    grid->addWidget(linkButton(frame, identifier(kind, "codes"), counted(R::string::widgets::selections(), counts.codes),
+    grid->addWidget(linkButton(frame, identifier(kind, "codes"), counted(WidgetsStrings::text("selections"), counts.codes),
                                [kind, counts] { return WidgetLinks::codes(kind, counts.codes); }),
                     0, 0);
     grid->addWidget(linkButton(frame, identifier(kind, "favorites"),
-                               counted(R::string::widgets::favorites(), counts.favorites),
+                               counted(WidgetsStrings::text("favorites"), counts.favorites),
                                [kind, counts] { return WidgetLinks::favorites(kind, counts.favorites); }),
                     0, 1);
-    grid->addWidget(linkButton(frame, identifier(kind, "bets"), counted(R::string::widgets::myBets(), counts.bets),
+    grid->addWidget(linkButton(frame, identifier(kind, "bets"), counted(WidgetsStrings::text("myBets"), counts.bets),
                                [kind, counts] { return WidgetLinks::bets(kind, counts.bets); }),
                     1, 0);
-    grid->addWidget(linkButton(frame, identifier(kind, "home"), q(R::string::widgets::home()),
+    grid->addWidget(linkButton(frame, identifier(kind, "home"), q(WidgetsStrings::text("home")),
                                [kind] { return WidgetLinks::home(kind); }),
                     1, 1);
     return frame;
@@ -302,7 +304,7 @@ QWidget* WidgetsWindow::makeLarge() {
     const auto kind = WidgetKind::largeTopEvents;
     auto* frame = card(this, kind);
     auto* column = new QVBoxLayout(frame);
-    column->addWidget(heading(frame, q(R::string::widgets::topEvents())));
+    column->addWidget(heading(frame, q(WidgetsStrings::text("topEvents"))));
     const auto note = [&](const std::string& text) {
         auto* label = new QLabel(q(text), frame);
         label->setObjectName(identifier(kind, "note"));
@@ -310,10 +312,10 @@ QWidget* WidgetsWindow::makeLarge() {
         column->addWidget(label);
     };
     switch (m_topEvents.phase) {
-        case TopEventsState::Phase::loading: note(R::string::widgets::topEventsLoading()); break;
-        case TopEventsState::Phase::failed: note(R::string::widgets::topEventsError()); break;
+        case TopEventsState::Phase::loading: note(WidgetsStrings::text("topEventsLoading")); break;
+        case TopEventsState::Phase::failed: note(WidgetsStrings::text("topEventsError")); break;
         case TopEventsState::Phase::loaded:
-            if (m_topEvents.events.empty()) note(R::string::widgets::topEventsEmpty());
+            if (m_topEvents.events.empty()) note(WidgetsStrings::text("topEventsEmpty"));
             for (const auto& event : m_topEvents.events) {
                 const QString when = QDateTime::fromSecsSinceEpoch(event.start).toString(QStringLiteral("dd/MM HH:mm"));
                 const QString text = q(event.sport + " · " + event.competition) + QLatin1Char('\n') + q(event.name) +
@@ -323,7 +325,7 @@ QWidget* WidgetsWindow::makeLarge() {
             }
             break;
     }
-    column->addWidget(linkButton(frame, identifier(kind, "home"), q(R::string::widgets::home()),
+    column->addWidget(linkButton(frame, identifier(kind, "home"), q(WidgetsStrings::text("home")),
                                  [kind] { return WidgetLinks::home(kind); }));
     return frame;
 }

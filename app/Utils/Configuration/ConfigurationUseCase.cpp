@@ -56,6 +56,12 @@ T log(T value, const char* property) {
 
 bool isNetworkScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
 
+// The rule a configured network address must pass: https, or http to this machine.
+bool isTrustedNetworkUrl(const std::string& text) {
+    const auto parsed = platform::Url::fromString(text);
+    return parsed && isNetworkScheme(parsed->scheme().value_or("")) && platform::TrustedUrlRule::admits(*parsed);
+}
+
 // The whole part of a configured number. A value beyond the integer range saturates and NaN
 // reads 0, where a plain conversion would be undefined.
 std::int64_t wholePart(double value) {
@@ -102,11 +108,6 @@ std::vector<RemoteConfigDomainModel> ConfigurationUseCase::allRemoteConfigs() co
         models.push_back(RemoteConfigDomainModel{model.key, model.value.value_or("Null")});
     }
     return models;
-}
-
-bool ConfigurationUseCase::isTrustedNetworkUrl(const std::string& text) {
-    const auto parsed = platform::Url::fromString(text);
-    return parsed && isNetworkScheme(parsed->scheme().value_or("")) && platform::TrustedUrlRule::admits(*parsed);
 }
 
 platform::Url ConfigurationUseCase::url(const std::optional<std::string>& configured, const std::string& defaultUrl) {

@@ -27,8 +27,6 @@ public:
     // The configured text's URL when usable, else the default's; stops the app when the
     // default is not a URL.
     static platform::Url url(const std::optional<std::string>& configured, const std::string& defaultUrl);
-    // The rule a configured network address must pass: https, or http to this machine.
-    static bool isTrustedNetworkUrl(const std::string& text);
 
     // Integers
     std::int64_t splashRefreshSessionMinutes() const override;

@@ -4794,66 +4794,6 @@ std::string string::tombraSports::tombrasportsValidate(std::int64_t value1, cons
     return LocalizedStringLookup::formatted("TombraSports", "tombrasports.validate", {StringFormatArgument(value1)}, preferredLanguages);
 }
 
-std::string string::widgets::title(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "title", preferredLanguages);
-}
-
-std::string string::widgets::addWidgets(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "addWidgets", preferredLanguages);
-}
-
-std::string string::widgets::kindSmall(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "kindSmall", preferredLanguages);
-}
-
-std::string string::widgets::kindMedium(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "kindMedium", preferredLanguages);
-}
-
-std::string string::widgets::kindLarge(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "kindLarge", preferredLanguages);
-}
-
-std::string string::widgets::noWidget(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "noWidget", preferredLanguages);
-}
-
-std::string string::widgets::codes(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "codes", preferredLanguages);
-}
-
-std::string string::widgets::selections(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "selections", preferredLanguages);
-}
-
-std::string string::widgets::favorites(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "favorites", preferredLanguages);
-}
-
-std::string string::widgets::myBets(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "myBets", preferredLanguages);
-}
-
-std::string string::widgets::home(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "home", preferredLanguages);
-}
-
-std::string string::widgets::topEvents(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "topEvents", preferredLanguages);
-}
-
-std::string string::widgets::topEventsLoading(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "topEventsLoading", preferredLanguages);
-}
-
-std::string string::widgets::topEventsEmpty(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "topEventsEmpty", preferredLanguages);
-}
-
-std::string string::widgets::topEventsError(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("Widgets", "topEventsError", preferredLanguages);
-}
-
 std::string string::kow::errorText(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("kow", "error.text", preferredLanguages);
 }
@@ -5642,21 +5582,6 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"TombraSports", "tombrasports.summary.totalstaketitleandgrid"},
         {"TombraSports", "tombrasports.summary.tripleTitle"},
         {"TombraSports", "tombrasports.validate"},
-        {"Widgets", "title"},
-        {"Widgets", "addWidgets"},
-        {"Widgets", "kindSmall"},
-        {"Widgets", "kindMedium"},
-        {"Widgets", "kindLarge"},
-        {"Widgets", "noWidget"},
-        {"Widgets", "codes"},
-        {"Widgets", "selections"},
-        {"Widgets", "favorites"},
-        {"Widgets", "myBets"},
-        {"Widgets", "home"},
-        {"Widgets", "topEvents"},
-        {"Widgets", "topEventsLoading"},
-        {"Widgets", "topEventsEmpty"},
-        {"Widgets", "topEventsError"},
         {"kow", "error.text"},
         {"kow", "error.title"},
         {"kow", "page.errorMessage"},

@@ -1225,23 +1225,6 @@ std::string tombrasportsSummaryTotalstaketitleandgrid(std::int64_t value1, const
 std::string tombrasportsSummaryTripleTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string tombrasportsValidate(std::int64_t value1, const PreferredLanguages& preferredLanguages = std::nullopt);
 }  // namespace tombraSports
-namespace widgets {
-std::string title(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string addWidgets(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string kindSmall(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string kindMedium(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string kindLarge(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string noWidget(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string codes(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string selections(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string favorites(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string myBets(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string home(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string topEvents(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string topEventsLoading(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string topEventsEmpty(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string topEventsError(const PreferredLanguages& preferredLanguages = std::nullopt);
-}  // namespace widgets
 namespace kow {
 std::string errorText(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string errorTitle(const PreferredLanguages& preferredLanguages = std::nullopt);

@@ -47,7 +47,8 @@ struct Fixture : testsupport::WithApplication {
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     WidgetsEnvironment environment;
     std::vector<std::string> opened;
-    platform::WidgetCenter appSide{environment.container};
+    // The app's side of the same container.
+    platform::WidgetCenter appSide{[this]() -> std::optional<std::filesystem::path> { return folder.path() / "AppGroup"; }};
 };
 
 TEST(WidgetsWindow, KindsTurnedOnAreKeptForTheAppAndShownAgainNextTime) {

@@ -1,6 +1,6 @@
 #include "routes/TopEventsRoutes.h"
 
-#include "generator/SportsUniverse.h"
+#include "routes/HourlyUniverse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +20,7 @@ struct TopEventsService {
     std::mutex mutex;
     std::string answer = "ok";
     std::int64_t requests = 0;
-    std::optional<std::int64_t> universeHour;
-    std::optional<SportsUniverse> universe;
+    HourlyUniverse universe;
 };
 
 template <class Item>
@@ -72,16 +71,7 @@ void addTopEventsRoutes(Routes& routes, const BackendClock& clock, const Databas
                        return;
                    }
                    const std::int64_t now = clock.epochSeconds();
-                   const std::int64_t hour = now / 3600 * 3600;
-                   if (!service->universe || service->universeHour != hour) {
-                       UniverseSettings settings;
-                       settings.seed = options.seed;
-                       settings.referenceEpochSeconds = hour;
-                       settings.profile = options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
-                       service->universe = SportsUniverse::build(settings);
-                       service->universeHour = hour;
-                   }
-                   response.set_content(topEvents(*service->universe, now).dump(), "application/json");
+                   response.set_content(topEvents(service->universe.at(now, options), now).dump(), "application/json");
                });
     routes.any("/_test/top-events/answer", [service](const httplib::Request& request, httplib::Response& response) {
         const std::string answer = request.get_param_value("answer");
