@@ -7,6 +7,7 @@
 #include "app/Navigation/LinkHandOff.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/app/Feature/Tracking/CollectorBackend.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -65,24 +66,10 @@ QString widgetText(widgets::WidgetsWindow& window, const std::string& identifier
 
 // The web-analytics hits the backend kept, percent-decoded.
 std::vector<std::string> analyticsHits(const std::string& backendUrl) {
-    std::vector<std::string> hits;
     const auto answer = testsupport::backendCall(backendUrl + "/_test/collector?vendor=atinternet");
-    if (!answer) return hits;
-    for (const auto& hit : nlohmann::json::parse(answer->body, nullptr, false)) {
-        if (!hit.is_object() || !hit.contains("query")) continue;
-        const auto query = hit["query"].get<std::string>();
-        std::string decoded;
-        for (std::size_t i = 0; i < query.size(); ++i) {
-            if (query[i] == '%' && i + 2 < query.size()) {
-                decoded += static_cast<char>(std::stoi(query.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                decoded += query[i] == '+' ? ' ' : query[i];
-            }
-        }
-        hits.push_back(decoded);
-    }
-    return hits;
+    if (!answer) return {};
+    const auto hits = nlohmann::json::parse(answer->body, nullptr, false);
+    return hits.is_array() ? CollectorBackend::screenQueries(hits) : std::vector<std::string>{};
 }
 
 bool hitHolding(const std::string& backendUrl, const std::vector<std::string>& parts) {

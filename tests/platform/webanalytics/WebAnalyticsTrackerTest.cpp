@@ -72,6 +72,26 @@ TEST(WebAnalyticsTracker, OptingOut_DropsPendingImpressions) {
     EXPECT_TRUE(tracker.sentHits().empty());
 }
 
+TEST(WebAnalyticsTracker, Events_WaitForTheDispatchAndLeaveTogetherInTheirOrder) {
+    WebAnalyticsTracker tracker;
+    tracker.setOptOut(false);
+    tracker.dispatchEvents();
+    EXPECT_TRUE(tracker.sentHits().empty()) << "nothing to dispatch, no hit";
+    tracker.addEvent("widget", {{"action", "creation_widget_small"}});
+    tracker.addEvent("widget", {{"action", "suppression_widget_large"}});
+    EXPECT_TRUE(tracker.sentHits().empty());
+    EXPECT_EQ(tracker.pendingEventCount(), 2u);
+    tracker.dispatchEvents();
+    ASSERT_EQ(tracker.sentHits().size(), 1u);
+    std::string events;
+    for (const auto& [key, value] : tracker.sentHits().front().parameters) {
+        if (key == "events") events = value;
+    }
+    EXPECT_EQ(events, R"([{"data":{"action":"creation_widget_small"},"name":"widget"},)"
+                      R"({"data":{"action":"suppression_widget_large"},"name":"widget"}])");
+    EXPECT_EQ(tracker.pendingEventCount(), 0u);
+}
+
 TEST(WebAnalyticsTracker, FailedSend_ToldToTheDelegate) {
     auto transport = std::make_shared<quorva::test::FakeHttpTransport>();
     transport->failNextWith(HttpError{});

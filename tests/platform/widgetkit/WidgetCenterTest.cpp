@@ -38,7 +38,7 @@ TEST(WidgetCenter, ReloadRequests_CountUpPerKindInTheirOwnFiles) {
 
 TEST(WidgetCenter, AKindThatCouldNameAnotherFile_WritesNothing) {
     Center fixture;
-    for (const std::string kind : {"../escape", "a/b", ".hidden", "", "with space", std::string(201, 'k')}) {
+    for (const std::string& kind : std::vector<std::string>{"../escape", "a/b", ".hidden", "", "with space", std::string(201, 'k')}) {
         SCOPED_TRACE(kind);
         fixture.center.reloadTimelines(kind);
         EXPECT_EQ(fixture.center.reloadCount(kind), 0u);
@@ -89,7 +89,9 @@ TEST(WidgetCenter, ShownFile_OnlyAnArrayOfKindsIsAccepted) {
         SCOPED_TRACE(c.name);
         const auto decoded = WidgetCenter::decodeConfigurations(c.text);
         ASSERT_EQ(decoded.isSuccess(), c.kinds.has_value()) << (decoded.isFailure() ? decoded.error() : "");
-        if (c.kinds) EXPECT_EQ(decoded.value(), *c.kinds);
+        if (c.kinds) {
+            EXPECT_EQ(decoded.value(), *c.kinds);
+        }
         // Read from the file, the same answer.
         Center fixture;
         fixture.writeShown(c.text);

@@ -205,7 +205,7 @@ TEST(WidgetTrackingUseCase, InstalledWidgets_SendCreationsAndRemovalsSinceTheLas
 }
 
 TEST(WidgetTrackingUseCase, AStoredListThatCannotBeRead_OrNoWidgetCentre_IsLoggedAndKept) {
-    for (const std::string stored : {std::string("{\"kinds\": []}"), std::string("[1]"), std::string("not json")}) {
+    for (const std::string& stored : std::vector<std::string>{"{\"kinds\": []}", "[1]", "not json"}) {
         SCOPED_TRACE(stored);
         Fixture fixture;
         fixture.center->shown = {ZNTWidgetCommon::kindIdentifier(WidgetKind::smallQrCodes)};
