@@ -82,12 +82,9 @@ TEST(WebAnalyticsTracker, Events_WaitForTheDispatchAndLeaveTogetherInTheirOrder)
     EXPECT_TRUE(tracker.sentHits().empty());
     EXPECT_EQ(tracker.pendingEventCount(), 2u);
     tracker.dispatchEvents();
-    ASSERT_EQ(tracker.sentHits().size(), 1u);
-    std::string events;
-    for (const auto& [key, value] : tracker.sentHits().front().parameters) {
-        if (key == "events") events = value;
-    }
-    EXPECT_EQ(events, R"([{"data":{"action":"creation_widget_small"},"name":"widget"},)"
+    const auto hits = tracker.sentHits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().parameter("events"), R"([{"data":{"action":"creation_widget_small"},"name":"widget"},)"
                       R"({"data":{"action":"suppression_widget_large"},"name":"widget"}])");
     EXPECT_EQ(tracker.pendingEventCount(), 0u);
 }

@@ -31,12 +31,18 @@ struct Fixture : testsupport::WithApplication {
         environment.openLink = [this](const std::string& link) { opened.push_back(link); };
     }
 
+    // Shown, so its layouts place each button where a click lands.
+    static void show(WidgetsWindow& window) {
+        window.show();
+        QCoreApplication::processEvents();
+    }
     QAbstractButton* button(WidgetsWindow& window, const std::string& identifier) {
         return window.findChild<QAbstractButton*>(QString::fromStdString(identifier));
     }
     void click(WidgetsWindow& window, const std::string& identifier) {
         auto* found = button(window, identifier);
         ASSERT_NE(found, nullptr) << identifier;
+        show(window);
         QTest::mouseClick(found, Qt::LeftButton, {}, found->rect().center());
     }
 
