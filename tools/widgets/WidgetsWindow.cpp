@@ -2,6 +2,8 @@
 
 #include "tools/widgets/WidgetLinks.h"
 #include "tools/widgets/WidgetsStrings.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 #include "platform/core/Url.h"
 #include "platform/net/TrustedUrlRule.h"
 #include "widgetshared/WidgetConfigRepository.h"
@@ -35,23 +37,28 @@ QString identifier(WidgetKind kind, const std::string& part = {}) {
 
 std::size_t indexOf(WidgetKind kind) { return static_cast<std::size_t>(kind); }
 
-// A widget's face: rounded, on the window's base colour.
+// The design system's colour, in the appearance in force.
+QString colour(const ColorResource& resource, const QColor& fallback) {
+    return ResourceLookup::color(resource).value_or(fallback).name();
+}
+
+// A widget's face: rounded, on the primary background.
 QWidget* card(QWidget* parent, WidgetKind kind) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(identifier(kind));
     frame->setFixedWidth(kWidgetWidth);
-    const QPalette palette = frame->palette();
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 16px; border: 1px solid %3; }")
-                             .arg(frame->objectName(), palette.color(QPalette::Base).name(),
-                                  palette.color(QPalette::Mid).name()));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 16px; } QLabel { color: %2; }")
+                             .arg(colour(R::color::background_Primary(), Qt::white),
+                                  colour(R::color::content_Primary_ZNT(), Qt::black)));
     return frame;
 }
 
-QString buttonStyle(const QPalette& palette) {
+QString buttonStyle() {
     return QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; border-radius: 10px; background: %1; "
                           "color: %2; border: none; } QPushButton:pressed { background: %3; }")
-        .arg(palette.color(QPalette::AlternateBase).name(), palette.color(QPalette::Text).name(),
-             palette.color(QPalette::Midlight).name());
+        .arg(colour(R::color::background_Ternary(), Qt::lightGray), colour(R::color::content_Primary_ZNT(), Qt::black),
+             colour(R::color::background_Variant_500(), Qt::gray));
 }
 
 QLabel* heading(QWidget* parent, const QString& text) {
@@ -69,6 +76,18 @@ WidgetsWindow::WidgetsWindow(WidgetsEnvironment environment, QWidget* parent)
     : QWidget(parent), m_environment(std::move(environment)), m_center(m_environment.container) {
     setObjectName(QStringLiteral("quorva.widgets.window"));
     setWindowTitle(q(WidgetsStrings::text("title")));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(colour(R::color::background_Secondary(), Qt::white)));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("QLabel { color: %2; } "
+                                 "QPushButton[toggle=\"true\"] { padding: 6px 16px; border-radius: 14px; border: 1px solid %3; "
+                                 "background: %1; color: %2; } "
+                                 "QPushButton[toggle=\"true\"]:checked { background: %3; color: %4; }")
+                      .arg(colour(R::color::background_Secondary(), Qt::white),
+                           colour(R::color::content_Primary_ZNT(), Qt::black),
+                           colour(R::color::background_Variant_500(), Qt::darkBlue),
+                           colour(R::color::content_White(), Qt::white)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
@@ -118,6 +137,7 @@ void WidgetsWindow::buildToggles(QVBoxLayout* column) {
         auto* toggle = new QPushButton(q(names[indexOf(kind)]), this);
         toggle->setObjectName(q("quorva.widgets.toggle." + std::string(familyName(kind))));
         toggle->setCheckable(true);
+        toggle->setProperty("toggle", true);
         connect(toggle, &QPushButton::clicked, this, [this, kind](bool checked) {
             setShown(kind, checked);
             storeShownKinds();
@@ -250,7 +270,7 @@ QAbstractButton* WidgetsWindow::linkButton(QWidget* parent, const QString& objec
                                            std::function<std::string()> link) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
-    button->setStyleSheet(buttonStyle(button->palette()));
+    button->setStyleSheet(buttonStyle());
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, [this, link = std::move(link)] {
         if (m_environment.openLink) m_environment.openLink(link());
