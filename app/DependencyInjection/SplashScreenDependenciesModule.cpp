@@ -27,7 +27,7 @@
 #include "app/Feature/SplashScreen/Domain/AppRatingRepository.h"
 #include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
-#include "app/Feature/Widget/Domain/WidgetReloadUseCaseProtocol.h"
+#include "app/Utils/Widget/WidgetReloadUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"

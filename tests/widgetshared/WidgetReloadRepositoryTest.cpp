@@ -31,8 +31,8 @@ struct Fixture {
 TEST(WidgetReloadRepository, ABurstOfRequests_ReloadsItsKindOnceHalfASecondAfterTheLast) {
     Fixture fixture;
     for (int i = 0; i < 10; ++i) {
+        if (i > 0) fixture.queue->advance(30ms);
         fixture.repository.reload(WidgetKind::smallQrCodes);
-        fixture.queue->advance(30ms);
     }
     fixture.repository.reload(WidgetKind::largeTopEvents);
     // 470 ms after the last small request: not yet.

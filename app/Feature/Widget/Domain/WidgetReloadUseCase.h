@@ -4,7 +4,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
-#include "app/Feature/Widget/Domain/WidgetReloadUseCaseProtocol.h"
+#include "app/Utils/Widget/WidgetReloadUseCaseProtocol.h"
 #include "widgetshared/WidgetReloadRepositoryProtocol.h"
 
 #include <memory>

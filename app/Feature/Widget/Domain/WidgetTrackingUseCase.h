@@ -3,7 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepositoryProtocol.h"
 #include "app/Feature/Widget/Domain/WidgetInstallRepositoryProtocol.h"
 #include "app/Feature/Widget/Domain/WidgetTrackingRepositoryProtocol.h"
-#include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
+#include "app/Utils/Widget/WidgetTrackingUseCaseProtocol.h"
 
 #include <memory>
 #include <optional>
