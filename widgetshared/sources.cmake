@@ -1,4 +1,11 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppConstants.h
   ${CMAKE_CURRENT_LIST_DIR}/AppConstants.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetConfigRepository.h)
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetConfigRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetConfigRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetConfigRepository.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetKind.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetKind.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadRepository.cpp)

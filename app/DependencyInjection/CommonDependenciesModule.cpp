@@ -37,6 +37,7 @@
 #include "platform/concurrency/QueueDispatcher.h"
 #include "platform/screen/ScreenBrightness.h"
 #include "widgetshared/WidgetConfigRepository.h"
+#include "widgetshared/WidgetReloadRepositoryProtocol.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -138,9 +139,9 @@ void CommonDependenciesModule::registerDependencies() {
                                                       require<ZNTWidgetCommon::WidgetConfigRepositoryProtocol>());
     });
     ServiceLocator::registerSingleton<ZNTWidgetCommon::WidgetConfigRepositoryProtocol>([&env] {
-        // Without an app-group container the widgets' setting lives with the app's own.
-        return std::make_shared<ZNTWidgetCommon::WidgetConfigRepository>(env.sharedDefaults ? env.sharedDefaults
-                                                                                            : env.standardDefaults);
+        return std::make_shared<ZNTWidgetCommon::WidgetConfigRepository>(
+            require<ZNTWidgetCommon::WidgetReloadRepositoryProtocol>(),
+            [sharedDefaults = env.sharedDefaults] { return sharedDefaults; }, env.deployment->backendBaseUrl);
     });
     ServiceLocator::registerSingleton<FirebaseRemoteConfigRepositoryProtocol>([&env] {
         return std::make_shared<FirebaseRemoteConfigRepository>(require<FirebaseRemoteConfigDataSourceProtocol>(),

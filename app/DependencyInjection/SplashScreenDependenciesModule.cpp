@@ -20,13 +20,14 @@
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
+#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/PromosPages/Domain/FetchPromoPageUseCase.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
-#include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
 #include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
+#include "app/Utils/Widget/WidgetReloadUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenPresenter.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -65,8 +66,6 @@ std::shared_ptr<FetchDBRepository> databaseRepository(const AppEnvironment& env)
 
 void SplashScreenDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
-    // The subsystems behind these are not built yet: they do nothing.
-    const auto quiet = std::make_shared<QuietStartupServices>();
 
     // The coordinator's navigate is given by the screen's builder.
     ServiceLocator::registerTransient<SplashScreenPresenter>([&env] {
@@ -80,7 +79,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
         p.clock = env.clock;
         return std::make_shared<SplashScreenPresenter>(std::move(p));
     });
-    ServiceLocator::registerTransient<SplashScreenOrchestrationUseCaseProtocol>([&env, quiet] {
+    ServiceLocator::registerTransient<SplashScreenOrchestrationUseCaseProtocol>([&env] {
         SplashScreenOrchestrationUseCase::Dependencies o;
         o.checkVersionUseCase = require<CheckVersionUseCaseProtocol>();
         o.fetchOfferUseCase = require<FetchOfferUseCaseProtocol>();
@@ -102,7 +101,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
         o.versionRepository = require<VersionRepositoryProtocol>();
         o.environmentName = [configurations = env.configurations] { return configurations->environment().current; };
         o.checkMaintenanceUseCase = require<CheckMaintenanceUseCaseProtocol>();
-        o.widgetReloadUseCase = quiet;
+        o.widgetReloadUseCase = require<WidgetReloadUseCaseProtocol>();
         o.widgetTrackingUseCase = require<WidgetTrackingUseCaseProtocol>();
         o.mainQueue = env.mainQueue;
         o.clock = env.clock;

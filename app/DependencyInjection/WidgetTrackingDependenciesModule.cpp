@@ -1,13 +1,33 @@
 #include "app/DependencyInjection/WidgetTrackingDependenciesModule.h"
 
-#include "app/DependencyInjection/QuietFeatureServices.h"
+#include "app/Feature/Widget/Data/WidgetInstallRepository.h"
+#include "app/Feature/Widget/Data/WidgetTrackingRepository.h"
+#include "app/Feature/Widget/Domain/WidgetTrackingUseCase.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
 
+namespace {
+
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
+}  // namespace
+
 void WidgetTrackingDependenciesModule::registerDependencies() {
-    const auto quiet = std::make_shared<QuietFeatureServices>();
-    ServiceLocator::registerTransient<WidgetTrackingUseCaseProtocol>([quiet] { return quiet; });
+    ServiceLocator::registerTransient<WidgetTrackingUseCaseProtocol>([] {
+        return std::make_shared<WidgetTrackingUseCase>(require<WidgetTrackingRepositoryProtocol>(),
+                                                       require<OddsBettingOfferRepositoryProtocol>(),
+                                                       require<WidgetInstallRepositoryProtocol>());
+    });
+    ServiceLocator::registerSingleton<WidgetTrackingRepositoryProtocol>(
+        [] { return std::make_shared<WidgetTrackingRepository>(require<AnalyticsDataSourceProtocol>()); });
+    ServiceLocator::registerSingleton<WidgetInstallRepositoryProtocol>([] {
+        return std::make_shared<WidgetInstallRepository>(require<UserDefaultsDataSourceProtocol>(),
+                                                         require<platform::WidgetCenterProtocol>());
+    });
 }
 
 }  // namespace quorva

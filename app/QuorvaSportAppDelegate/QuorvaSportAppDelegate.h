@@ -9,7 +9,7 @@
 #include "app/Feature/Tracking/Service/CrashlyticsService.h"
 #include "app/Feature/Tracking/Service/TagCommanderServiceProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
-#include "app/Feature/Widget/Domain/WidgetTrackingUseCaseProtocol.h"
+#include "app/Utils/Widget/WidgetTrackingUseCaseProtocol.h"
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/DeeplinkLauncherUseCase.h"
 #include "app/QuorvaSportAppDelegate/AppDelegateModels.h"

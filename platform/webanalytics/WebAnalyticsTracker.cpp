@@ -1,5 +1,7 @@
 #include "platform/webanalytics/WebAnalyticsTracker.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 
 namespace platform {
@@ -157,6 +159,29 @@ void WebAnalyticsTracker::sendSelfPromotionImpression(const WebAnalyticsSelfProm
 
 void WebAnalyticsTracker::sendSelfPromotionTouch(const WebAnalyticsSelfPromotion& promotion) {
     send(selfPromotionParameters(promotion, "touch"));
+}
+
+void WebAnalyticsTracker::addEvent(const std::string& name, const std::map<std::string, std::string>& data) {
+    std::lock_guard lock(m_mutex);
+    m_pendingEvents.emplace_back(name, data);
+}
+
+void WebAnalyticsTracker::dispatchEvents() {
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> pending;
+    {
+        std::lock_guard lock(m_mutex);
+        pending.swap(m_pendingEvents);
+    }
+    if (pending.empty()) return;
+    // "events": [{"name": ..., "data": {...}}, ...], the list as it was filled.
+    nlohmann::json events = nlohmann::json::array();
+    for (const auto& [name, data] : pending) events.push_back({{"name", name}, {"data", data}});
+    send({{"events", events.dump()}});
+}
+
+std::size_t WebAnalyticsTracker::pendingEventCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_pendingEvents.size();
 }
 
 void WebAnalyticsTracker::toggleDebugger() {

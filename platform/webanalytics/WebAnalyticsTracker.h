@@ -97,6 +97,11 @@ public:
     void sendSelfPromotionImpression(const WebAnalyticsSelfPromotion& promotion);
     void sendSelfPromotionTouch(const WebAnalyticsSelfPromotion& promotion);
 
+    // Events wait in a list until dispatched, together, as one hit.
+    void addEvent(const std::string& name, const std::map<std::string, std::string>& data);
+    void dispatchEvents();
+    std::size_t pendingEventCount() const;
+
     void toggleDebugger();
     bool isDebuggerShown() const;
 
@@ -117,6 +122,7 @@ private:
     bool m_debuggerShown = false;
     std::map<std::string, std::string> m_nextProperties;
     std::vector<WebAnalyticsPublisher> m_pendingPublishers;
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> m_pendingEvents;
     std::vector<WebAnalyticsHit> m_sent;
 };
 

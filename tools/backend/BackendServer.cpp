@@ -2,6 +2,7 @@
 
 #include "routes/AdvertRoutes.h"
 #include "routes/PromoRoutes.h"
+#include "routes/TopEventsRoutes.h"
 #include "routes/CartRoutes.h"
 #include "routes/TicketRoutes.h"
 #include "routes/CollectorRoutes.h"
@@ -58,6 +59,7 @@ BackendServer::BackendServer(BackendOptions options)
     addRetailerRoutes(m_routes, m_options.retailersAnswer);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);
     addPromoRoutes(m_routes, m_clock, m_options.databases);
+    addTopEventsRoutes(m_routes, m_clock, m_options.databases);
     m_stopStreams = addLivescoreRoutes(m_routes);
 }
 

@@ -56,6 +56,12 @@ T log(T value, const char* property) {
 
 bool isNetworkScheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
 
+// The rule a configured network address must pass: https, or http to this machine.
+bool isTrustedNetworkUrl(const std::string& text) {
+    const auto parsed = platform::Url::fromString(text);
+    return parsed && isNetworkScheme(parsed->scheme().value_or("")) && platform::TrustedUrlRule::admits(*parsed);
+}
+
 // The whole part of a configured number. A value beyond the integer range saturates and NaN
 // reads 0, where a plain conversion would be undefined.
 std::int64_t wholePart(double value) {
@@ -84,7 +90,13 @@ void ConfigurationUseCase::fetchAndActivate(std::function<void(FetchResult)> com
     repository->fetchAndActivate([repository, widgetConfigRepository, completion = std::move(completion)](
                                      FirebaseRemoteConfigDataSourceProtocol::FetchResult result) {
         if (auto topEventsUrl = repository->widgetsTopEventsUrl(); topEventsUrl && widgetConfigRepository) {
-            widgetConfigRepository->setTopEventsUrlString(*topEventsUrl);
+            // The widgets fetch this address themselves: it passes the rule of every configured URL.
+            if (isTrustedNetworkUrl(*topEventsUrl)) {
+                widgetConfigRepository->setTopEventsUrlString(*topEventsUrl);
+            } else {
+                DLOG_WARNING("Ignoring configured URL " + *topEventsUrl +
+                             " for the widgets: only https, or http to this machine, is accepted");
+            }
         }
         if (completion) completion(std::move(result));
     });
@@ -114,7 +126,7 @@ platform::Url ConfigurationUseCase::url(const std::optional<std::string>& config
     const std::string scheme = parsed->scheme().value_or("");
     bool usable = false;
     if (isNetworkScheme(scheme)) {
-        usable = platform::TrustedUrlRule::admits(*parsed);
+        usable = isTrustedNetworkUrl(*configured);
     } else if (!scheme.empty()) {
         // Other schemes (telephone, mail) only where the built-in default has the same one.
         const auto defaultParsed = platform::Url::fromString(defaultUrl);

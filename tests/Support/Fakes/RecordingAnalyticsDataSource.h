@@ -33,12 +33,15 @@ public:
     void sendSelfPromotionClick(std::int64_t adId, const std::string&, const std::string&) override {
         selfPromotionClicks.push_back(adId);
     }
+    void sendEvents(const std::vector<AnalyticsEventDataModel>& sent) override { events.push_back(sent); }
 
     std::vector<AnalyticsScreenDataModel> screens;
     std::vector<Click> clicks;
     std::vector<std::vector<AnalyticsPublisherDataModel>> impressions;
     std::vector<std::map<std::string, std::string>> trackerProperties;
     std::vector<std::int64_t> selfPromotionClicks;
+    // One entry per dispatch.
+    std::vector<std::vector<AnalyticsEventDataModel>> events;
 };
 
 }  // namespace quorva::test

@@ -72,6 +72,23 @@ TEST(WebAnalyticsTracker, OptingOut_DropsPendingImpressions) {
     EXPECT_TRUE(tracker.sentHits().empty());
 }
 
+TEST(WebAnalyticsTracker, Events_WaitForTheDispatchAndLeaveTogetherInTheirOrder) {
+    WebAnalyticsTracker tracker;
+    tracker.setOptOut(false);
+    tracker.dispatchEvents();
+    EXPECT_TRUE(tracker.sentHits().empty()) << "nothing to dispatch, no hit";
+    tracker.addEvent("widget", {{"action", "creation_widget_small"}});
+    tracker.addEvent("widget", {{"action", "suppression_widget_large"}});
+    EXPECT_TRUE(tracker.sentHits().empty());
+    EXPECT_EQ(tracker.pendingEventCount(), 2u);
+    tracker.dispatchEvents();
+    const auto hits = tracker.sentHits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits.front().parameter("events"), R"([{"data":{"action":"creation_widget_small"},"name":"widget"},)"
+                      R"({"data":{"action":"suppression_widget_large"},"name":"widget"}])");
+    EXPECT_EQ(tracker.pendingEventCount(), 0u);
+}
+
 TEST(WebAnalyticsTracker, FailedSend_ToldToTheDelegate) {
     auto transport = std::make_shared<quorva::test::FakeHttpTransport>();
     transport->failNextWith(HttpError{});

@@ -1,6 +1,6 @@
 #include "routes/AdvertRoutes.h"
 
-#include "generator/SportsUniverse.h"
+#include "routes/HourlyUniverse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +22,7 @@ struct AdvertService {
     std::string answer = "ok";
     nlohmann::json requests = nlohmann::json::array();
     // The offer the adverts point into, built once per hour of the clock.
-    std::optional<std::int64_t> universeHour;
-    std::optional<SportsUniverse> universe;
+    HourlyUniverse universe;
 };
 
 // "2026-12-14T10:30:00.000+0100": the feed's pattern, written in Paris winter time.
@@ -154,18 +153,9 @@ void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOp
                        return;
                    }
                    const std::int64_t now = clock.epochSeconds();
-                   const std::int64_t hour = now / 3600 * 3600;
-                   if (!service->universe || service->universeHour != hour) {
-                       UniverseSettings settings;
-                       settings.seed = options.seed;
-                       settings.referenceEpochSeconds = hour;
-                       settings.profile = options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
-                       service->universe = SportsUniverse::build(settings);
-                       service->universeHour = hour;
-                   }
                    const bool withPreview = request.get_param_value("preview") == kPreviewId;
                    response.set_content(
-                       feed(*service->universe, now, withPreview, service->answer == "bad-advert").dump(),
+                       feed(service->universe.at(now, options), now, withPreview, service->answer == "bad-advert").dump(),
                        "application/json");
                });
     routes.any("/_test/adverts/answer", [service](const httplib::Request& request, httplib::Response& response) {

@@ -1,6 +1,6 @@
 #include "routes/PromoRoutes.h"
 
-#include "generator/SportsUniverse.h"
+#include "routes/HourlyUniverse.h"
 #include "routes/PngImage.h"
 
 #include <nlohmann/json.hpp>
@@ -30,8 +30,7 @@ struct PromoService {
     nlohmann::json promotionRequests = nlohmann::json::array();
     int lastNewRequests = 0;
     nlohmann::json pageRequests = nlohmann::json::array();
-    std::optional<std::int64_t> universeHour;
-    std::optional<SportsUniverse> universe;
+    HourlyUniverse universe;
 };
 
 // "2026-12-14T10:30:00.000+0100": the feeds' pattern, in Paris winter time.
@@ -94,19 +93,6 @@ nlohmann::json promotions(const httplib::Request& request, bool withPreview) {
     noAsset.erase("asset");
     list.push_back(noAsset);
     return {{"promotions", list}};
-}
-
-const SportsUniverse& universeAt(PromoService& service, std::int64_t now, const DatabaseOptions& options) {
-    const std::int64_t hour = now / 3600 * 3600;
-    if (!service.universe || service.universeHour != hour) {
-        UniverseSettings settings;
-        settings.seed = options.seed;
-        settings.referenceEpochSeconds = hour;
-        settings.profile = options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
-        service.universe = SportsUniverse::build(settings);
-        service.universeHour = hour;
-    }
-    return *service.universe;
 }
 
 // Pages on the first upcoming events and on their competitions; one ended page on the first
@@ -206,7 +192,7 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
                        return;
                    }
                    const std::int64_t now = clock.epochSeconds();
-                   response.set_content(pages(request, universeAt(*service, now, options), now).dump(), "application/json");
+                   response.set_content(pages(request, service->universe.at(now, options), now).dump(), "application/json");
                });
     routes.get(R"(/promos/images/([a-z0-9-]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(picture(request.matches[1].str()), "image/png");
@@ -258,7 +244,7 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
     routes.get("/_test/promos/pages", [service, &clock, options](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(service->mutex);
         const std::int64_t now = clock.epochSeconds();
-        response.set_content(pages(request, universeAt(*service, now, options), now).dump(), "application/json");
+        response.set_content(pages(request, service->universe.at(now, options), now).dump(), "application/json");
     });
 }
 

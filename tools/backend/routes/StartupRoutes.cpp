@@ -1,6 +1,7 @@
 #include "routes/StartupRoutes.h"
 
 #include "routes/StatsForumRoutes.h"
+#include "routes/TopEventsRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -106,7 +107,10 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
         // The widget loader and the forum pages are this server's, at the address the app used;
         // entries given on the command line come last and win.
         const auto host = request.get_header_value("Host");
-        if (!host.empty()) body["entries"].update(statsForumRemoteConfigEntries("http://" + host + "/"));
+        if (!host.empty()) {
+            body["entries"].update(statsForumRemoteConfigEntries("http://" + host + "/"));
+            body["entries"].update(topEventsRemoteConfigEntries("http://" + host + "/"));
+        }
         for (const auto& [key, value] : answers.remoteConfigEntries) body["entries"][key] = value;
         if (!answers.remoteConfigFile.empty()) {
             std::ifstream in(answers.remoteConfigFile, std::ios::binary);

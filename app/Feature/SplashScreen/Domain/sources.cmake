@@ -20,7 +20,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsUpdaterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsDraftCleaningProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/FetchPromoPageUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuietStartupServices.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClient.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteConfigClientProtocol.h
@@ -28,5 +27,4 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenModels.h
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashScreenOrchestrationUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/WidgetReloadUseCaseProtocol.h
 )

@@ -10,6 +10,13 @@
 
 namespace quorva {
 
+// One named event and its data.
+struct AnalyticsEventDataModel {
+    std::string name;
+    std::map<std::string, std::string> data;
+    bool operator==(const AnalyticsEventDataModel&) const = default;
+};
+
 // Screens, clicks and impressions as every feature's tracking sends them.
 class AnalyticsDataSourceProtocol {
 public:
@@ -23,6 +30,8 @@ public:
     // Applied to the next hit only.
     virtual void setTrackerProperties(const std::map<std::string, std::string>& properties) = 0;
     virtual void sendSelfPromotionClick(std::int64_t adId, const std::string& format, const std::string& productId) = 0;
+    // Each event joins the service's list, in order; then the list is sent once.
+    virtual void sendEvents(const std::vector<AnalyticsEventDataModel>& events) = 0;
 };
 
 }  // namespace quorva

@@ -170,6 +170,11 @@ void ATInternetService::setTrackerProperties(const std::map<std::string, std::st
     m_tracker->setNonPersistentProperties(properties);
 }
 
+void ATInternetService::sendEvents(const std::vector<AnalyticsEventDataModel>& events) {
+    for (const auto& event : events) m_tracker->addEvent(event.name, event.data);
+    m_tracker->dispatchEvents();
+}
+
 void ATInternetService::sendSelfPromotionClick(std::int64_t adId, const std::string& format,
                                                const std::string& productId) {
     platform::WebAnalyticsSelfPromotion promotion;

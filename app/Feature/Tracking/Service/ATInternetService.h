@@ -51,6 +51,7 @@ public:
     void sendPublisherImpressions(const std::vector<AnalyticsPublisherDataModel>& publishers) override;
     void setTrackerProperties(const std::map<std::string, std::string>& properties) override;
     void sendSelfPromotionClick(std::int64_t adId, const std::string& format, const std::string& productId) override;
+    void sendEvents(const std::vector<AnalyticsEventDataModel>& events) override;
 
     const std::shared_ptr<platform::WebAnalyticsTracker>& tracker() const { return m_tracker; }
     // The technical-hit URL, or nothing when no hit can be built.

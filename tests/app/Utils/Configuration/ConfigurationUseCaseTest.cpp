@@ -272,6 +272,27 @@ TEST_F(RemoteConfigFetchTest, FailuresKeepTheActiveValuesAndReachTheCompletion) 
     }
 }
 
+TEST_F(RemoteConfigFetchTest, TopEvents_OnlyAnAddressPassingTheConfiguredUrlRuleReachesTheWidgets) {
+    struct Case {
+        const char* address;
+        bool handedOn;
+    };
+    const Case cases[] = {{"https://top.example/events", true},  {"http://127.0.0.1:1/top", true},
+                          {"http://top.example/events", false},  {"ftp://top.example/events", false},
+                          {"javascript:alert(1)", false},        {"file:///etc/passwd", false},
+                          {"not an address", false}};
+    // The fetch fails, and the address is handed on all the same: the rule alone decides.
+    testsupport::BackendProcess backend({"--remote-config", "500"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        ConfigurationTestStack stack(backend.url());
+        stack.client->setConfigSettings({std::chrono::seconds(0), std::chrono::milliseconds(400)});
+        stack.setValue("widgets_topEventsUrl", c.address);
+        (void)fetch(stack);
+        EXPECT_EQ(stack.widgets->writes, c.handedOn ? 1 : 0);
+    }
+}
+
 TEST(FirebaseRemoteConfigDataSourceTest, IsReportable_NotForNetworkFailuresNorOffline) {
     EXPECT_FALSE(FirebaseRemoteConfigDataSource::isReportable({-1001, "La requête a expiré."}, true));
     EXPECT_TRUE(FirebaseRemoteConfigDataSource::isReportable({8003, "boom"}, true));

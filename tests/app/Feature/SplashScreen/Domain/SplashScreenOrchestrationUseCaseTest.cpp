@@ -195,6 +195,7 @@ struct FakeLocalServices final : CleanObsoleteDataUseCaseProtocol,
     CallLog log;
     void cleanObsoleteData() override { log->push_back("cleanObsoleteData"); }
     void scheduleFetch() override { log->push_back("promos.scheduleFetch"); }
+    void stopObservingChanges() override { log->push_back("widgets.stopObservingChanges"); }
     void startObservingChanges() override { log->push_back("widgets.startObservingChanges"); }
     void trackWidgetUnInstallations() override { log->push_back("widgets.trackUnInstallations"); }
     void handleWidgetUrl(const platform::Url&) override {}

@@ -6,6 +6,8 @@ namespace quorva {
 class WidgetReloadUseCaseProtocol {
 public:
     virtual ~WidgetReloadUseCaseProtocol() = default;
+    virtual void stopObservingChanges() = 0;
+    // Starts afresh: earlier observations end first.
     virtual void startObservingChanges() = 0;
 };
 

@@ -1,0 +1,2 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetCenterTest.cpp)
