@@ -3,6 +3,7 @@
 #include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
 #include "app/Feature/ForumNotifications/Presentation/ForumNotificationsViewModel.h"
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 

@@ -3762,10 +3762,6 @@ std::string string::liveNotifications::alertSystemTitle(const PreferredLanguages
     return LocalizedStringLookup::string("LiveNotifications", "alert.system.title", preferredLanguages);
 }
 
-std::string string::liveNotifications::bannerNew(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("LiveNotifications", "banner.new", preferredLanguages);
-}
-
 std::string string::liveNotifications::bannerTextFirstPart(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("LiveNotifications", "banner.text.firstPart", preferredLanguages);
 }
@@ -3776,14 +3772,6 @@ std::string string::liveNotifications::bannerTextSecondPart(const PreferredLangu
 
 std::string string::liveNotifications::bannerTextThirdPart(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("LiveNotifications", "banner.text.thirdPart", preferredLanguages);
-}
-
-std::string string::liveNotifications::bannerTitle(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("LiveNotifications", "banner.title", preferredLanguages);
-}
-
-std::string string::liveNotifications::bannerToggleTitle(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("LiveNotifications", "banner.toggle.title", preferredLanguages);
 }
 
 std::string string::liveNotifications::bannerToggleText(const std::string& value1, const PreferredLanguages& preferredLanguages) {
@@ -5336,12 +5324,9 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"LiveNotifications", "alert.system.button.secondary"},
         {"LiveNotifications", "alert.system.message"},
         {"LiveNotifications", "alert.system.title"},
-        {"LiveNotifications", "banner.new"},
         {"LiveNotifications", "banner.text.firstPart"},
         {"LiveNotifications", "banner.text.secondPart"},
         {"LiveNotifications", "banner.text.thirdPart"},
-        {"LiveNotifications", "banner.title"},
-        {"LiveNotifications", "banner.toggle.title"},
         {"LiveNotifications", "banner.toggleText"},
         {"LiveNotifications", "banner.toggleText.link"},
         {"LiveNotifications", "header.title"},

@@ -930,12 +930,9 @@ std::string alertSystemButtonPrimary(const PreferredLanguages& preferredLanguage
 std::string alertSystemButtonSecondary(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string alertSystemMessage(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string alertSystemTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string bannerNew(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string bannerTextFirstPart(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string bannerTextSecondPart(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string bannerTextThirdPart(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string bannerTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string bannerToggleTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string bannerToggleText(const std::string& value1, const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string bannerToggleTextLink(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string headerTitle(const PreferredLanguages& preferredLanguages = std::nullopt);

@@ -25,6 +25,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MainScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsSwitch.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingsSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsScreenLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsScreenLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToggleRowView.h
   ${CMAKE_CURRENT_LIST_DIR}/ToggleRowView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAnimatedSwitch.h

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsRepositoryProtocol.h"
-#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Utils/Consent/PrivacyOptinsReadingProtocol.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ class ForumNotificationsUseCase final : public ForumNotificationsUseCaseProtocol
                                         public std::enable_shared_from_this<ForumNotificationsUseCase> {
 public:
     ForumNotificationsUseCase(std::shared_ptr<ForumNotificationsRepositoryProtocol> repository,
-                              std::shared_ptr<PrivacyUseCaseProtocol> privacyUseCase)
+                              std::shared_ptr<PrivacyOptinsReadingProtocol> privacyUseCase)
         : m_repository(std::move(repository)), m_privacyUseCase(std::move(privacyUseCase)) {}
 
     void getIsOptin(std::function<void(bool)> completion) override;
@@ -35,7 +35,7 @@ private:
     bool hasPushConsent() const { return m_privacyUseCase->getOptins().pushAdaptation == OptinState::optin; }
 
     std::shared_ptr<ForumNotificationsRepositoryProtocol> m_repository;
-    std::shared_ptr<PrivacyUseCaseProtocol> m_privacyUseCase;
+    std::shared_ptr<PrivacyOptinsReadingProtocol> m_privacyUseCase;
 };
 
 }  // namespace quorva

@@ -1,8 +1,8 @@
 #include "app/Feature/ForumNotifications/Presentation/ForumNotificationsView.h"
 
-#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Views/SettingsScreenLayout.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Utils/Views/ToggleRowView.h"
 
@@ -32,10 +32,9 @@ ForumNotificationsView::~ForumNotificationsView() {
 void ForumNotificationsView::loadView() {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("vod.evidavozide.notificationforum"));
-    root->setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins(16, 16, 16, 16);
-    m_toggleRow = new ToggleRowView(text(F::title()), text(F::detail()), QStringLiteral("vod.evidavozide.notificationforum.toggle"), root);
+    auto* column = SettingsScreenLayout::scrollingColumn(root);
+    m_toggleRow = new ToggleRowView(text(F::title()), text(F::detail()), QStringLiteral("vod.evidavozide.notificationforum.toggle"),
+                                    column->parentWidget());
     connect(m_toggleRow->switchView(), &QAbstractButton::clicked, this, [model = m_model](bool isOn) { model->setIsEnabled(isOn); });
     column->addWidget(m_toggleRow);
     column->addStretch(1);
@@ -45,10 +44,7 @@ void ForumNotificationsView::loadView() {
 }
 
 void ForumNotificationsView::applyColors() {
-    QWidget* root = view();
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white)));
-    root->setPalette(palette);
+    SettingsScreenLayout::paintBackground(view());
     if (m_toggleRow) m_toggleRow->applyColors();
 }
 

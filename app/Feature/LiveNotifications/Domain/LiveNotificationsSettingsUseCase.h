@@ -2,7 +2,7 @@
 
 #include "app/Feature/LiveNotifications/Data/LiveNotificationsRepositoryProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCaseProtocol.h"
-#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
+#include "app/Utils/Consent/PrivacyOptinsReadingProtocol.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace quorva {
 class LiveNotificationsSettingsUseCase final : public LiveNotificationsSettingsUseCaseProtocol {
 public:
     LiveNotificationsSettingsUseCase(std::shared_ptr<LiveNotificationsRepositoryProtocol> repository,
-                                     std::shared_ptr<PrivacyUseCaseProtocol> privacyUseCase)
+                                     std::shared_ptr<PrivacyOptinsReadingProtocol> privacyUseCase)
         : m_repository(std::move(repository)), m_privacyUseCase(std::move(privacyUseCase)) {}
 
     void getOptinState(std::function<void(LiveNotificationsOptinState)> completion) override;
@@ -26,7 +26,7 @@ public:
 
 private:
     std::shared_ptr<LiveNotificationsRepositoryProtocol> m_repository;
-    std::shared_ptr<PrivacyUseCaseProtocol> m_privacyUseCase;
+    std::shared_ptr<PrivacyOptinsReadingProtocol> m_privacyUseCase;
 };
 
 }  // namespace quorva

@@ -60,7 +60,8 @@ LiveNotificationsBannerView::LiveNotificationsBannerView(QWidget* parent)
     auto* tag = new QHBoxLayout(m_newLabelBackground);
     tag->setContentsMargins(6, 2, 10, 2);
     m_newLabel = new ZNTLabel(ZNTDesignSystem::ZNTTextStyle2::text_bold_10, std::nullopt, true, m_newLabelBackground);
-    m_newLabel->setText(text(L::bannerNew()));
+    // The word the match screen's new markets carry.
+    m_newLabel->setText(text(R::string::match::marketNewLabel()));
     m_newLabel->setObjectName(QStringLiteral("vod.evidavozide.livenotifications.banner.new.label"));
     tag->addWidget(m_newLabel);
     auto* tagRow = new QHBoxLayout;
@@ -70,7 +71,7 @@ LiveNotificationsBannerView::LiveNotificationsBannerView(QWidget* parent)
     stack->addSpacing(4);
 
     m_titleLabel = new ZNTLabel(ZNTDesignSystem::ZNTTextStyle2::text_extrabold_14, std::nullopt, true, m_card);
-    m_titleLabel->setText(text(L::bannerTitle()));
+    m_titleLabel->setText(text(L::headerTitle()));
     m_titleLabel->setObjectName(QStringLiteral("vod.evidavozide.livenotifications.banner.title"));
     stack->addWidget(m_titleLabel);
 
@@ -92,7 +93,7 @@ LiveNotificationsBannerView::LiveNotificationsBannerView(QWidget* parent)
     auto* toggleTexts = new QVBoxLayout;
     toggleTexts->setSpacing(2);
     m_toggleTitleLabel = new ZNTLabel(ZNTDesignSystem::ZNTTextStyle2::text_semiBold_12, std::nullopt, true, m_toggleContainer);
-    m_toggleTitleLabel->setText(text(L::bannerToggleTitle()));
+    m_toggleTitleLabel->setText(text(L::headerToggleTitle()));
     m_toggleTitleLabel->setObjectName(QStringLiteral("vod.evidavozide.livenotifications.banner.toggle.title"));
     toggleTexts->addWidget(m_toggleTitleLabel);
     m_toggleTextView = new LinkTextView(m_toggleContainer);

@@ -6,13 +6,13 @@
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/DividerLine.h"
+#include "app/Utils/Views/SettingsScreenLayout.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Utils/Views/SportIcon.h"
 #include "app/Utils/Views/ToggleRowView.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -96,18 +96,8 @@ LiveNotificationsGeneralView::~LiveNotificationsGeneralView() {
 void LiveNotificationsGeneralView::loadView() {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("vod.evidavozide.livenotifications"));
-    root->setAutoFillBackground(true);
-    auto* rootLayout = new QVBoxLayout(root);
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(root);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 0);
-    column->setSpacing(16);
+    auto* column = SettingsScreenLayout::scrollingColumn(root);
+    QWidget* content = column->parentWidget();
 
     auto* header = new QWidget(content);
     auto* headerColumn = new QVBoxLayout(header);
@@ -137,19 +127,13 @@ void LiveNotificationsGeneralView::loadView() {
     m_sportsView->setVisible(false);
     column->addWidget(m_sportsView);
     column->addStretch(1);
-
-    scroll->setWidget(content);
-    rootLayout->addWidget(scroll);
     setView(root);
     applyColors();
     m_observation = m_viewModel->observe([this](const LiveNotificationsGeneralViewState& state) { render(state); });
 }
 
 void LiveNotificationsGeneralView::applyColors() {
-    QWidget* root = view();
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, color(R::color::background_Primary()));
-    root->setPalette(palette);
+    SettingsScreenLayout::paintBackground(view());
     for (const auto& title : m_titles) {
         if (title) title->setTextColor(color(R::color::content_Reverse1()));
     }

@@ -4,11 +4,11 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/DividerLine.h"
+#include "app/Utils/Views/SettingsScreenLayout.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Utils/Views/SportIcon.h"
 
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -30,17 +30,8 @@ LiveNotificationsSportDetailView::LiveNotificationsSportDetailView(std::shared_p
 void LiveNotificationsSportDetailView::loadView() {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("vod.evidavozide.livenotifications.sport"));
-    root->setAutoFillBackground(true);
-    auto* rootLayout = new QVBoxLayout(root);
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(root);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 0);
-    column->setSpacing(16);
+    auto* column = SettingsScreenLayout::scrollingColumn(root);
+    QWidget* content = column->parentWidget();
 
     auto* header = new QWidget(content);
     auto* headerColumn = new QVBoxLayout(header);
@@ -90,17 +81,12 @@ void LiveNotificationsSportDetailView::loadView() {
         column->addWidget(row);
     }
     column->addStretch(1);
-    scroll->setWidget(content);
-    rootLayout->addWidget(scroll);
     setView(root);
     applyColors();
 }
 
 void LiveNotificationsSportDetailView::applyColors() {
-    QWidget* root = view();
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, color(R::color::background_Primary()));
-    root->setPalette(palette);
+    SettingsScreenLayout::paintBackground(view());
     for (const auto& label : m_labels) {
         if (label) label->setTextColor(color(R::color::content_Reverse1()));
     }
