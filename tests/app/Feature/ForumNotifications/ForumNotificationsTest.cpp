@@ -18,6 +18,9 @@ namespace {
 
 using Error = std::optional<ForumNotificationsError>;
 
+// Answered, without error.
+const std::optional<Error> kNoError{std::in_place, std::nullopt};
+
 // The system's answer; the stored choice in a real push profile.
 class FakeUserNotifications final : public UserNotificationDataSourceProtocol {
 public:
@@ -42,8 +45,8 @@ protected:
         open();
         privacy->optins.pushAdaptation = OptinState::optin;
     }
-    void open() {
-        client = std::make_shared<platform::PushClient>(directory.path() / "push.json", queue);
+    void open(const std::string& file = "push.json") {
+        client = std::make_shared<platform::PushClient>(directory.path() / file, queue);
         batch = std::make_shared<BatchService>(client, std::make_shared<BatchConfiguration>(BatchConfiguration{"KEY", "NO", "NO"}), queue);
         batch->initialize(OptinState::optin);
     }
@@ -93,10 +96,10 @@ TEST_F(ForumNotificationsTest, SwitchingOn_TheOptinTable) {
         {OptinState::unknown, true, ForumNotificationsError::pushAdaptationOff, std::nullopt},
         {OptinState::optout, false, ForumNotificationsError::pushAdaptationOff, std::nullopt},
     };
+    int installation = 0;
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(row.consent) << " system " << row.systemAuthorized);
-        client->optOutAndWipeData();
-        open();
+        open("push-" + std::to_string(++installation) + ".json");
         privacy->optins.pushAdaptation = row.consent;
         // Without the consent the push service keeps nothing at all.
         if (row.consent != OptinState::optin) batch->updateOptin(OptinState::optout);
@@ -111,9 +114,9 @@ TEST_F(ForumNotificationsTest, Reading_TrueUnlessStoredOff_AndOnlyWithConsentAnd
     std::ofstream(directory.path() / "push.json") << R"({"attributes": {"is_optin_forum": {"text": "no"}}})";
     open();
     EXPECT_TRUE(read()) << "not a Boolean";
-    EXPECT_EQ(set(false), std::optional<Error>(std::nullopt));
+    EXPECT_EQ(set(false), kNoError);
     EXPECT_FALSE(read());
-    EXPECT_EQ(set(true), std::optional<Error>(std::nullopt));
+    EXPECT_EQ(set(true), kNoError);
     EXPECT_TRUE(read());
     system->authorized = false;
     EXPECT_FALSE(read());
@@ -124,7 +127,7 @@ TEST_F(ForumNotificationsTest, Reading_TrueUnlessStoredOff_AndOnlyWithConsentAnd
 
 TEST_F(ForumNotificationsTest, AFailedWrite_IsLoggedAndTheChecksStillAnswer) {
     batch->updateOptin(OptinState::optout);
-    EXPECT_EQ(set(false), std::optional<Error>(std::nullopt));
+    EXPECT_EQ(set(false), kNoError);
     ASSERT_EQ(platform::CrashReporter::shared().recordedErrors().size(), 1u);
     EXPECT_EQ(platform::CrashReporter::shared().recordedErrors()[0].domain, "Znt.ForumNotifications");
 }

@@ -12,6 +12,9 @@ namespace {
 
 using Error = std::optional<SetLiveNotificationOptinError>;
 
+// Answered, without error.
+const std::optional<Error> kNoError{std::in_place, std::nullopt};
+
 class LiveNotificationsSettingsUseCaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +68,7 @@ TEST_F(LiveNotificationsSettingsUseCaseTest, SwitchingOff_SucceedsAtOnce_Whateve
     repository->systemAuthorized = false;
     repository->refuseWrites = BatchServiceError{};
     repository->callbackQueue = std::make_shared<platform::ManualQueue>();
-    EXPECT_EQ(setOptin(false), std::optional<Error>(std::nullopt)) << "on the caller's thread, before any callback";
+    EXPECT_EQ(setOptin(false), kNoError) << "on the caller's thread, before any callback";
     EXPECT_EQ(repository->writtenOptins, std::vector<bool>{false});
 }
 
