@@ -44,7 +44,8 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
-#include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCaseProtocol.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
 #include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
@@ -212,32 +213,6 @@ void registerMyBets(const AppEnvironment& env) {
     ServiceLocator::registerTransient<MyBetsTrackingUseCaseProtocol>([] {
         return std::make_shared<MyBetsTrackingUseCase>(
             std::make_shared<MyBetsTrackingRepository>(require<AnalyticsDataSourceProtocol>()));
-    });
-    ServiceLocator::registerTransient<LiveNotificationsTrackingUseCaseProtocol>(
-        [] { return std::make_shared<LiveNotificationsTrackingUseCase>(require<AnalyticsDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<LiveNotificationsSettingsUseCaseProtocol>([] {
-        // The push client exists only with the push consent: without it nothing is kept.
-        const auto batch = [] { return require<TrackingServiceProtocol>()->batch(); };
-        const std::string key(LiveNotificationsSettingsUseCase::kIsOptinLivescoreKey);
-        return std::make_shared<LiveNotificationsSettingsUseCase>(LiveNotificationsSettingsUseCase::Dependencies{
-            [privacy = require<PrivacyUseCaseProtocol>()] {
-                return privacy->hasValidConsent() && privacy->getOptins().pushAdaptation == OptinState::optin;
-            },
-            [](std::function<void(bool)> completion) {
-                completion(require<platform::LocalNotificationCenter>()->authorizationStatus() ==
-                           platform::NotificationAuthorizationStatus::authorized);
-            },
-            [batch, key](bool value) {
-                if (const auto client = batch()) client->setBooleanAttribute(value, key, [](std::optional<BatchServiceError>) {});
-            },
-            [batch, key](std::function<void(std::optional<bool>)> completion) {
-                const auto client = batch();
-                if (!client) return completion(std::nullopt);
-                client->fetchAttribute(key, [completion](std::optional<platform::PushValue> value) {
-                    const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
-                    completion(flag ? std::optional<bool>(*flag) : std::nullopt);
-                });
-            }});
     });
     ServiceLocator::registerTransient<MyBetsPresenter>([&env] {
         return std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{

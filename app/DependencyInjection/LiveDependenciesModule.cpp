@@ -1,6 +1,7 @@
 #include "app/DependencyInjection/LiveDependenciesModule.h"
 
-#include "app/DependencyInjection/QuietFeatureServices.h"
+#include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
+#include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/Live/Details/Data/LiveWidgetDataSource.h"
 #include "app/Feature/Live/Details/Data/LiveWidgetRepository.h"
@@ -8,42 +9,68 @@
 #include "app/Feature/Live/Details/Domain/LiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveWidgetUseCase.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsDataSource.h"
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsJsonDataSource.h"
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsRepository.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
-#include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCaseProtocol.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsInitializerUseCase.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
+#include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/BatchPushTagCollection.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
-#include "app/Utils/Resources/R.h"
-
-#include <nlohmann/json.hpp>
 
 namespace quorva {
 
 namespace {
 
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
 // The sports whose default notification types include one that is on.
 std::vector<DetailsLiveSportOptin> defaultSportOptins() {
     std::vector<DetailsLiveSportOptin> sports;
-    const auto text = R::hostingBundle().stringForResource("notifsBySport", "json");
-    if (!text) return sports;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_array()) return sports;
-    for (const auto& sport : json) {
-        if (!sport.is_object() || !sport.contains("sportId") || !sport["sportId"].is_number_integer()) continue;
+    for (const auto& sport : LiveNotificationsJsonDataSource().getDefaultNotificationsBySport().value_or(
+             std::vector<LiveNotificationsSportDataModel>{})) {
         bool on = false;
-        if (const auto types = sport.find("notifications"); types != sport.end() && types->is_array()) {
-            for (const auto& type : *types) on = on || (type.is_object() && type.value("isEnabledByDefault", false));
-        }
-        sports.push_back({sport["sportId"].get<std::int64_t>(), on});
+        for (const auto& type : sport.notifications) on = on || type.isEnabledByDefault;
+        sports.push_back({sport.sportId, on});
     }
     return sports;
+}
+
+// The live-score notification services: each resolution builds them anew.
+void registerLiveNotifications() {
+    ServiceLocator::registerTransient<LiveNotificationsDataSourceProtocol>([] {
+        // The push client exists only with the push consent: without it nothing is kept.
+        return std::make_shared<LiveNotificationsDataSource>([] { return require<TrackingServiceProtocol>()->batch(); });
+    });
+    ServiceLocator::registerTransient<LiveNotificationsJsonDataSourceProtocol>(
+        [] { return std::make_shared<LiveNotificationsJsonDataSource>(); });
+    ServiceLocator::registerTransient<LiveNotificationsInitializerUseCaseProtocol>([] {
+        return std::make_shared<LiveNotificationsInitializerUseCase>(require<LiveNotificationsRepositoryProtocol>(),
+                                                                     require<ValidatedBetSlipRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<LiveNotificationsSettingsUseCaseProtocol>([] {
+        return std::make_shared<LiveNotificationsSettingsUseCase>(require<LiveNotificationsRepositoryProtocol>(),
+                                                                  require<PrivacyUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<LiveNotificationsTrackingUseCaseProtocol>(
+        [] { return std::make_shared<LiveNotificationsTrackingUseCase>(require<AnalyticsDataSourceProtocol>()); });
+    ServiceLocator::registerTransient<LiveNotificationsRepositoryProtocol>([] {
+        return std::make_shared<LiveNotificationsRepository>(
+            require<LiveNotificationsDataSourceProtocol>(), require<LiveNotificationsJsonDataSourceProtocol>(),
+            require<UserDefaultsDataSourceProtocol>(), require<UserNotificationDataSourceProtocol>());
+    });
 }
 
 }  // namespace
 
 void LiveDependenciesModule::registerDependencies() {
-    const auto quiet = std::make_shared<QuietFeatureServices>();
-    ServiceLocator::registerTransient<LiveNotificationsInitializerUseCaseProtocol>([quiet] { return quiet; });
+    registerLiveNotifications();
 
     ServiceLocator::registerTransient<LiveWidgetRepositoryProtocol>([&env = m_environment] {
         return std::make_shared<LiveWidgetRepository>(std::make_shared<LiveWidgetDataSource>(*env.databases));
@@ -63,8 +90,12 @@ void LiveDependenciesModule::registerDependencies() {
         return std::make_shared<DetailsLiveTabsUseCase>(
             ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>(),
             DetailsLiveTabsUseCase::Sources{
-                [settings](auto completion) { settings->getLiveNotificationsOptinState(std::move(completion)); },
-                [settings](auto completion) { settings->getLiveNotificationsSettings(std::move(completion)); },
+                [settings](auto completion) { settings->getOptinState(std::move(completion)); },
+                [settings](std::function<void(bool)> completion) {
+                    settings->getSettings([completion](const LiveNotificationsSettingsDomainModel& loaded) {
+                        completion(loaded.isLiveNotificationsOptIn);
+                    });
+                },
                 [](auto completion) { completion(defaultSportOptins()); },
                 [batch](std::function<void(std::set<std::string>)> completion) {
                     const auto client = batch();

@@ -32,6 +32,8 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MenuScreens.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuScreens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsScreens.h
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapScreen.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h

@@ -2,12 +2,14 @@
 
 #include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/MenuScreens.h"
+#include "app/Navigation/NotificationSettingsScreens.h"
 #include "app/Navigation/PointOfSaleMapScreen.h"
 #include "app/Navigation/OpenBets/OpenBetsTab.h"
 #include "app/Navigation/TombraSports/TombraSportsTab.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/Navigation/PrivacyScreens.h"
+#include "app/QuorvaSportAppDelegate/OwnLinkHandler.h"
 #include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
 #include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
@@ -16,6 +18,7 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Views/MainScreen.h"
 #include "designsystem/ZNTFontRegistry.h"
+#include "widgetshared/AppConstants.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -37,6 +40,7 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         // Called once the modules have registered, when the launch resolves the coordinator.
         registerFeatureScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerMenuScreens(m_navigation->screens());
+        registerNotificationSettingsScreens(m_navigation->screens(), m_environment, m_navigation->coordinator());
         registerPointOfSaleMapScreen(m_navigation->screens(), m_environment);
         registerHomeTab(*m_navigation, m_environment);
         registerSportsTab(*m_navigation);
@@ -80,6 +84,11 @@ void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, con
         return lifecycle->state() == DesktopAppLifecycle::State::background;
     };
     m_delegate->didFinishLaunching(options);
+    m_ownLinks = std::make_unique<OwnLinkHandler>(
+        QString::fromUtf8(ZNTWidgetCommon::AppConstants::urlScheme.data(), static_cast<int>(ZNTWidgetCommon::AppConstants::urlScheme.size())),
+        [delegate = std::weak_ptr<QuorvaSportAppDelegate>(m_delegate)](const QUrl& url) {
+            if (const auto app = delegate.lock()) app->openUrl(platform::Url(url.toString(QUrl::FullyEncoded).toStdString()));
+        });
     // Due local notifications: a banner over the window, and the desktop's own when the session has the service.
     m_desktopNotifications =
         std::make_unique<platform::DesktopNotificationService>(QString(), QApplication::applicationName());

@@ -5,6 +5,7 @@
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/QuorvaSportAppDelegate/DesktopAppLifecycle.h"
 #include "app/QuorvaSportAppDelegate/LocalNotificationDelivery.h"
+#include "app/QuorvaSportAppDelegate/OwnLinkHandler.h"
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 #include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
 #include "platform/ui/Window.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<DesktopAppLifecycle> m_lifecycle;
     std::unique_ptr<platform::DesktopNotificationService> m_desktopNotifications;
     std::unique_ptr<LocalNotificationDelivery> m_localNotifications;
+    std::unique_ptr<OwnLinkHandler> m_ownLinks;
 };
 
 }  // namespace quorva

@@ -9,6 +9,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OwnLinkHandler.h
+  ${CMAKE_CURRENT_LIST_DIR}/OwnLinkHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBanner.h
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBanner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDelivery.h

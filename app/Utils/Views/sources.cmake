@@ -27,6 +27,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MainScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsSwitch.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingsSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsScreenLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsScreenLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToggleRowView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ToggleRowView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAnimatedSwitch.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAnimatedSwitch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewBadgeIconView.h

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Utils/Consent/PrivacyDomainModels.h"
+
 namespace quorva {
 
 // Whether live-score notifications may reach the player: the push consent and the system's
@@ -8,5 +10,11 @@ enum class LiveNotificationsOptinState { optOutFromSystem, optOutFromCookies, op
 
 // Why switching live-score notifications on was refused.
 enum class SetLiveNotificationOptinError { optOutFromSystem, optOutFromCookies };
+
+// The consent decides first: without it the system's answer does not matter.
+constexpr LiveNotificationsOptinState liveNotificationsOptinState(OptinState pushAdaptation, bool isSystemAuthorized) {
+    if (pushAdaptation != OptinState::optin) return LiveNotificationsOptinState::optOutFromCookies;
+    return isSystemAuthorized ? LiveNotificationsOptinState::optIn : LiveNotificationsOptinState::optOutFromSystem;
+}
 
 }  // namespace quorva

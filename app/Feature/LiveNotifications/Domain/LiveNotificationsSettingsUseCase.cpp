@@ -1,47 +1,66 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
 
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsDomainMapping.h"
+
 namespace quorva {
 
-void LiveNotificationsSettingsUseCase::getLiveNotificationsOptinState(std::function<void(LiveNotificationsOptinState)> completion) {
-    const bool pushConsent = m_deps.isPushConsentGiven && m_deps.isPushConsentGiven();
-    if (!pushConsent) return completion(LiveNotificationsOptinState::optOutFromCookies);
-    if (!m_deps.systemNotificationsAuthorized) return completion(LiveNotificationsOptinState::optOutFromSystem);
-    m_deps.systemNotificationsAuthorized([completion = std::move(completion)](bool isAuthorized) {
-        completion(isAuthorized ? LiveNotificationsOptinState::optIn : LiveNotificationsOptinState::optOutFromSystem);
+void LiveNotificationsSettingsUseCase::getOptinState(std::function<void(LiveNotificationsOptinState)> completion) {
+    const OptinState pushAdaptation = m_privacyUseCase->getOptins().pushAdaptation;
+    m_repository->systemNotificationsStatus([pushAdaptation, completion = std::move(completion)](bool isAuthorized) {
+        completion(liveNotificationsOptinState(pushAdaptation, isAuthorized));
     });
 }
 
-void LiveNotificationsSettingsUseCase::writeAttribute(bool value) const {
-    if (m_deps.setIsOptinLivescore) m_deps.setIsOptinLivescore(value);
+void LiveNotificationsSettingsUseCase::getSettings(
+    const std::shared_ptr<LiveNotificationsRepositoryProtocol>& repository, LiveNotificationsOptinState optinState,
+    std::function<void(LiveNotificationsSettingsDomainModel)> completion) {
+    auto readSports = [repository, completion = std::move(completion)](bool isOn) {
+        repository->getOptinSports([repository, isOn, completion](std::optional<std::set<std::string>> tags) {
+            const auto defaults = repository->getDefaultNotificationsBySport().value_or(std::vector<LiveNotificationsSportDataModel>{});
+            completion(LiveNotificationsSettingsDomainModel{
+                isOn, LiveNotificationsDomainMapping::map(tags.value_or(std::set<std::string>{}), defaults)});
+        });
+    };
+    if (optinState != LiveNotificationsOptinState::optIn) return readSports(false);
+    repository->getIsOptinLivescore([readSports = std::move(readSports)](std::optional<bool> stored) {
+        readSports(stored.value_or(false));
+    });
 }
 
-void LiveNotificationsSettingsUseCase::setLiveNotificationsOptin(
-    bool isOn, std::function<void(std::optional<SetLiveNotificationOptinError>)> completion) {
+void LiveNotificationsSettingsUseCase::getSettings(std::function<void(LiveNotificationsSettingsDomainModel)> completion) {
+    getOptinState([repository = m_repository, completion = std::move(completion)](LiveNotificationsOptinState state) {
+        getSettings(repository, state, completion);
+    });
+}
+
+void LiveNotificationsSettingsUseCase::setIsOptinLivescore(bool isOn, SetCompletion completion) {
     if (!isOn) {
-        writeAttribute(false);
+        m_repository->setIsOptinLivescore(false, {});
         return completion(std::nullopt);
     }
-    // The attribute says "on" only once the player may really receive the notifications.
-    getLiveNotificationsOptinState([this, completion = std::move(completion)](LiveNotificationsOptinState state) {
+    // The profile says "on" only once the player may really receive the notifications: a
+    // refused check stores off, so that giving the consent later does not switch them on unasked.
+    getOptinState([repository = m_repository, completion = std::move(completion)](LiveNotificationsOptinState state) {
         switch (state) {
         case LiveNotificationsOptinState::optIn:
-            writeAttribute(true);
+            repository->setIsOptinLivescore(true, {});
             return completion(std::nullopt);
         case LiveNotificationsOptinState::optOutFromSystem:
-            writeAttribute(false);
+            repository->setIsOptinLivescore(false, {});
             return completion(SetLiveNotificationOptinError::optOutFromSystem);
         case LiveNotificationsOptinState::optOutFromCookies:
-            writeAttribute(false);
+            repository->setIsOptinLivescore(false, {});
             return completion(SetLiveNotificationOptinError::optOutFromCookies);
         }
     });
 }
 
-void LiveNotificationsSettingsUseCase::getLiveNotificationsSettings(std::function<void(bool isOn)> completion) {
-    getLiveNotificationsOptinState([this, completion = std::move(completion)](LiveNotificationsOptinState state) {
-        if (state != LiveNotificationsOptinState::optIn || !m_deps.getIsOptinLivescore) return completion(false);
-        m_deps.getIsOptinLivescore([completion](std::optional<bool> stored) { completion(stored.value_or(false)); });
-    });
+void LiveNotificationsSettingsUseCase::setNotificationType(const std::string& id, bool isOptIn) {
+    if (isOptIn) {
+        m_repository->addOptinSports({id});
+    } else {
+        m_repository->removeOptinSports({id});
+    }
 }
 
 }  // namespace quorva

@@ -1,39 +1,32 @@
 #pragma once
 
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsRepositoryProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCaseProtocol.h"
+#include "app/Utils/Consent/PrivacyOptinsReadingProtocol.h"
 
 #include <memory>
-#include <string_view>
 
 namespace quorva {
 
-// Reads the push consent and the system permission, and keeps the push attribute
-// "is_optin_livescore" in step with what the player may receive.
 class LiveNotificationsSettingsUseCase final : public LiveNotificationsSettingsUseCaseProtocol {
 public:
-    static constexpr std::string_view kIsOptinLivescoreKey = "is_optin_livescore";
+    LiveNotificationsSettingsUseCase(std::shared_ptr<LiveNotificationsRepositoryProtocol> repository,
+                                     std::shared_ptr<PrivacyOptinsReadingProtocol> privacyUseCase)
+        : m_repository(std::move(repository)), m_privacyUseCase(std::move(privacyUseCase)) {}
 
-    struct Dependencies {
-        // Whether a valid consent opts in to the push adaptation.
-        std::function<bool()> isPushConsentGiven;
-        // Completes with whether the system lets the app show notifications.
-        std::function<void(std::function<void(bool isAuthorized)>)> systemNotificationsAuthorized;
-        // The push attribute; both do nothing (read: absent) without a push client.
-        std::function<void(bool value)> setIsOptinLivescore;
-        std::function<void(std::function<void(std::optional<bool>)>)> getIsOptinLivescore;
-    };
+    void getOptinState(std::function<void(LiveNotificationsOptinState)> completion) override;
+    void getSettings(std::function<void(LiveNotificationsSettingsDomainModel)> completion) override;
+    void setIsOptinLivescore(bool isOn, SetCompletion completion) override;
+    void setNotificationType(const std::string& id, bool isOptIn) override;
 
-    explicit LiveNotificationsSettingsUseCase(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
-
-    void getLiveNotificationsOptinState(std::function<void(LiveNotificationsOptinState)> completion) override;
-    void setLiveNotificationsOptin(bool isOn,
-                                   std::function<void(std::optional<SetLiveNotificationOptinError>)> completion) override;
-    void getLiveNotificationsSettings(std::function<void(bool isOn)> completion) override;
+    // The settings for a known opt-in state: the two profile reads one after the other.
+    static void getSettings(const std::shared_ptr<LiveNotificationsRepositoryProtocol>& repository,
+                            LiveNotificationsOptinState optinState,
+                            std::function<void(LiveNotificationsSettingsDomainModel)> completion);
 
 private:
-    void writeAttribute(bool value) const;
-
-    Dependencies m_deps;
+    std::shared_ptr<LiveNotificationsRepositoryProtocol> m_repository;
+    std::shared_ptr<PrivacyOptinsReadingProtocol> m_privacyUseCase;
 };
 
 }  // namespace quorva

@@ -1,6 +1,12 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDomainModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDomainMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDomainMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsInitializerUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsInitializerUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsInitializerUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsOptinState.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsSettingsUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsSettingsUseCase.h

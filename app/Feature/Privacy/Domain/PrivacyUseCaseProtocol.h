@@ -1,16 +1,15 @@
 #pragma once
 
 #include "app/Utils/Consent/PrivacyDomainModels.h"
+#include "app/Utils/Consent/PrivacyOptinsReadingProtocol.h"
 
 #include <functional>
 
 namespace quorva {
 
 // The consent state as the whole app reads it.
-class PrivacyUseCaseProtocol {
+class PrivacyUseCaseProtocol : public PrivacyOptinsReadingProtocol {
 public:
-    virtual ~PrivacyUseCaseProtocol() = default;
-    virtual PrivacyOptins getOptins() const = 0;
     virtual bool hasValidConsent() const = 0;
     virtual void saveConsent(const PrivacyOptins& optins, ConsentSource source, ConsentAction action) = 0;
     virtual void requestPermissions(std::function<void()> completion) = 0;

@@ -264,7 +264,7 @@ void MyBetsPresenter::didTouchShowGrids(const std::string& betSlipId, const std:
 
 void MyBetsPresenter::didChangeLiveNotificationsSwitch(bool isOn) {
     if (!m_deps.liveNotificationsSettingsUseCase) return;
-    m_deps.liveNotificationsSettingsUseCase->setLiveNotificationsOptin(
+    m_deps.liveNotificationsSettingsUseCase->setIsOptinLivescore(
         isOn, [weak = weak_from_this(), isOn](std::optional<SetLiveNotificationOptinError> error) {
             const auto self = weak.lock();
             if (!self) return;
@@ -286,7 +286,8 @@ void MyBetsPresenter::didChangeLiveNotificationsSwitch(bool isOn) {
 
 void MyBetsPresenter::onAppDidBecomeActive() {
     if (!m_deps.liveNotificationsSettingsUseCase) return;
-    m_deps.liveNotificationsSettingsUseCase->getLiveNotificationsSettings([weak = weak_from_this()](bool isOn) {
+    m_deps.liveNotificationsSettingsUseCase->getSettings([weak = weak_from_this()](const LiveNotificationsSettingsDomainModel& settings) {
+        const bool isOn = settings.isLiveNotificationsOptIn;
         const auto self = weak.lock();
         if (!self) return;
         // A change made elsewhere (the settings screen) is counted once.

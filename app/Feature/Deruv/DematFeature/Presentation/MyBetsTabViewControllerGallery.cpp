@@ -44,13 +44,14 @@ public:
 
 class AllowedLiveNotifications final : public LiveNotificationsSettingsUseCaseProtocol {
 public:
-    void getLiveNotificationsOptinState(std::function<void(LiveNotificationsOptinState)> completion) override {
+    void getOptinState(std::function<void(LiveNotificationsOptinState)> completion) override {
         completion(LiveNotificationsOptinState::optIn);
     }
-    void setLiveNotificationsOptin(bool, std::function<void(std::optional<SetLiveNotificationOptinError>)> completion) override {
-        completion(std::nullopt);
+    void getSettings(std::function<void(LiveNotificationsSettingsDomainModel)> completion) override {
+        completion(LiveNotificationsSettingsDomainModel{true, {}});
     }
-    void getLiveNotificationsSettings(std::function<void(bool)> completion) override { completion(true); }
+    void setIsOptinLivescore(bool, SetCompletion completion) override { completion(std::nullopt); }
+    void setNotificationType(const std::string&, bool) override {}
 };
 
 // 2026-03-10 18:30 in Paris.

@@ -1,4 +1,5 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Data/Source/Store/OddsBettingValidatedBetResultRealmModel.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "tests/Support/Fakes/FakePushTagCollection.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
@@ -56,6 +57,26 @@ TEST_F(LiveNotificationsEventsUseCaseTest, Remove_SharedEventOfDeletedSlipsGoesO
     m_tags->removed.clear();
     m_useCase.removeOptinEvents({"nothing"});
     EXPECT_TRUE(m_tags->removed.empty());
+}
+
+// A pending bet is one whose stored result is absent, or holds no outcome: both read as no result.
+TEST_F(LiveNotificationsEventsUseCaseTest, PendingBets_BothStoredShapes) {
+    ASSERT_TRUE(m_slips->save(oddsSlipModel("shapes", {oddsBet("absent", 20), oddsBet("blank", 21, OutcomeResult::won),
+                                                       oddsBet("settled", 22, OutcomeResult::lost)}))
+                    .isSuccess());
+    // An older record: the result row kept, its outcome never written.
+    OddsBettingValidatedBetResultRealmModel blank;
+    blank.id = "blank-result";
+    blank.privateOutcomeResult = -1;
+    ASSERT_TRUE(RealmDB::write([&](platform::WriteTransaction& realm) { realm.add(blank); }).isSuccess());
+
+    const auto stored = m_slips->getOddsBettingValidatedBetSlips();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(LiveNotificationsEventsUseCase::eventSet(stored), (Tags{"20", "21"}));
+    m_useCase.addOptinEvents(stored.front());
+    EXPECT_EQ(tags(), (Tags{"20", "21"}));
+    removeAndDelete({"shapes"});
+    EXPECT_TRUE(tags().empty());
 }
 
 }  // namespace

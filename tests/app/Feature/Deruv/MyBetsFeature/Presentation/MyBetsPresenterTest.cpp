@@ -2,6 +2,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "tests/Support/Fakes/FakeLiveNotificationsRepository.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/Fakes/FakeAppRatingRepository.h"
@@ -55,9 +56,7 @@ protected:
     std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
     std::shared_ptr<FakeAppRatingRepository> appRating = std::make_shared<FakeAppRatingRepository>();
     std::shared_ptr<FakePrivacyUseCase> privacy = std::make_shared<FakePrivacyUseCase>();
-    bool systemAuthorized = true;
-    std::vector<bool> writtenAttribute;
-    std::optional<bool> storedAttribute;
+    std::shared_ptr<FakeLiveNotificationsRepository> liveNotifications = std::make_shared<FakeLiveNotificationsRepository>();
     std::vector<std::string> routes;
     RecordingMyBetsTabView view;
     std::shared_ptr<MyBetsPresenter> presenter = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
@@ -66,11 +65,7 @@ protected:
         appRating,
         {},
         queue,
-        std::make_shared<LiveNotificationsSettingsUseCase>(LiveNotificationsSettingsUseCase::Dependencies{
-            [this] { return privacy->hasValidConsent() && privacy->getOptins().pushAdaptation == OptinState::optin; },
-            [this](std::function<void(bool)> completion) { completion(systemAuthorized); },
-            [this](bool value) { writtenAttribute.push_back(value); },
-            [this](std::function<void(std::optional<bool>)> completion) { completion(storedAttribute); }}),
+        std::make_shared<LiveNotificationsSettingsUseCase>(liveNotifications, privacy),
         std::make_shared<LiveNotificationsTrackingUseCase>(analytics),
         queue->clock(),
         "Europe/Paris"});
@@ -167,7 +162,7 @@ TEST_F(MyBetsPresenterTest, SwitchOnWithConsentRefused_TurnsBackOffAndShowsTheCo
     view.switchOn = true;
     presenter->didChangeLiveNotificationsSwitch(true);
     queue->runUntilIdle();
-    EXPECT_EQ(writtenAttribute, std::vector<bool>{false});
+    EXPECT_EQ(liveNotifications->writtenOptins, std::vector<bool>{false});
     EXPECT_EQ(presenter->lastLiveNotificationsOptinCommitedValue(), false);
     EXPECT_FALSE(view.switchOn);
     EXPECT_EQ(view.calls.back(), "alert " + R::string::liveNotifications::alertCookiesTitle());
@@ -177,27 +172,27 @@ TEST_F(MyBetsPresenterTest, SwitchOnWithConsentRefused_TurnsBackOffAndShowsTheCo
 
     // The system refusal: the other alert, and the attribute stays off too.
     privacy->optins.pushAdaptation = OptinState::optin;
-    systemAuthorized = false;
+    liveNotifications->systemAuthorized = false;
     view.switchOn = true;
     presenter->didChangeLiveNotificationsSwitch(true);
     queue->runUntilIdle();
-    EXPECT_EQ(writtenAttribute, (std::vector<bool>{false, false}));
+    EXPECT_EQ(liveNotifications->writtenOptins, (std::vector<bool>{false, false}));
     EXPECT_EQ(view.calls.back(), "alert " + R::string::liveNotifications::alertSystemTitle());
 
     // Allowed: the attribute is on and the click sent.
-    systemAuthorized = true;
+    liveNotifications->systemAuthorized = true;
     presenter->didChangeLiveNotificationsSwitch(true);
-    EXPECT_EQ(writtenAttribute.back(), true);
+    EXPECT_EQ(liveNotifications->writtenOptins.back(), true);
     EXPECT_EQ(clickNames(), std::vector<std::string>{"toggle_on"});
 }
 
 TEST_F(MyBetsPresenterTest, Refresh_CountsAChangeMadeElsewhereOnce) {
-    storedAttribute = true;
+    liveNotifications->isOptinLivescore = true;
     presenter->onAppDidBecomeActive();
     queue->runUntilIdle();
     EXPECT_TRUE(view.switchOn);
     EXPECT_TRUE(clickNames().empty());
-    storedAttribute = false;
+    liveNotifications->isOptinLivescore = false;
     presenter->onAppDidBecomeActive();
     presenter->onAppDidBecomeActive();
     queue->runUntilIdle();

@@ -1,0 +1,28 @@
+#include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
+
+#include "app/Utils/Logging/DLog.h"
+
+namespace quorva {
+
+void ForumNotificationsRepository::setForumNotifications(bool isOptin) {
+    const auto batch = m_batch ? m_batch() : nullptr;
+    const auto logFailure = [](const std::string& description) {
+        DLOG_ERROR_MESSAGE(LogErrorDomain::forumNotifications,
+                           std::string("Failed to set ") + kIsOptinForumKey + ", error: " + description);
+    };
+    if (!batch) return logFailure("push adaptation not accepted");
+    batch->setBooleanAttribute(isOptin, kIsOptinForumKey, [logFailure](std::optional<BatchServiceError> error) {
+        if (error) logFailure(error->message);
+    });
+}
+
+void ForumNotificationsRepository::getForumNotifications(std::function<void(bool)> completion) {
+    const auto batch = m_batch ? m_batch() : nullptr;
+    if (!batch) return completion(true);
+    batch->fetchAttribute(kIsOptinForumKey, [completion = std::move(completion)](std::optional<platform::PushValue> value) {
+        const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
+        completion(flag ? *flag : true);
+    });
+}
+
+}  // namespace quorva

@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDataModels.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsJsonDataSourceProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsJsonDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsJsonDataSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsRepository.h)

@@ -1,0 +1,3 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDataSourceTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsJsonDataSourceTest.cpp)
