@@ -20,7 +20,7 @@
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
-#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/PromosPages/Domain/FetchPromoPageUseCase.h"

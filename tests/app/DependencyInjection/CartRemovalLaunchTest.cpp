@@ -3,6 +3,7 @@
 // floating button, the bet's bin. The offer's removal hit for that event reaches the backend.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
+#include "tests/app/DependencyInjection/AnalyticsHits.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -19,18 +20,6 @@
 
 namespace quorva::test {
 namespace {
-
-// The web-analytics hits the backend kept so far (the app sends them to its "hit.xiti"), their
-// queries percent-decoded.
-std::vector<std::string> collectedQueries(const std::string& backendUrl) {
-    const auto answer = testsupport::backendCall(backendUrl + "/_test/hits");
-    if (!answer) return {};
-    std::vector<std::string> queries;
-    for (const auto& hit : nlohmann::json::parse(answer->body)) {
-        queries.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(hit.get<std::string>())).toStdString());
-    }
-    return queries;
-}
 
 // The removal hits among them: page "retrait_panier".
 std::vector<std::string> removals(const std::vector<std::string>& queries) {

@@ -66,6 +66,31 @@ struct AppRun : testsupport::WithApplication {
         }
         return nullptr;
     }
+    // The first screen of that type in the window, whatever holds it: a presentation (over a tab
+    // bar too), a navigation stack, a tab or a parent screen.
+    template <class Screen>
+    Screen* screen() {
+        std::function<Screen*(platform::ui::ViewController*)> search = [&](platform::ui::ViewController* from) -> Screen* {
+            if (!from) return nullptr;
+            if (auto* found = dynamic_cast<Screen*>(from)) return found;
+            if (auto* found = search(from->presentedViewController().get())) return found;
+            for (const auto& child : from->childViewControllers()) {
+                if (auto* found = search(child.get())) return found;
+            }
+            if (auto* stack = dynamic_cast<platform::ui::NavigationController*>(from)) {
+                for (const auto& child : stack->viewControllers()) {
+                    if (auto* found = search(child.get())) return found;
+                }
+            }
+            if (auto* tabs = dynamic_cast<platform::ui::TabBarController*>(from)) {
+                for (const auto& child : tabs->viewControllers()) {
+                    if (auto* found = search(child.get())) return found;
+                }
+            }
+            return nullptr;
+        };
+        return search(launch->window().rootViewController().get());
+    }
     bool click(const std::string& identifier) {
         QWidget* widget = nullptr;
         if (!runUntil([&] { return (widget = shown(identifier)) != nullptr; })) return false;

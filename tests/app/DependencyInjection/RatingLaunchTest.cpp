@@ -104,7 +104,7 @@ TEST(RatingLaunch, AWonBetSeenThenTheBetSlipAreaClosed_AsksForARating_AndEachAns
     QTest::keyClicks(input, "Trop de pubs & de relances");
     ASSERT_TRUE(app.click("vod.evidavozide.apprating.feedback.send"));
     ASSERT_TRUE(app.runUntil([&] { return !mailCatcher.mails.empty(); })) << "the support e-mail";
-    EXPECT_FALSE(app.shown("vod.evidavozide.apprating.feedback.text"));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.apprating.feedback.text"); }));
     const QUrlQuery mail(mailCatcher.mails.front());
     EXPECT_EQ(mail.queryItemValue("subject", QUrl::FullyDecoded).toStdString(), R::string::appRating::emailSubject());
     EXPECT_TRUE(mail.queryItemValue("body", QUrl::FullyDecoded).startsWith("Trop de pubs & de relances"))

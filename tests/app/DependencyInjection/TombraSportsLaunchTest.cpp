@@ -8,7 +8,6 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
-#include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Views/CloseBar/CloseBar.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
@@ -284,8 +283,7 @@ TEST_F(TombraSportsLaunch, AMatchStatisticsButtonOpensItsStatisticsTabsAndTheClo
     ASSERT_NE(stats, nullptr);
     QTest::mouseClick(stats, Qt::LeftButton, {}, stats->rect().center());
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidgetTabs"); }));
-    auto* screen = dynamic_cast<StatsWidgetTabsViewController*>(
-        ViewControllerHelpers::topMostViewController(&app.launch->window()));
+    auto* screen = app.screen<StatsWidgetTabsViewController>();
     ASSERT_NE(screen, nullptr);
     // Football's widgets: head to head, line-ups and the live table.
     ASSERT_EQ(screen->pages().size(), 3u);

@@ -4,10 +4,11 @@
 // then off, is reported as created, then removed, at the app's next starts.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
+#include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
-#include "tests/app/Feature/Tracking/CollectorBackend.h"
+#include "tests/app/DependencyInjection/AnalyticsHits.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -64,26 +65,14 @@ QString widgetText(widgets::WidgetsWindow& window, const std::string& identifier
     return button ? button->text() : QString();
 }
 
-// The web-analytics hits the backend kept, percent-decoded.
-std::vector<std::string> analyticsHits(const std::string& backendUrl) {
-    const auto answer = testsupport::backendCall(backendUrl + "/_test/collector?vendor=atinternet");
-    if (!answer) return {};
-    const auto hits = nlohmann::json::parse(answer->body, nullptr, false);
-    return hits.is_array() ? CollectorBackend::screenQueries(hits) : std::vector<std::string>{};
-}
-
-bool hitHolding(const std::string& backendUrl, const std::vector<std::string>& parts) {
-    for (const auto& hit : analyticsHits(backendUrl)) {
-        bool all = true;
-        for (const auto& part : parts) all = all && hit.find(part) != std::string::npos;
-        if (all) return true;
-    }
-    return false;
-}
-
 // The player's consent given after all, from the menu's cookie settings.
 void acceptAllCookies(AppRun& app) {
     ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
+    // The panel takes taps once it has slid in.
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* tabs = dynamic_cast<ZNTTabBarController*>(app.tabBar());
+        return tabs && tabs->menuOriginX() == 0;
+    }));
     ASSERT_TRUE(app.click("vod.evidavozide.menu.legalAndRules.header"));
     ASSERT_TRUE(app.click("vod.evidavozide.menu.legalAndRules.manage.cookies"));
     ASSERT_TRUE(app.click("vod.evidavozide.managecookies.acceptall"));
@@ -119,13 +108,13 @@ TEST(WidgetsLaunch, AValidatedCodeReloadsTheSmallWidgetOnce_AndItsClickOpensTheC
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }));
 
     // The widget's click: the app opens on the code, and the visit is tracked as the widget's.
-    (void)testsupport::backendCall(backend.url() + "/_test/collector", platform::HttpMethod::delete_);
+    const auto before = collectedQueries(backend.url()).size();
     ASSERT_TRUE(clickWidget(*widgets, "quorva.widgets.small.codes"));
     EXPECT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.details") != nullptr; }));
     EXPECT_TRUE(app.runUntil([&] {
         return hitHolding(backend.url(), {"mes_qr_codes", "src_medium=Widget", "src_campaign=widget_small",
-                                          "widget_qr_codes=1"});
-    })) << "hits: " << nlohmann::json(analyticsHits(backend.url())).dump();
+                                          "widget_qr_codes=1"}, before);
+    })) << "hits: " << nlohmann::json(collectedQueries(backend.url())).dump();
     EXPECT_EQ(widgets->reloads(WidgetKind::smallQrCodes), 1u);
 }
 
@@ -144,16 +133,16 @@ TEST(WidgetsLaunch, AWidgetTurnedOnThenOff_IsReportedCreatedThenRemovedAtTheNext
         AppRun app(data.path(), backend.url());
         ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
         EXPECT_TRUE(app.runUntil([&] { return hitHolding(backend.url(), {"creation_widget_medium"}); }))
-            << nlohmann::json(analyticsHits(backend.url())).dump();
+            << nlohmann::json(collectedQueries(backend.url())).dump();
         EXPECT_FALSE(hitHolding(backend.url(), {"suppression_widget"}));
     }
-    (void)testsupport::backendCall(backend.url() + "/_test/collector", platform::HttpMethod::delete_);
+    const auto before = collectedQueries(backend.url()).size();
     ASSERT_TRUE(clickWidget(*widgets, "quorva.widgets.toggle.medium"));
     AppRun app(data.path(), backend.url());
     ASSERT_TRUE(app.runUntil([&] { return app.showsTabBar(); }));
-    EXPECT_TRUE(app.runUntil([&] { return hitHolding(backend.url(), {"suppression_widget_medium"}); }))
-        << nlohmann::json(analyticsHits(backend.url())).dump();
-    EXPECT_FALSE(hitHolding(backend.url(), {"creation_widget"}));
+    EXPECT_TRUE(app.runUntil([&] { return hitHolding(backend.url(), {"suppression_widget_medium"}, before); }))
+        << nlohmann::json(collectedQueries(backend.url())).dump();
+    EXPECT_FALSE(hitHolding(backend.url(), {"creation_widget"}, before));
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
         if (!host.empty()) {
             body["entries"].update(statsForumRemoteConfigEntries("http://" + host + "/"));
             body["entries"].update(topEventsRemoteConfigEntries("http://" + host + "/"));
+            // The live scores stream from this backend's own realtime tree.
+            body["entries"]["livescore_databaseUrl"] = "http://" + host + "/livescore/";
         }
         for (const auto& [key, value] : answers.remoteConfigEntries) body["entries"][key] = value;
         if (!answers.remoteConfigFile.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Data/AppRatingTrackingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingTrackingRepositoryProtocol.h"
 #include "app/Feature/AppRating/Domain/AppRatingTrackingUseCaseProtocol.h"
 
 #include <memory>

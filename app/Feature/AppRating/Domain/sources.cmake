@@ -1,4 +1,6 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppRatingTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppRatingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppRatingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/AppRatingUseCase.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/core/Clock.h"

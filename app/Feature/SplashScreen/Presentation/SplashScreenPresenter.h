@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Domain/AppUpdateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewProtocol.h"

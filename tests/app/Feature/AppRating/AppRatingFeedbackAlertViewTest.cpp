@@ -31,10 +31,9 @@ private:
     std::vector<std::string>& m_log;
 };
 
-class AppRatingFeedbackAlertViewTest : public ::testing::Test {
+class AppRatingFeedbackAlertViewTest : public testsupport::WithApplication, public ::testing::Test {
 protected:
     AppRatingFeedbackAlertViewTest() {
-        testsupport::ensureApplication();
         platform::ui::Animations::setEnabled(false);
         window.resize(390, 720);
         window.show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Data/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetShareUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"

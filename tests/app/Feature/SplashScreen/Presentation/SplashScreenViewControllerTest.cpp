@@ -12,8 +12,10 @@
 #include "app/Feature/SplashScreen/Data/FetchResultLocalDataSource.h"
 #include "app/Feature/SplashScreen/Data/FetchResultRemoteDataSource.h"
 #include "app/Feature/SplashScreen/Data/ServerDateDataSource.h"
-#include "app/Feature/SplashScreen/Domain/QuietStartupServices.h"
+#include "app/Feature/SplashScreen/Domain/FetchPromoPageUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/RemoteConfigClient.h"
+#include "app/Utils/Widget/WidgetReloadUseCaseProtocol.h"
+#include "app/Utils/Widget/WidgetTrackingUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/TechnicalHitRecorder.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/SerialQueue.h"
@@ -44,8 +46,18 @@ namespace {
 
 using testsupport::BackendProcess;
 
-// The app's start-up chain on a real transport to a small-profile backend; what is not built
-// yet (adverts, promotion pages, widgets, clean-up) stays quiet.
+// The app's start-up chain on a real transport to a small-profile backend; what these screens do
+// not show (adverts, promotion pages, widgets, clean-up) stays quiet.
+struct QuietStartupServices final : FetchPromoPageUseCaseProtocol,
+                                    WidgetReloadUseCaseProtocol,
+                                    WidgetTrackingUseCaseProtocol {
+    void scheduleFetch() override {}
+    void stopObservingChanges() override {}
+    void startObservingChanges() override {}
+    void trackWidgetUnInstallations() override {}
+    void handleWidgetUrl(const platform::Url&) override {}
+};
+
 // The clean-up of stored data is not what these screens show.
 struct NoCleanUp final : CleanObsoleteDataUseCaseProtocol {
     void cleanObsoleteData() override {}
