@@ -12,7 +12,16 @@
 #include "app/Feature/TombraSports/Data/TombraSportsReportEstimGridDraftRepository.h"
 #include "app/Feature/TombraSports/Data/TombraSportsReportEstimGridRepository.h"
 #include "app/Feature/TombraSports/Data/TombraSportsTrackingRepository.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsOpenGridsUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsPlayGridUseCase.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsPresenter.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsMyBetsUseCase.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresenter.h"
+#include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
+#include "app/Data/Source/Store/ServerCorrectedTimeProtocol.h"
+#include "designsystem/core/DateFormatter.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepositoryProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimatorUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsTrackingUseCase.h"
@@ -98,6 +107,35 @@ void registerScreenServices(const AppEnvironment& env) {
                                                                     require<FetchOfferUseCaseProtocol>()->fetchSuccessPublisher().receiveOn(env.mainQueue));
         return std::make_shared<TombraSportsMyGridsPresenter>(std::move(useCase), require<TombraSportsTrackingUseCaseProtocol>(),
                                                               env.mainQueue);
+    });
+    ServiceLocator::registerTransient<TombraSportsOpenGridsUseCaseProtocol>([] {
+        return std::make_shared<TombraSportsOpenGridsUseCase>(require<TombraSportsRepositoryProtocol>(),
+                                                              require<OddsBettingOfferRepositoryProtocol>(),
+                                                              require<ValidatedBetSlipRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<TombraSportsOpenGridsPresenter>([] {
+        return std::make_shared<TombraSportsOpenGridsPresenter>(require<TombraSportsOpenGridsUseCaseProtocol>(),
+                                                                require<TombraSportsTrackingUseCaseProtocol>());
+    });
+    // Downloads are followed on the main queue: the slip is read and mapped there.
+    ServiceLocator::registerTransient<TombraSportsMyBetsUseCaseProtocol>([&env] {
+        return std::make_shared<TombraSportsMyBetsUseCase>(TombraSportsMyBetsUseCase::Dependencies{
+            require<ValidatedBetSlipRepositoryProtocol>(), require<TombraSportsRepositoryProtocol>(),
+            require<FetchOfferUseCaseProtocol>()->fetchSuccessPublisher().receiveOn(env.mainQueue),
+            require<FetchResultUseCaseProtocol>()->fetchSuccessPublisher().receiveOn(env.mainQueue),
+            require<LivescoreRepositoryProtocol>(),
+            [configuration = require<ConfigurationUseCaseProtocol>()] { return configuration->isLivescoreTombraEnabled(); }});
+    });
+    ServiceLocator::registerTransient<TombraSportsMyBetsPresenter>([&env] {
+        auto clock = [time = require<ServerCorrectedTimeProtocol>(), deviceClock = env.clock] {
+            const auto delta = time->knownTimeDelta().value_or(platform::Duration::zero());
+            return TombraSportsMyBetsPresenter::Clock{
+                deviceClock->date() + std::chrono::duration_cast<platform::Date::duration>(delta),
+                ZNTDesignSystem::DateFormatter::systemTimeZoneId()};
+        };
+        return std::make_shared<TombraSportsMyBetsPresenter>(require<TombraSportsMyBetsUseCaseProtocol>(),
+                                                             require<TombraSportsTrackingUseCaseProtocol>(), env.mainQueue,
+                                                             std::move(clock));
     });
 }
 

@@ -149,6 +149,10 @@ std::string describe(const DematCoordinatorDestination& destination) {
                           [](const DematDestination::Stats& d) {
                               return ".stats(" + std::to_string(d.eventId) + ", " + d.tombraSportType + ")";
                           },
+                          [](const DematDestination::MyTombraGrids& d) { return ".myTombraGrids(" + d.betSlipId + ")"; },
+                          [](const DematDestination::MyBetsTombraGrids& d) {
+                              return ".myBetsTombraGrids(" + d.betSlipId + ")";
+                          },
                       },
                       destination);
 }

@@ -204,6 +204,7 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.myBetsPresenter = [] { return require<MyBetsPresenter>(); };
     area.codesDetailsPresenter = [] { return require<MyQRCodesDetailsPresenter>(); };
     area.myGridsPresenter = [] { return require<TombraSportsMyGridsPresenter>(); };
+    area.poolMyBetsPresenter = [] { return require<TombraSportsMyBetsPresenter>(); };
     area.betSharePresenter = [] { return require<BetSharePresenter>(); };
     area.shareFolder = shareFolder();
     area.cartUseCase = require<CartUseCaseProtocol>();

@@ -30,7 +30,11 @@ void TombraSportsCoordinator::navigate(const TombraSportsCoordinatorDestination&
                        const auto app = m_deps.appCoordinator.lock();
                        if (!app) return;
                        AppDestination::Demat demat;
-                       if (d.page) demat.destination = DematCoordinatorDestination{DematDestination::MyQrCodes{}};
+                       if (d.page == Demat::Page::codeList) {
+                           demat.destination = DematCoordinatorDestination{DematDestination::MyQrCodes{}};
+                       } else if (d.page == Demat::Page::myBets) {
+                           demat.destination = DematCoordinatorDestination{DematDestination::MyBets{}};
+                       }
                        app->navigate(demat);
                    },
                    [this](const Stats& d) {

@@ -2,8 +2,7 @@
 
 #include "app/Feature/TombraSports/Domain/TombraSportsGridDomainMapping.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridUIMapping.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsListViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/TombraSports/TombraSportsCoordinator.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -23,9 +22,22 @@ std::vector<TombraSportsGridDataModel> openGrids() {
                       : std::vector<TombraSportsGridDataModel>{};
 }
 
+// The tab's coordinator of the moment: a new tab bar makes a new one.
+class CurrentTombraSportsCoordinator final : public TombraSportsCoordinatorProtocol {
+public:
+    explicit CurrentTombraSportsCoordinator(std::shared_ptr<std::weak_ptr<TombraSportsCoordinator>> current)
+        : m_current(std::move(current)) {}
+    void navigate(const TombraSportsCoordinatorDestination& destination) override {
+        if (const auto coordinator = m_current->lock()) coordinator->navigate(destination);
+    }
+
+private:
+    std::shared_ptr<std::weak_ptr<TombraSportsCoordinator>> m_current;
+};
+
 }  // namespace
 
-void registerTombraSportsTab(DesktopNavigation& navigation, const AppEnvironment&) {
+void registerTombraSportsTab(DesktopNavigation& navigation, const AppEnvironment& environment) {
     auto current = std::make_shared<std::weak_ptr<TombraSportsCoordinator>>();
     const std::weak_ptr<AppCoordinatorProtocol> app = navigation.coordinator();
     navigation.setTombraSportsCoordinatorBuilder(
@@ -54,21 +66,14 @@ void registerTombraSportsTab(DesktopNavigation& navigation, const AppEnvironment
             *current = coordinator;
             return std::shared_ptr<TombraSportsCoordinatorProtocol>(coordinator);
         });
-    navigation.screens().registerBuilder(AppScreen::Kind::tombraSportsTab, [current](const AppScreen&) {
-        auto list = std::make_shared<TombraSportsOpenGridsListViewController>(
-            [] {
-                std::vector<TombraSportsGridsListUIModel> rows;
-                for (const auto& grid : openGrids()) {
-                    rows.push_back(TombraSportsGridUIMapping::row(TombraSportsGridDomainMapping::map(grid)));
-                }
-                return rows;
-            },
-            [current](std::int64_t numTirInterne) {
-                if (const auto coordinator = current->lock()) coordinator->showGridsDetails(numTirInterne);
-            },
-            [current] {
-                if (const auto coordinator = current->lock()) coordinator->navigate(TombraSportsDestination::ReportEstimator{});
-            });
+    auto forwarding = std::make_shared<CurrentTombraSportsCoordinator>(current);
+    navigation.screens().registerBuilder(AppScreen::Kind::tombraSportsTab, [current, forwarding, broadcaster = environment.broadcaster](const AppScreen&) {
+        auto presenter = ServiceLocator::require<TombraSportsOpenGridsPresenter>();
+        presenter->setCoordinator(forwarding);
+        auto list = std::make_shared<TombraSportsOpenGridsViewController>(presenter, broadcaster);
+        list->setOpenEstimator([current] {
+            if (const auto coordinator = current->lock()) coordinator->navigate(TombraSportsDestination::ReportEstimator{});
+        });
         return std::shared_ptr<platform::ui::ViewController>(list);
     });
 }

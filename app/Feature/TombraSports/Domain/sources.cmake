@@ -65,3 +65,13 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepositoryProtocol.h
 )
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsUseCase.cpp
+)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCase.cpp
+)

@@ -38,10 +38,10 @@ struct ReportEstimatorDetails {
     std::int64_t numTirInterne = 0;
     bool operator==(const ReportEstimatorDetails&) const = default;
 };
-// The bet-slip area, on its code list when asked: the pool game only ever sends the player to
-// the codes of the slip it has just stored.
+// The bet-slip area, on its code list (the codes of the slip just stored) or on the player's
+// bets when asked.
 struct Demat {
-    enum class Page { codeList };
+    enum class Page { codeList, myBets };
     std::optional<Page> page;
     bool operator==(const Demat&) const = default;
 };

@@ -43,15 +43,28 @@ TEST_F(TombraSportsCoordinatorTest, BackSwipe_OnlyAboveTheTabRoot) {
     EXPECT_TRUE(m_coordinator->shouldBeginInteractivePop());
 }
 
-TEST_F(TombraSportsCoordinatorTest, Demat_ClearsThePoolStackThenOpensTheCodeList) {
-    m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
-    m_tabBar->present(AppScreen{AppScreen::Kind::webview}, AppCoordinatorTabBarProtocol::Presentation::fullScreen);
-    m_coordinator->navigate(TombraSportsDestination::Demat{TombraSportsDestination::Demat::Page::codeList});
-    EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
-    EXPECT_FALSE(m_tabBar->presented);
-    EXPECT_EQ(m_app->log, std::vector<std::string>{
-                              "navigate " + describe(AppCoordinatorDestination{AppDestination::Demat{
-                                                DematCoordinatorDestination{DematDestination::MyQrCodes{}}}})});
+TEST_F(TombraSportsCoordinatorTest, Demat_ClearsThePoolStackThenOpensTheAskedPage) {
+    using Page = TombraSportsDestination::Demat::Page;
+    struct Case {
+        std::optional<Page> page;
+        std::optional<DematCoordinatorDestination> opened;
+    };
+    const Case cases[] = {
+        {Page::codeList, DematCoordinatorDestination{DematDestination::MyQrCodes{}}},
+        {Page::myBets, DematCoordinatorDestination{DematDestination::MyBets{}}},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened ? describe(AppCoordinatorDestination{AppDestination::Demat{c.opened}}) : "no page");
+        m_app->log.clear();
+        m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
+        m_tabBar->present(AppScreen{AppScreen::Kind::webview}, AppCoordinatorTabBarProtocol::Presentation::fullScreen);
+        m_coordinator->navigate(TombraSportsDestination::Demat{c.page});
+        EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
+        EXPECT_FALSE(m_tabBar->presented);
+        EXPECT_EQ(m_app->log,
+                  std::vector<std::string>{"navigate " + describe(AppCoordinatorDestination{AppDestination::Demat{c.opened}})});
+    }
 }
 
 TEST_F(TombraSportsCoordinatorTest, OpenGridsDetails_WithoutAnOpenGridOfTheType_StaysOnTheRoot) {

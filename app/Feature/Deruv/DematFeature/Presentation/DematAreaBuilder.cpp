@@ -9,6 +9,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsRootViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
@@ -109,6 +110,15 @@ void presentMyGrids(const std::shared_ptr<State>& state, const std::string& betS
                     "vod.evidavozide.tombraSports.myGrids.back");
 }
 
+// A validated pool-game slip followed live, over the area.
+void presentPoolMyBets(const std::shared_ptr<State>& state, const std::string& betSlipId) {
+    if (!state->container.lock() || !state->dependencies.poolMyBetsPresenter) return;
+    auto presenter = state->dependencies.poolMyBetsPresenter();
+    if (!presenter) return;
+    presentOverArea(state, std::make_shared<TombraSportsMyBetsRootViewController>(presenter, betSlipId),
+                    "vod.evidavozide.tombraSports.myBets.back");
+}
+
 MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak) {
     const auto app = [weak](AppCoordinatorDestination destination) {
         return [weak, destination] {
@@ -121,8 +131,8 @@ MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak
             [weak](const std::string& betSlipId, const BetSlipType& type) {
                 if (const auto c = weak.lock()) c->goToBetShare(betSlipId, type);
             },
-            [weak](const std::string&) {
-                if (const auto c = weak.lock()) c->navigateApp(AppDestination::TombraSports{});
+            [weak](const std::string& betSlipId) {
+                if (const auto c = weak.lock()) c->navigate(DematDestination::MyBetsTombraGrids{betSlipId});
             },
             [weak] {
                 if (const auto c = weak.lock()) c->goToPointsOfSaleMap();
@@ -159,6 +169,12 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             [weakState](std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
                 const auto s = weakState.lock();
                 if (s) StatsWidgetTabsOpener::showStatsWidgets(s->container.lock().get(), eventId, tombraSportType);
+            },
+            [weakState](const std::string& betSlipId) {
+                if (const auto s = weakState.lock()) presentMyGrids(s, betSlipId);
+            },
+            [weakState](const std::string& betSlipId) {
+                if (const auto s = weakState.lock()) presentPoolMyBets(s, betSlipId);
             }});
         state->coordinator = coordinator;
         return coordinator;
@@ -204,8 +220,8 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                        [weak](const std::string& betSlipId) {
                                            if (const auto c = weak.lock()) c->goToQRCodeDetails(betSlipId);
                                        },
-                                       [weakState = std::weak_ptr<State>(state)](const std::string& betSlipId) {
-                                           if (const auto s = weakState.lock()) presentMyGrids(s, betSlipId);
+                                       [weak](const std::string& betSlipId) {
+                                           if (const auto c = weak.lock()) c->goToMyTombraGrids(betSlipId);
                                        },
                                        [weak] {
                                            if (const auto c = weak.lock()) c->goToHome();

@@ -11,6 +11,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresenter.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/ViewController.h"
 
@@ -45,6 +46,8 @@ public:
         Factory<MyQRCodesDetailsPresenter> codesDetailsPresenter;
         // The grids of a stored pool-game slip; without it "Voir la grille" opens nothing.
         Factory<TombraSportsMyGridsPresenter> myGridsPresenter;
+        // The followed grids of a validated pool-game slip.
+        Factory<TombraSportsMyBetsPresenter> poolMyBetsPresenter;
         // The cart a link pre-fills.
         std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;

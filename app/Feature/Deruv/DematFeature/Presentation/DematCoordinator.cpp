@@ -36,6 +36,10 @@ void DematCoordinator::navigate(const DematCoordinatorDestination& destination) 
                 }
             } else if constexpr (std::is_same_v<D, DematDestination::Stats>) {
                 showStatsWidgets(d.eventId, d.tombraSportType);
+            } else if constexpr (std::is_same_v<D, DematDestination::MyTombraGrids>) {
+                goToMyTombraGrids(d.betSlipId);
+            } else if constexpr (std::is_same_v<D, DematDestination::MyBetsTombraGrids>) {
+                if (m_dependencies.showMyBetsTombraGrids) m_dependencies.showMyBetsTombraGrids(d.betSlipId);
             } else if constexpr (std::is_same_v<D, DematDestination::FirstQRCodeDetails>) {
                 // The first code's details open over the codes page.
                 selectPage(DematPageIndex::myQrCodes);
@@ -74,6 +78,10 @@ void DematCoordinator::prefillBoostedOdds(const std::vector<BoostedOddsBetIdenti
         for (const auto id : ids) boostedCart->toggleBet(id, [](const auto&) {});
     }
     showMyCartPage();
+}
+
+void DematCoordinator::goToMyTombraGrids(const std::string& betSlipId) {
+    if (m_dependencies.showMyTombraGrids) m_dependencies.showMyTombraGrids(betSlipId);
 }
 
 void DematCoordinator::goToCombiBoostGrid() {

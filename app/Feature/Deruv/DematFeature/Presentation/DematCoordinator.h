@@ -37,6 +37,10 @@ public:
         // Opens the statistics tabs of an event, or the alert that it has none.
         std::function<void(std::int64_t eventId, const std::optional<std::string>& tombraSportType)> showStatsWidgets =
             nullptr;
+        // Pushes the read-only grids of a stored pool-game code slip.
+        std::function<void(const std::string& betSlipId)> showMyTombraGrids = nullptr;
+        // Pushes the followed grids of a validated pool-game slip.
+        std::function<void(const std::string& betSlipId)> showMyBetsTombraGrids = nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
@@ -53,6 +57,7 @@ public:
     void goToPointsOfSaleMap();
     void goToCombiBoostGrid();
     void goToBetShare(const std::string& betSlipId, const BetSlipType& type);
+    void goToMyTombraGrids(const std::string& betSlipId);
     // The live details of a stored bet's event, from my bets; nothing opens without such a bet.
     void goToDetailsLive(std::int64_t eventId);
     void showStatsWidgets(std::int64_t eventId, const std::optional<std::string>& tombraSportType);

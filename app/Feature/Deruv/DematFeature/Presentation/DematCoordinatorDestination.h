@@ -70,10 +70,21 @@ struct Stats {
     std::string tombraSportType;
     bool operator==(const Stats&) const = default;
 };
+// A stored pool-game code slip, read-only.
+struct MyTombraGrids {
+    std::string betSlipId;
+    bool operator==(const MyTombraGrids&) const = default;
+};
+// A validated pool-game slip followed live from the player's bets.
+struct MyBetsTombraGrids {
+    std::string betSlipId;
+    bool operator==(const MyBetsTombraGrids&) const = default;
+};
 }  // namespace DematDestination
 
 using DematCoordinatorDestination =
     std::variant<DematDestination::MyCart, DematDestination::MyBets, DematDestination::MyQrCodes,
-                 DematDestination::FirstQRCodeDetails, DematDestination::Stats>;
+                 DematDestination::FirstQRCodeDetails, DematDestination::Stats, DematDestination::MyTombraGrids,
+                 DematDestination::MyBetsTombraGrids>;
 
 }  // namespace quorva

@@ -107,5 +107,33 @@ TEST_F(DematCoordinatorTest, LiveDetailsAndStatistics_ReachTheirScreensOrOpenNot
     EXPECT_EQ(statistics[0].second, std::optional<std::string>("LF7"));
 }
 
+TEST_F(DematCoordinatorTest, PoolGridDestinations_OpenTheirScreenOnTheSlip) {
+    std::vector<std::string> opened;
+    DematCoordinator::Dependencies dependencies{stack.cartUseCase, stack.cartStore, {}};
+    dependencies.showMyTombraGrids = [&opened](const std::string& id) { opened.push_back("myGrids " + id); };
+    dependencies.showMyBetsTombraGrids = [&opened](const std::string& id) { opened.push_back("myBets " + id); };
+    DematCoordinator pool(std::move(dependencies));
+    pool.setContainer(container);
+    struct Case {
+        DematCoordinatorDestination destination;
+        std::string opened;
+    };
+    const Case cases[] = {
+        {DematDestination::MyTombraGrids{"code-1"}, "myGrids code-1"},
+        {DematDestination::MyBetsTombraGrids{"validated-2"}, "myBets validated-2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        opened.clear();
+        container->pages.clear();
+        pool.navigate(c.destination);
+        EXPECT_EQ(opened, std::vector<std::string>{c.opened});
+        EXPECT_TRUE(container->pages.empty()) << "pushed over the page shown, which stays";
+    }
+    // Without a screen to open, nothing happens.
+    coordinator.navigate(DematDestination::MyBetsTombraGrids{"validated-2"});
+    EXPECT_TRUE(container->pages.empty());
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -4,3 +4,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsStakeRuleTest.cpp
 )
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCaseTest.cpp
+)

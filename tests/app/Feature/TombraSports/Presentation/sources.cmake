@@ -7,3 +7,10 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp
 )
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsPresenterTest.cpp
+)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresentationMappingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresenterTest.cpp
+)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepositoryProtocol.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsOpenGridsUseCaseProtocol.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
+
+#include <memory>
+
+namespace quorva {
+
+class TombraSportsOpenGridsUseCase final : public TombraSportsOpenGridsUseCaseProtocol {
+public:
+    TombraSportsOpenGridsUseCase(std::shared_ptr<TombraSportsRepositoryProtocol> repository,
+                                 std::shared_ptr<OddsBettingOfferRepositoryProtocol> oddsBettingRepository,
+                                 std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository)
+        : m_repository(std::move(repository)),
+          m_oddsBettingRepository(std::move(oddsBettingRepository)),
+          m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)) {}
+
+    std::vector<TombraSportsGridDomainModel> getOpenGrids() override;
+    std::vector<TombraSportsSportDomainModel> getSports() override;
+    std::optional<std::int64_t> getNumTirInterne(const std::string& tombraTypeDeeplinkId) override;
+    std::optional<TombraSportsGridStatusDomainModel> getGridStatus(std::int64_t numTirInterne) override;
+    bool hasValidatedBetSlips() override;
+
+private:
+    std::shared_ptr<TombraSportsRepositoryProtocol> m_repository;
+    std::shared_ptr<OddsBettingOfferRepositoryProtocol> m_oddsBettingRepository;
+    std::shared_ptr<ValidatedBetSlipRepositoryProtocol> m_validatedBetSlipRepository;
+};
+
+}  // namespace quorva

@@ -1,0 +1,112 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsRootViewController.h"
+
+#include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPageView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorva {
+
+TombraSportsMyBetsRootViewController::~TombraSportsMyBetsRootViewController() {
+    if (m_presenter && m_presenter->view() == this) m_presenter->detachView();
+}
+
+void TombraSportsMyBetsRootViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    if (m_presenter) m_presenter->attachView(this);
+    QWidget* root = view();
+    root->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.myBets"));
+    TombraSportsGridColors::fill(root, R::color::background_Primary());
+    auto* layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_gridSelector = new TombraSportGridSelector(root);
+    connect(m_gridSelector, &TombraSportGridSelector::valueChanged, this, [this] {
+        if (const auto& betId = m_gridSelector->selectedBetId()) select(*betId);
+    });
+    layout->addWidget(m_gridSelector);
+    m_pages = new QStackedWidget(root);
+    layout->addWidget(m_pages, 1);
+    if (m_myGrid) display(*m_myGrid);
+}
+
+void TombraSportsMyBetsRootViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    if (!m_presenter) return;
+    if (!m_presenter->view()) m_presenter->attachView(this);
+    m_presenter->loadBetSlip(m_betSlipId);
+}
+
+void TombraSportsMyBetsRootViewController::willMove(platform::ui::ViewController* parent) {
+    ViewController::willMove(parent);
+    if (!m_presenter) return;
+    if (!parent) {
+        // Leaving: every observation ends, live scores included.
+        if (m_presenter->view() == this) m_presenter->detachView();
+        m_presenter->cancel();
+    } else if (!m_presenter->view()) {
+        m_presenter->attachView(this);
+    }
+}
+
+TombraSportsMyBetsPageView* TombraSportsMyBetsRootViewController::currentPage() const {
+    return m_pages ? qobject_cast<TombraSportsMyBetsPageView*>(m_pages->currentWidget()) : nullptr;
+}
+
+void TombraSportsMyBetsRootViewController::display(const TombraSportsMyBetsUIModel& model) {
+    m_myGrid = model;
+    if (!isViewLoaded()) return;
+    // Another number of lines: new pages; the same number: the pages and the one shown stay.
+    if (m_pages->count() != static_cast<int>(model.bets.size())) {
+        while (m_pages->count() > 0) {
+            QWidget* page = m_pages->widget(0);
+            m_pages->removeWidget(page);
+            page->hide();
+            page->deleteLater();
+        }
+        for (std::size_t i = 0; i < model.bets.size(); ++i) m_pages->addWidget(new TombraSportsMyBetsPageView(m_pages));
+    }
+    for (std::size_t i = 0; i < model.bets.size(); ++i) {
+        static_cast<TombraSportsMyBetsPageView*>(m_pages->widget(static_cast<int>(i)))
+            ->configure(model.bets[i], model.status, model.tableFooter);
+    }
+    select(m_selectedBetId ? m_selectedBetId : model.selectedBetId);
+}
+
+void TombraSportsMyBetsRootViewController::select(const std::optional<std::string>& betId) {
+    m_selectedBetId = betId;
+    if (m_myGrid && m_pages) {
+        const auto& bets = m_myGrid->bets;
+        const auto found = std::find_if(bets.begin(), bets.end(), [&](const auto& bet) { return bet.betId == betId; });
+        if (found != bets.end() && found - bets.begin() < m_pages->count()) {
+            m_pages->setCurrentIndex(static_cast<int>(found - bets.begin()));
+        }
+    }
+    updateSelector();
+}
+
+void TombraSportsMyBetsRootViewController::updateSelector() {
+    if (!m_gridSelector || !m_myGrid) return;
+    std::vector<TombraSportsBetUIModel> lines;
+    for (const auto& bet : m_myGrid->bets) {
+        TombraSportsBetUIModel line;
+        line.betId = bet.betId;
+        lines.push_back(std::move(line));
+    }
+    m_gridSelector->configure(lines, m_selectedBetId, false);
+}
+
+void TombraSportsMyBetsRootViewController::setTombraSportsNavigationHeader(const TombraSportsNavigationHeaderModel& header) {
+    auto* title = new TombraSportsNavigationHeader;
+    title->configure(header);
+    navigationItem().setTitleView(title);
+}
+
+}  // namespace quorva

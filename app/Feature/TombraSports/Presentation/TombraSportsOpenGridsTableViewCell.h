@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridsListUIModel.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QPushButton>
+
+class QLabel;
+
+namespace quorva {
+
+class ZNTLabel;
+
+// One grid of a list: its type pictogram, its details, its jackpot and rank, and the cancelled
+// overlay that also stops taps.
+class TombraSportsOpenGridsTableViewCell : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TombraSportsOpenGridsTableViewCell(QWidget* parent = nullptr);
+
+    void configure(const TombraSportsGridsListUIModel& model);
+
+    ZNTLabel* detailsLabel() const { return m_detailsLabel; }
+    ZNTLabel* pactoleLabel() const { return m_pactoleLabel; }
+    ZNTLabel* rankLabel() const { return m_rankLabel; }
+    QWidget* canceledView() const { return m_canceledView; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPointer<QLabel> m_pictoImageView;
+    QPointer<ZNTLabel> m_detailsLabel;
+    QPointer<ZNTLabel> m_pactoleLabel;
+    QPointer<ZNTLabel> m_rankLabel;
+    QPointer<QLabel> m_arrowImageView;
+    QPointer<QWidget> m_canceledView;
+    QPointer<QLabel> m_canceledLabel;
+};
+
+}  // namespace quorva
