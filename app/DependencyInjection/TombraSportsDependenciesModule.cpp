@@ -15,8 +15,8 @@
 #include "app/Feature/TombraSports/Domain/TombraSportsOpenGridsUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsPlayGridUseCase.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsPresenter.h"
-#include "app/Feature/TombraSports/Domain/TombraSportsMyBetsUseCase.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresenter.h"
+#include "app/Feature/TombraSportsMyBets/Domain/TombraSportsMyBetsUseCase.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresenter.h"
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Data/Source/Store/ServerCorrectedTimeProtocol.h"
 #include "designsystem/core/DateFormatter.h"
@@ -111,7 +111,9 @@ void registerScreenServices(const AppEnvironment& env) {
     ServiceLocator::registerTransient<TombraSportsOpenGridsUseCaseProtocol>([] {
         return std::make_shared<TombraSportsOpenGridsUseCase>(require<TombraSportsRepositoryProtocol>(),
                                                               require<OddsBettingOfferRepositoryProtocol>(),
-                                                              require<ValidatedBetSlipRepositoryProtocol>());
+                                                              [slips = require<ValidatedBetSlipRepositoryProtocol>()] {
+                                                                  return !slips->getTombraSportsValidatedBetSlips().empty();
+                                                              });
     });
     ServiceLocator::registerTransient<TombraSportsOpenGridsPresenter>([] {
         return std::make_shared<TombraSportsOpenGridsPresenter>(require<TombraSportsOpenGridsUseCaseProtocol>(),

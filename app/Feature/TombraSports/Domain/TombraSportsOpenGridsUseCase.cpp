@@ -32,7 +32,7 @@ std::optional<TombraSportsGridStatusDomainModel> TombraSportsOpenGridsUseCase::g
 }
 
 bool TombraSportsOpenGridsUseCase::hasValidatedBetSlips() {
-    return !m_validatedBetSlipRepository->getTombraSportsValidatedBetSlips().empty();
+    return m_hasValidatedPoolSlips && m_hasValidatedPoolSlips();
 }
 
 }  // namespace quorva

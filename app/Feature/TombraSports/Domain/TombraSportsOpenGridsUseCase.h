@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsOpenGridsUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
 
+#include <functional>
 #include <memory>
 
 namespace quorva {
@@ -13,10 +13,10 @@ class TombraSportsOpenGridsUseCase final : public TombraSportsOpenGridsUseCasePr
 public:
     TombraSportsOpenGridsUseCase(std::shared_ptr<TombraSportsRepositoryProtocol> repository,
                                  std::shared_ptr<OddsBettingOfferRepositoryProtocol> oddsBettingRepository,
-                                 std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository)
+                                 std::function<bool()> hasValidatedPoolSlips)
         : m_repository(std::move(repository)),
           m_oddsBettingRepository(std::move(oddsBettingRepository)),
-          m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)) {}
+          m_hasValidatedPoolSlips(std::move(hasValidatedPoolSlips)) {}
 
     std::vector<TombraSportsGridDomainModel> getOpenGrids() override;
     std::vector<TombraSportsSportDomainModel> getSports() override;
@@ -27,7 +27,8 @@ public:
 private:
     std::shared_ptr<TombraSportsRepositoryProtocol> m_repository;
     std::shared_ptr<OddsBettingOfferRepositoryProtocol> m_oddsBettingRepository;
-    std::shared_ptr<ValidatedBetSlipRepositoryProtocol> m_validatedBetSlipRepository;
+    // Whether a validated pool-game slip is stored; the slips belong to my bets.
+    std::function<bool()> m_hasValidatedPoolSlips;
 };
 
 }  // namespace quorva

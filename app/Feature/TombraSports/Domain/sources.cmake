@@ -70,8 +70,3 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsUseCase.cpp
 )
-quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCase.cpp
-)

@@ -85,27 +85,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsViewController.cpp
 )
-quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUIModels.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresentationMapping.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresentationMapping.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsViewProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresenter.cpp
-)
-quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridLiveTableViewCell.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridLiveTableViewCell.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableHeaderView.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableHeaderView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPageView.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPageView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsRootViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsRootViewController.cpp
-)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsGallery.cpp
 )

@@ -9,7 +9,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTabViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsRootViewController.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"

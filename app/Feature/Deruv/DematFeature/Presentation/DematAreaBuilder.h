@@ -11,7 +11,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresenter.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresenter.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/ViewController.h"
 

@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSports/Domain/TombraSportsMyBetsUseCase.h"
+#include "app/Feature/TombraSportsMyBets/Domain/TombraSportsMyBetsUseCase.h"
 
 #include "platform/reactive/CurrentValueSubject.h"
 #include "tests/Support/Fakes/FakeLivescoreRepository.h"

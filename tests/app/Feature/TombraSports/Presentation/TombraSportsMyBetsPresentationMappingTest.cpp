@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresentationMapping.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresentationMapping.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridUIModel.h"
 #include "app/Utils/Resources/R.h"

@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresenter.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresenter.h"
 
 #include "app/Feature/TombraSports/Domain/TombraSportsTrackingUseCase.h"
 #include "platform/concurrency/ManualQueue.h"

@@ -2,7 +2,7 @@
 
 #include "app/Data/Source/Livescore/LivescoreRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
-#include "app/Feature/TombraSports/Domain/TombraSportsMyBetsUseCaseProtocol.h"
+#include "app/Feature/TombraSportsMyBets/Domain/TombraSportsMyBetsUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
 
 #include <functional>

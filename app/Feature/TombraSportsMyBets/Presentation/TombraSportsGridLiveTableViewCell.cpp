@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridLiveTableViewCell.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsGridLiveTableViewCell.h"
 
 #include "app/Utils/Labels/ZNTLabel.h"
 

@@ -3,8 +3,8 @@
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresentationMapping.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsRootViewController.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresentationMapping.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Feature/TombraSports/Domain/TombraSportsMyBetsUseCaseProtocol.h"
+#include "app/Feature/TombraSportsMyBets/Domain/TombraSportsMyBetsUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsTrackingUseCaseProtocol.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresentationMapping.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsViewProtocol.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresentationMapping.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsViewProtocol.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/reactive/Cancellable.h"

@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableHeaderView.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Utils/Labels/ZNTLabel.h"

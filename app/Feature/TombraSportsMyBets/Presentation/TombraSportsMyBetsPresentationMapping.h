@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/TombraSportsValidatedBetSlipDomainModel.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPresentationMapping.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsUIModels.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsUIModels.h"
 
 namespace quorva {
 

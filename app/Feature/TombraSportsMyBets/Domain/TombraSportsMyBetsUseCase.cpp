@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSports/Domain/TombraSportsMyBetsUseCase.h"
+#include "app/Feature/TombraSportsMyBets/Domain/TombraSportsMyBetsUseCase.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 

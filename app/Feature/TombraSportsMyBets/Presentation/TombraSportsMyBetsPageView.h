@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsUIModels.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsUIModels.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPresenter.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsViewProtocol.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresenter.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsViewProtocol.h"
 
 #include "platform/ui/ViewController.h"
 

@@ -1,8 +1,8 @@
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsRootViewController.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsPageView.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
