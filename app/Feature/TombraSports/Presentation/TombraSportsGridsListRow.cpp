@@ -10,7 +10,13 @@ TombraSportsGridsListRow::TombraSportsGridsListRow(const TombraSportsGridsListUI
     : QPushButton(parent) {
     using TombraSportsGridColors::color;
     QString text = QString::fromStdString(grid.pictoAccessibilityLabel) + QLatin1Char('\n') + QString::fromStdString(grid.details);
-    if (grid.jackpot) text += QLatin1Char('\n') + QString::fromStdString(*grid.jackpot);
+    if (grid.rank) text += QLatin1Char('\n') + QString::fromStdString(*grid.rank);
+    if (grid.jackpot && !grid.jackpot->empty()) text += QLatin1Char('\n') + QString::fromStdString(*grid.jackpot);
+    // A cancelled grid shows its state and takes no tap.
+    if (grid.isCanceled) {
+        text += QLatin1Char('\n') + QString::fromStdString(R::string::tombraSports::tombrasportsResultsStatusCanceled());
+        setEnabled(false);
+    }
     setText(text);
     setObjectName(identifier);
     setMinimumHeight(64);
