@@ -21,8 +21,10 @@ TombraSportsGridsListRow::TombraSportsGridsListRow(const TombraSportsGridsListUI
     setObjectName(identifier);
     setMinimumHeight(64);
     setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; background: %1; color: %2; "
-                                 "border: none; border-radius: 4px; font-weight: 600; }")
-                      .arg(color(R::color::background_Secondary()).name(), color(R::color::content_Reverse1()).name()));
+                                 "border: none; border-radius: 4px; font-weight: 600; } "
+                                 "QPushButton:disabled { color: %3; }")
+                      .arg(color(R::color::background_Secondary()).name(), color(R::color::content_Reverse1()).name(),
+                           color(R::color::content_Secondary()).name()));
 }
 
 }  // namespace quorva

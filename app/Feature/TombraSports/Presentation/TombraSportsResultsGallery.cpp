@@ -106,7 +106,8 @@ QWidget* results(const std::string& state) {
 // States: "some" (one type ticked), "all" (every type ticked).
 QWidget* typeFilter(const std::string& state) {
     auto* window = sampleWindow(390, 844);
-    const std::vector<TombraSportsResultsTypeListUIModel> types{{1, "tombra_1"}, {2, "tombra_2"}, {3, "tombra_3"}};
+    const std::vector<TombraSportsResultsTypeListUIModel> types{
+        {1, "tombra_1", "Tombra Foot 7"}, {2, "tombra_2", "Tombra Foot 12"}, {3, "tombra_3", "Tombra Foot 15"}};
     auto popUp = std::make_shared<TombraSportsTypeFilterAlertViewController>(
         types, state == "all" ? types : std::vector<TombraSportsResultsTypeListUIModel>{types[2]});
     presentAlert(*window->rootViewController(), popUp, true, true);

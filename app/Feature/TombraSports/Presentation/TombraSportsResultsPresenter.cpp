@@ -78,7 +78,7 @@ void TombraSportsResultsPresenter::didSelectGrid(std::int64_t numTirInterne) {
 }
 
 TombraSportsResultsTypeListUIModel TombraSportsResultsPresenter::typeModel(const TombraSportsTypeDomainModel& type) {
-    return {type.id, "tombra_" + std::to_string(type.id)};
+    return {type.id, "tombra_" + std::to_string(type.id), type.label};
 }
 
 }  // namespace quorva

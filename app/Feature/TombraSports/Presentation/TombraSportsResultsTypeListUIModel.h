@@ -10,8 +10,12 @@ struct TombraSportsResultsTypeListUIModel {
     std::int64_t id = 0;
     // "tombra_<id>"
     std::string picto;
+    // The type's name, shown where its pictogram is missing; not part of the identity.
+    std::string label{};
 
-    bool operator==(const TombraSportsResultsTypeListUIModel&) const = default;
+    bool operator==(const TombraSportsResultsTypeListUIModel& other) const {
+        return id == other.id && picto == other.picto;
+    }
 };
 
 }  // namespace quorva

@@ -9,6 +9,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -17,6 +18,18 @@ namespace quorva {
 namespace {
 
 const QString kPrefix = QStringLiteral("vod.evidavozide.tombraSports.typeFilter.");
+
+// The type's name in place of a pictogram the bundle does not have.
+QImage labelImage(const std::string& label, const QColor& fallbackColor) {
+    QImage image(120, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_darkblue);
+    if (font) painter.setFont(*font);
+    painter.setPen(color.value_or(fallbackColor));
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(label));
+    return image;
+}
 
 }  // namespace
 
@@ -46,7 +59,8 @@ void TombraSportsTypeFilterAlertViewController::viewDidLoad() {
             const auto& type = m_selection.filters()[row - 1];
             cell->setObjectName(kPrefix + QStringLiteral("row.") + QString::fromStdString(type.picto));
             const ImageResource picto{&R::hostingBundle(), "TombraSports/sports/" + type.picto};
-            if (const auto image = ResourceLookup::image(picto, QSize(120, 32))) cell->setPicto(*image);
+            const auto image = ResourceLookup::image(picto, QSize(32, 32));
+            cell->setPicto(image ? *image : labelImage(type.label, cell->palette().color(QPalette::WindowText)));
             cell->setAccessibleName(QString::fromStdString(type.picto));
         }
         cell->installEventFilter(this);
