@@ -24,6 +24,10 @@
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimGridUseCase.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsReportEstimatorUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsResultedGridUseCase.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsResultsUseCase.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridPresenter.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsPresenter.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsTrackingUseCase.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresenter.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridPresenter.h"
@@ -141,6 +145,22 @@ void registerScreenServices(const AppEnvironment& env) {
     });
 }
 
+// The results page, its type pop-up and the resulted grid: a new instance per resolution.
+void registerResultsServices() {
+    ServiceLocator::registerTransient<TombraSportsResultsUseCaseProtocol>(
+        [] { return std::make_shared<TombraSportsResultsUseCase>(require<TombraSportsRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<TombraSportsResultsPresenter>([] {
+        return std::make_shared<TombraSportsResultsPresenter>(require<TombraSportsResultsUseCaseProtocol>(),
+                                                              require<TombraSportsTrackingUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<TombraSportsResultedGridUseCaseProtocol>(
+        [] { return std::make_shared<TombraSportsResultedGridUseCase>(require<TombraSportsRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<TombraSportsResultedGridPresenter>([] {
+        return std::make_shared<TombraSportsResultedGridPresenter>(require<TombraSportsResultedGridUseCaseProtocol>(),
+                                                                   require<TombraSportsTrackingUseCaseProtocol>());
+    });
+}
+
 }  // namespace
 
 void TombraSportsDependenciesModule::registerDependencies() {
@@ -159,6 +179,7 @@ void TombraSportsDependenciesModule::registerDependencies() {
                                                              ServiceLocator::require<ServerCorrectedTimeProtocol>());
     });
     registerScreenServices(env);
+    registerResultsServices();
 }
 
 }  // namespace quorva

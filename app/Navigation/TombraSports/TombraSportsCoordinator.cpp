@@ -4,6 +4,9 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -40,9 +43,9 @@ void TombraSportsCoordinator::navigate(const TombraSportsCoordinatorDestination&
                    [this](const Stats& d) {
                        StatsWidgetTabsOpener::showStatsWidgets(navigationController(), d.eventId, d.tombraSportType);
                    },
-                   // The tab's root is the open-grids list; the estimator's list is pushed over it
-                   // until the tab container gives it its own page.
-                   [](const OpenGrids&) {},
+                   [this](const OpenGrids&) {
+                       if (auto* tab = tabRoot()) tab->selectPage(TombraSportsTabViewController::PageIndex::openGrids);
+                   },
                    [this](const ReportEstimator&) { showReportEstimator(); },
                    [this](const TombraHelp&) { showHelp(); },
                },
@@ -86,7 +89,18 @@ void TombraSportsCoordinator::showGridsDetails(std::int64_t numTirInterne) {
 }
 
 void TombraSportsCoordinator::showResultedGridDetails(std::int64_t numTirInterne) {
-    DLog::info("The resulted grid " + std::to_string(numTirInterne) + " has no screen yet", QUORVA_LOG_SITE);
+    auto* navigation = navigationController();
+    if (!navigation) return;
+    auto screen = std::make_shared<TombraSportsResultedGridViewController>(numTirInterne);
+    screen->setPresenter(ServiceLocator::resolve<TombraSportsResultedGridPresenter>());
+    screen->setHidesBottomBarWhenPushed(true);
+    navigation->pushViewController(screen, true);
+}
+
+TombraSportsTabViewController* TombraSportsCoordinator::tabRoot() const {
+    auto* navigation = navigationController();
+    if (!navigation || navigation->viewControllers().empty()) return nullptr;
+    return dynamic_cast<TombraSportsTabViewController*>(navigation->viewControllers().front().get());
 }
 
 void TombraSportsCoordinator::showReportEstimatorDetails(std::int64_t numTirInterne) {
@@ -108,7 +122,12 @@ void TombraSportsCoordinator::showReportEstimator() {
     navigation->pushViewController(std::make_shared<TombraSportsReportEstimatorViewController>(presenter), true);
 }
 
-void TombraSportsCoordinator::showResults(const std::optional<std::string>&) {}
+void TombraSportsCoordinator::showResults(const std::optional<std::string>& filterTypeDeeplinkId) {
+    auto* tab = tabRoot();
+    if (!tab) return;
+    tab->selectPage(TombraSportsTabViewController::PageIndex::gridResults);
+    if (filterTypeDeeplinkId) tab->gridResultsViewController().applyTypeFilter(*filterTypeDeeplinkId);
+}
 
 void TombraSportsCoordinator::showHelp() {
     const auto url = m_deps.configurationUseCase->tombraHelpUrl();

@@ -17,6 +17,8 @@ class NavigationController;
 
 namespace quorva {
 
+class TombraSportsTabViewController;
+
 // The pool-game tab's navigation: pushes the play grid (its presenter resolved at each push),
 // presents the help page and hands the bet-slip area back to the app coordinator.
 class TombraSportsCoordinator final : public TombraSportsCoordinatorProtocol,
@@ -52,6 +54,8 @@ public:
 
 private:
     platform::ui::NavigationController* navigationController() const;
+    // The tab's pages, when they are the root of its stack.
+    TombraSportsTabViewController* tabRoot() const;
     // Closes what the tab presents and pops to the tab's root, without animation.
     void returnToRoot();
 

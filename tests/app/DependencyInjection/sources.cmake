@@ -25,6 +25,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettledBetsWalk.h

@@ -145,7 +145,11 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
                                                 "rapports", "pronostics", "completed", "tombrafoot_type_id"});
     auto matches = writer.insertInto("res_foot_pari", {"numtir_interne", "foot_no", "event_id", "market_id", "equipe1",
                                                        "equipe2", "handicap", "result", "score"});
-    for (const auto& grid : universe.poolGrids) {
+    std::vector<const UniversePoolGrid*> published;
+    for (const auto& grid : universe.poolGrids) published.push_back(&grid);
+    for (const auto& grid : universe.pastPoolGrids) published.push_back(&grid);
+    for (const UniversePoolGrid* each : published) {
+        const UniversePoolGrid& grid = *each;
         // Open grids have no result yet.
         if (grid.statusId == 1) continue;
         std::vector<std::string> forecasts;

@@ -557,6 +557,36 @@ private:
             }
         }
         universe.poolGrids.back().cancelled = true;
+        addPastPoolGrids(universe);
+    }
+
+    // Each type's resulted draw again one to five weeks earlier, so the results can be filtered
+    // over several weeks: every other week with a jackpot, one week in four cancelled. Draws no
+    // random number, so the rest of the universe stays as the seed makes it.
+    void addPastPoolGrids(SportsUniverse& universe) {
+        constexpr std::int64_t kWeeks = 5;
+        std::int64_t typeIndex = 0;
+        for (const UniversePoolType& type : universe.poolTypes) {
+            const auto resulted = std::find_if(universe.poolGrids.begin(), universe.poolGrids.end(), [&](const auto& grid) {
+                return grid.typeId == type.id && grid.statusId == 0;
+            });
+            if (resulted == universe.poolGrids.end()) continue;
+            for (std::int64_t week = 1; week <= kWeeks; ++week) {
+                UniversePoolGrid grid = *resulted;
+                const std::int64_t n = ++m_gridCount;
+                grid.id = 300 + n;
+                grid.gridNumber = 100 + n;
+                grid.drawNumber = 8000 + n;
+                grid.poolId = 900 + n;
+                grid.sortOrder = n;
+                grid.endEpochSeconds -= week * 7 * kDay;
+                grid.jackpot = week % 2 == 1 ? std::optional<std::string>(std::to_string((week + typeIndex) * 100000) + " €")
+                                             : std::nullopt;
+                grid.cancelled = (week + typeIndex) % 4 == 3;
+                universe.pastPoolGrids.push_back(std::move(grid));
+            }
+            ++typeIndex;
+        }
     }
 
     // A few events whose first market is the special type, which the event lists leave out. Only

@@ -165,6 +165,8 @@ struct SportsUniverse {
     std::vector<UniverseBoostedOdds> finishedBoostedOdds;  // on finished events
     std::vector<UniversePoolType> poolTypes;
     std::vector<UniversePoolGrid> poolGrids;  // open, waiting and resulted
+    // Results file only: the resulted and cancelled draws of the earlier weeks, newest first.
+    std::vector<UniversePoolGrid> pastPoolGrids;
 
     static SportsUniverse build(const UniverseSettings& settings);
 };

@@ -64,6 +64,12 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSlipRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUseCase.cpp
 )
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsUseCaseProtocol.h

@@ -25,7 +25,21 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarSelection.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarSelection.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarSelection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsTypeListUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsUIMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsUIMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterSelection.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterSelection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUIMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUIMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenter.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridColors.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridColors.cpp
@@ -59,8 +73,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickWeightViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsListViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsListViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridViewController.h
@@ -70,10 +82,19 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterTableViewCell.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterTableViewCell.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterAlertViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterAlertViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTabViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTabViewController.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewControllerGallery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEstimatorGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsEstimatorGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsGallery.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsViewProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsPresenter.h

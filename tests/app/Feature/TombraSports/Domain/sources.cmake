@@ -3,6 +3,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsStakeRuleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsUseCaseTest.cpp
 )
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCaseTest.cpp

@@ -3,6 +3,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridPresenterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridPresenterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarSelectionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterSelectionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenterTest.cpp
 )
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp

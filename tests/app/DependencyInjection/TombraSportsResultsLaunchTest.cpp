@@ -1,0 +1,146 @@
+// The pool-game results of a first run against quorva-backend, by real events from the tab
+// bar: the results page, a type chosen in the type pop-up, a span of days chosen in the
+// calendar, then a resulted grid opened and closed.
+#include "tests/app/DependencyInjection/LaunchedApp.h"
+
+#include "app/Feature/TombraSports/Domain/TombraSportsResultsUseCaseProtocol.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridsListRow.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
+#include "app/Utils/Buttons/FilterButton.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "tests/Support/SuiteBackend.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+constexpr std::size_t kPoolTab = 4;
+
+class TombraSportsResultsLaunch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testsupport::SuiteBackend::start({"--db-profile", "small"}); }
+    static void TearDownTestSuite() { testsupport::SuiteBackend::stop(); }
+    void SetUp() override {
+        if (!testsupport::SuiteBackend::process) GTEST_FAIL() << testsupport::SuiteBackend::startError;
+    }
+};
+
+struct ResultsWalk {
+    AppRun& app;
+
+    TombraSportsTabViewController* tab() const {
+        auto* stack = app.tabStack(kPoolTab);
+        if (!stack || stack->viewControllers().empty()) return nullptr;
+        return dynamic_cast<TombraSportsTabViewController*>(stack->viewControllers().front().get());
+    }
+    TombraSportsResultsViewController* results() const { return tab() ? &tab()->gridResultsViewController() : nullptr; }
+    std::size_t rows() const { return results() ? results()->data().size() : 0; }
+    bool selected(const char* button) {
+        auto* shown = dynamic_cast<FilterButton*>(app.shown(std::string("vod.evidavozide.tombrasports.results.button.") + button));
+        return shown && shown->isSelected();
+    }
+    // Taps day `day` of the month the calendar shows.
+    bool tapDay(int day) {
+        auto* calendar = qobject_cast<QCalendarWidget*>(app.shown("vod.evidavozide.tombraSports.calendar.month"));
+        if (!calendar) return false;
+        auto* view = calendar->findChild<QTableView*>();
+        if (!view) return false;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            for (int column = 0; column < view->model()->columnCount(); ++column) {
+                const QModelIndex index = view->model()->index(row, column);
+                if (index.data(Qt::DisplayRole).toInt() != day) continue;
+                // The first week may show the end of the month before: skip those days.
+                if (day > 20 && row < 2) continue;
+                if (day < 10 && row > 3) continue;
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedGridAndBack) {
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    app.launch->window().resize(390, 1400);
+    ResultsWalk walk{app};
+
+    // The pool tab opens on its open grids; its second tab lists every result, newest first.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombra.2NDTabButton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.rows() > 0 && app.shown("vod.evidavozide.tombrasports.results.button.type"); }));
+    const std::size_t everything = walk.rows();
+    EXPECT_FALSE(walk.selected("type"));
+    EXPECT_FALSE(walk.selected("date"));
+
+    // Types: the pop-up opens with nothing ticked; one type ticked and validated.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.type"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.row.tombra_1"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.validate"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.typeFilter.view") && walk.selected("type"); }));
+    const auto typeRows = walk.results()->data();
+    ASSERT_FALSE(typeRows.empty());
+    EXPECT_LT(typeRows.size(), everything);
+    EXPECT_TRUE(std::all_of(typeRows.begin(), typeRows.end(), [](const auto& row) { return row.picto == "tombra_1"; }));
+
+    // Reopened and closed without validating: the filter stays.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.type"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.row.all"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.cancel"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.typeFilter.view"); }));
+    EXPECT_EQ(walk.results()->data(), typeRows);
+
+    // Days: from the first of the month shown to the latest result day.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.date"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.month"); }));
+    auto* calendar = qobject_cast<QCalendarWidget*>(app.shown("vod.evidavozide.tombraSports.calendar.month"));
+    const int latest = calendar->maximumDate() < calendar->selectedDate() ? calendar->maximumDate().day()
+                                                                           : calendar->selectedDate().day();
+    ASSERT_TRUE(walk.tapDay(1));
+    ASSERT_TRUE(walk.tapDay(latest));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.calendar.validate"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.calendar") && walk.selected("date"); }));
+    const auto* page = walk.results();
+    ASSERT_TRUE(page->startDate() && page->endDate());
+    const auto expected = ServiceLocator::require<TombraSportsResultsUseCaseProtocol>()->getResultedGrids(
+        page->startDate(), page->endDate(), std::nullopt, std::vector<std::int64_t>{1});
+    EXPECT_EQ(walk.rows(), expected.size()) << "the type-1 grids of those days only";
+    EXPECT_LT(walk.rows(), typeRows.size()) << "earlier weeks left out";
+
+    // A resulted grid from its row: its seven matches, then back to the same filtered list.
+    TombraSportsGridsListRow* row = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* shown : walk.results()->view()->findChildren<TombraSportsGridsListRow*>()) {
+            if (shown->isVisible() && shown->isEnabled()) return (row = shown) != nullptr;
+        }
+        return false;
+    })) << "a row that is not cancelled";
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+    const auto resulted = [&]() -> TombraSportsResultedGridViewController* {
+        auto* stack = app.tabStack(kPoolTab);
+        return stack ? dynamic_cast<TombraSportsResultedGridViewController*>(stack->topViewController()) : nullptr;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return resulted() && resulted()->data() && resulted()->data()->rows.size() >= 7; }));
+    auto* validity = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.resultedGrid.header.validity"));
+    ASSERT_NE(validity, nullptr);
+    EXPECT_FALSE(validity->text().value_or(QString()).isEmpty());
+    ASSERT_TRUE(app.click("navigation.back"));
+    ASSERT_TRUE(app.runUntil([&] { return !resulted() && walk.rows() == expected.size(); }));
+    EXPECT_TRUE(walk.selected("type"));
+    EXPECT_TRUE(walk.selected("date"));
+}
+
+}  // namespace
+}  // namespace quorva::test
