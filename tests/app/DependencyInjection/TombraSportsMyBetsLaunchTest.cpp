@@ -70,8 +70,7 @@ TEST_F(TombraSportsMyBetsLaunch, AValidatedGridOpensFromMyBetsReadOnly) {
     ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
     TombraSportsOpenGridsViewController* openGrids = nullptr;
     ASSERT_TRUE(app.runUntil([&] {
-        auto* stack = app.tabStack(kPoolTab);
-        openGrids = stack ? dynamic_cast<TombraSportsOpenGridsViewController*>(stack->viewControllers().front().get()) : nullptr;
+        openGrids = app.screen<TombraSportsOpenGridsViewController>();
         return openGrids && !openGrids->data().empty();
     }));
     const auto& firstSport = openGrids->data().front();
