@@ -18,6 +18,7 @@
 #include "app/Feature/Scan/Presentation/ScanPresenter.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Feature/Tracking/Service/BatchTrackingDataSourceProtocol.h"
+#include "app/Data/Source/Livescore/LivescoreDatabaseClient.h"
 #include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
 #include "app/Data/Source/Livescore/LivescoreRepository.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
@@ -94,8 +95,11 @@ void ScanDependenciesModule::registerDependencies() {
     });
     // One live-score stream for the whole app.
     ServiceLocator::registerSingleton<LivescoreRepositoryProtocol>([&env] {
-        auto client = std::make_shared<platform::RealtimeDatabaseClient>(
-            env.transport, env.mainQueue, require<ConfigurationUseCaseProtocol>()->livescoreDatabaseUrl().absoluteString());
+        auto client = std::make_shared<LivescoreDatabaseClient>(
+            [transport = env.transport, queue = env.mainQueue, configuration = require<ConfigurationUseCaseProtocol>()] {
+                return std::make_shared<platform::RealtimeDatabaseClient>(transport, queue,
+                                                                          configuration->livescoreDatabaseUrl().absoluteString());
+            });
         return std::make_shared<LivescoreRepository>(std::make_shared<LivescoreFirebaseDataSource>(client));
     });
     ServiceLocator::registerTransient<MyBetsUseCaseProtocol>([] {

@@ -28,46 +28,66 @@ QString eventInformation(AppRun& app) {
     return label ? label->text() : QString();
 }
 
-// Off until the live-score stream of my bets reads the backend's realtime tree in a walk: the
-// scores published there never reach the bet yet, so its tap has no live details to open.
-TEST(DetailsLiveLaunch, DISABLED_FromMyBets_TheScoreReachesTheBetAndItsTapOpensTheLiveDetails) {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+// A single bet of 2 € on the first sport's first event, validated and seen on my bets; then the
+// backend publishes the event's score.
+class DetailsLiveLaunch : public ::testing::Test {
+protected:
+    DetailsLiveLaunch() {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        installClientCertificate(data.path(), certificates);
+    }
+
+    void betAndPublishTheScore() {
+        SportsTabWalk sports{app};
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        ASSERT_TRUE(sports.openTab());
+        ASSERT_TRUE(sports.openFirstSport());
+        const auto events = sports.tapOutcomesOfEvents(1);
+        ASSERT_EQ(events.size(), 1u);
+        event = events.front();
+
+        // Its code shown once keeps the slip in my bets.
+        ASSERT_NO_FATAL_FAILURE(app.enterASingleStake("2"));
+        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
+        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton"));
+        ASSERT_TRUE(app.runUntil([&] {
+            auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
+            return image && !image->pixmap().isNull();
+        }));
+        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
+        ASSERT_TRUE(app.click(kBadgedBetsTab));
+        ASSERT_TRUE(app.runUntil([&] { return app.shown(kEventInformation); }));
+
+        const auto path = "/livescore/pac/" + std::to_string(event) + ".json";
+        ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, R"({"st":2,"c":"12'","sc":"3-1"})"));
+    }
+
     TemporaryDirectory data;
     testsupport::TestCertificates certificates;
-    installClientCertificate(data.path(), certificates);
-    testsupport::BackendProcess backend({"--db-profile", "small"});
-    AppRun app(data.path(), backend.url());
-    SportsTabWalk sports{app};
-    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    ASSERT_TRUE(sports.openTab());
-    ASSERT_TRUE(sports.openFirstSport());
-    const auto events = sports.tapOutcomesOfEvents(1);
-    ASSERT_EQ(events.size(), 1u);
+    testsupport::BackendProcess backend{{"--db-profile", "small"}};
+    AppRun app{data.path(), backend.url()};
+    std::int64_t event = 0;
+};
 
-    // A single bet of 2 €, validated; its code shown once keeps the slip in my bets.
-    ASSERT_NO_FATAL_FAILURE(app.enterASingleStake("2"));
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton"));
-    ASSERT_TRUE(app.runUntil([&] {
-        auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
-        return image && !image->pixmap().isNull();
-    }));
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
-    ASSERT_TRUE(app.click(kBadgedBetsTab));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown(kEventInformation); }));
-
-    // The backend publishes the event's score: it reaches the bet on my bets.
-    const auto path = "/livescore/pac/" + std::to_string(events.front()) + ".json";
-    ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, R"({"st":2,"c":"12'","sc":"3-1"})"));
+TEST_F(DetailsLiveLaunch, FromMyBets_ThePublishedScoreReachesTheBet) {
+    ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore());
     EXPECT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }))
         << "shown: " << eventInformation(app).toStdString();
+}
 
-    // A tap on the bet opens the live details of its event.
-    ASSERT_TRUE(app.click(kEventInformation));
+// Off until a tap on a live bet's row reaches its live details in a walk: the row's click does
+// not open them yet.
+TEST_F(DetailsLiveLaunch, DISABLED_FromMyBets_ATapOnALiveBetOpensItsLiveDetails) {
+    ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore());
+    ASSERT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }));
+    QWidget* row = app.shown(kEventInformation);
+    while (row && !row->objectName().startsWith(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet."))) row = row->parentWidget();
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(8, 8));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive"); }));
     auto* screen = app.screen<DetailsLiveTabsViewController>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->eventId(), events.front());
+    EXPECT_EQ(screen->eventId(), event);
     EXPECT_FALSE(screen->pages().empty()) << "football has its live tracking and widgets";
     EXPECT_TRUE(app.shown("vod.evidavozide.detailsLive.tab.tracking"));
     ASSERT_TRUE(app.click("vod.evidavozide.detailsLive.back"));

@@ -4,4 +4,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LivescoreFirebaseDataSourceProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LivescoreFirebaseDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LivescoreFirebaseDataSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LivescoreRepository.h)
+  ${CMAKE_CURRENT_LIST_DIR}/LivescoreRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/LivescoreDatabaseClient.h)

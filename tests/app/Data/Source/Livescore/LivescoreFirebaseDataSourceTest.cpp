@@ -1,4 +1,6 @@
 #include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
+
+#include "app/Data/Source/Livescore/LivescoreDatabaseClient.h"
 #include "platform/sdk/CrashReporter.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,27 @@ TEST(LivescoreFirebaseDataSource, OddsBettingNode_FailureGivesOneEmptyMapAndALog
     EXPECT_EQ(errors.back().domain, "Znt.Technical.Firebase.Livescore.OddsBetting");
     token.cancel();
     EXPECT_EQ(database->cancellations, 1);
+}
+
+// The tree is opened at the first observation, with the address known then, and only once;
+// without a tree the observation ends at once as a failure.
+TEST(LivescoreDatabaseClient, OpensAtTheFirstObservationOnly) {
+    auto database = std::make_shared<FakeRealtimeDatabase>();
+    int opened = 0;
+    LivescoreDatabaseClient client([&] {
+        ++opened;
+        return database;
+    });
+    EXPECT_EQ(opened, 0) << "nothing opened while the configuration may still change";
+    auto first = client.observe("pac", [](const platform::JsonValue&) {}, [](const std::string&) {});
+    auto second = client.observe("ls/7", [](const platform::JsonValue&) {}, [](const std::string&) {});
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(database->observedPaths, (std::vector<std::string>{"pac", "ls/7"}));
+
+    LivescoreDatabaseClient none([] { return std::shared_ptr<platform::RealtimeDatabaseClientProtocol>(); });
+    std::vector<std::string> errors;
+    auto failed = none.observe("pac", [](const platform::JsonValue&) {}, [&](const std::string& error) { errors.push_back(error); });
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace
