@@ -5,7 +5,7 @@
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/ui/Animations.h"
+#include "tests/Support/ShortAnimations.h"
 #include "platform/ui/Window.h"
 #include "tests/Support/QtEventLoop.h"
 
@@ -34,7 +34,6 @@ private:
 class AppRatingFeedbackAlertViewTest : public testsupport::WithApplication, public ::testing::Test {
 protected:
     AppRatingFeedbackAlertViewTest() {
-        platform::ui::Animations::setEnabled(false);
         window.resize(390, 720);
         window.show();
         ZNTAlertViewManager::setWindowProvider([this] { return &window; });
@@ -50,12 +49,22 @@ protected:
         queue->runUntilIdle();
         return popIn;
     }
+    // Gone once its dismissal has played out.
     bool closed() {
+        return testsupport::processEventsUntil([&] {
+            queue->runUntilIdle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return ZNTAlertViewManager::currentAlertView() == nullptr;
+        });
+    }
+    // Still up with nothing left to run: no dismissal started.
+    bool stillShown() {
         queue->runUntilIdle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return ZNTAlertViewManager::currentAlertView() == nullptr;
+        QCoreApplication::processEvents();
+        return ZNTAlertViewManager::currentAlertView() != nullptr;
     }
 
+    testsupport::ShortAnimations animations;
     platform::ui::Window window;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
 };
@@ -72,7 +81,7 @@ TEST_F(AppRatingFeedbackAlertViewTest, ShowsItsTexts_AndStaysOnATouchOutside) {
     EXPECT_EQ(popIn->sendButton()->title(), QString::fromStdString(R::string::appRating::emailPopupButton()).toUpper());
     EXPECT_EQ(popIn->cancelButton()->title(), QString::fromStdString(R::string::common::cancel()).toUpper());
     ZNTAlertViewManager::didTouchOutside();
-    EXPECT_FALSE(closed());
+    EXPECT_TRUE(stillShown());
     QTest::mouseClick(popIn->cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(closed());
 }
