@@ -7,12 +7,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace platform::ui {
 
 namespace {
 std::atomic<bool> g_enabled{true};
 std::atomic<double> g_durationScale{1.0};
+std::atomic<int> g_running{0};
+
+// Held by whatever may still run for an animation; the last holder to go ends it.
+struct RunningToken {
+    RunningToken() { ++g_running; }
+    ~RunningToken() { --g_running; }
+    RunningToken(const RunningToken&) = delete;
+    RunningToken& operator=(const RunningToken&) = delete;
+};
 }  // namespace
 
 void Animations::setEnabled(bool enabled) { g_enabled = enabled; }
@@ -22,6 +32,8 @@ bool Animations::areEnabled() { return g_enabled; }
 void Animations::setDurationScale(double scale) { g_durationScale = scale; }
 
 double Animations::durationScale() { return g_durationScale; }
+
+int Animations::running() { return g_running; }
 
 int Animations::milliseconds(double seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds * g_durationScale * 1000.0)));
@@ -68,11 +80,12 @@ void Animations::animate(QObject* context, double seconds, std::function<void(do
 // returned, as a queued call on the context: it does not run when the context dies first.
 void Animations::start(QAbstractAnimation* animation, QObject* context, Completion completion) {
     QObject::connect(context, &QObject::destroyed, animation, &QAbstractAnimation::stop);
+    auto token = std::make_shared<RunningToken>();
     QObject::connect(animation, &QAbstractAnimation::finished, context,
-                     [context, completion = std::move(completion)]() mutable {
+                     [context, token, completion = std::move(completion)]() mutable {
                          QMetaObject::invokeMethod(
                              context,
-                             [completion = std::move(completion)] {
+                             [token, completion = std::move(completion)] {
                                  if (completion) completion(true);
                              },
                              Qt::QueuedConnection);

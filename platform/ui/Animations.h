@@ -24,6 +24,8 @@ public:
     // Multiplies every duration; tests that run real animations make them short.
     static void setDurationScale(double scale);
     static double durationScale();
+    // Animations started and not yet through their completion; zero once the UI is at rest.
+    static int running();
 
     // Durations in seconds, as the screens give them.
     static int milliseconds(double seconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Animations.h"
+#include "tests/Support/QtEventLoop.h"
 
 namespace testsupport {
 
@@ -24,5 +25,10 @@ private:
     bool m_wasEnabled;
     double m_previousScale;
 };
+
+// Runs the event loop until every running animation has ended and run its completion.
+inline bool animationsAtRest() {
+    return processEventsUntil([] { return platform::ui::Animations::running() == 0; });
+}
 
 }  // namespace testsupport

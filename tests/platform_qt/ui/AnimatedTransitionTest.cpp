@@ -2,6 +2,7 @@
 
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SwipeDownDismissal.h"
 #include "platform/ui/Window.h"
@@ -262,6 +263,33 @@ TEST_F(AnimatedTransitionTest, AlertAction_RunsAfterTheFade_AndAlertsAreFreed) {
     ASSERT_TRUE(testing::processEventsUntil([&] { return handled.size() == 2; }));
     ASSERT_TRUE(freed(weakSecond));
     EXPECT_TRUE(window.presentedViewControllers().empty());
+}
+
+// Tests wait for the UI to come to rest by the count of running animations: it covers the
+// completion, and an animation stopped by its context's death leaves it too.
+TEST_F(AnimatedTransitionTest, RunningAnimations_CountUntilTheCompletionHasRun_OrTheContextDies) {
+    const int before = Animations::running();
+    bool completed = false;
+    int runningInCompletion = -1;
+    QObject context;
+    Animations::animate(&context, 0.3, {}, QEasingCurve::Linear, [&](bool) {
+        completed = true;
+        runningInCompletion = Animations::running();
+    });
+    EXPECT_EQ(Animations::running(), before + 1);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return Animations::running() == before; }));
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(runningInCompletion, before + 1) << "the completion runs while the animation still counts";
+
+    auto dying = std::make_unique<QObject>();
+    Animations::animate(dying.get(), 0.3, {}, QEasingCurve::Linear, [&](bool) { completed = false; });
+    EXPECT_EQ(Animations::running(), before + 1);
+    dying.reset();
+    ASSERT_TRUE(testing::processEventsUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Animations::running() == before;
+    }));
+    EXPECT_TRUE(completed);
 }
 
 }  // namespace

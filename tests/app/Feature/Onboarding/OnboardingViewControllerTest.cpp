@@ -9,9 +9,9 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
-#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
 #include <QtTest/QTest>
@@ -32,7 +32,6 @@ protected:
     OnboardingViewControllerTest() {
         ZNTDesignSystem::testing::ensureFonts();
         setCurrentAppearance(Appearance::light);
-        platform::ui::Animations::setEnabled(false);
     }
     ~OnboardingViewControllerTest() override { m_window.close(); }
 
@@ -44,6 +43,7 @@ protected:
         m_window.makeKeyAndVisible();
         m_screen->layoutIfNeeded();
         m_screen->pageViewController().layoutIfNeeded();
+        ASSERT_TRUE(testsupport::animationsAtRest());
     }
     std::vector<OnboardingPage> pages() const {
         std::vector<OnboardingPage> shown;
@@ -58,6 +58,7 @@ protected:
     void tapDots(bool forward) {
         auto* dots = m_screen->pageControl();
         QTest::mouseClick(dots, Qt::LeftButton, {}, QPoint(forward ? dots->width() - 4 : 4, dots->height() / 2));
+        ASSERT_TRUE(testsupport::animationsAtRest());
     }
     // A drag across the page, as a person swipes; `share` of the page's width.
     void swipe(bool forward, double share) {
@@ -68,10 +69,12 @@ protected:
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
         for (int step = 1; step <= 6; ++step) QTest::mouseMove(viewport, from + (to - from) * step / 6);
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        ASSERT_TRUE(testsupport::animationsAtRest());
         m_screen->pageViewController().layoutIfNeeded();
     }
 
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
+    testsupport::ShortAnimations m_animations;
     std::shared_ptr<FixedLivescorePages> m_useCase = std::make_shared<FixedLivescorePages>();
     std::shared_ptr<OnboardingPresenter> m_presenter = std::make_shared<OnboardingPresenter>(m_useCase);
     std::shared_ptr<OnboardingViewController> m_screen;
