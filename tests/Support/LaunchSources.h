@@ -50,7 +50,8 @@ struct LaunchSources {
         sources.configurations = configurations.get();
         sources.standardDefaults = standardDefaults;
         sources.sharedDefaults = sharedDefaults;
-        sources.containerPath = [this]() -> std::optional<std::string> { return container.string(); };
+        // By value: a launch's debounced work may still run after the launch and this fixture are gone.
+        sources.containerPath = [path = container.string()]() -> std::optional<std::string> { return path; };
         sources.databases = &databases;
         sources.dataRoot = dataRoot;
         sources.readSystemVersion = [version = systemVersion] { return version; };
