@@ -15,6 +15,8 @@ constexpr std::int64_t kTennis = 600;
 constexpr std::int64_t kBasketball = 1100;
 constexpr std::int64_t kRugby = 1200;
 constexpr std::int64_t kHandball = 1300;
+// A sport of the catalogue with no competition on offer, as between two seasons.
+constexpr std::int64_t kVolleyball = 1600;
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
@@ -42,7 +44,8 @@ std::vector<UniverseSport> sportsCatalogue() {
             {kTennis, "Tennis", "TENN", 2},
             {kBasketball, "Basketball", "BASK", 3},
             {kRugby, "Rugby", "RUGB", 4},
-            {kHandball, "Handball", "HAND", 5}};
+            {kHandball, "Handball", "HAND", 5},
+            {kVolleyball, "Volley-ball", "VOLL", 6}};
 }
 
 std::vector<CompetitionSeed> competitionCatalogue() {
