@@ -1,18 +1,24 @@
 // The boosted-odds tab of the launched app against quorva-backend, as a player uses it: the tab
-// from the tab bar, a sport chip, two boosted odds into their cart by their footers' buttons.
+// from the tab bar, a sport chip, two boosted odds into their cart by their footers' buttons;
+// a tap on a boosted odd that a new offer withdrew while the tab stayed open.
+#include "tests/app/DependencyInjection/NewOfferWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOfferFooterTableViewCell.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOutcome.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsViewController.h"
+#include "app/Feature/SplashScreen/Domain/BoostedOddsRepositoryProtocol.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace quorva::test {
 namespace {
@@ -44,6 +50,26 @@ struct BoostedOddsTabWalk {
         std::vector<BoostedOddsOfferFooterTableViewCell*> cells;
         for (const auto& [at, cell] : found) cells.push_back(cell);
         return cells;
+    }
+    // The footer of that boosted odd, brought into view by the wheel as a player scrolls.
+    BoostedOddsOfferFooterTableViewCell* scrollToFooter(std::int64_t marketBonusId) {
+        auto* table = tab()->tableView();
+        for (int turn = 0; turn < 60; ++turn) {
+            for (auto* footer : footers()) {
+                if (footer->marketBonusId() == marketBonusId && table->viewport()->rect().contains(
+                                                                     footer->mapTo(table->viewport(), footer->rect().center()))) {
+                    return footer;
+                }
+            }
+            const int before = table->verticalScrollBar()->value();
+            const QPointF at(100, 300);
+            QWheelEvent notch(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(table->viewport(), &notch);
+            QCoreApplication::processEvents();
+            if (table->verticalScrollBar()->value() == before && turn > 0) break;
+        }
+        return nullptr;
     }
     std::int64_t selectedChip() const {
         for (const auto& chip : tab()->sports()) {
@@ -159,6 +185,60 @@ TEST(BoostedOddsTabLaunch, WithoutBoostedOddsTheEmptyViewsButtonOpensHome) {
 
     ASSERT_TRUE(app.click("vod.evidavozides.boostedodds.empty.goToHome"));
     ASSERT_TRUE(app.runUntil([&] { return app.tabBar()->selectedIndex() == 0; })) << "home's tab";
+}
+
+// A new offer, installed while the tab stays open, withdraws one boosted odd. The cart refuses
+// its footer's tap: the button does not stay selected, the list read again leaves that boosted
+// odd out, and the cart stays empty.
+TEST(BoostedOddsTabLaunch, ATapOnABoostedOddANewOfferWithdrew_IsRefusedAndTheButtonTurnsBack) {
+    testsupport::BackendProcess backend(NewOfferWalk::backendOptions());
+    TemporaryDirectory data;
+    auto clock = std::make_shared<testsupport::ShiftedClock>();
+    AppRun app(data.path(), backend.url(), [&](AppEnvironment::Sources& sources) { sources.clock = clock; });
+    SportsTabWalk sports{app};
+    BoostedOddsTabWalk walk{app};
+    NewOfferWalk newOffer{app, *clock, backend.url()};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ASSERT_TRUE(app.click("vod.evidavozide.boostedodds.tabbar.item"));
+    ASSERT_TRUE(walk.listShown());
+    auto* tab = walk.tab();
+
+    ASSERT_NO_FATAL_FAILURE(newOffer.publishAndComeBackLater());
+    // The app has taken the new offer once the boosted odds it reads lack one the list still shows.
+    const auto boostedOdds = ServiceLocator::require<BoostedOddsRepositoryProtocol>();
+    std::int64_t withdrawn = 0;
+    ASSERT_TRUE(app.runUntil([&] {
+        std::set<std::int64_t> offered;
+        for (const auto& combination : boostedOdds->getBoostedOdds()) offered.insert(combination.marketBonusId);
+        for (const auto& section : tab->data()) {
+            if (!offered.count(section.model.marketBonusId)) withdrawn = section.model.marketBonusId;
+        }
+        return withdrawn != 0;
+    })) << "the list still shows a boosted odd the new offer withdrew";
+
+    const QPointer<BoostedOddsOfferFooterTableViewCell> footer(walk.scrollToFooter(withdrawn));
+    ASSERT_FALSE(footer.isNull()) << "its footer in view";
+    auto* button = footer->outcomeView();
+    ASSERT_FALSE(button->isSelected());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+    const auto listed = [&] {
+        for (const auto& section : tab->data()) {
+            if (section.model.marketBonusId == withdrawn) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return !listed(); })) << "the withdrawn boosted odd leaves the list";
+    EXPECT_TRUE(footer.isNull() || footer->marketBonusId() != withdrawn || !footer->outcomeView()->isSelected())
+        << "its button does not stay selected";
+    for (const auto& section : tab->data()) {
+        for (const auto& row : section.elements) {
+            if (const auto* model = row.as<BoostedOddsOfferFooterUIModel>()) {
+                EXPECT_FALSE(model->isSelected);
+            }
+        }
+    }
+    EXPECT_TRUE(app.floatingCount().isEmpty()) << "the cart took nothing";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The match screen of the launched app against quorva-backend, opened from a sport's page as a
 // player does: chips, a section opened, an explanation, a starred market type and two outcomes;
-// and by a link from outside naming a market and a tab.
+// and by a link from outside naming a market and a tab; a tap on a market that a new offer
+// withdrew while the match stayed open.
+#include "tests/app/DependencyInjection/NewOfferWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
@@ -20,6 +22,8 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include "platform/ui/NavigationBar.h"
+
+#include <QtCore/QPointer>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +221,84 @@ TEST(MatchLaunch, ALinkWithAMarketAndATabOpensTheMatchThereOnHome) {
         }
         return false;
     })) << "the list brought to the market's section: " << seen;
+}
+
+// The backend's big fixture opened by a link; a new offer, installed while the match stays open,
+// withdraws one of its markets. A tap on that market's outcome is refused by the cart: the list
+// is read again, the withdrawn row goes, no outcome shows selected and the cart stays empty.
+TEST(MatchLaunch, AnOutcomeOfAMarketANewOfferWithdrew_IsRefusedAndTheListShowsTheCartAgain) {
+    testsupport::BackendProcess backend(NewOfferWalk::backendOptions());
+    TemporaryDirectory data;
+    auto clock = std::make_shared<testsupport::ShiftedClock>();
+    AppRun app(data.path(), backend.url(), [&](AppEnvironment::Sources& sources) { sources.clock = clock; });
+    SportsTabWalk sports{app};
+    NewOfferWalk newOffer{app, *clock, backend.url()};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+
+    std::int64_t eventId = 0;
+    ASSERT_TRUE(SqliteDbManager::query(app.files.databases.offerDatabase(), SqliteDbManager::kOfferName,
+                                       "SELECT event_id FROM offer_1n2 ORDER BY market_count DESC LIMIT 1", {},
+                                       [&](const SqliteRow& row) { eventId = row.integer("event_id"); })
+                    .isSuccess());
+    ASSERT_NE(eventId, 0);
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://event/" + std::to_string(eventId)));
+    MatchViewController* page = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* match = app.screen<MatchTabsViewController>();
+        page = match && !match->pages().empty() ? dynamic_cast<MatchViewController*>(match->pages().front().get()) : nullptr;
+        return page && page->isViewLoaded() && page->view()->isVisible() && !page->fullData().empty() &&
+               match->eventId() == eventId;
+    })) << "the big fixture's markets";
+    const QPointer<MatchViewController> shownPage(page);
+
+    ASSERT_NO_FATAL_FAILURE(newOffer.publishAndComeBackLater());
+    // Anywhere in the installed offer: a market id of the old offer may name another event's market now.
+    const auto stillOffered = [&](std::int64_t marketId) {
+        bool found = true;
+        EXPECT_TRUE(SqliteDbManager::query(app.files.databases.offerDatabase(), SqliteDbManager::kOfferName,
+                                           "SELECT count(*) AS n FROM market WHERE market_id = ?", {marketId},
+                                           [&](const SqliteRow& row) { found = row.integer("n") > 0; })
+                        .isSuccess());
+        return found;
+    };
+
+    // The rows still shown; one of them belongs to a market the new offer no longer has.
+    ASSERT_FALSE(shownPage.isNull());
+    page->tableView()->layoutIfNeeded();
+    QPointer<BaseOutcome> tapped;
+    std::int64_t withdrawn = 0;
+    for (auto* cell : page->tableView()->visibleCells()) {
+        auto* row = dynamic_cast<OutcomesTableViewCell*>(cell);
+        if (tapped || !row || !row->isVisible() || !row->marketId || stillOffered(*row->marketId)) continue;
+        for (auto* button : row->outcomeViews()) {
+            if (!tapped && button->isVisible() && button->isEnabled() && !button->isSelected()) {
+                tapped = button;
+                withdrawn = *row->marketId;
+            }
+        }
+    }
+    ASSERT_FALSE(tapped.isNull()) << "an outcome of a withdrawn market still shown";
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, tapped->rect().center());
+
+    const auto shows = [&](std::int64_t marketId) {
+        for (const auto& section : page->fullData()) {
+            for (const auto& row : section.elements(true)) {
+                if (row.containsOutcome(marketId, 1)) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return !shownPage.isNull() && !page->fullData().empty() && !shows(withdrawn); }))
+        << "the list read again, without the withdrawn market";
+    page->tableView()->layoutIfNeeded();
+    for (auto* cell : page->tableView()->visibleCells()) {
+        if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell); row && row->isVisible()) {
+            for (auto* button : row->outcomeViews()) EXPECT_FALSE(button->isVisible() && button->isSelected());
+        }
+    }
+    const auto cart = ServiceLocator::require<CartRepositoryProtocol>()->getCart();
+    EXPECT_TRUE(!cart || cart->betList.empty()) << "the cart took nothing";
+    EXPECT_TRUE(app.floatingCount().isEmpty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MatchLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NewOfferWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp

@@ -204,6 +204,13 @@ TEST_F(DatabaseFilesTest, OfferArchive_HoldsTheOfferTablesWithConsistentRows) {
     EXPECT_GT(offer.integer("SELECT count(*) FROM market WHERE pari_type_ref = 10"), 0);
     EXPECT_GT(offer.integer("SELECT count(*) FROM market WHERE pari_type_ref = 10 AND pos = 1"), 0)
         << "events whose first market is of the special type, which the lists leave out";
+    EXPECT_GT(offer.integer("SELECT count(*) FROM sports s WHERE NOT EXISTS (SELECT 1 FROM comp c WHERE c.sport_ref = s.sport_id)"), 0)
+        << "a sport without a competition on offer";
+    EXPECT_EQ(offer.integer("SELECT count(*) FROM offer_1n2 WHERE market_count = 150"), 1) << "one big fixture";
+    const auto wideOutcomes = offer.integer(
+        "SELECT count(*) FROM buttons JOIN market USING (market_id) JOIN offer_1n2 o USING (event_id) WHERE o.market_count = 150");
+    EXPECT_GE(wideOutcomes, 950);
+    EXPECT_LE(wideOutcomes, 1050);
     EXPECT_EQ(offer.column("SELECT DISTINCT status_id FROM tombrafoot_grid ORDER BY 1"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(offer.integer("SELECT count(*) FROM info"), 1);
     const auto events = offer.integer("SELECT count(*) FROM offer_1n2");

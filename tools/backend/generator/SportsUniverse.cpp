@@ -15,6 +15,8 @@ constexpr std::int64_t kTennis = 600;
 constexpr std::int64_t kBasketball = 1100;
 constexpr std::int64_t kRugby = 1200;
 constexpr std::int64_t kHandball = 1300;
+// A sport of the catalogue with no competition on offer, as between two seasons.
+constexpr std::int64_t kVolleyball = 1600;
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kDay = 24 * kHour;
@@ -24,6 +26,10 @@ constexpr std::size_t kPlayableBoostedOdds = 10;
 constexpr std::int64_t kSeveralSportsOrCompetitions = 0;
 // The republished combination's id is this plus the seed's last three digits.
 constexpr std::int64_t kRepublishedBoostedOddsBaseId = 9000;
+// The big fixture: this many markets in all, and the id of its republished market is this
+// base plus the seed's last three digits (above every id the counter reaches).
+constexpr std::size_t kWideEventMarkets = 150;
+constexpr std::int64_t kRepublishedMarketBaseId = 59000000;
 
 struct CompetitionSeed {
     std::int64_t id;
@@ -38,7 +44,8 @@ std::vector<UniverseSport> sportsCatalogue() {
             {kTennis, "Tennis", "TENN", 2},
             {kBasketball, "Basketball", "BASK", 3},
             {kRugby, "Rugby", "RUGB", 4},
-            {kHandball, "Handball", "HAND", 5}};
+            {kHandball, "Handball", "HAND", 5},
+            {kVolleyball, "Volley-ball", "VOLL", 6}};
 }
 
 std::vector<CompetitionSeed> competitionCatalogue() {
@@ -185,6 +192,7 @@ public:
         if (m_settings.boostedOdds) addBoostedOdds(universe, large ? 40 : 4, large ? 30 : 4);
         addPoolGrids(universe);
         leadWithSpecialMarket(universe, 2);
+        addWideEvent(universe);
         return universe;
     }
 
@@ -621,6 +629,109 @@ private:
                 markets[i].boostEnabled = false;
             }
             --count;
+        }
+    }
+
+    // A big fixture: the first-made football event that is not the soonest (so the lists' first
+    // rows stay as they were) gets markets up to 150, about 1,000 outcomes, in every template,
+    // with a few suspended outcomes. Its first market is kept, so home rows, boosts and grids
+    // that name it are unchanged; the added markets take ids after every other one and no draw,
+    // so the rest of the universe stays as the seed makes it. The first added market is
+    // published under a new id with every offer, which the next offer withdraws; since the
+    // event is the first-made one, it stays the same event from one offer to the next.
+    void addWideEvent(SportsUniverse& universe) {
+        if (universe.upcoming.size() < 2) return;
+        UniverseEvent* wide = nullptr;
+        for (auto event = universe.upcoming.begin() + 1; event != universe.upcoming.end(); ++event) {
+            if (event->sportId == kFootball && (!wide || event->id < wide->id)) wide = &*event;
+        }
+        if (!wide) return;
+        std::int64_t indexList = 0;
+        for (const auto* events : {&universe.upcoming, &universe.finished}) {
+            for (const UniverseEvent& event : *events) {
+                for (const UniverseMarket& market : event.markets) indexList = std::max(indexList, market.indexList);
+            }
+        }
+        static const std::vector<std::string> periods{"1ère mi-temps", "2e mi-temps", "0-15 min", "15-30 min",
+                                                      "30-45 min",     "45-60 min",   "60-75 min", "75-90 min"};
+        const auto& names = scorerSurnames();
+        std::int64_t outcomeCount = 0;
+        const auto outcome = [&](std::int64_t position, std::string label, std::int64_t winner = 3) {
+            UniverseOutcome made;
+            made.position = position;
+            made.label = std::move(label);
+            ++outcomeCount;
+            made.odds = std::round((1.2 + static_cast<double>((outcomeCount * 37) % 61) * 0.25) * 100.0) / 100.0;
+            made.status = outcomeCount % 23 == 0 ? 1 : 2;
+            made.winner = winner;
+            if (winner == 1) made.team = wide->home;
+            if (winner == 2) made.team = wide->away;
+            return made;
+        };
+        for (std::size_t k = 0; wide->markets.size() < kWideEventMarkets; ++k) {
+            UniverseMarket market;
+            market.id = k == 0 ? kRepublishedMarketBaseId + static_cast<std::int64_t>(m_settings.seed % 1000) : ++m_marketId;
+            market.eventId = wide->id;
+            market.position = static_cast<std::int64_t>(wide->markets.size()) + 1;
+            market.indexList = ++indexList;
+            const std::string& period = periods[k % periods.size()];
+            const std::string line = decimalText(0.5 + static_cast<double>(k % 5));
+            std::int64_t position = 0;
+            if (k == 0) {
+                market.label = "Résultat à la 30e minute";
+                market.templateId = 3;
+                market.marketTypeId = 1;
+                market.outcomes = {outcome(1, wide->home, 1), outcome(2, "Nul", 0), outcome(3, wide->away, 2)};
+            } else {
+                switch (k % 5) {
+                    case 0:
+                        market.label = "Plus/Moins " + line + " buts (" + period + ")";
+                        market.handicap = line;
+                        market.templateId = 2;
+                        market.marketTypeId = 3;
+                        market.outcomes = {outcome(1, "Plus de " + line), outcome(2, "Moins de " + line)};
+                        break;
+                    case 1: {
+                        const std::string handicap = std::to_string(1 + k % 3);
+                        market.label = "Handicap -" + handicap + " (" + period + ")";
+                        market.handicap = "-" + handicap;
+                        market.templateId = 3;
+                        market.marketTypeId = 9;
+                        market.outcomes = {outcome(1, wide->home + " (-" + handicap + ")", 1),
+                                           outcome(2, "Nul (-" + handicap + ")", 0),
+                                           outcome(3, wide->away + " (+" + handicap + ")", 2)};
+                        break;
+                    }
+                    case 2:
+                        market.label = "Mi-temps/Fin de match (" + period + ")";
+                        market.templateId = 4;
+                        market.marketTypeId = 5;
+                        for (const char* first : {"1", "N", "2"}) {
+                            for (const char* second : {"1", "N", "2"}) {
+                                market.outcomes.push_back(outcome(++position, std::string(first) + "/" + second));
+                            }
+                        }
+                        break;
+                    case 3:
+                        market.label = "Score exact (" + period + ")";
+                        market.templateId = 5;
+                        market.marketTypeId = 6;
+                        for (const char* score : {"0-0", "1-0", "0-1", "1-1", "2-0", "0-2", "2-1", "1-2", "2-2", "Autre"}) {
+                            market.outcomes.push_back(outcome(++position, score));
+                        }
+                        break;
+                    default:
+                        market.label = "Buteur (" + period + ")";
+                        market.templateId = 1;
+                        market.marketTypeId = 7;
+                        for (std::size_t i = 0; i < 10; ++i) {
+                            const std::string& team = i % 2 == 0 ? wide->home : wide->away;
+                            market.outcomes.push_back(outcome(++position, names[(k + i) % names.size()] + " (" + team + ")"));
+                        }
+                        break;
+                }
+            }
+            wide->markets.push_back(std::move(market));
         }
     }
 

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quorva {
 
@@ -280,8 +281,22 @@ void BoostedOddsViewController::fitFooter() {
 void BoostedOddsViewController::updateSports(const std::vector<SportFilterUIModel>& sports) {
     loadViewIfNeeded();
     if (sports == m_sports) return;
-    m_sports = sports;
-    m_sportFilterCollectionView->reloadData();
+    const bool sameChips = std::equal(sports.begin(), sports.end(), m_sports.begin(), m_sports.end(),
+                                      [](const auto& a, const auto& b) { return a.type == b.type; });
+    const auto previous = std::exchange(m_sports, sports);
+    if (!sameChips) {
+        m_sportFilterCollectionView->reloadData();
+        return;
+    }
+    // The same chips: each changed one is filled again in its own cell, so its rings fade in or
+    // out rather than the whole bar being rebuilt.
+    for (std::size_t i = 0; i < sports.size(); ++i) {
+        if (sports[i] == previous[i]) continue;
+        if (auto* cell = dynamic_cast<SportFilterCollectionViewCell*>(
+                m_sportFilterCollectionView->cellForItem({0, static_cast<int>(i)}))) {
+            cell->configure(sports[i]);
+        }
+    }
 }
 
 void BoostedOddsViewController::scrollToTop() {

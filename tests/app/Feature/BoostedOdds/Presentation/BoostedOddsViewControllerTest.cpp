@@ -6,6 +6,7 @@
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOfferFooterTableViewCell.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOutcome.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/SportFilter/SportFilterCollectionViewCell.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/ConfigurationChain.h"
 #include "tests/app/Feature/BoostedOdds/Presentation/BoostedOddsOfferSamples.h"
@@ -158,6 +159,26 @@ TEST_F(BoostedOddsViewControllerTest, ChipsReachThePresenterAndTheEmptyViewGoesH
     auto* home = m_screen->emptyView()->goToHomeButton();
     QTest::mouseClick(home, Qt::LeftButton, {}, home->rect().center());
     EXPECT_EQ(m_wentHome, 1);
+}
+
+TEST_F(BoostedOddsViewControllerTest, AChipChange_FadesTheChangedChipsInTheirOwnCells) {
+    auto* chips = m_screen->sportFilterCollectionView();
+    chips->layoutIfNeeded();
+    std::vector<QPointer<SportFilterCollectionViewCell>> before;
+    for (int i = 0; i < chips->numberOfItems(0); ++i) before.emplace_back(dynamic_cast<SportFilterCollectionViewCell*>(chips->cellForItem({0, i})));
+    ASSERT_EQ(before.size(), 3u);
+    for (const auto& cell : before) ASSERT_FALSE(cell.isNull());
+    EXPECT_DOUBLE_EQ(before[0]->ringOpacity(), 1.0) << "all sports selected";
+    EXPECT_DOUBLE_EQ(before[2]->ringOpacity(), 0.0);
+
+    QTest::mouseClick(before[2], Qt::LeftButton, {}, before[2]->rect().center());
+    chips->layoutIfNeeded();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(chips->cellForItem({0, i}), before[static_cast<std::size_t>(i)].data()) << "chip " << i;
+    EXPECT_LT(before[2]->ringOpacity(), 1.0) << "tennis's rings fade in";
+    EXPECT_GT(before[0]->ringOpacity(), 0.0) << "all sports' rings fade out";
+    ASSERT_TRUE(testsupport::processEventsUntil(
+        [&] { return before[2]->ringOpacity() == 1.0 && before[0]->ringOpacity() == 0.0; }, 5000));
+    EXPECT_DOUBLE_EQ(before[1]->ringOpacity(), 0.0) << "football untouched";
 }
 
 }  // namespace

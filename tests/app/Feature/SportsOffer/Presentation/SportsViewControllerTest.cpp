@@ -133,6 +133,9 @@ protected:
 
 TEST_F(SportsViewControllerTest, Walk_ExpandASport_OpenItsOffer_OpenACompetition) {
     ASSERT_GE(m_screen->data().size(), 4u) << "a generated offer has several sports";
+    const auto sports = shownSportIds();
+    EXPECT_EQ(std::find(sports.begin(), sports.end(), 1600), sports.end())
+        << "the offer's sport without a competition on offer has no section";
     EXPECT_EQ(m_screen->expandedSportSectionsIds(),
               (std::vector<std::int64_t>{header(0).sportId, header(1).sportId, header(2).sportId}));
     EXPECT_EQ(m_analytics->screens.size(), 1u) << "the page is tracked as it appears";
