@@ -1,7 +1,7 @@
 // The live details of a stored bet, reached from my bets as a player does against
-// quorva-backend: a bet validated and its code shown, the live score the backend publishes for
-// its event shown on my bets, then a tap on the bet opens the live-details screen of the event,
-// whose back button closes it.
+// quorva-backend: a bet validated and its code shown on a match about to kick off, the live
+// score the backend publishes for its event shown on my bets, then a tap on the bet opens the
+// live-details screen of the event, whose back button closes it.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
@@ -29,7 +29,8 @@ QString eventInformation(AppRun& app) {
 }
 
 // A single bet of 2 € on the first sport's first event, validated and seen on my bets; then the
-// backend publishes the event's score.
+// backend publishes the event's score. Each sport's first event kicks off within the half hour,
+// so my bets may open its live details.
 class DetailsLiveLaunch : public ::testing::Test {
 protected:
     DetailsLiveLaunch() {
@@ -64,7 +65,7 @@ protected:
 
     TemporaryDirectory data;
     testsupport::TestCertificates certificates;
-    testsupport::BackendProcess backend{{"--db-profile", "small"}};
+    testsupport::BackendProcess backend{{"--db-profile", "small", "--db-first-kickoff-minutes", "10"}};
     AppRun app{data.path(), backend.url()};
     std::int64_t event = 0;
 };
@@ -75,9 +76,7 @@ TEST_F(DetailsLiveLaunch, FromMyBets_ThePublishedScoreReachesTheBet) {
         << "shown: " << eventInformation(app).toStdString();
 }
 
-// Off until a tap on a live bet's row reaches its live details in a walk: the row's click does
-// not open them yet.
-TEST_F(DetailsLiveLaunch, DISABLED_FromMyBets_ATapOnALiveBetOpensItsLiveDetails) {
+TEST_F(DetailsLiveLaunch, FromMyBets_ATapOnALiveBetOpensItsLiveDetails) {
     ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore());
     ASSERT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }));
     QWidget* row = app.shown(kEventInformation);
