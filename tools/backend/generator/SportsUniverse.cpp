@@ -383,7 +383,8 @@ private:
         }
     }
 
-    // Moves without a random draw, so the rest of the generated data stays as it was.
+    // Moves without a random draw: the events stay as drawn, only these kick-offs change (and,
+    // with the order, which events the later picks of boosts, grids and home rows meet first).
     static void bringForwardEachSportsFirstEvent(SportsUniverse& universe, std::int64_t kickoff) {
         std::map<std::int64_t, UniverseEvent*> first;
         for (UniverseEvent& event : universe.upcoming) {
