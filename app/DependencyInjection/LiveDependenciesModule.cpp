@@ -30,18 +30,6 @@ std::shared_ptr<T> require() {
     return ServiceLocator::require<T>();
 }
 
-// The sports whose default notification types include one that is on.
-std::vector<DetailsLiveSportOptin> defaultSportOptins() {
-    std::vector<DetailsLiveSportOptin> sports;
-    for (const auto& sport : LiveNotificationsJsonDataSource().getDefaultNotificationsBySport().value_or(
-             std::vector<LiveNotificationsSportDataModel>{})) {
-        bool on = false;
-        for (const auto& type : sport.notifications) on = on || type.isEnabledByDefault;
-        sports.push_back({sport.sportId, on});
-    }
-    return sports;
-}
-
 // The live-score notification services: each resolution builds them anew.
 void registerLiveNotifications() {
     ServiceLocator::registerTransient<LiveNotificationsDataSourceProtocol>([] {
@@ -96,7 +84,12 @@ void LiveDependenciesModule::registerDependencies() {
                         completion(loaded.isLiveNotificationsOptIn);
                     });
                 },
-                [](auto completion) { completion(defaultSportOptins()); },
+                // The player's own choices, which the sport settings screen writes.
+                [settings](std::function<void(std::vector<DetailsLiveSportOptin>)> completion) {
+                    settings->getSettings([completion](const LiveNotificationsSettingsDomainModel& loaded) {
+                        completion(DetailsLiveTabsUseCase::sportOptins(loaded.sportsConfigurations));
+                    });
+                },
                 [batch](std::function<void(std::set<std::string>)> completion) {
                     const auto client = batch();
                     if (!client) return completion({});

@@ -77,6 +77,8 @@ QtWebViewEngine::QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client
     : m_client(std::move(client)) {
     m_view = new QWebEngineView(parent);
     m_page = new QtWebViewPage(sharedProcessPool ? sharedProfile() : QWebEngineProfile::defaultProfile(), *this, this);
+    // Until a page paints its own, the screen's background shows through, in either appearance.
+    m_page->setBackgroundColor(Qt::transparent);
     m_view->setPage(m_page);
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("quorvaBridge"), this);
@@ -97,11 +99,16 @@ QtWebViewEngine::~QtWebViewEngine() {
 
 QWidget* QtWebViewEngine::widget() { return m_view; }
 
-void QtWebViewEngine::load(const QUrl& url) { m_page->load(url); }
+void QtWebViewEngine::load(const QUrl& url) {
+    // A site's page expects the browser's white canvas under it.
+    m_page->setBackgroundColor(Qt::white);
+    m_page->load(url);
+}
 
 void QtWebViewEngine::loadHtml(const QString& html, const QUrl& baseUrl) {
     // The app's own page, from its bundle, loads the scripts its configuration names.
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_page->setBackgroundColor(Qt::transparent);
     m_page->setHtml(html, baseUrl);
 }
 

@@ -132,6 +132,13 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --db-slow-ms " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--db-first-kickoff-minutes") {
+            int minutes = 0;
+            if (!parseInteger(value, minutes) || minutes < 0 || minutes > 24 * 60) {
+                error = "invalid --db-first-kickoff-minutes " + value;
+                return std::nullopt;
+            }
+            options.databases.firstKickoffMinutes = minutes;
         } else if (flag == "--db-seed") {
             if (!parseInteger(value, options.databases.seed)) {
                 error = "invalid --db-seed " + value;

@@ -51,6 +51,9 @@ struct DatabaseOptions {
     int slowAnswerMilliseconds = 3000;
     // Off: an offer without any boosted odd (the boosted-odds tab's empty view).
     bool boostedOdds = true;
+    // Each sport's soonest event kicks off this many minutes after the offer is made (a match
+    // about to be played, whose live details a bet opens).
+    std::optional<int> firstKickoffMinutes;
 };
 
 // How the remote cart service answers a post: "ok" (201, image and id), or "500", "empty"

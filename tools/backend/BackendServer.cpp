@@ -54,13 +54,14 @@ BackendServer::BackendServer(BackendOptions options)
     addCartRoutes(m_routes, m_options.carts);
     addTicketRoutes(m_routes, m_options.secretsFile);
     addWebPageRoutes(m_routes);
-    addStatsForumRoutes(m_routes);
     addPoolRoutes(m_routes);
     addRetailerRoutes(m_routes, m_options.retailersAnswer);
     addAdvertRoutes(m_routes, m_clock, m_options.databases);
     addPromoRoutes(m_routes, m_clock, m_options.databases);
     addTopEventsRoutes(m_routes, m_clock, m_options.databases);
-    m_stopStreams = addLivescoreRoutes(m_routes);
+    const auto livescore = addLivescoreRoutes(m_routes);
+    m_stopStreams = livescore.stopStreams;
+    addStatsForumRoutes(m_routes, livescore.read);
 }
 
 BackendServer::~BackendServer() { stop(); }

@@ -4,6 +4,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -11,15 +12,26 @@
 namespace quorva {
 namespace {
 
+constexpr ZNTTextStyle kTitleStyle = ZNTTextStyle::f_14_black_darkblue;
+constexpr ZNTTextStyle kMessageStyle = ZNTTextStyle::m_12_medium_darkblue;
+
+// Font and colour of the current appearance; the colour changes with it.
+void applyStyle(QLabel& label, ZNTTextStyle style) {
+    const auto [font, color] = ResourceLookup::fontAndColor(style);
+    if (font) label.setFont(*font);
+    if (color) {
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, *color);
+        label.setPalette(palette);
+        // A style sheet above the view (pages let the screen's background through with one)
+        // would give the label its own palette back; the label's own rule wins over it.
+        label.setStyleSheet(QStringLiteral("color: %1;").arg(color->name(QColor::HexArgb)));
+    }
+}
+
 QLabel* styledLabel(const QString& text, ZNTTextStyle style, Qt::Alignment alignment, const char* identifier) {
     auto* label = new QLabel(text);
-    const auto [font, color] = ResourceLookup::fontAndColor(style);
-    if (font) label->setFont(*font);
-    if (color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *color);
-        label->setPalette(palette);
-    }
+    applyStyle(*label, style);
     label->setAlignment(alignment);
     label->setWordWrap(true);
     label->setObjectName(identifier);
@@ -50,15 +62,16 @@ void ErrorActionView::setupView() {
     stack->setSpacing(24);
     outer->addLayout(stack);
     outer->addStretch(1);
+    // The texts take the stack's whole width, so that they wrap inside it instead of being cut
+    // at the width of their first line.
     if (m_title) {
-        stack->addWidget(styledLabel(*m_title, ZNTTextStyle::f_14_black_darkblue, Qt::AlignLeft,
-                                     "vod.evidavozide.match.networkError.title"),
-                         0, Qt::AlignHCenter);
+        m_titleLabel = styledLabel(*m_title, kTitleStyle, Qt::AlignLeft, "vod.evidavozide.match.networkError.title");
+        stack->addWidget(m_titleLabel);
     }
     if (m_message) {
-        stack->addWidget(styledLabel(*m_message, ZNTTextStyle::m_12_medium_darkblue, Qt::AlignHCenter,
-                                     "vod.evidavozide.match.networkError.message"),
-                         0, Qt::AlignHCenter);
+        m_messageLabel =
+            styledLabel(*m_message, kMessageStyle, Qt::AlignHCenter, "vod.evidavozide.match.networkError.message");
+        stack->addWidget(m_messageLabel);
     }
     if (m_action) {
         const int width = static_cast<int>(geometry().width() - 2 * m_stackViewMargin);
@@ -76,6 +89,13 @@ void ErrorActionView::didTapButton() {
     if (m_action && m_action->onClick) {
         m_action->onClick();
     }
+}
+
+void ErrorActionView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::StyleChange) return;
+    if (m_titleLabel) applyStyle(*m_titleLabel, kTitleStyle);
+    if (m_messageLabel) applyStyle(*m_messageLabel, kMessageStyle);
 }
 
 void ErrorActionView::paintEvent(QPaintEvent*) {

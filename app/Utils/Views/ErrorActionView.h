@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
+
 namespace quorva {
 
 class PrimaryButton;
@@ -28,6 +30,8 @@ public:
     void didTapButton();
 
 protected:
+    // A change of appearance recolours the texts.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -39,6 +43,8 @@ private:
     double m_stackViewMargin;
     double m_buttonHeight;
     PrimaryButton* m_button = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QLabel* m_messageLabel = nullptr;
 };
 
 }  // namespace quorva

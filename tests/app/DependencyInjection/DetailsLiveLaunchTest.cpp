@@ -1,11 +1,17 @@
 // The live details of a stored bet, reached from my bets as a player does against
-// quorva-backend: a bet validated and its code shown, the live score the backend publishes for
-// its event shown on my bets, then a tap on the bet opens the live-details screen of the event,
-// whose back button closes it.
+// quorva-backend: a bet validated and its code shown on a match about to kick off, the live
+// score the backend publishes for its event shown on my bets, then a tap on the bet opens the
+// live-details screen of the event: its live-tracking page follows the score, its bell follows
+// the event in the push profile, and its back button closes it.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Feature/Tracking/Service/BatchService.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
+#include "tests/app/DependencyInjection/AnalyticsHits.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/app/DependencyInjection/PageScript.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -13,6 +19,9 @@
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace quorva::test {
 namespace {
@@ -28,8 +37,28 @@ QString eventInformation(AppRun& app) {
     return label ? label->text() : QString();
 }
 
+// The score the live-tracking page's scoreboard shows.
+constexpr const char* kScoreboard =
+    "document.getElementById('scoreboard') ? document.getElementById('scoreboard').getAttribute('data-score') : ''";
+
+// The events the installation's push profile follows for live scores.
+std::set<std::string> followedEvents() {
+    const auto batch = std::dynamic_pointer_cast<BatchService>(ServiceLocator::require<TrackingServiceProtocol>()->batch());
+    if (!batch || !batch->client()) return {};
+    return batch->client()->tagCollections()["optin_events"];
+}
+
+// How many hits kept from the `from`-th on name the click.
+std::size_t clicksNamed(const std::string& backendUrl, const std::string& name, std::size_t from) {
+    const auto queries = collectedQueries(backendUrl);
+    std::size_t count = 0;
+    for (std::size_t i = from; i < queries.size(); ++i) count += queries[i].find(name) != std::string::npos;
+    return count;
+}
+
 // A single bet of 2 € on the first sport's first event, validated and seen on my bets; then the
-// backend publishes the event's score.
+// backend publishes the event's score. Each sport's first event kicks off within the half hour,
+// so my bets may open its live details.
 class DetailsLiveLaunch : public ::testing::Test {
 protected:
     DetailsLiveLaunch() {
@@ -37,9 +66,9 @@ protected:
         installClientCertificate(data.path(), certificates);
     }
 
-    void betAndPublishTheScore() {
+    void betAndPublishTheScore(AppRun::ConsentAnswer answer = AppRun::ConsentAnswer::continueWithoutAccepting) {
         SportsTabWalk sports{app};
-        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs(answer));
         ASSERT_TRUE(sports.openTab());
         ASSERT_TRUE(sports.openFirstSport());
         const auto events = sports.tapOutcomesOfEvents(1);
@@ -58,13 +87,17 @@ protected:
         ASSERT_TRUE(app.click(kBadgedBetsTab));
         ASSERT_TRUE(app.runUntil([&] { return app.shown(kEventInformation); }));
 
+        ASSERT_NO_FATAL_FAILURE(publishTheScore(R"({"st":2,"c":"12'","sc":"3-1"})"));
+    }
+
+    void publishTheScore(const std::string& score) {
         const auto path = "/livescore/pac/" + std::to_string(event) + ".json";
-        ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, R"({"st":2,"c":"12'","sc":"3-1"})"));
+        ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, score));
     }
 
     TemporaryDirectory data;
     testsupport::TestCertificates certificates;
-    testsupport::BackendProcess backend{{"--db-profile", "small"}};
+    testsupport::BackendProcess backend{{"--db-profile", "small", "--db-first-kickoff-minutes", "10"}};
     AppRun app{data.path(), backend.url()};
     std::int64_t event = 0;
 };
@@ -75,10 +108,10 @@ TEST_F(DetailsLiveLaunch, FromMyBets_ThePublishedScoreReachesTheBet) {
         << "shown: " << eventInformation(app).toStdString();
 }
 
-// Off until a tap on a live bet's row reaches its live details in a walk: the row's click does
-// not open them yet.
-TEST_F(DetailsLiveLaunch, DISABLED_FromMyBets_ATapOnALiveBetOpensItsLiveDetails) {
-    ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore());
+// With every consent given, so the bell may follow the event. The code's bet follows it from
+// the start; the bell turns it off, then on again.
+TEST_F(DetailsLiveLaunch, FromMyBets_ATapOnALiveBetOpensItsLiveDetails_WhereTheScoreAndTheBellFollow) {
+    ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore(AppRun::ConsentAnswer::acceptAll));
     ASSERT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }));
     QWidget* row = app.shown(kEventInformation);
     while (row && !row->objectName().startsWith(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet."))) row = row->parentWidget();
@@ -90,6 +123,29 @@ TEST_F(DetailsLiveLaunch, DISABLED_FromMyBets_ATapOnALiveBetOpensItsLiveDetails)
     EXPECT_EQ(screen->eventId(), event);
     EXPECT_FALSE(screen->pages().empty()) << "football has its live tracking and widgets";
     EXPECT_TRUE(app.shown("vod.evidavozide.detailsLive.tab.tracking"));
+
+    // The live-tracking page's scoreboard shows the published score, then its change.
+    auto* tracking = dynamic_cast<StatsWidgetViewController*>(screen->pages().front().get());
+    ASSERT_NE(tracking, nullptr);
+    EXPECT_TRUE(pageShows(app, tracking->webView(), kScoreboard, QStringLiteral("3-1")));
+    ASSERT_NO_FATAL_FAILURE(publishTheScore(R"({"st":2,"c":"40'","sc":"3-2"})"));
+    EXPECT_TRUE(pageShows(app, tracking->webView(), kScoreboard, QStringLiteral("3-2")));
+
+    // The bell: on for the followed event; a tap stops following it, a second follows it again.
+    const std::string id = std::to_string(event);
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive.bell.on") && followedEvents().count(id); }))
+        << "the stored bet's event is followed";
+    const auto hitsBefore = collectedQueries(backend.url()).size();
+    ASSERT_TRUE(app.click("vod.evidavozide.detailsLive.bell.on"));
+    EXPECT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive.bell.off") && !followedEvents().count(id); }));
+    EXPECT_TRUE(app.runUntil([&] { return hitHolding(backend.url(), {"notif_off", "suivi_live"}, hitsBefore); }));
+    const auto hitsBetween = collectedQueries(backend.url()).size();
+    ASSERT_TRUE(app.click("vod.evidavozide.detailsLive.bell.off"));
+    EXPECT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive.bell.on") && followedEvents().count(id); }));
+    EXPECT_TRUE(app.runUntil([&] { return hitHolding(backend.url(), {"notif_on", "suivi_live"}, hitsBetween); }));
+    EXPECT_FALSE(app.shown("errorAlert.title")) << "no alert for a followed or unfollowed event";
+    EXPECT_EQ(clicksNamed(backend.url(), "notif_off", hitsBefore), 1u) << "one click per tap";
+    EXPECT_EQ(clicksNamed(backend.url(), "notif_on", hitsBefore), 1u) << "one click per tap";
     ASSERT_TRUE(app.click("vod.evidavozide.detailsLive.back"));
     EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.detailsLive") && app.shown(kBetsTab); }));
 }

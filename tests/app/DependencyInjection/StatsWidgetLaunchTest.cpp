@@ -11,6 +11,7 @@
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "tests/app/DependencyInjection/PageScript.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -53,14 +54,9 @@ struct WidgetWalk {
         return nullptr;
     }
     // The value of a script in a page, waited for.
-    QVariant evaluate(platform::ui::WebView* view, const QString& script) {
-        std::optional<QVariant> value;
-        view->evaluateJavaScript(script, [&](const QVariant& result) { value = result; });
-        app.runUntil([&] { return value.has_value(); });
-        return value.value_or(QVariant());
-    }
+    QVariant evaluate(platform::ui::WebView* view, const QString& script) { return pageValue(app, view, script); }
     bool domShows(platform::ui::WebView* view, const QString& script, const QString& expected) {
-        return app.runUntil([&] { return evaluate(view, script).toString() == expected; });
+        return pageShows(app, view, script, expected);
     }
 };
 

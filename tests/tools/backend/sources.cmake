@@ -2,6 +2,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DatabaseFilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultsRoundsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SplashStateTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SportsUniverseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolResultsHistoryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WideEventTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp

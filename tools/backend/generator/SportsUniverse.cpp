@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -168,6 +169,7 @@ public:
             const std::int64_t start = (now - 8 * kDay + uniform(0, 8 * kDay - 4 * kHour)) / (5 * kMinute) * (5 * kMinute);
             universe.finished.push_back(makeEvent(universe, pickCompetition(universe, i), start, true));
         }
+        if (m_settings.firstKickoffEpochSeconds) bringForwardEachSportsFirstEvent(universe, *m_settings.firstKickoffEpochSeconds);
         const auto byStart = [](const UniverseEvent& a, const UniverseEvent& b) {
             return a.startEpochSeconds != b.startEpochSeconds ? a.startEpochSeconds < b.startEpochSeconds : a.id < b.id;
         };
@@ -389,6 +391,20 @@ private:
         }
     }
 
+    // Moves without a random draw: the events stay as drawn, only these kick-offs change (and,
+    // with the order, which events the later picks of boosts, grids and home rows meet first).
+    static void bringForwardEachSportsFirstEvent(SportsUniverse& universe, std::int64_t kickoff) {
+        std::map<std::int64_t, UniverseEvent*> first;
+        for (UniverseEvent& event : universe.upcoming) {
+            auto& soonest = first[event.sportId];
+            if (!soonest || event.startEpochSeconds < soonest->startEpochSeconds) soonest = &event;
+        }
+        for (auto& [sport, event] : first) {
+            event->endEpochSeconds = kickoff + (event->endEpochSeconds - event->startEpochSeconds);
+            event->startEpochSeconds = kickoff;
+        }
+    }
+
     UniverseEvent makeEvent(const SportsUniverse&, const UniverseCompetition& competition, std::int64_t start,
                             bool finished) {
         UniverseEvent event;
@@ -402,7 +418,7 @@ private:
         event.away = competition.teams[static_cast<std::size_t>(away)];
         event.startEpochSeconds = start;
         event.endEpochSeconds = start + durationOf(event.sportId);
-        event.statId = event.id + 7000000;
+        event.statId = event.id + UniverseEvent::statIdOffset;
         event.boostEnabled = chance(0.2);
         // The offer's editorial texts are HTML fragments.
         if (chance(0.05)) event.editorial = "<p>Choc au sommet : <b>" + event.home + "</b> reçoit <i>" + event.away + "</i>.</p>";

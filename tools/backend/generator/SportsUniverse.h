@@ -17,6 +17,9 @@ struct UniverseSettings {
     std::int64_t referenceEpochSeconds = 0;
     DatabaseProfile profile = DatabaseProfile::large;
     bool boostedOdds = true;
+    // When set, each sport's soonest upcoming event kicks off at this instant instead, so that a
+    // stored bet on it is a match about to be played.
+    std::optional<std::int64_t> firstKickoffEpochSeconds;
 };
 
 struct UniverseSport {
@@ -64,6 +67,9 @@ struct UniverseMarket {
 };
 
 struct UniverseEvent {
+    // The sports-data provider's match id is the event's id shifted by this.
+    static constexpr std::int64_t statIdOffset = 7000000;
+
     std::int64_t id = 0;
     std::int64_t competitionId = 0;
     std::int64_t sportId = 0;

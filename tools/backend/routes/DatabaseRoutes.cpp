@@ -151,6 +151,9 @@ private:
         settings.referenceEpochSeconds = m_clock.epochSeconds() / 3600 * 3600;
         settings.profile = m_options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
         settings.boostedOdds = m_options.boostedOdds;
+        if (m_options.firstKickoffMinutes) {
+            settings.firstKickoffEpochSeconds = m_clock.epochSeconds() + *m_options.firstKickoffMinutes * 60;
+        }
         const SportsUniverse universe = SportsUniverse::build(settings);
         m_settings = settings;
         m_resultsRound = 0;

@@ -219,7 +219,7 @@ std::optional<Json> body(const httplib::Request& request, httplib::Response& res
 
 }  // namespace
 
-std::function<void()> addLivescoreRoutes(Routes& routes) {
+LivescoreRoutes addLivescoreRoutes(Routes& routes) {
     auto tree = std::make_shared<LivescoreTree>();
     routes.get(kPattern, [tree](const httplib::Request& request, httplib::Response& response) {
         auto node = nodePath(request, response);
@@ -271,7 +271,7 @@ std::function<void()> addLivescoreRoutes(Routes& routes) {
         tree->setDenied(answer == "denied");
         response.status = 204;
     });
-    return [tree] { tree->stop(); };
+    return {[tree] { tree->stop(); }, [tree](const std::vector<std::string>& path) { return tree->value(path); }};
 }
 
 }  // namespace backend

@@ -1,5 +1,7 @@
 #include "routes/StatsForumRoutes.h"
 
+#include "generator/SportsUniverse.h"
+
 #include <atomic>
 #include <string>
 
@@ -17,6 +19,9 @@ constexpr const char* kLoader = R"js((function () {
   if (!widget) return;
   var table = document.createElement('table');
   table.id = 'widget-table';
+  // The provider's widgets bring their own light card, whatever the app's appearance.
+  var card = 'background:#fff;color:#0a1e3c;border-radius:8px;padding:8px;width:100%;box-sizing:border-box;';
+  table.style.cssText = card;
   var rows = [['Widget', widget.getAttribute('data-widget-key')], ['Match', widget.getAttribute('data-stat-id')],
               ['Lens', '1er - 42 pts'], ['Lille', '2e - 40 pts']];
   rows.forEach(function (row) {
@@ -25,6 +30,27 @@ constexpr const char* kLoader = R"js((function () {
     table.appendChild(tr);
   });
   widget.appendChild(table);
+  // The scoreboard follows the match's live score while the page is open.
+  var loader = document.currentScript ? document.currentScript.src : '';
+  if (widget.getAttribute('data-scoreboard') === 'true' && loader) {
+    var board = document.createElement('p');
+    board.id = 'scoreboard';
+    board.style.cssText = card + 'font-weight:600;text-align:center;margin:0 0 8px;';
+    widget.insertBefore(board, table);
+    var source = loader.replace(/\/widgetloader[^\/]*$/, '/scoreboard/') +
+                 encodeURIComponent(widget.getAttribute('data-stat-id')) + '.json';
+    var follow = function () {
+      fetch(source, {cache: 'no-store'})
+        .then(function (answer) { return answer.ok ? answer.json() : {}; })
+        .then(function (score) {
+          board.setAttribute('data-score', score.sc || '');
+          board.textContent = [score.sc, score.c].filter(function (part) { return !!part; }).join(' ');
+        })
+        .catch(function () {})
+        .then(function () { setTimeout(follow, 1000); });
+    };
+    follow();
+  }
   if (window.onWidgetDisplayed) window.onWidgetDisplayed();
 })();
 )js";
@@ -88,7 +114,7 @@ nlohmann::json statsForumRemoteConfigEntries(const std::string& base) {
             {"forum_profileUrl", base + "forum/app/625/user/"}};
 }
 
-void addStatsForumRoutes(Routes& routes) {
+void addStatsForumRoutes(Routes& routes, LivescoreReader livescore) {
     routes.get(R"(/widgets/([0-9a-f]{32})/widgetloader)", [](const httplib::Request&, httplib::Response& response) {
         ++g_loaderRequests;
         if (g_loaderFails) {
@@ -97,6 +123,21 @@ void addStatsForumRoutes(Routes& routes) {
         }
         response.set_content(kLoader, "application/javascript");
     });
+    // The scoreboard's score of a match ("m" + its stat id): the operator's live score of the event.
+    routes.get(R"(/widgets/([0-9a-f]{32})/scoreboard/m(\d{1,12})\.json)",
+               [livescore](const httplib::Request& request, httplib::Response& response) {
+                   response.set_header("Access-Control-Allow-Origin", "*");
+                   response.set_header("Cache-Control", "no-store");
+                   const auto event = std::stoll(request.matches[2].str()) - UniverseEvent::statIdOffset;
+                   nlohmann::json score = nlohmann::json::object();
+                   const auto published = event > 0 && livescore ? livescore({"pac", std::to_string(event)}) : nullptr;
+                   if (published.is_object()) {
+                       for (const char* key : {"st", "c", "sc"}) {
+                           if (published.contains(key)) score[key] = published[key];
+                       }
+                   }
+                   response.set_content(score.dump(), "application/json");
+               });
     routes.any("/_test/widgets/answer", [](const httplib::Request& request, httplib::Response& response) {
         const auto answer = request.get_param_value("answer");
         if (answer != "ok" && answer != "fail") {

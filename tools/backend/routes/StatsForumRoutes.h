@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -13,7 +15,10 @@ namespace backend {
 // ok|fail" makes it fail with 503, "/_test/widgets/requests" counts its requests), the forum's headless event and member pages ("/forum/...":
 // they read the `product` query, keep "veskbep-state" in localStorage and post {id:"vesk",
 // userId} when a member is tapped).
-void addStatsForumRoutes(Routes& routes);
+// The loader's scoreboard ("/widgets/<client key>/scoreboard/m<stat id>.json") shows the live
+// score that `livescore` reads for the match's event.
+using LivescoreReader = std::function<nlohmann::json(const std::vector<std::string>& path)>;
+void addStatsForumRoutes(Routes& routes, LivescoreReader livescore);
 
 // The remote-configuration entries that point the app's widgets and forum at this server
 // (`base` is "http://host:port/").

@@ -45,6 +45,8 @@ void BaseMatchStatsTabsViewController::viewDidLoad() {
     m_pageViewController->dataSource = this;
     m_pageViewController->delegate = this;
     addChild(m_pageViewController);
+    // The screen's background, in either appearance, under pages that have not drawn yet.
+    m_pageViewController->letBackgroundThrough();
     m_pageViewController->view()->setObjectName(QString::fromStdString(m_identifier + ".pages"));
     layout->addWidget(m_pageViewController->view(), 1);
 }

@@ -5,6 +5,7 @@
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
 #include <QtCore/QCoreApplication>
@@ -13,6 +14,8 @@ namespace quorva::gallery {
 namespace {
 
 QWidget* statsWidgetTabs(const std::string& state) {
+    // The alert is in place when the picture is taken, not on its way in.
+    platform::ui::Animations::setEnabled(false);
     auto* window = new platform::ui::Window;
     window->setFixedSize(390, 844);
     auto root = std::make_shared<platform::ui::ViewController>();

@@ -49,6 +49,26 @@ TEST(DetailsLiveTabsUseCase, BellStates) {
     }
 }
 
+// The bell reads the player's own choices: a sport whose types were all turned off in the
+// settings is off, whatever its defaults.
+TEST(DetailsLiveTabsUseCase, SportOptins_FollowThePlayersChoices) {
+    const auto type = [](const char* id, bool on) { return LiveNotificationTypeDomainModel{id, id, "", on}; };
+    const std::vector<LiveNotificationsSportDomainModel> sports{
+        {100, "Football", {type("start_100", false), type("goal_100", true)}},
+        {600, "Tennis", {type("start_600", false), type("set_600", false)}},
+        {1250, "Hockey", {}},
+    };
+    const auto optins = DetailsLiveTabsUseCase::sportOptins(sports);
+    ASSERT_EQ(optins.size(), 3u);
+    EXPECT_EQ(optins[0].sportId, 100);
+    EXPECT_TRUE(optins[0].hasOptedInType) << "one type on is enough";
+    EXPECT_FALSE(optins[1].hasOptedInType) << "every type turned off";
+    EXPECT_FALSE(optins[2].hasOptedInType) << "no type at all";
+    EXPECT_EQ(DetailsLiveTabsUseCase::state(LiveNotificationsOptinState::optIn, true, optins, {"4242"}, bet(600)),
+              State::optOutFromSport);
+    EXPECT_TRUE(DetailsLiveTabsUseCase::sportOptins({}).empty());
+}
+
 struct Tabs { bool liveTracking; bool forum; std::vector<std::string> widgetKeys; };
 struct HiddenRow {};
 struct Bell { bool isOn; };

@@ -5,6 +5,7 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/DashLine.h"
+#include "app/Utils/Views/ErrorActionView.h"
 
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,35 @@ TEST_F(AppearanceSwitchTest, ReachesEveryWidgetOfAShownScreen) {
     }
     EXPECT_EQ(screen->traitChanges, 2);
     EXPECT_EQ(window.traitCollection().userInterfaceStyle, platform::ui::UserInterfaceStyle::light);
+}
+
+// An error page shown before the switch: its texts take the new appearance's colours, and a
+// long message wraps inside the stack's width rather than being cut at its first line.
+TEST_F(AppearanceSwitchTest, ErrorActionView_TextsFollowTheAppearanceAndWrapInsideTheStack) {
+    platform::ui::Window window;
+    window.resize(390, 600);
+    auto screen = std::make_shared<platform::ui::ViewController>();
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* error = new ErrorActionView(QRect(0, 0, 390, 600), QString("Impossible de charger les statistiques"),
+                                      QString("Les statistiques ne sont pas disponibles pour le moment, réessayez plus tard."),
+                                      ErrorActionView::Action{"réessayer", [] {}}, 40, 48, screen->view());
+    error->show();
+    QCoreApplication::processEvents();
+    auto* title = error->findChild<QLabel*>("vod.evidavozide.match.networkError.title");
+    auto* message = error->findChild<QLabel*>("vod.evidavozide.match.networkError.message");
+    ASSERT_TRUE(title && message);
+    EXPECT_EQ(message->width(), 390 - 2 * 40);
+    EXPECT_GT(message->height(), message->fontMetrics().height() * 3 / 2) << "wrapped on two lines or more";
+
+    for (const Appearance appearance : {Appearance::dark, Appearance::light}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        switchAppearance(appearance);
+        EXPECT_EQ(title->palette().color(QPalette::WindowText),
+                  *ResourceLookup::fontAndColor(ZNTTextStyle::f_14_black_darkblue, appearance).second);
+        EXPECT_EQ(message->palette().color(QPalette::WindowText),
+                  *ResourceLookup::fontAndColor(ZNTTextStyle::m_12_medium_darkblue, appearance).second);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,17 @@ bool DetailsLiveTabsUseCase::hasLiveTracking(std::int64_t sportId) {
     return std::find(kSports.begin(), kSports.end(), sportId) != kSports.end();
 }
 
+std::vector<DetailsLiveSportOptin> DetailsLiveTabsUseCase::sportOptins(
+    const std::vector<LiveNotificationsSportDomainModel>& sports) {
+    std::vector<DetailsLiveSportOptin> optins;
+    for (const auto& sport : sports) {
+        const bool on = std::any_of(sport.notificationTypes.begin(), sport.notificationTypes.end(),
+                                    [](const LiveNotificationTypeDomainModel& type) { return type.isOptIn; });
+        optins.push_back({sport.sportId, on});
+    }
+    return optins;
+}
+
 bool DetailsLiveTabsUseCase::isLiveTrackingAvailable(std::int64_t eventId) {
     const auto bet = getValidatedBet(eventId);
     return bet && bet->sportId && hasLiveTracking(*bet->sportId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsDomainModels.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsOptinState.h"
 
 #include <cstdint>
@@ -53,6 +54,9 @@ public:
     void getNotificationsOptinState(const OddsBettingValidatedBetDomainModel& bet, StateCompletion completion) override;
 
     static bool hasLiveTracking(std::int64_t sportId);
+    // The player's choices per sport, as the settings read them (defaults merged with the push
+    // profile): a sport counts as on when any of its types is.
+    static std::vector<DetailsLiveSportOptin> sportOptins(const std::vector<LiveNotificationsSportDomainModel>& sports);
     // The bell's state once everything is read; `events` only matters for a sport that is on.
     static DetailsLiveNotificationsOptinState state(LiveNotificationsOptinState optin, bool isOptinLivescore,
                                                     const std::vector<DetailsLiveSportOptin>& sports,
