@@ -61,6 +61,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTableHeaderView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSummaryView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSummaryView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNavigationHeader.h

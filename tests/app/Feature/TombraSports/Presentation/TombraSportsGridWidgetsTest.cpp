@@ -1,6 +1,8 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
@@ -10,6 +12,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorva::test {
 namespace {
@@ -114,6 +118,60 @@ TEST_F(TombraSportsGridWidgetsTest, TypeFilterCell_CheckBoxFollowsSelectionAndCl
     cell.prepareForReuse();
     EXPECT_FALSE(cell.shownCheck());
     EXPECT_TRUE(cell.checkBox()->pixmap().isNull());
+}
+
+TEST_F(TombraSportsGridWidgetsTest, GridPages_FewerLinesKeepTheLastPagesAndMoreLinesAppendNewOnes) {
+    struct Case {
+        const char* name;
+        std::size_t before;
+        std::size_t after;
+        std::size_t firstKept;  // index, among the pages before, of the first page kept
+    };
+    for (const Case& c : {Case{"five then three", 5, 3, 2}, Case{"two then four", 2, 4, 0}, Case{"three then three", 3, 3, 0},
+                          Case{"three then one", 3, 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        TombraSportsGridPagesView view;
+        const auto make = [](QWidget* parent) { return new QWidget(parent); };
+        view.fitPages(c.before, make);
+        std::vector<QWidget*> before;
+        for (int i = 0; i < view.count(); ++i) before.push_back(view.page(i));
+        view.fitPages(c.after, make);
+        ASSERT_EQ(view.count(), static_cast<int>(c.after));
+        for (std::size_t i = 0; i < c.after; ++i) {
+            const std::size_t old = c.firstKept + i;
+            if (old < before.size()) {
+                EXPECT_EQ(view.page(static_cast<int>(i)), before[old]) << i;
+            } else {
+                EXPECT_EQ(std::find(before.begin(), before.end(), view.page(static_cast<int>(i))), before.end()) << i;
+            }
+        }
+        view.removeAllPages();
+        EXPECT_EQ(view.count(), 0);
+    }
+}
+
+TEST_F(TombraSportsGridWidgetsTest, GridPages_ABulletTapNamesItsLine_AndOnlyKnownLinesHaveAnIndex) {
+    std::vector<TombraSportsBetUIModel> lines(3);
+    lines[0].betId = "a";
+    lines[1].betId = "b";
+    lines[2].betId = "c";
+    TombraSportsGridPagesView view;
+    view.fitPages(lines.size(), [](QWidget* parent) { return new QWidget(parent); });
+    view.selector()->configure(lines, std::string("a"), false);
+    std::vector<std::string> chosen;
+    QObject::connect(&view, &TombraSportsGridPagesView::lineChosen, [&](const std::string& betId) { chosen.push_back(betId); });
+    const auto bullets = view.selector()->bullets();
+    ASSERT_EQ(bullets.size(), 3u);
+    QTest::mouseClick(bullets[2], Qt::LeftButton);
+    QTest::mouseClick(bullets[0], Qt::LeftButton);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"c", "a"}));
+
+    EXPECT_EQ(TombraSportsGridPagesView::indexOf(lines, std::string("b")), 1);
+    EXPECT_EQ(TombraSportsGridPagesView::indexOf(lines, std::string("gone")), std::nullopt);
+    EXPECT_EQ(TombraSportsGridPagesView::indexOf(lines, std::nullopt), std::nullopt);
+    view.setCurrentIndex(2);
+    view.setCurrentIndex(7);  // beyond the pages: nothing changes
+    EXPECT_EQ(view.currentIndex(), 2);
 }
 
 }  // namespace
