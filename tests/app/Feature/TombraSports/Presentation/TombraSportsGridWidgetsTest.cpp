@@ -6,6 +6,9 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "tests/Support/QtEventLoop.h"
 
 #include <QtTest/QTest>
@@ -172,6 +175,44 @@ TEST_F(TombraSportsGridWidgetsTest, GridPages_ABulletTapNamesItsLine_AndOnlyKnow
     view.setCurrentIndex(2);
     view.setCurrentIndex(7);  // beyond the pages: nothing changes
     EXPECT_EQ(view.currentIndex(), 2);
+}
+
+TEST_F(TombraSportsGridWidgetsTest, MyBetsPage_HeaderAndFooterTakeTheHeightOfWhatTheyShow_BothWays) {
+    TombraSportsMyBetsPageView page;
+    page.resize(260, 1200);
+    page.show();
+    TombraSportsMyBetsTableFooterUIModel full;
+    full.reports = {{"7 / 7", "2", "125 000,00 €", 1.0F}, {"6 / 7", "48", "1 500,50 €", 0.8F}};
+    full.limitDate = "Paiement jusqu'au vendredi 12 juin 2026 inclus";
+    full.showNoResults = true;
+    full.showMoreInfos = true;
+    struct Case {
+        const char* name;
+        TombraSportsGridStatusUIModel status;
+        TombraSportsMyBetsTableFooterUIModel footer;
+    };
+    std::vector<int> headerHeights;
+    for (const Case& c : {Case{"cancelled, everything below", TombraSportsGridStatusUIModel::canceled, full},
+                          Case{"open, nothing below", TombraSportsGridStatusUIModel::open, {}},
+                          Case{"cancelled again", TombraSportsGridStatusUIModel::canceled, full}}) {
+        SCOPED_TRACE(c.name);
+        page.configure({"line", {}, "0 / 7"}, c.status, c.footer);
+        const auto wanted = [](QWidget* framing) {
+            return framing->hasHeightForWidth() ? framing->heightForWidth(framing->width()) : framing->sizeHint().height();
+        };
+        const auto fits = [&] {
+            for (QWidget* framing : {static_cast<QWidget*>(page.headerView()), static_cast<QWidget*>(page.footerView())}) {
+                if (framing->height() != wanted(framing)) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(testsupport::processEventsUntil(fits)) << "header " << page.headerView()->height() << " for "
+                                                           << wanted(page.headerView()) << ", footer "
+                                                           << page.footerView()->height() << " for " << wanted(page.footerView());
+        headerHeights.push_back(page.headerView()->height());
+    }
+    EXPECT_GT(headerHeights[0], headerHeights[1]) << "the cancellation notice takes room";
+    EXPECT_EQ(headerHeights[0], headerHeights[2]);
 }
 
 }  // namespace
