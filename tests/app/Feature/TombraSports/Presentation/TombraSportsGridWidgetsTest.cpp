@@ -6,6 +6,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
@@ -213,6 +214,23 @@ TEST_F(TombraSportsGridWidgetsTest, MyBetsPage_HeaderAndFooterTakeTheHeightOfWha
     }
     EXPECT_GT(headerHeights[0], headerHeights[1]) << "the cancellation notice takes room";
     EXPECT_EQ(headerHeights[0], headerHeights[2]);
+}
+
+TEST_F(TombraSportsGridWidgetsTest, TypePicto_ATypeWithoutItsPictogramGetsABadgeOfItsInitials) {
+    struct Case {
+        const char* label;
+        const char* initials;
+    };
+    for (const Case& c : {Case{"Tombra Rugby", "TR"}, Case{"Tombra Foot 12", "TF12"}, Case{"tombra  foot   7", "TF7"},
+                          Case{"Loto", "L"}, Case{"", ""}, Case{"Grand Jeu Foot 15", "GJ15"}}) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(TombraSportsTypePicto::initials(c.label), QString::fromLatin1(c.initials));
+        // A picture at the asked size whether the bundle has the pictogram or not.
+        for (const char* picto : {"tombra_3", "tombra_404"}) {
+            const QPixmap shown = TombraSportsTypePicto::pixmap(picto, c.label, 32);
+            EXPECT_EQ(shown.size(), QSize(32, 32)) << picto;
+        }
+    }
 }
 
 }  // namespace
