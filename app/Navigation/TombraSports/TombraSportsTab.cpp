@@ -1,7 +1,6 @@
 #include "app/Navigation/TombraSports/TombraSportsTab.h"
 
-#include "app/Feature/TombraSports/Domain/TombraSportsGridDomainMapping.h"
-#include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsOpenGridsUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsResultDataSource.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
@@ -22,12 +21,6 @@ namespace quorva {
 namespace {
 
 constexpr std::size_t kTombraSportsTab = 4;
-
-std::vector<TombraSportsGridDataModel> openGrids() {
-    const auto repository = ServiceLocator::resolve<TombraSportsRepositoryProtocol>();
-    return repository ? repository->getGrids(TombraSportsGridStatusRequest{TombraSportsGridStatusRequest::Open{}})
-                      : std::vector<TombraSportsGridDataModel>{};
-}
 
 // The tab's coordinator as its pages see it: whichever one the current tab bar made.
 class CurrentTombraSportsCoordinator final : public TombraSportsCoordinatorProtocol {
@@ -89,10 +82,8 @@ void registerTombraSportsTab(DesktopNavigation& navigation, const AppEnvironment
             dependencies.tabBar = tabBar;
             dependencies.configurationUseCase = ServiceLocator::require<ConfigurationUseCaseProtocol>();
             dependencies.openGrid = [](const std::string& typeDeeplinkId) -> std::optional<std::int64_t> {
-                for (const auto& grid : openGrids()) {
-                    if (grid.type.deeplink == typeDeeplinkId) return grid.numtirInterne;
-                }
-                return std::nullopt;
+                const auto useCase = ServiceLocator::resolve<TombraSportsOpenGridsUseCaseProtocol>();
+                return useCase ? useCase->getNumTirInterne(typeDeeplinkId) : std::nullopt;
             };
             auto coordinator = std::make_shared<TombraSportsCoordinator>(std::move(dependencies));
             *current = coordinator;

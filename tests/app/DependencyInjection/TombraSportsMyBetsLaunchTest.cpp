@@ -1,31 +1,29 @@
 // The pool game's follow-up of a first run against quorva-backend, all by real events: the open
 // grids by sport, a grid played and validated, its code shown once (which keeps it in my bets),
-// then the grid opened from my bets, read-only, and closed.
-#include "tests/app/DependencyInjection/LaunchedApp.h"
+// then the grid opened from my bets, read-only, where a live score the backend publishes for its
+// draw reaches its match; after the backend settles the draw, the grid shows its result; and a
+// grid that the backend has settled meanwhile gives its pop-in when tapped.
+#include "tests/app/DependencyInjection/TombraSportsWalk.h"
 
-#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsGridLiveTableViewCell.h"
-#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
-#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsViewController.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
-#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+#include "tests/Support/BackendCall.h"
+#include "tests/Support/BackendProcess.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/TestCertificates.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 
-#include <QtWidgets/QLabel>
+#include <QtCore/QPointer>
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace quorva::test {
 namespace {
-
-constexpr std::size_t kPoolTab = 4;
 
 class TombraSportsMyBetsLaunch : public ::testing::Test {
 protected:
@@ -36,28 +34,18 @@ protected:
     }
 };
 
-// The visible children of a kind under a widget.
-template <class W>
-std::vector<W*> visible(QWidget* under) {
-    std::vector<W*> found;
-    if (!under) return found;
-    for (auto* widget : under->findChildren<W*>()) {
-        if (widget->isVisible()) found.push_back(widget);
-    }
-    return found;
+// A control route of the backend; its status code, 0 without an answer.
+int postToBackend(const std::string& url, const std::string& path) {
+    const auto answer = testsupport::backendCall(url + path, platform::HttpMethod::post);
+    return answer ? answer->statusCode : 0;
 }
 
-// The screen of a type on top of what the window presents.
-template <class Screen>
-Screen* presented(AppRun& app) {
-    for (auto shown = app.launch->window().rootViewController(); shown; shown = shown->presentedViewController()) {
-        const auto* stack = dynamic_cast<platform::ui::NavigationController*>(shown.get());
-        if (auto* top = stack ? dynamic_cast<Screen*>(stack->topViewController()) : nullptr) return top;
-    }
-    return nullptr;
+QString shownText(AppRun& app, const char* identifier) {
+    auto* label = dynamic_cast<ZNTLabel*>(app.shown(identifier));
+    return label ? label->text().value_or(QString()) : QString();
 }
 
-TEST_F(TombraSportsMyBetsLaunch, AValidatedGridOpensFromMyBetsReadOnly) {
+TEST_F(TombraSportsMyBetsLaunch, AValidatedGridOpensFromMyBetsReadOnly_WhereItsDrawsLiveScoreReachesItsMatch) {
     testsupport::TestCertificates certificates;
     TemporaryDirectory data;
     // The pool-game code is made with the deployment's client certificate.
@@ -65,81 +53,133 @@ TEST_F(TombraSportsMyBetsLaunch, AValidatedGridOpensFromMyBetsReadOnly) {
     AppRun app(data.path(), testsupport::SuiteBackend::url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
     app.launch->window().resize(390, 1600);
+    TombraSportsWalk pool{app};
 
     // The tab lists the open grids under their sport; no slip yet, so no button to them.
-    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
-    TombraSportsOpenGridsViewController* openGrids = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        openGrids = app.screen<TombraSportsOpenGridsViewController>();
-        return openGrids && !openGrids->data().empty();
-    }));
+    auto* openGrids = pool.openTheTab();
+    ASSERT_NE(openGrids, nullptr);
     const auto& firstSport = openGrids->data().front();
     EXPECT_TRUE(app.shown("vod.evidavozide.tombrasports.open.sectionheader." +
                           QString::fromStdString(firstSport.name).toLower().toStdString()));
     EXPECT_FALSE(app.shown("vod.evidavozide.tombraSports.openGrids.goToMyGrids"));
 
-    // A grid opens on its play screen: a single on each match, validated.
-    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.openGrids.tombrafoot7"));
-    const auto grid = [&] {
-        auto* stack = app.tabStack(kPoolTab);
-        return stack ? dynamic_cast<TombraSportsPlayGridRootViewController*>(stack->topViewController()) : nullptr;
-    };
-    const auto playRows = [&] {
-        return visible<TombraSportsGridDefaultTableViewCell>(grid() && grid()->currentPage() ? grid()->currentPage() : nullptr);
-    };
-    ASSERT_TRUE(app.runUntil([&] { return grid() && grid()->data() && playRows().size() == 7; }));
-    for (std::size_t match = 0; match < 7; ++match) {
-        auto* button = playRows()[match]->outcomeButton(0);
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        ASSERT_TRUE(app.runUntil([&] { return playRows().size() == 7 && playRows()[match]->outcomeButton(0)->isChecked(); }));
-    }
-    auto* validate = app.shown("vod.evidavozide.tombragrid.validate.button");
-    ASSERT_TRUE(app.runUntil([&] { return validate->isEnabled(); }));
-    ASSERT_TRUE(app.click("vod.evidavozide.tombragrid.validate.button"));
-
-    // Its code, shown once, keeps the slip in my bets.
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton"));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"); }));
-    const auto slips = ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>();
-    ASSERT_TRUE(app.runUntil([&] { return slips->getTombraSportsValidatedBetSlips().size() == 1; }))
-        << "the shown code is copied into my bets";
-    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
-
-    // From my bets, the slip's grids: its line, with the status of its matches.
-    const char* betsTab = "ror.ozerezuzora.ravaz.mybets.tabheader";
-    const char* badgedBetsTab = "ror.ozerezuzora.ravaz.mybets.tabheader.badge";
-    ASSERT_TRUE(app.runUntil([&] { return app.shown(betsTab) || app.shown(badgedBetsTab); }));
-    ASSERT_TRUE(app.click(app.shown(badgedBetsTab) ? badgedBetsTab : betsTab));
-    // The grid's button of the my-bets page (the code list has its own).
-    QWidget* showGrid = nullptr;
-    ASSERT_TRUE(app.runUntil([&] {
-        QWidget* betsPage = app.shown("ror.ozerezuzora.ravaz.mybets");
-        const auto buttons = betsPage ? betsPage->findChildren<QWidget*>("ror.ozerezuzora.ravaz.qrcodes.tombrasport.gridinfo.showgrid")
-                                      : QList<QWidget*>{};
-        showGrid = nullptr;
-        for (auto* button : buttons) {
-            if (button->isVisible()) showGrid = button;
-        }
-        return showGrid != nullptr;
-    }));
-    QTest::mouseClick(showGrid, Qt::LeftButton, {}, showGrid->rect().center());
-    const auto myBets = [&] { return presented<TombraSportsMyBetsRootViewController>(app); };
-    const auto page = [&]() -> TombraSportsMyBetsPageView* { return myBets() ? myBets()->currentPage() : nullptr; };
-    ASSERT_TRUE(app.runUntil([&] {
-        return myBets() && myBets()->myGrid() && myBets()->myGrid()->bets.size() == 1 && page() &&
-               visible<TombraSportsGridDefaultTableViewCell>(page()).size() == 7;
-    })) << "screen " << (myBets() != nullptr) << ", model " << (myBets() && myBets()->myGrid()) << ", page "
-        << (page() != nullptr) << ", rows " << (page() ? visible<TombraSportsGridDefaultTableViewCell>(page()).size() : 0u)
-        << ", top " << (app.shown("vod.evidavozide.tombraSports.myBets") != nullptr) << ", my grids "
-        << (app.shown("vod.evidavozide.tombraSports.myGrids") != nullptr);
-    EXPECT_TRUE(app.shown("vod.evidavozide.tombraSports.myBets"));
-    const auto rows = visible<TombraSportsGridDefaultTableViewCell>(page());
+    ASSERT_NO_FATAL_FAILURE(pool.playAndValidateTheSevenMatchGrid());
+    ASSERT_NO_FATAL_FAILURE(pool.openTheSlipFromMyBets());
+    const auto rows = visibleUnder<TombraSportsGridDefaultTableViewCell>(pool.myBetsPage());
     EXPECT_TRUE(rows[0]->outcomeButton(0)->isChecked()) << "the line's pick on the first match";
     EXPECT_FALSE(rows[0]->outcomeButton(0)->isEnabled()) << "read-only";
-    EXPECT_TRUE(visible<TombraSportsGridLiveTableViewCell>(page()).empty());
+    EXPECT_TRUE(visibleUnder<TombraSportsGridLiveTableViewCell>(pool.myBetsPage()).empty());
 
-    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.myBets.back"));
-    EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.myBets"); }));
+    // The backend publishes a live score for the draw's first match: a live row under it.
+    const auto& bet = pool.myBets()->myGrid()->bets.front();
+    std::optional<std::int64_t> firstMatch;
+    for (const auto& row : bet.rows) {
+        if (const auto* event = std::get_if<TombraSportsEventUIModel>(&row.value); event && !firstMatch) firstMatch = event->eventId;
+    }
+    ASSERT_TRUE(firstMatch);
+    const auto draw = TombraSportsWalk::validatedSlips().front().numtirInterne;
+    const auto path = "/livescore/ls/" + std::to_string(draw) + "/" + std::to_string(*firstMatch) + ".json";
+    ASSERT_TRUE(testsupport::backendCall(testsupport::SuiteBackend::url() + path, platform::HttpMethod::put,
+                                         R"({"st":2,"c":"12'","sc":"3-1"})"));
+    EXPECT_TRUE(app.runUntil([&] {
+        return visibleUnder<TombraSportsGridLiveTableViewCell>(pool.myBetsPage()).size() == 1 &&
+               shownText(app, "vod.evidavozide.tombragrid.cell.live.score") == QStringLiteral("3-1") &&
+               shownText(app, "vod.evidavozide.tombragrid.cell.live.chrono") == QStringLiteral("12'");
+    })) << "shown: " << shownText(app, "vod.evidavozide.tombragrid.cell.live.score").toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(pool.closeMyBets());
+}
+
+// A backend whose app starts again after any stay in the background, so that a walk can have
+// it download the databases the backend has just changed.
+class TombraSportsSettledLaunch : public ::testing::Test {
+protected:
+    TombraSportsSettledLaunch() { installClientCertificate(data.path(), certificates); }
+
+    // The backend settles a draw of its offer, which the offer keeps listing as open.
+    void settle(std::int64_t draw, const char* status) {
+        ASSERT_EQ(postToBackend(backend.url(), "/_test/databases/pool-grid?draw=" + std::to_string(draw) + "&status=" + status), 204);
+    }
+
+    testsupport::TestCertificates certificates;
+    TemporaryDirectory data;
+    testsupport::BackendProcess backend{{"--db-profile", "small", "--remote-config-entry", "splash_refreshSessionMinutes=0"}};
+    AppRun app{data.path(), backend.url()};
+    TombraSportsWalk pool{app};
+};
+
+TEST_F(TombraSportsSettledLaunch, OnceItsDrawIsResulted_AValidatedGridOpensFromMyBetsWithItsResult) {
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    app.launch->window().resize(390, 1600);
+    ASSERT_NE(pool.openTheTab(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(pool.playAndValidateTheSevenMatchGrid());
+    ASSERT_NO_FATAL_FAILURE(pool.openTheSlipFromMyBets());
+    EXPECT_EQ(pool.myBets()->myGrid()->status, TombraSportsGridStatusUIModel::open);
+    EXPECT_FALSE(app.shown("vod.evidavozide.tombraSports.myBets.header.results"));
+    ASSERT_NO_FATAL_FAILURE(pool.closeMyBets());
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }));
+
+    ASSERT_NO_FATAL_FAILURE(settle(TombraSportsWalk::validatedSlips().front().numtirInterne, "resulted"));
+    ASSERT_NO_FATAL_FAILURE(pool.leaveAndComeBack());
+
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.fabbutton"));
+    ASSERT_NO_FATAL_FAILURE(pool.openTheSlipFromMyBets());
+    EXPECT_TRUE(app.runUntil([&] {
+        return pool.myBets()->myGrid()->status == TombraSportsGridStatusUIModel::resulted &&
+               app.shown("vod.evidavozide.tombraSports.myBets.header.results");
+    })) << "status " << static_cast<int>(pool.myBets()->myGrid()->status);
+    // Every match ended in a home win, the line's pick on each.
+    EXPECT_EQ(pool.myBets()->myGrid()->bets.front().winnerCount, "7 / 7");
+    EXPECT_FALSE(app.shown("vod.evidavozide.tombraSports.myBets.header.cancel"));
+    ASSERT_NO_FATAL_FAILURE(pool.closeMyBets());
+}
+
+TEST_F(TombraSportsSettledLaunch, AGridSettledMeanwhile_GivesItsPopIn_WhoseButtonReloadsTheList) {
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    app.launch->window().resize(390, 1600);
+    auto* openGrids = pool.openTheTab();
+    ASSERT_NE(openGrids, nullptr);
+    // Two grids, each the only one of its type in the list, so that each row is found by its type.
+    std::map<std::string, std::vector<std::int64_t>> drawsByType;
+    for (const auto& sport : openGrids->data()) {
+        for (const auto& grid : sport.tombraSports) drawsByType[grid.pictoAccessibilityIdSuffix].push_back(grid.numTirInterne);
+    }
+    std::vector<std::pair<std::string, std::int64_t>> single;
+    for (const auto& [type, draws] : drawsByType) {
+        if (draws.size() == 1) single.emplace_back(type, draws.front());
+    }
+    ASSERT_GE(single.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(settle(single[0].second, "cancelled"));
+    ASSERT_NO_FATAL_FAILURE(settle(single[1].second, "resulted"));
+    ASSERT_NO_FATAL_FAILURE(pool.leaveAndComeBack());
+
+    struct Case {
+        std::string type;
+        std::string message;
+    };
+    const std::vector<Case> cases{{single[0].first, R::string::tombraSports::tombrasportsGridErrorCancelled()},
+                                  {single[1].first, R::string::tombraSports::tombrasportsGridErrorExpired()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        openGrids = pool.openTheTab();
+        ASSERT_NE(openGrids, nullptr);
+        const std::string row = "vod.evidavozide.tombraSports.openGrids." + c.type;
+        auto* tapped = app.shown(row);
+        ASSERT_NE(tapped, nullptr) << "the offer still lists the grid";
+        QTest::mouseClick(tapped, Qt::LeftButton, {}, tapped->rect().center());
+        ASSERT_TRUE(app.runUntil([&] { return shownText(app, "errorAlert.body") == QString::fromStdString(c.message); }))
+            << "shown: " << shownText(app, "errorAlert.body").toStdString();
+        EXPECT_EQ(pool.playGrid(), nullptr) << "no play grid for a settled draw";
+
+        // Its button closes it and reads the list again: new rows in place of the old.
+        const QPointer<QWidget> before = tapped;
+        ASSERT_TRUE(app.click("errorAlert.primaryButton"));
+        ASSERT_TRUE(app.runUntil([&] {
+            return !app.shown("errorAlert.body") && (before.isNull() || !before->isVisible()) && app.shown(row) &&
+                   app.shown(row) != before.data();
+        }));
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "tests/app/DependencyInjection/LaunchedApp.h"
 
 #include "app/Feature/TombraSports/Domain/TombraSportsResultsUseCaseProtocol.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridsListRow.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
@@ -120,9 +120,9 @@ TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedG
     EXPECT_LT(walk.rows(), typeRows.size()) << "earlier weeks left out";
 
     // A resulted grid from its row: its seven matches, then back to the same filtered list.
-    TombraSportsGridsListRow* row = nullptr;
+    TombraSportsOpenGridsTableViewCell* row = nullptr;
     ASSERT_TRUE(app.runUntil([&] {
-        for (auto* shown : walk.results()->view()->findChildren<TombraSportsGridsListRow*>()) {
+        for (auto* shown : walk.results()->view()->findChildren<TombraSportsOpenGridsTableViewCell*>()) {
             if (shown->isVisible() && shown->isEnabled()) return (row = shown) != nullptr;
         }
         return false;

@@ -33,6 +33,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/SettledBetsWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ShiftedClock.h

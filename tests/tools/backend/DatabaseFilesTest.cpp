@@ -114,7 +114,10 @@ protected:
 
     // Downloads an archive, extracts it and returns the one file it holds.
     std::filesystem::path download(const std::string& path, const std::string& expectedEntry) {
-        const HttpResponse response = fetch(path);
+        return download(*s_backend, path, expectedEntry);
+    }
+    std::filesystem::path download(const BackendProcess& backend, const std::string& path, const std::string& expectedEntry) {
+        const HttpResponse response = fetch(backend, path);
         EXPECT_EQ(response.statusCode, 200);
         const auto archive = m_folder / "archive.zip";
         std::ofstream(archive, std::ios::binary) << response.body;
@@ -321,6 +324,51 @@ TEST_F(DatabaseFilesTest, Generation_IsRepeatableForASeed_AndChangesWithTheData)
     EXPECT_FALSE(changed.body.empty());
 
     // Kept-alive connections would hold up the extra backends' shutdown.
+    m_transport.reset();
+}
+
+TEST_F(DatabaseFilesTest, PoolGridRoute_SettlesAnOpenDrawInTheResultsWhileTheOfferKeepsIt) {
+    const auto backend = startBackend("20260101");
+    const auto post = [&](const std::string& query) {
+        return fetch(*backend, "_test/databases/pool-grid?" + query, std::nullopt, platform::HttpMethod::post).statusCode;
+    };
+    const auto saved = [&](const std::string& path, const std::string& entry, const std::string& name) {
+        const auto file = download(*backend, path, entry);
+        std::filesystem::rename(file, m_folder / name);
+        return m_folder / name;
+    };
+    const auto offerFile = saved(kOfferPath, "sznt_mobile_offre.sqlite", "offer.sqlite");
+    const auto openDraws = Database(offerFile).column("SELECT numtir_interne FROM tombrafoot_grid WHERE status_id = 1 ORDER BY 1");
+    ASSERT_GE(openDraws.size(), 2u);
+    const auto statusIn = [&](const std::filesystem::path& results, const std::string& draw) {
+        return Database(results).column("SELECT status_ref FROM res_foot WHERE numtir_interne = " + draw);
+    };
+    EXPECT_TRUE(statusIn(saved(kResultsPath, "sznt_mobile_res.sqlite", "before.sqlite"), openDraws[0]).empty());
+
+    struct Case {
+        const char* status;
+        std::string draw;
+        std::string statusRef;
+    };
+    for (const Case& c : {Case{"resulted", openDraws[0], "1"}, Case{"cancelled", openDraws[1], "7"}}) {
+        SCOPED_TRACE(c.status);
+        ASSERT_EQ(post("draw=" + c.draw + "&status=" + c.status), 204);
+        const auto results = saved(kResultsPath, "sznt_mobile_res.sqlite", std::string(c.status) + ".sqlite");
+        EXPECT_EQ(statusIn(results, c.draw), std::vector<std::string>{c.statusRef});
+        EXPECT_GT(Database(results).integer("SELECT count(*) FROM res_foot_pari WHERE numtir_interne = " + c.draw +
+                                            " AND result IS NOT NULL"),
+                  0);
+    }
+    // The first settlement stays through the second, and the offer is the same file.
+    EXPECT_EQ(statusIn(m_folder / "cancelled.sqlite", openDraws[0]), std::vector<std::string>{"1"});
+    EXPECT_EQ(quorva::test::readTextFile(saved(kOfferPath, "sznt_mobile_offre.sqlite", "offer-after.sqlite")),
+              quorva::test::readTextFile(offerFile));
+
+    for (const std::string& refused : {std::string("draw=1&status=resulted"), "draw=" + openDraws[0] + "&status=open",
+                                       std::string("draw=12x&status=cancelled"), std::string("status=cancelled")}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(post(refused), refused.rfind("draw=1&", 0) == 0 ? 404 : 400);
+    }
     m_transport.reset();
 }
 

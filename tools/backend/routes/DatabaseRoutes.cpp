@@ -8,10 +8,13 @@
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -133,12 +136,41 @@ public:
         std::lock_guard lock(m_mutex);
         if (!m_offer) generate();
         ++m_resultsRound;
-        ResultsDatabaseGenerator::generate(SportsUniverse::build(m_settings), m_folder / "sznt_mobile_res.sqlite",
-                                           m_resultsRound);
-        m_results = archive(kResultsArchive);
+        writeResults();
+    }
+
+    // Settles a draw of the offer in the results file; false when the offer has no such draw.
+    bool settlePoolGrid(std::int64_t draw, bool cancelled) {
+        std::lock_guard lock(m_mutex);
+        if (!m_offer) generate();
+        const auto grids = SportsUniverse::build(m_settings).poolGrids;
+        if (std::none_of(grids.begin(), grids.end(), [draw](const UniversePoolGrid& grid) { return grid.drawNumber == draw; })) {
+            return false;
+        }
+        m_settledPoolGrids[draw] = cancelled;
+        writeResults();
+        return true;
     }
 
 private:
+    // The results of the current round, with the draws settled by hand.
+    void writeResults() {
+        SportsUniverse universe = SportsUniverse::build(m_settings);
+        for (auto& grid : universe.poolGrids) {
+            const auto settled = m_settledPoolGrids.find(grid.drawNumber);
+            if (settled == m_settledPoolGrids.end()) continue;
+            grid.statusId = 0;
+            grid.completed = true;
+            grid.cancelled = settled->second;
+            // Every match of a resulted grid ends in a home win.
+            for (auto& match : grid.matches) {
+                if (!match.result) match.result = settled->second ? "A" : "1";
+            }
+        }
+        ResultsDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_res.sqlite", m_resultsRound);
+        m_results = archive(kResultsArchive);
+    }
+
     void generate() {
         if (m_folder.empty()) {
             std::string pattern = (std::filesystem::temp_directory_path() / "quorva-backend-db-XXXXXX").string();
@@ -157,6 +189,7 @@ private:
         const SportsUniverse universe = SportsUniverse::build(settings);
         m_settings = settings;
         m_resultsRound = 0;
+        m_settledPoolGrids.clear();
 
         OfferDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_offre.sqlite");
         ResultsDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_res.sqlite");
@@ -202,6 +235,7 @@ private:
     std::uint64_t m_revision = 0;
     UniverseSettings m_settings;
     int m_resultsRound = 0;
+    std::map<std::int64_t, bool> m_settledPoolGrids;  // draw -> cancelled
     std::shared_ptr<const ServedFile> m_offer;
     std::shared_ptr<const ServedFile> m_results;
 };
@@ -245,6 +279,24 @@ void addDatabaseRoutes(Routes& routes, const BackendClock& clock, const Database
     routes.post("/_test/databases/next", [store](const httplib::Request&, httplib::Response& response) {
         store->advanceSeed();
         response.status = 204;
+    });
+    // A draw of the offer resulted or cancelled in the results file; the offer keeps it open.
+    routes.post("/_test/databases/pool-grid", [store](const httplib::Request& request, httplib::Response& response) {
+        const std::string draw = request.get_param_value("draw");
+        const std::string status = request.get_param_value("status");
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(draw.data(), draw.data() + draw.size(), number);
+        if (draw.empty() || error != std::errc() || end != draw.data() + draw.size() ||
+            (status != "resulted" && status != "cancelled")) {
+            response.status = 400;
+            return;
+        }
+        try {
+            response.status = store->settlePoolGrid(number, status == "cancelled") ? 204 : 404;
+        } catch (const std::exception& error) {
+            std::cerr << "quorva-backend: results generation failed: " << error.what() << "\n";
+            response.status = 500;
+        }
     });
     // A new results file that settles more of the same offer.
     routes.post("/_test/databases/results-next", [store](const httplib::Request&, httplib::Response& response) {

@@ -1,7 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridsListView.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridsListRow.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
@@ -57,8 +57,10 @@ void TombraSportsGridsListView::showSections(const std::vector<Section>& section
             label(m_prefix + QStringLiteral("list.section.header"), ZNTTextStyle::m_16_semibold_darkblue, section.title);
         }
         for (const auto& grid : section.grids) {
-            auto* row = new TombraSportsGridsListRow(
-                grid, section.rowIdentifierPrefix + QString::fromStdString(grid.pictoAccessibilityIdSuffix), content);
+            // The row of every grid list; a cancelled grid's row is dimmed under its overlay and takes no tap.
+            auto* row = new TombraSportsOpenGridsTableViewCell(content);
+            row->setObjectName(section.rowIdentifierPrefix + QString::fromStdString(grid.pictoAccessibilityIdSuffix));
+            row->configure(grid);
             connect(row, &QPushButton::clicked, this, [this, grid] {
                 if (m_tap) m_tap(grid);
             });

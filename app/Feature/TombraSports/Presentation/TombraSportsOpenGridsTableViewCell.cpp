@@ -1,7 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
-#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
@@ -71,11 +71,7 @@ void TombraSportsOpenGridsTableViewCell::configure(const TombraSportsGridsListUI
     m_detailsLabel->setText(QString::fromStdString(model.details));
     m_pactoleLabel->setVisible(model.jackpot.has_value());
     if (model.jackpot) m_pactoleLabel->setText(QString::fromStdString(*model.jackpot));
-    const ImageResource picto{&R::hostingBundle(), "TombraSports/sports/" + model.picto};
-    const auto image = ResourceLookup::image(picto, QSize(48, 48));
-    m_pictoImageView->setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
-    if (!image) m_pictoImageView->setText(QString::fromStdString(model.pictoAccessibilityLabel));
-    m_pictoImageView->setWordWrap(true);
+    m_pictoImageView->setPixmap(TombraSportsTypePicto::pixmap(model.picto, model.pictoAccessibilityLabel, 48));
     m_pictoImageView->setObjectName(QStringLiteral("vod.evidavozide.tombrasports.cell.icon.") +
                                     QString::fromStdString(model.pictoAccessibilityIdSuffix));
     m_pictoImageView->setAccessibleName(QString::fromStdString(model.pictoAccessibilityLabel));

@@ -4,6 +4,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsLoadingPresentation.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsSummaryView.h"
@@ -15,7 +16,6 @@
 
 #include "platform/ui/BarButtonItem.h"
 
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -41,16 +41,13 @@ void TombraSportsPlayGridRootViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_gridSelector = new TombraSportGridSelector(root);
-    connect(m_gridSelector, &TombraSportGridSelector::valueChanged, this, [this] {
-        const auto& betId = m_gridSelector->selectedBetId();
-        if (!betId || !m_numTirInterne || !m_data || !m_presenter) return;
-        m_presenter->select(*betId, *m_numTirInterne, *m_data);
+    m_gridPages = new TombraSportsGridPagesView(root);
+    connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) {
+        if (!m_numTirInterne || !m_data || !m_presenter) return;
+        m_presenter->select(betId, *m_numTirInterne, *m_data);
     });
-    connect(m_gridSelector, &TombraSportGridSelector::addTapped, this, [this] { addBet(); });
-    layout->addWidget(m_gridSelector);
-    m_pages = new QStackedWidget(root);
-    layout->addWidget(m_pages, 1);
+    connect(m_gridPages, &TombraSportsGridPagesView::addTapped, this, [this] { addBet(); });
+    layout->addWidget(m_gridPages, 1);
     m_summaryView = new TombraSportsSummaryView(root);
     m_summaryView->errorView()->hide();
     m_summaryView->globalSummaryView()->hide();
@@ -110,28 +107,19 @@ void TombraSportsPlayGridRootViewController::traitCollectionDidChange(std::optio
     if (m_summaryView) m_summaryView->applyColours();
     // Pages and bullets take their colours when drawn from the record: build them afresh.
     if (m_data) {
-        while (m_pages->count() > 0) {
-            QWidget* page = m_pages->widget(0);
-            m_pages->removeWidget(page);
-            page->deleteLater();
-        }
+        m_gridPages->removeAllPages();
         const auto data = *m_data;
         update(data);
     }
 }
 
 TombraSportsPlayGridPageView* TombraSportsPlayGridRootViewController::currentPage() const {
-    return m_pages ? qobject_cast<TombraSportsPlayGridPageView*>(m_pages->currentWidget()) : nullptr;
+    return m_gridPages ? qobject_cast<TombraSportsPlayGridPageView*>(m_gridPages->currentPage()) : nullptr;
 }
 
 void TombraSportsPlayGridRootViewController::showPages(const TombraSportsPlayGridUIModel& data) {
     // One page per line; pages are kept when the lines stay the same.
-    while (m_pages->count() > static_cast<int>(data.bets.size())) {
-        QWidget* page = m_pages->widget(m_pages->count() - 1);
-        m_pages->removeWidget(page);
-        page->deleteLater();
-    }
-    while (m_pages->count() < static_cast<int>(data.bets.size())) {
+    m_gridPages->fitPages(data.bets.size(), [this](QWidget* parent) {
         TombraSportsPlayGridPageView::Actions actions;
         actions.outcome = [this](std::int64_t eventId, const std::optional<std::string>& betId, const std::string& label, bool) {
             if (m_numTirInterne && m_presenter && betId) m_presenter->toggle(eventId, *betId, label, *m_numTirInterne);
@@ -142,23 +130,21 @@ void TombraSportsPlayGridRootViewController::showPages(const TombraSportsPlayGri
         actions.header = [this](TombraSportsTableHeaderView::Action action, const TombraSportsBetUIModel& bet) {
             headerAction(action, bet);
         };
-        m_pages->addWidget(new TombraSportsPlayGridPageView(std::move(actions), m_pages));
-    }
+        return new TombraSportsPlayGridPageView(std::move(actions), parent);
+    });
     const std::string validity = data.validityDateText();
-    int selected = 0;
     for (std::size_t i = 0; i < data.bets.size(); ++i) {
-        static_cast<TombraSportsPlayGridPageView*>(m_pages->widget(static_cast<int>(i)))->configure(data.bets[i], validity);
-        if (data.bets[i].betId == data.selectedBetId) selected = static_cast<int>(i);
+        m_gridPages->page<TombraSportsPlayGridPageView>(static_cast<int>(i))->configure(data.bets[i], validity);
     }
     // An unknown selected line shows the first page.
-    m_pages->setCurrentIndex(selected);
+    m_gridPages->setCurrentIndex(TombraSportsGridPagesView::indexOf(data.bets, data.selectedBetId).value_or(0));
 }
 
 void TombraSportsPlayGridRootViewController::update(const TombraSportsPlayGridUIModel& data) {
     m_data = data;
     if (!data.selectedBetId || !isViewLoaded()) return;
     showPages(data);
-    m_gridSelector->configure(data.bets, data.selectedBetId, true);
+    m_gridPages->selector()->configure(data.bets, data.selectedBetId, true);
     updateSummaries();
     if (const auto& info = data.summary.draftInformations) {
         m_validationButton->setEnabled(info->isDraftValid);
@@ -169,10 +155,8 @@ void TombraSportsPlayGridRootViewController::update(const TombraSportsPlayGridUI
 void TombraSportsPlayGridRootViewController::select(const TombraSportsPlayGridUIModel& data) {
     m_data = data;
     if (!data.selectedBetId || !isViewLoaded()) return;
-    const auto found = std::find_if(data.bets.begin(), data.bets.end(),
-                                    [&](const TombraSportsBetUIModel& bet) { return bet.betId == data.selectedBetId; });
-    m_pages->setCurrentIndex(found == data.bets.end() ? 0 : static_cast<int>(found - data.bets.begin()));
-    m_gridSelector->configure(data.bets, data.selectedBetId, true);
+    m_gridPages->setCurrentIndex(TombraSportsGridPagesView::indexOf(data.bets, data.selectedBetId).value_or(0));
+    m_gridPages->selector()->configure(data.bets, data.selectedBetId, true);
     updateSummaries();
 }
 

@@ -12,12 +12,10 @@
 #include <memory>
 #include <optional>
 
-class QStackedWidget;
-
 namespace quorva {
 
 class PrimaryButton;
-class TombraSportGridSelector;
+class TombraSportsGridPagesView;
 class TombraSportsNavigationHeader;
 class TombraSportsPlayGridPageView;
 
@@ -63,8 +61,7 @@ private:
     std::shared_ptr<TombraSportsPlayGridPresenter> m_presenter;
     std::optional<std::int64_t> m_numTirInterne;
     std::optional<TombraSportsPlayGridUIModel> m_data;
-    QPointer<TombraSportGridSelector> m_gridSelector;
-    QPointer<QStackedWidget> m_pages;
+    QPointer<TombraSportsGridPagesView> m_gridPages;
     QPointer<TombraSportsSummaryView> m_summaryView;
     QPointer<PrimaryButton> m_validationButton;
     QPointer<TombraSportsNavigationHeader> m_header;

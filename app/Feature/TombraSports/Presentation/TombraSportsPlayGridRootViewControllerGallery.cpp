@@ -80,8 +80,24 @@ TombraSportsDraftDomainModel draft(std::size_t lines, std::size_t picked, bool w
     return draft;
 }
 
+// The line's rows once its grid's matches are under way: the second and fourth live with their
+// score and clock, the first finished. The pages show them as they do on my grids.
+void showMatchesUnderWay(TombraSportsPlayGridUIModel& model, const TombraSportsDraftDomainModel& draft) {
+    auto events = *draft.grid.events;
+    events[0].result = TombraSportsMarketResult::outcome("1", "2-0");
+    const TombraSportsGridPresentationMapping::Livescores live{
+        {2, LivescoreEventDomainModel{LivescoreEventStatus::live, "67'", std::nullopt, "1-1", "N"}},
+        {4, LivescoreEventDomainModel{LivescoreEventStatus::live, "MT", std::nullopt, "0-1", "2"}}};
+    for (std::size_t i = 0; i < model.bets.size(); ++i) {
+        model.bets[i].rows = TombraSportsGridPresentationMapping::mapRows(
+            draft.bets[i].id, events, draft.bets[i].events, TombraSportsGridRowsContext::pending, draft.grid.type.deeplink, live,
+            {platform::Date{} + 24h * 20600 + 21h, "Europe/Paris"});
+    }
+}
+
 // States: "empty" (one empty line), "partlyPicked" (two lines, one filled), "eightLines",
-// "percentages" (players' shares under the outcomes), "overLimit" (a line over its limits).
+// "percentages" (players' shares under the outcomes), "overLimit" (a line over its limits),
+// "live" (the matches of a played line under way).
 QWidget* playGrid(const std::string& state) {
     auto* window = sampleWindow(390, 844);
     auto screen = std::make_shared<TombraSportsPlayGridRootViewController>();
@@ -91,9 +107,12 @@ QWidget* playGrid(const std::string& state) {
                                          : state == "eightLines"  ? draft(8, 8, false, false)
                                          : state == "percentages" ? draft(1, 1, true, false)
                                          : state == "overLimit"   ? draft(2, 2, false, true)
+                                         : state == "live"        ? draft(1, 1, false, false)
                                                                   : draft(2, 1, false, false);
     screen->setTombraSportsNavigationHeader({model.grid.type.label, model.grid.gridNumber, model.grid.pactole});
-    screen->update(TombraSportsPlayGridPresentationMapping::map(model));
+    auto shown = TombraSportsPlayGridPresentationMapping::map(model);
+    if (state == "live") showMatchesUnderWay(shown, model);
+    screen->update(shown);
     return window;
 }
 
@@ -142,7 +161,7 @@ QWidget* gridRows(const std::string& state) {
 }
 
 const GalleryRegistration playGridRegistration{
-    {"TombraSports", "PlayGrid", {"empty", "partlyPicked", "eightLines", "percentages", "overLimit"}, playGrid}};
+    {"TombraSports", "PlayGrid", {"empty", "partlyPicked", "eightLines", "percentages", "overLimit", "live"}, playGrid}};
 const GalleryRegistration weightRegistration{{"TombraSports", "QuickPickWeight", {"none", "twoDoubles"}, weightPopin}};
 const GalleryRegistration rowsRegistration{{"TombraSports", "GridRows", {"percentages", "myBets", "estimator"}, gridRows}};
 

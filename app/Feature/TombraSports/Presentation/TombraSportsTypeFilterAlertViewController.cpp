@@ -2,14 +2,13 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
-#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -18,18 +17,6 @@ namespace quorva {
 namespace {
 
 const QString kPrefix = QStringLiteral("vod.evidavozide.tombraSports.typeFilter.");
-
-// The type's name in place of a pictogram the bundle does not have.
-QImage labelImage(const std::string& label, const QColor& fallbackColor) {
-    QImage image(120, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const auto [font, color] = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_semibold_darkblue);
-    if (font) painter.setFont(*font);
-    painter.setPen(color.value_or(fallbackColor));
-    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(label));
-    return image;
-}
 
 }  // namespace
 
@@ -58,9 +45,7 @@ void TombraSportsTypeFilterAlertViewController::viewDidLoad() {
         } else {
             const auto& type = m_selection.filters()[row - 1];
             cell->setObjectName(kPrefix + QStringLiteral("row.") + QString::fromStdString(type.picto));
-            const ImageResource picto{&R::hostingBundle(), "TombraSports/sports/" + type.picto};
-            const auto image = ResourceLookup::image(picto, QSize(32, 32));
-            cell->setPicto(image ? *image : labelImage(type.label, cell->palette().color(QPalette::WindowText)));
+            cell->setType(TombraSportsTypePicto::pixmap(type.picto, type.label, 32), QString::fromStdString(type.label));
             cell->setAccessibleName(QString::fromStdString(type.picto));
         }
         cell->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -13,24 +14,28 @@ TombraSportsTypeFilterTableViewCell::TombraSportsTypeFilterTableViewCell(bool sh
     setSelectionStyle(platform::ui::TableViewCellSelectionStyle::none);
     auto* row = new QHBoxLayout(contentView());
     row->setContentsMargins(16, 8, 16, 8);
+    row->setSpacing(12);
     if (showsPicto) {
         m_picto = new QLabel(contentView());
         m_picto->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.picto"));
-        m_picto->setFixedSize(120, 32);
+        m_picto->setFixedSize(32, 32);
         row->addWidget(m_picto);
-    } else {
-        auto* all = new QLabel(QString::fromStdString(R::string::tombraSports::filterTypeTitle()), contentView());
-        row->addWidget(all);
     }
-    row->addStretch(1);
+    // A styled label: its colour follows the appearance.
+    m_name = new ZNTLabel(contentView());
+    m_name->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.name"));
+    m_name->setTextStyle(ZNTTextStyle::m_14_semibold_darkblue);
+    if (!showsPicto) m_name->setText(QString::fromStdString(R::string::tombraSports::filterTypeTitle()));
+    row->addWidget(m_name, 1);
     m_checkBox = new QLabel(contentView());
     m_checkBox->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.checkbox"));
     m_checkBox->setFixedSize(24, 24);
     row->addWidget(m_checkBox);
 }
 
-void TombraSportsTypeFilterTableViewCell::setPicto(const QImage& image) {
-    if (m_picto) m_picto->setPixmap(QPixmap::fromImage(image));
+void TombraSportsTypeFilterTableViewCell::setType(const QPixmap& picto, const QString& name) {
+    if (m_picto) m_picto->setPixmap(picto);
+    m_name->setText(name);
 }
 
 void TombraSportsTypeFilterTableViewCell::setSelected(bool selected, bool animated) {

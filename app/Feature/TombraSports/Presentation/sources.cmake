@@ -45,8 +45,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridColors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLoadingPresentation.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLoadingPresentation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListRow.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridEventStatus.h
@@ -61,6 +59,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTableHeaderView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypePicto.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypePicto.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSummaryView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSummaryView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNavigationHeader.h

@@ -2,15 +2,13 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
-#include <algorithm>
 
 namespace quorva {
 
@@ -27,13 +25,9 @@ void TombraSportsMyBetsRootViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_gridSelector = new TombraSportGridSelector(root);
-    connect(m_gridSelector, &TombraSportGridSelector::valueChanged, this, [this] {
-        if (const auto& betId = m_gridSelector->selectedBetId()) select(*betId);
-    });
-    layout->addWidget(m_gridSelector);
-    m_pages = new QStackedWidget(root);
-    layout->addWidget(m_pages, 1);
+    m_gridPages = new TombraSportsGridPagesView(root);
+    connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) { select(betId); });
+    layout->addWidget(m_gridPages, 1);
     if (m_myGrid) display(*m_myGrid);
 }
 
@@ -57,50 +51,39 @@ void TombraSportsMyBetsRootViewController::willMove(platform::ui::ViewController
 }
 
 TombraSportsMyBetsPageView* TombraSportsMyBetsRootViewController::currentPage() const {
-    return m_pages ? qobject_cast<TombraSportsMyBetsPageView*>(m_pages->currentWidget()) : nullptr;
+    return m_gridPages ? qobject_cast<TombraSportsMyBetsPageView*>(m_gridPages->currentPage()) : nullptr;
 }
 
 void TombraSportsMyBetsRootViewController::display(const TombraSportsMyBetsUIModel& model) {
     m_myGrid = model;
     if (!isViewLoaded()) return;
     // Another number of lines: new pages; the same number: the pages and the one shown stay.
-    if (m_pages->count() != static_cast<int>(model.bets.size())) {
-        while (m_pages->count() > 0) {
-            QWidget* page = m_pages->widget(0);
-            m_pages->removeWidget(page);
-            page->hide();
-            page->deleteLater();
-        }
-        for (std::size_t i = 0; i < model.bets.size(); ++i) m_pages->addWidget(new TombraSportsMyBetsPageView(m_pages));
-    }
+    if (m_gridPages->count() != static_cast<int>(model.bets.size())) m_gridPages->removeAllPages();
+    m_gridPages->fitPages(model.bets.size(), [](QWidget* parent) { return new TombraSportsMyBetsPageView(parent); });
     for (std::size_t i = 0; i < model.bets.size(); ++i) {
-        static_cast<TombraSportsMyBetsPageView*>(m_pages->widget(static_cast<int>(i)))
-            ->configure(model.bets[i], model.status, model.tableFooter);
+        m_gridPages->page<TombraSportsMyBetsPageView>(static_cast<int>(i))->configure(model.bets[i], model.status, model.tableFooter);
     }
     select(m_selectedBetId ? m_selectedBetId : model.selectedBetId);
 }
 
 void TombraSportsMyBetsRootViewController::select(const std::optional<std::string>& betId) {
     m_selectedBetId = betId;
-    if (m_myGrid && m_pages) {
-        const auto& bets = m_myGrid->bets;
-        const auto found = std::find_if(bets.begin(), bets.end(), [&](const auto& bet) { return bet.betId == betId; });
-        if (found != bets.end() && found - bets.begin() < m_pages->count()) {
-            m_pages->setCurrentIndex(static_cast<int>(found - bets.begin()));
-        }
+    if (m_myGrid && m_gridPages) {
+        // An unknown line, or one beyond the pages, changes nothing shown.
+        if (const auto index = TombraSportsGridPagesView::indexOf(m_myGrid->bets, betId)) m_gridPages->setCurrentIndex(*index);
     }
     updateSelector();
 }
 
 void TombraSportsMyBetsRootViewController::updateSelector() {
-    if (!m_gridSelector || !m_myGrid) return;
+    if (!m_gridPages || !m_myGrid) return;
     std::vector<TombraSportsBetUIModel> lines;
     for (const auto& bet : m_myGrid->bets) {
         TombraSportsBetUIModel line;
         line.betId = bet.betId;
         lines.push_back(std::move(line));
     }
-    m_gridSelector->configure(lines, m_selectedBetId, false);
+    m_gridPages->selector()->configure(lines, m_selectedBetId, false);
 }
 
 void TombraSportsMyBetsRootViewController::setTombraSportsNavigationHeader(const TombraSportsNavigationHeaderModel& header) {

@@ -10,11 +10,9 @@
 #include <optional>
 #include <string>
 
-class QStackedWidget;
-
 namespace quorva {
 
-class TombraSportGridSelector;
+class TombraSportsGridPagesView;
 class TombraSportsMyBetsPageView;
 
 // A validated pool-game slip followed live: the lines' selector over one page per line.
@@ -46,8 +44,7 @@ private:
     const std::string m_betSlipId;
     std::optional<TombraSportsMyBetsUIModel> m_myGrid;
     std::optional<std::string> m_selectedBetId;
-    QPointer<TombraSportGridSelector> m_gridSelector;
-    QPointer<QStackedWidget> m_pages;
+    QPointer<TombraSportsGridPagesView> m_gridPages;
 };
 
 }  // namespace quorva

@@ -2,15 +2,13 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsSummaryView.h"
 #include "app/Utils/Resources/R.h"
 
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-
-#include <algorithm>
 
 namespace quorva {
 
@@ -27,14 +25,11 @@ void TombraSportsMyGridsViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_gridSelector = new TombraSportGridSelector(root);
-    connect(m_gridSelector, &TombraSportGridSelector::valueChanged, this, [this] {
-        const auto& betId = m_gridSelector->selectedBetId();
-        if (betId && m_data) select(*betId);
+    m_gridPages = new TombraSportsGridPagesView(root);
+    connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) {
+        if (m_data) select(betId);
     });
-    layout->addWidget(m_gridSelector);
-    m_pages = new QStackedWidget(root);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_gridPages, 1);
     m_summaryView = new TombraSportsSummaryView(root);
     m_summaryView->errorView()->hide();
     m_summaryView->globalSummaryView()->hide();
@@ -59,7 +54,7 @@ void TombraSportsMyGridsViewController::willMove(platform::ui::ViewController* p
 }
 
 TombraSportsPlayGridPageView* TombraSportsMyGridsViewController::currentPage() const {
-    return m_pages ? qobject_cast<TombraSportsPlayGridPageView*>(m_pages->currentWidget()) : nullptr;
+    return m_gridPages ? qobject_cast<TombraSportsPlayGridPageView*>(m_gridPages->currentPage()) : nullptr;
 }
 
 void TombraSportsMyGridsViewController::display(const TombraSportsPlayGridUIModel& data) {
@@ -68,36 +63,27 @@ void TombraSportsMyGridsViewController::display(const TombraSportsPlayGridUIMode
     m_selectedBetId = data.bets.empty() ? std::nullopt : std::optional(data.bets.front().betId);
     if (!isViewLoaded()) return;
     // Read-only pages: only the statistics of a match answer.
-    while (m_pages->count() < static_cast<int>(data.bets.size())) {
+    m_gridPages->fitPages(data.bets.size(), [this](QWidget* parent) {
         TombraSportsPlayGridPageView::Actions actions;
         actions.stats = [this](std::int64_t eventId, const std::string& gridType) {
             if (m_presenter) m_presenter->showStats(eventId, gridType);
         };
-        m_pages->addWidget(new TombraSportsPlayGridPageView(std::move(actions), m_pages));
-    }
-    // Fewer lines than pages: the last pages are kept.
-    while (m_pages->count() > static_cast<int>(data.bets.size())) {
-        QWidget* page = m_pages->widget(0);
-        m_pages->removeWidget(page);
-        page->hide();
-        page->deleteLater();
-    }
+        return new TombraSportsPlayGridPageView(std::move(actions), parent);
+    });
     const std::string validity = data.validityDateText();
     for (std::size_t i = 0; i < data.bets.size(); ++i) {
-        static_cast<TombraSportsPlayGridPageView*>(m_pages->widget(static_cast<int>(i)))->configure(data.bets[i], validity);
+        m_gridPages->page<TombraSportsPlayGridPageView>(static_cast<int>(i))->configure(data.bets[i], validity);
     }
-    if (m_pages->count() > 0) m_pages->setCurrentIndex(0);
-    m_gridSelector->configure(data.bets, m_selectedBetId, false);
+    m_gridPages->setCurrentIndex(0);
+    m_gridPages->selector()->configure(data.bets, m_selectedBetId, false);
     updateSummary();
 }
 
 void TombraSportsMyGridsViewController::select(const std::string& betId) {
     m_selectedBetId = betId;
     updateSummary();
-    const auto& bets = m_data->bets;
-    const auto found = std::find_if(bets.begin(), bets.end(), [&](const TombraSportsBetUIModel& bet) { return bet.betId == betId; });
-    m_pages->setCurrentIndex(found == bets.end() ? 0 : static_cast<int>(found - bets.begin()));
-    m_gridSelector->configure(bets, m_selectedBetId, false);
+    m_gridPages->setCurrentIndex(TombraSportsGridPagesView::indexOf(m_data->bets, m_selectedBetId).value_or(0));
+    m_gridPages->selector()->configure(m_data->bets, m_selectedBetId, false);
 }
 
 void TombraSportsMyGridsViewController::updateSummary() {

@@ -10,11 +10,9 @@
 #include <optional>
 #include <string>
 
-class QStackedWidget;
-
 namespace quorva {
 
-class TombraSportGridSelector;
+class TombraSportsGridPagesView;
 class TombraSportsPlayGridPageView;
 class TombraSportsSummaryView;
 
@@ -47,8 +45,7 @@ private:
     const std::string m_betSlipId;
     std::optional<TombraSportsPlayGridUIModel> m_data;
     std::optional<std::string> m_selectedBetId;
-    QPointer<TombraSportGridSelector> m_gridSelector;
-    QPointer<QStackedWidget> m_pages;
+    QPointer<TombraSportsGridPagesView> m_gridPages;
     QPointer<TombraSportsSummaryView> m_summaryView;
 };
 

@@ -1,15 +1,23 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
+#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "tests/Support/QtEventLoop.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorva::test {
 namespace {
@@ -114,6 +122,115 @@ TEST_F(TombraSportsGridWidgetsTest, TypeFilterCell_CheckBoxFollowsSelectionAndCl
     cell.prepareForReuse();
     EXPECT_FALSE(cell.shownCheck());
     EXPECT_TRUE(cell.checkBox()->pixmap().isNull());
+}
+
+TEST_F(TombraSportsGridWidgetsTest, GridPages_FewerLinesKeepTheLastPagesAndMoreLinesAppendNewOnes) {
+    struct Case {
+        const char* name;
+        std::size_t before;
+        std::size_t after;
+        std::size_t firstKept;  // index, among the pages before, of the first page kept
+    };
+    for (const Case& c : {Case{"five then three", 5, 3, 2}, Case{"two then four", 2, 4, 0}, Case{"three then three", 3, 3, 0},
+                          Case{"three then one", 3, 1, 2}}) {
+        SCOPED_TRACE(c.name);
+        TombraSportsGridPagesView view;
+        const auto make = [](QWidget* parent) { return new QWidget(parent); };
+        view.fitPages(c.before, make);
+        std::vector<QWidget*> before;
+        for (int i = 0; i < view.count(); ++i) before.push_back(view.page(i));
+        view.fitPages(c.after, make);
+        ASSERT_EQ(view.count(), static_cast<int>(c.after));
+        for (std::size_t i = 0; i < c.after; ++i) {
+            const std::size_t old = c.firstKept + i;
+            if (old < before.size()) {
+                EXPECT_EQ(view.page(static_cast<int>(i)), before[old]) << i;
+            } else {
+                EXPECT_EQ(std::find(before.begin(), before.end(), view.page(static_cast<int>(i))), before.end()) << i;
+            }
+        }
+        view.removeAllPages();
+        EXPECT_EQ(view.count(), 0);
+    }
+}
+
+TEST_F(TombraSportsGridWidgetsTest, GridPages_ABulletTapNamesItsLine_AndOnlyKnownLinesHaveAnIndex) {
+    std::vector<TombraSportsBetUIModel> lines(3);
+    lines[0].betId = "a";
+    lines[1].betId = "b";
+    lines[2].betId = "c";
+    TombraSportsGridPagesView view;
+    view.fitPages(lines.size(), [](QWidget* parent) { return new QWidget(parent); });
+    view.selector()->configure(lines, std::string("a"), false);
+    std::vector<std::string> chosen;
+    QObject::connect(&view, &TombraSportsGridPagesView::lineChosen, [&](const std::string& betId) { chosen.push_back(betId); });
+    const auto bullets = view.selector()->bullets();
+    ASSERT_EQ(bullets.size(), 3u);
+    QTest::mouseClick(bullets[2], Qt::LeftButton);
+    QTest::mouseClick(bullets[0], Qt::LeftButton);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"c", "a"}));
+
+    EXPECT_EQ(TombraSportsGridPagesView::indexOf(lines, std::string("b")), 1);
+    EXPECT_EQ(TombraSportsGridPagesView::indexOf(lines, std::string("gone")), std::nullopt);
+    EXPECT_EQ(TombraSportsGridPagesView::indexOf(lines, std::nullopt), std::nullopt);
+    view.setCurrentIndex(2);
+    view.setCurrentIndex(7);  // beyond the pages: nothing changes
+    EXPECT_EQ(view.currentIndex(), 2);
+}
+
+TEST_F(TombraSportsGridWidgetsTest, MyBetsPage_HeaderAndFooterTakeTheHeightOfWhatTheyShow_BothWays) {
+    TombraSportsMyBetsPageView page;
+    page.resize(260, 1200);
+    page.show();
+    TombraSportsMyBetsTableFooterUIModel full;
+    full.reports = {{"7 / 7", "2", "125 000,00 €", 1.0F}, {"6 / 7", "48", "1 500,50 €", 0.8F}};
+    full.limitDate = "Paiement jusqu'au vendredi 12 juin 2026 inclus";
+    full.showNoResults = true;
+    full.showMoreInfos = true;
+    struct Case {
+        const char* name;
+        TombraSportsGridStatusUIModel status;
+        TombraSportsMyBetsTableFooterUIModel footer;
+    };
+    std::vector<int> headerHeights;
+    for (const Case& c : {Case{"cancelled, everything below", TombraSportsGridStatusUIModel::canceled, full},
+                          Case{"open, nothing below", TombraSportsGridStatusUIModel::open, {}},
+                          Case{"cancelled again", TombraSportsGridStatusUIModel::canceled, full}}) {
+        SCOPED_TRACE(c.name);
+        page.configure({"line", {}, "0 / 7"}, c.status, c.footer);
+        const auto wanted = [](QWidget* framing) {
+            return framing->hasHeightForWidth() ? framing->heightForWidth(framing->width()) : framing->sizeHint().height();
+        };
+        const auto fits = [&] {
+            for (QWidget* framing : {static_cast<QWidget*>(page.headerView()), static_cast<QWidget*>(page.footerView())}) {
+                if (framing->height() != wanted(framing)) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(testsupport::processEventsUntil(fits)) << "header " << page.headerView()->height() << " for "
+                                                           << wanted(page.headerView()) << ", footer "
+                                                           << page.footerView()->height() << " for " << wanted(page.footerView());
+        headerHeights.push_back(page.headerView()->height());
+    }
+    EXPECT_GT(headerHeights[0], headerHeights[1]) << "the cancellation notice takes room";
+    EXPECT_EQ(headerHeights[0], headerHeights[2]);
+}
+
+TEST_F(TombraSportsGridWidgetsTest, TypePicto_ATypeWithoutItsPictogramGetsABadgeOfItsInitials) {
+    struct Case {
+        const char* label;
+        const char* initials;
+    };
+    for (const Case& c : {Case{"Tombra Rugby", "TR"}, Case{"Tombra Foot 12", "TF12"}, Case{"tombra  foot   7", "TF7"},
+                          Case{"Loto", "L"}, Case{"", ""}, Case{"Grand Jeu Foot 15", "GJ15"}}) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(TombraSportsTypePicto::initials(c.label), QString::fromLatin1(c.initials));
+        // A picture at the asked size whether the bundle has the pictogram or not.
+        for (const char* picto : {"tombra_3", "tombra_404"}) {
+            const QPixmap shown = TombraSportsTypePicto::pixmap(picto, c.label, 32);
+            EXPECT_EQ(shown.size(), QSize(32, 32)) << picto;
+        }
+    }
 }
 
 }  // namespace

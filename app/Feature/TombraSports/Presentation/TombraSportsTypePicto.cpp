@@ -1,0 +1,56 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
+
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
+#include "app/Utils/Resources/R.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+
+namespace quorva {
+
+QString TombraSportsTypePicto::initials(const std::string& label) {
+    QString letters;
+    QString number;
+    for (const QString& word : QString::fromStdString(label).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        word.toInt(&isNumber);
+        if (isNumber) {
+            number = word.left(2);
+        } else if (letters.size() < 2 && word.front().isLetter()) {
+            letters += word.front().toUpper();
+        }
+    }
+    return letters + number;
+}
+
+QPixmap TombraSportsTypePicto::pixmap(const std::string& picto, const std::string& label, int side) {
+    const QColor ink = TombraSportsGridColors::color(R::color::content_Reverse1());
+    const ImageResource resource{&R::hostingBundle(), "TombraSports/sports/" + picto};
+    if (const auto image = ResourceLookup::image(resource, QSize(side, side))) {
+        return QPixmap::fromImage(tintedTemplate(*image, ink));
+    }
+    QImage badge(side, side, QImage::Format_ARGB32_Premultiplied);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor disc = ink;
+    disc.setAlphaF(0.12);
+    painter.setPen(QPen(ink, 1.5));
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(badge.rect()).adjusted(1, 1, -1, -1));
+    QFont font = painter.font();
+    font.setBold(true);
+    // The largest size up to three eighths of the side whose text fits inside the ring.
+    for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(initials(label)) <= side - 8) break;
+    }
+    painter.setFont(font);
+    painter.drawText(badge.rect(), Qt::AlignCenter, initials(label));
+    painter.end();
+    return QPixmap::fromImage(badge);
+}
+
+}  // namespace quorva

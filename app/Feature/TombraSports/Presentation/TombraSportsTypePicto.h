@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGui/QPixmap>
+#include <QtCore/QString>
+
+#include <string>
+
+namespace quorva {
+
+// A grid type's pictogram in the appearance's text colour, so that it reads on a light row and on
+// navy alike. A type whose pictogram the bundle lacks gets a round badge with its initials.
+class TombraSportsTypePicto {
+public:
+    // `picto` names the image under "TombraSports/sports/"; `label` is the type's name.
+    static QPixmap pixmap(const std::string& picto, const std::string& label, int side);
+    // The initials of the name's first two words, upper case, then its number: "Tombra Rugby"
+    // gives "TR", "Tombra Foot 12" gives "TF12".
+    static QString initials(const std::string& label);
+};
+
+}  // namespace quorva
