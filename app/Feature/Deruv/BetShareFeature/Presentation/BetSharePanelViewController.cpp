@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kPreviewHeight = 260;
 
-// The panel's own texts, as a layout file would carry them.
-const char* const kSaveTitle = "Enregistrer l’image";
-const char* const kCopyTitle = "Copier l’image";
-const char* const kSavedMessage = "Image enregistrée";
-const char* const kCopiedMessage = "Image copiée";
-
 // Dims the screen underneath and draws the card.
 class PanelBackground final : public QWidget {
 public:
@@ -90,10 +84,10 @@ void BetSharePanelViewController::viewDidLoad() {
 
     auto* saveButton = new PrimaryButton(card);
     saveButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.save"));
-    saveButton->setTitle(QString::fromUtf8(kSaveTitle));
+    saveButton->setTitle(QString::fromStdString(R::string::betShare::panelSave()));
     auto* copyButton = new SecondaryButton(card);
     copyButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.copy"));
-    copyButton->setTitle(QString::fromUtf8(kCopyTitle));
+    copyButton->setTitle(QString::fromStdString(R::string::betShare::panelCopy()));
     auto* cancelButton = new SecondaryButton(card);
     cancelButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.cancel"));
     cancelButton->setTitle(QString::fromStdString(R::string::common::cancel()));
@@ -103,10 +97,10 @@ void BetSharePanelViewController::viewDidLoad() {
     }
     QObject::connect(saveButton, &QAbstractButton::clicked, saveButton, [this] {
         finish(this->save().isEmpty() ? QString::fromStdString(R::string::cart::betShareErrorsDefaultBody())
-                                : QString::fromUtf8(kSavedMessage));
+                                : QString::fromStdString(R::string::betShare::panelSaved()));
     });
     QObject::connect(copyButton, &QAbstractButton::clicked, copyButton, [this] {
-        finish(this->copy() ? QString::fromUtf8(kCopiedMessage) : QString::fromStdString(R::string::cart::betShareErrorsDefaultBody()));
+        finish(this->copy() ? QString::fromStdString(R::string::betShare::panelCopied()) : QString::fromStdString(R::string::cart::betShareErrorsDefaultBody()));
     });
     QObject::connect(cancelButton, &QAbstractButton::clicked, cancelButton, [this] { dismiss(true); });
 }

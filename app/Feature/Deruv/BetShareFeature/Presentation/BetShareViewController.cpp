@@ -268,14 +268,14 @@ void BetShareViewController::viewDidLoad() {
     m_type = label(paper, "vod.evidavozide.betShare.type", ZNTTextStyle::m_14_bold_darkblue, kPaperText);
     paperLayout->addWidget(m_type);
     auto* columns = new QHBoxLayout;
-    const auto column = [&](const char* identifier, const char* text) {
+    const auto column = [&](const char* identifier, const std::string& text) {
         auto* made = label(paper, identifier, ZNTTextStyle::m_10_semibold_darkblue, kPaperText);
-        made->setText(QString::fromUtf8(text));
+        made->setText(QString::fromStdString(text).toUpper());
         return made;
     };
-    columns->addWidget(column("vod.evidavozide.betShare.bets.header.index", "N°"));
-    columns->addWidget(column("vod.evidavozide.betShare.bets.header.outcome", "PRONOSTIC"), 1);
-    auto* oddsHeader = column("vod.evidavozide.betShare.bets.header.odds", "COTE");
+    columns->addWidget(column("vod.evidavozide.betShare.bets.header.index", texts::betsHeaderIndex()));
+    columns->addWidget(column("vod.evidavozide.betShare.bets.header.outcome", texts::betsHeaderOutcome()), 1);
+    auto* oddsHeader = column("vod.evidavozide.betShare.bets.header.odds", texts::odds());
     oddsHeader->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     columns->addWidget(oddsHeader);
     paperLayout->addLayout(columns);
