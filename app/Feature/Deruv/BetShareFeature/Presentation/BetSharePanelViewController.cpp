@@ -4,6 +4,7 @@
 #include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Snackbar/Snackbar.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -52,6 +53,18 @@ QString fileSafe(const std::string& text) {
 
 BetSharePanelViewController::BetSharePanelViewController(QImage image, QString saveFolder, std::string betSlipId, Done done)
     : m_image(std::move(image)), m_saveFolder(std::move(saveFolder)), m_betSlipId(std::move(betSlipId)), m_done(std::move(done)) {}
+
+void BetSharePanelViewController::presentOver(platform::ui::ViewController& host, QImage image, QString saveFolder,
+                                              std::string betSlipId) {
+    const std::weak_ptr<platform::ui::ViewController> weakHost = host.shared_from_this();
+    auto panel = std::make_shared<BetSharePanelViewController>(std::move(image), std::move(saveFolder), std::move(betSlipId),
+                                                               [weakHost](const QString& message) {
+                                                                   if (const auto self = weakHost.lock()) Snackbar::show(message, self->view());
+                                                               });
+    panel->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    panel->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
+    host.present(panel, true);
+}
 
 void BetSharePanelViewController::loadView() { setView(new PanelBackground); }
 

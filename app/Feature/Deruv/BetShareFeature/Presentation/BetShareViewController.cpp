@@ -1,12 +1,12 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/LocalizedStringLookup.h"
 #include "app/Utils/Resources/R.h"
-#include "app/Utils/Snackbar/Snackbar.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 
 #include <QtCore/QEvent>
@@ -30,75 +30,6 @@ namespace texts = R::string::betShare;
 
 constexpr int kMargin = 20;
 const QColor kPaperText(0x0B, 0x1F, 0x3A);
-
-// The navy ticket with the status's picture as a band behind the paper: the band stops inside
-// the paper's height, so the figures under the paper stay on navy and keep their contrast.
-class TicketBackground final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void setPicture(std::optional<std::string> name) {
-        m_name = std::move(name);
-        m_cache = {};
-        update();
-    }
-    void setBandAnchor(QWidget* anchor) {
-        m_anchor = anchor;
-        anchor->installEventFilter(this);
-        update();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_anchor && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) update();
-        return QWidget::eventFilter(watched, event);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x0B, 0x1F, 0x3A));
-        if (!m_name || !m_anchor) return;
-        const QRect paper = m_anchor->geometry();
-        const int inset = std::min(kBandInset, paper.height() / 4);
-        const QRect band(0, paper.top() + inset, width(), std::max(0, paper.height() - 2 * inset));
-        if (band.isEmpty()) return;
-        if (m_cache.size() != band.size()) {
-            m_cache = {};
-            // The picture comes fitted in a square, transparent above and below: only its drawn rows
-            // are stretched over the band.
-            if (auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), *m_name}, QSize(width(), width()))) {
-                const QImage picture = image->convertToFormat(QImage::Format_ARGB32);
-                const auto drawn = [&](int y) { return qAlpha(picture.pixel(picture.width() / 2, y)) > 0; };
-                int top = 0;
-                int bottom = picture.height() - 1;
-                while (top < bottom && !drawn(top)) ++top;
-                while (bottom > top && !drawn(bottom)) --bottom;
-                m_cache = picture.copy(0, top, picture.width(), bottom - top + 1)
-                              .scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            }
-        }
-        if (!m_cache.isNull()) painter.drawImage(band.topLeft(), m_cache);
-    }
-
-private:
-    static constexpr int kBandInset = 24;
-    std::optional<std::string> m_name;
-    QPointer<QWidget> m_anchor;
-    QImage m_cache;
-};
-
-// The ticket's paper: white, slightly rounded.
-class Paper final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xFA, 0xF7, 0xF0));
-        painter.drawRoundedRect(rect(), 6, 6);
-    }
-};
 
 // The ticket keeps its light look in the dark appearance too: the style gives the face only,
 // the colour is the ticket's own.
@@ -208,7 +139,7 @@ void BetShareViewController::viewDidLoad() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rootLayout->addWidget(scroll);
 
-    auto* content = new TicketBackground;
+    auto* content = new BetShareTicketBackground;
     content->setObjectName(QStringLiteral("vod.evidavozide.betShare.content"));
     m_content = content;
     auto* layout = new QVBoxLayout(content);
@@ -261,7 +192,7 @@ void BetShareViewController::viewDidLoad() {
     }
 
     // The paper: bet type, the bets' table.
-    auto* paper = new Paper(content);
+    auto* paper = new BetSharePaper(content);
     auto* paperLayout = new QVBoxLayout(paper);
     paperLayout->setContentsMargins(16, 14, 16, 14);
     paperLayout->setSpacing(6);
@@ -372,7 +303,7 @@ void BetShareViewController::showFigure(Figure& figure, const std::optional<BetS
 void BetShareViewController::display(const BetShareUIModel& model) {
     if (!m_content) return;
     const std::string background(backgroundImage(model.status));
-    static_cast<TicketBackground*>(m_content.data())->setPicture(background);
+    static_cast<BetShareTicketBackground*>(m_content.data())->setPicture(background);
     platform::ui::setAccessibilityIdentifier(m_content, "vod.evidavozide.betShare.background." + background);
     m_type->setText(QString::fromStdString(model.bulletinBetType).toUpper());
 
@@ -445,13 +376,7 @@ void BetShareViewController::share(const QImage& image) {
         if (m_presenter) m_presenter->onShareFailure();
         return;
     }
-    const std::weak_ptr<platform::ui::ViewController> weakSelf = shared_from_this();
-    auto panel = std::make_shared<BetSharePanelViewController>(image, m_saveFolder, m_betSlipId, [weakSelf](const QString& message) {
-        if (const auto self = weakSelf.lock()) Snackbar::show(message, self->view());
-    });
-    panel->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
-    panel->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
-    present(panel, true);
+    BetSharePanelViewController::presentOver(*this, image, m_saveFolder, m_betSlipId);
 }
 
 void BetShareViewController::showErrorAlert(const std::string& title, const std::string& message, const std::string& primaryTitle) {

@@ -44,6 +44,8 @@ public:
     int shares = 0;
     void trackBetShareScreen(const BetShareTrackingModel&) override { ++screens; }
     void trackBetShareShare(const BetShareTrackingModel&) override { ++shares; }
+    void trackTombraSportsBetShareScreen(const TombraSportsBetShareTrackingModel&) override { ++screens; }
+    void trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel&) override { ++shares; }
 };
 
 BaseValidatedBetSlipDomainModel wonCombined() {
