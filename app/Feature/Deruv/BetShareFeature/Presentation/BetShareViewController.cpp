@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "designsystem/ZNTFontRegistry.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/LocalizedStringLookup.h"
@@ -11,6 +12,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -21,6 +23,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 
@@ -44,6 +47,24 @@ ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, con
 
 std::optional<QColor> lightColor(const std::string& name) {
     return ResourceLookup::color(ColorResource{&R::hostingBundle(), name}, Appearance::light);
+}
+
+constexpr double kTitleFontSize = 116;
+constexpr double kFigureFontSize = 20;
+
+QFont face(ZNTDesignSystem::ZNTFont font, double size, const QFont& fallback) {
+    QFont made = ZNTDesignSystem::ZNTFontRegistry::font(font, size).value_or(fallback);
+    made.setPixelSize(std::max(1, static_cast<int>(size)));
+    return made;
+}
+
+// The size at which the text fits the width on one line, from `size` down to `minimum`.
+double fittedSize(const QString& text, const QFont& font, double size, int width, double minimum) {
+    QFont probe = font;
+    probe.setPixelSize(static_cast<int>(size));
+    const int advance = QFontMetrics(probe).horizontalAdvance(text);
+    if (advance <= width || advance <= 0) return size;
+    return std::max(minimum, std::floor(size * width / advance));
 }
 
 void clear(QLayout* layout) {
@@ -181,6 +202,10 @@ void BetShareViewController::viewDidLoad() {
     m_headerImage->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_headerImage);
     m_title = label(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
+    m_title->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kTitleFontSize, m_title->font()));
+    m_title->setWordWrap(false);
+    // Its one line shrinks to the ticket's width rather than widen the ticket.
+    m_title->setMinimumWidth(1);
     m_titleCaption = label(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
     m_subtitle = label(content, "vod.evidavozide.betShare.header.subtitle", ZNTTextStyle::fc_20_blackitalic_white);
     m_catchPhrase = label(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
@@ -226,7 +251,11 @@ void BetShareViewController::viewDidLoad() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         figure->infoTitle = label(row, nullptr, ZNTTextStyle::m_14_bold_white);
+        figure->infoTitle->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kFigureFontSize, figure->infoTitle->font()));
         figure->infoValue = label(row, nullptr, ZNTTextStyle::fc_20_blackitalic_white);
+        figure->infoValue->setFont(face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, kFigureFontSize, figure->infoValue->font()));
+        figure->infoValue->setWordWrap(false);
+        figure->infoValue->setMinimumWidth(1);
         figure->infoValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(figure->infoTitle, 1);
         line->addWidget(figure->infoValue);
@@ -270,6 +299,57 @@ void BetShareViewController::viewDidLoad() {
     layout->addWidget(m_footer);
     layout->addStretch(1);
     scroll->setWidget(content);
+    // The figures fit the ticket's width, and the gold follows the title's size.
+    content->installEventFilter(this);
+    m_title->installEventFilter(this);
+}
+
+bool BetShareViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_content) fitFigures();
+    if (event->type() == QEvent::Resize && watched == m_title) paintTitle();
+    return ViewController::eventFilter(watched, event);
+}
+
+void BetShareViewController::fitFigures() {
+    if (!m_content) return;
+    const int width = m_content->width() - 2 * kMargin;
+    if (width <= 0) return;
+    // The title shrinks to one line; the three values share the smallest size any of them
+    // needs, never under half their size, while their titles keep theirs.
+    const QFont titleFont = face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kTitleFontSize, m_title->font());
+    const QString title = m_title->text().value_or(QString());
+    m_title->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic,
+                          fittedSize(title, titleFont, kTitleFontSize, width, 1), m_title->font()));
+    double values = kFigureFontSize;
+    for (const Figure* figure : {&m_winnings, &m_odds, &m_stake}) {
+        if (!figure->infoValue || !figure->infoRow || figure->infoRow->isHidden()) continue;
+        const int room = width - figure->infoTitle->sizeHint().width() - 12;
+        const QFont valueFont = face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, kFigureFontSize, figure->infoValue->font());
+        values = std::min(values, fittedSize(figure->infoValue->text().value_or(QString()), valueFont, kFigureFontSize,
+                                             std::max(1, room), kFigureFontSize / 2));
+    }
+    for (const Figure* figure : {&m_winnings, &m_odds, &m_stake}) {
+        if (figure->infoValue) {
+            figure->infoValue->setFont(face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, values, figure->infoValue->font()));
+        }
+    }
+}
+
+void BetShareViewController::paintTitle() {
+    if (!m_title) return;
+    if (!m_titleGold) {
+        m_title->setTextColor(m_titleColor);
+        return;
+    }
+    // A vertical gold gradient over the text's line, top to bottom.
+    const QFontMetrics metrics(m_title->font());
+    const double top = (m_title->height() - metrics.height()) / 2.0;
+    QLinearGradient gradient(0, top, 0, top + metrics.height());
+    gradient.setColorAt(0, m_titleGold->first);
+    gradient.setColorAt(1, m_titleGold->second);
+    QPalette palette = m_title->palette();
+    palette.setBrush(QPalette::WindowText, QBrush(gradient));
+    m_title->setPalette(palette);
 }
 
 void BetShareViewController::viewWillAppear(bool animated) {
@@ -292,7 +372,7 @@ void BetShareViewController::showFigure(Figure& figure, const std::optional<BetS
     if (figure.infoTitle) {
         figure.infoTitle->setText(QString::fromStdString(info->title));
         figure.infoTitle->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.title.") + QString::fromLatin1(suffix));
-        figure.infoValue->setText(QString::fromStdString(info->value));
+        figure.infoValue->setText(QString::fromStdString(info->value).toUpper());
         figure.infoValue->setTextColor(valueColor);
         figure.infoValue->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.value.") + QString::fromLatin1(suffix));
     }
@@ -314,10 +394,17 @@ void BetShareViewController::display(const BetShareUIModel& model) {
     }
     m_title->setVisible(model.title.has_value());
     if (model.title) {
-        m_title->setText(QString::fromStdString(*model.title));
-        // The biggest wins are written in gold.
-        const auto color = lightColor(model.status == BetShareStatus::winHigh ? "GradientGold1" : "content_White");
-        m_title->setTextColor(color.value_or(Qt::white));
+        m_title->setText(QString::fromStdString(*model.title).toUpper());
+        // The biggest wins are written in gold, top to bottom; without its second colour the
+        // gold is plain, and without the first the title is white.
+        m_titleGold.reset();
+        if (model.status == BetShareStatus::winHigh) {
+            m_titleColor = lightColor("GradientGold1").value_or(Qt::white);
+            if (const auto bottom = lightColor("GradientGold2")) m_titleGold = std::make_pair(m_titleColor, *bottom);
+        } else {
+            m_titleColor = lightColor("content_White").value_or(Qt::white);
+        }
+        paintTitle();
     }
     m_subtitle->setVisible(model.status == BetShareStatus::lost);
     if (model.status == BetShareStatus::lost) m_subtitle->setText(QString::fromStdString(texts::subtitleLost()));
@@ -350,6 +437,7 @@ void BetShareViewController::display(const BetShareUIModel& model) {
         }
     }
     m_model = model;
+    fitFigures();
 }
 
 void BetShareViewController::didTapShare() {
