@@ -12,6 +12,7 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -449,6 +450,12 @@ QImage BetShareViewController::renderTicket() {
     if (!m_content || !m_footer) return {};
     m_closeButton->hide();
     m_shareButton->hide();
+    // Rows added just before the tap are only shown by a queued call: show and lay them out
+    // now, or the picture would lack them.
+    for (QWidget* child : m_content->findChildren<QWidget*>()) {
+        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect area(0, 0, m_content->width(), m_footer->geometry().bottom() + 1);
     // grab() draws at the window's device pixel ratio, as the screen shows it.
     QImage image = area.width() > 0 && area.height() > 0 ? m_content->grab(area).toImage() : QImage();

@@ -11,6 +11,8 @@
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QFont>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -232,6 +234,12 @@ QImage TombraSportsBetShareViewController::renderTicket() {
     if (!m_content) return {};
     m_closeButton->hide();
     m_shareButton->hide();
+    // Rows added just before the tap are only shown by a queued call: show and lay them out
+    // now, or the picture would lack them.
+    for (QWidget* child : m_content->findChildren<QWidget*>()) {
+        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // grab() draws at the window's device pixel ratio, as the screen shows it.
     QImage image = m_content->width() > 0 && m_content->height() > 0 ? m_content->grab().toImage() : QImage();
     m_closeButton->show();
