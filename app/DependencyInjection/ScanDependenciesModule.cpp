@@ -8,6 +8,8 @@
 #include "app/Feature/Deruv/BetShareFeature/Data/BetShareTrackingRepository.h"
 #include "app/Feature/Deruv/BetShareFeature/Domain/BetShareUseCase.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePresenter.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenter.h"
+#include "app/Data/Source/Store/ServerCorrectedTimeProtocol.h"
 #include "designsystem/core/DateFormatter.h"
 #include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
 #include "app/Feature/Scan/Data/ScanTrackingRepository.h"
@@ -155,6 +157,16 @@ void ScanDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<BetSharePresenter>([] {
         return std::make_shared<BetSharePresenter>(require<BetShareUseCaseProtocol>(), require<BetShareTrackingUseCaseProtocol>(),
                                                    ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+    });
+    ServiceLocator::registerTransient<TombraSportsBetSharePresenter>([&env] {
+        // Server-corrected now, for the matches' hours.
+        auto clock = [time = require<ServerCorrectedTimeProtocol>(), deviceClock = env.clock] {
+            const auto delta = time->knownTimeDelta().value_or(platform::Duration::zero());
+            return TombraSportsBetSharePresenter::Clock{deviceClock->date() + std::chrono::duration_cast<platform::Date::duration>(delta),
+                                                        ZNTDesignSystem::DateFormatter::systemTimeZoneId()};
+        };
+        return std::make_shared<TombraSportsBetSharePresenter>(require<BetShareUseCaseProtocol>(),
+                                                               require<BetShareTrackingUseCaseProtocol>(), std::move(clock));
     });
 }
 

@@ -206,6 +206,7 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.myGridsPresenter = [] { return require<TombraSportsMyGridsPresenter>(); };
     area.poolMyBetsPresenter = [] { return require<TombraSportsMyBetsPresenter>(); };
     area.betSharePresenter = [] { return require<BetSharePresenter>(); };
+    area.tombraSportsBetSharePresenter = [] { return require<TombraSportsBetSharePresenter>(); };
     area.shareFolder = shareFolder();
     area.cartUseCase = require<CartUseCaseProtocol>();
     area.cartStore = require<CartStoreUseCase>();

@@ -1866,6 +1866,14 @@ std::string string::betShare::arjel(const PreferredLanguages& preferredLanguages
     return LocalizedStringLookup::string("BetShare", "arjel", preferredLanguages);
 }
 
+std::string string::betShare::betsHeaderIndex(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("BetShare", "bets.header.index", preferredLanguages);
+}
+
+std::string string::betShare::betsHeaderOutcome(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("BetShare", "bets.header.outcome", preferredLanguages);
+}
+
 std::string string::betShare::boostHeaderFull(const std::string& value1, const std::string& value2, const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::formatted("BetShare", "boost.header.full", {StringFormatArgument(value1), StringFormatArgument(value2)}, preferredLanguages);
 }
@@ -1924,6 +1932,22 @@ std::string string::betShare::odds(const PreferredLanguages& preferredLanguages)
 
 std::string string::betShare::oddsTotal(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("BetShare", "odds.total", preferredLanguages);
+}
+
+std::string string::betShare::panelCopied(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("BetShare", "panel.copied", preferredLanguages);
+}
+
+std::string string::betShare::panelCopy(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("BetShare", "panel.copy", preferredLanguages);
+}
+
+std::string string::betShare::panelSave(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("BetShare", "panel.save", preferredLanguages);
+}
+
+std::string string::betShare::panelSaved(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("BetShare", "panel.saved", preferredLanguages);
 }
 
 std::string string::betShare::share(const PreferredLanguages& preferredLanguages) {
@@ -4146,6 +4170,30 @@ std::string string::pointOfSaleMap::popupSettingsTitle(const PreferredLanguages&
     return LocalizedStringLookup::string("PointOfSaleMap", "PopupSettings.title", preferredLanguages);
 }
 
+std::string string::pointOfSaleMap::positionSettingClear(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("PointOfSaleMap", "PositionSetting.clear", preferredLanguages);
+}
+
+std::string string::pointOfSaleMap::positionSettingDevice(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("PointOfSaleMap", "PositionSetting.device", preferredLanguages);
+}
+
+std::string string::pointOfSaleMap::positionSettingExplanation(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("PointOfSaleMap", "PositionSetting.explanation", preferredLanguages);
+}
+
+std::string string::pointOfSaleMap::positionSettingInvalid(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("PointOfSaleMap", "PositionSetting.invalid", preferredLanguages);
+}
+
+std::string string::pointOfSaleMap::positionSettingPlaceholder(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("PointOfSaleMap", "PositionSetting.placeholder", preferredLanguages);
+}
+
+std::string string::pointOfSaleMap::positionSettingSave(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("PointOfSaleMap", "PositionSetting.save", preferredLanguages);
+}
+
 std::string string::privacyPopin::acceptAll(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("PrivacyPopin", "acceptAll", preferredLanguages);
 }
@@ -4850,6 +4898,8 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"Atoms", "radioButton.enabled.accessibilityLabel"},
         {"BetShare", "amount"},
         {"BetShare", "arjel"},
+        {"BetShare", "bets.header.index"},
+        {"BetShare", "bets.header.outcome"},
         {"BetShare", "boost.header.full"},
         {"BetShare", "boost.percent"},
         {"BetShare", "boostedOdds.bonus"},
@@ -4865,6 +4915,10 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"BetShare", "download"},
         {"BetShare", "odds"},
         {"BetShare", "odds.total"},
+        {"BetShare", "panel.copied"},
+        {"BetShare", "panel.copy"},
+        {"BetShare", "panel.save"},
+        {"BetShare", "panel.saved"},
         {"BetShare", "share"},
         {"BetShare", "shareActivity.subject"},
         {"BetShare", "shareActivity.text"},
@@ -5420,6 +5474,12 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"PointOfSaleMap", "PopupSettings.go"},
         {"PointOfSaleMap", "PopupSettings.text"},
         {"PointOfSaleMap", "PopupSettings.title"},
+        {"PointOfSaleMap", "PositionSetting.clear"},
+        {"PointOfSaleMap", "PositionSetting.device"},
+        {"PointOfSaleMap", "PositionSetting.explanation"},
+        {"PointOfSaleMap", "PositionSetting.invalid"},
+        {"PointOfSaleMap", "PositionSetting.placeholder"},
+        {"PointOfSaleMap", "PositionSetting.save"},
         {"PrivacyPopin", "acceptAll"},
         {"PrivacyPopin", "configure"},
         {"PrivacyPopin", "header"},

@@ -422,6 +422,8 @@ std::string radioButtonEnabledAccessibilityLabel(const PreferredLanguages& prefe
 namespace betShare {
 std::string amount(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string arjel(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string betsHeaderIndex(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string betsHeaderOutcome(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string boostHeaderFull(const std::string& value1, const std::string& value2, const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string boostPercent(const std::string& value1, const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string boostedOddsBonus(std::int64_t value1, const PreferredLanguages& preferredLanguages = std::nullopt);
@@ -437,6 +439,10 @@ std::string dateFirst(const std::string& value1, const PreferredLanguages& prefe
 std::string download(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string odds(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string oddsTotal(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string panelCopied(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string panelCopy(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string panelSave(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string panelSaved(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string share(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string shareActivitySubject(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string shareActivityText(const PreferredLanguages& preferredLanguages = std::nullopt);
@@ -1044,6 +1050,12 @@ std::string navigationActionSheetMessage(const PreferredLanguages& preferredLang
 std::string popupSettingsGo(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string popupSettingsText(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string popupSettingsTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string positionSettingClear(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string positionSettingDevice(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string positionSettingExplanation(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string positionSettingInvalid(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string positionSettingPlaceholder(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string positionSettingSave(const PreferredLanguages& preferredLanguages = std::nullopt);
 }  // namespace pointOfSaleMap
 namespace privacyPopin {
 std::string acceptAll(const PreferredLanguages& preferredLanguages = std::nullopt);

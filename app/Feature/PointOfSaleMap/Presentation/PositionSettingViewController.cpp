@@ -10,18 +10,7 @@
 
 namespace quorva {
 
-namespace {
-
-// The desktop's own page, which the phone leaves to its system settings: its texts live here
-// until the string tables are next regenerated.
-const char* const kExplanation = "Indiquez votre position pour voir les points de vente autour de vous : la latitude puis "
-                                 "la longitude, séparées par une virgule.";
-const char* const kDevice = "Utiliser le service de localisation de l’ordinateur";
-const char* const kInvalid = "Position non reconnue. Exemple : 48.8566, 2.3522";
-const char* const kSave = "Enregistrer";
-const char* const kClear = "Effacer ma position";
-
-}  // namespace
+namespace texts = R::string::pointOfSaleMap;
 
 PositionSettingViewController::PositionSettingViewController(std::shared_ptr<PositionSettingPresenter> presenter)
     : m_presenter(std::move(presenter)) {
@@ -39,29 +28,29 @@ void PositionSettingViewController::loadView() {
 
     m_explanation = new ZNTLabel(root);
     m_explanation->setWordWrap(true);
-    m_explanation->setText(QString::fromUtf8(kExplanation));
+    m_explanation->setText(QString::fromStdString(texts::positionSettingExplanation()));
     layout->addWidget(m_explanation);
 
     m_field = new QLineEdit(root);
     platform::ui::setAccessibilityIdentifier(m_field, "vod.evidavozide.positionSetting.field");
-    m_field->setPlaceholderText(QStringLiteral("48.8566, 2.3522"));
+    m_field->setPlaceholderText(QString::fromStdString(texts::positionSettingPlaceholder()));
     m_field->setMaxLength(64);
     m_field->setMinimumHeight(44);
     layout->addWidget(m_field);
 
     m_invalid = new ZNTLabel(root);
     m_invalid->setWordWrap(true);
-    m_invalid->setText(QString::fromUtf8(kInvalid));
+    m_invalid->setText(QString::fromStdString(texts::positionSettingInvalid()));
     platform::ui::setAccessibilityIdentifier(m_invalid, "vod.evidavozide.positionSetting.invalid");
     m_invalid->hide();
     layout->addWidget(m_invalid);
 
-    m_device = new QCheckBox(QString::fromUtf8(kDevice), root);
+    m_device = new QCheckBox(QString::fromStdString(texts::positionSettingDevice()), root);
     platform::ui::setAccessibilityIdentifier(m_device, "vod.evidavozide.positionSetting.device");
     layout->addWidget(m_device);
 
     m_save = new PrimaryButton(QRect(0, 0, 358, 48), root);
-    m_save->setTitle(QString::fromUtf8(kSave).toUpper());
+    m_save->setTitle(QString::fromStdString(texts::positionSettingSave()).toUpper());
     m_save->setFixedHeight(48);
     platform::ui::setAccessibilityIdentifier(m_save, "vod.evidavozide.positionSetting.save");
     connect(m_save, &QAbstractButton::clicked, this, [this] {
@@ -70,7 +59,7 @@ void PositionSettingViewController::loadView() {
     layout->addWidget(m_save);
 
     m_clear = new SecondaryButton(root);
-    m_clear->setTitle(QString::fromUtf8(kClear).toUpper());
+    m_clear->setTitle(QString::fromStdString(texts::positionSettingClear()).toUpper());
     m_clear->setFixedHeight(48);
     platform::ui::setAccessibilityIdentifier(m_clear, "vod.evidavozide.positionSetting.clear");
     connect(m_clear, &QAbstractButton::clicked, this, [this] {

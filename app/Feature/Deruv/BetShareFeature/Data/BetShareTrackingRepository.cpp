@@ -6,7 +6,8 @@ namespace {
 
 constexpr int kLevel2 = 3;
 
-AnalyticsScreenDataModel page(const char* name, const BetShareTrackingModel& tracking) {
+template <typename Tracking>
+AnalyticsScreenDataModel page(const char* name, const Tracking& tracking) {
     return AnalyticsScreenDataModel(kLevel2, {"bulletins", "mes_paris", "betshare"}, name, tracking.screenCustomVars());
 }
 
@@ -22,6 +23,15 @@ void BetShareTrackingRepository::trackBetShareScreen(const BetShareTrackingModel
 }
 
 void BetShareTrackingRepository::trackBetShareShare(const BetShareTrackingModel& tracking) {
+    m_analyticsDataSource->sendScreen(page("pari_partage", tracking));
+}
+
+void BetShareTrackingRepository::trackTombraSportsBetShareScreen(const TombraSportsBetShareTrackingModel& tracking) {
+    m_analyticsDataSource->sendScreen(page("detail_du_pari", tracking));
+    m_batchDataSource->trackEvent("visited_page", std::string("betshare"));
+}
+
+void BetShareTrackingRepository::trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel& tracking) {
     m_analyticsDataSource->sendScreen(page("pari_partage", tracking));
 }
 

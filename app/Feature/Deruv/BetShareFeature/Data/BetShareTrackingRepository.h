@@ -16,6 +16,8 @@ public:
 
     void trackBetShareScreen(const BetShareTrackingModel& tracking) override;
     void trackBetShareShare(const BetShareTrackingModel& tracking) override;
+    void trackTombraSportsBetShareScreen(const TombraSportsBetShareTrackingModel& tracking) override;
+    void trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel& tracking) override;
 
 private:
     std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/BetShareFeature/Domain/BetShareTrackingModel.h"
+#include "app/Feature/Deruv/BetShareFeature/Domain/TombraSportsBetShareTrackingModel.h"
 
 namespace quorva {
 
@@ -10,6 +11,8 @@ public:
     virtual ~BetShareTrackingUseCaseProtocol() = default;
     virtual void trackBetShareScreen(const BetShareTrackingModel& tracking) = 0;
     virtual void trackBetShareShare(const BetShareTrackingModel& tracking) = 0;
+    virtual void trackTombraSportsBetShareScreen(const TombraSportsBetShareTrackingModel& tracking) = 0;
+    virtual void trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel& tracking) = 0;
 };
 
 }  // namespace quorva

@@ -4,6 +4,7 @@
 #include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Snackbar/Snackbar.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -20,12 +21,6 @@ namespace quorva {
 namespace {
 
 constexpr int kPreviewHeight = 260;
-
-// The panel's own texts, as a layout file would carry them.
-const char* const kSaveTitle = "Enregistrer l’image";
-const char* const kCopyTitle = "Copier l’image";
-const char* const kSavedMessage = "Image enregistrée";
-const char* const kCopiedMessage = "Image copiée";
 
 // Dims the screen underneath and draws the card.
 class PanelBackground final : public QWidget {
@@ -59,6 +54,18 @@ QString fileSafe(const std::string& text) {
 BetSharePanelViewController::BetSharePanelViewController(QImage image, QString saveFolder, std::string betSlipId, Done done)
     : m_image(std::move(image)), m_saveFolder(std::move(saveFolder)), m_betSlipId(std::move(betSlipId)), m_done(std::move(done)) {}
 
+void BetSharePanelViewController::presentOver(platform::ui::ViewController& host, QImage image, QString saveFolder,
+                                              std::string betSlipId) {
+    const std::weak_ptr<platform::ui::ViewController> weakHost = host.shared_from_this();
+    auto panel = std::make_shared<BetSharePanelViewController>(std::move(image), std::move(saveFolder), std::move(betSlipId),
+                                                               [weakHost](const QString& message) {
+                                                                   if (const auto self = weakHost.lock()) Snackbar::show(message, self->view());
+                                                               });
+    panel->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    panel->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
+    host.present(panel, true);
+}
+
 void BetSharePanelViewController::loadView() { setView(new PanelBackground); }
 
 void BetSharePanelViewController::viewDidLoad() {
@@ -90,10 +97,10 @@ void BetSharePanelViewController::viewDidLoad() {
 
     auto* saveButton = new PrimaryButton(card);
     saveButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.save"));
-    saveButton->setTitle(QString::fromUtf8(kSaveTitle));
+    saveButton->setTitle(QString::fromStdString(R::string::betShare::panelSave()));
     auto* copyButton = new SecondaryButton(card);
     copyButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.copy"));
-    copyButton->setTitle(QString::fromUtf8(kCopyTitle));
+    copyButton->setTitle(QString::fromStdString(R::string::betShare::panelCopy()));
     auto* cancelButton = new SecondaryButton(card);
     cancelButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.cancel"));
     cancelButton->setTitle(QString::fromStdString(R::string::common::cancel()));
@@ -103,10 +110,10 @@ void BetSharePanelViewController::viewDidLoad() {
     }
     QObject::connect(saveButton, &QAbstractButton::clicked, saveButton, [this] {
         finish(this->save().isEmpty() ? QString::fromStdString(R::string::cart::betShareErrorsDefaultBody())
-                                : QString::fromUtf8(kSavedMessage));
+                                : QString::fromStdString(R::string::betShare::panelSaved()));
     });
     QObject::connect(copyButton, &QAbstractButton::clicked, copyButton, [this] {
-        finish(this->copy() ? QString::fromUtf8(kCopiedMessage) : QString::fromStdString(R::string::cart::betShareErrorsDefaultBody()));
+        finish(this->copy() ? QString::fromStdString(R::string::betShare::panelCopied()) : QString::fromStdString(R::string::cart::betShareErrorsDefaultBody()));
     });
     QObject::connect(cancelButton, &QAbstractButton::clicked, cancelButton, [this] { dismiss(true); });
 }

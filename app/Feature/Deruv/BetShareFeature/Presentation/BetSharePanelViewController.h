@@ -19,6 +19,9 @@ public:
 
     BetSharePanelViewController(QImage image, QString saveFolder, std::string betSlipId, Done done);
 
+    // Over the host, fading in; once done a snackbar on the host says what was done.
+    static void presentOver(platform::ui::ViewController& host, QImage image, QString saveFolder, std::string betSlipId);
+
     void loadView() override;
     void viewDidLoad() override;
 

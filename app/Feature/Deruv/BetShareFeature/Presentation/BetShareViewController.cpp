@@ -1,16 +1,19 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "designsystem/ZNTFontRegistry.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/LocalizedStringLookup.h"
 #include "app/Utils/Resources/R.h"
-#include "app/Utils/Snackbar/Snackbar.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -21,6 +24,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 
@@ -30,75 +34,6 @@ namespace texts = R::string::betShare;
 
 constexpr int kMargin = 20;
 const QColor kPaperText(0x0B, 0x1F, 0x3A);
-
-// The navy ticket with the status's picture as a band behind the paper: the band stops inside
-// the paper's height, so the figures under the paper stay on navy and keep their contrast.
-class TicketBackground final : public QWidget {
-public:
-    using QWidget::QWidget;
-    void setPicture(std::optional<std::string> name) {
-        m_name = std::move(name);
-        m_cache = {};
-        update();
-    }
-    void setBandAnchor(QWidget* anchor) {
-        m_anchor = anchor;
-        anchor->installEventFilter(this);
-        update();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_anchor && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) update();
-        return QWidget::eventFilter(watched, event);
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x0B, 0x1F, 0x3A));
-        if (!m_name || !m_anchor) return;
-        const QRect paper = m_anchor->geometry();
-        const int inset = std::min(kBandInset, paper.height() / 4);
-        const QRect band(0, paper.top() + inset, width(), std::max(0, paper.height() - 2 * inset));
-        if (band.isEmpty()) return;
-        if (m_cache.size() != band.size()) {
-            m_cache = {};
-            // The picture comes fitted in a square, transparent above and below: only its drawn rows
-            // are stretched over the band.
-            if (auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), *m_name}, QSize(width(), width()))) {
-                const QImage picture = image->convertToFormat(QImage::Format_ARGB32);
-                const auto drawn = [&](int y) { return qAlpha(picture.pixel(picture.width() / 2, y)) > 0; };
-                int top = 0;
-                int bottom = picture.height() - 1;
-                while (top < bottom && !drawn(top)) ++top;
-                while (bottom > top && !drawn(bottom)) --bottom;
-                m_cache = picture.copy(0, top, picture.width(), bottom - top + 1)
-                              .scaled(band.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            }
-        }
-        if (!m_cache.isNull()) painter.drawImage(band.topLeft(), m_cache);
-    }
-
-private:
-    static constexpr int kBandInset = 24;
-    std::optional<std::string> m_name;
-    QPointer<QWidget> m_anchor;
-    QImage m_cache;
-};
-
-// The ticket's paper: white, slightly rounded.
-class Paper final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xFA, 0xF7, 0xF0));
-        painter.drawRoundedRect(rect(), 6, 6);
-    }
-};
 
 // The ticket keeps its light look in the dark appearance too: the style gives the face only,
 // the colour is the ticket's own.
@@ -113,6 +48,24 @@ ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, con
 
 std::optional<QColor> lightColor(const std::string& name) {
     return ResourceLookup::color(ColorResource{&R::hostingBundle(), name}, Appearance::light);
+}
+
+constexpr double kTitleFontSize = 116;
+constexpr double kFigureFontSize = 20;
+
+QFont face(ZNTDesignSystem::ZNTFont font, double size, const QFont& fallback) {
+    QFont made = ZNTDesignSystem::ZNTFontRegistry::font(font, size).value_or(fallback);
+    made.setPixelSize(std::max(1, static_cast<int>(size)));
+    return made;
+}
+
+// The size at which the text fits the width on one line, from `size` down to `minimum`.
+double fittedSize(const QString& text, const QFont& font, double size, int width, double minimum) {
+    QFont probe = font;
+    probe.setPixelSize(static_cast<int>(size));
+    const int advance = QFontMetrics(probe).horizontalAdvance(text);
+    if (advance <= width || advance <= 0) return size;
+    return std::max(minimum, std::floor(size * width / advance));
 }
 
 void clear(QLayout* layout) {
@@ -208,7 +161,7 @@ void BetShareViewController::viewDidLoad() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rootLayout->addWidget(scroll);
 
-    auto* content = new TicketBackground;
+    auto* content = new BetShareTicketBackground;
     content->setObjectName(QStringLiteral("vod.evidavozide.betShare.content"));
     m_content = content;
     auto* layout = new QVBoxLayout(content);
@@ -250,6 +203,10 @@ void BetShareViewController::viewDidLoad() {
     m_headerImage->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_headerImage);
     m_title = label(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
+    m_title->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kTitleFontSize, m_title->font()));
+    m_title->setWordWrap(false);
+    // Its one line shrinks to the ticket's width rather than widen the ticket.
+    m_title->setMinimumWidth(1);
     m_titleCaption = label(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
     m_subtitle = label(content, "vod.evidavozide.betShare.header.subtitle", ZNTTextStyle::fc_20_blackitalic_white);
     m_catchPhrase = label(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
@@ -261,21 +218,21 @@ void BetShareViewController::viewDidLoad() {
     }
 
     // The paper: bet type, the bets' table.
-    auto* paper = new Paper(content);
+    auto* paper = new BetSharePaper(content);
     auto* paperLayout = new QVBoxLayout(paper);
     paperLayout->setContentsMargins(16, 14, 16, 14);
     paperLayout->setSpacing(6);
     m_type = label(paper, "vod.evidavozide.betShare.type", ZNTTextStyle::m_14_bold_darkblue, kPaperText);
     paperLayout->addWidget(m_type);
     auto* columns = new QHBoxLayout;
-    const auto column = [&](const char* identifier, const char* text) {
+    const auto column = [&](const char* identifier, const std::string& text) {
         auto* made = label(paper, identifier, ZNTTextStyle::m_10_semibold_darkblue, kPaperText);
-        made->setText(QString::fromUtf8(text));
+        made->setText(QString::fromStdString(text).toUpper());
         return made;
     };
-    columns->addWidget(column("vod.evidavozide.betShare.bets.header.index", "N°"));
-    columns->addWidget(column("vod.evidavozide.betShare.bets.header.outcome", "PRONOSTIC"), 1);
-    auto* oddsHeader = column("vod.evidavozide.betShare.bets.header.odds", "COTE");
+    columns->addWidget(column("vod.evidavozide.betShare.bets.header.index", texts::betsHeaderIndex()));
+    columns->addWidget(column("vod.evidavozide.betShare.bets.header.outcome", texts::betsHeaderOutcome()), 1);
+    auto* oddsHeader = column("vod.evidavozide.betShare.bets.header.odds", texts::odds());
     oddsHeader->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     columns->addWidget(oddsHeader);
     paperLayout->addLayout(columns);
@@ -295,7 +252,11 @@ void BetShareViewController::viewDidLoad() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         figure->infoTitle = label(row, nullptr, ZNTTextStyle::m_14_bold_white);
+        figure->infoTitle->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kFigureFontSize, figure->infoTitle->font()));
         figure->infoValue = label(row, nullptr, ZNTTextStyle::fc_20_blackitalic_white);
+        figure->infoValue->setFont(face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, kFigureFontSize, figure->infoValue->font()));
+        figure->infoValue->setWordWrap(false);
+        figure->infoValue->setMinimumWidth(1);
         figure->infoValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         line->addWidget(figure->infoTitle, 1);
         line->addWidget(figure->infoValue);
@@ -339,6 +300,57 @@ void BetShareViewController::viewDidLoad() {
     layout->addWidget(m_footer);
     layout->addStretch(1);
     scroll->setWidget(content);
+    // The figures fit the ticket's width, and the gold follows the title's size.
+    content->installEventFilter(this);
+    m_title->installEventFilter(this);
+}
+
+bool BetShareViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_content) fitFigures();
+    if (event->type() == QEvent::Resize && watched == m_title) paintTitle();
+    return ViewController::eventFilter(watched, event);
+}
+
+void BetShareViewController::fitFigures() {
+    if (!m_content) return;
+    const int width = m_content->width() - 2 * kMargin;
+    if (width <= 0) return;
+    // The title shrinks to one line; the three values share the smallest size any of them
+    // needs, never under half their size, while their titles keep theirs.
+    const QFont titleFont = face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kTitleFontSize, m_title->font());
+    const QString title = m_title->text().value_or(QString());
+    m_title->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic,
+                          fittedSize(title, titleFont, kTitleFontSize, width, 1), m_title->font()));
+    double values = kFigureFontSize;
+    for (const Figure* figure : {&m_winnings, &m_odds, &m_stake}) {
+        if (!figure->infoValue || !figure->infoRow || figure->infoRow->isHidden()) continue;
+        const int room = width - figure->infoTitle->sizeHint().width() - 12;
+        const QFont valueFont = face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, kFigureFontSize, figure->infoValue->font());
+        values = std::min(values, fittedSize(figure->infoValue->text().value_or(QString()), valueFont, kFigureFontSize,
+                                             std::max(1, room), kFigureFontSize / 2));
+    }
+    for (const Figure* figure : {&m_winnings, &m_odds, &m_stake}) {
+        if (figure->infoValue) {
+            figure->infoValue->setFont(face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, values, figure->infoValue->font()));
+        }
+    }
+}
+
+void BetShareViewController::paintTitle() {
+    if (!m_title) return;
+    if (!m_titleGold) {
+        m_title->setTextColor(m_titleColor);
+        return;
+    }
+    // A vertical gold gradient over the text's line, top to bottom.
+    const QFontMetrics metrics(m_title->font());
+    const double top = (m_title->height() - metrics.height()) / 2.0;
+    QLinearGradient gradient(0, top, 0, top + metrics.height());
+    gradient.setColorAt(0, m_titleGold->first);
+    gradient.setColorAt(1, m_titleGold->second);
+    QPalette palette = m_title->palette();
+    palette.setBrush(QPalette::WindowText, QBrush(gradient));
+    m_title->setPalette(palette);
 }
 
 void BetShareViewController::viewWillAppear(bool animated) {
@@ -361,7 +373,7 @@ void BetShareViewController::showFigure(Figure& figure, const std::optional<BetS
     if (figure.infoTitle) {
         figure.infoTitle->setText(QString::fromStdString(info->title));
         figure.infoTitle->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.title.") + QString::fromLatin1(suffix));
-        figure.infoValue->setText(QString::fromStdString(info->value));
+        figure.infoValue->setText(QString::fromStdString(info->value).toUpper());
         figure.infoValue->setTextColor(valueColor);
         figure.infoValue->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.value.") + QString::fromLatin1(suffix));
     }
@@ -372,7 +384,7 @@ void BetShareViewController::showFigure(Figure& figure, const std::optional<BetS
 void BetShareViewController::display(const BetShareUIModel& model) {
     if (!m_content) return;
     const std::string background(backgroundImage(model.status));
-    static_cast<TicketBackground*>(m_content.data())->setPicture(background);
+    static_cast<BetShareTicketBackground*>(m_content.data())->setPicture(background);
     platform::ui::setAccessibilityIdentifier(m_content, "vod.evidavozide.betShare.background." + background);
     m_type->setText(QString::fromStdString(model.bulletinBetType).toUpper());
 
@@ -383,10 +395,17 @@ void BetShareViewController::display(const BetShareUIModel& model) {
     }
     m_title->setVisible(model.title.has_value());
     if (model.title) {
-        m_title->setText(QString::fromStdString(*model.title));
-        // The biggest wins are written in gold.
-        const auto color = lightColor(model.status == BetShareStatus::winHigh ? "GradientGold1" : "content_White");
-        m_title->setTextColor(color.value_or(Qt::white));
+        m_title->setText(QString::fromStdString(*model.title).toUpper());
+        // The biggest wins are written in gold, top to bottom; without its second colour the
+        // gold is plain, and without the first the title is white.
+        m_titleGold.reset();
+        if (model.status == BetShareStatus::winHigh) {
+            m_titleColor = lightColor("GradientGold1").value_or(Qt::white);
+            if (const auto bottom = lightColor("GradientGold2")) m_titleGold = std::make_pair(m_titleColor, *bottom);
+        } else {
+            m_titleColor = lightColor("content_White").value_or(Qt::white);
+        }
+        paintTitle();
     }
     m_subtitle->setVisible(model.status == BetShareStatus::lost);
     if (model.status == BetShareStatus::lost) m_subtitle->setText(QString::fromStdString(texts::subtitleLost()));
@@ -419,6 +438,7 @@ void BetShareViewController::display(const BetShareUIModel& model) {
         }
     }
     m_model = model;
+    fitFigures();
 }
 
 void BetShareViewController::didTapShare() {
@@ -430,6 +450,12 @@ QImage BetShareViewController::renderTicket() {
     if (!m_content || !m_footer) return {};
     m_closeButton->hide();
     m_shareButton->hide();
+    // Rows added just before the tap are only shown by a queued call: show and lay them out
+    // now, or the picture would lack them.
+    for (QWidget* child : m_content->findChildren<QWidget*>()) {
+        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect area(0, 0, m_content->width(), m_footer->geometry().bottom() + 1);
     // grab() draws at the window's device pixel ratio, as the screen shows it.
     QImage image = area.width() > 0 && area.height() > 0 ? m_content->grab(area).toImage() : QImage();
@@ -445,13 +471,7 @@ void BetShareViewController::share(const QImage& image) {
         if (m_presenter) m_presenter->onShareFailure();
         return;
     }
-    const std::weak_ptr<platform::ui::ViewController> weakSelf = shared_from_this();
-    auto panel = std::make_shared<BetSharePanelViewController>(image, m_saveFolder, m_betSlipId, [weakSelf](const QString& message) {
-        if (const auto self = weakSelf.lock()) Snackbar::show(message, self->view());
-    });
-    panel->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
-    panel->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
-    present(panel, true);
+    BetSharePanelViewController::presentOver(*this, image, m_saveFolder, m_betSlipId);
 }
 
 void BetShareViewController::showErrorAlert(const std::string& title, const std::string& message, const std::string& primaryTitle) {

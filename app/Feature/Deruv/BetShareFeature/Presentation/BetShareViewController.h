@@ -4,11 +4,13 @@
 #include "platform/ui/ViewController.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -40,8 +42,13 @@ public:
     QWidget* contentView() const { return m_content; }
     QWidget* footerView() const { return m_footer; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void didTapShare();
+    void fitFigures();
+    void paintTitle();
     void share(const QImage& image);
     // One figure: its big row under the ticket (none for the combi boost) and its footer row.
     struct Figure {
@@ -80,6 +87,9 @@ private:
     Figure m_stake;
     Figure m_winnings;
     Figure m_boostWinnings;
+    QColor m_titleColor = Qt::white;
+    // Top and bottom of the title's gradient, when it has one.
+    std::optional<std::pair<QColor, QColor>> m_titleGold;
 };
 
 }  // namespace quorva

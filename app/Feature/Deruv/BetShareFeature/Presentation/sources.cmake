@@ -13,13 +13,25 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetShareUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareUIModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareViewProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/ShareActivityType.h)
+  ${CMAKE_CURRENT_LIST_DIR}/ShareActivityType.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSharePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSharePresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSharePresenterProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareStatus.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewProtocol.h)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetShareImageItemSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareImageItemSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSharePanelViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/BetSharePanelViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketBackground.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewController.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewControllerGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewControllerGallery.cpp)

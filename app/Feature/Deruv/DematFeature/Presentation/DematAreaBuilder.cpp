@@ -2,6 +2,7 @@
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetShareViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
@@ -85,13 +86,21 @@ bool presentDetailsLive(const std::shared_ptr<State>& state, std::int64_t eventI
     return true;
 }
 
-// The share screen of a slip, full screen over the area. Pool-game slips have no share screen
-// here yet: their route opens nothing.
+// The share screen of a slip, full screen over the area: the pool-game ticket for a pool-game
+// slip, the odds ticket for the others.
 void presentBetShare(const std::shared_ptr<State>& state, const std::string& betSlipId, const BetSlipType& type) {
     const auto container = state->container.lock();
-    if (!container || !state->dependencies.betSharePresenter || std::holds_alternative<BetSlipType::TombraSport>(type.value)) return;
-    auto screen = std::make_shared<BetShareViewController>(state->dependencies.betSharePresenter(), betSlipId, type,
-                                                           state->dependencies.shareFolder);
+    if (!container) return;
+    std::shared_ptr<platform::ui::ViewController> screen;
+    if (std::holds_alternative<BetSlipType::TombraSport>(type.value)) {
+        if (!state->dependencies.tombraSportsBetSharePresenter) return;
+        screen = std::make_shared<TombraSportsBetShareViewController>(state->dependencies.tombraSportsBetSharePresenter(), betSlipId,
+                                                                      type, state->dependencies.shareFolder);
+    } else {
+        if (!state->dependencies.betSharePresenter) return;
+        screen = std::make_shared<BetShareViewController>(state->dependencies.betSharePresenter(), betSlipId, type,
+                                                          state->dependencies.shareFolder);
+    }
     screen->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
     container->present(screen, true);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresenter.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePresenter.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenter.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
@@ -40,6 +41,8 @@ public:
         Factory<MyBetsPresenter> myBetsPresenter;
         // The share screen of a slip from my bets; without it sharing says it is not available.
         Factory<BetSharePresenter> betSharePresenter;
+        // The share screen of a pool-game slip.
+        Factory<TombraSportsBetSharePresenter> tombraSportsBetSharePresenter;
         // Where the share panel saves its pictures.
         QString shareFolder;
         // The code details; without it the list's code button opens nothing.

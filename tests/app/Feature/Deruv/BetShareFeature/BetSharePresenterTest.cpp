@@ -44,6 +44,8 @@ public:
     std::vector<std::pair<std::string, BetShareTrackingModel>> hits;
     void trackBetShareScreen(const BetShareTrackingModel& tracking) override { hits.emplace_back("screen", tracking); }
     void trackBetShareShare(const BetShareTrackingModel& tracking) override { hits.emplace_back("share", tracking); }
+    void trackTombraSportsBetShareScreen(const TombraSportsBetShareTrackingModel&) override {}
+    void trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel&) override {}
 };
 
 OddsBettingValidatedBetDomainModel bet(std::string id, OutcomeResult outcome, std::int64_t stake, std::optional<double> winnings) {

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace quorva::test {
 namespace {
 
@@ -44,6 +46,8 @@ public:
     int shares = 0;
     void trackBetShareScreen(const BetShareTrackingModel&) override { ++screens; }
     void trackBetShareShare(const BetShareTrackingModel&) override { ++shares; }
+    void trackTombraSportsBetShareScreen(const TombraSportsBetShareTrackingModel&) override { ++screens; }
+    void trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel&) override { ++shares; }
 };
 
 BaseValidatedBetSlipDomainModel wonCombined() {
@@ -150,6 +154,50 @@ TEST(BetShareItemSources, ThePictureGoesEverywhereAsJpeg_AndTheTextOnlyToSocialP
         EXPECT_EQ(text.item(c.type).has_value(), c.withText);
     }
     EXPECT_FALSE(BetShareImageItemSource(QImage()).item(ShareActivityType::saveToFile));
+}
+
+// A big win on a narrow ticket: the title is painted in gold from top to bottom, and the three
+// values shrink together to the size the widest needs, never under half their own.
+TEST(BetShareFigures, ABigWinIsGold_AndTheValuesShareTheSmallestSize) {
+    testsupport::WithApplication application;
+    auto slip = std::get<OddsBettingValidatedBetSlipDomainModel>(wonCombined().slip);
+    slip.combinedStake = 1000;
+    slip.combinedTotalOdds = 123.45;
+    slip.totalWinnings = 123456789012.0;
+    auto screen = std::make_shared<BetShareViewController>(
+        std::make_shared<BetSharePresenter>(std::make_shared<OneSlip>(BaseValidatedBetSlipDomainModel{slip}),
+                                            std::make_shared<CountingTracking>(), "UTC"),
+        "won-slip", BetSlipType::oddsBetting(BetListType::combined), QString());
+    platform::ui::Window window;
+    window.resize(260, 700);
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto label = [&](const char* identifier) { return window.findChild<QLabel*>(QString::fromLatin1(identifier)); };
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return label("vod.evidavozide.betShare.summary.value.winnings"); }));
+
+    auto* title = label("vod.evidavozide.betShare.header.title");
+    ASSERT_NE(title, nullptr);
+    const QBrush gold = title->palette().brush(QPalette::WindowText);
+    ASSERT_EQ(gold.style(), Qt::LinearGradientPattern);
+    const QGradientStops stops = gold.gradient()->stops();
+    EXPECT_EQ(stops.front().second, QColor(QStringLiteral("#F7D774")));
+    EXPECT_EQ(stops.back().second, QColor(QStringLiteral("#C9971C")));
+
+    const auto sizes = [&] {
+        std::set<int> found;
+        for (const char* name : {"winnings", "odds", "stake"}) {
+            auto* value = label((std::string("vod.evidavozide.betShare.summary.value.") + name).c_str());
+            if (value) found.insert(value->font().pixelSize());
+        }
+        return found;
+    };
+    // Once laid out at the window's width.
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return screen->contentView()->width() <= window.width() && sizes().size() == 1; }))
+        << screen->contentView()->width();
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return *sizes().begin() < 20; })) << *sizes().begin();
+    EXPECT_EQ(sizes().size(), 1u);
+    EXPECT_GE(*sizes().begin(), 10);
 }
 
 }  // namespace

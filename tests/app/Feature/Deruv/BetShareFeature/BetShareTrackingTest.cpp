@@ -102,5 +102,31 @@ TEST(BetShareTracking, TheShareSendsTheScreenValuesUnderItsOwnNameWithoutAPushEv
     EXPECT_EQ(batch->events[0].label, "betshare");
 }
 
+TEST(BetShareTracking, APoolGameSlipSendsItsSevenValuesOnBothPages) {
+    auto analytics = std::make_shared<RecordingAnalyticsDataSource>();
+    auto batch = std::make_shared<RecordingBatchTrackingDataSource>();
+    BetShareTrackingRepository repository(analytics, batch);
+    const TombraSportsBetShareTrackingModel lost{TombraSportsBetShareTrackingModel::State::lost,
+                                                 TombraSportsBetShareTrackingModel::Visual::lost, "tombra15", 4, "9/15"};
+    const TombraSportsBetShareTrackingModel won{TombraSportsBetShareTrackingModel::State::win,
+                                                TombraSportsBetShareTrackingModel::Visual::win, "tombra7", 2, "7/7"};
+
+    repository.trackTombraSportsBetShareScreen(lost);
+    repository.trackTombraSportsBetShareShare(won);
+
+    const std::vector<std::string> chapters{"bulletins", "mes_paris", "betshare"};
+    const Values lostValues{std::string("perdu"), std::string("tombrasports_lose"), std::string("tombra15"), std::string(),
+                            std::int64_t{4}, std::string(), std::string("9/15")};
+    const Values wonValues{std::string("gagne"), std::string("tombrasports_win"), std::string("tombra7"), std::string(),
+                           std::int64_t{2}, std::string(), std::string("7/7")};
+    ASSERT_EQ(analytics->screens.size(), 2u);
+    EXPECT_EQ(analytics->screens[0], AnalyticsScreenDataModel(3, chapters, "detail_du_pari", lostValues));
+    EXPECT_EQ(analytics->screens[1], AnalyticsScreenDataModel(3, chapters, "pari_partage", wonValues));
+    // Only the screen tells push messaging of the visit.
+    ASSERT_EQ(batch->events.size(), 1u);
+    EXPECT_EQ(batch->events[0].name, "visited_page");
+    EXPECT_EQ(batch->events[0].label, "betshare");
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -3,6 +3,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetShareStatusTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTrackingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareUseCaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSharePresenterTest.cpp
 )
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/BetShareScreenTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareScreenTest.cpp)

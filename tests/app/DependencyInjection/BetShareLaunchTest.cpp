@@ -1,0 +1,112 @@
+// Sharing a won slip from my bets, against quorva-backend, all by real events: two single
+// slips on the two sides of the soonest market, settled by the backend's results; the remote
+// cart service then reports both carts validated. From my bets the won slip's share action
+// opens its ticket, whose picture is saved through the share panel; the ticket closes.
+#include "tests/app/DependencyInjection/SettledBetsWalk.h"
+
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
+#include "app/Utils/Snackbar/Snackbar.h"
+#include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/ScopedEnvironment.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QImageReader>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+// Every cart the remote cart service holds now reads back "validated".
+void validateEveryCart(const std::string& backendUrl) {
+    const auto answer = testsupport::backendCall(backendUrl + "/_test/carts");
+    ASSERT_TRUE(answer);
+    const auto carts = nlohmann::json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(carts.is_object() && carts["carts"].is_array());
+    ASSERT_FALSE(carts["carts"].empty());
+    for (const auto& cart : carts["carts"]) {
+        const auto id = cart.value("id", std::string());
+        ASSERT_EQ(backendPost(backendUrl, "/_test/carts/status?id=" + id + "&value=validated"), 200) << id;
+    }
+}
+
+// The share action of the slip whose bet shows `status`: the first one under it on the page.
+QWidget* shareActionOf(AppRun& app, const std::string& status) {
+    QWidget* page = app.shown("ror.ozerezuzora.ravaz.mybets");
+    if (!page) return nullptr;
+    const auto top = [page](QWidget* widget) { return widget->mapTo(page, QPoint()).y(); };
+    QWidget* bet = nullptr;
+    for (auto* widget : page->findChildren<QWidget*>(QString::fromStdString("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.status." + status))) {
+        if (widget->isVisible()) bet = widget;
+    }
+    if (!bet) return nullptr;
+    QWidget* action = nullptr;
+    for (auto* widget : page->findChildren<QWidget*>(QStringLiteral("ror.ozerezuzora.ravaz.mybets.shareAction"))) {
+        if (widget->isVisible() && top(widget) > top(bet) && (!action || top(widget) < top(action))) action = widget;
+    }
+    return action;
+}
+
+TEST(BetShareLaunch, AWonSlipIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSharePanel) {
+    TemporaryDirectory data;
+    TemporaryDirectory pictures;
+    testsupport::ScopedEnvironment shareFolder("QUORVA_SHARE_FOLDER");
+    shareFolder.set(pictures.path().string());
+    testsupport::TestCertificates certificates;
+    installClientCertificate(data.path(), certificates);
+    testsupport::BackendProcess backend(
+        {"--db-profile", "small", "--remote-config-entry", "splash_refreshSessionMinutes=0"});
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    SettledBetsWalk bets{app};
+    ASSERT_NO_FATAL_FAILURE(bets.betOnBothSidesOfTheSoonestMarket());
+    ASSERT_NO_FATAL_FAILURE(bets.settleAndComeBack(backend.url()));
+    ASSERT_NO_FATAL_FAILURE(validateEveryCart(backend.url()));
+
+    ASSERT_NO_FATAL_FAILURE(bets.openMyBets());
+    QWidget* share = nullptr;
+    ASSERT_TRUE(app.runUntil([&] { return (share = shareActionOf(app, "won")) != nullptr; })) << "the won slip's share action";
+    QTest::mouseClick(share, Qt::LeftButton, {}, share->rect().center());
+
+    // The cart check asks the remote service, then the ticket opens at a won status.
+    BetShareViewController* ticket = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        ticket = app.screen<BetShareViewController>();
+        return ticket && ticket->contentView() && ticket->contentView()->isVisible() &&
+               ticket->contentView()->objectName().startsWith(QStringLiteral("vod.evidavozide.betShare.background.BetShare/backgroundWin"));
+    })) << "the share screen with a won ticket";
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.betShare.header.catchPhrase") != nullptr; }));
+
+    // Share, then save through the panel: a snackbar says so, the JPEG is the ticket.
+    ASSERT_TRUE(app.click("vod.evidavozide.betShare.header.shareButton"));
+    ASSERT_TRUE(app.click("vod.evidavozide.betShare.panel.save"));
+    const auto snackbarText = [] {
+        Snackbar* snackbar = Snackbar::shared();
+        return snackbar && snackbar->isVisible() && snackbar->textLabel() ? snackbar->textLabel()->text().value_or(QString()) : QString();
+    };
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.betShare.panel") && !snackbarText().isEmpty(); }));
+    EXPECT_EQ(snackbarText(), QString::fromStdString(R::string::betShare::panelSaved()));
+    // The ticket from the top of its content to the bottom of its footer, at the screen's scale.
+    const QSize size(ticket->contentView()->width(), ticket->footerView()->geometry().bottom() + 1);
+    const qreal scale = ticket->contentView()->devicePixelRatioF();
+    const QDir folder(QString::fromStdString(pictures.path().string()));
+    const QStringList files = folder.entryList({QStringLiteral("*.jpg")});
+    ASSERT_EQ(files.size(), 1);
+    QImageReader reader(folder.filePath(files.front()));
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage picture = reader.read();
+    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(picture.size(), size * scale);
+
+    // The ticket closes by its button, back to my bets.
+    ASSERT_TRUE(app.click("vod.evidavozide.betShare.back.button"));
+    EXPECT_TRUE(app.runUntil([&] { return app.screen<BetShareViewController>() == nullptr && app.shown("ror.ozerezuzora.ravaz.mybets"); }));
+}
+
+}  // namespace
+}  // namespace quorva::test
