@@ -51,7 +51,9 @@ TEST(LinksLaunch, ALinkWhileAWebPageShows_ThenOneWhileTheBetSlipAreaShows_EachRe
         {"the bet-slip area", "quorvasport://openbets", onTab(1)},
         {"the open-bets tab", page, pageShown},
         {"a web page", "quorvasport://betslip", areaShown},
-        {"the bet-slip area", "quorvasport://home", onTab(0)},
+        {"the bet-slip area", page, pageShown},
+        {"a web page", page, pageShown},
+        {"a web page", "quorvasport://home", onTab(0)},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.link + " while " + step.shownBefore + " shows");
