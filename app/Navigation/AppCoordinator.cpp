@@ -319,6 +319,14 @@ void AppCoordinator::showWebView(const platform::Url& url) {
     m_storedDeepLinkDestination.reset();
     const auto tabs = tabBar();
     if (!tabs) return;
+    // The tab bar presents one screen at a time: the one it shows (the bet-slip area, another
+    // page) goes first, or the page would never show.
+    if (tabs->presentedScreen()) {
+        tabs->dismissPresented(true, [weak = weakSelf(), url] {
+            if (const auto self = weak.lock()) self->showWebView(url);
+        });
+        return;
+    }
     tabs->present(webPage(AppScreen::Kind::webview,
                           WebPageModel{url, std::nullopt, R::string::webview::errorTitle(),
                                        R::string::webview::errorBody(), true, false}),

@@ -41,6 +41,11 @@ LinkHandOff::LinkHandOff(QString socketName, Limits limits, QObject* parent)
     m_burstTimer->setInterval(m_limits.burst);
     connect(m_burstTimer, &QTimer::timeout, this, [this] {
         if (!m_latest) return;
+        // Starts that wait to be read are part of the burst, however late the run loop comes to them.
+        if (m_server && m_server->hasWaitingConnection()) {
+            m_burstTimer->start();
+            return;
+        }
         const std::string message = std::exchange(m_latest, std::nullopt).value();
         if (m_onLink) m_onLink(message);
     });
@@ -101,24 +106,37 @@ bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
 }
 
 void LinkHandOff::accept() {
-    while (m_peers.size() < m_limits.maximumPeers) {
+    // A few at a time: a flood leaves the run loop its other work (a signal, a timer) between
+    // turns, and the notifier fires again for the rest.
+    for (std::size_t taken = 0; taken < m_limits.maximumPeers; ++taken) {
+        if (m_peers.size() >= m_limits.maximumPeers) {
+            // The rest wait in the socket's queue until a peer leaves.
+            m_serverNotifier->setEnabled(false);
+            return;
+        }
         auto socket = m_server->accept();
         if (!socket) return;
         // Only starts of this user hand links over; anyone else is closed on at once.
         if (socket->peerUser() != ::getuid()) continue;
+        // A start whose whole message is already there is done with at once, without a watch.
+        std::string received;
+        const bool open = socket->readAvailable(received, kMaximumLinkBytes + 1);
+        if (conclude(received, open)) continue;
         const int descriptor = socket->descriptor();
         auto peer = std::make_unique<Peer>(Peer{std::move(*socket)});
+        peer->pending = std::move(received);
         peer->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
         connect(peer->notifier, &QSocketNotifier::activated, this, [this, descriptor] { read(descriptor); });
         peer->deadline = new QTimer(this);
         peer->deadline->setSingleShot(true);
-        connect(peer->deadline, &QTimer::timeout, this, [this, descriptor] { drop(descriptor); });
+        // What arrived before the deadline counts, even when the run loop comes to it late.
+        connect(peer->deadline, &QTimer::timeout, this, [this, descriptor] {
+            read(descriptor);
+            drop(descriptor);
+        });
         peer->deadline->start(m_limits.peerDeadline);
         m_peers[descriptor] = std::move(peer);
-        read(descriptor);
     }
-    // The rest wait in the socket's queue until a peer leaves.
-    m_serverNotifier->setEnabled(false);
 }
 
 void LinkHandOff::read(int descriptor) {
@@ -127,16 +145,22 @@ void LinkHandOff::read(int descriptor) {
     Peer& peer = *found->second;
     // Never hold more than one link and its end mark.
     const bool open = peer.socket.readAvailable(peer.pending, kMaximumLinkBytes + 1 - peer.pending.size());
-    const auto reading = LinkMessage::read(peer.pending);
+    // One message a connection.
+    if (conclude(peer.pending, open)) drop(descriptor);
+}
+
+bool LinkHandOff::conclude(const std::string& received, bool open) {
+    const auto reading = LinkMessage::read(received);
     if (reading.state == LinkMessage::State::whole) {
         take(reading.message);
-    } else if (reading.state == LinkMessage::State::refused) {
-        DLog::warning("A message that is no link was refused", QUORVA_LOG_SITE);
-    } else if (open) {
-        return;
+        return true;
     }
-    // One message a connection; what a peer leaves without an end mark when it goes is no link.
-    drop(descriptor);
+    if (reading.state == LinkMessage::State::refused) {
+        DLog::warning("A message that is no link was refused", QUORVA_LOG_SITE);
+        return true;
+    }
+    // What a peer leaves without an end mark when it goes is no link.
+    return !open;
 }
 
 void LinkHandOff::drop(int descriptor) {

@@ -34,9 +34,11 @@ public:
     struct Limits {
         // A peer that has not sent its whole message by then is cut off.
         std::chrono::milliseconds peerDeadline{2000};
-        // Further starts wait in the socket's queue while this many are open.
+        // Further starts wait in the socket's queue while this many are open; at most this
+        // many are taken at one turn of the run loop, so a flood never holds it.
         std::size_t maximumPeers = 16;
-        // Messages that arrive within this of the first are one burst.
+        // Messages that arrive within this of the first are one burst, and so are the starts
+        // still waiting in the socket's queue when it ends.
         std::chrono::milliseconds burst{100};
     };
 
@@ -62,6 +64,8 @@ private:
 
     void accept();
     void read(int peer);
+    // True once a connection is done with: its link taken, refused, or gone without an end mark.
+    bool conclude(const std::string& received, bool open);
     void drop(int peer);
     void take(const std::string& message);
 

@@ -4,6 +4,8 @@
 
 #include "platform/storage/KeyValueStore.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 void run(const std::string& input) {

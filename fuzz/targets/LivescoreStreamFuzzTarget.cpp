@@ -5,12 +5,21 @@
 #include "app/Data/Source/Livescore/LivescoreFirebaseDataSource.h"
 #include "platform/realtimedb/RealtimeDatabaseClient.h"
 #include "platform/realtimedb/ServerSentEventParser.h"
+#include "platform/storage/JsonValue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr std::size_t kMaxDepth = 16;
 
 using platform::JsonValue;
+using platform::RealtimeDatabaseClient;
+using platform::ServerSentEventParser;
 
 void run(const std::string& input) {
     const platform::ServerSentEventParser::Limits limits{256, 2048};

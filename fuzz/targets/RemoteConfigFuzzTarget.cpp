@@ -3,6 +3,8 @@
 #include "FuzzDriver.h"
 #include "Scratch.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 void readKeys(const platform::RemoteConfig& client) {

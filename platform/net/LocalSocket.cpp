@@ -1,6 +1,7 @@
 #include "platform/net/LocalSocket.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -126,6 +127,15 @@ std::optional<LocalSocket> LocalSocket::accept() {
     const int peer = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (peer < 0) return std::nullopt;
     return LocalSocket(peer);
+}
+
+bool LocalSocket::hasWaitingConnection() const {
+    pollfd watched{m_fd, POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&watched, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (watched.revents & POLLIN) != 0;
 }
 
 bool LocalSocket::writeAll(std::string_view data) {

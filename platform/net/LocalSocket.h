@@ -37,6 +37,8 @@ public:
 
     // The next waiting connection, without blocking; empty when none waits.
     std::optional<LocalSocket> accept();
+    // True while a connection waits to be accepted on a listening socket (without blocking).
+    bool hasWaitingConnection() const;
     bool writeAll(std::string_view data);
     // Appends what has arrived, at most `limit` bytes, without blocking. False once the peer
     // has closed (or the socket failed) and nothing more will come.

@@ -95,9 +95,25 @@ ChildProcess::~ChildProcess() {
     if (m_errors >= 0) close(m_errors);
     if (m_pid <= 0) return;
     kill(m_pid, SIGTERM);
+    // A stopped program takes its signal once it goes on.
+    kill(m_pid, SIGCONT);
     while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
     }
 }
+
+void ChildProcess::stop() {
+    if (kill(m_pid, SIGSTOP) != 0) throw std::runtime_error("the program cannot be stopped");
+    int status = 0;
+    while (waitpid(m_pid, &status, WUNTRACED) < 0) {
+        if (errno != EINTR) throw std::runtime_error("the program cannot be waited for");
+    }
+    if (!WIFSTOPPED(status)) {
+        m_pid = -1;
+        throw std::runtime_error("the program ended instead of stopping");
+    }
+}
+
+void ChildProcess::resume() { kill(m_pid, SIGCONT); }
 
 std::string ChildProcess::readLine(std::chrono::steady_clock::time_point deadline) {
     for (;;) {

@@ -39,6 +39,12 @@ public:
     // Waits for the end of both outputs and of the program; throws when it outlives the deadline.
     Exit waitForExit(std::chrono::steady_clock::time_point deadline);
 
+    // Holds the program still (SIGSTOP) and returns once it is stopped: whatever is sent to it
+    // meanwhile waits for it. Throws when it ended instead.
+    void stop();
+    // Lets a stopped program go on.
+    void resume();
+
     pid_t pid() const { return m_pid; }
 
 private:

@@ -42,6 +42,11 @@ std::optional<platform::Date> IsoDateFormatter::date(std::string_view text) {
     const auto local = std::chrono::sys_days(ymd) + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
                        std::chrono::seconds(*second) + std::chrono::milliseconds(*millis);
     const auto utc = text[23] == '+' ? local - offset : local + offset;
+    // The clock counts nanoseconds: an instant before 1677 or after 2262 would overflow it.
+    if (utc < std::chrono::ceil<std::chrono::milliseconds>(platform::Date::min()) ||
+        utc > std::chrono::floor<std::chrono::milliseconds>(platform::Date::max())) {
+        return std::nullopt;
+    }
     return std::chrono::time_point_cast<platform::Date::duration>(utc);
 }
 

@@ -3,9 +3,9 @@
 // the app on the code through the link socket, tracked as a widget visit; a widget turned on,
 // then off, is reported as created, then removed, at the app's next starts.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
+#include "tests/app/DependencyInjection/LinkDoor.h"
 
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
-#include "app/Navigation/LinkHandOff.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/app/DependencyInjection/AnalyticsHits.h"
@@ -29,14 +29,6 @@ namespace quorva::test {
 namespace {
 
 using ZNTWidgetCommon::WidgetKind;
-
-// The running app's door for links, as its process entry opens it.
-struct LinkDoor {
-    LinkDoor(AppRun& app, const std::filesystem::path& data) : links(LinkHandOff::socketNameFor(data)) {
-        EXPECT_TRUE(links.listen([&app](const std::string& link) { app.launch->delegate()->openUrl(platform::Url(link)); }));
-    }
-    LinkHandOff links;
-};
 
 // The widgets process's window over the data folder's container and shared preferences.
 std::unique_ptr<widgets::WidgetsWindow> widgetsOver(const std::filesystem::path& data, const std::string& backendUrl,

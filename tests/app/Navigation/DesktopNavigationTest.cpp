@@ -37,6 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -425,6 +428,43 @@ TEST(LinkHandOff, Receiver_CutsSilentPeers_CapsOpenOnes_AndCoalescesABurst) {
     ASSERT_TRUE(chatty && chatty->writeAll("quorvasport://home\nquorvasport://scan\n"));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
     EXPECT_EQ(received, std::vector<std::string>{"quorvasport://home"});
+}
+
+// A flood that waits in the socket's queue: the receiver takes a few starts at each turn of the
+// run loop, so the loop's other work goes on between turns; and however many turns the queue
+// takes, it goes on as one burst, passed on once, as its last link.
+TEST(LinkHandOff, Receiver_TakesAFloodAFewAtATurn_AndPassesItOnOnceTheQueueIsEmpty) {
+    testsupport::ensureApplication();
+    TemporaryDirectory folder;
+    const std::string path = (folder.path() / "links.socket").string();
+    LinkHandOff::Limits limits;
+    limits.maximumPeers = 4;
+    // The burst's own time is over at every turn: only the waiting queue holds it.
+    limits.burst = std::chrono::milliseconds(0);
+    LinkHandOff running(QString::fromStdString(path), limits);
+    std::vector<std::string> received;
+    ASSERT_TRUE(running.listen([&](const std::string& link) { received.push_back(link); }));
+
+    // Each start stays connected, so that it sees when the receiver is done with it.
+    constexpr int kStarts = 40;
+    std::vector<platform::LocalSocket> starts;
+    for (int i = 0; i < kStarts; ++i) {
+        auto start = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+        ASSERT_TRUE(start && start->writeAll("quorvasport://sports/sport/" + std::to_string(i) + "\n"));
+        starts.push_back(std::move(*start));
+    }
+    const auto answered = [&] {
+        return std::count_if(starts.begin(), starts.end(), [](const platform::LocalSocket& start) {
+            char byte = 0;
+            return ::recv(start.descriptor(), &byte, 1, MSG_DONTWAIT) == 0;
+        });
+    };
+
+    QCoreApplication::processEvents();
+    EXPECT_LE(answered(), static_cast<long>(limits.maximumPeers)) << "one turn of the run loop";
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(answered(), kStarts);
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://sports/sport/39"});
 }
 
 // Where the socket of a data folder lives: in it, made private; or, for a folder whose path is

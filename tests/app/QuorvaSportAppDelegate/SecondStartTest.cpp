@@ -11,6 +11,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 // Generous bounds for a loaded machine; nothing waits for them unless something is wrong.
 constexpr auto kStartBound = std::chrono::seconds(90);
 constexpr auto kHandOffBound = std::chrono::seconds(30);
+// What a flood of links may add to the first instance's memory.
+constexpr long kFloodMemoryKiB = 8 * 1024;
 
 // What the first instance prints about another start.
 constexpr const char* kOtherStartPrefix = "quorva-sport took a link from another start";
@@ -120,8 +123,17 @@ long residentKiB(pid_t pid) {
     return -1;
 }
 
-// A flood of links through the socket: the first instance keeps its memory, passes the burst
-// on as its last link, and still ends at once on SIGTERM.
+// How many connections the socket's queue holds before a start has to wait for the listener.
+int socketQueueLength() {
+    std::ifstream limit("/proc/sys/net/core/somaxconn");
+    int length = 0;
+    return limit >> length ? length : 128;
+}
+
+// A flood of links through the socket: the first instance keeps its memory, passes each burst
+// on once, as its last link, and still ends on SIGTERM. Each burst is sent while the instance
+// is held still, so that all of it waits in the socket's queue whatever the machine's load:
+// what the instance makes of it does not depend on how fast either side runs.
 TEST(SecondStart, AFloodOfLinksLeavesTheMemoryAsItWasAndTheAppEndsOnSigterm) {
     TemporaryDirectory home;
     testsupport::BackendProcess backend({"--db-profile", "small"});
@@ -144,18 +156,25 @@ TEST(SecondStart, AFloodOfLinksLeavesTheMemoryAsItWasAndTheAppEndsOnSigterm) {
     ASSERT_GT(before, 0);
 
     constexpr int kLinks = 10000;
+    // Never more than the queue holds, so no start waits for the instance that is held still.
+    const int burstLength = std::min(1000, socketQueueLength() - 1);
+    ASSERT_GT(burstLength, 1);
     int handed = 0;
-    for (int i = 0; i < kLinks; ++i) handed += handOver("quorvasport://home") ? 1 : 0;
+    for (int sent = 0; sent < kLinks;) {
+        const int length = std::min(burstLength, kLinks - sent);
+        SCOPED_TRACE("the burst after " + std::to_string(sent) + " links");
+        first.stop();
+        for (int i = 0; i + 1 < length; ++i) handed += handOver("quorvasport://home") ? 1 : 0;
+        handed += handOver("quorvasport://openbets") ? 1 : 0;
+        first.resume();
+        sent += length;
+        // The burst goes on as one link, its last: the next word about another start is that one.
+        ASSERT_TRUE(takes("quorvasport://openbets"));
+    }
     EXPECT_EQ(handed, kLinks);
-    ASSERT_TRUE(handOver("quorvasport://openbets"));
-    // The burst went on as a few links, the last of them the last sent.
-    int announced = 1;
-    while (!takes("quorvasport://openbets")) ++announced;
-    EXPECT_LT(announced, kLinks / 10);
     const long after = residentKiB(first.pid());
-    // The launch is still settling beside the flood (some 15 MiB on a busy machine); a link
-    // kept per message would take far more.
-    EXPECT_LT(after - before, 32 * 1024) << "from " << before << " KiB to " << after << " KiB";
+    // Nothing is kept per link; what a link takes is given back before the next.
+    EXPECT_LT(after - before, kFloodMemoryKiB) << "from " << before << " KiB to " << after << " KiB";
 
     ASSERT_EQ(::kill(first.pid(), SIGTERM), 0);
     const ChildProcess::Exit exit = first.waitForExit(Clock::now() + kHandOffBound);

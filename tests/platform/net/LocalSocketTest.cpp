@@ -29,11 +29,14 @@ TEST(LocalSocket, CarriesBytesFromAConnectedPeer_AndSeesItLeave) {
     auto server = LocalSocket::listen(path, error);
     ASSERT_TRUE(server) << error;
     EXPECT_FALSE(server->accept()) << "nobody connected yet";
+    EXPECT_FALSE(server->hasWaitingConnection());
 
     auto client = LocalSocket::connect(path, 1s);
     ASSERT_TRUE(client);
+    EXPECT_TRUE(server->hasWaitingConnection());
     auto peer = server->accept();
     ASSERT_TRUE(peer);
+    EXPECT_FALSE(server->hasWaitingConnection()) << "the one waiting was taken";
     ASSERT_TRUE(client->writeAll("quorvasport://home\n"));
 
     std::string got;

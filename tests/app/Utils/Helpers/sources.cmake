@@ -1,2 +1,3 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/IsoDateFormatterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OsReleaseVersionTest.cpp)
