@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketFrame.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "designsystem/ZNTFontRegistry.h"
 #include "app/Utils/Labels/ZNTLabel.h"
@@ -153,48 +154,13 @@ void BetShareViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     QWidget* root = view();
     root->setObjectName(QStringLiteral("vod.evidavozide.betShare"));
-    auto* rootLayout = new QVBoxLayout(root);
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(root);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rootLayout->addWidget(scroll);
-
-    auto* content = new BetShareTicketBackground;
-    content->setObjectName(QStringLiteral("vod.evidavozide.betShare.content"));
+    const auto frame = BetShareTicketFrame::make(root, QMargins(kMargin, 12, kMargin, 32), 14);
+    auto* scroll = frame.scroll;
+    auto* content = frame.content;
+    auto* layout = frame.layout;
     m_content = content;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(kMargin, 12, kMargin, 32);
-    layout->setSpacing(14);
-
-    // Close on the left, share on the right; both stay out of the picture.
-    auto* bar = new QHBoxLayout;
-    m_closeButton = new QPushButton(content);
-    m_closeButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.back.button"));
-    m_closeButton->setAccessibleName(QString::fromStdString(R::string::common::back()));
-    m_closeButton->setFlat(true);
-    m_closeButton->setCursor(Qt::PointingHandCursor);
-    m_closeButton->setText(QStringLiteral("✕"));
-    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 20px; border: none; padding: 6px; }"));
-    m_shareButton = new QPushButton(content);
-    m_shareButton->setObjectName(QStringLiteral("vod.evidavozide.betShare.header.shareButton"));
-    m_shareButton->setText(QString::fromStdString(texts::share()));
-    m_shareButton->setCursor(Qt::PointingHandCursor);
-    if (const auto icon = ResourceLookup::image(ImageResource{&R::hostingBundle(), "BetShare/shareIcon"}, QSize(18, 18))) {
-        m_shareButton->setIcon(QIcon(QPixmap::fromImage(*icon)));
-    }
-    m_shareButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: 700; border: 1px solid white; border-radius: 16px; padding: 6px 14px; }"));
-    for (QPushButton* button : {m_closeButton.data(), m_shareButton.data()}) {
-        QSizePolicy policy = button->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
-    }
-    bar->addWidget(m_closeButton);
-    bar->addStretch(1);
-    bar->addWidget(m_shareButton);
-    layout->addLayout(bar);
+    m_closeButton = frame.closeButton;
+    m_shareButton = frame.shareButton;
     QObject::connect(m_closeButton, &QPushButton::clicked, m_closeButton, [this] { dismiss(true); });
     QObject::connect(m_shareButton, &QPushButton::clicked, m_shareButton, [this] { didTapShare(); });
 

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketFrame.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
@@ -39,17 +40,6 @@ ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, con
     return made;
 }
 
-QPushButton* barButton(QWidget* parent, const char* identifier, const QString& text, const QString& style) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(identifier));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(style);
-    QSizePolicy policy = button->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    button->setSizePolicy(policy);
-    return button;
-}
-
 void clear(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) widget->deleteLater();
@@ -83,36 +73,13 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     QWidget* root = view();
     root->setObjectName(QStringLiteral("vod.evidavozide.betShare.tombraSports"));
-    auto* rootLayout = new QVBoxLayout(root);
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(root);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rootLayout->addWidget(scroll);
-
-    auto* content = new BetShareTicketBackground;
-    content->setObjectName(QStringLiteral("vod.evidavozide.betShare.content"));
+    const auto frame = BetShareTicketFrame::make(root, QMargins(kMargin, 12, kMargin, 24), 12);
+    auto* scroll = frame.scroll;
+    auto* content = frame.content;
+    auto* layout = frame.layout;
     m_content = content;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(kMargin, 12, kMargin, 24);
-    layout->setSpacing(12);
-
-    // Close on the left, share on the right; both stay out of the picture.
-    auto* bar = new QHBoxLayout;
-    m_closeButton = barButton(content, "vod.evidavozide.betShare.back.button", QStringLiteral("✕"),
-                              QStringLiteral("QPushButton { color: white; font-size: 20px; border: none; padding: 6px; }"));
-    m_closeButton->setAccessibleName(QString::fromStdString(R::string::common::back()));
-    m_shareButton = barButton(
-        content, "vod.evidavozide.betShare.header.shareButton", QString::fromStdString(R::string::betShare::share()),
-        QStringLiteral("QPushButton { color: white; font-weight: 700; border: 1px solid white; border-radius: 16px; padding: 6px 14px; }"));
-    if (const auto icon = ResourceLookup::image(R::image::betShareShareIcon(), QSize(18, 18))) {
-        m_shareButton->setIcon(QIcon(QPixmap::fromImage(*icon)));
-    }
-    bar->addWidget(m_closeButton);
-    bar->addStretch(1);
-    bar->addWidget(m_shareButton);
-    layout->addLayout(bar);
+    m_closeButton = frame.closeButton;
+    m_shareButton = frame.shareButton;
     QObject::connect(m_closeButton, &QPushButton::clicked, m_closeButton, [this] { dismiss(true); });
     QObject::connect(m_shareButton, &QPushButton::clicked, m_shareButton, [this] { didTapShare(); });
 

@@ -29,6 +29,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketBackground.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketBackground.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketFrame.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewController.cpp)
