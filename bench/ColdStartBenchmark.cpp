@@ -7,7 +7,9 @@
 //
 // "bench-cold_start --baseline <widgets>" is the bare window itself.
 
+#include "platform/storage/KeyValueStore.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ChildProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtCore/QTimer>
@@ -29,6 +31,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -36,6 +40,8 @@ extern char** environ;
 namespace {
 
 constexpr int kPairs = 9;
+// Where the app records the version it last ran.
+constexpr std::string_view kRecordedVersionKey = "UpdateBundleShortVersion";
 // Both sides print a line beginning so once their first frame is drawn.
 constexpr const char* kFirstFrameLine = "first tab frame drawn";
 
@@ -129,6 +135,19 @@ std::optional<int> widgetCount(const std::string& output) {
     return widgets;
 }
 
+// The splash records the app's version in the standard preferences as it routes on.
+bool firstLaunchPassesTheSplash(const std::string& app, const std::filesystem::path& home, const std::string& backendUrl) {
+    testsupport::ChildProcess first(app, {{}, {{"QT_QPA_PLATFORM", "offscreen"}, {"QUORVA_HOME", home.string()},
+                                                {"QUORVA_BACKEND_URL", backendUrl}}});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const platform::KeyValueStore preferences(home / "Preferences", std::string(platform::KeyValueStore::kStandardSuiteName));
+        if (preferences.string(kRecordedVersionKey)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -138,10 +157,16 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> common{"QT_QPA_PLATFORM=offscreen", "QUORVA_HOME=" + data.path().string()};
     const std::string app = QUORVA_APP_EXECUTABLE;
 
-    // A first launch stores the databases, as a player's would.
+    // A first launch stores the databases, as a player's would, and routes to the onboarding
+    // pages, recording the app's version; once that is recorded it is ended. The launches
+    // measured are the player's next ones, which open on the tab bar.
     testsupport::BackendProcess backend({"--db-profile", "small"});
     auto appEnvironment = common;
     appEnvironment.push_back("QUORVA_BACKEND_URL=" + backend.url());
+    if (!firstLaunchPassesTheSplash(app, data.path(), backend.url())) {
+        std::fprintf(stderr, "the first launch did not pass the splash\n");
+        return 1;
+    }
     std::optional<int> widgets;
     if (const auto first = run({app, "--exit-after-first-frame"}, appEnvironment)) widgets = widgetCount(first->output);
     if (!widgets) {
