@@ -2,6 +2,7 @@
 
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Snackbar/Snackbar.h"
@@ -84,7 +85,10 @@ void BetSharePanelViewController::viewDidLoad() {
 
     auto* title = new ZNTLabel(card);
     title->setObjectName(QStringLiteral("vod.evidavozide.betShare.panel.title"));
-    title->setTextStyle(ZNTTextStyle::m_16_bold_darkblue);
+    // The card is white in both appearances, so its title keeps the light look.
+    const auto [titleFont, titleColor] = ResourceLookup::fontAndColor(ZNTTextStyle::m_16_bold_darkblue, Appearance::light);
+    if (titleFont) title->setFont(*titleFont);
+    if (titleColor) title->setTextColor(*titleColor);
     title->setText(QString::fromStdString(m_image.title()));
     layout->addWidget(title);
     auto* preview = new QLabel(card);
