@@ -2,8 +2,11 @@
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -59,6 +62,41 @@ BetShareTicketFrame BetShareTicketFrame::make(QWidget* root, QMargins margins, i
     bar->addWidget(frame.shareButton);
     frame.layout->addLayout(bar);
     return frame;
+}
+
+ZNTLabel* BetShareTicketFrame::label(QWidget* parent, const char* identifier, ZNTTextStyle style, const QColor& color) {
+    auto* made = new ZNTLabel(parent);
+    if (identifier) made->setObjectName(QString::fromLatin1(identifier));
+    if (const auto font = ResourceLookup::fontAndColor(style, Appearance::light).first) made->setFont(*font);
+    made->setTextColor(color);
+    made->setWordWrap(true);
+    return made;
+}
+
+void BetShareTicketFrame::clear(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+}
+
+QImage BetShareTicketFrame::picture(QWidget* content, QPushButton* closeButton, QPushButton* shareButton,
+                                    const QWidget* lastPart) {
+    if (!content) return {};
+    closeButton->hide();
+    shareButton->hide();
+    // Rows added just before the tap are only shown by a queued call: show and lay them out
+    // now, or the picture would lack them.
+    for (QWidget* child : content->findChildren<QWidget*>()) {
+        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect area(0, 0, content->width(), lastPart ? lastPart->geometry().bottom() + 1 : content->height());
+    // grab() draws at the window's device pixel ratio, as the screen shows it.
+    QImage image = area.width() > 0 && area.height() > 0 ? content->grab(area).toImage() : QImage();
+    closeButton->show();
+    shareButton->show();
+    return image;
 }
 
 }  // namespace quorva

@@ -1,7 +1,13 @@
 #pragma once
 
-#include <QtCore/QMargins>
+#include "app/Utils/DesignSystem/ZNTTextStyle.h"
 
+#include <QtCore/QMargins>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+
+class QLayout;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -10,6 +16,7 @@ class QWidget;
 namespace quorva {
 
 class BetShareTicketBackground;
+class ZNTLabel;
 
 // What every share ticket stands in: a scroll area over the navy background, a column for the
 // ticket, and the bar with the close and share buttons, which stay out of the picture.
@@ -22,6 +29,15 @@ struct BetShareTicketFrame {
 
     // Fills `root`; the caller adds the ticket to `layout`, then hands `content` to the scroll area.
     static BetShareTicketFrame make(QWidget* root, QMargins margins, int spacing);
+
+    // A ticket's text: the style's face in its light look, in `color`, whatever the appearance.
+    static ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, const QColor& color = Qt::white);
+    // Empties a ticket's list of rows; the rows go at the next turn.
+    static void clear(QLayout* layout);
+    // The ticket as a picture, down to the bottom of `lastPart` (else the whole content), without
+    // the bar's buttons.
+    static QImage picture(QWidget* content, QPushButton* closeButton, QPushButton* shareButton,
+                          const QWidget* lastPart = nullptr);
 };
 
 }  // namespace quorva

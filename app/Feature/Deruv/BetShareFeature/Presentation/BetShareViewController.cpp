@@ -36,17 +36,6 @@ namespace texts = R::string::betShare;
 constexpr int kMargin = 20;
 const QColor kPaperText(0x0B, 0x1F, 0x3A);
 
-// The ticket keeps its light look in the dark appearance too: the style gives the face only,
-// the colour is the ticket's own.
-ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, const QColor& color = Qt::white) {
-    auto* made = new ZNTLabel(parent);
-    if (identifier) made->setObjectName(QString::fromLatin1(identifier));
-    if (const auto font = ResourceLookup::fontAndColor(style, Appearance::light).first) made->setFont(*font);
-    made->setTextColor(color);
-    made->setWordWrap(true);
-    return made;
-}
-
 std::optional<QColor> lightColor(const std::string& name) {
     return ResourceLookup::color(ColorResource{&R::hostingBundle(), name}, Appearance::light);
 }
@@ -69,25 +58,19 @@ double fittedSize(const QString& text, const QFont& font, double size, int width
     return std::max(minimum, std::floor(size * width / advance));
 }
 
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
-}
 
 QWidget* detailsRow(QWidget* parent, const BetShareBetDetailsUIModel& bet) {
     auto* row = new QWidget(parent);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 6, 0, 6);
     grid->setHorizontalSpacing(8);
-    auto* title = label(row, "vod.evidavozide.betShare.bet.title", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
+    auto* title = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.title", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
     title->setText(QString::fromStdString(bet.title));
-    auto* index = label(row, "vod.evidavozide.betShare.bet.index", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    auto* index = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.index", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
     index->setText(QString::fromStdString(bet.indexList));
-    auto* outcome = label(row, "vod.evidavozide.betShare.bet.outcome", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    auto* outcome = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.outcome", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
     outcome->setText(QString::fromStdString(bet.outcome));
-    auto* odds = label(row, "vod.evidavozide.betShare.bet.odds", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
+    auto* odds = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.odds", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
     odds->setText(QString::fromStdString(bet.odds));
     odds->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(title, 0, 0, 1, 3);
@@ -104,12 +87,12 @@ QWidget* summaryRow(QWidget* parent, const BetShareBetSummaryUIModel& summary) {
     column->setContentsMargins(0, 0, 0, 6);
     column->setSpacing(6);
     auto* line = new QHBoxLayout;
-    auto* stake = label(row, "vod.evidavozide.betShare.bet.summary.stake", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    auto* stake = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.summary.stake", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
     stake->setText(QString::fromStdString(summary.stake));
-    auto* title = label(row, "vod.evidavozide.betShare.bet.summary.winnings.title", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
+    auto* title = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.summary.winnings.title", ZNTTextStyle::m_12_medium_darkblue, kPaperText);
     title->setText(QString::fromStdString(summary.winningsTitle));
     title->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* value = label(row, "vod.evidavozide.betShare.bet.summary.winnings.value", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
+    auto* value = BetShareTicketFrame::label(row, "vod.evidavozide.betShare.bet.summary.winnings.value", ZNTTextStyle::m_12_bold_darkblue, kPaperText);
     value->setText(QString::fromStdString(summary.winningsValue));
     line->addWidget(stake, 1);
     line->addWidget(title);
@@ -141,8 +124,8 @@ QWidget* BetShareViewController::makeFooterRow(Figure& figure, const char* name)
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     const std::string prefix = std::string("vod.evidavozide.betShare.footer.") + name;
-    figure.footerTitle = label(row, (prefix + ".title").c_str(), ZNTTextStyle::m_12_medium_white);
-    figure.footerValue = label(row, (prefix + ".value").c_str(), ZNTTextStyle::m_12_semibold_white);
+    figure.footerTitle = BetShareTicketFrame::label(row, (prefix + ".title").c_str(), ZNTTextStyle::m_12_medium_white);
+    figure.footerValue = BetShareTicketFrame::label(row, (prefix + ".value").c_str(), ZNTTextStyle::m_12_semibold_white);
     figure.footerValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(figure.footerTitle, 1);
     line->addWidget(figure.footerValue);
@@ -168,15 +151,15 @@ void BetShareViewController::viewDidLoad() {
     m_headerImage = new QLabel(content);
     m_headerImage->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_headerImage);
-    m_title = label(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
+    m_title = BetShareTicketFrame::label(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
     m_title->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kTitleFontSize, m_title->font()));
     m_title->setWordWrap(false);
     // Its one line shrinks to the ticket's width rather than widen the ticket.
     m_title->setMinimumWidth(1);
-    m_titleCaption = label(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
-    m_subtitle = label(content, "vod.evidavozide.betShare.header.subtitle", ZNTTextStyle::fc_20_blackitalic_white);
-    m_catchPhrase = label(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
-    m_combiBoost = label(content, "vod.evidavozide.betShare.header.combiBoost", ZNTTextStyle::m_14_bold_white);
+    m_titleCaption = BetShareTicketFrame::label(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
+    m_subtitle = BetShareTicketFrame::label(content, "vod.evidavozide.betShare.header.subtitle", ZNTTextStyle::fc_20_blackitalic_white);
+    m_catchPhrase = BetShareTicketFrame::label(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
+    m_combiBoost = BetShareTicketFrame::label(content, "vod.evidavozide.betShare.header.combiBoost", ZNTTextStyle::m_14_bold_white);
     for (ZNTLabel* header : {m_title.data(), m_titleCaption.data(), m_subtitle.data(), m_catchPhrase.data(), m_combiBoost.data()}) {
         header->setTextAlignment(Qt::AlignCenter);
         header->hide();
@@ -188,11 +171,11 @@ void BetShareViewController::viewDidLoad() {
     auto* paperLayout = new QVBoxLayout(paper);
     paperLayout->setContentsMargins(16, 14, 16, 14);
     paperLayout->setSpacing(6);
-    m_type = label(paper, "vod.evidavozide.betShare.type", ZNTTextStyle::m_14_bold_darkblue, kPaperText);
+    m_type = BetShareTicketFrame::label(paper, "vod.evidavozide.betShare.type", ZNTTextStyle::m_14_bold_darkblue, kPaperText);
     paperLayout->addWidget(m_type);
     auto* columns = new QHBoxLayout;
     const auto column = [&](const char* identifier, const std::string& text) {
-        auto* made = label(paper, identifier, ZNTTextStyle::m_10_semibold_darkblue, kPaperText);
+        auto* made = BetShareTicketFrame::label(paper, identifier, ZNTTextStyle::m_10_semibold_darkblue, kPaperText);
         made->setText(QString::fromStdString(text).toUpper());
         return made;
     };
@@ -217,9 +200,9 @@ void BetShareViewController::viewDidLoad() {
         auto* row = new QWidget(m_summary);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        figure->infoTitle = label(row, nullptr, ZNTTextStyle::m_14_bold_white);
+        figure->infoTitle = BetShareTicketFrame::label(row, nullptr, ZNTTextStyle::m_14_bold_white);
         figure->infoTitle->setFont(face(ZNTDesignSystem::ZNTFont::velmoraCompactBlackItalic, kFigureFontSize, figure->infoTitle->font()));
-        figure->infoValue = label(row, nullptr, ZNTTextStyle::fc_20_blackitalic_white);
+        figure->infoValue = BetShareTicketFrame::label(row, nullptr, ZNTTextStyle::fc_20_blackitalic_white);
         figure->infoValue->setFont(face(ZNTDesignSystem::ZNTFont::velmoraBlackItalic, kFigureFontSize, figure->infoValue->font()));
         figure->infoValue->setWordWrap(false);
         figure->infoValue->setMinimumWidth(1);
@@ -242,25 +225,25 @@ void BetShareViewController::viewDidLoad() {
     footerLayout->addWidget(makeFooterRow(m_winnings, "winnings"));
     footerLayout->addWidget(makeFooterRow(m_boostWinnings, "boost.winnings"));
     auto* amountRow = new QHBoxLayout;
-    auto* amountTitle = label(m_footer, nullptr, ZNTTextStyle::m_12_medium_white);
+    auto* amountTitle = BetShareTicketFrame::label(m_footer, nullptr, ZNTTextStyle::m_12_medium_white);
     amountTitle->setText(QString::fromStdString(texts::amount()).toUpper());
-    m_amountValue = label(m_footer, "vod.evidavozide.betShare.footer.amount", ZNTTextStyle::m_12_semibold_white);
+    m_amountValue = BetShareTicketFrame::label(m_footer, "vod.evidavozide.betShare.footer.amount", ZNTTextStyle::m_12_semibold_white);
     m_amountValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     amountRow->addWidget(amountTitle, 1);
     amountRow->addWidget(m_amountValue);
     footerLayout->addLayout(amountRow);
-    m_date = label(m_footer, "vod.evidavozide.betShare.footer.date", ZNTTextStyle::m_12_medium_white);
+    m_date = BetShareTicketFrame::label(m_footer, "vod.evidavozide.betShare.footer.date", ZNTTextStyle::m_12_medium_white);
     footerLayout->addWidget(m_date);
-    auto* check = label(m_footer, "vod.evidavozide.betShare.footer.checkReceipt.title", ZNTTextStyle::m_12_semibold_white);
+    auto* check = BetShareTicketFrame::label(m_footer, "vod.evidavozide.betShare.footer.checkReceipt.title", ZNTTextStyle::m_12_semibold_white);
     check->setText(QString::fromStdString(texts::checkReceipt()));
     footerLayout->addWidget(check);
-    auto* warning = label(m_footer, "vod.evidavozide.betShare.footer.checkReceipt.description", ZNTTextStyle::m_10_semibold_white);
+    auto* warning = BetShareTicketFrame::label(m_footer, "vod.evidavozide.betShare.footer.checkReceipt.description", ZNTTextStyle::m_10_semibold_white);
     warning->setText(QString::fromStdString(texts::warning()));
     footerLayout->addWidget(warning);
-    auto* download = label(m_footer, "vod.evidavozide.betShare.footer.download", ZNTTextStyle::fc_16_blackitalic_white);
+    auto* download = BetShareTicketFrame::label(m_footer, "vod.evidavozide.betShare.footer.download", ZNTTextStyle::fc_16_blackitalic_white);
     download->setText(QString::fromStdString(texts::download()));
     footerLayout->addWidget(download);
-    auto* arjel = label(m_footer, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
+    auto* arjel = BetShareTicketFrame::label(m_footer, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
     arjel->setText(QString::fromStdString(texts::arjel()).toUpper());
     footerLayout->addWidget(arjel);
     layout->addWidget(m_footer);
@@ -395,7 +378,7 @@ void BetShareViewController::display(const BetShareUIModel& model) {
     m_date->setVisible(model.firstEventDate.has_value());
     if (model.firstEventDate) m_date->setText(QString::fromStdString(*model.firstEventDate));
 
-    clear(m_betsLayout);
+    BetShareTicketFrame::clear(m_betsLayout);
     for (const auto& bet : model.bets) {
         if (const auto* details = std::get_if<BetShareBetDetailsUIModel>(&bet.row)) {
             m_betsLayout->addWidget(detailsRow(m_content, *details));
@@ -413,21 +396,8 @@ void BetShareViewController::didTapShare() {
 }
 
 QImage BetShareViewController::renderTicket() {
-    if (!m_content || !m_footer) return {};
-    m_closeButton->hide();
-    m_shareButton->hide();
-    // Rows added just before the tap are only shown by a queued call: show and lay them out
-    // now, or the picture would lack them.
-    for (QWidget* child : m_content->findChildren<QWidget*>()) {
-        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect area(0, 0, m_content->width(), m_footer->geometry().bottom() + 1);
-    // grab() draws at the window's device pixel ratio, as the screen shows it.
-    QImage image = area.width() > 0 && area.height() > 0 ? m_content->grab(area).toImage() : QImage();
-    m_closeButton->show();
-    m_shareButton->show();
-    return image;
+    if (!m_footer) return {};
+    return BetShareTicketFrame::picture(m_content, m_closeButton, m_shareButton, m_footer);
 }
 
 void BetShareViewController::shareScreenshot() { share(renderTicket()); }

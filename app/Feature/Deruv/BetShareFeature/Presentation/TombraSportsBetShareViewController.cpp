@@ -29,22 +29,10 @@ constexpr int kMargin = 20;
 constexpr int kRowHeight = 35;
 constexpr int kCaptionKerning = 6;
 
-// The ticket keeps its light look in the dark appearance too: the style gives the face only.
-ZNTLabel* label(QWidget* parent, const char* identifier, ZNTTextStyle style, const QColor& color = Qt::white) {
-    auto* made = new ZNTLabel(parent);
-    if (identifier) made->setObjectName(QString::fromLatin1(identifier));
-    if (const auto font = ResourceLookup::fontAndColor(style, Appearance::light).first) made->setFont(*font);
-    made->setTextColor(color);
-    made->setWordWrap(true);
+ZNTLabel* centred(QWidget* parent, const char* identifier, ZNTTextStyle style) {
+    auto* made = BetShareTicketFrame::label(parent, identifier, style);
     made->setTextAlignment(Qt::AlignCenter);
     return made;
-}
-
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
-        delete item;
-    }
 }
 
 // An event row shows its match; the other kinds of rows keep their height, empty.
@@ -87,14 +75,14 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     m_headerImage = new QLabel(content);
     m_headerImage->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_headerImage);
-    m_titleCaption = label(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
+    m_titleCaption = centred(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
     QFont caption = m_titleCaption->font();
     caption.setLetterSpacing(QFont::AbsoluteSpacing, kCaptionKerning);
     m_titleCaption->setFont(caption);
     layout->addWidget(m_titleCaption);
-    m_title = label(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
+    m_title = centred(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
     layout->addWidget(m_title);
-    m_catchPhrase = label(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
+    m_catchPhrase = centred(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
     layout->addWidget(m_catchPhrase);
 
     // The paper: the pool type, then the best line's matches.
@@ -129,7 +117,7 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     if (const auto picture = ResourceLookup::image(R::image::commonIconsAge(), QSize(28, 28))) {
         forbidden->setPixmap(QPixmap::fromImage(*picture));
     }
-    auto* arjel = label(content, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
+    auto* arjel = centred(content, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
     arjel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     arjel->setText(QString::fromStdString(R::string::betShare::arjel()).toUpper());
     notice->addWidget(forbidden, 0, Qt::AlignTop);
@@ -185,7 +173,7 @@ void TombraSportsBetShareViewController::display(const TombraSportsBetShareUIMod
                                              "vod.evidavozide.betShare.tombraSports.type.image." + model.pictoAccessibilityIdentifierSuffix);
 
     TombraSportsGridColors::fill(m_rows, R::color::background_Primary());
-    clear(m_rowsLayout);
+    BetShareTicketFrame::clear(m_rowsLayout);
     for (const auto& entry : model.bet.rows) m_rowsLayout->addWidget(row(m_rows, entry));
     m_reports->configure(model.reports);
     m_reports->setVisible(!model.reports.empty());
@@ -198,20 +186,7 @@ void TombraSportsBetShareViewController::didTapShare() {
 }
 
 QImage TombraSportsBetShareViewController::renderTicket() {
-    if (!m_content) return {};
-    m_closeButton->hide();
-    m_shareButton->hide();
-    // Rows added just before the tap are only shown by a queued call: show and lay them out
-    // now, or the picture would lack them.
-    for (QWidget* child : m_content->findChildren<QWidget*>()) {
-        if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // grab() draws at the window's device pixel ratio, as the screen shows it.
-    QImage image = m_content->width() > 0 && m_content->height() > 0 ? m_content->grab().toImage() : QImage();
-    m_closeButton->show();
-    m_shareButton->show();
-    return image;
+    return BetShareTicketFrame::picture(m_content, m_closeButton, m_shareButton);
 }
 
 void TombraSportsBetShareViewController::shareScreenshot() { share(renderTicket()); }
