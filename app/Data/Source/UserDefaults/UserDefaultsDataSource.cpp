@@ -1,5 +1,7 @@
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 
+#include "platform/core/DateRange.h"
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -27,8 +29,8 @@ std::int64_t UserDefaultsDataSource::integerForKey(std::string_view key) const {
 std::optional<platform::Date> UserDefaultsDataSource::dateForKey(std::string_view key) const {
     const auto seconds = tagged(m_store->object(key), dateTag);
     if (!seconds || !seconds->is_number()) return std::nullopt;
-    const auto since = std::chrono::duration<double>(seconds->get<double>());
-    return platform::Date(std::chrono::duration_cast<platform::Date::duration>(since));
+    // The file can be edited or damaged: a value past what a date holds reads as none.
+    return platform::DateRange::fromSeconds(seconds->get<double>());
 }
 
 std::optional<std::string> UserDefaultsDataSource::stringForKey(std::string_view key) const {

@@ -53,6 +53,26 @@ TEST_F(UserDefaultsDataSourceTest, WrongKinds_ReadAsNone) {
     EXPECT_FALSE(m_defaults.stringForKey("date"));
 }
 
+TEST_F(UserDefaultsDataSourceTest, StoredDatesPastTheClockRange_ReadAsNone) {
+    const auto store = makeStore();
+    const UserDefaultsDataSource defaults(store);
+    const struct {
+        nlohmann::json seconds;
+        bool readable;
+    } cases[] = {
+        {1'700'000'000.5, true},
+        {-1'000'000'000.0, true},
+        {9'223'372'000.0, true},  // April 2262, near the last second a date holds
+        {9'300'000'000.0, false},
+        {-9'300'000'000.0, false},
+        {1e300, false},
+    };
+    for (const auto& c : cases) {
+        store->setObject("date", nlohmann::json{{"$date", c.seconds}});
+        EXPECT_EQ(defaults.dateForKey("date").has_value(), c.readable) << c.seconds.dump();
+    }
+}
+
 TEST_F(UserDefaultsDataSourceTest, WritingNone_RemovesTheKey) {
     const char* keys[] = {"date", "text", "data", "url"};
     m_defaults.set(std::optional<platform::Date>(platform::Date{}), "date");
