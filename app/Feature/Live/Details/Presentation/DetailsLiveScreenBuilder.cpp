@@ -44,7 +44,8 @@ std::shared_ptr<DetailsLiveTabsViewController> DetailsLiveScreenBuilder::make(st
         [](const WidgetParams& widget) { return StatsWidgetPageBuilder::make(widget); },
         std::move(options.openNotificationSettings)};
     auto screen = std::make_shared<DetailsLiveTabsViewController>(
-        eventId, selectedTabIndex, ServiceLocator::require<DetailsLiveTabsPresenter>(), std::move(factories));
+        eventId, selectedTabIndex, ServiceLocator::require<DetailsLiveTabsPresenter>(), std::move(factories),
+        std::move(options.broadcaster));
     *holder = screen;
     return screen;
 }
