@@ -73,6 +73,46 @@ TEST(DetailsLiveTabsUseCase, SportOptins_FollowThePlayersChoices) {
     EXPECT_TRUE(DetailsLiveTabsUseCase::sportOptins({}).empty());
 }
 
+// The reads behind the bell: the attribute only with the consent and the system allowing
+// notifications, the event asked by its own id.
+TEST(DetailsLiveTabsUseCase, ReadsTheAttributeOnlyWhenAllowed_AndAsksForTheBetsEvent) {
+    struct Case {
+        LiveNotificationsOptinState optin;
+        bool attributeRead;
+        State expected;
+    };
+    const Case cases[] = {
+        {LiveNotificationsOptinState::optIn, true, State::optIn},
+        {LiveNotificationsOptinState::optOutFromSystem, false, State::optOutFromSettings},
+        {LiveNotificationsOptinState::optOutFromCookies, false, State::optOutFromSettings},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.optin));
+        bool attributeRead = false;
+        std::vector<std::int64_t> asked;
+        // The stored slips play no part in the bell's state.
+        DetailsLiveTabsUseCase useCase(
+            nullptr, DetailsLiveTabsUseCase::Sources{
+                         [&](auto completion) { completion(c.optin); },
+                         [&](auto completion) {
+                             attributeRead = true;
+                             completion(true);
+                         },
+                         [](auto completion) { completion(std::vector<DetailsLiveSportOptin>{{100, true}}); },
+                         [&](std::int64_t eventId, auto completion) {
+                             asked.push_back(eventId);
+                             completion(eventId == 4242);
+                         }});
+        std::optional<State> found;
+        useCase.getNotificationsOptinState(bet(100), [&](State state) { found = state; });
+        EXPECT_EQ(found, std::optional<State>(c.expected));
+        EXPECT_EQ(attributeRead, c.attributeRead);
+        if (c.attributeRead) {
+            EXPECT_EQ(asked, std::vector<std::int64_t>{4242});
+        }
+    }
+}
+
 struct Tabs { bool liveTracking; bool forum; std::vector<std::string> widgetKeys; };
 struct HiddenRow {};
 struct Bell { bool isOn; };
