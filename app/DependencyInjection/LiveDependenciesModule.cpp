@@ -1,11 +1,14 @@
 #include "app/DependencyInjection/LiveDependenciesModule.h"
 
+#include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/Live/Details/Data/LiveWidgetDataSource.h"
 #include "app/Feature/Live/Details/Data/LiveWidgetRepository.h"
 #include "app/Feature/Live/Details/Domain/DetailsLiveTabsUseCase.h"
+#include "app/Feature/Live/Details/Domain/DetailsLiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveWidgetUseCase.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
@@ -73,8 +76,7 @@ void LiveDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<DetailsLiveTabsUseCaseProtocol>([] {
         const auto settings = ServiceLocator::require<LiveNotificationsSettingsUseCaseProtocol>();
-        // The push client exists only with the push consent: without it nothing is opted in.
-        const auto batch = [] { return ServiceLocator::require<TrackingServiceProtocol>()->batch(); };
+        const auto events = ServiceLocator::require<LiveNotificationsEventsUseCaseProtocol>();
         return std::make_shared<DetailsLiveTabsUseCase>(
             ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>(),
             DetailsLiveTabsUseCase::Sources{
@@ -90,23 +92,28 @@ void LiveDependenciesModule::registerDependencies() {
                         completion(DetailsLiveTabsUseCase::sportOptins(loaded.sportsConfigurations));
                     });
                 },
-                [batch](std::function<void(std::set<std::string>)> completion) {
-                    const auto client = batch();
-                    if (!client) return completion({});
-                    client->fetchTagCollection(std::string(LiveNotificationsEventsUseCase::optinEventsCollection),
-                                               [completion](std::optional<std::set<std::string>> tags) {
-                                                   completion(tags.value_or(std::set<std::string>{}));
-                                               });
+                [events](std::int64_t eventId, std::function<void(bool)> completion) {
+                    events->isEventOptIn(eventId, std::move(completion));
                 }});
     });
+    ServiceLocator::registerTransient<LiveNotificationsEventsUseCaseProtocol>([] {
+        const auto repository = ServiceLocator::require<LiveNotificationsRepositoryProtocol>();
+        return std::make_shared<LiveNotificationsEventsUseCase>(
+            std::make_shared<BatchPushTagCollection>(
+                [] { return ServiceLocator::require<TrackingServiceProtocol>()->batch(); }),
+            std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()),
+            [repository](auto completion) { repository->getOptinEvents(std::move(completion)); });
+    });
+    ServiceLocator::registerTransient<DetailsLiveTrackingUseCaseProtocol>([] {
+        return std::make_shared<DetailsLiveTrackingUseCase>(
+            std::make_shared<DetailsLiveTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()));
+    });
     ServiceLocator::registerTransient<DetailsLiveTabsPresenter>([&env = m_environment] {
-        const auto client = ServiceLocator::require<TrackingServiceProtocol>()->batch();
-        std::shared_ptr<PushTagCollectionProtocol> tags;
-        if (client) tags = std::make_shared<BatchPushTagCollection>(client);
         return std::make_shared<DetailsLiveTabsPresenter>(DetailsLiveTabsPresenter::Dependencies{
             ServiceLocator::require<DetailsLiveTabsUseCaseProtocol>(), ServiceLocator::require<LiveWidgetUseCaseProtocol>(),
-            ServiceLocator::require<ConfigurationUseCaseProtocol>(), tags,
-            ServiceLocator::require<AnalyticsDataSourceProtocol>(), env.mainQueue});
+            ServiceLocator::require<ConfigurationUseCaseProtocol>(),
+            ServiceLocator::require<LiveNotificationsEventsUseCaseProtocol>(),
+            ServiceLocator::require<DetailsLiveTrackingUseCaseProtocol>(), env.mainQueue});
     });
 }
 

@@ -220,7 +220,8 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
                                                    if (const auto coordinator = app.lock()) {
                                                        coordinator->navigate(AppDestination::LiveNotificationsConfig{sportId});
                                                    }
-                                               }});
+                                               },
+                                               environment.broadcaster});
     };
     DematAreaBuilder::install(navigation, std::move(area));
 }

@@ -21,6 +21,13 @@ Logger::~Logger() {
 
 void Logger::addSink(std::shared_ptr<LogSink> sink, std::uint32_t level) {
     std::lock_guard lock(m_mutex);
+    // A second launch in one process sets up the same console again: it keeps writing each line once.
+    for (auto& entry : m_sinks) {
+        if (entry.sink == sink) {
+            entry.level = level;
+            return;
+        }
+    }
     m_sinks.push_back({std::move(sink), level});
 }
 

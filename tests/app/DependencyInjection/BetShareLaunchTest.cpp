@@ -5,34 +5,16 @@
 #include "tests/app/DependencyInjection/SettledBetsWalk.h"
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
-#include "app/Utils/Snackbar/Snackbar.h"
+#include "tests/app/DependencyInjection/BetShareWalk.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ScopedEnvironment.h"
 #include "tests/Support/TemporaryDirectory.h"
 
-#include <QtCore/QDir>
-#include <QtGui/QImageReader>
-
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
 
 namespace quorva::test {
 namespace {
-
-// Every cart the remote cart service holds now reads back "validated".
-void validateEveryCart(const std::string& backendUrl) {
-    const auto answer = testsupport::backendCall(backendUrl + "/_test/carts");
-    ASSERT_TRUE(answer);
-    const auto carts = nlohmann::json::parse(answer->body, nullptr, false);
-    ASSERT_TRUE(carts.is_object() && carts["carts"].is_array());
-    ASSERT_FALSE(carts["carts"].empty());
-    for (const auto& cart : carts["carts"]) {
-        const auto id = cart.value("id", std::string());
-        ASSERT_EQ(backendPost(backendUrl, "/_test/carts/status?id=" + id + "&value=validated"), 200) << id;
-    }
-}
 
 // The share action of the slip whose bet shows `status`: the first one under it on the page.
 QWidget* shareActionOf(AppRun& app, const std::string& status) {
@@ -83,25 +65,11 @@ TEST(BetShareLaunch, AWonSlipIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSh
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.betShare.header.catchPhrase") != nullptr; }));
 
     // Share, then save through the panel: a snackbar says so, the JPEG is the ticket.
-    ASSERT_TRUE(app.click("vod.evidavozide.betShare.header.shareButton"));
-    ASSERT_TRUE(app.click("vod.evidavozide.betShare.panel.save"));
-    const auto snackbarText = [] {
-        Snackbar* snackbar = Snackbar::shared();
-        return snackbar && snackbar->isVisible() && snackbar->textLabel() ? snackbar->textLabel()->text().value_or(QString()) : QString();
-    };
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.betShare.panel") && !snackbarText().isEmpty(); }));
-    EXPECT_EQ(snackbarText(), QString::fromStdString(R::string::betShare::panelSaved()));
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSharePanel(app));
     // The ticket from the top of its content to the bottom of its footer, at the screen's scale.
     const QSize size(ticket->contentView()->width(), ticket->footerView()->geometry().bottom() + 1);
     const qreal scale = ticket->contentView()->devicePixelRatioF();
-    const QDir folder(QString::fromStdString(pictures.path().string()));
-    const QStringList files = folder.entryList({QStringLiteral("*.jpg")});
-    ASSERT_EQ(files.size(), 1);
-    QImageReader reader(folder.filePath(files.front()));
-    EXPECT_EQ(reader.format(), "jpeg");
-    const QImage picture = reader.read();
-    ASSERT_FALSE(picture.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(picture.size(), size * scale);
+    EXPECT_EQ(theSavedPicture(pictures.path()).size(), size * scale);
 
     // The ticket closes by its button, back to my bets.
     ASSERT_TRUE(app.click("vod.evidavozide.betShare.back.button"));

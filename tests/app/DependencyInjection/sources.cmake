@@ -33,6 +33,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatsWidgetLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/SettledBetsWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLaunchTest.cpp

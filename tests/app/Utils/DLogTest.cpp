@@ -27,9 +27,9 @@ protected:
         tzset();
         Logger::shared().removeAllSinks();
         Logger::shared().setClock(std::make_shared<FixedClock>());
-        auto sink = platform::LogSink::stream(m_console);
-        sink->setFormatter(std::make_shared<LogFormatter>());
-        Logger::shared().addSink(sink, platform::LogLevel::warning);
+        m_sink = platform::LogSink::stream(m_console);
+        m_sink->setFormatter(std::make_shared<LogFormatter>());
+        Logger::shared().addSink(m_sink, platform::LogLevel::warning);
         CrashReporter::shared().reset();
     }
     void TearDown() override {
@@ -42,6 +42,7 @@ protected:
     }
 
     std::ostringstream m_console;
+    std::shared_ptr<platform::LogSink> m_sink;
 };
 
 const std::string kWarn42 = [] {
@@ -65,6 +66,13 @@ TEST_F(DLogTest, Warning_ConsoleBlockOfFourLinesAndWarnBreadcrumb) {
     DLog::warning("careful", LogCallSite{"/src/Cart.cpp", "save", 7});
     EXPECT_EQ(console(), "2023-11-14 22:13:20 [Cart:save:7]: WARNING \n" + kWarn42 + "\ncareful\n" + kWarn42 + "\n");
     EXPECT_EQ(CrashReporter::shared().breadcrumbs(), std::vector<std::string>{"WARN [Cart.cpp:save:7] careful"});
+}
+
+// Each launch sets the console up; a second launch in one process must not double every line.
+TEST_F(DLogTest, AConsoleSetUpAgain_StillWritesEachLineOnce) {
+    Logger::shared().addSink(m_sink, platform::LogLevel::warning);
+    DLog::warning("careful", LogCallSite{"/src/Cart.cpp", "save", 7});
+    EXPECT_EQ(console(), "2023-11-14 22:13:20 [Cart:save:7]: WARNING \n" + kWarn42 + "\ncareful\n" + kWarn42 + "\n");
 }
 
 TEST_F(DLogTest, Error_RecordsNonFatalWithUserInfo) {

@@ -16,9 +16,26 @@ std::set<std::string> without(std::set<std::string> events, const std::set<std::
 
 LiveNotificationsEventsUseCase::LiveNotificationsEventsUseCase(
     std::shared_ptr<PushTagCollectionProtocol> liveNotificationsRepository,
-    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository)
+    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository, OptinEventsReader optinEvents)
     : m_liveNotificationsRepository(std::move(liveNotificationsRepository)),
-      m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)) {}
+      m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)),
+      m_optinEvents(std::move(optinEvents)) {}
+
+void LiveNotificationsEventsUseCase::isEventOptIn(std::int64_t eventId, std::function<void(bool)> completion) {
+    if (!m_optinEvents) return completion(false);
+    m_optinEvents([tag = std::to_string(eventId), completion = std::move(completion)](
+                      const std::optional<std::set<std::string>>& events) {
+        completion(events && events->count(tag) > 0);
+    });
+}
+
+void LiveNotificationsEventsUseCase::addOptinEvent(std::int64_t eventId) {
+    m_liveNotificationsRepository->addTags({std::to_string(eventId)}, optinEventsCollection);
+}
+
+void LiveNotificationsEventsUseCase::removeOptinEvent(std::int64_t eventId) {
+    m_liveNotificationsRepository->removeTags({std::to_string(eventId)}, optinEventsCollection);
+}
 
 std::set<std::string> LiveNotificationsEventsUseCase::eventSet(
     const std::vector<OddsBettingValidatedBetSlipDomainModel>& slips) {

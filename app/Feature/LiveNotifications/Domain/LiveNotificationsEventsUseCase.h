@@ -2,9 +2,12 @@
 
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetSlipDomainModel.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCaseProtocol.h"
 #include "app/Utils/Push/PushTagCollectionProtocol.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,12 +17,19 @@ namespace quorva {
 
 // Keeps the push tag collection "optin_events" in step with the events of the pending bets
 // of the stored odds-betting slips.
-class LiveNotificationsEventsUseCase {
+class LiveNotificationsEventsUseCase final : public LiveNotificationsEventsUseCaseProtocol {
 public:
     static constexpr std::string_view optinEventsCollection = "optin_events";
+    // Reads "optin_events" from the push profile; absent when there is none. May complete on any thread.
+    using OptinEventsReader = std::function<void(std::function<void(std::optional<std::set<std::string>>)>)>;
 
     LiveNotificationsEventsUseCase(std::shared_ptr<PushTagCollectionProtocol> liveNotificationsRepository,
-                                   std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository);
+                                   std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository,
+                                   OptinEventsReader optinEvents = {});
+
+    void isEventOptIn(std::int64_t eventId, std::function<void(bool)> completion) override;
+    void addOptinEvent(std::int64_t eventId) override;
+    void removeOptinEvent(std::int64_t eventId) override;
 
     // After the slip was saved: adds the events no other stored slip already follows.
     void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel& validatedBetSlip);
@@ -34,6 +44,7 @@ private:
 
     std::shared_ptr<PushTagCollectionProtocol> m_liveNotificationsRepository;
     std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> m_validatedBetSlipRepository;
+    OptinEventsReader m_optinEvents;
 };
 
 }  // namespace quorva

@@ -2,6 +2,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDomainModels.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDomainMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsDomainMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsEventsUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsInitializerUseCaseProtocol.h

@@ -133,16 +133,16 @@ void LiveNotificationsBannerView::applyStyle() {
     m_toggleTitleLabel->setTextColor(reverse);
     m_newLabel->setTextColor(color(R::color::content_White()));
     m_card->setAttribute(Qt::WA_StyledBackground, true);
-    m_card->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 8px; }")
+    m_card->setStyleSheet(QStringLiteral("QWidget[objectName=\"%1\"] { background: %2; border-radius: 8px; }")
                               .arg(m_card->objectName(), color(R::color::background_Reverse()).name()));
     // The tag keeps a straight left edge and a slanted right one.
     m_newLabelBackground->setAttribute(Qt::WA_StyledBackground, true);
-    m_newLabelBackground->setStyleSheet(QStringLiteral("#%1 { background: %2; border-top-right-radius: 6px; }")
+    m_newLabelBackground->setStyleSheet(QStringLiteral("QWidget[objectName=\"%1\"] { background: %2; border-top-right-radius: 6px; }")
                                             .arg(m_newLabelBackground->objectName(), color(R::color::content_Primary_ZNT()).name()));
     m_toggleContainer->setAttribute(Qt::WA_StyledBackground, true);
     QColor toggleBackground = color(R::color::background_Primary());
     toggleBackground.setAlphaF(0.55f);
-    m_toggleContainer->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 4px; }")
+    m_toggleContainer->setStyleSheet(QStringLiteral("QWidget[objectName=\"%1\"] { background: %2; border-radius: 4px; }")
                                          .arg(m_toggleContainer->objectName(), toggleBackground.name(QColor::HexArgb)));
 }
 

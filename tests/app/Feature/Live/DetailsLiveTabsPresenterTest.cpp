@@ -1,13 +1,17 @@
 // The live-details screen: its tabs and its bell.
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
 
+#include "app/Feature/Live/Details/Data/DetailsLiveTrackingRepository.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/RecordingView.h"
 
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/logging/Logger.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace quorva {
 namespace {
@@ -31,21 +35,21 @@ TEST(DetailsLiveTabsUseCase, BellStates) {
         LiveNotificationsOptinState optin;
         bool attribute;
         std::vector<DetailsLiveSportOptin> sports;
-        std::set<std::string> events;
+        bool eventFollowed;
         State expected;
     };
     const Case cases[] = {
-        {"consent refused", LiveNotificationsOptinState::optOutFromCookies, true, {{100, true}}, {"4242"}, State::optOutFromSettings},
-        {"system refuses", LiveNotificationsOptinState::optOutFromSystem, true, {{100, true}}, {"4242"}, State::optOutFromSettings},
-        {"attribute off", LiveNotificationsOptinState::optIn, false, {{100, true}}, {"4242"}, State::optOutFromSettings},
-        {"sport not configured", LiveNotificationsOptinState::optIn, true, {{600, true}}, {"4242"}, State::optOutFromSport},
-        {"sport with every type off", LiveNotificationsOptinState::optIn, true, {{100, false}}, {"4242"}, State::optOutFromSport},
-        {"event followed", LiveNotificationsOptinState::optIn, true, {{100, true}}, {"1", "4242"}, State::optIn},
-        {"event not followed", LiveNotificationsOptinState::optIn, true, {{100, true}}, {"1"}, State::optOut},
+        {"consent refused", LiveNotificationsOptinState::optOutFromCookies, true, {{100, true}}, true, State::optOutFromSettings},
+        {"system refuses", LiveNotificationsOptinState::optOutFromSystem, true, {{100, true}}, true, State::optOutFromSettings},
+        {"attribute off", LiveNotificationsOptinState::optIn, false, {{100, true}}, true, State::optOutFromSettings},
+        {"sport not configured", LiveNotificationsOptinState::optIn, true, {{600, true}}, true, State::optOutFromSport},
+        {"sport with every type off", LiveNotificationsOptinState::optIn, true, {{100, false}}, true, State::optOutFromSport},
+        {"event followed", LiveNotificationsOptinState::optIn, true, {{100, true}}, true, State::optIn},
+        {"event not followed", LiveNotificationsOptinState::optIn, true, {{100, true}}, false, State::optOut},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DetailsLiveTabsUseCase::state(c.optin, c.attribute, c.sports, c.events, bet(100)), c.expected);
+        EXPECT_EQ(DetailsLiveTabsUseCase::state(c.optin, c.attribute, c.sports, c.eventFollowed, bet(100)), c.expected);
     }
 }
 
@@ -64,9 +68,49 @@ TEST(DetailsLiveTabsUseCase, SportOptins_FollowThePlayersChoices) {
     EXPECT_TRUE(optins[0].hasOptedInType) << "one type on is enough";
     EXPECT_FALSE(optins[1].hasOptedInType) << "every type turned off";
     EXPECT_FALSE(optins[2].hasOptedInType) << "no type at all";
-    EXPECT_EQ(DetailsLiveTabsUseCase::state(LiveNotificationsOptinState::optIn, true, optins, {"4242"}, bet(600)),
+    EXPECT_EQ(DetailsLiveTabsUseCase::state(LiveNotificationsOptinState::optIn, true, optins, true, bet(600)),
               State::optOutFromSport);
     EXPECT_TRUE(DetailsLiveTabsUseCase::sportOptins({}).empty());
+}
+
+// The reads behind the bell: the attribute only with the consent and the system allowing
+// notifications, the event asked by its own id.
+TEST(DetailsLiveTabsUseCase, ReadsTheAttributeOnlyWhenAllowed_AndAsksForTheBetsEvent) {
+    struct Case {
+        LiveNotificationsOptinState optin;
+        bool attributeRead;
+        State expected;
+    };
+    const Case cases[] = {
+        {LiveNotificationsOptinState::optIn, true, State::optIn},
+        {LiveNotificationsOptinState::optOutFromSystem, false, State::optOutFromSettings},
+        {LiveNotificationsOptinState::optOutFromCookies, false, State::optOutFromSettings},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.optin));
+        bool attributeRead = false;
+        std::vector<std::int64_t> asked;
+        // The stored slips play no part in the bell's state.
+        DetailsLiveTabsUseCase useCase(
+            nullptr, DetailsLiveTabsUseCase::Sources{
+                         [&](auto completion) { completion(c.optin); },
+                         [&](auto completion) {
+                             attributeRead = true;
+                             completion(true);
+                         },
+                         [](auto completion) { completion(std::vector<DetailsLiveSportOptin>{{100, true}}); },
+                         [&](std::int64_t eventId, auto completion) {
+                             asked.push_back(eventId);
+                             completion(eventId == 4242);
+                         }});
+        std::optional<State> found;
+        useCase.getNotificationsOptinState(bet(100), [&](State state) { found = state; });
+        EXPECT_EQ(found, std::optional<State>(c.expected));
+        EXPECT_EQ(attributeRead, c.attributeRead);
+        if (c.attributeRead) {
+            EXPECT_EQ(asked, std::vector<std::int64_t>{4242});
+        }
+    }
 }
 
 struct Tabs { bool liveTracking; bool forum; std::vector<std::string> widgetKeys; };
@@ -107,26 +151,50 @@ struct FakeWidgets final : LiveWidgetUseCaseProtocol {
     std::vector<WidgetParams> widgets;
 };
 
-struct FakeTags final : PushTagCollectionProtocol {
-    void addTags(const std::set<std::string>& tags, std::string_view collection) override {
-        for (const auto& tag : tags) added.push_back(std::string(collection) + ":" + tag);
-    }
-    void removeTags(const std::set<std::string>& tags, std::string_view collection) override {
-        for (const auto& tag : tags) removed.push_back(std::string(collection) + ":" + tag);
-    }
-    std::vector<std::string> added, removed;
+struct FakeEvents final : LiveNotificationsEventsUseCaseProtocol {
+    void isEventOptIn(std::int64_t, std::function<void(bool)> completion) override { completion(false); }
+    void addOptinEvent(std::int64_t eventId) override { added.push_back(eventId); }
+    void removeOptinEvent(std::int64_t eventId) override { removed.push_back(eventId); }
+    std::vector<std::int64_t> added, removed;
+};
+
+struct RecordingTracking final : DetailsLiveTrackingUseCaseProtocol {
+    void trackNotificationOn() override { clicks.push_back("notif_on"); }
+    void trackNotificationOff() override { clicks.push_back("notif_off"); }
+    void trackLiveTrackingScreen(const std::string&, const std::string&, const std::string&) override {}
+    std::vector<std::string> clicks;
 };
 
 struct Fixture {
     test::InMemoryConfiguration config;
     std::shared_ptr<FakeDetailsLive> useCase = std::make_shared<FakeDetailsLive>();
     std::shared_ptr<FakeWidgets> widgets = std::make_shared<FakeWidgets>();
-    std::shared_ptr<FakeTags> tags = std::make_shared<FakeTags>();
-    std::shared_ptr<test::RecordingAnalyticsDataSource> analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
+    std::shared_ptr<FakeEvents> events = std::make_shared<FakeEvents>();
+    std::shared_ptr<RecordingTracking> tracking = std::make_shared<RecordingTracking>();
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     RecordingDetailsLiveView view;
-    DetailsLiveTabsPresenter presenter{{useCase, widgets, config.configuration, tags, analytics, queue}};
+    DetailsLiveTabsPresenter presenter{{useCase, widgets, config.configuration, events, tracking, queue}};
     Fixture() { presenter.setView(&view); }
+};
+
+// The warnings written while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings() {
+        platform::Logger::shared().removeAllSinks();
+        platform::Logger::shared().addSink(platform::LogSink::stream(m_console), platform::LogLevel::warning);
+    }
+    ~LoggedWarnings() { platform::Logger::shared().removeAllSinks(); }
+    std::size_t count(const std::string& text) {
+        platform::Logger::shared().flush();
+        const std::string logged = m_console.str();
+        std::size_t found = 0;
+        for (auto at = logged.find(text); at != std::string::npos; at = logged.find(text, at + 1)) ++found;
+        return found;
+    }
+
+private:
+    std::ostringstream m_console;
 };
 
 WidgetParams widget(WidgetType type, const char* key) { return {type, "https://w.example/", key, "9", {}}; }
@@ -167,40 +235,43 @@ TEST(DetailsLiveTabsPresenter, TabsPerSportWidgetsAndForum) {
 TEST(DetailsLiveTabsPresenter, BellTaps) {
     struct Case {
         State found;
-        std::vector<std::string> added;
-        std::vector<std::string> removed;
+        std::vector<std::int64_t> added;
+        std::vector<std::int64_t> removed;
         const char* click;
         bool bellOn;
         std::optional<DetailsLiveTabsViewProtocol::Alert> alert;
+        std::size_t warnings;
     };
     using A = DetailsLiveTabsViewProtocol::Alert;
     const Case cases[] = {
-        {State::optOut, {"optin_events:4242"}, {}, "notif_on", true, std::nullopt},
-        {State::optIn, {}, {"optin_events:4242"}, "notif_off", false, std::nullopt},
-        {State::optOutFromSport, {}, {}, "notif_on", false, A::sports},
-        {State::optOutFromSettings, {}, {}, "notif_on", false, A::settings},
+        {State::optOut, {4242}, {}, "notif_on", true, std::nullopt, 1},
+        {State::optIn, {}, {4242}, "notif_off", false, std::nullopt, 1},
+        {State::optOutFromSport, {}, {}, "notif_on", false, A::sports, 0},
+        {State::optOutFromSettings, {}, {}, "notif_on", false, A::settings, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.found));
         Fixture f;
+        LoggedWarnings warnings;
         f.useCase->stored = bet(100);
         f.useCase->state = c.found;
         f.presenter.didTapBell(4242);
         EXPECT_TRUE(f.view.callsOf<Bell>().empty()) << "the screen changes on the main queue";
         f.queue->runUntilIdle();
-        EXPECT_EQ(f.tags->added, c.added);
-        EXPECT_EQ(f.tags->removed, c.removed);
-        ASSERT_EQ(f.analytics->clicks.size(), 1u);
-        EXPECT_EQ(f.analytics->clicks[0].name, c.click);
-        EXPECT_EQ(f.analytics->clicks[0].chapters, (std::vector<std::string>{"page_match", "suivi_live"}));
+        EXPECT_EQ(f.events->added, c.added);
+        EXPECT_EQ(f.events->removed, c.removed);
+        EXPECT_EQ(f.tracking->clicks, (std::vector<std::string>{c.click}));
         ASSERT_TRUE(f.view.lastOf<Bell>());
         EXPECT_EQ(f.view.lastOf<Bell>()->isOn, c.bellOn);
         const auto alert = f.view.lastOf<Alerted>();
         EXPECT_EQ(alert.has_value(), c.alert.has_value());
         if (alert && c.alert) {
             EXPECT_EQ(alert->alert, *c.alert);
-            if (*c.alert == A::sports) EXPECT_EQ(alert->sportId, std::optional<std::int64_t>(100));
+            if (*c.alert == A::sports) {
+                EXPECT_EQ(alert->sportId, std::optional<std::int64_t>(100));
+            }
         }
+        EXPECT_EQ(warnings.count("User action not implemented"), c.warnings) << "one warning per tap, none with an alert";
     }
 }
 
@@ -210,7 +281,26 @@ TEST(DetailsLiveTabsPresenter, NoStoredBet_NothingHappens) {
     f.presenter.didTapBell(4242);
     f.queue->runUntilIdle();
     EXPECT_TRUE(f.view.calls().empty());
-    EXPECT_TRUE(f.tags->added.empty());
+    EXPECT_TRUE(f.events->added.empty());
+    EXPECT_TRUE(f.tracking->clicks.empty());
+}
+
+// The bell's clicks and the live-tracking page as the analytics receive them.
+TEST(DetailsLiveTrackingRepository, BellClicksAndTheLiveTrackingPage) {
+    const auto analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
+    DetailsLiveTrackingRepository repository(analytics);
+    repository.trackNotificationOn();
+    repository.trackNotificationOff();
+    using Click = test::RecordingAnalyticsDataSource::Click;
+    EXPECT_EQ(analytics->clicks, (std::vector<Click>{{{"page_match", "suivi_live"}, 7, "notif_on"},
+                                                     {{"page_match", "suivi_live"}, 7, "notif_off"}}));
+    repository.trackLiveTrackingScreen("Football", "Ligue 1", "Lens - Lille");
+    ASSERT_EQ(analytics->screens.size(), 1u);
+    const auto& screen = analytics->screens.front();
+    EXPECT_EQ(screen.name, "suivi_live");
+    EXPECT_EQ(screen.chapters, (std::vector<std::string>{"page_match"}));
+    EXPECT_EQ(screen.level2, 2);
+    EXPECT_EQ(screen.appCustomVars.size(), 3u) << "sport, competition and event";
 }
 
 }  // namespace

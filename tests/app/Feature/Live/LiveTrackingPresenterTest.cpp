@@ -53,7 +53,9 @@ public:
 
 TEST(LiveTrackingPresenter, TemplatePage_TheLiveTemplateWithTheFirstLoadsValues) {
     auto useCase = std::make_shared<OneBet>();
-    LiveTrackingPresenter presenter(4242, useCase, std::make_shared<test::RecordingAnalyticsDataSource>(),
+    LiveTrackingPresenter presenter(4242, useCase,
+                                    std::make_shared<DetailsLiveTrackingUseCase>(std::make_shared<DetailsLiveTrackingRepository>(
+                                        std::make_shared<test::RecordingAnalyticsDataSource>())),
                                     std::make_shared<platform::ManualQueue>());
     std::string refused;
     EXPECT_FALSE(presenter.templatePage({}, &refused)) << "nothing before the first appearance";

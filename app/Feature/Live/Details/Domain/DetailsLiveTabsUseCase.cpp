@@ -30,7 +30,7 @@ bool DetailsLiveTabsUseCase::isLiveTrackingAvailable(std::int64_t eventId) {
 DetailsLiveNotificationsOptinState DetailsLiveTabsUseCase::state(LiveNotificationsOptinState optin,
                                                                  bool isOptinLivescore,
                                                                  const std::vector<DetailsLiveSportOptin>& sports,
-                                                                 const std::set<std::string>& events,
+                                                                 bool isEventOptIn,
                                                                  const OddsBettingValidatedBetDomainModel& bet) {
     // The attribute counts only while the consent and the system allow notifications.
     if (optin != LiveNotificationsOptinState::optIn || !isOptinLivescore) {
@@ -40,8 +40,7 @@ DetailsLiveNotificationsOptinState DetailsLiveTabsUseCase::state(LiveNotificatio
         return bet.sportId && candidate.sportId == *bet.sportId;
     });
     if (sport == sports.end() || !sport->hasOptedInType) return DetailsLiveNotificationsOptinState::optOutFromSport;
-    return events.count(std::to_string(bet.eventId)) ? DetailsLiveNotificationsOptinState::optIn
-                                                    : DetailsLiveNotificationsOptinState::optOut;
+    return isEventOptIn ? DetailsLiveNotificationsOptinState::optIn : DetailsLiveNotificationsOptinState::optOut;
 }
 
 void DetailsLiveTabsUseCase::getNotificationsOptinState(const OddsBettingValidatedBetDomainModel& bet,
@@ -50,8 +49,8 @@ void DetailsLiveTabsUseCase::getNotificationsOptinState(const OddsBettingValidat
     sources.optinState([sources, bet, completion](LiveNotificationsOptinState optin) {
         const auto withAttribute = [sources, bet, completion, optin](bool isOptinLivescore) {
             sources.optinSports([sources, bet, completion, optin, isOptinLivescore](std::vector<DetailsLiveSportOptin> sports) {
-                sources.optinEvents([bet, completion, optin, isOptinLivescore, sports](std::set<std::string> events) {
-                    completion(state(optin, isOptinLivescore, sports, events, bet));
+                sources.isEventOptIn(bet.eventId, [bet, completion, optin, isOptinLivescore, sports](bool followed) {
+                    completion(state(optin, isOptinLivescore, sports, followed, bet));
                 });
             });
         };

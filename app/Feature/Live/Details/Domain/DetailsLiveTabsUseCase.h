@@ -41,7 +41,8 @@ public:
         std::function<void(std::function<void(LiveNotificationsOptinState)>)> optinState;
         std::function<void(std::function<void(bool)>)> isOptinLivescore;
         std::function<void(std::function<void(std::vector<DetailsLiveSportOptin>)>)> optinSports;
-        std::function<void(std::function<void(std::set<std::string>)>)> optinEvents;
+        // Whether the event is among the opted-in events.
+        std::function<void(std::int64_t, std::function<void(bool)>)> isEventOptIn;
     };
 
     DetailsLiveTabsUseCase(std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository, Sources sources)
@@ -57,11 +58,10 @@ public:
     // The player's choices per sport, as the settings read them (defaults merged with the push
     // profile): a sport counts as on when any of its types is.
     static std::vector<DetailsLiveSportOptin> sportOptins(const std::vector<LiveNotificationsSportDomainModel>& sports);
-    // The bell's state once everything is read; `events` only matters for a sport that is on.
+    // The bell's state once everything is read; `isEventOptIn` only matters for a sport that is on.
     static DetailsLiveNotificationsOptinState state(LiveNotificationsOptinState optin, bool isOptinLivescore,
                                                     const std::vector<DetailsLiveSportOptin>& sports,
-                                                    const std::set<std::string>& events,
-                                                    const OddsBettingValidatedBetDomainModel& bet);
+                                                    bool isEventOptIn, const OddsBettingValidatedBetDomainModel& bet);
 
 private:
     std::shared_ptr<ValidatedBetSlipRepositoryProtocol> m_validatedBetSlipRepository;

@@ -5,4 +5,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsUseCase.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTrackingUseCase.h)

@@ -17,7 +17,7 @@ namespace {
 std::shared_ptr<platform::ui::ViewController> liveTrackingPage(
     std::int64_t eventId, const std::shared_ptr<platform::DispatchQueueProtocol>& mainQueue) {
     auto presenter = std::make_shared<LiveTrackingPresenter>(eventId, ServiceLocator::require<LiveTrackingUseCaseProtocol>(),
-                                                             ServiceLocator::require<AnalyticsDataSourceProtocol>(),
+                                                             ServiceLocator::require<DetailsLiveTrackingUseCaseProtocol>(),
                                                              mainQueue);
     // The live tracker is a statistics page of its own template and values.
     WidgetParams page{WidgetType::headToHeadOld, {}, "live-tracking", {}, {"suivi_live", {}, {}, {}, std::nullopt}};
@@ -44,7 +44,8 @@ std::shared_ptr<DetailsLiveTabsViewController> DetailsLiveScreenBuilder::make(st
         [](const WidgetParams& widget) { return StatsWidgetPageBuilder::make(widget); },
         std::move(options.openNotificationSettings)};
     auto screen = std::make_shared<DetailsLiveTabsViewController>(
-        eventId, selectedTabIndex, ServiceLocator::require<DetailsLiveTabsPresenter>(), std::move(factories));
+        eventId, selectedTabIndex, ServiceLocator::require<DetailsLiveTabsPresenter>(), std::move(factories),
+        std::move(options.broadcaster));
     *holder = screen;
     return screen;
 }

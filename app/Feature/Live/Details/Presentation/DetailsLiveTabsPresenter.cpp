@@ -1,17 +1,10 @@
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
 
-#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <algorithm>
 
 namespace quorva {
-
-namespace {
-
-constexpr int kActionLevel = 7;
-
-}  // namespace
 
 DetailsLiveTabsPresenter::DetailsLiveTabsPresenter(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
@@ -47,20 +40,19 @@ void DetailsLiveTabsPresenter::didTapBell(std::int64_t eventId) {
     std::weak_ptr<State> state = m_state;
     m_deps.detailsLiveUseCase->getNotificationsOptinState(*bet, [deps, state, bet = *bet](
                                                                     DetailsLiveNotificationsOptinState found) {
-        const std::set<std::string> tag{std::to_string(bet.eventId)};
-        const std::string collection(LiveNotificationsEventsUseCase::optinEventsCollection);
         auto next = found;
-        if (!deps.pushTags) {
-            // No push client: nothing can be opted in, the screen keeps what it shows.
-        } else if (found == DetailsLiveNotificationsOptinState::optOut) {
-            deps.pushTags->addTags(tag, collection);
+        if (found == DetailsLiveNotificationsOptinState::optOut) {
+            deps.liveNotificationsEventsUseCase->addOptinEvent(bet.eventId);
             next = DetailsLiveNotificationsOptinState::optIn;
         } else if (found == DetailsLiveNotificationsOptinState::optIn) {
-            deps.pushTags->removeTags(tag, collection);
+            deps.liveNotificationsEventsUseCase->removeOptinEvent(bet.eventId);
             next = DetailsLiveNotificationsOptinState::optOut;
         }
-        const bool turnedOff = found == DetailsLiveNotificationsOptinState::optIn;
-        deps.analytics->sendClick({"page_match", "suivi_live"}, kActionLevel, turnedOff ? "notif_off" : "notif_on");
+        if (found == DetailsLiveNotificationsOptinState::optIn) {
+            deps.detailsLiveTrackingUseCase->trackNotificationOff();
+        } else {
+            deps.detailsLiveTrackingUseCase->trackNotificationOn();
+        }
         deps.mainQueue->async([state, bet, next] {
             if (const auto alive = state.lock()) updateScreen(*alive, bet, next, true);
         });

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Feature/Live/Details/Domain/DetailsLiveTabsUseCase.h"
+#include "app/Feature/Live/Details/Domain/DetailsLiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveWidgetUseCase.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewProtocol.h"
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCaseProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
-#include "app/Utils/Push/PushTagCollectionProtocol.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
@@ -23,8 +23,8 @@ public:
         std::shared_ptr<DetailsLiveTabsUseCaseProtocol> detailsLiveUseCase;
         std::shared_ptr<LiveWidgetUseCaseProtocol> liveWidgetUseCase;
         std::shared_ptr<ConfigurationUseCaseProtocol> configurationUseCase;
-        std::shared_ptr<PushTagCollectionProtocol> pushTags;
-        std::shared_ptr<AnalyticsDataSourceProtocol> analytics;
+        std::shared_ptr<LiveNotificationsEventsUseCaseProtocol> liveNotificationsEventsUseCase;
+        std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> detailsLiveTrackingUseCase;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
     };
 

@@ -11,17 +11,20 @@ namespace quorva {
 DetailsLiveTabsViewController::DetailsLiveTabsViewController(std::int64_t eventId,
                                                              std::optional<std::int64_t> selectedTabIndex,
                                                              std::shared_ptr<DetailsLiveTabsPresenter> presenter,
-                                                             PageFactories factories)
+                                                             PageFactories factories,
+                                                             std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
     : BaseMatchStatsTabsViewController("vod.evidavozide.detailsLive"),
       m_eventId(eventId),
       m_selectedTabIndex(selectedTabIndex),
       m_presenter(std::move(presenter)),
-      m_factories(std::move(factories)) {
+      m_factories(std::move(factories)),
+      m_broadcaster(std::move(broadcaster)) {
     setForumPageFactory(m_factories.forum);
     setStatsPageFactory(m_factories.stats);
 }
 
 DetailsLiveTabsViewController::~DetailsLiveTabsViewController() {
+    if (m_broadcaster) m_broadcaster->unregisterObserver<AppLifecycleObserving>(this);
     if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
 }
 
@@ -43,12 +46,21 @@ void DetailsLiveTabsViewController::viewDidLoad() {
 
 void DetailsLiveTabsViewController::viewWillAppear(bool animated) {
     BaseMatchStatsTabsViewController::viewWillAppear(animated);
+    if (m_broadcaster) {
+        m_broadcaster->registerObserver<AppLifecycleObserving>(
+            std::shared_ptr<AppLifecycleObserving>(shared_from_this(), static_cast<AppLifecycleObserving*>(this)));
+    }
     if (m_presenter) m_presenter->setView(this);
 }
 
 void DetailsLiveTabsViewController::viewWillDisappear(bool animated) {
     BaseMatchStatsTabsViewController::viewWillDisappear(animated);
+    if (m_broadcaster) m_broadcaster->unregisterObserver<AppLifecycleObserving>(this);
     if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);
+}
+
+void DetailsLiveTabsViewController::appDidBecomeActive() {
+    if (m_presenter) m_presenter->refreshBell(m_eventId);
 }
 
 void DetailsLiveTabsViewController::onTouchUpInsideBellIcon() {

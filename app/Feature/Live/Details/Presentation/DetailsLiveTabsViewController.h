@@ -3,6 +3,9 @@
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewProtocol.h"
 #include "app/Feature/StatsWidget/Presentation/BaseMatchStatsTabsViewController.h"
+#include "app/Utils/Helpers/AppLifecycleObserving.h"
+
+#include "platform/notifications/NotificationBroadcaster.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QToolButton>
@@ -17,7 +20,9 @@ namespace quorva {
 
 // The live-details screen of a stored bet's event: the match header and the live-notification
 // bell in the navigation bar, then the live tracking, forum and statistics tabs.
-class DetailsLiveTabsViewController : public BaseMatchStatsTabsViewController, public DetailsLiveTabsViewProtocol {
+class DetailsLiveTabsViewController : public BaseMatchStatsTabsViewController,
+                                      public DetailsLiveTabsViewProtocol,
+                                      public AppLifecycleObserving {
     Q_OBJECT
 public:
     struct PageFactories {
@@ -29,7 +34,8 @@ public:
     };
 
     DetailsLiveTabsViewController(std::int64_t eventId, std::optional<std::int64_t> selectedTabIndex,
-                                  std::shared_ptr<DetailsLiveTabsPresenter> presenter, PageFactories factories);
+                                  std::shared_ptr<DetailsLiveTabsPresenter> presenter, PageFactories factories,
+                                  std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
     ~DetailsLiveTabsViewController() override;
 
     std::int64_t eventId() const { return m_eventId; }
@@ -46,6 +52,11 @@ public:
     void setEventInformationsModel(const EventInformationsModel& model) override { m_eventInformationsModel = model; }
     void showAlert(Alert alert, std::optional<std::int64_t> sportId) override;
 
+    // AppLifecycleObserving: while shown, the bell is read again when the app comes back, since
+    // the permission or the choices may have changed meanwhile.
+    void appWillResignActive() override {}
+    void appDidBecomeActive() override;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -58,6 +69,7 @@ private:
     const std::optional<std::int64_t> m_selectedTabIndex;
     std::shared_ptr<DetailsLiveTabsPresenter> m_presenter;
     PageFactories m_factories;
+    std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::optional<EventInformationsModel> m_eventInformationsModel;
     bool m_isBellOn = true;
     QPointer<QToolButton> m_bellButton;

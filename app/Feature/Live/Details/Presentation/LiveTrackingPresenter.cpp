@@ -13,12 +13,12 @@ std::string networkMessage() { return LocalizedStringLookup::string("DetailsLive
 
 LiveTrackingPresenter::LiveTrackingPresenter(std::int64_t eventId,
                                              std::shared_ptr<LiveTrackingUseCaseProtocol> liveTrackingUseCase,
-                                             std::shared_ptr<AnalyticsDataSourceProtocol> analytics,
+                                             std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> detailsLiveTrackingUseCase,
                                              std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
     : WidgetPagePresenter(std::move(mainQueue)),
       m_eventId(eventId),
       m_liveTrackingUseCase(std::move(liveTrackingUseCase)),
-      m_analytics(std::move(analytics)) {}
+      m_detailsLiveTrackingUseCase(std::move(detailsLiveTrackingUseCase)) {}
 
 std::optional<WidgetTemplate::Values> LiveTrackingPresenter::values(const LiveWidgetParams& params,
                                                                     std::string* refused) {
@@ -59,9 +59,8 @@ void LiveTrackingPresenter::onViewWillAppear(StatsWidgetViewState viewState, Wid
     // The values of the first load stay, even if the stored bet changes meanwhile.
     if (!m_params) m_params = params;
     startLoading();
-    m_analytics->sendScreen(AnalyticsScreenDataModel(2, {"page_match"}, "suivi_live", std::nullopt, std::nullopt,
-                                                     bet->sportName.value_or(""), bet->compName.value_or(""),
-                                                     bet->eventName));
+    m_detailsLiveTrackingUseCase->trackLiveTrackingScreen(bet->sportName.value_or(""), bet->compName.value_or(""),
+                                                          bet->eventName);
 }
 
 void LiveTrackingPresenter::onNetworkUnavailable(WidgetType, const WidgetTrackingInfo&) { showNetworkError(networkMessage()); }

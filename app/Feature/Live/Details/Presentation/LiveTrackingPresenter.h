@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/Feature/Live/Details/Domain/DetailsLiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveTrackingUseCase.h"
 #include "app/Feature/StatsWidget/Presentation/WidgetPagePresenter.h"
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,7 @@ namespace quorva {
 class LiveTrackingPresenter final : public WidgetPagePresenter {
 public:
     LiveTrackingPresenter(std::int64_t eventId, std::shared_ptr<LiveTrackingUseCaseProtocol> liveTrackingUseCase,
-                          std::shared_ptr<AnalyticsDataSourceProtocol> analytics,
+                          std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> detailsLiveTrackingUseCase,
                           std::shared_ptr<platform::DispatchQueueProtocol> mainQueue);
 
     void onViewWillAppear(StatsWidgetViewState viewState, WidgetType widgetType,
@@ -34,7 +34,7 @@ public:
 private:
     const std::int64_t m_eventId;
     std::shared_ptr<LiveTrackingUseCaseProtocol> m_liveTrackingUseCase;
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_analytics;
+    std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> m_detailsLiveTrackingUseCase;
     std::optional<LiveWidgetParams> m_params;
 };
 

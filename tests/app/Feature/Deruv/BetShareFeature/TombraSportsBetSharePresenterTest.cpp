@@ -80,6 +80,24 @@ TombraSportsValidatedBetSlipDomainModel poolSlip(std::int64_t events, const std:
     return slip;
 }
 
+// A catch phrase is one line on a narrow ticket: its "!" never wraps away from the word before it.
+TEST(BetShareCatchPhrases, KeepTheirExclamationMarkOnTheLineOfTheWordBefore) {
+    const std::pair<const char*, std::string> phrases[] = {
+        {"pool game lost", R::string::betShare::catchPhraseTombraSportsLost()},
+        {"pool game won", R::string::betShare::catchPhraseTombraSportsWin()},
+        {"in progress", R::string::betShare::catchPhraseInProgress()},
+        {"win low", R::string::betShare::catchPhraseWinLow()},
+        {"win medium", R::string::betShare::catchPhraseWinMedium()},
+        {"win high", R::string::betShare::catchPhraseWinHigh()},
+    };
+    for (const auto& [name, text] : phrases) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(text.find('!'), std::string::npos) << text;
+        EXPECT_EQ(text.find(" !"), std::string::npos) << text;
+        EXPECT_NE(text.find("\u00A0!"), std::string::npos) << text;
+    }
+}
+
 TEST(TombraSportsBetShareUIModel, TheBestLineAndTheWinFollowTheLowestPayingRank) {
     struct Case {
         const char* name;

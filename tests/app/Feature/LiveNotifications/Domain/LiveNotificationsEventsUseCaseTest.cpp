@@ -79,5 +79,42 @@ TEST_F(LiveNotificationsEventsUseCaseTest, PendingBets_BothStoredShapes) {
     EXPECT_TRUE(tags().empty());
 }
 
+// The match screens' bell: one event at a time, matched by its exact decimal text.
+TEST_F(LiveNotificationsEventsUseCaseTest, OneEvent_FollowedMatchesTheExactTag) {
+    struct Case {
+        const char* name;
+        std::optional<Tags> stored;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no collection", std::nullopt, false},
+        {"empty collection", Tags{}, false},
+        {"followed", Tags{"7", "123"}, true},
+        {"a leading zero is another tag", Tags{"0123"}, false},
+        {"a longer id is another tag", Tags{"1234", "12"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveNotificationsEventsUseCase useCase{m_tags, m_slips, [&](auto completion) { completion(c.stored); }};
+        std::optional<bool> answer;
+        useCase.isEventOptIn(123, [&](bool followed) { answer = followed; });
+        EXPECT_EQ(answer, std::optional<bool>(c.expected));
+    }
+    std::optional<bool> unread;
+    m_useCase.isEventOptIn(123, [&](bool followed) { unread = followed; });
+    EXPECT_EQ(unread, std::optional<bool>(false)) << "without a way to read the profile, nothing is followed";
+}
+
+TEST_F(LiveNotificationsEventsUseCaseTest, OneEvent_AddedAndRemovedAsOneTag) {
+    m_tags->collections["optin_events"] = {"5"};
+    m_useCase.addOptinEvent(-3);
+    m_useCase.addOptinEvent(4242);
+    EXPECT_EQ(tags(), (Tags{"-3", "4242", "5"}));
+    m_useCase.removeOptinEvent(4242);
+    EXPECT_EQ(tags(), (Tags{"-3", "5"}));
+    EXPECT_EQ(m_tags->removed, (Tags{"4242"}));
+    EXPECT_EQ(m_tags->edits, 3) << "one profile edit per call";
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -1,0 +1,64 @@
+#pragma once
+
+// Sharing a slip's ticket as a player does: the remote cart service told that the carts are
+// validated, then the share panel's save, whose JPEG lands in the share folder.
+#include "tests/app/DependencyInjection/LaunchedApp.h"
+
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Snackbar/Snackbar.h"
+#include "tests/Support/BackendCall.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QImageReader>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace quorva::test {
+
+// Every cart the remote cart service holds now reads back "validated".
+inline void validateEveryCart(const std::string& backendUrl) {
+    const auto answer = testsupport::backendCall(backendUrl + "/_test/carts");
+    ASSERT_TRUE(answer);
+    const auto carts = nlohmann::json::parse(answer->body, nullptr, false);
+    ASSERT_TRUE(carts.is_object() && carts["carts"].is_array());
+    ASSERT_FALSE(carts["carts"].empty());
+    for (const auto& cart : carts["carts"]) {
+        const auto id = cart.value("id", std::string());
+        const auto set = testsupport::backendCall(backendUrl + "/_test/carts/status?id=" + id + "&value=validated",
+                                                  platform::HttpMethod::post);
+        ASSERT_TRUE(set && set->statusCode == 200) << id;
+    }
+}
+
+// From a shown ticket: its share button, then the panel's save; the snackbar says so.
+inline void saveThroughTheSharePanel(AppRun& app) {
+    ASSERT_TRUE(app.click("vod.evidavozide.betShare.header.shareButton"));
+    ASSERT_TRUE(app.click("vod.evidavozide.betShare.panel.save"));
+    const auto snackbarText = [] {
+        Snackbar* snackbar = Snackbar::shared();
+        return snackbar && snackbar->isVisible() && snackbar->textLabel() ? snackbar->textLabel()->text().value_or(QString())
+                                                                          : QString();
+    };
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.betShare.panel") && !snackbarText().isEmpty(); }));
+    EXPECT_EQ(snackbarText(), QString::fromStdString(R::string::betShare::panelSaved()));
+}
+
+// The one JPEG saved in the folder, decoded; a null image with a failure otherwise.
+inline QImage theSavedPicture(const std::filesystem::path& folderPath) {
+    const QDir folder(QString::fromStdString(folderPath.string()));
+    const QStringList files = folder.entryList({QStringLiteral("*.jpg")});
+    EXPECT_EQ(files.size(), 1);
+    if (files.isEmpty()) return {};
+    QImageReader reader(folder.filePath(files.front()));
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage picture = reader.read();
+    EXPECT_FALSE(picture.isNull()) << reader.errorString().toStdString();
+    return picture;
+}
+
+}  // namespace quorva::test
