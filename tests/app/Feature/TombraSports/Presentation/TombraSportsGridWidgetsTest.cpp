@@ -4,16 +4,19 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "tests/Support/QtEventLoop.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +233,55 @@ TEST_F(TombraSportsGridWidgetsTest, TypePicto_ATypeWithoutItsPictogramGetsABadge
             const QPixmap shown = TombraSportsTypePicto::pixmap(picto, c.label, 32);
             EXPECT_EQ(shown.size(), QSize(32, 32)) << picto;
         }
+    }
+}
+
+TEST_F(TombraSportsGridWidgetsTest, ListRow_TheCancelledMarkTakesTheArrowsPlaceBesideTheTexts_AndReuseRestoresTheRow) {
+    // In a column of rows, as the grid lists lay them out.
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    auto& cell = *new TombraSportsOpenGridsTableViewCell(&column);
+    rows->addWidget(&cell);
+    rows->addStretch(1);
+    column.resize(360, 400);
+    column.show();
+    int taps = 0;
+    QObject::connect(&cell, &QAbstractButton::clicked, [&] { ++taps; });
+    auto* arrow = cell.findChild<QWidget*>(QStringLiteral("vod.evidavozide.tombrasports.cell.arrow"));
+    ASSERT_NE(arrow, nullptr);
+    for (bool cancelled : {true, false, true}) {
+        SCOPED_TRACE(cancelled);
+        TombraSportsGridsListUIModel model;
+        model.picto = "tombra_3";
+        model.details = "Grille 12345 matchs – 14/03, a details text long enough to wrap over two lines";
+        model.jackpot = "Pactole 100 000 €";
+        model.rank = "Rang 1 : 3 gagnants – 1 234,00 €";
+        model.isCanceled = cancelled;
+        cell.configure(model);
+        const auto placed = [&cell](const QWidget* part) { return QRect(part->mapTo(&cell, QPoint()), part->size()); };
+        const auto texts = {cell.detailsLabel(), cell.pactoleLabel(), cell.rankLabel()};
+        // Laid out once the row holds every text at its wrapped height.
+        EXPECT_TRUE(testsupport::processEventsUntil([&] {
+            return cell.canceledView()->isVisible() == cancelled &&
+                   std::all_of(texts.begin(), texts.end(), [&](ZNTLabel* text) {
+                       return cell.rect().contains(placed(text)) && text->height() >= text->heightForWidth(text->width());
+                   });
+        }));
+        EXPECT_EQ(arrow->isVisible(), !cancelled);
+        const QRect mark = placed(cell.canceledView());
+        if (cancelled) {
+            EXPECT_TRUE(cell.rect().contains(mark));
+        }
+        for (ZNTLabel* text : texts) {
+            EXPECT_TRUE(cell.rect().contains(placed(text))) << text->objectName().toStdString() << " is cut";
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->objectName().toStdString() << " is squeezed";
+            if (cancelled) {
+                EXPECT_FALSE(placed(text).intersects(mark)) << text->objectName().toStdString();
+            }
+        }
+        const int before = taps;
+        QTest::mouseClick(&cell, Qt::LeftButton, {}, cell.rect().center());
+        EXPECT_EQ(taps - before, cancelled ? 0 : 1) << "a cancelled grid's row ignores taps";
     }
 }
 
