@@ -3,6 +3,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
@@ -78,7 +79,8 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     m_statsButton = new QToolButton(this);
     m_statsButton->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"));
     m_statsButton->setAccessibleName(QStringLiteral("stats"));
-    m_statsButton->setText(QStringLiteral("▮▮"));
+    m_statsButton->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/grid/stats"}, QSize(22, 22)));
+    m_statsButton->setIconSize(QSize(22, 22));
     m_statsButton->setAutoRaise(true);
     m_statsButton->setFixedSize(32, 31);
     connect(m_statsButton, &QToolButton::clicked, this, [this] {

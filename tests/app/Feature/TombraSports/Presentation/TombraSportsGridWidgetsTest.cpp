@@ -1,11 +1,13 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
@@ -16,6 +18,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -282,6 +285,37 @@ TEST_F(TombraSportsGridWidgetsTest, ListRow_TheCancelledMarkTakesTheArrowsPlaceB
         const int before = taps;
         QTest::mouseClick(&cell, Qt::LeftButton, {}, cell.rect().center());
         EXPECT_EQ(taps - before, cancelled ? 0 : 1) << "a cancelled grid's row ignores taps";
+    }
+}
+
+// Whether a button draws a picture with ink in it, rather than an empty icon.
+bool drawsAPicture(const QAbstractButton* button) {
+    const QImage drawn = button->icon().pixmap(button->iconSize()).toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) > 0) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(TombraSportsGridWidgetsTest, PictureButtons_TheStatisticsTheDrawAgainAndTheCalendarsClearButtonsDrawTheirPictures) {
+    TombraSportsGridDefaultTableViewCell cell;
+    cell.configure(eventRow(3));
+    TombraSportsTableHeaderView header;
+    const auto today = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14};
+    TombraSportsCalendarView calendar({today - std::chrono::days{30}, today}, today);
+    struct Case {
+        const char* name;
+        const QAbstractButton* button;
+    };
+    for (const Case& c : {Case{"statistics", cell.findChild<QToolButton*>(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"))},
+                          Case{"draw again", header.button(TombraSportsTableHeaderView::Action::refreshWeighted)},
+                          Case{"clear dates", calendar.view()->findChild<QToolButton*>(QStringLiteral("vod.evidavozide.tombraSports.calendar.delete"))}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_TRUE(drawsAPicture(c.button));
+        EXPECT_FALSE(c.button->accessibleName().isEmpty());
     }
 }
 
