@@ -89,7 +89,9 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     layout->addWidget(m_statsButton);
     m_rightLabel = new QLabel(this);
     m_rightLabel->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
-    m_rightLabel->setFixedWidth(40);
+    // At least the width of a score; a longer word such as the cancelled mark widens it.
+    m_rightLabel->setMinimumWidth(40);
+    m_rightLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_rightLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_rightLabel);
 }
@@ -130,7 +132,7 @@ void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optiona
     m_rightLabel->setObjectName(live ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
                                      : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
     m_rightLabel->setText(live ? QStringLiteral("LIVE") : text ? QString::fromStdString(text->text) : QString());
-    m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; }")
+    m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; padding: 0 4px; }")
                                     .arg(color(live ? R::color::content_Ternary() : R::color::background_Secondary()).name(),
                                          color(live ? R::color::content_White() : R::color::content_Reverse1()).name()));
     m_statsButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }")

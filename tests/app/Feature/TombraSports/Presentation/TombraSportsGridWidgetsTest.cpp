@@ -17,6 +17,7 @@
 #include "tests/Support/QtEventLoop.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -85,6 +86,24 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_ACancelledMatchShowsItsBadgeInPlace
     badge->configure(TombraSportGridEventStatusStyle::winner);
     EXPECT_EQ(badge->text(), QStringLiteral("GAGNANT"));
     EXPECT_EQ(badge->accessibleName(), QStringLiteral("gagnant"));
+}
+
+TEST_F(TombraSportsGridWidgetsTest, EventRow_TheRightLabelHoldsItsWholeText) {
+    for (const char* shown : {"2 - 1", "Annulée", "LIVE"}) {
+        SCOPED_TRACE(shown);
+        TombraSportsGridDefaultTableViewCell cell;
+        cell.resize(390, 35);
+        auto row = eventRow(3);
+        row.rightElement = std::string(shown) == "LIVE" ? RightElementUIModel::live() : RightElementUIModel::rightLabel(shown);
+        cell.configure(row);
+        cell.show();
+        auto* label = cell.findChild<QLabel*>(std::string(shown) == "LIVE" ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
+                                                                         : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(testsupport::processEventsUntil([&] {
+            return label->isVisible() && label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+        })) << label->contentsRect().width() << " for " << label->fontMetrics().horizontalAdvance(label->text());
+    }
 }
 
 TEST_F(TombraSportsGridWidgetsTest, Percentages_ColourTheSingleLeaderOnly) {
