@@ -3,10 +3,14 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtGui/QPalette>
+#include <QtGui/QPixmap>
 #include <QtGui/QTextCharFormat>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
@@ -60,7 +64,35 @@ void TombraSportsCalendarView::viewDidLoad() {
     m_calendar->setStyleSheet(QStringLiteral("QCalendarWidget QWidget { alternate-background-color: %1; } "
                                              "QCalendarWidget QAbstractItemView { selection-background-color: transparent; "
                                              "selection-color: %2; }")
+                                  .arg(color(R::color::background_Secondary()).name(), color(R::color::content_Reverse1()).name()) +
+                              QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: %1; } "
+                                             "QCalendarWidget QToolButton { color: %2; background: transparent; font-weight: 600; }")
                                   .arg(color(R::color::background_Secondary()).name(), color(R::color::content_Reverse1()).name()));
+    // The month grid draws its days in the palette's roles: days, header, days out of range, other months.
+    QPalette days = m_calendar->palette();
+    days.setColor(QPalette::Base, color(R::color::background_Primary()));
+    days.setColor(QPalette::AlternateBase, color(R::color::background_Secondary()));
+    days.setColor(QPalette::Window, color(R::color::background_Secondary()));
+    days.setColor(QPalette::Text, color(R::color::content_Reverse1()));
+    days.setColor(QPalette::Disabled, QPalette::Text, color(R::color::content_Reverse2()));
+    m_calendar->setPalette(days);
+    // The style sheet gives the grid its own palette, so it takes the roles itself too.
+    if (auto* grid = m_calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) grid->setPalette(days);
+    // Weekends read like the other days, as the default red fades on dark pages.
+    QTextCharFormat weekend;
+    weekend.setForeground(color(R::color::content_Reverse1()));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) m_calendar->setWeekdayTextFormat(day, weekend);
+    // The month arrows in the app's own picture, the next one mirrored.
+    if (const auto previous = ResourceLookup::image(ImageResource{&R::hostingBundle(), "TombraSports/filters/calendarLeftButton"}, QSize(24, 24))) {
+        const auto arrow = [this](const char* name, const QImage& picture) {
+            if (auto* button = m_calendar->findChild<QToolButton*>(QString::fromLatin1(name))) {
+                button->setIcon(QIcon(QPixmap::fromImage(picture)));
+                button->setIconSize(QSize(24, 24));
+            }
+        };
+        arrow("qt_calendar_prevmonth", *previous);
+        arrow("qt_calendar_nextmonth", previous->mirrored(true, false));
+    }
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
         m_selection.tap(dayOf(date));
         refresh();
@@ -74,7 +106,8 @@ void TombraSportsCalendarView::viewDidLoad() {
     chosen->addWidget(m_selectedDates, 1);
     m_deleteButton = new QToolButton(root);
     m_deleteButton->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.delete"));
-    m_deleteButton->setText(QStringLiteral("✕"));
+    m_deleteButton->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/filters/delete"}, QSize(20, 20)));
+    m_deleteButton->setIconSize(QSize(20, 20));
     m_deleteButton->setAccessibleName(QString::fromStdString(R::string::localizable::delete_()));
     m_deleteButton->setAutoRaise(true);
     connect(m_deleteButton, &QToolButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
@@ -78,7 +79,8 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     m_statsButton = new QToolButton(this);
     m_statsButton->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"));
     m_statsButton->setAccessibleName(QStringLiteral("stats"));
-    m_statsButton->setText(QStringLiteral("▮▮"));
+    m_statsButton->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/grid/stats"}, QSize(22, 22)));
+    m_statsButton->setIconSize(QSize(22, 22));
     m_statsButton->setAutoRaise(true);
     m_statsButton->setFixedSize(32, 31);
     connect(m_statsButton, &QToolButton::clicked, this, [this] {
@@ -87,7 +89,9 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     layout->addWidget(m_statsButton);
     m_rightLabel = new QLabel(this);
     m_rightLabel->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
-    m_rightLabel->setFixedWidth(40);
+    // At least the width of a score; a longer word such as the cancelled mark widens it.
+    m_rightLabel->setMinimumWidth(40);
+    m_rightLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_rightLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_rightLabel);
 }
@@ -128,7 +132,7 @@ void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optiona
     m_rightLabel->setObjectName(live ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
                                      : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
     m_rightLabel->setText(live ? QStringLiteral("LIVE") : text ? QString::fromStdString(text->text) : QString());
-    m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; }")
+    m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; padding: 0 4px; }")
                                     .arg(color(live ? R::color::content_Ternary() : R::color::background_Secondary()).name(),
                                          color(live ? R::color::content_White() : R::color::content_Reverse1()).name()));
     m_statsButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }")

@@ -57,7 +57,7 @@ void TombraSportsGridsListView::showSections(const std::vector<Section>& section
             label(m_prefix + QStringLiteral("list.section.header"), ZNTTextStyle::m_16_semibold_darkblue, section.title);
         }
         for (const auto& grid : section.grids) {
-            // The row of every grid list; a cancelled grid's row is dimmed under its overlay and takes no tap.
+            // The row of every grid list; a cancelled grid's row shows its cancelled mark and takes no tap.
             auto* row = new TombraSportsOpenGridsTableViewCell(content);
             row->setObjectName(section.rowIdentifierPrefix + QString::fromStdString(grid.pictoAccessibilityIdSuffix));
             row->configure(grid);

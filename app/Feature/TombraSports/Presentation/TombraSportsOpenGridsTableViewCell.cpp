@@ -6,7 +6,6 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtGui/QPixmap>
-#include <QtGui/QResizeEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -45,27 +44,32 @@ TombraSportsOpenGridsTableViewCell::TombraSportsOpenGridsTableViewCell(QWidget* 
     m_arrowImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_arrowImageView->setStyleSheet(QStringLiteral("color: %1; font-size: 22px;").arg(color(R::color::content_Reverse1()).name()));
     row->addWidget(m_arrowImageView);
-    // The overlay covers the whole row; it is laid over it, outside the row's layout.
+    // The cancelled mark takes the arrow's place at the row's end, so it never lies over the texts.
     m_canceledView = new QWidget(this);
+    m_canceledView->setObjectName(QStringLiteral("vod.evidavozide.tombrasports.cell.canceledView"));
     m_canceledView->setAttribute(Qt::WA_StyledBackground);
-    m_canceledView->setStyleSheet(QStringLiteral("background: rgba(127, 127, 127, 150); border-radius: 8px;"));
+    const QColor veil = color(R::color::background_Overlay());
+    m_canceledView->setStyleSheet(QStringLiteral("background: rgba(%1, %2, %3, %4); border-radius: 6px;")
+                                      .arg(veil.red())
+                                      .arg(veil.green())
+                                      .arg(veil.blue())
+                                      .arg(veil.alpha()));
     auto* overlay = new QHBoxLayout(m_canceledView);
+    overlay->setContentsMargins(8, 4, 8, 4);
     m_canceledLabel = new QLabel(QString::fromStdString(R::string::tombraSports::tombrasportsResultsStatusCanceled()).toUpper(),
                                  m_canceledView);
     m_canceledLabel->setObjectName(QStringLiteral("vod.evidavozide.tombrasports.cell.canceled"));
     m_canceledLabel->setAlignment(Qt::AlignCenter);
-    m_canceledLabel->setStyleSheet(QStringLiteral("background: transparent; color: white; font-weight: 800; font-size: 16px;"));
+    m_canceledLabel->setStyleSheet(QStringLiteral("background: transparent; color: white; font-weight: 800; font-size: 13px;"));
     overlay->addWidget(m_canceledLabel);
+    row->addWidget(m_canceledView, 0, Qt::AlignVCenter);
     m_canceledView->hide();
 }
 
 void TombraSportsOpenGridsTableViewCell::configure(const TombraSportsGridsListUIModel& model) {
     setEnabled(!model.isCanceled);
     m_canceledView->setVisible(model.isCanceled);
-    if (model.isCanceled) {
-        m_canceledView->setGeometry(rect());
-        m_canceledView->raise();
-    }
+    m_arrowImageView->setVisible(!model.isCanceled);
     m_rankLabel->setVisible(model.rank.has_value());
     if (model.rank) m_rankLabel->setText(QString::fromStdString(*model.rank));
     m_detailsLabel->setText(QString::fromStdString(model.details));
@@ -77,9 +81,17 @@ void TombraSportsOpenGridsTableViewCell::configure(const TombraSportsGridsListUI
     m_pictoImageView->setAccessibleName(QString::fromStdString(model.pictoAccessibilityLabel));
 }
 
-void TombraSportsOpenGridsTableViewCell::resizeEvent(QResizeEvent* event) {
-    QPushButton::resizeEvent(event);
-    m_canceledView->setGeometry(rect());
+QSize TombraSportsOpenGridsTableViewCell::sizeHint() const {
+    const QSize wanted = layout()->sizeHint();
+    return {wanted.width(), heightForWidth(wanted.width())};
+}
+
+QSize TombraSportsOpenGridsTableViewCell::minimumSizeHint() const {
+    return layout()->minimumSize().expandedTo(minimumSize());
+}
+
+int TombraSportsOpenGridsTableViewCell::heightForWidth(int width) const {
+    return qMax(minimumHeight(), layout()->totalHeightForWidth(width));
 }
 
 }  // namespace quorva

@@ -12,7 +12,7 @@ namespace quorva {
 class ZNTLabel;
 
 // One grid of a list: its type pictogram, its details, its jackpot and rank, and the cancelled
-// overlay that also stops taps.
+// mark that also stops taps.
 class TombraSportsOpenGridsTableViewCell : public QPushButton {
     Q_OBJECT
 public:
@@ -25,8 +25,11 @@ public:
     ZNTLabel* rankLabel() const { return m_rankLabel; }
     QWidget* canceledView() const { return m_canceledView; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // A button sizes itself by its title; this row takes the height its wrapped texts need.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 private:
     QPointer<QLabel> m_pictoImageView;

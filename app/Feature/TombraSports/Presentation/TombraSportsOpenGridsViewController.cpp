@@ -4,6 +4,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Navigation/DematCloseObserver.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
@@ -11,7 +12,9 @@
 
 #include "platform/notifications/NotificationBroadcaster.h"
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -96,16 +99,23 @@ void TombraSportsOpenGridsViewController::viewDidLoad() {
     auto* empty = new QVBoxLayout(m_emptyViewContainer);
     empty->setContentsMargins(24, 48, 24, 24);
     empty->setSpacing(12);
+    auto* logo = new QLabel(m_emptyViewContainer);
+    logo->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.openGrids.empty.logo"));
+    if (const auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), "TombraSports/tombrasportslogo"}, QSize(150, 60))) {
+        logo->setPixmap(QPixmap::fromImage(*image));
+    }
+    empty->addWidget(logo, 0, Qt::AlignHCenter);
     auto* title = new ZNTLabel(m_emptyViewContainer);
     title->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.openGrids.empty.title"));
     title->setTextStyle(ZNTTextStyle::m_16_semibold_darkblue);
-    title->setAlignment(Qt::AlignCenter);
     title->setText(QString::fromStdString(R::string::tombraSports::opengridsEmptyTitle()));
+    // After the text, which sets the label's attributed text anew.
+    title->setAlignment(Qt::AlignCenter);
     empty->addWidget(title);
     auto* subtitle = new ZNTLabel(m_emptyViewContainer);
     subtitle->setTextStyle(ZNTTextStyle::m_12_medium_darkblue80);
-    subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setText(QString::fromStdString(R::string::tombraSports::opengridsEmptySubtitle()).toUpper());
+    subtitle->setAlignment(Qt::AlignCenter);
     empty->addWidget(subtitle);
     m_emptyButton = goToMyGridsButton(m_emptyViewContainer);
     m_emptyButton->hide();

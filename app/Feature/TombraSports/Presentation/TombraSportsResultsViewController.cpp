@@ -11,6 +11,8 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -101,14 +103,27 @@ void TombraSportsResultsViewController::viewDidLoad() {
         },
         root);
     layout->addWidget(m_list, 1);
-    m_emptyView = new ZNTLabel(root);
+    m_emptyState = new QWidget(root);
+    auto* empty = new QVBoxLayout(m_emptyState);
+    empty->setContentsMargins(16, 40, 16, 16);
+    empty->setSpacing(12);
+    auto* picture = new QLabel(m_emptyState);
+    picture->setObjectName(kPrefix + QStringLiteral("empty.image"));
+    if (const auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), "TombraSports/search"}, QSize(56, 56))) {
+        picture->setPixmap(QPixmap::fromImage(*image));
+    }
+    picture->setAlignment(Qt::AlignHCenter);
+    empty->addWidget(picture);
+    m_emptyView = new ZNTLabel(m_emptyState);
     m_emptyView->setObjectName(kPrefix + QStringLiteral("empty"));
     m_emptyView->setTextStyle(ZNTTextStyle::m_14_semibold_darkblue);
     m_emptyView->setText(QString::fromStdString(strings::tombrasportsResultsEmpty()));
     m_emptyView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_emptyView->setContentsMargins(16, 24, 16, 16);
-    m_emptyView->hide();
-    layout->addWidget(m_emptyView, 1);
+    m_emptyView->setWordWrap(true);
+    empty->addWidget(m_emptyView);
+    empty->addStretch(1);
+    m_emptyState->hide();
+    layout->addWidget(m_emptyState, 1);
 }
 
 void TombraSportsResultsViewController::didMove(platform::ui::ViewController* parent) {
@@ -159,7 +174,7 @@ void TombraSportsResultsViewController::showResults(const std::vector<TombraSpor
     if (!m_list) return;
     m_list->showSections({{{}, kPrefix + QStringLiteral("grid."), rows}});
     m_list->setVisible(!rows.empty());
-    m_emptyView->setVisible(rows.empty());
+    m_emptyState->setVisible(rows.empty());
 }
 
 void TombraSportsResultsViewController::setTypes(const Types& types) {

@@ -69,6 +69,12 @@ TombraSportsTableHeaderView::TombraSportsTableHeaderView(QWidget* parent) : QWid
         row->addWidget(button);
         m_buttons.emplace_back(spec.action, button);
     }
+    // Drawing a weighted line again is a bare picture; its sign stays its accessible name.
+    if (auto* refresh = button(Action::refreshWeighted)) {
+        refresh->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/grid/refresh"}, QSize(24, 24)));
+        refresh->setIconSize(QSize(24, 24));
+        refresh->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
     row->addStretch(1);
     layout->addWidget(m_gridActionButtons);
 }

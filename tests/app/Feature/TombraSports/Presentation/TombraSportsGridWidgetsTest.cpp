@@ -1,19 +1,26 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "tests/Support/QtEventLoop.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +86,24 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_ACancelledMatchShowsItsBadgeInPlace
     badge->configure(TombraSportGridEventStatusStyle::winner);
     EXPECT_EQ(badge->text(), QStringLiteral("GAGNANT"));
     EXPECT_EQ(badge->accessibleName(), QStringLiteral("gagnant"));
+}
+
+TEST_F(TombraSportsGridWidgetsTest, EventRow_TheRightLabelHoldsItsWholeText) {
+    for (const char* shown : {"2 - 1", "Annulée", "LIVE"}) {
+        SCOPED_TRACE(shown);
+        TombraSportsGridDefaultTableViewCell cell;
+        cell.resize(390, 35);
+        auto row = eventRow(3);
+        row.rightElement = std::string(shown) == "LIVE" ? RightElementUIModel::live() : RightElementUIModel::rightLabel(shown);
+        cell.configure(row);
+        cell.show();
+        auto* label = cell.findChild<QLabel*>(std::string(shown) == "LIVE" ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
+                                                                         : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(testsupport::processEventsUntil([&] {
+            return label->isVisible() && label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+        })) << label->contentsRect().width() << " for " << label->fontMetrics().horizontalAdvance(label->text());
+    }
 }
 
 TEST_F(TombraSportsGridWidgetsTest, Percentages_ColourTheSingleLeaderOnly) {
@@ -230,6 +255,86 @@ TEST_F(TombraSportsGridWidgetsTest, TypePicto_ATypeWithoutItsPictogramGetsABadge
             const QPixmap shown = TombraSportsTypePicto::pixmap(picto, c.label, 32);
             EXPECT_EQ(shown.size(), QSize(32, 32)) << picto;
         }
+    }
+}
+
+TEST_F(TombraSportsGridWidgetsTest, ListRow_TheCancelledMarkTakesTheArrowsPlaceBesideTheTexts_AndReuseRestoresTheRow) {
+    // In a column of rows, as the grid lists lay them out.
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    auto& cell = *new TombraSportsOpenGridsTableViewCell(&column);
+    rows->addWidget(&cell);
+    rows->addStretch(1);
+    column.resize(360, 400);
+    column.show();
+    int taps = 0;
+    QObject::connect(&cell, &QAbstractButton::clicked, [&] { ++taps; });
+    auto* arrow = cell.findChild<QWidget*>(QStringLiteral("vod.evidavozide.tombrasports.cell.arrow"));
+    ASSERT_NE(arrow, nullptr);
+    for (bool cancelled : {true, false, true}) {
+        SCOPED_TRACE(cancelled);
+        TombraSportsGridsListUIModel model;
+        model.picto = "tombra_3";
+        model.details = "Grille 12345 matchs – 14/03, a details text long enough to wrap over two lines";
+        model.jackpot = "Pactole 100 000 €";
+        model.rank = "Rang 1 : 3 gagnants – 1 234,00 €";
+        model.isCanceled = cancelled;
+        cell.configure(model);
+        const auto placed = [&cell](const QWidget* part) { return QRect(part->mapTo(&cell, QPoint()), part->size()); };
+        const auto texts = {cell.detailsLabel(), cell.pactoleLabel(), cell.rankLabel()};
+        // Laid out once the row holds every text at its wrapped height.
+        EXPECT_TRUE(testsupport::processEventsUntil([&] {
+            return cell.canceledView()->isVisible() == cancelled &&
+                   std::all_of(texts.begin(), texts.end(), [&](ZNTLabel* text) {
+                       return cell.rect().contains(placed(text)) && text->height() >= text->heightForWidth(text->width());
+                   });
+        }));
+        EXPECT_EQ(arrow->isVisible(), !cancelled);
+        const QRect mark = placed(cell.canceledView());
+        if (cancelled) {
+            EXPECT_TRUE(cell.rect().contains(mark));
+        }
+        for (ZNTLabel* text : texts) {
+            EXPECT_TRUE(cell.rect().contains(placed(text))) << text->objectName().toStdString() << " is cut";
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->objectName().toStdString() << " is squeezed";
+            if (cancelled) {
+                EXPECT_FALSE(placed(text).intersects(mark)) << text->objectName().toStdString();
+            }
+        }
+        const int before = taps;
+        QTest::mouseClick(&cell, Qt::LeftButton, {}, cell.rect().center());
+        EXPECT_EQ(taps - before, cancelled ? 0 : 1) << "a cancelled grid's row ignores taps";
+    }
+}
+
+// Whether a button draws a picture with ink in it, rather than an empty icon.
+bool drawsAPicture(const QAbstractButton* button) {
+    const QImage drawn = button->icon().pixmap(button->iconSize()).toImage();
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) > 0) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(TombraSportsGridWidgetsTest, PictureButtons_TheStatisticsTheDrawAgainAndTheCalendarsClearButtonsDrawTheirPictures) {
+    TombraSportsGridDefaultTableViewCell cell;
+    cell.configure(eventRow(3));
+    TombraSportsTableHeaderView header;
+    const auto today = std::chrono::sys_days{std::chrono::year{2026} / 3 / 14};
+    TombraSportsCalendarView calendar({today - std::chrono::days{30}, today}, today);
+    struct Case {
+        const char* name;
+        const QAbstractButton* button;
+    };
+    for (const Case& c : {Case{"statistics", cell.findChild<QToolButton*>(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"))},
+                          Case{"draw again", header.button(TombraSportsTableHeaderView::Action::refreshWeighted)},
+                          Case{"clear dates", calendar.view()->findChild<QToolButton*>(QStringLiteral("vod.evidavozide.tombraSports.calendar.delete"))}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_TRUE(drawsAPicture(c.button));
+        EXPECT_FALSE(c.button->accessibleName().isEmpty());
     }
 }
 

@@ -1,0 +1,42 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
+#include "app/Utils/PageViewController/TabsSegmentedControl.h"
+#include "tests/Support/QtEventLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace quorva::test {
+namespace {
+
+class TombraSportsTabViewControllerTest : public ::testing::Test, public testsupport::WithApplication {};
+
+TEST_F(TombraSportsTabViewControllerTest, TheEstimatorPageFollowsTheFlagAsReadOnceWhenTheViewLoads) {
+    for (bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        auto openGrids = std::make_shared<platform::ui::ViewController>();
+        auto estimator = std::make_shared<platform::ui::ViewController>();
+        auto results = std::make_shared<TombraSportsResultsViewController>(
+            nullptr, [] { return std::nullopt; }, [] { return TombraSportsResultsViewController::Day{}; });
+        int asked = 0;
+        bool flag = enabled;
+        TombraSportsTabViewController tab({openGrids, results, estimator}, [&] { ++asked; return flag; }, nullptr);
+        EXPECT_EQ(asked, 0) << "not before the view loads";
+
+        tab.view();
+        const std::size_t expected = enabled ? 3 : 2;
+        ASSERT_EQ(tab.pages().size(), expected);
+        EXPECT_EQ(tab.pages().back(), enabled ? estimator : std::static_pointer_cast<platform::ui::ViewController>(results));
+        ASSERT_TRUE(tab.segmentedControl()->tabs().has_value());
+        EXPECT_EQ(tab.segmentedControl()->tabs()->size(), expected);
+
+        // A later change waits for the next screen.
+        flag = !enabled;
+        tab.view();
+        tab.selectPage(TombraSportsTabViewController::PageIndex::gridResults);
+        EXPECT_EQ(tab.pages().size(), expected);
+        EXPECT_EQ(asked, 1);
+    }
+}
+
+}  // namespace
+}  // namespace quorva::test
