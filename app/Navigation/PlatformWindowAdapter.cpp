@@ -4,17 +4,78 @@
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/Logging/DLog.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <utility>
+
 namespace quorva {
 
+namespace {
+
+// Runs its work once, after anything of the window next paints: joining the session bus loads
+// the bus library and starts its thread, which the first frame need not wait for.
+class AfterNextPaint final : public QObject {
+public:
+    AfterNextPaint(QWidget& window, std::function<void()> work)
+        : QObject(&window), m_window(window), m_work(std::move(work)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_work && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this, work = std::exchange(m_work, nullptr)] {
+                    deleteLater();
+                    work();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    std::function<void()> m_work;
+};
+
+}  // namespace
+
+PlatformWindowAdapter::PlatformWindowAdapter(platform::ui::Window& window, std::shared_ptr<const AppScreenFactory> screens)
+    : m_window(window), m_screens(std::move(screens)), m_desktopScheme(std::make_unique<platform::ui::DesktopColorScheme>()) {
+    m_desktopScheme->setChangeHandler([this] {
+        if (m_followsDesktop) followDesktop();
+    });
+}
+
 void PlatformWindowAdapter::setInterfaceStyle(AppInterfaceStyle style) {
-    const Appearance appearance = style == AppInterfaceStyle::dark    ? Appearance::dark
-                                  : style == AppInterfaceStyle::light ? Appearance::light
-                                                                      : systemAppearance();
+    m_followsDesktop = style == AppInterfaceStyle::unspecified;
+    if (m_followsDesktop) {
+        if (!m_desktopSchemeAsked) {
+            m_desktopSchemeAsked = true;
+            new AfterNextPaint(m_window, [scheme = QPointer<platform::ui::DesktopColorScheme>(m_desktopScheme.get())] {
+                if (scheme) scheme->start();
+            });
+        }
+        return followDesktop();
+    }
     // The whole running app recolours: every window, the palette, the named colours and images.
-    switchAppearance(appearance);
+    switchAppearance(style == AppInterfaceStyle::dark ? Appearance::dark : Appearance::light);
+}
+
+void PlatformWindowAdapter::followDesktop() {
+    const auto scheme = m_desktopScheme->scheme();
+    if (!scheme) return switchAppearance(systemAppearance());
+    switchAppearance(*scheme == platform::ui::ColorScheme::dark ? Appearance::dark : Appearance::light);
 }
 
 void PlatformWindowAdapter::setRoot(const AppScreen& screen) {

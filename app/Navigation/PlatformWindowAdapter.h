@@ -2,6 +2,7 @@
 
 #include "app/Navigation/AppCoordinatorWindowProtocol.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "platform/ui/DesktopColorScheme.h"
 #include "platform/ui/Window.h"
 
 #include <memory>
@@ -12,11 +13,11 @@ namespace quorva {
 // other root releases it.
 class PlatformWindowAdapter final : public AppCoordinatorWindowProtocol {
 public:
-    PlatformWindowAdapter(platform::ui::Window& window, std::shared_ptr<const AppScreenFactory> screens)
-        : m_window(window), m_screens(std::move(screens)) {}
+    PlatformWindowAdapter(platform::ui::Window& window, std::shared_ptr<const AppScreenFactory> screens);
 
     void makeKeyAndVisible() override { m_window.makeKeyAndVisible(); }
-    // "Follow the system" takes the desktop's look as its palette tells it.
+    // "Follow the system" takes the colour scheme the desktop reports, and its changes while
+    // the choice stands; without one, the desktop's look as its palette tells it.
     void setInterfaceStyle(AppInterfaceStyle style) override;
     bool hasRoot() const override { return m_window.rootViewController() != nullptr; }
     bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const override { return m_rootTabBar.get() == &tabBar; }
@@ -26,8 +27,13 @@ public:
     void retireVisibleScreens() override;
 
 private:
+    void followDesktop();
+
     platform::ui::Window& m_window;
     std::shared_ptr<const AppScreenFactory> m_screens;
+    std::unique_ptr<platform::ui::DesktopColorScheme> m_desktopScheme;
+    bool m_followsDesktop = false;
+    bool m_desktopSchemeAsked = false;
     std::shared_ptr<AppCoordinatorTabBarProtocol> m_rootTabBar;
     bool m_rootIsSplash = false;
 };

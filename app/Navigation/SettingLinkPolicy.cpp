@@ -12,11 +12,12 @@ namespace quorva {
 namespace {
 
 
+// The winnings-transfer link is not among them: the tab bar keeps only an https address on an
+// allowed host and shows its error for anything else, in every build.
 bool changesSettings(const AppCoordinatorDestination& destination) {
     return std::holds_alternative<AppDestination::TagCoConfig>(destination) ||
            std::holds_alternative<AppDestination::ToggleAnalyticsDebugger>(destination) ||
-           std::holds_alternative<AppDestination::ShowBatchDebugger>(destination) ||
-           std::holds_alternative<AppDestination::KowLink>(destination);
+           std::holds_alternative<AppDestination::ShowBatchDebugger>(destination);
 }
 
 }  // namespace

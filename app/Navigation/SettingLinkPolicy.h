@@ -8,9 +8,8 @@
 
 namespace quorva {
 
-// Links that change settings from outside the app (consent values, debuggers, the
-// winnings-transfer page address) are honoured only where the project configuration allows
-// it, and only with valid values. Answers why a link is refused, or none when it may go on.
+// Links that change settings from outside the app (consent values, debuggers) are honoured
+// only where the project configuration allows it, and only with valid values. Answers why a link is refused, or none when it may go on.
 std::optional<std::string> settingLinkRefusal(const AppCoordinatorDestination& destination, bool allowsSettingLinks,
                                               const std::vector<std::string>& allowedHosts);
 

@@ -2,6 +2,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.h
   ${CMAKE_CURRENT_LIST_DIR}/WebViewEngine.h

@@ -10,6 +10,7 @@
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Utils/Obsolescence/ObsolescenceAlertView.h"
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
+#include "app/Utils/Resources/R.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
@@ -69,13 +70,22 @@ QWidget* tabBar(const std::string& state) {
     if (state == "rating-popup") controller->showAppRatingPopup();
     if (state == "rating-feedback") controller->showAppRatingFeedbackAlert();
     if (state == "review-dialog") controller->requestReview();
+    // The winnings-transfer link's pop-ins: an address kept, and one refused.
+    if (state == "winnings-transfer-link") {
+        controller->showErrorAlert({R::string::kow::popupTitle(), R::string::kow::popupText(), R::string::kow::popupGo(), [] {},
+                                    R::string::kow::popupCancel(), [] {}});
+    }
+    if (state == "winnings-transfer-refused") {
+        controller->showErrorAlert(
+            {R::string::kow::errorTitle(), R::string::kow::errorText(), R::string::kow::popupCancel(), [] {}, std::nullopt, {}});
+    }
     QObject::connect(window, &QObject::destroyed, [controller] {});
     return window;
 }
 
 const GalleryRegistration registration{
     {"Navigation", "TabBar", {"home-selected", "badges", "boosted-odds-selected", "menu-open", "obsolescence-notice", "rating-popup",
-                          "rating-feedback", "review-dialog"}, tabBar}};
+                          "rating-feedback", "review-dialog", "winnings-transfer-link", "winnings-transfer-refused"}, tabBar}};
 
 }  // namespace
 }  // namespace quorva::gallery

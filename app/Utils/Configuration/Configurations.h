@@ -69,8 +69,8 @@ struct EnvironmentConfiguration {
 struct DebugConfiguration {
     std::string skipSplashScreenString;  // "skipSplashScreen"
     std::string clearImageCacheString;   // "clearImageCache"
-    // "allowSettingLinks": links may switch the environment, the consent values, the
-    // debuggers and the winnings-transfer page address.
+    // "allowSettingLinks": links may switch the environment, the consent values and the
+    // debuggers.
     std::string allowSettingLinksString;
     bool skipSplashScreen() const { return configurationBoolean(skipSplashScreenString); }
     bool allowSettingLinks() const { return configurationBoolean(allowSettingLinksString); }

@@ -3,6 +3,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTTextStyle.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollIndicatorStyle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollIndicatorStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLookup.h
   ${CMAKE_CURRENT_LIST_DIR}/ResourceLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceIconEngine.h

@@ -7,6 +7,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartRemovalLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClientCertificate.h
   ${CMAKE_CURRENT_LIST_DIR}/ConsentLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeDesktopLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
@@ -19,10 +20,12 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MainRoadLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuPagesLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NewOfferWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/WidgetsLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnboardingLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatingLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanLaunchTest.cpp
@@ -41,6 +44,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/DesktopPortalBus.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/FakePortalExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ShiftedClock.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.h)

@@ -118,8 +118,10 @@ TEST(AppCoordinatorDeepLinks, SettingLinks_NeedTheDebugPermissionAndValidValues)
                        {"quorvasport://xiti", "tab 0 home"},
                        {"quorvasport://batch", "tab 0 home"},
                        {"quorvasport://tagco?consentVersion=4", "tab 0 home"},
-                       {"quorvasport://kowlet?url=https://www.tombra-sports.fr/kow", "tab 0 home"},
-                       // Links that change nothing still route.
+                       // Links that change nothing still route; the winnings-transfer link
+                       // reaches the tab bar, whose own checks keep or refuse its address.
+                       {"quorvasport://kowlet?url=https://www.tombra-sports.fr/kow",
+                        "tab 0 home; kowlet https://www.tombra-sports.fr/kow"},
                        {"quorvasport://sports/sport/12", "tab 2 sports; sports .sportDetails(12)"},
                    },
                    disallowed);

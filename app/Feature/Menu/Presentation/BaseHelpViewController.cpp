@@ -5,6 +5,7 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/LocalizedStringLookup.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/DesignSystem/ScrollIndicatorStyle.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollBar>
@@ -31,7 +32,7 @@ void BaseHelpViewController::loadView() {
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setWidgetResizable(true);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scrollView->setStyleSheet(transparentScrollAreaStyleSheet());
     rootLayout->addWidget(m_scrollView);
     setView(root);
     applyColors();

@@ -6,6 +6,7 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/DividerLine.h"
+#include "app/Utils/DesignSystem/ScrollIndicatorStyle.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Window.h"
@@ -160,7 +161,7 @@ void MenuViewController::loadView() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(transparentScrollAreaStyleSheet());
     m_list = new QWidget;
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 // Gallery entry: the point-of-sale map pushed on a stack, over France and close up with a
-// selected shop and its panel, and the pop-up shown when the position is refused.
+// selected shop and its panel, its route choices, and the pop-up shown when the position is
+// refused.
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
@@ -52,12 +53,14 @@ QWidget* map(const std::string& state) {
     screen->mapView()->selectPin(chosen.id);
     screen->mapView()->setPinScale(chosen.id, 1.3);
     screen->showDetails(chosen);
+    // The details panel's route button: the services a route can be asked of.
+    if (state == "navigation-choices") screen->showNavigationChoices(chosen);
     return window;
 }
 
 QWidget* settingsPopup(const std::string&) { return popInWindow(ZNTBaseAlertView::make<PointOfSaleSettingsAlertView>()); }
 
-const GalleryRegistration registration{{"PointOfSaleMap", "PointOfSaleMap", {"france", "selected"}, map}};
+const GalleryRegistration registration{{"PointOfSaleMap", "PointOfSaleMap", {"france", "selected", "navigation-choices"}, map}};
 const GalleryRegistration popup{{"PointOfSaleMap", "PointOfSaleSettingsAlertView", {"shown"}, settingsPopup}};
 
 }  // namespace

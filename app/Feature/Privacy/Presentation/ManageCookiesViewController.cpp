@@ -11,6 +11,7 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/TextViews/LinkTextView.h"
 #include "app/Utils/Views/SettingsSwitch.h"
+#include "app/Utils/DesignSystem/ScrollIndicatorStyle.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
 
@@ -82,7 +83,7 @@ void ManageCookiesViewController::loadView() {
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setWidgetResizable(true);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollView->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    m_scrollView->setStyleSheet(transparentScrollAreaStyleSheet());
     rootLayout->addWidget(m_scrollView);
     auto* content = new QWidget;
     m_scrollView->setWidget(content);

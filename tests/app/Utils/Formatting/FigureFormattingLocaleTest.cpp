@@ -62,7 +62,8 @@ const std::vector<FigureCase>& cases() {
 }
 
 TEST(FigureFormatting, SameTextsUnderTheCAndTheFrenchLocale) {
-    for (const char* locale : {"C", "fr_FR.UTF-8"}) {
+    // "" is the locale the process was started under, as the app's window applies it.
+    for (const char* locale : {"C", "fr_FR.UTF-8", ""}) {
         SCOPED_TRACE(locale);
         const ProcessLocale applied(locale);
         ASSERT_TRUE(applied.applied()) << locale << " is not installed: run scripts/install-deps";
