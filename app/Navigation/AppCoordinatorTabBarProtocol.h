@@ -39,6 +39,8 @@ public:
     virtual void popSelectedTab() = 0;
     // The screen on top of the selected tab's stack; none without a stack or with an empty one.
     virtual std::optional<AppScreenIdentity> topScreenOfSelectedTab() const = 0;
+    // True while the screen on top of the selected tab's stack is still coming into view.
+    virtual bool isSelectedTabPushing() const { return false; }
 
     // Closes the burger menu at once, without animation.
     virtual void closeMenu() = 0;

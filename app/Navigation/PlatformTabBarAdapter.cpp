@@ -170,6 +170,7 @@ bool PlatformTabBarAdapter::pushOnSelectedTab(const AppScreen& screen, bool rese
     auto made = m_screens->make(screen);
     made->setHidesBottomBarWhenPushed(hidesBottomBar);
     navigation->pushViewController(made, true);
+    m_lastPushed = made;
     return true;
 }
 
@@ -181,6 +182,11 @@ std::optional<AppScreenIdentity> PlatformTabBarAdapter::topScreenOfSelectedTab()
     const auto* navigation = navigationAt(m_tabs->selectedIndex());
     if (!navigation || !navigation->topViewController()) return std::nullopt;
     return identityOf(*navigation->topViewController());
+}
+
+bool PlatformTabBarAdapter::isSelectedTabPushing() const {
+    const auto pushed = m_lastPushed.lock();
+    return pushed && pushed->appearanceState() == platform::ui::AppearanceState::appearing;
 }
 
 void PlatformTabBarAdapter::willShow(platform::ui::NavigationController& navigation,

@@ -48,6 +48,8 @@ public:
     bool pushOnSelectedTab(const AppScreen& screen, bool resetFirst, bool hidesBottomBar) override;
     void popSelectedTab() override;
     std::optional<AppScreenIdentity> topScreenOfSelectedTab() const override;
+    // The screen last pushed on the selected tab is still sliding in.
+    bool isSelectedTabPushing() const override;
     void closeMenu() override;
     void setFloatingButtonVisible(bool visible) override;
     void present(const AppScreen& screen, Presentation presentation) override;
@@ -70,6 +72,7 @@ private:
     // The presenter's routes into the coordinator; the tab bar holds them weakly.
     std::shared_ptr<TabBarCoordinatorProtocol> m_routes;
     std::shared_ptr<ZNTTabBarController> m_tabs;
+    std::weak_ptr<platform::ui::ViewController> m_lastPushed;
     std::weak_ptr<platform::ui::ViewController> m_presented;
     std::optional<AppScreen::Kind> m_presentedKind;
     bool m_floatingButtonVisible = true;

@@ -30,6 +30,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/WhileAppearing.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuScreens.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsScreens.h

@@ -6,6 +6,7 @@
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Navigation/WhileAppearing.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
@@ -97,10 +98,12 @@ bool OpenBetsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewCon
         DLOG_WARNING("No navigation controller to push");
         return false;
     }
-    return m_push.push([navigation, &screen] {
-        navigation->pushViewController(screen, true);
-        return true;
-    });
+    return m_push.push(
+        [navigation, &screen] {
+            navigation->pushViewController(screen, true);
+            return true;
+        },
+        whileAppearing(screen));
 }
 
 }  // namespace quorva

@@ -5,6 +5,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Navigation/WhileAppearing.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Logging/DLog.h"
@@ -121,10 +122,12 @@ bool SportsCoordinator::pushLocked(const std::shared_ptr<platform::ui::ViewContr
         DLOG_WARNING("No navigation controller to push");
         return false;
     }
-    return m_push.push([navigation, &screen] {
-        navigation->pushViewController(screen, true);
-        return true;
-    });
+    return m_push.push(
+        [navigation, &screen] {
+            navigation->pushViewController(screen, true);
+            return true;
+        },
+        whileAppearing(screen));
 }
 
 bool SportsCoordinator::goToMatch(std::int64_t eventId, std::optional<std::int64_t> marketId,

@@ -2,6 +2,7 @@
 // from the tab bar, a sport chip, two boosted odds into their cart by their footers' buttons;
 // a tap on a boosted odd that a new offer withdrew while the tab stayed open.
 #include "tests/app/DependencyInjection/NewOfferWalk.h"
+#include "tests/app/DependencyInjection/RowsInView.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOfferFooterTableViewCell.h"
@@ -118,6 +119,7 @@ TEST(BoostedOddsTabLaunch, ASportChipThenTwoBoostedOddsIntoTheirCartWithoutReloa
     }
     std::vector<QPointer<platform::ui::TableViewCell>> before;
     for (auto* cell : tab->tableView()->visibleCells()) before.emplace_back(cell);
+    RowsInView rows(tab->tableView());
     for (const auto& footer : tapped) {
         auto* button = footer->outcomeView();
         EXPECT_FALSE(button->isSelected());
@@ -130,6 +132,7 @@ TEST(BoostedOddsTabLaunch, ASportChipThenTwoBoostedOddsIntoTheirCartWithoutReloa
         EXPECT_TRUE(footer->outcomeView()->isSelected());
     }
     for (const auto& cell : before) EXPECT_FALSE(cell.isNull()) << "no row was rebuilt by the taps";
+    EXPECT_EQ(rows.rebuilt(), std::vector<platform::ui::IndexPath>{}) << "every row stayed in its cell, shown all along";
     std::size_t selectedInData = 0;
     for (const auto& section : tab->data()) {
         for (const auto& row : section.elements) {

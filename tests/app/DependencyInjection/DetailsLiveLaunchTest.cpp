@@ -5,6 +5,7 @@
 // the event in the push profile, and its back button closes it.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Tracking/Service/BatchService.h"
@@ -12,6 +13,7 @@
 #include "tests/app/DependencyInjection/AnalyticsHits.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/app/DependencyInjection/PageScript.h"
+#include "tests/app/DependencyInjection/RowsInView.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -67,6 +69,11 @@ protected:
     }
 
     void betAndPublishTheScore(AppRun::ConsentAnswer answer = AppRun::ConsentAnswer::continueWithoutAccepting) {
+        ASSERT_NO_FATAL_FAILURE(placeTheBet(answer));
+        ASSERT_NO_FATAL_FAILURE(publishTheScore(R"({"st":2,"c":"12'","sc":"3-1"})"));
+    }
+
+    void placeTheBet(AppRun::ConsentAnswer answer = AppRun::ConsentAnswer::continueWithoutAccepting) {
         SportsTabWalk sports{app};
         ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs(answer));
         ASSERT_TRUE(sports.openTab());
@@ -86,8 +93,6 @@ protected:
         ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
         ASSERT_TRUE(app.click(kBadgedBetsTab));
         ASSERT_TRUE(app.runUntil([&] { return app.shown(kEventInformation); }));
-
-        ASSERT_NO_FATAL_FAILURE(publishTheScore(R"({"st":2,"c":"12'","sc":"3-1"})"));
     }
 
     void publishTheScore(const std::string& score) {
@@ -102,10 +107,27 @@ protected:
     std::int64_t event = 0;
 };
 
+// The score reaches the bet's row alone: the slip's other rows keep their cells, shown all along,
+// as no full reload of the list takes place.
 TEST_F(DetailsLiveLaunch, FromMyBets_ThePublishedScoreReachesTheBet) {
-    ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore());
+    ASSERT_NO_FATAL_FAILURE(placeTheBet());
+    auto* page = app.screen<MyBetsTabViewController>();
+    ASSERT_NE(page, nullptr);
+    auto* table = page->tableView();
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    QWidget* bet = app.shown(kEventInformation);
+    while (bet && !dynamic_cast<platform::ui::TableViewCell*>(bet)) bet = bet->parentWidget();
+    ASSERT_NE(bet, nullptr);
+    const auto betRow = table->indexPathForCell(static_cast<platform::ui::TableViewCell*>(bet));
+    ASSERT_TRUE(betRow);
+    RowsInView rows(table);
+    ASSERT_GE(rows.watched(), 2u) << "the bet's row and the slip's other rows";
+
+    ASSERT_NO_FATAL_FAILURE(publishTheScore(R"({"st":2,"c":"12'","sc":"3-1"})"));
     EXPECT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }))
         << "shown: " << eventInformation(app).toStdString();
+    EXPECT_EQ(rows.rebuilt([&](platform::ui::IndexPath at) { return at == *betRow; }), std::vector<platform::ui::IndexPath>{})
+        << "rows other than the bet's were rebuilt";
 }
 
 // With every consent given, so the bell may follow the event. The code's bet follows it from

@@ -3,6 +3,7 @@
 // and by a link from outside naming a market and a tab; a tap on a market that a new offer
 // withdrew while the match stayed open.
 #include "tests/app/DependencyInjection/NewOfferWalk.h"
+#include "tests/app/DependencyInjection/RowsInView.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
@@ -15,6 +16,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Feature/StatsWidget/Domain/StatsWidgetUseCaseProtocol.h"
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
@@ -125,7 +127,9 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     ASSERT_TRUE(app.click("vod.evidavozide.alertView.close"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.match.tooltip.description"); }));
 
-    // Two outcomes of different markets.
+    // Two outcomes of different markets: the rows are patched in place, not reloaded.
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    RowsInView inView(match.markets()->tableView());
     std::vector<std::int64_t> markets;
     for (auto* row : match.cells<OutcomesTableViewCell>()) {
         if (markets.size() == 2 || !row->marketId) continue;
@@ -142,6 +146,8 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     }
     ASSERT_EQ(markets.size(), 2u);
     EXPECT_EQ(ServiceLocator::require<CartRepositoryProtocol>()->getCart()->betList.size(), 2u);
+    EXPECT_TRUE(app.runUntil([&] { return app.floatingCount() == "2"; })) << "the cart button counts both";
+    EXPECT_EQ(inView.rebuilt(), std::vector<platform::ui::IndexPath>{}) << "every row stayed in its cell, shown all along";
 
     // The star of the last market type shown: first at the next opening of the event.
     auto headers = match.cells<MatchMarketSectionTableViewCell>();
@@ -221,6 +227,67 @@ TEST(MatchLaunch, ALinkWithAMarketAndATabOpensTheMatchThereOnHome) {
         }
         return false;
     })) << "the list brought to the market's section: " << seen;
+}
+
+// Links from outside to a match: football's, naming its second tab, opens on its first
+// statistics page under the tab row; then an event of a sport without statistics widgets, the
+// forum being off, opens on its markets alone, without a tab row.
+TEST(MatchLaunch, ALinkOpensTheTabItNames_AndAnEventWithoutStatisticsShowsItsMarketsAlone) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    const auto offer = ServiceLocator::require<OddsBettingOfferDataSourceProtocol>();
+    const auto widgets = ServiceLocator::require<StatsWidgetUseCaseProtocol>();
+    std::optional<std::int64_t> withWidgets;
+    std::optional<std::int64_t> without;
+    const auto sportsOnOffer = offer->getSportsWithEvents();
+    ASSERT_TRUE(sportsOnOffer.isSuccess());
+    for (const auto& sport : sportsOnOffer.value()) {
+        const auto events = offer->getEvents(1, std::nullopt, std::vector<std::int64_t>{sport.sportId}, std::nullopt);
+        if (!events.isSuccess() || events.value().empty()) continue;
+        const auto eventId = events.value().front().eventId;
+        auto& found = widgets->availableWidgets(eventId).empty() ? without : withWidgets;
+        if (!found) found = eventId;
+    }
+    ASSERT_TRUE(withWidgets && without) << "the offer has sports with and without statistics widgets";
+
+    const auto shownMatch = [&](std::int64_t eventId) -> MatchTabsViewController* {
+        auto* home = app.tabStack(0);
+        auto* match = home ? dynamic_cast<MatchTabsViewController*>(home->topViewController()) : nullptr;
+        return match && match->view()->isVisible() && match->eventId() == eventId ? match : nullptr;
+    };
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://event/" + std::to_string(*withWidgets) + "?tab=2"));
+    ASSERT_TRUE(app.runUntil([&] { return shownMatch(*withWidgets) != nullptr; }));
+    auto* match = shownMatch(*withWidgets);
+    EXPECT_EQ(match->selectedPageIndex(), 1) << "the second tab, the first statistics page";
+    EXPECT_GT(match->pages().size(), 1u);
+    EXPECT_TRUE(match->tabRow()->isVisible());
+
+    // Once that match has slid in (home takes one push at a time).
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    app.launch->delegate()->openUrl(platform::Url("quorvasport://event/" + std::to_string(*without) + "?tab=2"));
+    ASSERT_TRUE(app.runUntil([&] { return shownMatch(*without) != nullptr; })) << [&] {
+        auto* home = app.tabStack(0);
+        auto* top = home ? home->topViewController() : nullptr;
+        auto* shown = dynamic_cast<MatchTabsViewController*>(top);
+        return "home holds " + std::to_string(home ? home->viewControllers().size() : 0) + " screens, the top one " +
+               (shown ? "the match of " + std::to_string(shown->eventId()) : std::string("another screen")) +
+               ", appearance " + std::to_string(top ? static_cast<int>(top->appearanceState()) : -1);
+    }();
+    match = shownMatch(*without);
+    ASSERT_EQ(match->pages().size(), 1u) << "the markets alone";
+    EXPECT_EQ(match->selectedPageIndex(), 0) << "a tab beyond the pages shows the markets";
+    EXPECT_FALSE(match->tabRow()->isVisible());
+    auto* markets = dynamic_cast<MatchViewController*>(match->pages().front().get());
+    ASSERT_NE(markets, nullptr);
+    EXPECT_TRUE(app.runUntil([&] { return markets->view()->isVisible() && !markets->fullData().empty(); }))
+        << "the markets shown, not a blank screen";
+
+    // Its back button takes the player back to home.
+    QTest::mouseClick(app.tabStack(0)->navigationBar()->backButton(), Qt::LeftButton);
+    EXPECT_TRUE(app.runUntil([&] { return shownMatch(*without) == nullptr; }));
 }
 
 // The backend's big fixture opened by a link; a new offer, installed while the match stays open,

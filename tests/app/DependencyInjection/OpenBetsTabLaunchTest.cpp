@@ -2,6 +2,7 @@
 // chip, two competitions chosen on the filter sheet closed by a swipe, the day chips and the
 // scroll, a second tap on the tab back to the top, an outcome into the cart and an event's match screen.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
+#include "tests/app/DependencyInjection/RowsInView.h"
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
@@ -207,8 +208,12 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
         }
     }
     ASSERT_NE(outcome, nullptr);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    RowsInView inView(tab->listView()->tableView());
     QTest::mouseClick(outcome, Qt::LeftButton, {}, outcome->rect().center());
     ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; }));
+    EXPECT_TRUE(outcome->isSelected());
+    EXPECT_EQ(inView.rebuilt(), std::vector<platform::ui::IndexPath>{}) << "every row stayed in its cell, shown all along";
 
     // An event's match screen on the tab's stack.
     EventDetailsTableViewCell* header = nullptr;

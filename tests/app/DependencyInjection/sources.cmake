@@ -31,6 +31,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ScanLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageScript.h
+  ${CMAKE_CURRENT_LIST_DIR}/RowsInView.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SportsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsLaunchTest.cpp

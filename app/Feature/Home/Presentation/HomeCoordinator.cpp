@@ -82,7 +82,11 @@ bool HomeCoordinator::push(const AppScreen& screen, bool hidesBottomBar) {
         DLog::warning("No navigation controller to push", QUORVA_LOG_SITE);
         return false;
     }
-    return m_push.push([&] { return tabs->pushOnSelectedTab(screen, false, hidesBottomBar); });
+    return m_push.push([&] { return tabs->pushOnSelectedTab(screen, false, hidesBottomBar); },
+                       [weak = std::weak_ptr<AppCoordinatorTabBarProtocol>(tabs)] {
+                           const auto bar = weak.lock();
+                           return bar && bar->isSelectedTabPushing();
+                       });
 }
 
 void HomeCoordinator::popToRoot() {
