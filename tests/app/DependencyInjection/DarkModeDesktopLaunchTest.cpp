@@ -4,7 +4,7 @@
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Menu/Presentation/DarkModeSettingsViewController.h"
-#include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "tests/app/DependencyInjection/MenuWalk.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "tests/Support/BackendProcess.h"
@@ -47,13 +47,10 @@ TEST(DarkModeDesktopLaunch, AutomaticFollowsTheDesktopsColourScheme_AForcedLookS
     EXPECT_EQ(app.launch->window().traitCollection().userInterfaceStyle, platform::ui::UserInterfaceStyle::dark);
 
     // Forced dark, the desktop's light is not taken.
-    ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
-    auto* tabs = dynamic_cast<ZNTTabBarController*>(app.tabBar());
-    ASSERT_TRUE(app.runUntil([&] { return tabs->menuOriginX() == 0; }));
+    MenuWalk menu{app};
+    ASSERT_TRUE(menu.openMenu());
     ASSERT_TRUE(app.click("vod.evidavozide.menu.settings.darkMode"));
-    ASSERT_TRUE(app.runUntil([&] {
-        return dynamic_cast<DarkModeSettingsViewController*>(app.tabStack(0)->topViewController()) && tabs->menuOriginX() < 0;
-    }));
+    ASSERT_TRUE(menu.opened<DarkModeSettingsViewController>());
     ASSERT_TRUE(app.click("vod.evidavozide.darkmode.dark"));
     desktop.setScheme(2);
     // Back to automatic: the desktop's light, which it announced meanwhile.

@@ -1,5 +1,6 @@
 // The side menu of the launched app against quorva-backend, reached by the burger button: each
 // entry opens its screen on the home tab, and the dark-mode setting recolours the running app.
+#include "tests/app/DependencyInjection/MenuWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Menu/Presentation/ContactViewController.h"
@@ -22,29 +23,9 @@
 namespace quorva::test {
 namespace {
 
-struct MenuWalk {
-    AppRun& app;
-
-    ZNTTabBarController* tabs() const { return dynamic_cast<ZNTTabBarController*>(app.tabBar()); }
-    platform::ui::ViewController* homeTop() const {
-        auto* stack = app.tabStack(0);
-        return stack ? stack->topViewController() : nullptr;
-    }
-    bool menuIsOpen() const { return tabs() && tabs()->menuOriginX() == 0; }
-    bool menuIsClosed() const { return tabs() && tabs()->menuOriginX() < 0; }
-    QWidget* panel() const { return tabs() ? tabs()->menuView() : nullptr; }
+// The menu walk, and the divider under the menu's header.
+struct MenuLaunchWalk : MenuWalk {
     QWidget* divider() const { return panel()->findChild<QWidget*>(QStringLiteral("vod.evidavozide.menu.headerDivider")); }
-
-    // The burger button of home's root, then the panel slid in.
-    bool openMenu() { return app.click("vod.evidavozide.menu.burgerbutton") && app.runUntil([&] { return menuIsOpen(); }); }
-    // Back from a page the menu opened, to home's root.
-    bool back() {
-        return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
-    }
-    template <class Screen>
-    bool opened() {
-        return app.runUntil([&] { return dynamic_cast<Screen*>(homeTop()) != nullptr && menuIsClosed(); });
-    }
 };
 
 TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
@@ -53,7 +34,7 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
     AppRun app(data.path(), backend.url());
     SportsTabWalk sports{app};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    MenuWalk menu{app};
+    MenuLaunchWalk menu{{app}};
 
     // Settings shows unfolded, help and legal folded.
     ASSERT_TRUE(menu.openMenu());
@@ -159,7 +140,7 @@ TEST(MenuLaunch, TheNewPromotionBadgeShowsUntilThePromotionsAreOpened) {
     AppRun app(data.path(), backend.url());
     SportsTabWalk sports{app};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    MenuWalk menu{app};
+    MenuLaunchWalk menu{{app}};
 
     // Nothing seen yet: the backend's latest promotion is new.
     ASSERT_TRUE(menu.openMenu());

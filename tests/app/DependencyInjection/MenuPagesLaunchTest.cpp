@@ -2,6 +2,7 @@
 // push, the addresses they hand to the desktop, and the winnings-transfer page, stored from a
 // link, shown at full brightness and left at the player's.
 #include "tests/app/DependencyInjection/LinkDoor.h"
+#include "tests/app/DependencyInjection/MenuWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
@@ -50,25 +51,7 @@ private:
 
 enum class PopIn { none, kept, refused, other };
 
-struct MenuPagesWalk {
-    AppRun& app;
-
-    ZNTTabBarController* tabs() const { return dynamic_cast<ZNTTabBarController*>(app.tabBar()); }
-    platform::ui::ViewController* homeTop() const {
-        auto* stack = app.tabStack(0);
-        return stack ? stack->topViewController() : nullptr;
-    }
-    bool menuIsOpen() const { return tabs() && tabs()->menuOriginX() == 0; }
-    bool menuIsClosed() const { return tabs() && tabs()->menuOriginX() < 0; }
-    bool openMenu() { return app.click("vod.evidavozide.menu.burgerbutton") && app.runUntil([&] { return menuIsOpen(); }); }
-    bool closeMenu() { return app.click("vod.evidavozide.menu.closebutton") && app.runUntil([&] { return menuIsClosed(); }); }
-    bool back() {
-        return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
-    }
-    template <class Screen>
-    Screen* top() const {
-        return dynamic_cast<Screen*>(homeTop());
-    }
+struct MenuPagesWalk : MenuWalk {
     // A web page on home's stack whose address has that path, the menu slid out.
     bool webPageShown(const std::string& path) const {
         auto* page = top<ZNTWebViewController>();
@@ -96,7 +79,7 @@ TEST(MenuPagesLaunch, TheOtherEntriesOpenTheirPagesOrHandTheirAddressesToTheDesk
     DesktopHandlers desktop;
     SportsTabWalk sports{app};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    MenuPagesWalk menu{app};
+    MenuPagesWalk menu{{app}};
 
     struct Entry {
         const char* heading;  // to unfold first; none for the rows shown unfolded
@@ -159,7 +142,7 @@ TEST(MenuPagesLaunch, TheWinningsTransferLinkStoresItsPage_ShownAtFullBrightness
     LinkDoor door(app, data.path());
     SportsTabWalk sports{app};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    MenuPagesWalk menu{app};
+    MenuPagesWalk menu{{app}};
     LinkHandOff secondStart(LinkHandOff::socketNameFor(data.path()));
     platform::ScreenBrightness::main().playerDidChangeBrightness(0.4);
 

@@ -5,7 +5,7 @@
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 #include "tests/app/DependencyInjection/LinkDoor.h"
 
-#include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "tests/app/DependencyInjection/MenuWalk.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/app/DependencyInjection/AnalyticsHits.h"
@@ -59,12 +59,7 @@ QString widgetText(widgets::WidgetsWindow& window, const std::string& identifier
 
 // The player's consent given after all, from the menu's cookie settings.
 void acceptAllCookies(AppRun& app) {
-    ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
-    // The panel takes taps once it has slid in.
-    ASSERT_TRUE(app.runUntil([&] {
-        auto* tabs = dynamic_cast<ZNTTabBarController*>(app.tabBar());
-        return tabs && tabs->menuOriginX() == 0;
-    }));
+    ASSERT_TRUE(MenuWalk{app}.openMenu());
     ASSERT_TRUE(app.click("vod.evidavozide.menu.legalAndRules.header"));
     ASSERT_TRUE(app.click("vod.evidavozide.menu.legalAndRules.manage.cookies"));
     ASSERT_TRUE(app.click("vod.evidavozide.managecookies.acceptall"));
