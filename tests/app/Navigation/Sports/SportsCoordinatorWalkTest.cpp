@@ -172,7 +172,7 @@ TEST_F(SportsCoordinatorWalkTest, Walk_FilterExpandBetStarThenFavorites) {
     ASSERT_FALSE(chipViews().empty());
     ShowMoreOrLessTableViewCell* showMore = nullptr;
     std::string chosen;
-    for (std::size_t i = 0; i < chipViews().size() && !showMore; ++i) {
+    for (qsizetype i = 0; i < chipViews().size() && !showMore; ++i) {
         auto* chip = chipViews()[i];
         // The bar rebuilds its chips on a tap: keep the model, not the widget.
         const auto filter = chip->filter();

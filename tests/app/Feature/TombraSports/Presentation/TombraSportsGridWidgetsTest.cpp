@@ -67,7 +67,9 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_ShowsTheOutcomesItHasAndReportsTaps
         expected.resize(count);
         EXPECT_EQ(taps, expected);
         // The button waits for the redrawn row to change.
-        if (count > 0) EXPECT_FALSE(cell.outcomeButton(0)->isChecked());
+        if (count > 0) {
+            EXPECT_FALSE(cell.outcomeButton(0)->isChecked());
+        }
     }
 }
 
