@@ -79,9 +79,11 @@ CompositionRoot::UserInterfaceSetUp DesktopLaunch::userInterface(std::filesystem
 void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, const LaunchOptions& options,
                           std::chrono::milliseconds notificationCheck) {
     m_delegate = CompositionRoot::makeDelegate(m_environment, std::move(userInterface));
-    m_lifecycle = std::make_unique<DesktopAppLifecycle>(m_window, m_delegate);
-    m_environment.isInBackground = [lifecycle = m_lifecycle.get()] {
-        return lifecycle->state() == DesktopAppLifecycle::State::background;
+    m_lifecycle = std::make_shared<DesktopAppLifecycle>(m_window, m_delegate);
+    // Copies of the environment outlive the launch (a download finishing as the app quits).
+    m_environment.isInBackground = [lifecycle = std::weak_ptr<DesktopAppLifecycle>(m_lifecycle)] {
+        const auto current = lifecycle.lock();
+        return current && current->state() == DesktopAppLifecycle::State::background;
     };
     m_delegate->didFinishLaunching(options);
     m_ownLinks = std::make_unique<OwnLinkHandler>(

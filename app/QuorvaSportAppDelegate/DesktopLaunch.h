@@ -46,7 +46,7 @@ private:
     std::unique_ptr<DesktopNavigation> m_navigation;
     AppEnvironment m_environment;
     std::shared_ptr<QuorvaSportAppDelegate> m_delegate;
-    std::unique_ptr<DesktopAppLifecycle> m_lifecycle;
+    std::shared_ptr<DesktopAppLifecycle> m_lifecycle;
     std::unique_ptr<platform::DesktopNotificationService> m_desktopNotifications;
     std::unique_ptr<LocalNotificationDelivery> m_localNotifications;
     std::unique_ptr<OwnLinkHandler> m_ownLinks;

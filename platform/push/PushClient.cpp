@@ -39,7 +39,11 @@ nlohmann::json encode(const PushValue& value) {
 
 std::optional<PushValue> decode(const nlohmann::json& json) {
     if (!json.is_object() || json.size() != 1) return std::nullopt;
-    const auto& [kind, value] = *json.items().begin();
+    // The key and value are read through the document's own iterator: a binding to the items
+    // view's element would outlive that temporary.
+    const auto entry = json.begin();
+    const std::string& kind = entry.key();
+    const nlohmann::json& value = entry.value();
     if (kind == "integer" && value.is_number_integer()) return PushValue(value.get<std::int64_t>());
     if (kind == "number" && value.is_number()) return PushValue(value.get<double>());
     if (kind == "boolean" && value.is_boolean()) return PushValue(value.get<bool>());
