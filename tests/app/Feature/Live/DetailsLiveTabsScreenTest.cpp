@@ -6,7 +6,7 @@
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/ui/Animations.h"
+#include "tests/Support/ShortAnimations.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +52,11 @@ protected:
     DetailsLiveTabsScreenTest() {
         ZNTDesignSystem::testing::ensureFonts();
         setCurrentAppearance(Appearance::light);
-        platform::ui::Animations::setEnabled(false);
         m_window.resize(390, 700);
         m_window.setRootViewController(m_screen);
         m_window.makeKeyAndVisible();
         m_queue->runUntilIdle();
+        EXPECT_TRUE(testsupport::animationsAtRest());
     }
     ~DetailsLiveTabsScreenTest() override { m_window.close(); }
 
@@ -67,6 +67,7 @@ protected:
     std::string bell() const { return m_screen->bellButton()->objectName().toStdString(); }
 
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
+    testsupport::ShortAnimations m_animations;
     test::InMemoryConfiguration m_config;
     std::shared_ptr<StoredBet> m_bet = std::make_shared<StoredBet>();
     std::shared_ptr<platform::ManualQueue> m_queue = std::make_shared<platform::ManualQueue>();
