@@ -47,7 +47,9 @@ private:
     Reading m_reading;
 };
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+// Qt WebEngine asks about objects of its own built without type information, which the
+// sanitizer's vptr check cannot read; only the widget flag is looked at before the class name.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     std::lock_guard lock(g_mutex);
     const auto found = readings().find(className.toStdString());

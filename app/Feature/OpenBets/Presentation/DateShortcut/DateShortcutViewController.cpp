@@ -34,8 +34,9 @@ void DateShortcutViewController::applyBackground() {
 }
 
 bool DateShortcutViewController::eventFilter(QObject* watched, QEvent* event) {
-    // The background follows the appearance.
-    if (watched == m_collectionView && event->type() == QEvent::StyleChange) applyBackground();
+    // The background follows the appearance. The type is tested first: the collection view's own
+    // destructor still sends events here once it is only a QWidget.
+    if (event->type() == QEvent::StyleChange && watched == m_collectionView) applyBackground();
     return platform::ui::ViewController::eventFilter(watched, event);
 }
 
