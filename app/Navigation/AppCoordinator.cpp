@@ -141,8 +141,7 @@ void AppCoordinator::navigate(const Destination& destination) {
 void AppCoordinator::handleDeepLink(const platform::Url& url) {
     const auto destination = DeepLinkURLToDestinationMapping::destination(url);
     if (destination) {
-        if (const auto refusal = settingLinkRefusal(*destination, m_deps.environment->allowsSettingLinks(),
-                                                    m_deps.configurationUseCase->webviewAllowlist())) {
+        if (const auto refusal = settingLinkRefusal(*destination, m_deps.environment->allowsSettingLinks())) {
             DLog::warning("Deeplink ignored (" + *refusal + "): " + loggableUrl(url), QUORVA_LOG_SITE);
             return;
         }

@@ -11,7 +11,6 @@ namespace quorva {
 
 namespace {
 
-
 // The winnings-transfer link is not among them: the tab bar keeps only an https address on an
 // allowed host and shows its error for anything else, in every build.
 bool changesSettings(const AppCoordinatorDestination& destination) {
@@ -30,8 +29,7 @@ bool isHttpsOnAllowedHost(const std::string& address, const std::vector<std::str
                        [&](const std::string& allowed) { return platform::asciiLowercased(allowed) == host; });
 }
 
-std::optional<std::string> settingLinkRefusal(const AppCoordinatorDestination& destination, bool allowsSettingLinks,
-                                              const std::vector<std::string>& allowedHosts) {
+std::optional<std::string> settingLinkRefusal(const AppCoordinatorDestination& destination, bool allowsSettingLinks) {
     if (!changesSettings(destination)) return std::nullopt;
     if (!allowsSettingLinks) return "links may not change settings in this build";
     if (const auto* tagCo = std::get_if<AppDestination::TagCoConfig>(&destination)) {

@@ -384,7 +384,9 @@ TEST_F(CartPresenterTest, BoostedOddsStakes_TypedMarkedSavedOrRestoredFromTheSto
         EXPECT_EQ(summary.isStakeInError, c.inError);
         EXPECT_EQ(summary.isValidateButtonEnabled, c.accepted);
         EXPECT_EQ(bet.earnings, c.accepted ? euros(2.4 * static_cast<double>(*c.stake)) : CartFormatting::placeholder());
-        if (c.accepted) EXPECT_EQ(summary.betEarnings, euros(2.4 * 100 + 3.0 * 10));
+        if (c.accepted) {
+            EXPECT_EQ(summary.betEarnings, euros(2.4 * 100 + 3.0 * 10));
+        }
     }
 
     // The stake the keypad last accepted (100) is lost with an invalid end of entry; moving to the
