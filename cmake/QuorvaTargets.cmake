@@ -106,7 +106,11 @@ function(quorva_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
   endif()
-  quorva_precompile_headers(${name} ${QUORVA_STD_PCH} <gtest/gtest.h>)
+  if(ARG_QT)
+    quorva_precompile_headers(${name} ${QUORVA_QT_PCH} <gtest/gtest.h> <QtTest/QTest>)
+  else()
+    quorva_precompile_headers(${name} ${QUORVA_STD_PCH} <gtest/gtest.h>)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

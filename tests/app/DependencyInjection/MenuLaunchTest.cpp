@@ -73,7 +73,9 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.row);
         ASSERT_TRUE(menu.openMenu());
-        if (entry.heading) ASSERT_TRUE(app.click(entry.heading));
+        if (entry.heading) {
+            ASSERT_TRUE(app.click(entry.heading));
+        }
         ASSERT_TRUE(app.click(entry.row));
         ASSERT_TRUE(entry.opened());
         if (std::string(entry.row) != "vod.evidavozide.menu.settings.darkMode") {

@@ -103,7 +103,9 @@ TEST(MenuPagesLaunch, TheOtherEntriesOpenTheirPagesOrHandTheirAddressesToTheDesk
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.row);
         ASSERT_TRUE(menu.openMenu());
-        if (entry.heading) ASSERT_TRUE(app.click(entry.heading));
+        if (entry.heading) {
+            ASSERT_TRUE(app.click(entry.heading));
+        }
         ASSERT_TRUE(app.click(entry.row));
         if (entry.opened) {
             ASSERT_TRUE(app.runUntil(entry.opened));
@@ -113,7 +115,9 @@ TEST(MenuPagesLaunch, TheOtherEntriesOpenTheirPagesOrHandTheirAddressesToTheDesk
             EXPECT_EQ(desktop.opened.back().toString().toStdString().rfind(entry.desktopAddressStart, 0), 0u)
                 << desktop.opened.back().toString().toStdString();
             EXPECT_EQ(app.tabStack(0)->viewControllers().size(), 1u) << "nothing pushed in the app";
-            if (menu.menuIsOpen()) ASSERT_TRUE(menu.closeMenu());
+            if (menu.menuIsOpen()) {
+                ASSERT_TRUE(menu.closeMenu());
+            }
             desktop.opened.clear();
         }
     }

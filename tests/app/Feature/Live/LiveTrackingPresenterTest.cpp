@@ -38,7 +38,9 @@ TEST(LiveTrackingPresenter, TemplateValues_CheckedAndFlagsOnlyTrueOrFalse) {
         EXPECT_EQ(values.has_value(), std::string(c.refused).empty());
         if (!values) continue;
         for (const auto& [placeholder, value] : *values) {
-            if (placeholder.find("DISPLAYED") != std::string::npos) EXPECT_TRUE(value == "true" || value == "false");
+            if (placeholder.find("DISPLAYED") != std::string::npos) {
+                EXPECT_TRUE(value == "true" || value == "false");
+            }
         }
     }
 }

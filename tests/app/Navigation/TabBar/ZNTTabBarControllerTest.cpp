@@ -271,7 +271,9 @@ TEST_F(ZNTTabBarControllerTest, MessagePopIn_ButtonsRunTheirActionsOnceTheAlertI
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(ran, c.ran);
         EXPECT_TRUE(window.presentedViewControllers().empty());
-        if (c.ran.front() == "go") EXPECT_TRUE(alertGoneWhenRun);
+        if (c.ran.front() == "go") {
+            EXPECT_TRUE(alertGoneWhenRun);
+        }
     }
 }
 

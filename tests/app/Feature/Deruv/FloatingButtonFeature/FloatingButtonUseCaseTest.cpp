@@ -68,7 +68,9 @@ TEST(FloatingButtonUseCaseTest, CountsBothCarts_OddsByTheFirstRuleThatApplies) {
         const FloatingButtonDomainModel model = carts.useCase->getFloatingButton();
         EXPECT_EQ(model.betsCount, c.expected.betsCount);
         ASSERT_EQ(model.odds.has_value(), c.expected.odds.has_value());
-        if (model.odds) EXPECT_NEAR(*model.odds, *c.expected.odds, 1e-9);
+        if (model.odds) {
+            EXPECT_NEAR(*model.odds, *c.expected.odds, 1e-9);
+        }
     }
 }
 

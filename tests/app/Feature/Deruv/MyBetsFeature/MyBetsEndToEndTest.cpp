@@ -199,7 +199,9 @@ TEST_F(MyBetsEndToEndTest, ResultsFilesSettleTheOfferSlips_ThenThePurgeKeepsOnly
         const bool anyLost = std::any_of(slip.betList.begin(), slip.betList.end(), [](const auto& b) {
             return b.result && b.result->outcomeResult == OutcomeResult::lost;
         });
-        if (anyLost) EXPECT_EQ(slip.resultStatus(), S::lost) << slip.id;
+        if (anyLost) {
+            EXPECT_EQ(slip.resultStatus(), S::lost) << slip.id;
+        }
     }
 
     // A day later: the waiting events are settled and some scores corrected; only those bets

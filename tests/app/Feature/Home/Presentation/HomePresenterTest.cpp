@@ -52,7 +52,9 @@ TEST_F(HomePresenterTest, Appearance_FooterHitEventsAdvertsThenTheConsentCheck) 
         EXPECT_EQ(stack.eventLoads(), 0U) << "the offer is read on the worker queue";
         EXPECT_EQ(stack.tracking->hits, std::vector<std::string>{"screen dark"});
         // Consent refused asks for the pop-in at once; granted, the notification check waits.
-        if (!c.validConsent) EXPECT_EQ(stack.appCoordinator->log, c.appCoordinatorLog);
+        if (!c.validConsent) {
+            EXPECT_EQ(stack.appCoordinator->log, c.appCoordinatorLog);
+        }
         stack.worker->runUntilIdle();
         EXPECT_EQ(stack.eventLoads(), 1U);
         EXPECT_TRUE(view.callsOf<ReloadHomeTable>().empty()) << "the rows reach the view on the main queue";

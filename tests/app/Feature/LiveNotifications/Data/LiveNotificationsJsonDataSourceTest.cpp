@@ -51,7 +51,9 @@ TEST(LiveNotificationsJsonDataSource, Decode_AllOrNothing) {
         SCOPED_TRACE(row.name);
         const auto decoded = LiveNotificationsJsonDataSource::decode(row.json);
         ASSERT_EQ(decoded.isSuccess(), row.expected.has_value()) << (decoded.isFailure() ? decoded.error() : "");
-        if (row.expected) EXPECT_EQ(decoded.value(), *row.expected);
+        if (row.expected) {
+            EXPECT_EQ(decoded.value(), *row.expected);
+        }
     }
 }
 

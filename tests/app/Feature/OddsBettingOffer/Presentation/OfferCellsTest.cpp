@@ -136,7 +136,9 @@ TEST_F(OfferCellsTest, Outcome_ALongLabelShowsTheLinesThatFitTheLastCut) {
         EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(), std::max(metrics.lineSpacing(), label->contentsRect().height()));
         for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
         EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.cut);
-        if (!c.cut) EXPECT_EQ(lines.join(' '), c.lib);
+        if (!c.cut) {
+            EXPECT_EQ(lines.join(' '), c.lib);
+        }
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(TombraSportsRepositoryTest, WaitingGrid_GetsItsMarketResultsMerged) {
         SCOPED_TRACE(event.eventId);
         if (!match.hasOutcomes || !match.result) {
             // No outcome rows: a position cannot be turned into a label.
-            if (!match.hasOutcomes && match.result != "A") EXPECT_FALSE(event.result);
+            if (!match.hasOutcomes && match.result != "A") {
+                EXPECT_FALSE(event.result);
+            }
             continue;
         }
         ++checked;

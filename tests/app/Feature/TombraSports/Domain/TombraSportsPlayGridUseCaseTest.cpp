@@ -335,7 +335,9 @@ TEST_F(TombraSportsPlayGridUseCaseTest, Validate_ClosedGridsDeleteTheDraft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.storeDraft) ASSERT_TRUE(m_useCase->getDraft(c.numtirInterne));
+        if (c.storeDraft) {
+            ASSERT_TRUE(m_useCase->getDraft(c.numtirInterne));
+        }
         const auto result = m_useCase->validate(c.numtirInterne);
         ASSERT_TRUE(result.isFailure());
         EXPECT_EQ(result.error(), c.expected);

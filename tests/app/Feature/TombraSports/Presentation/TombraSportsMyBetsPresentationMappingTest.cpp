@@ -160,7 +160,9 @@ TEST(TombraSportsMyBetsPresentationMappingTest, Map_LinesInOrderFirstSelectedSta
             EXPECT_TRUE(std::holds_alternative<TombraSportsEventUIModel>(model.bets[i].rows.back().value))
                 << "no separator after the last match";
         }
-        if (c.lines > 0) EXPECT_EQ(*model.selectedBetId, "line-0");
+        if (c.lines > 0) {
+            EXPECT_EQ(*model.selectedBetId, "line-0");
+        }
     }
 }
 

@@ -180,12 +180,16 @@ TEST_F(BoostedOddsCartUseCaseTest, Errors_ExpiredThenMaximumThenOdds_EachClearin
             EXPECT_EQ(bet.winnings.has_value(), valid && row.validBetsKeepWinnings) << bet.marketBonusId;
         }
         EXPECT_EQ(cart.winnings.has_value(), row.cases.empty());
-        if (row.cases.empty()) EXPECT_NEAR(*cart.winnings, 20.0 * row.validBets, 1e-9);
+        if (row.cases.empty()) {
+            EXPECT_NEAR(*cart.winnings, 20.0 * row.validBets, 1e-9);
+        }
         for (const auto& error : cart.errorList) {
             if (const auto* expired = error.as<CartDomainError::ExpiredBets>()) {
                 EXPECT_EQ(expired->betIds, std::vector<std::string>{betId(100)});
             }
-            if (const auto* max = error.as<CartDomainError::MaxBetsNumber>()) EXPECT_EQ(max->limit, row.maxBets.value_or(8));
+            if (const auto* max = error.as<CartDomainError::MaxBetsNumber>()) {
+                EXPECT_EQ(max->limit, row.maxBets.value_or(8));
+            }
         }
     }
 }

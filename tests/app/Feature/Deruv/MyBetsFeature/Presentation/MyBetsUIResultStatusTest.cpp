@@ -20,7 +20,9 @@ TEST(MyBetsUIResultStatus, RawValues_OnlyTheFourTextsAsTheyStand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(myBetsUIResultStatus(c.text), c.status);
-        if (c.status) EXPECT_EQ(rawValue(*c.status), c.text);
+        if (c.status) {
+            EXPECT_EQ(rawValue(*c.status), c.text);
+        }
     }
 }
 

@@ -141,7 +141,9 @@ TEST(TombraSportsMyGridsPresentationMapping, ALineIsReadOnly_WithItsStakeAndTheP
         const auto* event = std::get_if<TombraSportsEventUIModel>(&row.value);
         if (!event) continue;
         EXPECT_EQ(event->betId, std::optional<std::string>("a"));
-        if (event->eventId == 3) EXPECT_TRUE(event->status.canceledStatus()) << "the cancelled match shows its badge";
+        if (event->eventId == 3) {
+            EXPECT_TRUE(event->status.canceledStatus()) << "the cancelled match shows its badge";
+        }
         for (const auto& outcome : event->outcomes) {
             EXPECT_FALSE(outcome.userInteractionEnabled) << "outcomes cannot be picked here";
             if (outcome.isSelected) picked.push_back(std::to_string(event->eventId) + outcome.text);
