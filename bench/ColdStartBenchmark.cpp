@@ -5,8 +5,16 @@
 // Each run is a fresh process, both offscreen; the two sides alternate in pairs and the median of
 // the pair ratios is printed last.
 //
+// A returning player has answered the consent pop-in. Between the first launch and the measured
+// ones, the bench stores an "accept all" answered from the pop-in with the consent layer's own
+// code (platform::ConsentManager), and the consent version the app keeps beside it, as the
+// bundle's Info.json gives them; so the measured launches open home without the pop-in.
+// "bench-cold_start --consent-unanswered" leaves the question unanswered: every launch asks it.
+//
 // "bench-cold_start --baseline <widgets>" is the bare window itself.
 
+#include "platform/consent/ConsentManager.h"
+#include "platform/core/Clock.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ChildProcess.h"
@@ -29,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -148,10 +157,28 @@ bool firstLaunchPassesTheSplash(const std::string& app, const std::filesystem::p
     return false;
 }
 
+// What answering the pop-in with "accept all" stores, for the bundle's consent configuration
+// (TagCommander in resources/Info.json: version "1", categories 1 to 4).
+void answerConsentWithAcceptAll(const std::filesystem::path& home) {
+    constexpr const char* kConsentVersion = "1";
+    constexpr int kFromThePopIn = 0;
+    constexpr int kAcceptAll = 0;
+    auto preferences = std::make_shared<platform::KeyValueStore>(home / "Preferences",
+                                                                 std::string(platform::KeyValueStore::kStandardSuiteName));
+    platform::ConsentManager consent(preferences, std::make_shared<platform::SystemClock>());
+    consent.setConsentVersion(kConsentVersion);
+    std::map<std::string, std::string> accepted;
+    for (int category = 1; category <= 4; ++category) accepted["PRIVACY_CAT_" + std::to_string(category)] = "1";
+    consent.saveConsent(accepted, kFromThePopIn, kAcceptAll);
+    // The app's own record of the version the player answered.
+    preferences->setString("consentVersionKey", std::string(kConsentVersion));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "--baseline") == 0) return runBaseline(argc, argv, std::atoi(argv[2]));
+    const bool consentUnanswered = argc == 2 && std::strcmp(argv[1], "--consent-unanswered") == 0;
 
     quorva::test::TemporaryDirectory data;
     const std::vector<std::string> common{"QT_QPA_PLATFORM=offscreen", "QUORVA_HOME=" + data.path().string()};
@@ -167,6 +194,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the first launch did not pass the splash\n");
         return 1;
     }
+    if (!consentUnanswered) answerConsentWithAcceptAll(data.path());
+    std::printf("consent %s\n", consentUnanswered ? "unanswered" : "answered with accept all");
     std::optional<int> widgets;
     if (const auto first = run({app, "--exit-after-first-frame"}, appEnvironment)) widgets = widgetCount(first->output);
     if (!widgets) {

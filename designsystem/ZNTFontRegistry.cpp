@@ -7,11 +7,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
+#include <vector>
 
 namespace ZNTDesignSystem {
 namespace {
@@ -26,12 +30,22 @@ std::map<ZNTFont, RegisteredFace>& registered() {
     return faces;
 }
 
-// A registration of every face started on a thread of its own; readers wait for it, so no
-// caller ever sees part of the faces.
+// A registration of every face started on a thread of its own. A reader of a face waits until
+// that face has been tried, so the first screens need not wait for the faces they do not show.
 std::mutex g_backgroundMutex;
+std::condition_variable g_backgroundProgress;
 std::shared_future<void> g_background;
+std::set<ZNTFont> g_tried;  // by the background registration, under g_backgroundMutex
 // Read at every font handed out: once the registration is over, no lock is taken.
 std::atomic<bool> g_backgroundPending{false};
+
+void awaitFace(ZNTFont font) {
+    if (!g_backgroundPending.load(std::memory_order_acquire)) return;
+    std::unique_lock lock(g_backgroundMutex);
+    g_backgroundProgress.wait(lock, [font] {
+        return !g_backgroundPending.load(std::memory_order_acquire) || g_tried.count(font) != 0;
+    });
+}
 
 void awaitBackground() {
     if (!g_backgroundPending.load(std::memory_order_acquire)) return;
@@ -41,7 +55,6 @@ void awaitBackground() {
         pending = g_background;
     }
     if (pending.valid()) pending.wait();
-    g_backgroundPending.store(false, std::memory_order_release);
 }
 
 bool isRegistered(ZNTFont font) {
@@ -79,6 +92,32 @@ void registerAll() {
     }
 }
 
+// The text faces of the first screen drawn (the splash's labels) first, then the others in
+// declaration order.
+std::vector<ZNTFont> backgroundOrder() {
+    std::vector<ZNTFont> order{ZNTFont::montserratSemiBold, ZNTFont::montserratMedium};
+    for (ZNTFont font : ZNTFonts::allCases) {
+        if (std::find(order.begin(), order.end(), font) == order.end()) order.push_back(font);
+    }
+    return order;
+}
+
+void registerAllInBackground() {
+    for (ZNTFont font : backgroundOrder()) {
+        registerOne(font);
+        {
+            std::lock_guard lock(g_backgroundMutex);
+            g_tried.insert(font);
+        }
+        g_backgroundProgress.notify_all();
+    }
+    {
+        std::lock_guard lock(g_backgroundMutex);
+        g_backgroundPending.store(false, std::memory_order_release);
+    }
+    g_backgroundProgress.notify_all();
+}
+
 QFont::Weight weightOf(ZNTFont font) {
     switch (font) {
     case ZNTFont::velmoraBlackItalic:
@@ -110,7 +149,7 @@ bool isItalic(ZNTFont font) {
 }  // namespace
 
 bool ZNTFontRegistry::registerFont(ZNTFont font) {
-    awaitBackground();
+    awaitFace(font);
     return registerOne(font);
 }
 
@@ -119,7 +158,8 @@ void ZNTFontRegistry::registerFontsInBackground() {
     if (g_background.valid()) return;
     // Raised first: a reader that sees it then waits on this lock for the registration.
     g_backgroundPending.store(true, std::memory_order_release);
-    g_background = std::async(std::launch::async, registerAll).share();
+    g_tried.clear();
+    g_background = std::async(std::launch::async, registerAllInBackground).share();
 }
 
 void ZNTFontRegistry::registerFonts() {
@@ -128,20 +168,18 @@ void ZNTFontRegistry::registerFonts() {
         std::lock_guard lock(g_backgroundMutex);
         started = g_background.valid();
     }
-    if (started) {
-        awaitBackground();
-        return;
-    }
+    // Started already: each reader waits for its own face.
+    if (started) return;
     registerAll();
 }
 
 bool ZNTFontRegistry::isAvailable(ZNTFont font) {
-    awaitBackground();
+    awaitFace(font);
     return isRegistered(font);
 }
 
 std::optional<QFont> ZNTFontRegistry::font(ZNTFont font, double size) {
-    awaitBackground();
+    awaitFace(font);
     std::lock_guard lock(g_mutex);
     const auto it = registered().find(font);
     if (it == registered().end()) {
@@ -192,6 +230,7 @@ void ZNTFontRegistry::resetForTesting() {
     {
         std::lock_guard lock(g_backgroundMutex);
         g_background = {};
+        g_tried.clear();
     }
     std::lock_guard lock(g_mutex);
     registered().clear();

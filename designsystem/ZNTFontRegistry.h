@@ -19,11 +19,11 @@ public:
     // unavailable. Returns whether the face is available afterwards.
     static bool registerFont(ZNTFont font);
     // Every face in declaration order; one failure does not stop the others. After
-    // registerFontsInBackground, waits for that registration instead.
+    // registerFontsInBackground, does nothing: that registration goes on.
     static void registerFonts();
     // Starts registering every face on a thread of its own (once), so that the work overlaps
-    // whatever the caller does next; the other functions here wait for it to end. Needs the
-    // application object.
+    // whatever the caller does next; the other functions here wait until it has tried the face
+    // they are asked for. Needs the application object.
     static void registerFontsInBackground();
 
     static bool isAvailable(ZNTFont font);

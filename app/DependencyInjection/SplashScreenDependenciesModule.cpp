@@ -77,6 +77,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
         p.configurationUseCase = require<ConfigurationUseCaseProtocol>();
         p.exitProcess = [](int status) { std::exit(status); };
         p.clock = env.clock;
+        p.afterNextTabFrame = env.afterNextTabFrame;
         return std::make_shared<SplashScreenPresenter>(std::move(p));
     });
     ServiceLocator::registerTransient<SplashScreenOrchestrationUseCaseProtocol>([&env] {

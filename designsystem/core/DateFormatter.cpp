@@ -21,37 +21,44 @@ UDate toUDate(platform::Date date) {
 }  // namespace
 
 DateFormatter::DateFormatter(std::string pattern, std::string localeId, std::string timeZoneId)
-    : m_pattern(std::move(pattern)), m_timeZoneId(std::move(timeZoneId)), m_impl(std::make_unique<Impl>()) {
+    : m_pattern(std::move(pattern)), m_localeId(std::move(localeId)), m_timeZoneId(std::move(timeZoneId)) {}
+
+DateFormatter::~DateFormatter() = default;
+
+DateFormatter::Impl& DateFormatter::implLocked() const {
+    if (m_impl) return *m_impl;
+    m_impl = std::make_unique<Impl>();
     UErrorCode status = U_ZERO_ERROR;
     auto format = std::make_unique<icu::SimpleDateFormat>(IcuText::fromUtf8(m_pattern),
-                                                          icu::Locale(localeId.c_str()), status);
+                                                          icu::Locale(m_localeId.c_str()), status);
     if (U_SUCCESS(status)) {
         // An unknown zone id gives ICU's "Etc/Unknown", which behaves as GMT.
         format->adoptTimeZone(icu::TimeZone::createTimeZone(IcuText::fromUtf8(m_timeZoneId)));
         format->setLenient(false);
         m_impl->format = std::move(format);
     }
+    return *m_impl;
 }
-
-DateFormatter::~DateFormatter() = default;
 
 std::string DateFormatter::string(platform::Date date) const {
     std::lock_guard lock(m_mutex);
-    if (!m_impl->format) {
+    const auto& format = implLocked().format;
+    if (!format) {
         return {};
     }
     icu::UnicodeString text;
-    m_impl->format->format(toUDate(date), text);
+    format->format(toUDate(date), text);
     return IcuText::toUtf8(text);
 }
 
 std::optional<platform::Date> DateFormatter::date(const std::string& text) const {
     std::lock_guard lock(m_mutex);
-    if (!m_impl->format) {
+    const auto& format = implLocked().format;
+    if (!format) {
         return std::nullopt;
     }
     UErrorCode status = U_ZERO_ERROR;
-    const UDate parsed = m_impl->format->parse(IcuText::fromUtf8(text), status);
+    const UDate parsed = format->parse(IcuText::fromUtf8(text), status);
     if (U_FAILURE(status)) {
         return std::nullopt;
     }

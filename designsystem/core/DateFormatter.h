@@ -33,11 +33,16 @@ public:
     static std::string systemTimeZoneId();
 
 private:
-    std::string m_pattern;
-    std::string m_timeZoneId;
     struct Impl;
+    // Made at first use: a screen holds formatters it may never use, and the first ICU format
+    // of a process loads the locale's data.
+    Impl& implLocked() const;
+
+    std::string m_pattern;
+    std::string m_localeId;
+    std::string m_timeZoneId;
     mutable std::mutex m_mutex;  // ICU date formats keep a mutable calendar.
-    std::unique_ptr<Impl> m_impl;
+    mutable std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace ZNTDesignSystem

@@ -85,7 +85,7 @@ TEST_F(ZNTFontRegistryTest, TextStyleFontsUseTheirFaceAndSize_AndRegisteringTwic
     EXPECT_EQ(ZNTFontRegistry::uiFont(ZNTTextStyle2::text_medium_12, true), medium12);
 }
 
-// Started on its own thread: whoever asks for a face meanwhile waits for every face, never a part.
+// Started on its own thread: whoever asks for a face meanwhile waits until that face has been tried.
 TEST_F(ZNTFontRegistryTest, ABackgroundRegistrationIsWaitedForByItsReaders) {
     ZNTFontRegistry::resetForTesting();
     ZNTFontRegistry::registerFontsInBackground();
@@ -96,7 +96,7 @@ TEST_F(ZNTFontRegistryTest, ABackgroundRegistrationIsWaitedForByItsReaders) {
     for (ZNTFont face : ZNTFonts::allCases) {
         EXPECT_TRUE(ZNTFontRegistry::isAvailable(face)) << ZNTFonts::rawValue(face);
     }
-    ZNTFontRegistry::registerFonts();  // waits, registers nothing again
+    ZNTFontRegistry::registerFonts();  // registers nothing again
     EXPECT_TRUE(ZNTFontRegistry::isAvailable(ZNTFont::montserratBold));
     ZNTFontRegistry::resetForTesting();
     testing::ensureFonts();

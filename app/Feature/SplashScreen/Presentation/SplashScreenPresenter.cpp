@@ -102,7 +102,16 @@ void SplashScreenPresenter::routeAfterSplash() {
         destination = AppDestination::Home{};
     }
     if (m_deps.navigate) m_deps.navigate(*destination);
-    m_deps.appRatingRepository->setSessionNumber(m_deps.appRatingRepository->sessionNumber() + 1);
+    auto countSession = [repository = m_deps.appRatingRepository] {
+        repository->setSessionNumber(repository->sessionNumber() + 1);
+    };
+    // A synced file write: on the way home it waits until the tab bar the player waits for is
+    // drawn (the tab bar's rating check, as it appears, reads the count before it either way).
+    if (update == std::nullopt && m_deps.afterNextTabFrame) {
+        m_deps.afterNextTabFrame(std::move(countSession));
+    } else {
+        countSession();
+    }
 }
 
 void SplashScreenPresenter::exitProcess() {

@@ -45,6 +45,8 @@ public:
         // Ends the process with the status.
         std::function<void(int)> exitProcess;
         std::shared_ptr<const platform::ClockProtocol> clock;
+        // Runs work once the tab bar has been drawn; empty: at once.
+        std::function<void(std::function<void()>)> afterNextTabFrame;
     };
 
     explicit SplashScreenPresenter(Dependencies dependencies);

@@ -3,6 +3,8 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Utils/Resources/R.h"
 
+#include "designsystem/ZNTFontRegistry.h"
+
 #include <QtCore/QEvent>
 
 namespace quorva {
@@ -11,6 +13,8 @@ TombraSportGridEventStatus::TombraSportGridEventStatus(QWidget* parent) : QLabel
     setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.statuslabel"));
     setFixedWidth(100);
     setAlignment(Qt::AlignCenter);
+    // Matched by family: the face may still be registering beside the launch.
+    ZNTDesignSystem::ZNTFontRegistry::isAvailable(ZNTDesignSystem::ZNTFont::oswaldRegular);
     QFont face(QStringLiteral("Oswald"));
     face.setPixelSize(14);
     face.setBold(true);

@@ -5,6 +5,8 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
 
+#include "designsystem/ZNTFontRegistry.h"
+
 #include <QtGui/QPainter>
 
 namespace quorva {
@@ -43,6 +45,8 @@ TombraSportGridOutcomeView::TombraSportGridOutcomeView(QWidget* parent) : QAbstr
     setCheckable(true);
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
+    // Matched by family: the face may still be registering beside the launch.
+    ZNTDesignSystem::ZNTFontRegistry::isAvailable(ZNTDesignSystem::ZNTFont::oswaldRegular);
     QFont face(QStringLiteral("Oswald"));
     face.setPixelSize(14);
     face.setBold(true);

@@ -50,7 +50,7 @@ protected:
         presenter->attachView(&view);
     }
 
-    std::shared_ptr<SplashScreenPresenter> makePresenter(bool withCoordinator) {
+    std::shared_ptr<SplashScreenPresenter> makePresenter(bool withCoordinator, bool holdsWorkForTheTabFrame = false) {
         SplashScreenPresenter::Dependencies deps;
         deps.splashScreenUseCase = orchestration;
         deps.appRatingRepository = std::make_shared<AppRatingRepository>(defaults);
@@ -62,6 +62,9 @@ protected:
         }
         deps.exitProcess = [this](int status) { exits.push_back(status); };
         deps.clock = configuration.clock;
+        if (holdsWorkForTheTabFrame) {
+            deps.afterNextTabFrame = [this](std::function<void()> work) { afterTabFrame.push_back(std::move(work)); };
+        }
         return std::make_shared<SplashScreenPresenter>(std::move(deps));
     }
 
@@ -87,6 +90,7 @@ protected:
     std::shared_ptr<FakeOrchestration> orchestration = std::make_shared<FakeOrchestration>();
     std::vector<AppCoordinatorDestination> destinations;
     std::vector<int> exits;
+    std::vector<std::function<void()>> afterTabFrame;
     test::RecordingSplashScreenView view;
     std::shared_ptr<SplashScreenPresenter> presenter;
 };
@@ -207,6 +211,28 @@ TEST_F(SplashScreenPresenterTest, CompletionRoutesByTheStoredVersionAndCountsThe
         EXPECT_EQ(store->string("UpdateBundleShortVersion"), std::optional<std::string>("4.2.0"));
         EXPECT_EQ(defaults->dateForKey("firstLaunchApplicationDateKey").has_value(), c.setsFirstLaunchDate);
         EXPECT_EQ(defaults->boolForKey("appHasCrashedKey"), !c.clearsCrashFlag);
+    }
+}
+
+// The count is a synced write: on the way home it waits for the tab bar's first frame; on the way
+// to the onboarding, which draws no tab bar, it is written at once.
+TEST_F(SplashScreenPresenterTest, TheSessionIsCountedAfterTheFirstTabFrame_OnlyOnTheWayHome) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedVersion;
+        std::int64_t countedAtOnce;
+    };
+    for (const Case& c : {Case{"same version", std::string("4.2.0"), 4}, Case{"updated", std::string("4.1.0"), 1}}) {
+        SCOPED_TRACE(c.name);
+        afterTabFrame.clear();
+        store->setString("UpdateBundleShortVersion", *c.storedVersion);
+        defaults->set(std::int64_t{4}, "sessionNumberKey");
+        auto deferring = makePresenter(true, true);
+        deferring->start();
+        orchestration->handler(SplashScreenState::Completed{});
+        EXPECT_EQ(defaults->integerForKey("sessionNumberKey"), c.countedAtOnce);
+        for (const auto& work : afterTabFrame) work();
+        EXPECT_EQ(defaults->integerForKey("sessionNumberKey"), c.countedAtOnce == 4 ? 5 : 1);
     }
 }
 
