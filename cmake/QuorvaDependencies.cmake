@@ -19,9 +19,13 @@ if(QUORVA_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # Checks generated code against its generator.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  # Walk tests deliver real input events.
+  # Walk and screen tests deliver real input events through QTest.
   find_package(Qt6 REQUIRED COMPONENTS Test)
   include(GoogleTest)
-  # Screen tests deliver real input events through QTest.
-  find_package(Qt6 REQUIRED COMPONENTS Test)
+  # QTest defines its test's build and source folders as absolute paths on every compile line,
+  # so ccache could never serve those objects to a clone in another folder. Nothing here reads
+  # them (tests find their data through tests/Support/SourceDirectory.cpp).
+  get_target_property(quorva_qtest_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER quorva_qtest_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${quorva_qtest_definitions}")
 endif()
