@@ -1,9 +1,8 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridFace.h"
 #include "app/Utils/Resources/R.h"
-
-#include "designsystem/ZNTFontRegistry.h"
 
 #include <QtCore/QEvent>
 
@@ -13,13 +12,7 @@ TombraSportGridEventStatus::TombraSportGridEventStatus(QWidget* parent) : QLabel
     setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.statuslabel"));
     setFixedWidth(100);
     setAlignment(Qt::AlignCenter);
-    // Matched by family: the face may still be registering beside the launch.
-    ZNTDesignSystem::ZNTFontRegistry::isAvailable(ZNTDesignSystem::ZNTFont::oswaldRegular);
-    QFont face(QStringLiteral("Oswald"));
-    face.setPixelSize(14);
-    face.setBold(true);
-    face.setItalic(true);
-    setFont(face);
+    setFont(TombraSportsGridFace::font());
     apply();
 }
 

@@ -1,11 +1,10 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridFace.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
-
-#include "designsystem/ZNTFontRegistry.h"
 
 #include <QtGui/QPainter>
 
@@ -45,13 +44,7 @@ TombraSportGridOutcomeView::TombraSportGridOutcomeView(QWidget* parent) : QAbstr
     setCheckable(true);
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
-    // Matched by family: the face may still be registering beside the launch.
-    ZNTDesignSystem::ZNTFontRegistry::isAvailable(ZNTDesignSystem::ZNTFont::oswaldRegular);
-    QFont face(QStringLiteral("Oswald"));
-    face.setPixelSize(14);
-    face.setBold(true);
-    face.setItalic(true);
-    setFont(face);
+    setFont(TombraSportsGridFace::font());
 }
 
 void TombraSportGridOutcomeView::configure(const TombraOutcomeUIModel& outcome) {

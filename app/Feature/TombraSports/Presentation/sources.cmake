@@ -43,6 +43,8 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridColors.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridColors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridFace.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridFace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLoadingPresentation.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLoadingPresentation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridsListView.h
