@@ -32,8 +32,8 @@ function(quorva_qt_library name)
   quorva_precompile_headers(${name} ${QUORVA_QT_PCH})
 endfunction()
 
-# quorva_module(name SOURCES ... LIBS ...): a module the app loads with dlopen at its first use
-# (app/Utils/Modules/ModuleLoader), into the modules folder. Only its entry is exported, and
+# quorva_module(name SOURCES ... LIBS ...): a module a program loads with dlopen at its first use
+# (platform/core/ModuleLoader), into the modules folder. Only its entry is exported, and
 # every symbol must resolve when it is linked, so a missing piece fails the build, not a scan.
 function(quorva_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

@@ -1,13 +1,13 @@
 #include "app/Feature/PointOfSaleMap/Data/DevicePositionModule.h"
 
 #include "app/Utils/Logging/DLog.h"
-#include "app/Utils/Modules/ModuleLoader.h"
+#include "platform/core/ModuleLoader.h"
 
 namespace quorva {
 
 DevicePositionModule DevicePositionModule::load(const std::string& fileName) {
     DevicePositionModule module;
-    const ModuleLoader loaded = ModuleLoader::load(fileName, kDevicePositionModuleEntryName);
+    const platform::ModuleLoader loaded = platform::ModuleLoader::load(fileName, kDevicePositionModuleEntryName);
     if (!loaded.isLoaded()) {
         module.m_error = loaded.error();
         return module;

@@ -1,13 +1,13 @@
 #include "app/Feature/Scan/Presentation/ScanCameraModule.h"
 
 #include "app/Utils/Logging/DLog.h"
-#include "app/Utils/Modules/ModuleLoader.h"
+#include "platform/core/ModuleLoader.h"
 
 namespace quorva {
 
 ScanCameraModule ScanCameraModule::load(const std::string& fileName) {
     ScanCameraModule module;
-    const ModuleLoader loaded = ModuleLoader::load(fileName, kScanCameraModuleEntryName);
+    const platform::ModuleLoader loaded = platform::ModuleLoader::load(fileName, kScanCameraModuleEntryName);
     if (!loaded.isLoaded()) {
         module.m_error = loaded.error();
         return module;

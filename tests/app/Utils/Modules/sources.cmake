@@ -1,2 +1,2 @@
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/ModuleLoaderTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/AppModulesTest.cpp)

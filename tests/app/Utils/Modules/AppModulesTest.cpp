@@ -31,7 +31,7 @@ std::optional<UserLocationResult> askPosition(DevicePositionSourceProtocol& sour
     return answer;
 }
 
-TEST(ModuleLoaderTest, AMissingOrWrongModuleLeavesTheScanWithoutCameraAndTheMapWithoutPosition) {
+TEST(AppModulesTest, AMissingOrWrongModuleLeavesTheScanWithoutCameraAndTheMapWithoutPosition) {
     struct Case {
         const char* name;
         std::string scanFile;
@@ -60,7 +60,7 @@ TEST(ModuleLoaderTest, AMissingOrWrongModuleLeavesTheScanWithoutCameraAndTheMapW
     }
 }
 
-TEST(ModuleLoaderTest, TheRealModulesLoad_ReadACode_AndMakeTheirSourcesWhenFirstAsked) {
+TEST(AppModulesTest, TheRealModulesLoad_ReadACode_AndMakeTheirSourcesWhenFirstAsked) {
     const auto scan = ScanCameraModule::load(kScanCameraModuleFileName);
     ASSERT_TRUE(scan.isLoaded()) << scan.error();
     const QImage code = dataMatrix(kTicket);

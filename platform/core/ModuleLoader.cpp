@@ -1,4 +1,4 @@
-#include "app/Utils/Modules/ModuleLoader.h"
+#include "platform/core/ModuleLoader.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace quorva {
+namespace platform {
 
 namespace {
 
@@ -61,4 +61,4 @@ ModuleLoader ModuleLoader::load(const std::string& fileName, const char* entryNa
     return module;
 }
 
-}  // namespace quorva
+}  // namespace platform
