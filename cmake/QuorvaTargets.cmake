@@ -32,6 +32,21 @@ function(quorva_qt_library name)
   quorva_precompile_headers(${name} ${QUORVA_QT_PCH})
 endfunction()
 
+# quorva_module(name SOURCES ... LIBS ...): a module a program loads with dlopen at its first use
+# (platform/core/ModuleLoader), into the modules folder. Only its entry is exported, and
+# every symbol must resolve when it is linked, so a missing piece fails the build, not a scan.
+function(quorva_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE LINKER:-z,defs)
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${QUORVA_MODULES_DIR}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
 # quorva_sources([CORE files...] [UI files...] [GALLERY files...]): called from a folder's
 # sources.cmake. CORE files go to the plain library of the area (no Qt), UI files to its Qt
 # library, GALLERY files into quorva-gallery itself: a registration object left in a static

@@ -1,6 +1,7 @@
 #include "app/Navigation/PointOfSaleMapScreen.h"
 
-#include "app/Feature/PointOfSaleMap/Data/QtDevicePositionSource.h"
+#include "app/Feature/PointOfSaleMap/Data/DevicePositionModule.h"
+#include "app/Feature/PointOfSaleMap/Data/OnDemandDevicePositionSource.h"
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
 #include "app/Feature/PointOfSaleMap/Presentation/PositionSettingViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -32,7 +33,9 @@ bool desktopHasSchemeHandler(const std::string& scheme) {
 }
 
 void registerPointOfSaleMapScreen(AppScreenFactory& screens, const AppEnvironment& environment) {
-    ServiceLocator::registerSingleton<DevicePositionSourceProtocol>([] { return std::make_shared<QtDevicePositionSource>(); });
+    ServiceLocator::registerSingleton<DevicePositionSourceProtocol>([] {
+        return std::make_shared<OnDemandDevicePositionSource>([] { return DevicePositionModule::shared().makeDevicePositionSource(); });
+    });
     screens.registerBuilder(AppScreen::Kind::map, [&environment](const AppScreen&) -> std::shared_ptr<platform::ui::ViewController> {
         PointOfSaleMapViewController::Dependencies dependencies;
         dependencies.openUrl = [&environment](const platform::Url& url) { return environment.openUrl && environment.openUrl(url); };

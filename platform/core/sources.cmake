@@ -15,4 +15,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Utf8.h)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DateRange.h
-  ${CMAKE_CURRENT_LIST_DIR}/DateRange.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DateRange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModuleLoader.h
+  ${CMAKE_CURRENT_LIST_DIR}/ModuleLoader.cpp)

@@ -1,12 +1,11 @@
 #include "platform/ui/WebView.h"
 
+#include "platform/core/ModuleLoader.h"
 #include "platform/ui/WebViewEngine.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QLibrary>
 #include <QtCore/QTimer>
 #include <QtWidgets/QVBoxLayout>
 
@@ -18,19 +17,15 @@
 namespace platform::ui {
 namespace {
 
-// The engine's module: beside the executable once installed, else where the build put it.
+// The engine's module, from the build's modules folder.
 WebViewEngineMaker engineMaker() {
     static const WebViewEngineMaker maker = [] {
-        const QString name = QStringLiteral(QUORVA_WEBENGINE_MODULE_NAME);
-        const QString besideExecutable = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        QLibrary module(QFileInfo::exists(besideExecutable) ? besideExecutable : QStringLiteral(QUORVA_WEBENGINE_MODULE));
-        auto found = reinterpret_cast<WebViewEngineMaker>(module.resolve(kWebViewEngineEntry));
-        if (!found) {
-            std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n",
-                         module.errorString().toLocal8Bit().constData());
+        const ModuleLoader module = ModuleLoader::load(kWebViewEngineModuleFileName, kWebViewEngineEntry);
+        if (!module.isLoaded()) {
+            std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n", module.error().c_str());
             std::abort();
         }
-        return found;
+        return reinterpret_cast<WebViewEngineMaker>(module.entry());
     }();
     return maker;
 }

@@ -44,5 +44,6 @@ public:
 // child of `parent`; the caller owns the engine and deletes it before `parent` goes.
 using WebViewEngineMaker = WebViewEngine* (*)(bool sharedProcessPool, QWidget* parent, WebViewEngine::Client client);
 inline constexpr const char* kWebViewEngineEntry = "quorva_make_web_view_engine";
+inline constexpr const char* kWebViewEngineModuleFileName = "libquorva_webengine.so";
 
 }  // namespace platform::ui

@@ -11,6 +11,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PositionSetting.h
   ${CMAKE_CURRENT_LIST_DIR}/PositionSetting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSourceProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSource.h)
+  ${CMAKE_CURRENT_LIST_DIR}/UserLocationDataSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandDevicePositionSource.h
+  ${CMAKE_CURRENT_LIST_DIR}/OnDemandDevicePositionSource.cpp)
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/QtDevicePositionSource.h)
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePositionModuleEntry.h
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePositionModule.h
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePositionModule.cpp)

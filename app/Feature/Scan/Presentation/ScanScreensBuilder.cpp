@@ -1,7 +1,7 @@
 #include "app/Feature/Scan/Presentation/ScanScreensBuilder.h"
 
 #include "app/Feature/Scan/Presentation/CameraAuthorizationViewController.h"
-#include "app/Feature/Scan/Presentation/CameraFrameSource.h"
+#include "app/Feature/Scan/Presentation/ScanCameraModule.h"
 #include "app/Feature/Scan/Presentation/ScanViewController.h"
 #include "app/Feature/Scan/Presentation/StillImageFrameSource.h"
 #include "app/Navigation/DesktopNavigation.h"
@@ -109,7 +109,10 @@ std::unique_ptr<ScanFrameSource> ScanScreensBuilder::defaultFrameSource(const st
     if (testImage && !testImage->empty()) {
         return std::make_unique<StillImageFrameSource>([path = QString::fromStdString(*testImage)] { return std::optional(path); });
     }
-    if (CameraFrameSource::isAvailable()) return std::make_unique<CameraFrameSource>();
+    const ScanCameraModule& camera = ScanCameraModule::shared();
+    if (camera.isCameraAvailable()) {
+        if (auto source = camera.makeCameraFrameSource()) return source;
+    }
     return std::make_unique<StillImageFrameSource>([]() -> std::optional<QString> {
         const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(R::string::menuView::recuCheckerTitle()),
                                                           QString(), QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"));

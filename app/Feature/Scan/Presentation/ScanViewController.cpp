@@ -1,6 +1,6 @@
 #include "app/Feature/Scan/Presentation/ScanViewController.h"
 
-#include "app/Feature/Scan/Presentation/DataMatrixReader.h"
+#include "app/Feature/Scan/Presentation/ScanCameraModule.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
@@ -185,7 +185,7 @@ void ScanViewController::onFrame(const QImage& frame) {
     const QRect target = targetIn(m_previewView->rect());
     const QRect inFrame(QPointF((target.topLeft() - fill.offset) / fill.scale).toPoint(),
                         QSizeF(QSizeF(target.size()) / fill.scale).toSize());
-    if (const auto text = DataMatrixReader::read(frame, inFrame)) m_presenter->onDataMatrixFound(*text);
+    if (const auto text = ScanCameraModule::shared().readDataMatrix(frame, inFrame)) m_presenter->onDataMatrixFound(*text);
 }
 
 void ScanViewController::startCaptureSession() {

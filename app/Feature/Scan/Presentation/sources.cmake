@@ -13,8 +13,9 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ScanFrameSource.h
   ${CMAKE_CURRENT_LIST_DIR}/StillImageFrameSource.h
   ${CMAKE_CURRENT_LIST_DIR}/StillImageFrameSource.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CameraFrameSource.h
-  ${CMAKE_CURRENT_LIST_DIR}/DataMatrixReader.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanCameraModuleEntry.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanCameraModule.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanCameraModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.h
