@@ -330,6 +330,7 @@ void PushClient::load() {
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const nlohmann::json json = BoundedJson::parseOrDiscarded(content);
     if (!json.is_object()) return;
+    m_stored = content;
     m_optedOut = json.value("optedOut", false);
     if (const auto id = json.find("installationId"); id != json.end() && id->is_string()) m_installationId = id->get<std::string>();
     if (const auto id = json.find("customUserId"); id != json.end() && id->is_string()) m_customUserId = id->get<std::string>();
@@ -360,7 +361,9 @@ void PushClient::persistLocked() const {
     for (const auto& [collection, values] : m_tags) tags[collection] = values;
     json["tags"] = tags;
 
-    (void)AtomicFile::write(m_storeFile, json.dump());
+    auto content = json.dump();
+    if (content == m_stored) return;
+    if (AtomicFile::write(m_storeFile, content).isSuccess()) m_stored = std::move(content);
 }
 
 }  // namespace platform

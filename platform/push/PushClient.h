@@ -165,6 +165,9 @@ private:
     std::vector<std::pair<PushNotification, bool>> m_presented;
     std::vector<PushNotification> m_responses;
     std::vector<std::shared_ptr<PushEventDispatcher>> m_dispatchers;
+    // What the store file holds, as last read or written: an unchanged profile is not written
+    // again (each write is synced to disk, and every launch starts and opts in).
+    mutable std::optional<std::string> m_stored;
 };
 
 }  // namespace platform

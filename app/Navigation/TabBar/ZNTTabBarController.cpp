@@ -105,7 +105,6 @@ void ZNTTabBarController::viewDidLoad() {
     // lands in this screen, without taking the events from the widgets underneath.
     qApp->installEventFilter(this);
     setupFloatingButton();
-    setupMenu();
     setDelegate(this);
 }
 
@@ -150,13 +149,19 @@ std::vector<platform::ui::ViewController*> ZNTTabBarController::childrenForAppea
     return children;
 }
 
+// The menu is built as it first slides in: it is off screen until then, and building it with the
+// tab bar delayed the first tabs drawn at launch.
 void ZNTTabBarController::setupMenu() {
+    if (m_menuSetUp || !isViewLoaded()) return;
+    m_menuSetUp = true;
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     m_backgroundMenuView = new DimmingView(
         [weakSelf] {
             if (auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock())) self->closeMenu();
         },
         view());
+    // Made after the tab bar's first layout: sized here. It shows itself once it dims.
+    m_backgroundMenuView->setGeometry(view()->rect());
     m_menuViewController->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
     addChild(m_menuViewController);
     QWidget* menu = m_menuViewController->view();
@@ -203,6 +208,7 @@ void ZNTTabBarController::setBackgroundAlpha(double alpha) {
 }
 
 void ZNTTabBarController::openMenuAnimation() {
+    setupMenu();
     if (m_dependencies.refreshMenu) m_dependencies.refreshMenu();
     setMenuOriginX(0);
     setBackgroundAlpha(kBackgroundMenuViewMaxAlpha);
@@ -218,6 +224,7 @@ void ZNTTabBarController::closeMenuAnimation() {
 }
 
 void ZNTTabBarController::animateMenu(bool open) {
+    if (open) setupMenu();
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     const double startX = menuOriginX();
     const double startAlpha = m_backgroundAlpha;
@@ -250,6 +257,7 @@ bool ZNTTabBarController::screenEdgePanShouldBegin() const {
 }
 
 void ZNTTabBarController::onScreenEdgesPanMenu(GestureState state, double tx) {
+    if (state == GestureState::began) setupMenu();
     const double w = menuView() ? menuView()->width() : 0;
     switch (state) {
         case GestureState::began:

@@ -119,6 +119,7 @@ private:
     std::function<void()> m_didSelectTab;
     std::shared_ptr<platform::ui::ViewController> m_menuViewController;
     QPointer<QWidget> m_backgroundMenuView;
+    bool m_menuSetUp = false;
     double m_backgroundAlpha = 0;
     bool m_screenEdgePanEnabled = true;
     ObservationToken m_dematObservation;

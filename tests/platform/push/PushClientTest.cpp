@@ -87,6 +87,35 @@ TEST_F(PushClientTest, Profile_ReplacedAtomicallyOwnerOnlyAndLeftoversRemovedAtS
     EXPECT_EQ(open()->customUserId(), "forum-7");
 }
 
+// Each write is synced to disk; a launch starts and opts in again without changing the profile.
+TEST_F(PushClientTest, Profile_RewrittenOnlyWhenItChanges) {
+    const auto file = directory.path() / "push" / "profile.json";
+    const auto inode = [&] {
+        struct stat status {};
+        return ::stat(file.c_str(), &status) == 0 ? status.st_ino : ino_t{0};
+    };
+    {
+        auto client = open();
+        client->start("KEY");
+        auto editor = client->editor();
+        editor.addTag("10", "optin_events");
+        editor.save();
+    }
+    const auto written = inode();
+    ASSERT_NE(written, ino_t{0});
+    auto client = open();
+    client->start("KEY");
+    client->optIn();
+    client->editor().save();
+    EXPECT_EQ(inode(), written);
+
+    auto editor = client->editor();
+    editor.addTag("11", "optin_events");
+    editor.save();
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(open()->tagCollections().at("optin_events"), (std::set<std::string>{"10", "11"}));
+}
+
 TEST_F(PushClientTest, Offline_FetchesAnswerNothingEditsStillApply) {
     auto client = open();
     client->start("KEY");

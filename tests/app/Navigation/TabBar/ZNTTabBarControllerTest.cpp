@@ -85,7 +85,8 @@ protected:
         return platform::ui::findByAccessibilityIdentifier<QAbstractButton>(&window, accessibilityIdentifier(type));
     }
     ScrollableScreen& root(TabBarItemType type) { return *roots[static_cast<std::size_t>(type)]; }
-    double menuWidth() const { return controller->menuView()->width(); }
+    // The menu is 80% of the window wide, built or not yet.
+    double menuWidth() const { return 0.8 * window.width(); }
 
     // A left-button drag on `target` between two points of the window, through points between;
     // the finger stays put in the window while the widget under it moves.
@@ -155,10 +156,14 @@ TEST_F(ZNTTabBarControllerTest, Walk_EachSelectionOfBoostedOddsOnItsRoot_SendsOn
 }
 
 TEST_F(ZNTTabBarControllerTest, Walk_BurgerOpensTheMenu_DimmingTapClosesIt) {
+    // Built as it first slides in, not with the tabs.
+    EXPECT_EQ(controller->menuView(), nullptr);
+    EXPECT_EQ(controller->backgroundMenuView(), nullptr);
     auto* burger =
         platform::ui::findByAccessibilityIdentifier<QAbstractButton>(&window, kMenuBurgerButtonIdentifier);
     ASSERT_NE(burger, nullptr);
     QTest::mouseClick(burger, Qt::LeftButton);
+    ASSERT_NE(controller->menuView(), nullptr);
     EXPECT_EQ(controller->menuOriginX(), 0);
     EXPECT_DOUBLE_EQ(controller->backgroundMenuAlpha(), 0.8);
     EXPECT_FALSE(controller->isScreenEdgePanEnabled());
