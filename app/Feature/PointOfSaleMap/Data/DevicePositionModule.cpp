@@ -1,24 +1,15 @@
 #include "app/Feature/PointOfSaleMap/Data/DevicePositionModule.h"
 
 #include "app/Utils/Logging/DLog.h"
-#include "platform/core/ModuleLoader.h"
+#include "app/Utils/Modules/ModuleEntryLoading.h"
 
 namespace quorva {
 
 DevicePositionModule DevicePositionModule::load(const std::string& fileName) {
     DevicePositionModule module;
-    const platform::ModuleLoader loaded = platform::ModuleLoader::load(fileName, kDevicePositionModuleEntryName);
-    if (!loaded.isLoaded()) {
-        module.m_error = loaded.error();
-        return module;
-    }
-    const ModuleHost host = appModuleHost();
-    const auto* entry = reinterpret_cast<DevicePositionModuleEntryFunction>(loaded.entry())(&host);
-    if (entry == nullptr || !entry->makeDevicePositionSource) {
-        module.m_error = fileName + " is incomplete";
-        return module;
-    }
-    module.m_entry = entry;
+    module.m_entry = loadModuleEntry<DevicePositionModuleEntry>(
+        fileName, kDevicePositionModuleEntryName,
+        [](const DevicePositionModuleEntry& entry) { return entry.makeDevicePositionSource != nullptr; }, module.m_error);
     return module;
 }
 

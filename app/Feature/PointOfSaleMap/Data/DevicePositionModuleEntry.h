@@ -13,7 +13,5 @@ struct DevicePositionModuleEntry {
 
 inline constexpr const char* kDevicePositionModuleFileName = "libquorva_device_position.so";
 inline constexpr const char* kDevicePositionModuleEntryName = "quorva_device_position_entry";
-// The exported entry's type: called once, with the app's host.
-using DevicePositionModuleEntryFunction = const DevicePositionModuleEntry* (*)(const ModuleHost* host);
 
 }  // namespace quorva

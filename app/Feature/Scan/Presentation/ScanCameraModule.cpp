@@ -1,24 +1,18 @@
 #include "app/Feature/Scan/Presentation/ScanCameraModule.h"
 
 #include "app/Utils/Logging/DLog.h"
-#include "platform/core/ModuleLoader.h"
+#include "app/Utils/Modules/ModuleEntryLoading.h"
 
 namespace quorva {
 
 ScanCameraModule ScanCameraModule::load(const std::string& fileName) {
     ScanCameraModule module;
-    const platform::ModuleLoader loaded = platform::ModuleLoader::load(fileName, kScanCameraModuleEntryName);
-    if (!loaded.isLoaded()) {
-        module.m_error = loaded.error();
-        return module;
-    }
-    const ModuleHost host = appModuleHost();
-    const auto* entry = reinterpret_cast<ScanCameraModuleEntryFunction>(loaded.entry())(&host);
-    if (entry == nullptr || !entry->isCameraAvailable || !entry->makeCameraFrameSource || !entry->readDataMatrix) {
-        module.m_error = fileName + " is incomplete";
-        return module;
-    }
-    module.m_entry = entry;
+    module.m_entry = loadModuleEntry<ScanCameraModuleEntry>(
+        fileName, kScanCameraModuleEntryName,
+        [](const ScanCameraModuleEntry& entry) {
+            return entry.isCameraAvailable && entry.makeCameraFrameSource && entry.readDataMatrix;
+        },
+        module.m_error);
     return module;
 }
 

@@ -24,7 +24,5 @@ struct ScanCameraModuleEntry {
 
 inline constexpr const char* kScanCameraModuleFileName = "libquorva_scan_camera.so";
 inline constexpr const char* kScanCameraModuleEntryName = "quorva_scan_camera_entry";
-// The exported entry's type: called once, with the app's host.
-using ScanCameraModuleEntryFunction = const ScanCameraModuleEntry* (*)(const ModuleHost* host);
 
 }  // namespace quorva
