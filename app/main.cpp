@@ -6,7 +6,7 @@
 #include "app/Navigation/DeepLinkInbox.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
-#include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
+#include "app/QuorvaSportAppDelegate/FrameWatch.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 #include "designsystem/ZNTFontRegistry.h"
@@ -49,8 +49,8 @@ void chooseOffscreenWithoutDisplay() {
 }
 
 // "--exit-after-first-frame" or QUORVA_EXIT_AFTER_FIRST_FRAME=1: the run ends once the tab bar
-// has been drawn, after printing how long that took since the process started (the cold-start
-// benchmark reads it).
+// has been drawn, after printing how long the window's first frame (the splash's) and the tab
+// bar's took since the process started (the cold-start benchmark reads both).
 bool exitsAfterFirstFrame(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--exit-after-first-frame") == 0) return true;
@@ -59,14 +59,19 @@ bool exitsAfterFirstFrame(int argc, char* argv[]) {
     return variable && std::strcmp(variable, "1") == 0;
 }
 
-class FirstTabFrameWatcher final : public QObject {
+class FirstFrameWatcher final : public QObject {
 public:
-    FirstTabFrameWatcher(platform::ui::Window& window, QElapsedTimer started)
+    FirstFrameWatcher(platform::ui::Window& window, QElapsedTimer started)
         : m_window(window), m_started(started) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_done && quorva::TabFrameWatch::isTabFramePaint(m_window, watched, event)) {
+        if (!m_firstFrameDrawn && quorva::FrameWatch::isFramePaint(m_window, watched, event)) {
+            m_firstFrameDrawn = true;
+            std::printf("first frame drawn after %lld ms\n", static_cast<long long>(m_started.elapsed()));
+            std::fflush(stdout);
+        }
+        if (!m_done && quorva::FrameWatch::isTabFramePaint(m_window, watched, event)) {
             m_done = true;
             std::printf("first tab frame drawn after %lld ms with %lld widgets\n", static_cast<long long>(m_started.elapsed()),
                         static_cast<long long>(m_window.findChildren<QWidget*>().size() + 1));
@@ -83,6 +88,7 @@ protected:
 private:
     platform::ui::Window& m_window;
     QElapsedTimer m_started;
+    bool m_firstFrameDrawn = false;
     bool m_done = false;
 };
 
@@ -180,14 +186,15 @@ int main(int argc, char* argv[]) {
         {[] { return quorva::RealmConfiguration::configuration(); }, mainQueue,
          quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
 
+    // Loading libcurl holds the loader's lock, which every new thread also takes for as long as
+    // the load lasts: the logger's thread is made before the launch's transport begins the load.
+    platform::Logger::shared();
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
     mainWindow = &launch.window();
-    // The first request needs libcurl; it loads beside the window's construction. Loading holds
-    // the loader's lock, which every new thread also takes: the threads the start makes first
-    // (the launch's queues and transport, the logger) exist before it begins.
-    platform::Logger::shared();
+    // The first request needs libcurl; the transport's thread loads it beside the window's
+    // construction.
     platform::CurlLibrary::loadInBackground();
-    FirstTabFrameWatcher firstFrame(launch.window(), started);
+    FirstFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
     launch.start(launch.userInterface(platform::PlatformPaths().dataRoot() / "ImageCache"),
                  quorva::LaunchOptions{launchLink ? std::optional<std::string>(launchLink) : std::nullopt});

@@ -1,9 +1,11 @@
-// Cold start: the time from starting quorva-sport to its first tab drawn (the moment its line
-// "first tab frame drawn" arrives), with the databases a first launch stored: the backend
-// answers that they are unchanged, so nothing is downloaded again. Then the same for a bare Qt
-// window with as many widgets, shown and drawn once.
-// Each run is a fresh process, both offscreen; the two sides alternate in pairs and the median of
-// the pair ratios is printed last.
+// Cold start: the time from starting quorva-sport to its first frame (the splash, the moment its
+// line "first frame drawn" arrives) and to its first tab drawn (its line "first tab frame
+// drawn"), with the databases a first launch stored: the backend answers that they are
+// unchanged, so nothing is downloaded again; the tab bar follows the splash's start-up requests.
+// Then the same for a bare Qt window with as many widgets as the app's at its first tab frame,
+// shown and drawn once: its first frame is its only one.
+// Each run is a fresh process, both offscreen; the two sides alternate in pairs, and the medians
+// of the pair ratios are printed last, the first tab frame's on the last line.
 //
 // A returning player has answered the consent pop-in. Between the first launch and the measured
 // ones, the bench stores an "accept all" answered from the pop-in with the consent layer's own
@@ -51,15 +53,17 @@ namespace {
 constexpr int kPairs = 9;
 // Where the app records the version it last ran.
 constexpr std::string_view kRecordedVersionKey = "UpdateBundleShortVersion";
-// Both sides print a line beginning so once their first frame is drawn.
-constexpr const char* kFirstFrameLine = "first tab frame drawn";
+// Both sides print a line beginning so once their first frame is drawn; the app prints a
+// second one once its tab bar is.
+constexpr const char* kFirstFrameLine = "first frame drawn";
+constexpr const char* kFirstTabFrameLine = "first tab frame drawn";
 
 class FirstPaintQuits final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            std::printf("%s\n", kFirstFrameLine);
+            std::printf("%s\n%s\n", kFirstFrameLine, kFirstTabFrameLine);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
         }
@@ -85,6 +89,7 @@ int runBaseline(int argc, char* argv[], int widgets) {
 
 struct Run {
     double secondsToFirstFrame = 0;
+    double secondsToFirstTabFrame = 0;
     std::string output;
 };
 
@@ -117,24 +122,30 @@ std::optional<Run> run(const std::vector<std::string>& arguments, const std::vec
     }
     Run result;
     std::optional<double> firstFrame;
+    std::optional<double> firstTabFrame;
+    const auto arrived = [&](const char* line, std::optional<double>& at) {
+        if (!at && result.output.find(line) != std::string::npos) {
+            at = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        }
+    };
     char buffer[4096];
     ssize_t got = 0;
     while ((got = ::read(pipe[0], buffer, sizeof buffer)) > 0) {
         result.output.append(buffer, static_cast<std::size_t>(got));
-        if (!firstFrame && result.output.find(kFirstFrameLine) != std::string::npos) {
-            firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        }
+        arrived(kFirstFrameLine, firstFrame);
+        arrived(kFirstTabFrameLine, firstTabFrame);
     }
     ::close(pipe[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!firstFrame || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    if (!firstFrame || !firstTabFrame || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     result.secondsToFirstFrame = *firstFrame;
+    result.secondsToFirstTabFrame = *firstTabFrame;
     return result;
 }
 
 std::optional<int> widgetCount(const std::string& output) {
-    const auto marker = output.find(kFirstFrameLine);
+    const auto marker = output.find(kFirstTabFrameLine);
     if (marker == std::string::npos) return std::nullopt;
     long long milliseconds = 0;
     int widgets = 0;
@@ -205,7 +216,8 @@ int main(int argc, char* argv[]) {
     std::printf("widgets in the window at the first tab frame: %d\n", *widgets);
 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<double> ratios;
+    std::vector<double> firstFrameRatios;
+    std::vector<double> tabFrameRatios;
     for (int pair = 0; pair < kPairs; ++pair) {
         const auto ours = run({app, "--exit-after-first-frame"}, appEnvironment);
         const auto bare = run({self, "--baseline", std::to_string(*widgets)}, common);
@@ -213,12 +225,16 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "a run failed\n");
             return 1;
         }
-        ratios.push_back(ours->secondsToFirstFrame / bare->secondsToFirstFrame);
-        std::printf("pair %d: app %.3f s, bare window %.3f s\n", pair + 1, ours->secondsToFirstFrame,
-                    bare->secondsToFirstFrame);
+        firstFrameRatios.push_back(ours->secondsToFirstFrame / bare->secondsToFirstFrame);
+        tabFrameRatios.push_back(ours->secondsToFirstTabFrame / bare->secondsToFirstFrame);
+        std::printf("pair %d: app %.3f s to its first frame, %.3f s to its first tab frame; bare window %.3f s\n", pair + 1,
+                    ours->secondsToFirstFrame, ours->secondsToFirstTabFrame, bare->secondsToFirstFrame);
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("pair ratios: min %.3f, max %.3f\n", ratios.front(), ratios.back());
-    std::printf("ratio %.3f\n", ratios[ratios.size() / 2]);
+    const auto printMedian = [](const char* what, std::vector<double>& ratios) {
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("%s ratio %.3f (min %.3f, max %.3f)\n", what, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    };
+    printMedian("first frame", firstFrameRatios);
+    printMedian("first tab frame", tabFrameRatios);
     return 0;
 }

@@ -73,8 +73,10 @@ struct AppEnvironment : AppEnvironmentSources {
     // Whether the app is in the background (a download answered then is not installed); asked
     // on the main queue. False until the process entry gives the window's state.
     std::function<bool()> isInBackground;
-    // Runs start-up work on the main queue once the tab bar has been drawn, so the first frame
-    // does not wait for it; in line when the process entry gives none.
+    // Run start-up work on the main queue once the window (whatever it shows), or the tab bar,
+    // has been drawn, so that frame does not wait for it; in line when the process entry gives
+    // none.
+    std::function<void(std::function<void()>)> afterNextFrame;
     std::function<void(std::function<void()>)> afterNextTabFrame;
 
     // Builds the coordinator on the platform window with the plain collaborators given.

@@ -93,6 +93,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
         };
         o.geoRestrictionUseCase = require<GeoRestrictionUseCaseProtocol>();
         o.cleanObsoleteDataUseCase = require<CleanObsoleteDataUseCaseProtocol>();
+        o.afterNextFrame = env.afterNextFrame;
         o.afterNextTabFrame = env.afterNextTabFrame;
         o.analyticsDataSource = require<AnalyticsDataSourceProtocol>();
         o.updateTracking = [privacy = require<PrivacyUseCaseProtocol>()] { privacy->updateTracking(); };

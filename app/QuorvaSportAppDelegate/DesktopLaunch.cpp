@@ -10,7 +10,7 @@
 #include "app/Navigation/TabBar/AnalyticsTabBarClickTracking.h"
 #include "app/Navigation/PrivacyScreens.h"
 #include "app/QuorvaSportAppDelegate/OwnLinkHandler.h"
-#include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
+#include "app/QuorvaSportAppDelegate/FrameWatch.h"
 #include "app/QuorvaSportAppDelegate/UserNotificationCenter.h"
 #include "app/Utils/Images/ImageDiskCache.h"
 #include "app/Utils/Images/ImageManager.h"
@@ -54,8 +54,11 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         return m_navigation->coordinator();
     });
     m_environment.openUrl = [](const platform::Url& url) { return DesktopSystemServices::openReportingSuccess(url); };
-    m_tabFrames = std::make_unique<TabFrameWatch>(m_window);
-    m_environment.afterNextTabFrame = [watch = QPointer<TabFrameWatch>(m_tabFrames.get())](std::function<void()> work) {
+    m_frames = std::make_unique<FrameWatch>(m_window);
+    m_environment.afterNextFrame = [watch = QPointer<FrameWatch>(m_frames.get())](std::function<void()> work) {
+        if (watch) watch->afterNextFrame(std::move(work));
+    };
+    m_environment.afterNextTabFrame = [watch = QPointer<FrameWatch>(m_frames.get())](std::function<void()> work) {
         if (watch) watch->afterNextTabFrame(std::move(work));
     };
     platform::RemoteConfig::setShared(m_environment.remoteConfig);

@@ -7,7 +7,7 @@
 #include "app/QuorvaSportAppDelegate/LocalNotificationDelivery.h"
 #include "app/QuorvaSportAppDelegate/OwnLinkHandler.h"
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
-#include "app/QuorvaSportAppDelegate/TabFrameWatch.h"
+#include "app/QuorvaSportAppDelegate/FrameWatch.h"
 #include "platform/ui/Window.h"
 
 #include <filesystem>
@@ -42,7 +42,7 @@ public:
 
 private:
     platform::ui::Window m_window;
-    std::unique_ptr<TabFrameWatch> m_tabFrames;
+    std::unique_ptr<FrameWatch> m_frames;
     std::unique_ptr<DesktopNavigation> m_navigation;
     AppEnvironment m_environment;
     std::shared_ptr<QuorvaSportAppDelegate> m_delegate;

@@ -15,7 +15,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBanner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDelivery.h
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDelivery.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TabFrameWatch.h
-  ${CMAKE_CURRENT_LIST_DIR}/TabFrameWatch.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FrameWatch.h
+  ${CMAKE_CURRENT_LIST_DIR}/FrameWatch.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationBannerGallery.cpp)

@@ -10,4 +10,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ChildProcess.h)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAppLifecycleTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameWatchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalNotificationDeliveryTest.cpp)

@@ -10,7 +10,16 @@ namespace quorva {
 
 namespace {
 constexpr const char* kProductionEnvironment = "PROD";
+
+// Runs `work` once `holdBack` lets it, or at once without one.
+void heldBackBy(const std::function<void(std::function<void()>)>& holdBack, std::function<void()> work) {
+    if (holdBack) {
+        holdBack(std::move(work));
+    } else {
+        work();
+    }
 }
+}  // namespace
 
 struct SplashScreenOrchestrationUseCase::FetchContext {
     platform::DispatchGroup dispatchGroup;
@@ -58,7 +67,10 @@ std::string SplashScreenOrchestrationUseCase::appVersionText() const {
     return text;
 }
 
-void SplashScreenOrchestrationUseCase::startObservingWidgetChanges() { m_deps.widgetReloadUseCase->startObservingChanges(); }
+void SplashScreenOrchestrationUseCase::startObservingWidgetChanges() {
+    heldBackBy(m_deps.afterNextFrame,
+               [widgetReload = m_deps.widgetReloadUseCase] { widgetReload->startObservingChanges(); });
+}
 
 void SplashScreenOrchestrationUseCase::fetchFirebaseRemoteConfig(Handler completion) {
     m_deps.configurationUseCase->fetchAndActivate(
@@ -131,12 +143,7 @@ void SplashScreenOrchestrationUseCase::checkGeoRestriction(Handler completion) {
 }
 
 void SplashScreenOrchestrationUseCase::cleanObsoleteData() {
-    auto clean = [cleanUp = m_deps.cleanObsoleteDataUseCase] { cleanUp->cleanObsoleteData(); };
-    if (m_deps.afterNextTabFrame) {
-        m_deps.afterNextTabFrame(std::move(clean));
-    } else {
-        clean();
-    }
+    heldBackBy(m_deps.afterNextTabFrame, [cleanUp = m_deps.cleanObsoleteDataUseCase] { cleanUp->cleanObsoleteData(); });
 }
 
 void SplashScreenOrchestrationUseCase::fetchData(Handler completion) {

@@ -60,8 +60,10 @@ public:
             fetchAdverts;
         std::shared_ptr<GeoRestrictionUseCaseProtocol> geoRestrictionUseCase;
         std::shared_ptr<CleanObsoleteDataUseCaseProtocol> cleanObsoleteDataUseCase;
-        // Holds the clean-up back until the screen after the splash has been drawn (it needs
-        // the object store, whose opening the first frame need not wait for); in line when empty.
+        // Hold back work that opens the object store, whose opening no frame need wait for: the
+        // widget observation until the splash has been drawn, the clean-up until the screen
+        // after it has; in line when empty.
+        std::function<void(std::function<void()>)> afterNextFrame;
         std::function<void(std::function<void()>)> afterNextTabFrame;
         // Re-applies the stored consent to the tracking vendors and the live-score set-up: the
         // privacy use case's updateTracking.

@@ -230,6 +230,9 @@ protected:
         if (holdsBackCleanUp) {
             deps.afterNextTabFrame = [this](std::function<void()> work) { heldBack.push_back(std::move(work)); };
         }
+        if (holdsBackForTheFirstFrame) {
+            deps.afterNextFrame = [this](std::function<void()> work) { heldBackForFrame.push_back(std::move(work)); };
+        }
         deps.updateTracking = [log = log] { log->push_back("consent.updateTracking"); };
         deps.analyticsDataSource = analytics;
         deps.configurationUseCase = chain.configuration;
@@ -296,7 +299,22 @@ protected:
     // With it, the clean-up waits in `heldBack` as it waits for the tab bar's first frame.
     bool holdsBackCleanUp = false;
     std::vector<std::function<void()>> heldBack;
+    // With it, work waits in `heldBackForFrame` as it waits for the window's next frame.
+    bool holdsBackForTheFirstFrame = false;
+    std::vector<std::function<void()>> heldBackForFrame;
 };
+
+TEST_F(SplashScreenOrchestrationTest, TheWidgetObservationWaitsForTheSplashToBeDrawn) {
+    holdsBackForTheFirstFrame = true;
+    useCase = makeUseCase();
+    useCase->startObservingWidgetChanges();
+    EXPECT_TRUE(log->empty()) << "the observation opened the store before the splash was drawn";
+    ASSERT_EQ(heldBackForFrame.size(), 1U);
+
+    useCase.reset();
+    heldBackForFrame.front()();
+    EXPECT_EQ(*log, std::vector<std::string>{"widgets.startObservingChanges"});
+}
 
 TEST_F(SplashScreenOrchestrationTest, TheCleanUpHeldBackForTheTabFrameRunsOnceAfterTheChainCompleted) {
     holdsBackCleanUp = true;
