@@ -1,99 +1,21 @@
 #include "platform/crypto/Pkcs12Identity.h"
 
-#include <openssl/bio.h>
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/pkcs12.h>
-#include <openssl/x509.h>
-
-#include <ctime>
-#include <memory>
+#include "platform/crypto/CryptoModule.h"
 
 namespace platform {
 
-namespace {
-
-template <class T, void (*Free)(T*)>
-struct OpenSslDeleter {
-    void operator()(T* p) const { Free(p); }
-};
-using BioPtr = std::unique_ptr<BIO, OpenSslDeleter<BIO, BIO_free_all>>;
-using Pkcs12Ptr = std::unique_ptr<PKCS12, OpenSslDeleter<PKCS12, PKCS12_free>>;
-using KeyPtr = std::unique_ptr<EVP_PKEY, OpenSslDeleter<EVP_PKEY, EVP_PKEY_free>>;
-using CertPtr = std::unique_ptr<X509, OpenSslDeleter<X509, X509_free>>;
-
-void freeCertificates(STACK_OF(X509) * certificates) { sk_X509_pop_free(certificates, X509_free); }
-using CertStackPtr = std::unique_ptr<STACK_OF(X509), OpenSslDeleter<STACK_OF(X509), freeCertificates>>;
-
-// Leaves no error behind for the next OpenSSL user of this thread (curl reads the queue).
-struct ErrorQueueGuard {
-    ~ErrorQueueGuard() { ERR_clear_error(); }
-};
-
-std::string rfc2253(const X509_NAME* name) {
-    BioPtr bio(BIO_new(BIO_s_mem()));
-    if (!bio || X509_NAME_print_ex(bio.get(), name, 0, XN_FLAG_RFC2253) < 0) return {};
-    char* data = nullptr;
-    const long size = BIO_get_mem_data(bio.get(), &data);
-    return size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
-}
-
-std::string commonNameOf(const X509_NAME* name) {
-    const int index = X509_NAME_get_index_by_NID(name, NID_commonName, -1);
-    if (index < 0) return {};
-    const ASN1_STRING* value = X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, index));
-    unsigned char* utf8 = nullptr;
-    const int length = ASN1_STRING_to_UTF8(&utf8, value);
-    if (length < 0) return {};
-    std::string text(reinterpret_cast<const char*>(utf8), static_cast<std::size_t>(length));
-    OPENSSL_free(utf8);
-    return text;
-}
-
-Date dateOf(const ASN1_TIME* time) {
-    std::tm parts{};
-    if (ASN1_TIME_to_tm(time, &parts) != 1) return Date{};
-    return std::chrono::system_clock::from_time_t(timegm(&parts));
-}
-
-bool passphraseOpens(PKCS12* archive, const std::string& passphrase) {
-    if (PKCS12_mac_present(archive) != 1) return true;  // nothing to check it against
-    if (PKCS12_verify_mac(archive, passphrase.c_str(), static_cast<int>(passphrase.size())) == 1) return true;
-    // Archives without a pass phrase are written with either an empty or an absent one.
-    return passphrase.empty() && PKCS12_verify_mac(archive, nullptr, 0) == 1;
-}
-
-}  // namespace
-
 Result<Pkcs12Identity, Pkcs12Error> Pkcs12Identity::import(std::string_view pkcs12, std::string_view passphrase) {
-    ErrorQueueGuard clearErrors;
-    const std::string phrase(passphrase);
-
-    BioPtr input(BIO_new_mem_buf(pkcs12.data(), static_cast<int>(pkcs12.size())));
-    Pkcs12Ptr archive(input ? d2i_PKCS12_bio(input.get(), nullptr) : nullptr);
-    if (!archive) return err(Pkcs12Error::malformed);
-    if (!passphraseOpens(archive.get(), phrase)) return err(Pkcs12Error::wrongPassphrase);
-
-    EVP_PKEY* rawKey = nullptr;
-    X509* rawCertificate = nullptr;
-    STACK_OF(X509)* rawChain = nullptr;
-    if (PKCS12_parse(archive.get(), phrase.c_str(), &rawKey, &rawCertificate, &rawChain) != 1) {
-        return err(Pkcs12Error::malformed);
-    }
-    const KeyPtr key(rawKey);
-    const CertPtr certificate(rawCertificate);
-    const CertStackPtr chain(rawChain);
-    if (!key || !certificate || X509_check_private_key(certificate.get(), key.get()) != 1) {
-        return err(Pkcs12Error::noIdentity);
-    }
-
+    const CryptoModuleEntry* module = cryptoModule();
+    if (module == nullptr) return err(Pkcs12Error::unavailable);
+    auto contents = module->readPkcs12(pkcs12, passphrase);
+    if (contents.isFailure()) return err(contents.error());
     Pkcs12Identity identity;
     identity.m_pkcs12 = std::string(pkcs12);
-    identity.m_passphrase = phrase;
-    identity.m_subject = rfc2253(X509_get_subject_name(certificate.get()));
-    identity.m_commonName = commonNameOf(X509_get_subject_name(certificate.get()));
-    identity.m_notBefore = dateOf(X509_get0_notBefore(certificate.get()));
-    identity.m_notAfter = dateOf(X509_get0_notAfter(certificate.get()));
+    identity.m_passphrase = std::string(passphrase);
+    identity.m_subject = std::move(contents.value().subject);
+    identity.m_commonName = std::move(contents.value().commonName);
+    identity.m_notBefore = contents.value().notBefore;
+    identity.m_notAfter = contents.value().notAfter;
     return ok(std::move(identity));
 }
 

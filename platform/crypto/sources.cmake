@@ -1,4 +1,6 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/CryptoModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CryptoModule.h
   ${CMAKE_CURRENT_LIST_DIR}/DigestAlgorithm.h
   ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Error.h
   ${CMAKE_CURRENT_LIST_DIR}/Pkcs12Identity.cpp

@@ -14,6 +14,7 @@ std::string describe(platform::Pkcs12Error error) {
         case platform::Pkcs12Error::malformed: return "the certificate file is not a readable PKCS#12 archive";
         case platform::Pkcs12Error::wrongPassphrase: return "the pass phrase does not open the certificate";
         case platform::Pkcs12Error::noIdentity: return "the certificate file holds no identity";
+        case platform::Pkcs12Error::unavailable: return "certificates cannot be read: the crypto module is missing";
     }
     return "the certificate cannot be used";
 }
