@@ -191,8 +191,8 @@ int main(int argc, char* argv[]) {
     platform::Logger::shared();
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
     mainWindow = &launch.window();
-    // The first request needs libcurl; the transport's thread loads it beside the window's
-    // construction.
+    // The first request needs libcurl: its load begins here, beside the window's construction,
+    // unless the transport's thread has begun it already.
     platform::CurlLibrary::loadInBackground();
     FirstFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);

@@ -25,4 +25,24 @@ private:
     std::string m_error;
 };
 
+// Loads `fileName` and calls its entry once with `arguments`; the entry answers the table of
+// what the module offers, which `isComplete` checks. Null, with the reason in `error`, when any
+// step fails.
+template <class Entry, class IsComplete, class... Arguments>
+const Entry* loadModuleTable(const std::string& fileName, const char* entryName, IsComplete isComplete,
+                             std::string& error, Arguments... arguments) {
+    const ModuleLoader loaded = ModuleLoader::load(fileName, entryName);
+    if (!loaded.isLoaded()) {
+        error = loaded.error();
+        return nullptr;
+    }
+    using EntryFunction = const Entry* (*)(Arguments...);
+    const Entry* entry = reinterpret_cast<EntryFunction>(loaded.entry())(arguments...);
+    if (entry == nullptr || !isComplete(*entry)) {
+        error = fileName + " is incomplete";
+        return nullptr;
+    }
+    return entry;
+}
+
 }  // namespace platform

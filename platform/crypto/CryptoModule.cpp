@@ -7,18 +7,9 @@
 namespace platform {
 
 const CryptoModuleEntry* loadCryptoModule(const std::string& fileName, std::string& error) {
-    const ModuleLoader loaded = ModuleLoader::load(fileName, kCryptoModuleEntryName);
-    if (!loaded.isLoaded()) {
-        error = loaded.error();
-        return nullptr;
-    }
-    using EntryFunction = const CryptoModuleEntry* (*)();
-    const CryptoModuleEntry* entry = reinterpret_cast<EntryFunction>(loaded.entry())();
-    if (entry == nullptr || entry->md5 == nullptr || entry->hmac == nullptr || entry->readPkcs12 == nullptr) {
-        error = fileName + " is incomplete";
-        return nullptr;
-    }
-    return entry;
+    return loadModuleTable<CryptoModuleEntry>(
+        fileName, kCryptoModuleEntryName,
+        [](const CryptoModuleEntry& entry) { return entry.md5 && entry.hmac && entry.readPkcs12; }, error);
 }
 
 const CryptoModuleEntry* cryptoModule() {
