@@ -10,7 +10,6 @@
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 #include "designsystem/ZNTFontRegistry.h"
-#include "platform/logging/Logger.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/qt/QtMainQueue.h"
 #include "platform/storage/DataFolderLock.h"
@@ -186,14 +185,13 @@ int main(int argc, char* argv[]) {
         {[] { return quorva::RealmConfiguration::configuration(); }, mainQueue,
          quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
 
-    // Loading libcurl holds the loader's lock, which every new thread also takes for as long as
-    // the load lasts: the logger's thread is made before the launch's transport begins the load.
-    platform::Logger::shared();
+    // Loading libcurl and the libraries it pulls in takes tens of milliseconds of CPU and holds the
+    // loader's lock, which every new thread also takes: it begins once the splash is drawn. The
+    // splash's first requests wait for it in the transport's thread.
+    platform::CurlLibrary::holdBackLoad();
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
     mainWindow = &launch.window();
-    // The first request needs libcurl: its load begins here, beside the window's construction,
-    // unless the transport's thread has begun it already.
-    platform::CurlLibrary::loadInBackground();
+    launch.environment().afterNextFrame([] { platform::CurlLibrary::loadInBackground(); });
     FirstFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
     launch.start(launch.userInterface(platform::PlatformPaths().dataRoot() / "ImageCache"),
@@ -207,6 +205,8 @@ int main(int argc, char* argv[]) {
              ", backend " + (backend ? backend : "(none)"));
 
     const int status = QApplication::exec();
+    // A run ended before its first frame: the transport's thread, waiting for libcurl, must end.
+    platform::CurlLibrary::loadInBackground();
     quorva::DeepLinkInbox::shared().detach();
     announce("quorva-sport stopped");
     return status;

@@ -1,10 +1,9 @@
 #include "platform/net/CurlLibrary.h"
 
+#include "platform/net/CurlLoad.h"
+
 #include <dlfcn.h>
 #include <spdlog/spdlog.h>
-
-#include <future>
-#include <mutex>
 
 namespace platform {
 
@@ -18,19 +17,14 @@ void lookUp(void* handle, const char* name, Function& slot, std::string& error) 
     if (slot == nullptr) error = std::string("no ") + name;
 }
 
-// The process's load, begun by whoever asks first.
-std::shared_future<std::shared_ptr<const CurlLibrary>> sharedLoad() {
-    static std::mutex mutex;
-    static std::shared_future<std::shared_ptr<const CurlLibrary>> loading;
-    std::lock_guard lock(mutex);
-    if (!loading.valid()) {
-        loading = std::async(std::launch::async, [] {
-                      auto library = CurlLibrary::load(CurlLibrary::kFileName);
-                      if (!library->isLoaded()) spdlog::error("HTTP transport unavailable: {}", library->error());
-                      return library;
-                  }).share();
-    }
-    return loading;
+// The process's load.
+CurlLoad& processLoad() {
+    static CurlLoad load([] {
+        auto library = CurlLibrary::load(CurlLibrary::kFileName);
+        if (!library->isLoaded()) spdlog::error("HTTP transport unavailable: {}", library->error());
+        return library;
+    });
+    return load;
 }
 
 }  // namespace
@@ -69,12 +63,10 @@ std::shared_ptr<const CurlLibrary> CurlLibrary::load(const std::string& fileName
     return library;
 }
 
-void CurlLibrary::loadInBackground() {
-    sharedLoad();
-}
+void CurlLibrary::holdBackLoad() { processLoad().holdBack(); }
 
-std::shared_ptr<const CurlLibrary> CurlLibrary::shared() {
-    return sharedLoad().get();
-}
+void CurlLibrary::loadInBackground() { processLoad().begin(); }
+
+std::shared_ptr<const CurlLibrary> CurlLibrary::shared() { return processLoad().library(); }
 
 }  // namespace platform

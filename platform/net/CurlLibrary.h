@@ -9,8 +9,8 @@ namespace platform {
 
 // libcurl, found at run time instead of linked: the library and everything it pulls in (TLS,
 // Kerberos, LDAP, SSH...) cost a start more than a tenth of its time before main, and nothing
-// needs it before the first request. The process loads it on a thread of its own while the
-// window is built; curl's header stays the source of its types and constants.
+// needs it before the first request. The process loads it on a thread of its own once the window
+// is drawn; curl's header stays the source of its types and constants.
 class CurlLibrary {
 public:
     // The entry points the transport uses, typed after curl's own declarations.
@@ -40,10 +40,13 @@ public:
     // loaded, or lacks an entry point, the result is not loaded and its error says why.
     static std::shared_ptr<const CurlLibrary> load(const std::string& fileName);
 
+    // Until `loadInBackground`, whoever needs the process's libcurl waits for it instead of
+    // beginning its load; for a start, whose first frame comes before any request.
+    static void holdBackLoad();
     // The process's libcurl: starts loading it on a thread of its own; later calls do nothing.
     static void loadInBackground();
-    // The process's libcurl once loaded, waiting for the load begun above (or beginning it). A
-    // failed load is logged once.
+    // The process's libcurl once loaded, waiting for the load begun above (or beginning it, unless
+    // held back). A failed load is logged once.
     static std::shared_ptr<const CurlLibrary> shared();
 
     bool isLoaded() const { return m_error.empty(); }
