@@ -98,6 +98,9 @@ void announce(const std::string& line) {
     std::fflush(stdout);
 }
 
+// How long a start holds libcurl's load back at most, waiting for its first frame.
+constexpr std::chrono::milliseconds kCurlLoadPatience(1000);
+
 // How long a second start waits for the instance that holds the data folder to listen.
 constexpr std::chrono::milliseconds kListenerPatience(3000);
 
@@ -192,6 +195,8 @@ int main(int argc, char* argv[]) {
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
     mainWindow = &launch.window();
     launch.environment().afterNextFrame([] { platform::CurlLibrary::loadInBackground(); });
+    // A window that is not drawn (minimised, on another desktop) does not keep the requests waiting.
+    QTimer::singleShot(kCurlLoadPatience, [] { platform::CurlLibrary::loadInBackground(); });
     FirstFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
     launch.start(launch.userInterface(platform::PlatformPaths().dataRoot() / "ImageCache"),
