@@ -12,8 +12,8 @@
 namespace platform {
 
 // The digests and the PKCS#12 reading run on OpenSSL inside a module of their own, loaded at the
-// first call: a start loads none of libcrypto for them (the HTTP transport loads it beside the
-// window, with libcurl).
+// first call: a start loads none of libcrypto for them (the HTTP transport loads it with libcurl,
+// once the window is drawn).
 inline constexpr const char* kCryptoModuleFileName = "libquorva_crypto.so";
 inline constexpr const char* kCryptoModuleEntryName = "quorva_crypto_module_entry";
 
