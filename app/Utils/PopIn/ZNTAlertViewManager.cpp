@@ -8,7 +8,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QLayout>
 
 #include <algorithm>
 
@@ -83,18 +83,51 @@ State& state() {
     return s;
 }
 
+// A pop-in fades and scales as a picture of itself. An opacity effect on the pop-in cannot
+// serve: Qt still takes an opaque child (the card's filled background) as covering what lies
+// below and repaints neither, so the card stayed unpainted on screen while `grab()` showed it.
+class PopInSnapshot final : public QWidget {
+public:
+    PopInSnapshot(ZNTAlertView& view, QWidget* parent) : QWidget(parent) {
+        setObjectName("popIn.snapshot");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (QLayout* layout = view.layout()) layout->activate();
+        m_picture = view.grab();
+        setGeometry(view.geometry());
+    }
+    void setState(double alpha, double scale) {
+        m_alpha = alpha;
+        m_scale = scale;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setOpacity(m_alpha);
+        const QSizeF size = QSizeF(rect().size()) * m_scale;
+        const QRectF target(QPointF(rect().center()) - QPointF(size.width() / 2, size.height() / 2), size);
+        painter.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+    }
+
+private:
+    QPixmap m_picture;
+    double m_alpha = 0;
+    double m_scale = 1;
+};
+
+constexpr const char* kAlphaProperty = "popInAlpha";
+
 double alphaOf(const ZNTAlertView& view) {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(view.graphicsEffect());
-    return effect ? effect->opacity() : 1.0;
+    const QVariant alpha = view.property(kAlphaProperty);
+    return alpha.isValid() ? alpha.toDouble() : 1.0;
 }
 
+// While its picture animates, the pop-in itself stays hidden; at rest it shows as it is.
 void setAlpha(ZNTAlertView& view, double alpha) {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(view.graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(&view);
-        view.setGraphicsEffect(effect);
-    }
-    effect->setOpacity(alpha);
+    view.setProperty(kAlphaProperty, alpha);
+    view.setVisible(alpha >= 1.0);
 }
 
 void setContainerAlpha(PopInContainer& container, double alpha) {
@@ -199,10 +232,9 @@ void ZNTAlertViewManager::createContainer(platform::ui::Window& window) {
 
 void ZNTAlertViewManager::layout(ZNTAlertView& alertView, QWidget& container, platform::ui::Window&) {
     auto& s = state();
-    setAlpha(alertView, 0);
     alertView.setParent(&container);
     alertView.raise();
-    alertView.show();
+    setAlpha(alertView, 0);
     s.centerYConstant = 0;
     s.hasCenterYConstraint = true;
     s.currentAlertView = &alertView;
@@ -233,18 +265,20 @@ void ZNTAlertViewManager::showAlertView() {
         return;
     }
     QPointer<ZNTAlertView> view = s.currentAlertView;
-    view->setProperty("transformScale", kHiddenScale);
+    view->show();
+    QPointer<PopInSnapshot> picture = new PopInSnapshot(*view, view->parentWidget());
+    setAlpha(*view, 0);
+    picture->setState(0, kHiddenScale);
+    picture->show();
+    picture->raise();
     Animations::animate(
         view, view->showDuration(),
-        [view](double progress) {
-            if (!view) return;
-            setAlpha(*view, progress);
-            view->setProperty("transformScale", kHiddenScale + (1.0 - kHiddenScale) * progress);
+        [picture](double progress) {
+            if (picture) picture->setState(progress, kHiddenScale + (1.0 - kHiddenScale) * progress);
         },
-        QEasingCurve::OutQuad, [view](bool) {
-            if (!view) return;
-            setAlpha(*view, 1.0);
-            view->setProperty("transformScale", 1.0);
+        QEasingCurve::OutQuad, [view, picture](bool) {
+            if (picture) picture->deleteLater();
+            if (view) setAlpha(*view, 1.0);
         });
 }
 
@@ -310,14 +344,23 @@ void ZNTAlertViewManager::hideAlertView(std::function<void(bool finished)> compl
             completion(finished);
         }
     };
+    QPointer<PopInSnapshot> picture;
+    if (view->parentWidget() && view->isVisible()) {
+        picture = new PopInSnapshot(*view, view->parentWidget());
+        picture->setState(from, 1.0);
+        picture->show();
+        picture->raise();
+    }
+    setAlpha(*view, 0);
     Animations::animate(
         view, view->dismissDuration(),
-        [view, from](double progress) {
-            if (!view) return;
-            setAlpha(*view, from * (1.0 - progress));
-            view->setProperty("transformScale", 1.0 - (1.0 - kHiddenScale) * progress);
+        [picture, from](double progress) {
+            if (picture) picture->setState(from * (1.0 - progress), 1.0 - (1.0 - kHiddenScale) * progress);
         },
-        QEasingCurve::InQuad, std::move(finish));
+        QEasingCurve::InQuad, [picture, finish = std::move(finish)](bool finished) {
+            if (picture) picture->deleteLater();
+            finish(finished);
+        });
 }
 
 void ZNTAlertViewManager::hideBackground() {
@@ -328,13 +371,18 @@ void ZNTAlertViewManager::hideBackground() {
     const double duration = s.currentAlertView ? s.currentAlertView->dismissDuration() : kDefaultDuration;
     QPointer<PopInContainer> container = s.containerView;
     const double from = container->alpha;
+    // A pop-in shown while the dimming fades out keeps it: the fade stops where it is.
+    auto reused = [leaving = QPointer<ZNTAlertView>(s.currentAlertView)] {
+        const auto& current = state().currentAlertView;
+        return current && current != leaving;
+    };
     Animations::animate(
         container, duration,
-        [container, from](double progress) {
-            if (container) setContainerAlpha(*container, from * (1.0 - progress));
+        [container, from, reused](double progress) {
+            if (container && !reused()) setContainerAlpha(*container, from * (1.0 - progress));
         },
-        QEasingCurve::InQuad, [container](bool) {
-            if (!container) return;
+        QEasingCurve::InQuad, [container, reused](bool) {
+            if (!container || reused()) return;
             auto& st = state();
             if (st.window) {
                 st.window->removeOverlayView(container);

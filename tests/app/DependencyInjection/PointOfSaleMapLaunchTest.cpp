@@ -5,7 +5,11 @@
 
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtGui/QWheelEvent>
@@ -144,8 +148,21 @@ TEST(PointOfSaleMapLaunch, FromTheMenu_PinsDragDetailsAndBack) {
     EXPECT_FALSE(walk.map()->selectedPin().has_value());
     ASSERT_TRUE(app.runUntil([&] { return walk.map()->pinScale(pickedId) == 1; }));
 
-    // Centre-on-me without a position: the pop-up, closed by its cancel button.
+    // Centre-on-me without a position: the pop-up, drawn on the window once it has shown (its
+    // card and title, not the screen behind), closed by its cancel button.
     ASSERT_TRUE(app.click("vod.evidavozide.zntmap.centerUserLocation"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.zntmap.settings.title") != nullptr; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    {
+        QWidget* title = app.shown("vod.evidavozide.zntmap.settings.title");
+        QWidget& window = app.launch->window();
+        const QImage painted = onScreen(window);
+        const QPoint cardCorner = title->parentWidget()->mapTo(&window, QPoint(title->parentWidget()->width() - 4, 4));
+        EXPECT_TRUE(near(painted.pixelColor(cardCorner), *ResourceLookup::color(R::color::background_Primary())))
+            << painted.pixelColor(cardCorner).name().toStdString();
+        const QColor ink = ResourceLookup::fontAndColor(ZNTTextStyle::f_16_black_darkblue).second.value_or(Qt::black);
+        EXPECT_TRUE(shows(painted.copy(QRect(title->mapTo(&window, QPoint(0, 0)), title->size())), ink));
+    }
     ASSERT_TRUE(app.click("vod.evidavozide.zntmap.settings.cancel"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.zntmap.settings.title") == nullptr; }));
 

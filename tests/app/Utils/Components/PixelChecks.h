@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QtGui/QColor>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
 
 #include <cstdlib>
 
@@ -20,6 +23,13 @@ inline bool shows(const QImage& image, const QColor& color) {
         }
     }
     return false;
+}
+
+// What the window shows on the screen, as its backing store last flushed it. `QWidget::grab()`
+// paints every widget afresh, so it shows a widget that the window never drew.
+inline QImage onScreen(QWidget& window) {
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 }  // namespace quorva::test

@@ -1,11 +1,16 @@
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
 #include "app/Utils/PopIn/ZNTBaseAlertView.h"
+#include "app/Utils/PopIn/ZNTMessageAlertView.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/Appearance.h"
 
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"
+#include "tests/Support/ShortAnimations.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -147,6 +152,61 @@ TEST_F(ZNTAlertViewManagerTest, Keyboard_MovesThePopInUpByHalfItsHeight_NeverAbo
     ZNTAlertViewManager::dismiss();
     EXPECT_EQ(ZNTAlertViewManager::keyboardObserverCount(), 0u);
     EXPECT_EQ(center.observerCount(), 0u);
+}
+
+class TitledPopIn final : public ZNTMessageAlertView {
+public:
+    void setupView() override {
+        makeContent(QStringLiteral("LOCALISATION DÉSACTIVÉE"), "test.popIn.title");
+        addBody(QStringLiteral("Activez la localisation pour trouver les points de vente autour de vous."), "test.popIn.body");
+        addPrimaryButton(QStringLiteral("RÉGLAGES"), "test.popIn.go", [] {});
+    }
+};
+
+TEST_F(ZNTAlertViewManagerTest, ShownWithItsAnimation_TheCardAndTitleArePaintedOnScreen) {
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        setCurrentAppearance(appearance);
+        const testsupport::ShortAnimations animations;
+        auto* popIn = ZNTBaseAlertView::make<TitledPopIn>();
+        ZNTAlertViewManager::show(popIn);
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        const QImage picture = test::onScreen(window);
+
+        const QColor card = *ResourceLookup::color(R::color::background_Primary());
+        const QPoint corner = popIn->mapTo(&window, QPoint(popIn->width() - 6, 6));
+        EXPECT_TRUE(test::near(picture.pixelColor(corner), card))
+            << "the card's colour at its corner: " << picture.pixelColor(corner).name().toStdString();
+        const QRect title(popIn->titleLabel()->mapTo(&window, QPoint(0, 0)), popIn->titleLabel()->size());
+        const QColor ink = ResourceLookup::fontAndColor(ZNTTextStyle::f_16_black_darkblue).second.value_or(Qt::black);
+        EXPECT_TRUE(test::shows(picture.copy(title), ink)) << "the title's letters";
+
+        ZNTAlertViewManager::dismiss();
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        flush();
+    }
+    setCurrentAppearance(Appearance::light);
+}
+
+// A player who taps the button again while the last pop-in is still leaving sees the new one.
+TEST_F(ZNTAlertViewManagerTest, ShownWhileTheLastOneLeaves_TheNewOneStaysOverItsDimming) {
+    const testsupport::ShortAnimations animations;
+    ZNTAlertViewManager::show(ZNTBaseAlertView::make<TitledPopIn>());
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ZNTAlertViewManager::dismiss();
+    QPointer<ZNTMessageAlertView> again = ZNTBaseAlertView::make<TitledPopIn>();
+    ZNTAlertViewManager::show(again);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    flush();
+
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ(ZNTAlertViewManager::currentAlertView(), again.data());
+    ASSERT_NE(ZNTAlertViewManager::containerView(), nullptr);
+    EXPECT_TRUE(again->isVisible());
+    const QImage picture = test::onScreen(window);
+    EXPECT_LT(picture.pixelColor(5, 5).lightness(), 200) << "the window is still dimmed";
+    const QPoint corner = again->mapTo(&window, QPoint(again->width() - 6, 6));
+    EXPECT_TRUE(test::near(picture.pixelColor(corner), *ResourceLookup::color(R::color::background_Primary())));
 }
 
 TEST_F(ZNTAlertViewManagerTest, NothingIsShownWithoutAWindowOrAPopIn) {
