@@ -4,7 +4,10 @@
 
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtTest/QTest>
 
@@ -67,6 +70,16 @@ TEST_F(ZNTErrorViewControllerTest, ShowsItsTexts_AndOnlyItsButtonsCloseIt) {
     ASSERT_TRUE(screen.settle());
 
     EXPECT_EQ(dynamic_cast<ZNTLabel*>(screen.find("errorAlert.title"))->text(), QString("Erreur réseau"));
+    // Drawn on the window once the fade has ended: the card and its title, not the screen behind.
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const QImage painted = test::onScreen(screen.window);
+    QWidget* title = screen.find("errorAlert.title");
+    QWidget* card = screen.alertContainer()->contentView();
+    const QPoint cardCorner = card->mapTo(&screen.window, QPoint(card->width() - 4, card->height() / 2));
+    EXPECT_TRUE(test::near(painted.pixelColor(cardCorner), *ResourceLookup::color(R::color::background_Primary())))
+        << painted.pixelColor(cardCorner).name().toStdString();
+    EXPECT_TRUE(test::shows(painted.copy(QRect(title->mapTo(&screen.window, QPoint(0, 0)), title->size())),
+                            *ResourceLookup::fontAndColor(*dynamic_cast<ZNTLabel*>(title)->textStyle()).second));
     EXPECT_EQ(dynamic_cast<ZNTLabel*>(screen.find("errorAlert.body"))->text(), QString("Vérifiez votre connexion."));
     auto* primary = dynamic_cast<PrimaryButton*>(screen.find(kPrimary));
     auto* secondary = dynamic_cast<SecondaryButton*>(screen.find(kSecondary));
