@@ -2,12 +2,14 @@
 // to the delegate while there is one.
 #include "app/Feature/AppRating/Presentation/AppRatingFeedbackAlertView.h"
 
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/ShortAnimations.h"
 #include "platform/ui/Window.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtTest/QTest>
 
@@ -80,6 +82,14 @@ TEST_F(AppRatingFeedbackAlertViewTest, ShowsItsTexts_AndStaysOnATouchOutside) {
     EXPECT_TRUE(popIn->textView()->isPlaceholderShown());
     EXPECT_EQ(popIn->sendButton()->title(), QString::fromStdString(R::string::appRating::emailPopupButton()).toUpper());
     EXPECT_EQ(popIn->cancelButton()->title(), QString::fromStdString(R::string::common::cancel()).toUpper());
+    // Drawn on the window once it has shown: its card and title, not the screen behind.
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const QImage painted = test::onScreen(window);
+    const QPoint cardCorner = popIn->mapTo(&window, QPoint(popIn->width() - 4, 4));
+    EXPECT_TRUE(test::near(painted.pixelColor(cardCorner), *ResourceLookup::color(R::color::background_Primary())))
+        << painted.pixelColor(cardCorner).name().toStdString();
+    const QRect title(popIn->titleLabel()->mapTo(&window, QPoint(0, 0)), popIn->titleLabel()->size());
+    EXPECT_TRUE(test::shows(painted.copy(title), *ResourceLookup::fontAndColor(*popIn->titleLabel()->textStyle()).second));
     ZNTAlertViewManager::didTouchOutside();
     EXPECT_TRUE(stillShown());
     QTest::mouseClick(popIn->cancelButton(), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationBar.h"
@@ -115,6 +116,12 @@ TEST_F(ZNTAlertViewControllerTest, WrapsTheContentInACardWithoutNavigationBar) {
         EXPECT_TRUE(alert->view()->rect().contains(card));
         EXPECT_NEAR(card.center().x(), alert->view()->rect().center().x(), 1);
         EXPECT_GE(card.height(), 120);
+        // Drawn on the window once the fade has ended: the card over the dimmed screen.
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        const QImage painted = test::onScreen(screen.window);
+        const QPoint cardEdge = alert->view()->mapTo(&screen.window, QPoint(card.left() + 3, card.center().y()));
+        EXPECT_TRUE(test::near(painted.pixelColor(cardEdge), *ResourceLookup::color(R::color::background_Primary())))
+            << painted.pixelColor(cardEdge).name().toStdString();
 
         // Its title is there even when the button is hidden.
         auto* close = screen.find("vod.evidavozide.alertView.close");

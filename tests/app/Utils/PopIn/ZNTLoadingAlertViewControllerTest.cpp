@@ -5,6 +5,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,10 @@ TEST(ZNTLoadingAlertViewController, ShownAsItsUsersDo_OverlayLoaderAndOptionalMe
 
         EXPECT_EQ(loading->view()->palette().color(QPalette::Window), ResourceLookup::color(R::color::background_Overlay()));
         EXPECT_TRUE(loading->view()->autoFillBackground());
+        // Drawn on the window once the fade has ended: the overlay darkens the screen beneath.
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        const QImage painted = test::onScreen(screen.window);
+        EXPECT_LT(painted.pixelColor(5, 5).lightness(), screen.root->view()->palette().color(QPalette::Window).lightness());
         EXPECT_EQ(loading->messageLabel()->isVisible(), c.message.has_value());
         EXPECT_EQ(loading->messageLabel()->text(), c.message);
         ASSERT_NE(loading->loadingView, nullptr);
