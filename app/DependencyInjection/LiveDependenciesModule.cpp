@@ -1,9 +1,7 @@
 #include "app/DependencyInjection/LiveDependenciesModule.h"
 
-#include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
-#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/Live/Details/Data/LiveWidgetDataSource.h"
 #include "app/Feature/Live/Details/Data/LiveWidgetRepository.h"
@@ -101,7 +99,7 @@ void LiveDependenciesModule::registerDependencies() {
         return std::make_shared<LiveNotificationsEventsUseCase>(
             std::make_shared<BatchPushTagCollection>(
                 [] { return ServiceLocator::require<TrackingServiceProtocol>()->batch(); }),
-            std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()),
+            ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>(),
             [repository](auto completion) { repository->getOptinEvents(std::move(completion)); });
     });
     ServiceLocator::registerTransient<DetailsLiveTrackingUseCaseProtocol>([] {

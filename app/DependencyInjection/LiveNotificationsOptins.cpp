@@ -1,8 +1,7 @@
 #include "app/DependencyInjection/LiveNotificationsOptins.h"
 
-#include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
-#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/Tracking/Service/BatchPushTagCollection.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
@@ -16,9 +15,8 @@ namespace {
 std::optional<LiveNotificationsEventsUseCase> useCase() {
     const auto batch = ServiceLocator::require<TrackingServiceProtocol>()->batch();
     if (!batch) return std::nullopt;
-    return LiveNotificationsEventsUseCase(
-        std::make_shared<BatchPushTagCollection>(batch),
-        std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()));
+    return LiveNotificationsEventsUseCase(std::make_shared<BatchPushTagCollection>(batch),
+                                          ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 
-#include "app/Data/Source/Store/RealmDB.h"
-#include "app/Feature/Deruv/MyBetsFeature/Data/OddsBettingValidatedBetSlipDataMapping.h"
+#include <algorithm>
 
 namespace quorva {
 
@@ -16,7 +15,7 @@ std::set<std::string> without(std::set<std::string> events, const std::set<std::
 
 LiveNotificationsEventsUseCase::LiveNotificationsEventsUseCase(
     std::shared_ptr<PushTagCollectionProtocol> liveNotificationsRepository,
-    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository, OptinEventsReader optinEvents)
+    std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository, OptinEventsReader optinEvents)
     : m_liveNotificationsRepository(std::move(liveNotificationsRepository)),
       m_validatedBetSlipRepository(std::move(validatedBetSlipRepository)),
       m_optinEvents(std::move(optinEvents)) {}
@@ -61,20 +60,16 @@ void LiveNotificationsEventsUseCase::addOptinEvents(const OddsBettingValidatedBe
 }
 
 void LiveNotificationsEventsUseCase::removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) {
+    // Ids not stored (or a store that cannot be opened) are skipped.
+    const auto stored = m_validatedBetSlipRepository->getOddsBettingValidatedBetSlips();
+    std::vector<OddsBettingValidatedBetSlipDomainModel> deleted;
     std::vector<OddsBettingValidatedBetSlipDomainModel> kept;
-    if (const auto realm = RealmDB::realm()) {
-        for (const auto& id : validatedBetSlipIds) {
-            auto stored = realm->object<OddsBettingValidatedBetSlipRealmModel>(id).valueOr(std::nullopt);
-            if (!stored) continue;
-            if (auto slip = OddsBettingValidatedBetSlipDataMapping::mapToDomainModel(*stored)) {
-                kept.push_back(std::move(*slip));
-            }
-        }
+    for (const auto& slip : stored) {
+        const bool isDeleted =
+            std::find(validatedBetSlipIds.begin(), validatedBetSlipIds.end(), slip.id) != validatedBetSlipIds.end();
+        (isDeleted ? deleted : kept).push_back(slip);
     }
-    std::set<std::string> keptIds;
-    for (const auto& slip : kept) keptIds.insert(slip.id);
-    const auto others = eventSetOfOtherSlips(keptIds);
-    m_liveNotificationsRepository->removeTags(without(eventSet(kept), others), optinEventsCollection);
+    m_liveNotificationsRepository->removeTags(without(eventSet(deleted), eventSet(kept)), optinEventsCollection);
 }
 
 }  // namespace quorva

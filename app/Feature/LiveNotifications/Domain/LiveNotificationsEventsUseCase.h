@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetSlipDomainModel.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCaseProtocol.h"
 #include "app/Utils/Push/PushTagCollectionProtocol.h"
 
@@ -24,7 +24,7 @@ public:
     using OptinEventsReader = std::function<void(std::function<void(std::optional<std::set<std::string>>)>)>;
 
     LiveNotificationsEventsUseCase(std::shared_ptr<PushTagCollectionProtocol> liveNotificationsRepository,
-                                   std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository,
+                                   std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository,
                                    OptinEventsReader optinEvents = {});
 
     void isEventOptIn(std::int64_t eventId, std::function<void(bool)> completion) override;
@@ -43,7 +43,7 @@ private:
     std::set<std::string> eventSetOfOtherSlips(const std::set<std::string>& excludedIds);
 
     std::shared_ptr<PushTagCollectionProtocol> m_liveNotificationsRepository;
-    std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> m_validatedBetSlipRepository;
+    std::shared_ptr<ValidatedBetSlipRepositoryProtocol> m_validatedBetSlipRepository;
     OptinEventsReader m_optinEvents;
 };
 

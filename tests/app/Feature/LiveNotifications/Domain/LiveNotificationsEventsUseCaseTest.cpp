@@ -1,4 +1,6 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 #include "app/Data/Source/Store/OddsBettingValidatedBetResultRealmModel.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "tests/Support/Fakes/FakePushTagCollection.h"
@@ -28,7 +30,9 @@ protected:
     std::shared_ptr<FakePushTagCollection> m_tags = std::make_shared<FakePushTagCollection>();
     std::shared_ptr<ValidatedBetSlipRealmDataSource> m_slips =
         std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>());
-    LiveNotificationsEventsUseCase m_useCase{m_tags, m_slips};
+    std::shared_ptr<ValidatedBetSlipRepository> m_repository =
+        std::make_shared<ValidatedBetSlipRepository>(m_slips, &TombraSportsValidatedBetSlipDomainMapping::mapToData);
+    LiveNotificationsEventsUseCase m_useCase{m_tags, m_repository};
 };
 
 TEST_F(LiveNotificationsEventsUseCaseTest, Add_OnlyEventsNoOtherSlipFollows) {
@@ -95,7 +99,7 @@ TEST_F(LiveNotificationsEventsUseCaseTest, OneEvent_FollowedMatchesTheExactTag) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LiveNotificationsEventsUseCase useCase{m_tags, m_slips, [&](auto completion) { completion(c.stored); }};
+        LiveNotificationsEventsUseCase useCase{m_tags, m_repository, [&](auto completion) { completion(c.stored); }};
         std::optional<bool> answer;
         useCase.isEventOptIn(123, [&](bool followed) { answer = followed; });
         EXPECT_EQ(answer, std::optional<bool>(c.expected));

@@ -2,6 +2,8 @@
 #include "app/Feature/Tracking/Service/BatchPushTagCollection.h"
 
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "app/Feature/Tracking/Service/BatchService.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -32,7 +34,9 @@ protected:
         client, std::make_shared<BatchConfiguration>(BatchConfiguration{"KEY", "NO", "NO"}), queue);
     std::shared_ptr<ValidatedBetSlipRealmDataSource> slips =
         std::make_shared<ValidatedBetSlipRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>());
-    LiveNotificationsEventsUseCase useCase{std::make_shared<BatchPushTagCollection>(batch), slips};
+    LiveNotificationsEventsUseCase useCase{
+        std::make_shared<BatchPushTagCollection>(batch),
+        std::make_shared<ValidatedBetSlipRepository>(slips, &TombraSportsValidatedBetSlipDomainMapping::mapToData)};
 };
 
 TEST_F(BatchPushTagCollectionTest, EventsOfAStoredSlip_ReachThePushProfileAndLeaveWithIt) {
