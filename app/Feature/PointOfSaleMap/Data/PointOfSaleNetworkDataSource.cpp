@@ -24,12 +24,10 @@ RetailerResult PointOfSaleNetworkDataSource::handleResponse(const platform::Http
         DLog::error(LogErrorDomain::pointOfSalesApiStatus, "Api status error: statusCode(" + std::to_string(status) + ")", site);
         return RetailerResultError::apiStatus;
     }
-    auto retailers = ZNTRetailerDataModel::decodeList(result.value().body);
+    std::string decodingError;
+    auto retailers = ZNTRetailerDataModel::decodeList(result.value().body, &decodingError);
     if (!retailers) {
-        DLog::error(LogErrorDomain::pointOfSalesApiDeserialization,
-                    "Error while parsing JSON response: not an array of complete retailers (" +
-                        std::to_string(result.value().body.size()) + " bytes)",
-                    site);
+        DLog::error(LogErrorDomain::pointOfSalesApiDeserialization, "Error while parsing JSON response " + decodingError, site);
         return RetailerResultError::malformedJson;
     }
     return std::move(*retailers);

@@ -1,5 +1,7 @@
 #include "app/Feature/PointOfSaleMap/Data/ZNTRetailerDataModel.h"
 
+#include "platform/storage/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -11,16 +13,31 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool readText(const Json& object, const char* key, std::string& into) {
+// Each reader names what it found wrong, as the decoder's error the search logs.
+bool readText(const Json& object, const char* key, std::string& into, std::string& error) {
     const auto found = object.find(key);
-    if (found == object.end() || !found->is_string()) return false;
+    if (found == object.end()) {
+        error = std::string("keyNotFound \"") + key + "\"";
+        return false;
+    }
+    if (!found->is_string()) {
+        error = std::string("typeMismatch \"") + key + "\": expected a string, found " + found->type_name();
+        return false;
+    }
     into = found->get<std::string>();
     return true;
 }
 
-bool readFlag(const Json& object, const char* key, bool& into) {
+bool readFlag(const Json& object, const char* key, bool& into, std::string& error) {
     const auto found = object.find(key);
-    if (found == object.end() || !found->is_boolean()) return false;
+    if (found == object.end()) {
+        error = std::string("keyNotFound \"") + key + "\"";
+        return false;
+    }
+    if (!found->is_boolean()) {
+        error = std::string("typeMismatch \"") + key + "\": expected a boolean, found " + found->type_name();
+        return false;
+    }
     into = found->get<bool>();
     return true;
 }
@@ -42,25 +59,41 @@ std::optional<GpsCoordinates> ZNTRetailerDataModel::coordinates() const {
     return GpsCoordinates{*lat, *lon};
 }
 
-std::optional<std::vector<ZNTRetailerDataModel>> ZNTRetailerDataModel::decodeList(std::string_view body) {
-    if (body.empty() || body.size() > kMaximumBodySize) return std::nullopt;
-    const Json json = Json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_array()) return std::nullopt;
+std::optional<std::vector<ZNTRetailerDataModel>> ZNTRetailerDataModel::decodeList(std::string_view body, std::string* error) {
+    std::string reason;
+    auto fail = [&](std::string text) -> std::optional<std::vector<ZNTRetailerDataModel>> {
+        if (error) *error = std::move(text);
+        return std::nullopt;
+    };
+    if (body.empty()) return fail("dataCorrupted: the body is empty");
+    if (body.size() > kMaximumBodySize) {
+        return fail("dataCorrupted: the body has " + std::to_string(body.size()) + " bytes, more than " +
+                    std::to_string(kMaximumBodySize));
+    }
+    auto parsed = platform::BoundedJson::parse(body, kMaximumDepth);
+    if (parsed.isFailure()) return fail("dataCorrupted: " + parsed.error());
+    const Json json = std::move(parsed.value());
+    if (!json.is_array()) return fail(std::string("typeMismatch: expected an array, found ") + json.type_name());
     std::vector<ZNTRetailerDataModel> retailers;
     retailers.reserve(json.size());
-    for (const Json& object : json) {
-        if (!object.is_object()) return std::nullopt;
+    for (std::size_t index = 0; index < json.size(); ++index) {
+        const Json& object = json[index];
+        const std::string at = " at index " + std::to_string(index);
+        if (!object.is_object()) return fail(std::string("typeMismatch: expected an object, found ") + object.type_name() + at);
         ZNTRetailerDataModel r;
         const bool complete =
-            readText(object, "ID", r.id) && readText(object, "ADRESSE", r.address) &&
-            readFlag(object, "CENTRE_DE_PAIEMENT", r.paymentCenter) && readText(object, "CX", r.latitude) &&
-            readText(object, "CY", r.longitude) && readText(object, "ENSEIGNE", r.name) && readText(object, "FERME", r.close) &&
-            readText(object, "HEURE_FERM_MATIN", r.closingHourMorning) && readText(object, "HEURE_FERM_SOIR", r.closingHourNight) &&
-            readText(object, "HEURE_OUV_MATIN", r.openingHourMorning) && readText(object, "HEURE_OUV_SOIR", r.openingHourNight) &&
-            readFlag(object, "OFFRE_ZARVO", r.zarvoOffer) && readFlag(object, "OFFRE_ZARVO_LIVE", r.zarvoLiveOffer) &&
-            readFlag(object, "OFFRE_BORNE_SPORT", r.sportBorneOffer) && readFlag(object, "OFFRE_EN_LIGNE", r.onlineBettingOffer) &&
-            readFlag(object, "OFFRE_QUORVA_SPORT", r.quorvaSportOffer) && readFlag(object, "OFFRE_TIRAGE", r.tirageOffer);
-        if (!complete) return std::nullopt;
+            readText(object, "ID", r.id, reason) && readText(object, "ADRESSE", r.address, reason) &&
+            readFlag(object, "CENTRE_DE_PAIEMENT", r.paymentCenter, reason) && readText(object, "CX", r.latitude, reason) &&
+            readText(object, "CY", r.longitude, reason) && readText(object, "ENSEIGNE", r.name, reason) &&
+            readText(object, "FERME", r.close, reason) && readText(object, "HEURE_FERM_MATIN", r.closingHourMorning, reason) &&
+            readText(object, "HEURE_FERM_SOIR", r.closingHourNight, reason) &&
+            readText(object, "HEURE_OUV_MATIN", r.openingHourMorning, reason) &&
+            readText(object, "HEURE_OUV_SOIR", r.openingHourNight, reason) &&
+            readFlag(object, "OFFRE_ZARVO", r.zarvoOffer, reason) && readFlag(object, "OFFRE_ZARVO_LIVE", r.zarvoLiveOffer, reason) &&
+            readFlag(object, "OFFRE_BORNE_SPORT", r.sportBorneOffer, reason) &&
+            readFlag(object, "OFFRE_EN_LIGNE", r.onlineBettingOffer, reason) &&
+            readFlag(object, "OFFRE_QUORVA_SPORT", r.quorvaSportOffer, reason) && readFlag(object, "OFFRE_TIRAGE", r.tirageOffer, reason);
+        if (!complete) return fail(reason + at);
         retailers.push_back(std::move(r));
     }
     return retailers;

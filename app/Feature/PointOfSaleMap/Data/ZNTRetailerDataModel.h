@@ -37,9 +37,11 @@ struct ZNTRetailerDataModel {
 
     // The answer's body: a JSON array of retailers, in the server's order. None when the body is
     // empty, larger than `kMaximumBodySize`, not an array, or when one object misses a key or has
-    // it with another type: no partial list.
+    // it with another type: no partial list. `error` then says what was wrong, and where.
     static constexpr std::size_t kMaximumBodySize = 4 * 1024 * 1024;
-    static std::optional<std::vector<ZNTRetailerDataModel>> decodeList(std::string_view body);
+    // Retailers are flat objects in one array; keys nobody reads may nest a little.
+    static constexpr std::size_t kMaximumDepth = 8;
+    static std::optional<std::vector<ZNTRetailerDataModel>> decodeList(std::string_view body, std::string* error = nullptr);
 };
 
 }  // namespace quorva

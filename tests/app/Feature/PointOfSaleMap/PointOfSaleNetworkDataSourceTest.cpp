@@ -9,7 +9,11 @@
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/Fakes/RecordingBatchTrackingDataSource.h"
 
+#include "platform/logging/Logger.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace quorva {
 namespace {
@@ -52,22 +56,45 @@ TEST_F(PointOfSaleNetworkDataSourceTest, EachOutcomeOfTheAnswer) {
         int status;
         std::string body;
         std::variant<std::size_t, RetailerResultError> expected;
+        // What the error line logged names: the decoder's own error, where it found it.
+        std::string logged;
     };
+    std::string noFlag = kRetailer;
+    noFlag.replace(noFlag.find(R"("OFFRE_TIRAGE":true)"), 19, R"("OFFRE_TIRAGE":"oui")");
     const std::vector<Case> cases{
-        {"one shop", std::nullopt, 200, "[" + kRetailer + "]", std::size_t{1}},
-        {"no shop", std::nullopt, 200, "[]", std::size_t{0}},
-        {"a redirect's body is read", std::nullopt, 302, "[" + kRetailer + "]", std::size_t{1}},
-        {"no content", std::nullopt, 204, "", RetailerResultError::malformedJson},
-        {"latitude as a number", std::nullopt, 200, "[" + std::string(R"({"CX":48.85})") + "]", RetailerResultError::malformedJson},
-        {"not found", std::nullopt, 404, "[]", RetailerResultError::apiStatus},
-        {"server error", std::nullopt, 500, "", RetailerResultError::apiStatus},
-        {"time-out", platform::HttpError::withCode(platform::HttpErrorCode::timedOut), 0, "", RetailerResultError::noInternet},
+        {"one shop", std::nullopt, 200, "[" + kRetailer + "]", std::size_t{1}, ""},
+        {"no shop", std::nullopt, 200, "[]", std::size_t{0}, ""},
+        {"a redirect's body is read", std::nullopt, 302, "[" + kRetailer + "]", std::size_t{1}, ""},
+        {"no content", std::nullopt, 204, "", RetailerResultError::malformedJson,
+         "Error while parsing JSON response dataCorrupted: the body is empty"},
+        {"latitude as a number", std::nullopt, 200, "[" + std::string(R"({"ID":"1","ADRESSE":"a","CENTRE_DE_PAIEMENT":true,"CX":48.85})") + "]",
+         RetailerResultError::malformedJson,
+         "Error while parsing JSON response typeMismatch \"CX\": expected a string, found number at index 0"},
+        {"a flag as text in the second shop", std::nullopt, 200, "[" + kRetailer + "," + noFlag + "]",
+         RetailerResultError::malformedJson,
+         "Error while parsing JSON response typeMismatch \"OFFRE_TIRAGE\": expected a boolean, found string at index 1"},
+        {"a key missing", std::nullopt, 200, R"([{"ID":"1"}])", RetailerResultError::malformedJson,
+         "Error while parsing JSON response keyNotFound \"ADRESSE\" at index 0"},
+        {"not JSON", std::nullopt, 200, "<html>", RetailerResultError::malformedJson,
+         "Error while parsing JSON response dataCorrupted: invalid JSON"},
+        {"nested past the bound", std::nullopt, 200, std::string(64, '[') + std::string(64, ']'), RetailerResultError::malformedJson,
+         "Error while parsing JSON response dataCorrupted: JSON nested deeper than 8 levels"},
+        {"an object", std::nullopt, 200, "{}", RetailerResultError::malformedJson,
+         "Error while parsing JSON response typeMismatch: expected an array, found object"},
+        {"not found", std::nullopt, 404, "[]", RetailerResultError::apiStatus, "Api status error: statusCode(404)"},
+        {"server error", std::nullopt, 500, "", RetailerResultError::apiStatus, "Api status error: statusCode(500)"},
+        {"time-out", platform::HttpError::withCode(platform::HttpErrorCode::timedOut), 0, "", RetailerResultError::noInternet, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::ostringstream console;
+        platform::Logger::shared().removeAllSinks();
+        platform::Logger::shared().addSink(platform::LogSink::stream(console), platform::LogLevel::error);
         m_transport->respond(c.status, c.body);
         if (c.failure) m_transport->failNextWith(*c.failure);
         const RetailerResult result = search({48.8566, 2.3522});
+        platform::Logger::shared().flush();
+        platform::Logger::shared().removeAllSinks();
         if (const auto* count = std::get_if<std::size_t>(&c.expected)) {
             const auto* shops = std::get_if<std::vector<ZNTRetailerDataModel>>(&result);
             ASSERT_NE(shops, nullptr);
@@ -75,6 +102,11 @@ TEST_F(PointOfSaleNetworkDataSourceTest, EachOutcomeOfTheAnswer) {
         } else {
             ASSERT_TRUE(std::holds_alternative<RetailerResultError>(result));
             EXPECT_EQ(std::get<RetailerResultError>(result), std::get<RetailerResultError>(c.expected));
+        }
+        if (c.logged.empty()) {
+            EXPECT_EQ(console.str(), "");
+        } else {
+            EXPECT_NE(console.str().find(c.logged), std::string::npos) << console.str();
         }
     }
 }
