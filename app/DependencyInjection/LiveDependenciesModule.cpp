@@ -16,6 +16,7 @@
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCase.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsInitializerUseCase.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsTrackingRepository.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/BatchPushTagCollection.h"
@@ -48,7 +49,9 @@ void registerLiveNotifications() {
                                                                   require<PrivacyUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<LiveNotificationsTrackingUseCaseProtocol>(
-        [] { return std::make_shared<LiveNotificationsTrackingUseCase>(require<AnalyticsDataSourceProtocol>()); });
+        [] { return std::make_shared<LiveNotificationsTrackingUseCase>(require<LiveNotificationsTrackingRepositoryProtocol>()); });
+    ServiceLocator::registerTransient<LiveNotificationsTrackingRepositoryProtocol>(
+        [] { return std::make_shared<LiveNotificationsTrackingRepository>(require<AnalyticsDataSourceProtocol>()); });
     ServiceLocator::registerTransient<LiveNotificationsRepositoryProtocol>([] {
         return std::make_shared<LiveNotificationsRepository>(
             require<LiveNotificationsDataSourceProtocol>(), require<LiveNotificationsJsonDataSourceProtocol>(),

@@ -7,4 +7,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsJsonDataSource.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsJsonDataSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsRepositoryProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsRepository.h)
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsTrackingRepository.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsTrackingRepository.cpp)

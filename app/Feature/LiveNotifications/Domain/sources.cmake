@@ -12,4 +12,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsSettingsUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsSettingsUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsSettingsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsTrackingRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsTrackingUseCase.h)

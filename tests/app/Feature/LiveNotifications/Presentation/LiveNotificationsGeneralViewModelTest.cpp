@@ -1,6 +1,8 @@
 // The general live-score settings over a recording view: the switch's commits, its clicks,
 // the pop-ins and the sport asked for, every answer applied on the main queue.
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsTrackingRepository.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
 #include "app/Feature/LiveNotifications/Presentation/LiveNotificationsGeneralViewModel.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/Fakes/FakeLiveNotificationsRepository.h"
@@ -32,7 +34,7 @@ protected:
     void makeViewModel(std::optional<std::int64_t> sportId) {
         viewModel = std::make_shared<LiveNotificationsGeneralViewModel>(
             sportId, std::make_shared<LiveNotificationsSettingsUseCase>(repository, privacy),
-            std::make_shared<LiveNotificationsTrackingUseCase>(analytics), coordinator, main);
+            std::make_shared<LiveNotificationsTrackingUseCase>(std::make_shared<LiveNotificationsTrackingRepository>(analytics)), coordinator, main);
         shown.clear();
         observation = viewModel->observe([this](const State& state) { shown.push_back(state); });
         shown.clear();

@@ -1,5 +1,7 @@
 // One sport's notification types: each switch writes its own tag at once, nothing else.
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsTrackingRepository.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
 #include "app/Feature/LiveNotifications/Presentation/LiveNotificationsPresentationMapping.h"
 #include "app/Feature/LiveNotifications/Presentation/LiveNotificationsSportDetailViewModel.h"
 #include "app/Utils/Resources/R.h"
@@ -21,7 +23,7 @@ TEST(LiveNotificationsSportDetailViewModel, EachSwitchWritesItsOwnTag) {
     int useCases = 0;
     LiveNotificationsSportDetailViewModel viewModel(
         100, "Football us", {{"Buts", "goal_100", "bellOn", true}, {"Fin", "end_100", "bellOn", false}},
-        std::make_shared<LiveNotificationsTrackingUseCase>(analytics), [&] {
+        std::make_shared<LiveNotificationsTrackingUseCase>(std::make_shared<LiveNotificationsTrackingRepository>(analytics)), [&] {
             ++useCases;
             return std::make_shared<LiveNotificationsSettingsUseCase>(repository, std::make_shared<FakePrivacyUseCase>());
         });

@@ -1,7 +1,9 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/MyBetsTrackingRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
+#include "app/Feature/LiveNotifications/Data/LiveNotificationsTrackingRepository.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCase.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
 #include "tests/Support/Fakes/FakeLiveNotificationsRepository.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
@@ -66,7 +68,7 @@ protected:
         {},
         queue,
         std::make_shared<LiveNotificationsSettingsUseCase>(liveNotifications, privacy),
-        std::make_shared<LiveNotificationsTrackingUseCase>(analytics),
+        std::make_shared<LiveNotificationsTrackingUseCase>(std::make_shared<LiveNotificationsTrackingRepository>(analytics)),
         queue->clock(),
         "Europe/Paris"});
 };
