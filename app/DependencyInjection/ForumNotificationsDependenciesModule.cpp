@@ -2,6 +2,8 @@
 
 #include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
+#include "app/Feature/ForumNotifications/Data/ForumNotificationsTrackingRepository.h"
+#include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCase.h"
 #include "app/Feature/ForumNotifications/Presentation/ForumNotificationsViewModel.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
@@ -26,7 +28,11 @@ void ForumNotificationsDependenciesModule::registerDependencies() {
             ServiceLocator::require<UserNotificationDataSourceProtocol>());
     });
     ServiceLocator::registerTransient<ForumNotificationsTrackingUseCaseProtocol>([] {
-        return std::make_shared<ForumNotificationsTrackingUseCase>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
+        return std::make_shared<ForumNotificationsTrackingUseCase>(
+            ServiceLocator::require<ForumNotificationsTrackingRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<ForumNotificationsTrackingRepositoryProtocol>([] {
+        return std::make_shared<ForumNotificationsTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
     });
 }
 

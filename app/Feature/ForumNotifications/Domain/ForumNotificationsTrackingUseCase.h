@@ -1,32 +1,23 @@
 #pragma once
 
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
+#include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingRepositoryProtocol.h"
+#include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCaseProtocol.h"
 
 #include <memory>
 
 namespace quorva {
 
-class ForumNotificationsTrackingUseCaseProtocol {
-public:
-    virtual ~ForumNotificationsTrackingUseCaseProtocol() = default;
-    virtual void trackScreen() = 0;
-    virtual void trackToggle(bool isOn) = 0;
-};
-
+// Forwards each report to its repository unchanged.
 class ForumNotificationsTrackingUseCase final : public ForumNotificationsTrackingUseCaseProtocol {
 public:
-    static constexpr const char* kPage = "notifications_forum";
+    explicit ForumNotificationsTrackingUseCase(std::shared_ptr<ForumNotificationsTrackingRepositoryProtocol> trackingRepository)
+        : m_trackingRepository(std::move(trackingRepository)) {}
 
-    explicit ForumNotificationsTrackingUseCase(std::shared_ptr<AnalyticsDataSourceProtocol> dataSource)
-        : m_dataSource(std::move(dataSource)) {}
-
-    void trackScreen() override {
-        m_dataSource->sendScreen(AnalyticsScreenDataModel(5, {}, kPage, std::nullopt, std::string("informations")));
-    }
-    void trackToggle(bool isOn) override { m_dataSource->sendClick({kPage}, 7, isOn ? "toggle_on" : "toggle_off"); }
+    void trackScreen() override { m_trackingRepository->trackScreen(); }
+    void trackToggle(bool isOn) override { m_trackingRepository->trackToggle(isOn); }
 
 private:
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_dataSource;
+    std::shared_ptr<ForumNotificationsTrackingRepositoryProtocol> m_trackingRepository;
 };
 
 }  // namespace quorva

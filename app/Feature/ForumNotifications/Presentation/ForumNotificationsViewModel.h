@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCase.h"
+#include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCaseProtocol.h"
 #include "app/Feature/ForumNotifications/Domain/ForumNotificationsUseCase.h"
 #include "app/Utils/Helpers/AppLifecycleObserving.h"
 #include "app/Utils/Push/PushOptinSwitchRule.h"

@@ -1,5 +1,7 @@
 // The forum choice: its checks, what is written, what is read, and its screen's switch.
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
+#include "app/Feature/ForumNotifications/Data/ForumNotificationsTrackingRepository.h"
+#include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCase.h"
 #include "app/Feature/ForumNotifications/Presentation/ForumNotificationsViewModel.h"
 #include "app/Feature/Tracking/Service/BatchService.h"
 #include "tests/Support/Fakes/FakePrivacyUseCase.h"
@@ -149,7 +151,7 @@ protected:
     std::shared_ptr<platform::ManualQueue> main = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
     std::shared_ptr<ForumNotificationsViewModel> model = std::make_shared<ForumNotificationsViewModel>(
-        useCase, main, std::make_shared<ForumNotificationsTrackingUseCase>(analytics));
+        useCase, main, std::make_shared<ForumNotificationsTrackingUseCase>(std::make_shared<ForumNotificationsTrackingRepository>(analytics)));
     std::vector<std::string> routes;
     std::vector<ForumNotificationsViewState> shown;
     platform::Cancellable observation;
