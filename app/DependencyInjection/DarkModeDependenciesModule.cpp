@@ -1,6 +1,7 @@
 #include "app/DependencyInjection/DarkModeDependenciesModule.h"
 
 #include "app/Feature/Menu/Data/DarkModeRepository.h"
+#include "app/Feature/Menu/Data/DarkModeTrackingRepository.h"
 #include "app/Feature/Menu/Domain/DarkModeTrackingUseCase.h"
 #include "app/Feature/Menu/Domain/DarkModeUseCase.h"
 #include "app/Feature/Menu/Presentation/DarkModeSettingsPresenter.h"
@@ -22,7 +23,10 @@ void DarkModeDependenciesModule::registerDependencies() {
                                                            ServiceLocator::require<DarkModeTrackingUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<DarkModeTrackingUseCaseProtocol>([] {
-        return std::make_shared<DarkModeTrackingUseCase>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
+        return std::make_shared<DarkModeTrackingUseCase>(ServiceLocator::require<DarkModeTrackingRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<DarkModeTrackingRepositoryProtocol>([] {
+        return std::make_shared<DarkModeTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
     });
 }
 

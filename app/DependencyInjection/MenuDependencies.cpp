@@ -2,6 +2,7 @@
 
 #include "app/Feature/Menu/Domain/ContactUseCase.h"
 #include "app/Feature/Menu/Domain/LegalAndRulesUseCase.h"
+#include "app/Feature/Menu/Data/MenuTrackingRepository.h"
 #include "app/Feature/Menu/Domain/MenuTrackingUseCase.h"
 #include "app/Feature/Menu/Domain/MenuUseCase.h"
 #include "app/Feature/Menu/Presentation/ContactPresenter.h"
@@ -45,8 +46,10 @@ void MenuDependencies::registerDependencies() {
     });
     ServiceLocator::registerTransient<MenuUseCaseProtocol>(
         [] { return std::make_shared<MenuUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
+    ServiceLocator::registerTransient<MenuTrackingRepositoryProtocol>(
+        [] { return std::make_shared<MenuTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
     ServiceLocator::registerTransient<MenuTrackingUseCaseProtocol>(
-        [] { return std::make_shared<MenuTrackingUseCase>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
+        [] { return std::make_shared<MenuTrackingUseCase>(ServiceLocator::require<MenuTrackingRepositoryProtocol>()); });
     ServiceLocator::registerTransient<MenuPromosUseCaseProtocol>(
         [] { return std::make_shared<MenuPromos>(ServiceLocator::require<PromosUseCaseProtocol>()); });
     ServiceLocator::registerTransient<ContactUseCaseProtocol>(

@@ -1,32 +1,23 @@
 #pragma once
 
+#include "app/Feature/Menu/Domain/DarkModeTrackingRepositoryProtocol.h"
 #include "app/Feature/Menu/Domain/DarkModeTrackingUseCaseProtocol.h"
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 
 #include <memory>
 
 namespace quorva {
 
-// The settings screen's view and the player's picks, in the "mode_sombre" chapter.
+// Forwards each report to its repository unchanged.
 class DarkModeTrackingUseCase final : public DarkModeTrackingUseCaseProtocol {
 public:
-    explicit DarkModeTrackingUseCase(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource)
-        : m_analyticsDataSource(std::move(analyticsDataSource)) {}
+    explicit DarkModeTrackingUseCase(std::shared_ptr<DarkModeTrackingRepositoryProtocol> trackingRepository)
+        : m_trackingRepository(std::move(trackingRepository)) {}
 
-    void trackScreen() override {
-        AnalyticsScreenDataModel screen(5, {}, "mode_sombre");
-        screen.appCustomVars[AnalyticsAppCustomVar::pageType] = "annexe";
-        m_analyticsDataSource->sendScreen(screen);
-    }
-    void trackClick(DarkModeSetting mode) override {
-        const char* name = mode == DarkModeSetting::automatic ? "automatique"
-                           : mode == DarkModeSetting::dark    ? "mode_sombre"
-                                                              : "mode_clair";
-        m_analyticsDataSource->sendClick({"mode_sombre"}, 7, name);
-    }
+    void trackScreen() override { m_trackingRepository->trackScreen(); }
+    void trackClick(DarkModeSetting mode) override { m_trackingRepository->trackClick(mode); }
 
 private:
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;
+    std::shared_ptr<DarkModeTrackingRepositoryProtocol> m_trackingRepository;
 };
 
 }  // namespace quorva

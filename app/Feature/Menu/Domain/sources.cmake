@@ -4,6 +4,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeSetting.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DarkModeTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeUseCase.h
@@ -18,6 +19,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewSection.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuTableViewSection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MenuTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuUseCase.h

@@ -2,6 +2,7 @@
 // screen's presenter.
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/Menu/Data/DarkModeRepository.h"
+#include "app/Feature/Menu/Data/DarkModeTrackingRepository.h"
 #include "app/Feature/Menu/Domain/DarkModeTrackingUseCase.h"
 #include "app/Feature/Menu/Domain/DarkModeUseCase.h"
 #include "app/Feature/Menu/Presentation/DarkModeSettingsPresenter.h"
@@ -35,7 +36,7 @@ struct DarkMode {
     std::shared_ptr<DarkModeUseCase> useCase =
         std::make_shared<DarkModeUseCase>(std::make_shared<DarkModeRepository>(defaults));
     std::shared_ptr<test::RecordingAnalyticsDataSource> analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
-    DarkModeSettingsPresenter presenter{useCase, std::make_shared<DarkModeTrackingUseCase>(analytics)};
+    DarkModeSettingsPresenter presenter{useCase, std::make_shared<DarkModeTrackingUseCase>(std::make_shared<DarkModeTrackingRepository>(analytics))};
     std::shared_ptr<RecordingDarkModeView> view = std::make_shared<RecordingDarkModeView>();
     std::vector<std::int64_t> announced;
     platform::Cancellable observation;

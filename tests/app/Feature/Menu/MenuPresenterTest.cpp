@@ -1,4 +1,5 @@
 // The side menu's sections for each set of flags, and what each tap opens and sends.
+#include "app/Feature/Menu/Data/MenuTrackingRepository.h"
 #include "app/Feature/Menu/Domain/MenuTrackingUseCase.h"
 #include "app/Feature/Menu/Domain/MenuUseCase.h"
 #include "app/Feature/Menu/Presentation/MenuPresenter.h"
@@ -58,7 +59,7 @@ struct Menu {
     std::shared_ptr<PendingPromos> promos = std::make_shared<PendingPromos>();
     std::vector<std::string> opened;
     std::shared_ptr<MenuPresenter> presenter = std::make_shared<MenuPresenter>(MenuPresenter::Dependencies{
-        std::make_shared<MenuTrackingUseCase>(analytics), std::make_shared<MenuUseCase>(configuration.configuration),
+        std::make_shared<MenuTrackingUseCase>(std::make_shared<MenuTrackingRepository>(analytics)), std::make_shared<MenuUseCase>(configuration.configuration),
         configuration.configuration, kow, promos, [this](const platform::Url& url) { opened.push_back(url.absoluteString()); }});
     std::shared_ptr<RecordingMenuView> view = std::make_shared<RecordingMenuView>();
     std::shared_ptr<test::RecordingAppCoordinator> coordinator = std::make_shared<test::RecordingAppCoordinator>();
