@@ -1,16 +1,6 @@
 #include "platform/core/DateRange.h"
 
-#include <cstdint>
-
 namespace platform {
-
-namespace {
-
-// Whole seconds on either side of 1970 that a Date holds, less one for the fraction.
-constexpr std::int64_t kLastSecond =
-    std::chrono::duration_cast<std::chrono::seconds>(Date::duration::max()).count() - 1;
-
-}  // namespace
 
 std::optional<Date> DateRange::fromSeconds(double seconds) {
     if (!(seconds >= -static_cast<double>(kLastSecond) && seconds <= static_cast<double>(kLastSecond)))

@@ -57,15 +57,22 @@ std::optional<bool> StrictJsonReader::optionalBool(const Json& object, const cha
     return value->get<bool>();
 }
 
-std::int64_t StrictJsonReader::integer(const Json& value, const std::string& path) {
+std::optional<std::int64_t> StrictJsonReader::wholeNumber(const Json& value) {
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            throw dataCorrupted(path, "number does not fit in Int");
+            return std::nullopt;
         }
         return static_cast<std::int64_t>(value.get<std::uint64_t>());
     }
-    if (!value.is_number_integer()) throw typeMismatch(path, "Int");
+    if (!value.is_number_integer()) return std::nullopt;
     return value.get<std::int64_t>();
+}
+
+std::int64_t StrictJsonReader::integer(const Json& value, const std::string& path) {
+    if (!value.is_number_integer()) throw typeMismatch(path, "Int");
+    const auto whole = wholeNumber(value);
+    if (!whole) throw dataCorrupted(path, "number does not fit in Int");
+    return *whole;
 }
 
 std::optional<std::int64_t> StrictJsonReader::optionalInt(const Json& object, const char* key, const std::string& path) {

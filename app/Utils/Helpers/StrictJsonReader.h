@@ -36,6 +36,9 @@ public:
     static std::optional<std::string> optionalString(const Json& object, const char* key, const std::string& path);
     static std::string requiredString(const Json& object, const char* key, const std::string& path);
     static std::optional<bool> optionalBool(const Json& object, const char* key, const std::string& path);
+    // A whole number that a signed 64-bit integer holds; none for anything else, a larger
+    // unsigned number included (taken as it is, it would wrap to a negative one).
+    static std::optional<std::int64_t> wholeNumber(const Json& value);
     // Whole numbers that fit in 64 bits only.
     static std::int64_t integer(const Json& value, const std::string& path);
     static std::optional<std::int64_t> optionalInt(const Json& object, const char* key, const std::string& path);

@@ -73,4 +73,12 @@ std::optional<double> SqliteRow::date(std::string_view name) const {
     return seconds;
 }
 
+bool SqliteRow::holdsUnreadableDate(std::string_view name) const {
+    const int index = columnIndex(name);
+    if (isNull(index)) return false;
+    const int type = sqlite3_column_type(m_statement, index);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return true;
+    return !platform::DateRange::fromSeconds(sqlite3_column_double(m_statement, index));
+}
+
 }  // namespace quorva

@@ -29,6 +29,9 @@ public:
     std::optional<std::int64_t> optionalInteger(std::string_view name) const;
     // Seconds since 1970, whether the column holds an integer or a real.
     std::optional<double> date(std::string_view name) const;
+    // True when the column holds a value that is no date: text, bytes, or seconds past what
+    // a date holds. NULL is not one: it is a date left out.
+    bool holdsUnreadableDate(std::string_view name) const;
 
 private:
     bool isNull(int index) const;

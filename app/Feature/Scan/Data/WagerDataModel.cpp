@@ -1,5 +1,7 @@
 #include "app/Feature/Scan/Data/WagerDataModel.h"
 
+#include "app/Utils/Helpers/StrictJsonReader.h"
+
 #include "platform/storage/BoundedJson.h"
 
 #include <array>
@@ -62,15 +64,20 @@ platform::Result<std::vector<WagerDataModel>, std::string> WagerDataModel::decod
         const auto status = element.find("wagerStatus");
         if (status == element.end() || !status->is_object()) return platform::err(where + "missing \"wagerStatus\"");
         const auto id = status->find("id");
-        if (id == status->end() || !id->is_number_integer()) return platform::err(where + "missing integer \"id\"");
-        const auto code = WagerStatusDataModel::code(id->get<std::int64_t>());
-        if (!code) return platform::err(where + "unknown status " + std::to_string(id->get<std::int64_t>()));
+        const auto number = id == status->end() ? std::nullopt : StrictJsonReader::wholeNumber(*id);
+        if (!number) return platform::err(where + "missing integer \"id\"");
+        const auto code = WagerStatusDataModel::code(*number);
+        if (!code) return platform::err(where + "unknown status " + std::to_string(*number));
         WagerDataModel wager;
         wager.wagerStatus.id = *code;
         const auto amount = element.find("wagerWinningsAmount");
         if (amount != element.end() && !amount->is_null()) {
-            if (!amount->is_number_integer()) return platform::err(where + "\"wagerWinningsAmount\" is not an integer");
-            wager.wagerWinningsAmount = amount->get<std::int64_t>();
+            const auto cents = StrictJsonReader::wholeNumber(*amount);
+            if (!cents) return platform::err(where + "\"wagerWinningsAmount\" is not a 64-bit integer");
+            if (*cents > kMaxWinningsCents || *cents < -kMaxWinningsCents) {
+                return platform::err(where + "\"wagerWinningsAmount\" has more digits than can be shown");
+            }
+            wager.wagerWinningsAmount = cents;
         }
         wagers.push_back(wager);
     }

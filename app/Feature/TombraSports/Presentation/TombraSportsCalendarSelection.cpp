@@ -1,20 +1,23 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarSelection.h"
 
+#include "platform/core/DateRange.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace quorva {
 
 std::optional<std::pair<TombraSportsCalendarSelection::Day, TombraSportsCalendarSelection::Day>>
 TombraSportsCalendarSelection::availableRange(double earliest, double latest, std::chrono::seconds utcOffset) {
-    // No results database, or no resulted grid: no range at all, never 1970.
-    if (!(earliest > 0) || !(latest >= earliest) || !std::isfinite(latest)) return std::nullopt;
-    const auto day = [utcOffset](double seconds) {
-        const auto local = std::chrono::sys_seconds(std::chrono::seconds(static_cast<std::int64_t>(seconds))) + utcOffset;
-        return std::chrono::floor<std::chrono::days>(local);
+    // No results database, or no resulted grid: no range at all, never 1970. Ends come from
+    // the results file: one no date holds gives no range either.
+    const auto first = platform::DateRange::fromSeconds(earliest);
+    const auto last = platform::DateRange::fromSeconds(latest);
+    if (!first || !last || !(earliest > 0) || !(latest >= earliest)) return std::nullopt;
+    const auto day = [utcOffset](platform::Date date) {
+        return std::chrono::floor<std::chrono::days>(std::chrono::floor<std::chrono::seconds>(date) + utcOffset);
     };
-    return std::pair{day(earliest), day(latest)};
+    return std::pair{day(*first), day(*last)};
 }
 
 bool TombraSportsCalendarSelection::isSelected(Day day) const {

@@ -16,9 +16,9 @@ class TombraSportsCalendarSelection {
 public:
     using Day = std::chrono::sys_days;
 
-    // The first and last day with results; none without results (the filter is then off).
-    // `earliest` and `latest` are grid end times in seconds since 1970, (0, 0) for none;
-    // `utcOffset` turns them into the device's days.
+    // The first and last day with results; none without results, or when an end is past
+    // what a date holds (the filter is then off). `earliest` and `latest` are grid end times
+    // in seconds since 1970, (0, 0) for none; `utcOffset` turns them into the device's days.
     static std::optional<std::pair<Day, Day>> availableRange(double earliest, double latest,
                                                              std::chrono::seconds utcOffset);
 

@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Data/Remote/TombraSportsReportEstimDataModel.h"
 
 #include "app/Feature/TombraSports/Data/Remote/TombraSportsPoolServiceRequest.h"
+#include "app/Utils/Helpers/StrictJsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,14 +15,8 @@ using Json = platform::JsonValue;
 bool readInteger(const Json& object, const char* key, std::optional<std::int64_t>& field) {
     const auto found = object.find(key);
     if (found == object.end() || found->is_null()) return true;
-    if (found->is_number_unsigned()) {
-        if (found->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return false;
-        field = static_cast<std::int64_t>(found->get<std::uint64_t>());
-        return true;
-    }
-    if (!found->is_number_integer()) return false;
-    field = found->get<std::int64_t>();
-    return true;
+    field = StrictJsonReader::wholeNumber(*found);
+    return field.has_value();
 }
 
 bool readText(const Json& object, const char* key, std::optional<std::string>& field) {

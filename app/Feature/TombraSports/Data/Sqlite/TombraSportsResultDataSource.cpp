@@ -3,7 +3,9 @@
 #include "app/Data/Source/Sqlite/SqliteValues.h"
 #include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Utils/Helpers/DateExtensions.h"
+#include "app/Utils/Logging/DLog.h"
 
+#include "platform/core/DateRange.h"
 #include "platform/core/NumberReading.h"
 
 #include <chrono>
@@ -131,7 +133,20 @@ platform::Result<std::vector<TombraSportsGridDataModel>, DBError> TombraSportsRe
     const std::string sql = std::string(kGridColumns) +
                             "\nfrom res_foot AS r\nJOIN tombrafoot_type AS t\nON r.tombrafoot_type_id = t.type_id\n" +
                             selection + " ORDER BY fin_ts DESC";
-    return SqliteDbManager::queryRows(m_manager.resultDatabase(), SqliteDbManager::kResultsName, sql, arguments, grid);
+    std::vector<TombraSportsGridDataModel> grids;
+    const auto result = SqliteDbManager::query(
+        m_manager.resultDatabase(), SqliteDbManager::kResultsName, sql, arguments, [&grids](const SqliteRow& row) {
+            // An end no date holds would read as 1970 and, ordered as a huge number or a text,
+            // come first: such a grid is no result a player can place, so it is left out.
+            if (row.holdsUnreadableDate("fin_ts")) {
+                DLOG_WARNING("Resulted grid " + std::to_string(row.integer("numtir_interne")) +
+                             " left out: its end is no date");
+                return;
+            }
+            grids.push_back(grid(row));
+        });
+    if (result.isFailure()) return platform::err(result.error());
+    return platform::ok(std::move(grids));
 }
 
 platform::Result<TombraSportsGridDataModel, DBError> TombraSportsResultDataSource::getResultedGrid(
@@ -207,9 +222,13 @@ std::pair<double, double> TombraSportsResultDataSource::getResultedGridsDateRang
     std::pair<double, double> range{0, 0};
     const auto database = m_manager.resultDatabase();
     if (!SqliteDbManager::openDBIfNeeded(database, SqliteDbManager::kResultsName)) return range;
-    // A failure here is not worth a warning: the calendar simply offers no range.
-    database->run("select min(fin_ts) as debut_ts, max(fin_ts) as fin_ts from res_foot", {},
-                  [&range](const SqliteRow& row) { range = {row.real("debut_ts"), row.real("fin_ts")}; });
+    // A failure here is not worth a warning: the calendar simply offers no range. The ends
+    // that no date holds are those the list leaves out.
+    const double last = static_cast<double>(platform::DateRange::kLastSecond);
+    database->run(
+        "select min(fin_ts) as debut_ts, max(fin_ts) as fin_ts from res_foot"
+        " where typeof(fin_ts) in ('integer', 'real') and fin_ts between ? and ?",
+        {-last, last}, [&range](const SqliteRow& row) { range = {row.real("debut_ts"), row.real("fin_ts")}; });
     return range;
 }
 

@@ -24,8 +24,9 @@ public:
     platform::Result<std::map<std::int64_t, TombraSportsMarketResultDataModel>, DBError> getMarketResultsForTombra(
         const std::set<std::int64_t>& marketIds) override;
 
-    // (earliest, latest) end of the resulted grids in seconds since 1970; (0, 0) when there is
-    // none or the file cannot be read.
+    // (earliest, latest) end of the resulted grids in seconds since 1970, among the ends a
+    // date holds (the grids getResultedGrids lists); (0, 0) when there is none or the file
+    // cannot be read.
     std::pair<double, double> getResultedGridsDateRange();
 
     // Comma-separated pieces that read whole as decimal integers, or as decimal numbers with a

@@ -2,6 +2,7 @@
 // camera back two seconds after each answer.
 #include "app/Feature/Scan/Presentation/ScanPresenter.h"
 
+#include "app/Feature/Scan/Data/WagerDataModel.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/app/Feature/Scan/Presentation/ScanFakes.h"
@@ -142,6 +143,11 @@ TEST(ScanPopinUIModel, GivesEachStatusItsLookTextAndAmount) {
     const std::vector<Case> cases = {
         {ScannedWagerStatus::win(1250), ScanPopinStyle::win, scan::popinBodyWinWithGain(), "12,50\u00a0€"},
         {ScannedWagerStatus::win(1200), ScanPopinStyle::win, scan::popinBodyWinWithGain(), "12\u00a0€"},
+        // The most an answer may name is still shown to the cent.
+        {ScannedWagerStatus::win(WagerDataModel::kMaxWinningsCents), ScanPopinStyle::win, scan::popinBodyWinWithGain(),
+         "9 999 999 999 999,99\u00a0€"},
+        {ScannedWagerStatus::win(WagerDataModel::kMaxWinningsCents - 98), ScanPopinStyle::win,
+         scan::popinBodyWinWithGain(), "9 999 999 999 999,01\u00a0€"},
         {ScannedWagerStatus::win(1), ScanPopinStyle::win, scan::popinBodyWinWithGain(), "- -"},
         {ScannedWagerStatus::win(0), ScanPopinStyle::win, scan::popinBodyWinWithGain(), "- -"},
         {ScannedWagerStatus::of(Kind::winWithNoGain), ScanPopinStyle::win, scan::popinBodyWinNoGain(), std::nullopt},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quorva::test {
 namespace {
 
@@ -51,7 +53,7 @@ TEST(TombraSportsCalendarSelection, Interval_IsTheFirstAndLastChosenDay) {
     EXPECT_TRUE(selection.text().empty());
 }
 
-TEST(TombraSportsCalendarSelection, AvailableRange_NoneWithoutResultsNever1970) {
+TEST(TombraSportsCalendarSelection, AvailableRange_NoneWithoutResultsOrWithEndsNoDateHolds) {
     const double first = static_cast<double>(sys_seconds(march(5)).time_since_epoch().count()) + 22 * 3600.0;
     const double last = first + 6 * 86400.0;
     struct Case {
@@ -67,6 +69,16 @@ TEST(TombraSportsCalendarSelection, AvailableRange_NoneWithoutResultsNever1970) 
         {"UTC", first, last, seconds(0), std::pair(march(5), march(11))},
         {"an hour ahead keeps late evenings on their day", first, last, hours(1), std::pair(march(5), march(11))},
         {"two hours ahead", first, last, hours(2), std::pair(march(6), march(12))},
+        // Ends no date holds give no range rather than a day far outside the calendar.
+        {"a last end far past the clock", first, 1e300, seconds(0), std::nullopt},
+        {"a last end past any integer", first, 1e19, seconds(0), std::nullopt},
+        {"a last end just past the clock", first, 9.3e18, seconds(0), std::nullopt},
+        {"a last end past the clock's last day", first, 9.3e9, seconds(0), std::nullopt},
+        {"an infinite last end", first, std::numeric_limits<double>::infinity(), seconds(0), std::nullopt},
+        {"no last end", first, std::numeric_limits<double>::quiet_NaN(), seconds(0), std::nullopt},
+        {"the clock's last days", 9.2e9, 9.22e9, hours(14),
+         std::pair(floor<days>(sys_seconds(seconds(9'200'000'000)) + hours(14)),
+                   floor<days>(sys_seconds(seconds(9'220'000'000)) + hours(14)))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

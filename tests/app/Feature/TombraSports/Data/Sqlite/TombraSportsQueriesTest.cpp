@@ -231,6 +231,35 @@ TEST_F(TombraSportsResultsTest, SmallReads_NumtirsStatusTypesMarketsAndRange) {
     EXPECT_DOUBLE_EQ(range.second, seconds(*DateExtensions::endOfDay(m_day)) + 0.002);
 }
 
+TEST_F(TombraSportsResultsTest, EndsNoDateHolds_LeftOutOfTheListAndTheRange) {
+    // Past the clock as a real, as an integer, as text or as bytes: each would read as 1970
+    // and, ordered as the database orders them, come first.
+    m_fixture.execResults(
+        "INSERT INTO res_foot VALUES"
+        " (6, 11, 106, 1e300, NULL, 606, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (7, 11, 107, 1e19, NULL, 607, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (8, 11, 108, 9.3e18, NULL, 608, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (9, 11, 109, 9300000000, NULL, 609, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (10, 11, 110, -1e300, NULL, 610, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (11, 11, 111, 'soon', NULL, 611, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (12, 11, 112, x'01', NULL, 612, 9, 1, NULL, NULL, NULL, NULL, 1, 7),"
+        " (13, 11, 113, NULL, NULL, 613, 9, 1, NULL, NULL, NULL, NULL, 1, 7);");
+    const auto grids = m_results.getResultedGrids({}, {}, {}, {});
+    ASSERT_TRUE(grids.isSuccess());
+    // A grid without an end still reads as 1970, last, as the database orders NULL.
+    EXPECT_EQ(numtirs(grids.value()), (Ids{604, 602, 601, 603, 613}));
+    EXPECT_EQ(grids.value().back().validityDate, platform::Date{});
+
+    const auto range = m_results.getResultedGridsDateRange();
+    EXPECT_DOUBLE_EQ(range.first, seconds(*DateExtensions::startOfDay(m_day)) - 0.001);
+    EXPECT_DOUBLE_EQ(range.second, seconds(*DateExtensions::endOfDay(m_day)) + 0.002);
+
+    // Only such ends: no range at all, as without results.
+    m_fixture.execResults("DELETE FROM res_foot WHERE numtir_interne < 606 OR numtir_interne = 613;");
+    EXPECT_EQ(m_results.getResultedGridsDateRange(), (std::pair<double, double>{0, 0}));
+    EXPECT_TRUE(m_results.getResultedGrids({}, {}, {}, {}).value().empty());
+}
+
 TEST_F(TombraSportsResultsTest, EmptyAndFailingResults) {
     m_fixture.execResults("DELETE FROM res_foot;");
     EXPECT_EQ(m_results.getResultedGridsDateRange(), (std::pair<double, double>{0, 0}));
