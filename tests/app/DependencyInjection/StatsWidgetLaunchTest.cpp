@@ -68,9 +68,20 @@ struct WidgetWalk {
     bool domShows(platform::ui::WebView* view, const QString& script, const QString& expected) {
         return pageShows(app, view, script, expected);
     }
+    // The head-to-head tab, its widget shown with its four rows.
+    void showTheStatistics(StatsWidgetViewController*& stats);
 };
 
 constexpr const char* kWidgetState = "document.getElementById('widget') ? document.getElementById('widget').getAttribute('data-state') : ''";
+
+void WidgetWalk::showTheStatistics(StatsWidgetViewController*& stats) {
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
+    stats = page<StatsWidgetViewController>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
+    EXPECT_TRUE(domShows(stats->webView(), kWidgetState, "shown"));
+    EXPECT_TRUE(domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+}
 
 class StatsWidgetLaunch : public ::testing::Test {
 protected:
@@ -85,12 +96,8 @@ TEST_F(StatsWidgetLaunch, WidgetTab_ShownThenLoaderFailsAndRetryShows) {
     WidgetWalk walk{app, sports};
     ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
 
-    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
-    auto* stats = walk.page<StatsWidgetViewController>();
-    ASSERT_NE(stats, nullptr);
-    ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
-    EXPECT_TRUE(walk.domShows(stats->webView(), kWidgetState, "shown"));
-    EXPECT_TRUE(walk.domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+    StatsWidgetViewController* stats = nullptr;
+    ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
     EXPECT_TRUE(app.runUntil([&] { return !stats->isShowingLoadingView(); })) << "no endless loader";
 
     // The next page's loader fails: the network error, then a retry once the loader is back.
@@ -138,12 +145,8 @@ TEST_F(StatsWidgetLaunch, HostileLoader_ReadsNoFileOfThePlayerAndTheWidgetShows)
     ASSERT_TRUE(backendCall(backend.url(), "/_test/widgets/answer?answer=probe&files=" +
                                                platform::Url::percentEncodeQueryComponent(filesJson)));
 
-    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
-    auto* stats = walk.page<StatsWidgetViewController>();
-    ASSERT_NE(stats, nullptr);
-    ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
-    EXPECT_TRUE(walk.domShows(stats->webView(), kWidgetState, "shown"));
-    EXPECT_TRUE(walk.domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+    StatsWidgetViewController* stats = nullptr;
+    ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
 
     const QString probeScript = QStringLiteral("document.getElementById('widget').getAttribute('data-probe') || ''");
     QString probe;
