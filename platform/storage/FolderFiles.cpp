@@ -1,9 +1,9 @@
 #include "platform/storage/FolderFiles.h"
 
 #include "platform/core/AsciiCase.h"
+#include "platform/core/FileReading.h"
 #include "platform/core/Url.h"
 
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -55,19 +55,7 @@ std::optional<std::filesystem::path> FolderFiles::resolve(std::string_view encod
 }
 
 std::optional<std::string> FolderFiles::read(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > kMaximumFileBytes) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(size));
-    stream.read(bytes.data(), static_cast<std::streamsize>(size));
-    // A file that changed size under us is read again by the next request, not half-served.
-    if (stream.gcount() != static_cast<std::streamsize>(size) || stream.peek() != std::char_traits<char>::eof()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return readSmallFile(file, kMaximumFileBytes);
 }
 
 std::string FolderFiles::contentType(const std::filesystem::path& file) {
