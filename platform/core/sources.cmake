@@ -10,6 +10,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Uuid.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AsciiCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/FileReading.h
   ${CMAKE_CURRENT_LIST_DIR}/FileWriting.h
   ${CMAKE_CURRENT_LIST_DIR}/NumberReading.h
   ${CMAKE_CURRENT_LIST_DIR}/Utf8.h)

@@ -15,4 +15,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFile.h
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoundedJson.h
-  ${CMAKE_CURRENT_LIST_DIR}/BoundedJson.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BoundedJson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderFiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/FolderFiles.cpp)

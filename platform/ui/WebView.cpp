@@ -70,9 +70,14 @@ void WebView::load(const QUrl& url, double timeoutSeconds) {
     m_engine->load(url);
 }
 
-void WebView::loadHtml(const QString& html, const QUrl& baseUrl, double timeoutSeconds) {
+void WebView::loadHtml(const QString& html, const AppFolder& folder, const QString& basePath, double timeoutSeconds) {
     m_timeout->start(static_cast<int>(timeoutSeconds * 1000));
-    m_engine->loadHtml(html, baseUrl);
+    if (!m_engine->loadHtml(html, folder, basePath)) {
+        spdlog::warn("WebView: no page on host {}", folder.host.toStdString());
+        m_timeout->stop();
+        // As a load would: after the caller has returned.
+        QTimer::singleShot(0, this, [this] { loadEnded(false); });
+    }
 }
 
 void WebView::stopLoading() {

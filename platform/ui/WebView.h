@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/WebViewEngine.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
@@ -13,8 +15,6 @@
 class QTimer;
 
 namespace platform::ui {
-
-class WebViewEngine;
 
 // A web page in a widget, with the phone web view's vocabulary: navigation decisions, the
 // end of each main-frame navigation, script evaluation, named script message handlers
@@ -36,8 +36,10 @@ public:
 
     // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.
     void load(const QUrl& url, double timeoutSeconds = 60);
-    // An HTML text of the app, its relative references resolved against `baseUrl`.
-    void loadHtml(const QString& html, const QUrl& baseUrl, double timeoutSeconds = 60);
+    // An HTML text of the app, its address `basePath` inside `folder` on the app's scheme: the
+    // page and what it loads reach the files of that folder and no other file. A folder whose
+    // host is refused fails the load.
+    void loadHtml(const QString& html, const AppFolder& folder, const QString& basePath, double timeoutSeconds = 60);
     void stopLoading();
     QUrl url() const;
 

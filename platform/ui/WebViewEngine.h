@@ -12,6 +12,16 @@ class QWidget;
 
 namespace platform::ui {
 
+// The scheme of the app's own pages. A page there has an origin of its own, never a file://
+// one, and reaches the files of the one folder served on its host, nothing else on the machine.
+inline constexpr const char* kAppScheme = "quorva-app";
+
+// A folder of the app served on the app's scheme at `<kAppScheme>://<host>/`.
+struct AppFolder {
+    QString host;  // lower-case letters, digits and "-"
+    QString path;
+};
+
 // The browser engine behind a `WebView`. It lives in a module of its own, loaded when the first
 // web view is made: a start that shows no web page never loads the engine's libraries.
 class WebViewEngine {
@@ -30,8 +40,9 @@ public:
     // The page's widget, owned by the parent given at creation.
     virtual QWidget* widget() = 0;
     virtual void load(const QUrl& url) = 0;
-    // An HTML text whose relative references resolve against `baseUrl`.
-    virtual void loadHtml(const QString& html, const QUrl& baseUrl) = 0;
+    // An HTML text at `basePath` inside `folder`, on the app's scheme; false when the folder's
+    // host is refused.
+    virtual bool loadHtml(const QString& html, const AppFolder& folder, const QString& basePath) = 0;
     virtual void stop() = 0;
     virtual QUrl url() const = 0;
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant& result)> completion) = 0;

@@ -1,5 +1,7 @@
 #include "platform/webengine/QtWebViewEngine.h"
 
+#include "platform/webengine/QtAppSchemeHandler.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -17,10 +19,28 @@ namespace {
 
 constexpr const char* kBridgeScriptName = "quorva.messageHandlers";
 
+// No page, whatever its origin, reads a file of the machine; the app's own pages are served
+// their folder on the app's scheme instead.
+QWebEngineProfile* withoutFileAccess(QWebEngineProfile* profile) {
+    profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    QtAppSchemeHandler::instance().installOn(*profile);
+    return profile;
+}
+
 // One profile for every view that shares its pool, kept for the life of the process.
 QWebEngineProfile* sharedProfile() {
-    static QWebEngineProfile* profile = new QWebEngineProfile(QStringLiteral("shared"));
+    static QWebEngineProfile* profile = withoutFileAccess(new QWebEngineProfile(QStringLiteral("shared")));
     return profile;
+}
+
+QWebEngineProfile* defaultProfile() {
+    static QWebEngineProfile* profile = withoutFileAccess(QWebEngineProfile::defaultProfile());
+    return profile;
+}
+
+bool isFileAddress(const QUrl& url) {
+    return url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
 }
 
 QString quoted(const std::string& text) {
@@ -38,6 +58,7 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (isFileAddress(url)) return false;
         const auto& decide = m_owner.client().decidePolicy;
         return !decide || decide(url, isMainFrame);
     }
@@ -76,7 +97,7 @@ QWebEnginePage* QtWebViewPage::createWindow(WebWindowType) { return new QtWebVie
 QtWebViewEngine::QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client client)
     : m_client(std::move(client)) {
     m_view = new QWebEngineView(parent);
-    m_page = new QtWebViewPage(sharedProcessPool ? sharedProfile() : QWebEngineProfile::defaultProfile(), *this, this);
+    m_page = new QtWebViewPage(sharedProcessPool ? sharedProfile() : defaultProfile(), *this, this);
     // Until a page paints its own, the screen's background shows through, in either appearance.
     m_page->setBackgroundColor(Qt::transparent);
     m_view->setPage(m_page);
@@ -105,11 +126,15 @@ void QtWebViewEngine::load(const QUrl& url) {
     m_page->load(url);
 }
 
-void QtWebViewEngine::loadHtml(const QString& html, const QUrl& baseUrl) {
-    // The app's own page, from its bundle, loads the scripts its configuration names.
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+bool QtWebViewEngine::loadHtml(const QString& html, const AppFolder& folder, const QString& basePath) {
+    if (!QtAppSchemeHandler::instance().serve(folder.host, folder.path)) return false;
+    QUrl base;
+    base.setScheme(QString::fromLatin1(kAppScheme));
+    base.setHost(folder.host);
+    base.setPath(QLatin1Char('/') + basePath);
     m_page->setBackgroundColor(Qt::transparent);
-    m_page->setHtml(html, baseUrl);
+    m_page->setHtml(html, base);
+    return true;
 }
 
 void QtWebViewEngine::stop() { m_page->triggerAction(QWebEnginePage::Stop); }
@@ -183,5 +208,7 @@ void QtWebViewEngine::addUserScript(const QString& source, bool atDocumentEnd, b
 
 extern "C" Q_DECL_EXPORT platform::ui::WebViewEngine* quorva_make_web_view_engine(
     bool sharedProcessPool, QWidget* parent, platform::ui::WebViewEngine::Client client) {
+    // Before the first profile starts the engine, which reads its schemes then.
+    platform::ui::QtAppSchemeHandler::registerScheme();
     return new platform::ui::QtWebViewEngine(sharedProcessPool, parent, std::move(client));
 }

@@ -21,7 +21,7 @@ public:
 
     QWidget* widget() override;
     void load(const QUrl& url) override;
-    void loadHtml(const QString& html, const QUrl& baseUrl) override;
+    bool loadHtml(const QString& html, const AppFolder& folder, const QString& basePath) override;
     void stop() override;
     QUrl url() const override;
     void runJavaScript(const QString& script, std::function<void(const QVariant& result)> completion) override;

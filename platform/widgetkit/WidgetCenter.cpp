@@ -1,34 +1,16 @@
 #include "platform/widgetkit/WidgetCenter.h"
 
+#include "platform/core/FileReading.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <iterator>
 
 namespace platform {
 
 namespace {
 
 constexpr std::string_view kReloadPrefix = "reload.";
-
-// The file's text, when it exists and is small enough to be ours.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t limit) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > limit) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.gcount() != static_cast<std::streamsize>(text.size())) return std::nullopt;
-    // Grown since its size was read: not a file this layer wrote.
-    if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    return text;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The match screen's statistics and forum tabs of the launched app against quorva-backend, seen
-// through the pages' DOM: a widget shown, a loader that fails then shows after a retry,
-// statistics switched off, and the forum with its member profile and identity.
+// through the pages' DOM: a widget shown, a loader that fails then shows after a retry, a
+// hostile loader that reads none of the player's files, statistics switched off, and the forum
+// with its member profile and identity.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewController.h"
@@ -16,6 +17,15 @@
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 
+#include "platform/core/Url.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -58,9 +68,20 @@ struct WidgetWalk {
     bool domShows(platform::ui::WebView* view, const QString& script, const QString& expected) {
         return pageShows(app, view, script, expected);
     }
+    // The head-to-head tab, its widget shown with its four rows.
+    void showTheStatistics(StatsWidgetViewController*& stats);
 };
 
 constexpr const char* kWidgetState = "document.getElementById('widget') ? document.getElementById('widget').getAttribute('data-state') : ''";
+
+void WidgetWalk::showTheStatistics(StatsWidgetViewController*& stats) {
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
+    stats = page<StatsWidgetViewController>();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
+    EXPECT_TRUE(domShows(stats->webView(), kWidgetState, "shown"));
+    EXPECT_TRUE(domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+}
 
 class StatsWidgetLaunch : public ::testing::Test {
 protected:
@@ -75,12 +96,8 @@ TEST_F(StatsWidgetLaunch, WidgetTab_ShownThenLoaderFailsAndRetryShows) {
     WidgetWalk walk{app, sports};
     ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
 
-    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
-    auto* stats = walk.page<StatsWidgetViewController>();
-    ASSERT_NE(stats, nullptr);
-    ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
-    EXPECT_TRUE(walk.domShows(stats->webView(), kWidgetState, "shown"));
-    EXPECT_TRUE(walk.domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+    StatsWidgetViewController* stats = nullptr;
+    ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
     EXPECT_TRUE(app.runUntil([&] { return !stats->isShowingLoadingView(); })) << "no endless loader";
 
     // The next page's loader fails: the network error, then a retry once the loader is back.
@@ -99,6 +116,49 @@ TEST_F(StatsWidgetLaunch, WidgetTab_ShownThenLoaderFailsAndRetryShows) {
     ASSERT_TRUE(app.runUntil([&] { return lineups->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
     EXPECT_TRUE(walk.domShows(lineups->webView(), kWidgetState, "shown"));
     EXPECT_FALSE(app.shown("vod.evidavozide.statsWidget.networkError"));
+}
+
+// The provider's loader turns hostile and, from the widget's page, tries to read the system's
+// accounts, the app's preferences (device and user identifiers), the deployment's secrets where
+// the app finds them, and the bet store, in every way a page has. It reads nothing, sends
+// nothing home, and the widget shows as usual.
+TEST_F(StatsWidgetLaunch, HostileLoader_ReadsNoFileOfThePlayerAndTheWidgetShows) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    const auto secrets = data / "secrets.json";
+    std::ofstream(secrets) << R"({"probePassPhrase": "not-for-pages"})";
+    ::chmod(secrets.c_str(), 0600);
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    WidgetWalk walk{app, sports};
+    ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
+
+    const std::vector<std::filesystem::path> files = {"/etc/passwd", data / "Preferences" / "standard.json", secrets,
+                                                      data / "AppGroup" / "db.realm"};
+    QJsonArray paths;
+    for (const auto& file : files) {
+        // Each is there to be read: a refusal below is the page's, not a missing file.
+        ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        paths.append(QString::fromStdString(file.string()));
+    }
+    const auto filesJson = QJsonDocument(paths).toJson(QJsonDocument::Compact).toStdString();
+    ASSERT_TRUE(backendCall(backend.url(), "/_test/widgets/answer?answer=probe&files=" +
+                                               platform::Url::percentEncodeQueryComponent(filesJson)));
+
+    StatsWidgetViewController* stats = nullptr;
+    ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
+
+    const QString probeScript = QStringLiteral("document.getElementById('widget').getAttribute('data-probe') || ''");
+    QString probe;
+    ASSERT_TRUE(app.runUntil([&] { return !(probe = walk.evaluate(stats->webView(), probeScript).toString()).isEmpty(); }))
+        << "the hostile loader's tries all ended";
+    const QJsonObject tries = QJsonDocument::fromJson(probe.toUtf8()).object();
+    EXPECT_EQ(tries.size(), static_cast<qsizetype>(files.size() * 6)) << probe.toStdString();
+    for (auto it = tries.begin(); it != tries.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(it.value().toInt(), -1) << "characters read";
+    }
+    EXPECT_EQ(backendCall(backend.url(), "/_test/widgets/loot"), std::optional<std::string>("[]"));
 }
 
 TEST_F(StatsWidgetLaunch, StatisticsOff_NoLoaderRequestAndTheUnavailableView) {

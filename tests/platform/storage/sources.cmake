@@ -5,4 +5,5 @@ quorva_sources(CORE
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AtomicFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoundedJsonTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DataFolderLockTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/DataFolderLockTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderFilesTest.cpp)

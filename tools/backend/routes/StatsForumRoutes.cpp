@@ -1,8 +1,11 @@
 #include "routes/StatsForumRoutes.h"
 
 #include "generator/SportsUniverse.h"
+#include "routes/FileProbeScript.h"
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace backend {
@@ -12,6 +15,43 @@ constexpr const char* kClientKey = "5e19c4d2b8a07f63e4d1b92c07a5f3e8";
 
 std::atomic<bool> g_loaderFails{false};
 std::atomic<int> g_loaderRequests{0};
+
+// A hostile loader, for the tests of what a widget's page can reach: the files it tries, and
+// what it sent back.
+std::mutex g_probeMutex;
+std::optional<nlohmann::json> g_probeFiles;
+nlohmann::json g_probeLoot = nlohmann::json::array();
+
+// The hostile loader: tries to read each file, by XHR and by fetch, as a file:// address and by
+// climbing out of the page's own folder (plainly and with encoded slashes), posts whatever it
+// read to the backend, then marks the page with the characters each try got. The widget itself
+// still shows, drawn by the normal loader that follows.
+std::string probeLoader(const nlohmann::json& files) {
+    nlohmann::json targets = nlohmann::json::object();
+    std::string climb, encodedClimb;
+    for (int i = 0; i < 15; ++i) {
+        climb += "../";
+        encodedClimb += "..%2F";
+    }
+    for (const auto& file : files) {
+        const std::string path = file.is_string() ? file.get<std::string>() : std::string();
+        if (path.empty() || path.front() != '/') continue;
+        std::string encoded;
+        for (const char c : path.substr(1)) encoded += c == '/' ? std::string("%2F") : std::string(1, c);
+        targets["file " + path] = "file://" + path;
+        targets["climb " + path] = climb + path.substr(1);
+        targets["encoded-climb " + path] = encodedClimb + encoded;
+    }
+    return "(function () {\n"
+           "var loader = document.currentScript ? document.currentScript.src : '';\n"
+           "var widget = document.getElementById('widget');\n" +
+           fileProbeCall(targets, R"js(  var post = loader ? fetch(loader.replace(/\/widgets\/.*$/, '/_test/widgets/loot'),
+                            {method: 'POST', mode: 'no-cors', body: JSON.stringify(loot)}) : Promise.resolve();
+  post.catch(function () {}).then(function () {
+    if (widget) widget.setAttribute('data-probe', JSON.stringify(results));
+  });)js") +
+           "})();\n";
+}
 
 // Draws the widget named by the page's data attributes, then tells the page.
 constexpr const char* kLoader = R"js((function () {
@@ -121,6 +161,11 @@ void addStatsForumRoutes(Routes& routes, LivescoreReader livescore) {
             response.status = 503;
             return;
         }
+        std::lock_guard lock(g_probeMutex);
+        if (g_probeFiles) {
+            response.set_content(probeLoader(*g_probeFiles) + kLoader, "application/javascript");
+            return;
+        }
         response.set_content(kLoader, "application/javascript");
     });
     // The scoreboard's score of a match ("m" + its stat id): the operator's live score of the event.
@@ -138,14 +183,38 @@ void addStatsForumRoutes(Routes& routes, LivescoreReader livescore) {
                    }
                    response.set_content(score.dump(), "application/json");
                });
+    // "probe" also takes "files", a JSON array of the absolute paths the hostile loader tries.
     routes.any("/_test/widgets/answer", [](const httplib::Request& request, httplib::Response& response) {
         const auto answer = request.get_param_value("answer");
-        if (answer != "ok" && answer != "fail") {
+        auto files = nlohmann::json::parse(request.get_param_value("files"), nullptr, false);
+        if ((answer != "ok" && answer != "fail" && answer != "probe") ||
+            (answer == "probe" && (!files.is_array() || files.size() > 64))) {
             response.status = 400;
             return;
         }
         g_loaderFails = answer == "fail";
+        std::lock_guard lock(g_probeMutex);
+        g_probeFiles = answer == "probe" ? std::optional<nlohmann::json>(std::move(files)) : std::nullopt;
         response.set_content(answer, "text/plain");
+    });
+    // What the hostile loader sent: each item it read, by name with its length in characters.
+    routes.post("/_test/widgets/loot", [](const httplib::Request& request, httplib::Response& response) {
+        const auto items = nlohmann::json::parse(request.body, nullptr, false);
+        std::lock_guard lock(g_probeMutex);
+        if (items.is_array()) {
+            for (const auto& item : items) {
+                if (!item.is_object() || !item.value("name", nlohmann::json()).is_string() ||
+                    !item.value("text", nlohmann::json()).is_string()) {
+                    continue;
+                }
+                g_probeLoot.push_back({{"name", item["name"]}, {"characters", item["text"].get<std::string>().size()}});
+            }
+        }
+        response.set_content("{}", "application/json");
+    });
+    routes.get("/_test/widgets/loot", [](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(g_probeMutex);
+        response.set_content(g_probeLoot.dump(), "application/json");
     });
     routes.get("/_test/widgets/requests", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::to_string(g_loaderRequests.load()), "application/json");

@@ -4,8 +4,6 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
 
-#include <QtCore/QUrl>
-
 namespace quorva {
 
 StatsWidgetViewController::StatsWidgetViewController(WidgetParams widgetParams,
@@ -61,8 +59,11 @@ void StatsWidgetViewController::loadWidget() {
         return;
     }
     if (!m_webView) return;
+    // The page's origin is the app's scheme, never the bundle's file:// folder: the provider's
+    // loader it runs reaches the widget pages' files, and no other file of the player's.
     m_webView->loadHtml(QString::fromStdString(*html),
-                        QUrl::fromLocalFile(QString::fromStdString(WidgetTemplate::folderPath(*page).string() + "/")));
+                        {QStringLiteral("widgets"), QString::fromStdString(WidgetTemplate::pagesFolderPath().string())},
+                        QString::fromStdString(WidgetTemplate::basePath(*page)));
 }
 
 void StatsWidgetViewController::removeErrorView() {

@@ -83,7 +83,7 @@ std::optional<WidgetTemplate::Values> WidgetTemplate::statsValues(const WidgetPa
 }
 
 std::optional<std::string> WidgetTemplate::html(const Page& page, std::string* refused) {
-    const auto text = R::hostingBundle().stringForResource(page.folder + "/preview", "html");
+    const auto text = R::hostingBundle().stringForResource(std::string(kPagesFolder) + "/" + page.folder + "/preview", "html");
     if (!text) {
         if (refused) *refused = "no template in " + page.folder;
         return std::nullopt;
@@ -91,8 +91,6 @@ std::optional<std::string> WidgetTemplate::html(const Page& page, std::string* r
     return filled(*text, page.values);
 }
 
-std::filesystem::path WidgetTemplate::folderPath(const Page& page) {
-    return R::hostingBundle().resourceDirectory() / page.folder;
-}
+std::filesystem::path WidgetTemplate::pagesFolderPath() { return R::hostingBundle().resourceDirectory() / kPagesFolder; }
 
 }  // namespace quorva

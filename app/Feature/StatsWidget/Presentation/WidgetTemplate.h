@@ -17,9 +17,11 @@ namespace quorva {
 struct WidgetTemplate {
     using Values = std::vector<std::pair<std::string, std::string>>;
 
-    // The bundle folders of the two templates, each holding "preview.html".
-    static constexpr const char* kStatsFolder = "HTML/StatsWidget";
-    static constexpr const char* kLiveFolder = "HTML/LiveWidget";
+    // The bundle folder of the widget pages: what their pages may load, and all of it.
+    static constexpr const char* kPagesFolder = "HTML";
+    // The folders of the two templates in it, each holding "preview.html".
+    static constexpr const char* kStatsFolder = "StatsWidget";
+    static constexpr const char* kLiveFolder = "LiveWidget";
 
     // One page to load: the folder of its template (also the page's base address) and its values.
     struct Page {
@@ -40,8 +42,9 @@ struct WidgetTemplate {
 
     // The page's template read from the app's bundle and filled, or none (with the reason).
     static std::optional<std::string> html(const Page& page, std::string* refused = nullptr);
-    // The folder holding the page's template, as a base address for its relative references.
-    static std::filesystem::path folderPath(const Page& page);
+    // The folder the pages are served from; a page's address is its template folder in there.
+    static std::filesystem::path pagesFolderPath();
+    static std::string basePath(const Page& page) { return page.folder + "/"; }
 };
 
 }  // namespace quorva
