@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -110,17 +112,45 @@ void writeInto(JsonValue& node, Change change) {
 }
 
 // Where an observation stands; shared by the body sink (transport thread), the deliveries
-// on the callback queue and the token. The node itself lives on the callback queue: each
-// event travels there as its own change, so a delivery copies nothing.
+// on the callback queue and the token. The node itself lives on the callback queue. Changes
+// wait in `pending` for the one delivery queued at a time: a stream faster than the queue
+// makes no backlog there, and a delivery hands on the node as the latest change left it.
 struct ObservationState {
     std::atomic<bool> ended{false};
     RealtimeDatabaseClientProtocol::OnValue onValue;
     RealtimeDatabaseClientProtocol::OnCancel onCancel;
     JsonValue node;  // callback queue only
 
+    std::mutex mutex;
+    std::vector<Change> pending;    // guarded by mutex
+    bool deliveryQueued = false;    // guarded by mutex
+
     void end(const std::string& error) {
         if (ended.exchange(true)) return;
         onCancel(error);
+    }
+
+    // Transport thread: whether the caller must queue a delivery for this change.
+    bool take(Change change) {
+        std::lock_guard lock(mutex);
+        // What a whole node replaces need not be applied at all, so waiting changes stay
+        // within the bytes taken since the node was last replaced.
+        if (change.replacesNode) pending.clear();
+        pending.push_back(std::move(change));
+        return !std::exchange(deliveryQueued, true);
+    }
+
+    // Callback queue: applies every change that waited and hands on the node once.
+    void deliver() {
+        std::vector<Change> changes;
+        {
+            std::lock_guard lock(mutex);
+            changes.swap(pending);
+            deliveryQueued = false;
+        }
+        if (ended || changes.empty()) return;
+        for (auto& change : changes) writeInto(node, std::move(change));
+        onValue(node);
     }
 };
 
@@ -147,11 +177,7 @@ public:
             if (change.isFailure()) return change.error();
             m_received = event.data.size() + (change.value().replacesNode ? 0 : m_received);
             if (m_received > m_limits.maxReceivedBytes) return std::string("the observed node grew past its limit");
-            m_queue->async([state = m_state, change = std::move(change.value())]() mutable {
-                if (state->ended) return;
-                writeInto(state->node, std::move(change));
-                state->onValue(state->node);
-            });
+            if (m_state->take(std::move(change.value()))) m_queue->async([state = m_state] { state->deliver(); });
         }
         return std::nullopt;
     }

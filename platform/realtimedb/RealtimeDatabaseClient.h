@@ -24,7 +24,9 @@ struct RealtimeDatabaseLimits {
 // Observes nodes over HTTP: a GET of "<database>/<path>.json" answered as a server-sent event
 // stream whose "put" and "patch" events carry {"path": ..., "data": ...} relative to the
 // node; "keep-alive" events keep it open, "cancel" and "auth_revoked" end it. The client
-// keeps the node's value and hands all of it, after each change, to the callback queue.
+// keeps the node's value and hands all of it to the callback queue after changes. One
+// delivery at most waits on that queue per observation: changes that come while it waits
+// join it, so a stream faster than the queue is delivered as its latest value.
 class RealtimeDatabaseClient final : public RealtimeDatabaseClientProtocol {
 public:
     using Limits = RealtimeDatabaseLimits;
