@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace quorva {
@@ -46,19 +47,36 @@ std::optional<std::int64_t> LivescoreFirebaseDataSource::eventId(std::string_vie
     return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
 }
 
-std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const platform::JsonValue& value) {
+std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const platform::JsonValue& value,
+                                                                         std::size_t maxEntries) {
     if (!value.is_object()) return std::nullopt;
     LivescoreEventMap events;
+    std::size_t walked = 0;
+    std::size_t refused = 0;
+    // By kind of value: a handful of names, whatever the node holds.
+    std::map<std::string_view, std::size_t> refusedKinds;
     for (const auto& [key, entry] : value.items()) {
+        if (walked == maxEntries) break;
+        ++walked;
         const auto id = eventId(key);
         const auto record = id ? event(entry) : std::nullopt;
         if (!record) {
-            // The database's values are outside input: the log names their kind, not their content.
-            DLOG_WARNING("Unable to parse livescore event data from Firebase RTDB, key of " + std::to_string(key.size()) +
-                         " characters, value=" + entry.type_name());
+            ++refused;
+            ++refusedKinds[entry.type_name()];
             continue;
         }
         events[*id] = *record;
+    }
+    const std::size_t unread = value.size() - walked;
+    if (refused > 0 || unread > 0) {
+        // The database's values are outside input: the log names their kind, not their content.
+        std::string kinds;
+        for (const auto& [kind, count] : refusedKinds) {
+            kinds += (kinds.empty() ? "" : ", ") + std::string(kind) + " " + std::to_string(count);
+        }
+        DLOG_WARNING("Unable to parse livescore event data from Firebase RTDB: " + std::to_string(refused) + " of " +
+                     std::to_string(walked) + " entries refused (" + kinds + "), " + std::to_string(unread) +
+                     " past the first " + std::to_string(maxEntries) + " not read");
     }
     return events;
 }
