@@ -141,6 +141,35 @@ TEST(LivescoreFirebaseDataSource, RefusedAndUnreadEntries_OneCountedLinePerValue
     }
 }
 
+// A stream that keeps changing a node full of junk logs the junk once, and again only when
+// the counts change; every value is still delivered.
+TEST(LivescoreFirebaseDataSource, Subscription_RepeatsAWarningOnlyWhenItsCountsChange) {
+    auto database = std::make_shared<FakeRealtimeDatabase>();
+    LivescoreFirebaseDataSource dataSource(database);
+    platform::CrashReporter::shared().reset();
+    std::vector<LivescoreEventMap> maps;
+    auto token = dataSource.getOddsBettingLivescores().sink([&](const LivescoreEventMap& map) { maps.push_back(map); });
+    struct Step {
+        const char* name;
+        const char* value;
+        std::size_t lines;  // warning lines so far
+    };
+    const Step steps[] = {
+        {"junk beside a score", R"({"a":1,"b":{},"7":{"st":1}})", 1},
+        {"the score changes, the junk stays", R"({"a":1,"b":{},"7":{"st":2}})", 1},
+        {"the junk changes its values only", R"({"a":2,"b":{"x":1},"7":{"st":3}})", 1},
+        {"one more junk entry", R"({"a":2,"b":{},"c":[],"7":{"st":3}})", 2},
+        {"no junk", R"({"7":{"st":3}})", 2},
+        {"the same junk again", R"({"a":2,"b":{},"c":[],"7":{"st":3}})", 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        database->deliver(step.value);
+        EXPECT_EQ(parseWarnings().size(), step.lines);
+    }
+    EXPECT_EQ(maps.size(), std::size(steps));
+}
+
 TEST(LivescoreFirebaseDataSource, DrawNode_ItsOwnPathAndErrorIdAndOneCancel) {
     auto database = std::make_shared<FakeRealtimeDatabase>();
     LivescoreFirebaseDataSource dataSource(database);
