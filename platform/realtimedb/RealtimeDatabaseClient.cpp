@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -116,37 +117,44 @@ void writeInto(JsonValue& node, Change change) {
 // wait in `pending` for the one delivery queued at a time: a stream faster than the queue
 // makes no backlog there, and a delivery hands on the node as the latest change left it.
 struct ObservationState {
+    explicit ObservationState(Duration minDeliveryInterval) : minDeliveryInterval(minDeliveryInterval) {}
+
     std::atomic<bool> ended{false};
     RealtimeDatabaseClientProtocol::OnValue onValue;
     RealtimeDatabaseClientProtocol::OnCancel onCancel;
     JsonValue node;  // callback queue only
+    const Duration minDeliveryInterval;
 
     std::mutex mutex;
-    std::vector<Change> pending;    // guarded by mutex
-    bool deliveryQueued = false;    // guarded by mutex
+    std::vector<Change> pending;              // guarded by mutex
+    bool deliveryQueued = false;              // guarded by mutex
+    std::optional<TimePoint> lastDelivery;    // guarded by mutex
 
     void end(const std::string& error) {
         if (ended.exchange(true)) return;
         onCancel(error);
     }
 
-    // Transport thread: whether the caller must queue a delivery for this change.
-    bool take(Change change) {
+    // Transport thread: when the delivery this change needs may run, or none when one is
+    // queued already.
+    std::optional<TimePoint> take(Change change) {
         std::lock_guard lock(mutex);
         // What a whole node replaces need not be applied at all, so waiting changes stay
         // within the bytes taken since the node was last replaced.
         if (change.replacesNode) pending.clear();
         pending.push_back(std::move(change));
-        return !std::exchange(deliveryQueued, true);
+        if (std::exchange(deliveryQueued, true)) return std::nullopt;
+        return lastDelivery ? *lastDelivery + minDeliveryInterval : TimePoint::min();
     }
 
     // Callback queue: applies every change that waited and hands on the node once.
-    void deliver() {
+    void deliver(TimePoint now) {
         std::vector<Change> changes;
         {
             std::lock_guard lock(mutex);
             changes.swap(pending);
             deliveryQueued = false;
+            lastDelivery = now;
         }
         if (ended || changes.empty()) return;
         for (auto& change : changes) writeInto(node, std::move(change));
@@ -177,7 +185,12 @@ public:
             if (change.isFailure()) return change.error();
             m_received = event.data.size() + (change.value().replacesNode ? 0 : m_received);
             if (m_received > m_limits.maxReceivedBytes) return std::string("the observed node grew past its limit");
-            if (m_state->take(std::move(change.value()))) m_queue->async([state = m_state] { state->deliver(); });
+            if (const auto due = m_state->take(std::move(change.value()))) {
+                // The work waits in the queue: it must not keep the queue alive itself.
+                m_queue->asyncAfter(*due, [state = m_state, queue = std::weak_ptr<DispatchQueueProtocol>(m_queue)] {
+                    if (const auto current = queue.lock()) state->deliver(current->now());
+                });
+            }
         }
         return std::nullopt;
     }
@@ -225,7 +238,7 @@ Result<bool, std::string> RealtimeDatabaseClient::apply(JsonValue& node, std::st
 }
 
 Cancellable RealtimeDatabaseClient::observe(const std::string& path, OnValue onValue, OnCancel onCancel) {
-    auto state = std::make_shared<ObservationState>();
+    auto state = std::make_shared<ObservationState>(m_limits.minDeliveryInterval);
     state->onValue = std::move(onValue);
     state->onCancel = std::move(onCancel);
     const auto parts = segments(path);

@@ -19,6 +19,9 @@ struct RealtimeDatabaseLimits {
     std::size_t maxDepth = 32;
     // Bytes of changes taken since the node was last replaced whole.
     std::size_t maxReceivedBytes = 8 * 1024 * 1024;
+    // Least time between two deliveries of one observation, on the callback queue's clock;
+    // the changes of a faster stream join the next delivery.
+    Duration minDeliveryInterval = Duration::zero();
 };
 
 // Observes nodes over HTTP: a GET of "<database>/<path>.json" answered as a server-sent event

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,13 +99,13 @@ TEST(RealtimeDatabaseClient, ApplyBoundsTheDepthOfTheNodeHoweverItIsBuilt) {
 struct WrittenStream {
     std::shared_ptr<ManualQueue> queue = std::make_shared<ManualQueue>();
     std::shared_ptr<quorva::test::FakeHttpTransport> transport = std::make_shared<quorva::test::FakeHttpTransport>();
-    RealtimeDatabaseClient client{transport, queue, "http://127.0.0.1:9/db"};
+    RealtimeDatabaseClient client;
     std::vector<JsonValue> values;
     std::optional<std::string> cancelled;
     Cancellable token;
     std::shared_ptr<HttpBodySink> sink;
 
-    WrittenStream() {
+    explicit WrittenStream(RealtimeDatabaseLimits limits = {}) : client(transport, queue, "http://127.0.0.1:9/db", limits) {
         transport->holdAnswers();
         token = client.observe(
             "pac", [this](const JsonValue& value) { values.push_back(value); },
@@ -193,6 +194,44 @@ TEST(RealtimeDatabaseClient, DeliveriesFollowTheStreamAfterEachRun) {
     cancelled.write("patch", R"({"path":"/1","data":{"st":2}})");
     cancelled.queue->runUntilIdle();
     EXPECT_TRUE(cancelled.values.empty());
+}
+
+// With a least interval between deliveries, a change soon after one waits for the interval's
+// end and takes every change made meanwhile with it; a change after a quiet spell goes at once.
+TEST(RealtimeDatabaseClient, DeliveriesKeepTheirLeastIntervalOnTheQueuesClock) {
+    using std::chrono::milliseconds;
+    RealtimeDatabaseLimits limits;
+    limits.minDeliveryInterval = milliseconds(200);
+    WrittenStream t(limits);
+    const auto patch = [&](int minute) { t.write("patch", R"({"path":"/1","data":{"c":")" + std::to_string(minute) + R"('"}})"); };
+
+    t.write("put", R"({"path":"/","data":{"1":{"st":2}}})");
+    t.queue->runUntilIdle();
+    ASSERT_EQ(t.values.size(), 1u) << "the first value goes at once";
+
+    struct Step {
+        const char* name;
+        milliseconds advance;
+        std::optional<int> minute;  // a patch made after the advance
+        std::size_t delivered;      // values so far, once the queue has run
+    };
+    const Step steps[] = {
+        {"a change right after", milliseconds(0), 1, 1},
+        {"more changes within the interval", milliseconds(150), 2, 1},
+        {"just before its end", milliseconds(49), 3, 1},
+        {"its end: one value of the latest node", milliseconds(1), std::nullopt, 2},
+        {"a quiet spell, then a change", milliseconds(500), 4, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        t.queue->advance(step.advance);
+        if (step.minute) patch(*step.minute);
+        EXPECT_LE(t.queue->pendingCount(), 1u);
+        t.queue->runUntilIdle();
+        EXPECT_EQ(t.values.size(), step.delivered);
+    }
+    EXPECT_EQ(t.values[1].at("1").at("c"), "3'");
+    EXPECT_EQ(t.values[2].at("1").at("c"), "4'");
 }
 
 // A node observed on the backend's live-score tree, changed through its REST side.
