@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ namespace {
 constexpr std::size_t kMaxDepth = 16;
 constexpr std::size_t kMaxEventSize = 2048;
 constexpr std::size_t kMaxEntriesRead = 8;
+constexpr platform::Duration kInterval = std::chrono::milliseconds(200);
 
 using platform::JsonValue;
 using platform::RealtimeDatabaseClient;
@@ -43,8 +45,8 @@ public:
 };
 
 // The stream written to an observation in three chunks, the queue run after the first: at
-// most one delivery ever waits, and the last one holds the node that the accepted changes
-// make, read in the same chunks.
+// most one delivery ever waits, and the last one, once the least interval between deliveries
+// has passed, holds the node that the accepted changes make, read in the same chunks.
 void observe(const std::string& input) {
     const std::size_t a = input.empty() ? 0 : static_cast<unsigned char>(input[0]) % (input.size() + 1);
     const std::size_t b = input.size() < 2 ? input.size() : std::max(a, static_cast<unsigned char>(input[1]) % (input.size() + 1));
@@ -54,7 +56,7 @@ void observe(const std::string& input) {
     auto queue = std::make_shared<platform::ManualQueue>();
     auto transport = std::make_shared<HeldStream>();
     RealtimeDatabaseClient client(transport, queue, "http://127.0.0.1:9/db",
-                                  platform::RealtimeDatabaseLimits{kMaxEventSize, kMaxDepth, 1024 * 1024});
+                                  platform::RealtimeDatabaseLimits{kMaxEventSize, kMaxDepth, 1024 * 1024, kInterval});
     std::vector<JsonValue> values;
     auto token = client.observe("pac", [&](const JsonValue& value) { values.push_back(value); }, [](const std::string&) {});
     if (!transport->sink) fuzz::fail("the observation sent no request");
@@ -77,7 +79,8 @@ void observe(const std::string& input) {
             changed = true;
         }
     }
-    queue->runUntilIdle();
+    // A delivery held back by the interval goes once it has passed.
+    queue->advance(kInterval);
     if (changed != !values.empty()) fuzz::fail("accepted changes and deliveries disagree");
     if (changed && values.back() != expected) fuzz::fail("the last delivery is not the node the changes make");
     if (changed) {
