@@ -259,7 +259,10 @@ Cancellable RealtimeDatabaseClient::observe(const std::string& path, OnValue onV
     request.acceptedEncodings = {};
     request.cachePolicy = CachePolicy::reloadIgnoringLocalCacheData;
     request.bodySink = std::make_shared<ObservationSink>(state, m_callbackQueue, m_limits);
-    auto task = m_transport->send(std::move(request), m_callbackQueue, [state](HttpResult result) {
+    auto task = m_transport->send(std::move(request), m_callbackQueue,
+                                  [state, queue = std::weak_ptr<DispatchQueueProtocol>(m_callbackQueue)](HttpResult result) {
+        // Changes held back by the least interval still come before the end.
+        if (const auto current = queue.lock()) state->deliver(current->now());
         if (result.isFailure()) {
             state->end(result.error().detail.empty() ? result.error().message : result.error().detail);
         } else if (result.value().statusCode / 100 != 2) {

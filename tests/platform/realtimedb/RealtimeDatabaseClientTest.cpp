@@ -232,6 +232,14 @@ TEST(RealtimeDatabaseClient, DeliveriesKeepTheirLeastIntervalOnTheQueuesClock) {
     }
     EXPECT_EQ(t.values[1].at("1").at("c"), "3'");
     EXPECT_EQ(t.values[2].at("1").at("c"), "4'");
+
+    // A change held back when the stream ends still comes, before the end.
+    patch(5);
+    t.transport->answerHeld();
+    t.queue->runUntilIdle();
+    ASSERT_EQ(t.values.size(), 4u);
+    EXPECT_EQ(t.values.back().at("1").at("c"), "5'");
+    EXPECT_TRUE(t.cancelled.has_value());
 }
 
 // A node observed on the backend's live-score tree, changed through its REST side.
