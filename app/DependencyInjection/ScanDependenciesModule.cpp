@@ -40,6 +40,8 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/realtimedb/RealtimeDatabaseClient.h"
 
+#include <chrono>
+
 namespace quorva {
 
 namespace {
@@ -95,12 +97,15 @@ void ScanDependenciesModule::registerDependencies() {
         return std::make_shared<NewBetIndicatorRepository>(
             std::make_shared<NewBetIndicatorDataSource>(require<UserDefaultsDataSourceProtocol>()));
     });
-    // One live-score stream for the whole app.
+    // One live-score stream for the whole app. A score shown a fifth of a second late is not
+    // seen; a stream changing faster than that costs the main queue no more.
     ServiceLocator::registerSingleton<LivescoreRepositoryProtocol>([&env] {
         auto client = std::make_shared<LivescoreDatabaseClient>(
             [transport = env.transport, queue = env.mainQueue, configuration = require<ConfigurationUseCaseProtocol>()] {
-                return std::make_shared<platform::RealtimeDatabaseClient>(transport, queue,
-                                                                          configuration->livescoreDatabaseUrl().absoluteString());
+                platform::RealtimeDatabaseLimits limits;
+                limits.minDeliveryInterval = std::chrono::milliseconds(200);
+                return std::make_shared<platform::RealtimeDatabaseClient>(
+                    transport, queue, configuration->livescoreDatabaseUrl().absoluteString(), limits);
             });
         return std::make_shared<LivescoreRepository>(std::make_shared<LivescoreFirebaseDataSource>(client));
     });

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -110,17 +113,52 @@ void writeInto(JsonValue& node, Change change) {
 }
 
 // Where an observation stands; shared by the body sink (transport thread), the deliveries
-// on the callback queue and the token. The node itself lives on the callback queue: each
-// event travels there as its own change, so a delivery copies nothing.
+// on the callback queue and the token. The node itself lives on the callback queue. Changes
+// wait in `pending` for the one delivery queued at a time: a stream faster than the queue
+// makes no backlog there, and a delivery hands on the node as the latest change left it.
 struct ObservationState {
+    explicit ObservationState(Duration minDeliveryInterval) : minDeliveryInterval(minDeliveryInterval) {}
+
     std::atomic<bool> ended{false};
     RealtimeDatabaseClientProtocol::OnValue onValue;
     RealtimeDatabaseClientProtocol::OnCancel onCancel;
     JsonValue node;  // callback queue only
+    const Duration minDeliveryInterval;
+
+    std::mutex mutex;
+    std::vector<Change> pending;              // guarded by mutex
+    bool deliveryQueued = false;              // guarded by mutex
+    std::optional<TimePoint> lastDelivery;    // guarded by mutex
 
     void end(const std::string& error) {
         if (ended.exchange(true)) return;
         onCancel(error);
+    }
+
+    // Transport thread: when the delivery this change needs may run, or none when one is
+    // queued already.
+    std::optional<TimePoint> take(Change change) {
+        std::lock_guard lock(mutex);
+        // What a whole node replaces need not be applied at all, so waiting changes stay
+        // within the bytes taken since the node was last replaced.
+        if (change.replacesNode) pending.clear();
+        pending.push_back(std::move(change));
+        if (std::exchange(deliveryQueued, true)) return std::nullopt;
+        return lastDelivery ? *lastDelivery + minDeliveryInterval : TimePoint::min();
+    }
+
+    // Callback queue: applies every change that waited and hands on the node once.
+    void deliver(TimePoint now) {
+        std::vector<Change> changes;
+        {
+            std::lock_guard lock(mutex);
+            changes.swap(pending);
+            deliveryQueued = false;
+            lastDelivery = now;
+        }
+        if (ended || changes.empty()) return;
+        for (auto& change : changes) writeInto(node, std::move(change));
+        onValue(node);
     }
 };
 
@@ -147,11 +185,12 @@ public:
             if (change.isFailure()) return change.error();
             m_received = event.data.size() + (change.value().replacesNode ? 0 : m_received);
             if (m_received > m_limits.maxReceivedBytes) return std::string("the observed node grew past its limit");
-            m_queue->async([state = m_state, change = std::move(change.value())]() mutable {
-                if (state->ended) return;
-                writeInto(state->node, std::move(change));
-                state->onValue(state->node);
-            });
+            if (const auto due = m_state->take(std::move(change.value()))) {
+                // The work waits in the queue: it must not keep the queue alive itself.
+                m_queue->asyncAfter(*due, [state = m_state, queue = std::weak_ptr<DispatchQueueProtocol>(m_queue)] {
+                    if (const auto current = queue.lock()) state->deliver(current->now());
+                });
+            }
         }
         return std::nullopt;
     }
@@ -199,7 +238,7 @@ Result<bool, std::string> RealtimeDatabaseClient::apply(JsonValue& node, std::st
 }
 
 Cancellable RealtimeDatabaseClient::observe(const std::string& path, OnValue onValue, OnCancel onCancel) {
-    auto state = std::make_shared<ObservationState>();
+    auto state = std::make_shared<ObservationState>(m_limits.minDeliveryInterval);
     state->onValue = std::move(onValue);
     state->onCancel = std::move(onCancel);
     const auto parts = segments(path);
@@ -220,7 +259,10 @@ Cancellable RealtimeDatabaseClient::observe(const std::string& path, OnValue onV
     request.acceptedEncodings = {};
     request.cachePolicy = CachePolicy::reloadIgnoringLocalCacheData;
     request.bodySink = std::make_shared<ObservationSink>(state, m_callbackQueue, m_limits);
-    auto task = m_transport->send(std::move(request), m_callbackQueue, [state](HttpResult result) {
+    auto task = m_transport->send(std::move(request), m_callbackQueue,
+                                  [state, queue = std::weak_ptr<DispatchQueueProtocol>(m_callbackQueue)](HttpResult result) {
+        // Changes held back by the least interval still come before the end.
+        if (const auto current = queue.lock()) state->deliver(current->now());
         if (result.isFailure()) {
             state->end(result.error().detail.empty() ? result.error().message : result.error().detail);
         } else if (result.value().statusCode / 100 != 2) {

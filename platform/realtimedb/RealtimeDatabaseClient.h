@@ -19,12 +19,17 @@ struct RealtimeDatabaseLimits {
     std::size_t maxDepth = 32;
     // Bytes of changes taken since the node was last replaced whole.
     std::size_t maxReceivedBytes = 8 * 1024 * 1024;
+    // Least time between two deliveries of one observation, on the callback queue's clock;
+    // the changes of a faster stream join the next delivery.
+    Duration minDeliveryInterval = Duration::zero();
 };
 
 // Observes nodes over HTTP: a GET of "<database>/<path>.json" answered as a server-sent event
 // stream whose "put" and "patch" events carry {"path": ..., "data": ...} relative to the
 // node; "keep-alive" events keep it open, "cancel" and "auth_revoked" end it. The client
-// keeps the node's value and hands all of it, after each change, to the callback queue.
+// keeps the node's value and hands all of it to the callback queue after changes. One
+// delivery at most waits on that queue per observation: changes that come while it waits
+// join it, so a stream faster than the queue is delivered as its latest value.
 class RealtimeDatabaseClient final : public RealtimeDatabaseClientProtocol {
 public:
     using Limits = RealtimeDatabaseLimits;

@@ -17,8 +17,9 @@ public:
     virtual ~RealtimeDatabaseClientProtocol() = default;
 
     // The node's whole value ("/"-separated path below the root) when the observation starts
-    // and after every change below it. A failed observation calls `onCancel` once and ends;
-    // nothing is delivered after it, nor after the token is cancelled.
+    // and after changes below it; changes that come faster than they are delivered may be
+    // delivered together, as the value the last one left. A failed observation calls
+    // `onCancel` once and ends; nothing is delivered after it, nor after the token is cancelled.
     [[nodiscard]] virtual Cancellable observe(const std::string& path, OnValue onValue, OnCancel onCancel) = 0;
 };
 

@@ -1,12 +1,15 @@
 #include "platform/realtimedb/RealtimeDatabaseClient.h"
 
+#include "platform/concurrency/ManualQueue.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "tests/Support/PumpedQueue.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +92,154 @@ TEST(RealtimeDatabaseClient, ApplyBoundsTheDepthOfTheNodeHoweverItIsBuilt) {
             EXPECT_EQ(node, before) << "a refused change leaves the node as it was";
         }
     }
+}
+
+// An observation whose stream the test writes itself, on the manually pumped queue; the
+// exchange stays open until the test ends it.
+struct WrittenStream {
+    std::shared_ptr<ManualQueue> queue = std::make_shared<ManualQueue>();
+    std::shared_ptr<quorva::test::FakeHttpTransport> transport = std::make_shared<quorva::test::FakeHttpTransport>();
+    RealtimeDatabaseClient client;
+    std::vector<JsonValue> values;
+    std::optional<std::string> cancelled;
+    Cancellable token;
+    std::shared_ptr<HttpBodySink> sink;
+
+    explicit WrittenStream(RealtimeDatabaseLimits limits = {}) : client(transport, queue, "http://127.0.0.1:9/db", limits) {
+        transport->holdAnswers();
+        token = client.observe(
+            "pac", [this](const JsonValue& value) { values.push_back(value); },
+            [this](const std::string& error) { cancelled = error; });
+        sink = transport->requests().at(0).bodySink;
+    }
+
+    void write(const std::string& event, const std::string& data) {
+        const auto refusal = sink->write("event: " + event + "\ndata: " + data + "\n\n");
+        EXPECT_FALSE(refusal.has_value()) << *refusal;
+    }
+};
+
+// However many changes arrive before the queue runs, one delivery waits there and it hands
+// on the node as the last change left it.
+TEST(RealtimeDatabaseClient, ChangesFasterThanTheQueueMakeOneDeliveryOfTheLatestNode) {
+    struct Event {
+        std::string type;
+        std::string data;
+    };
+    const auto patches = [](int count) {
+        std::vector<Event> events{{"put", R"({"path":"/","data":{"1":{"st":1}}})"}};
+        for (int i = 0; i < count; ++i) {
+            events.push_back({"patch", R"({"path":"/","data":{"1":{"st":2,"c":")" + std::to_string(i) + R"('"}}})"});
+        }
+        return events;
+    };
+    const auto wholeNodes = [](int count) {
+        std::vector<Event> events;
+        for (int i = 0; i < count; ++i) {
+            events.push_back({"put", R"({"path":"/","data":{")" + std::to_string(i) + R"(":{"st":1}}})"});
+        }
+        return events;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a thousand patches of one entry", patches(1000), R"({"1":{"st":2,"c":"999'"}})"},
+        {"a thousand whole nodes", wholeNodes(1000), R"({"999":{"st":1}})"},
+        {"patches then a whole node then a patch",
+         {{"patch", R"({"path":"/","data":{"1":{"st":1},"2":{"st":2}}})"},
+          {"put", R"({"path":"/","data":{"3":{"st":3}}})"},
+          {"put", R"({"path":"/4","data":{"st":1}})"},
+          {"patch", R"({"path":"/3","data":{"c":"FT"}})"}},
+         R"({"3":{"st":3,"c":"FT"},"4":{"st":1}})"},
+        {"entries added then removed", {{"put", R"({"path":"/7","data":{"st":1}})"}, {"put", R"({"path":"/7","data":null})"}},
+         "{}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WrittenStream t;
+        for (const auto& event : c.events) t.write(event.type, event.data);
+        EXPECT_EQ(t.queue->pendingCount(), 1u);
+        t.queue->runUntilIdle();
+        ASSERT_EQ(t.values.size(), 1u);
+        EXPECT_EQ(t.values.back(), JsonValue::parse(c.expected));
+    }
+}
+
+// Once a delivery has run, the next change queues the next one; the end of the stream comes
+// after the changes written before it; nothing follows a cancelled token.
+TEST(RealtimeDatabaseClient, DeliveriesFollowTheStreamAfterEachRun) {
+    WrittenStream t;
+    t.write("put", R"({"path":"/","data":{"1":{"st":1}}})");
+    t.queue->runUntilIdle();
+    t.write("patch", R"({"path":"/1","data":{"st":2}})");
+    t.write("patch", R"({"path":"/1","data":{"sc":"1-0"}})");
+    EXPECT_EQ(t.queue->pendingCount(), 1u);
+    t.queue->runUntilIdle();
+    ASSERT_EQ(t.values.size(), 2u);
+    EXPECT_EQ(t.values.back(), JsonValue::parse(R"({"1":{"st":2,"sc":"1-0"}})"));
+
+    t.write("patch", R"({"path":"/1","data":{"st":3}})");
+    t.transport->answerHeld();
+    t.queue->runUntilIdle();
+    ASSERT_EQ(t.values.size(), 3u);
+    EXPECT_EQ(t.values.back().at("1").at("st"), 3);
+    EXPECT_TRUE(t.cancelled.has_value());
+
+    WrittenStream cancelled;
+    cancelled.write("put", R"({"path":"/","data":{"1":{"st":1}}})");
+    cancelled.token.cancel();
+    cancelled.write("patch", R"({"path":"/1","data":{"st":2}})");
+    cancelled.queue->runUntilIdle();
+    EXPECT_TRUE(cancelled.values.empty());
+}
+
+// With a least interval between deliveries, a change soon after one waits for the interval's
+// end and takes every change made meanwhile with it; a change after a quiet spell goes at once.
+TEST(RealtimeDatabaseClient, DeliveriesKeepTheirLeastIntervalOnTheQueuesClock) {
+    using std::chrono::milliseconds;
+    RealtimeDatabaseLimits limits;
+    limits.minDeliveryInterval = milliseconds(200);
+    WrittenStream t(limits);
+    const auto patch = [&](int minute) { t.write("patch", R"({"path":"/1","data":{"c":")" + std::to_string(minute) + R"('"}})"); };
+
+    t.write("put", R"({"path":"/","data":{"1":{"st":2}}})");
+    t.queue->runUntilIdle();
+    ASSERT_EQ(t.values.size(), 1u) << "the first value goes at once";
+
+    struct Step {
+        const char* name;
+        milliseconds advance;
+        std::optional<int> minute;  // a patch made after the advance
+        std::size_t delivered;      // values so far, once the queue has run
+    };
+    const Step steps[] = {
+        {"a change right after", milliseconds(0), 1, 1},
+        {"more changes within the interval", milliseconds(150), 2, 1},
+        {"just before its end", milliseconds(49), 3, 1},
+        {"its end: one value of the latest node", milliseconds(1), std::nullopt, 2},
+        {"a quiet spell, then a change", milliseconds(500), 4, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        t.queue->advance(step.advance);
+        if (step.minute) patch(*step.minute);
+        EXPECT_LE(t.queue->pendingCount(), 1u);
+        t.queue->runUntilIdle();
+        EXPECT_EQ(t.values.size(), step.delivered);
+    }
+    EXPECT_EQ(t.values[1].at("1").at("c"), "3'");
+    EXPECT_EQ(t.values[2].at("1").at("c"), "4'");
+
+    // A change held back when the stream ends still comes, before the end.
+    patch(5);
+    t.transport->answerHeld();
+    t.queue->runUntilIdle();
+    ASSERT_EQ(t.values.size(), 4u);
+    EXPECT_EQ(t.values.back().at("1").at("c"), "5'");
+    EXPECT_TRUE(t.cancelled.has_value());
 }
 
 // A node observed on the backend's live-score tree, changed through its REST side.

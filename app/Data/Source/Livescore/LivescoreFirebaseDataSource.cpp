@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace quorva {
@@ -46,21 +48,45 @@ std::optional<std::int64_t> LivescoreFirebaseDataSource::eventId(std::string_vie
     return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
 }
 
-std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const platform::JsonValue& value) {
-    if (!value.is_object()) return std::nullopt;
-    LivescoreEventMap events;
+LivescoreFirebaseDataSource::Reading LivescoreFirebaseDataSource::read(const platform::JsonValue& value,
+                                                                         std::size_t maxEntries) {
+    if (!value.is_object()) return {};
+    Reading reading{LivescoreEventMap{}, {}};
+    std::size_t walked = 0;
+    std::size_t refused = 0;
+    // By kind of value: a handful of names, whatever the node holds.
+    std::map<std::string_view, std::size_t> refusedKinds;
     for (const auto& [key, entry] : value.items()) {
+        if (walked == maxEntries) break;
+        ++walked;
         const auto id = eventId(key);
         const auto record = id ? event(entry) : std::nullopt;
         if (!record) {
-            // The database's values are outside input: the log names their kind, not their content.
-            DLOG_WARNING("Unable to parse livescore event data from Firebase RTDB, key of " + std::to_string(key.size()) +
-                         " characters, value=" + entry.type_name());
+            ++refused;
+            ++refusedKinds[entry.type_name()];
             continue;
         }
-        events[*id] = *record;
+        (*reading.events)[*id] = *record;
     }
-    return events;
+    const std::size_t unread = value.size() - walked;
+    if (refused > 0 || unread > 0) {
+        // The database's values are outside input: the line names their kind, not their content.
+        std::string kinds;
+        for (const auto& [kind, count] : refusedKinds) {
+            kinds += (kinds.empty() ? "" : ", ") + std::string(kind) + " " + std::to_string(count);
+        }
+        reading.warning = "Unable to parse livescore event data from Firebase RTDB: " + std::to_string(refused) + " of " +
+                          std::to_string(walked) + " entries refused (" + kinds + "), " + std::to_string(unread) +
+                          " past the first " + std::to_string(maxEntries) + " not read";
+    }
+    return reading;
+}
+
+std::optional<LivescoreEventMap> LivescoreFirebaseDataSource::livescores(const platform::JsonValue& value,
+                                                                         std::size_t maxEntries) {
+    auto reading = read(value, maxEntries);
+    if (!reading.warning.empty()) DLOG_WARNING(reading.warning);
+    return std::move(reading.events);
 }
 
 platform::Publisher<LivescoreEventMap> LivescoreFirebaseDataSource::getOddsBettingLivescores() {
@@ -77,10 +103,15 @@ platform::Publisher<LivescoreEventMap> LivescoreFirebaseDataSource::map(const st
     auto database = m_databaseRef;
     return platform::Publisher<LivescoreEventMap>(
         [database, path, techError](std::function<void(const LivescoreEventMap&)> subscriber) {
+            // A stream that keeps a node's junk while changing it logs the junk once.
+            auto lastWarning = std::make_shared<std::string>();
             return database->observe(
                 path,
-                [subscriber](const platform::JsonValue& value) {
-                    if (auto events = livescores(value)) subscriber(*events);
+                [subscriber, lastWarning](const platform::JsonValue& value) {
+                    auto reading = read(value);
+                    if (!reading.warning.empty() && reading.warning != *lastWarning) DLOG_WARNING(reading.warning);
+                    *lastWarning = std::move(reading.warning);
+                    if (reading.events) subscriber(*reading.events);
                 },
                 [subscriber, techError](const std::string& error) {
                     DLOG_ERROR_MESSAGE(techError, "Failed to get odds betting livescore, error: " + error);

@@ -91,6 +91,85 @@ TEST(LivescoreFirebaseDataSource, RefusedEntry_LogNamesTheKindNotTheValue) {
     EXPECT_TRUE(logged);
 }
 
+// A node of `junk` refused entries then `good` readable ones (ids after the junk keys).
+platform::JsonValue nodeOf(std::size_t junk, std::size_t good) {
+    auto node = platform::JsonValue::object();
+    for (std::size_t i = 0; i < junk; ++i) node["a" + std::to_string(i)] = i % 2 ? platform::JsonValue(7) : platform::JsonValue::object();
+    for (std::size_t i = 0; i < good; ++i) node[std::to_string(100000 + i)] = {{"st", 2}};
+    return node;
+}
+
+std::vector<std::string> parseWarnings() {
+    std::vector<std::string> lines;
+    for (const auto& line : platform::CrashReporter::shared().breadcrumbs()) {
+        if (line.find("Unable to parse livescore") != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+// However many entries are refused, one value read makes at most one warning line, with the
+// counts; past the bound the rest of the node is not walked at all.
+TEST(LivescoreFirebaseDataSource, RefusedAndUnreadEntries_OneCountedLinePerValue) {
+    struct Case {
+        const char* name;
+        std::size_t junk;
+        std::size_t good;
+        std::size_t maxEntries;
+        std::size_t read;
+        std::vector<std::string> counts;  // in the one line; none: no line
+    };
+    const Case cases[] = {
+        {"readable entries only", 0, 30, 100, 30, {}},
+        {"twenty refused beside one", 20, 1, 100, 1, {"20 of 21 entries refused", "number 10", "object 10", " 0 past"}},
+        {"twenty thousand refused", 20000, 0, LivescoreFirebaseDataSource::maxEntriesRead, 0,
+         {"5000 of 5000 entries refused", "15000 past the first 5000 not read"}},
+        {"readable entries past the bound", 0, 50, 20, 20, {"0 of 20 entries refused", "30 past the first 20"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::CrashReporter::shared().reset();
+        const auto events = LivescoreFirebaseDataSource::livescores(nodeOf(c.junk, c.good), c.maxEntries);
+        ASSERT_TRUE(events.has_value());
+        EXPECT_EQ(events->size(), c.read);
+        const auto lines = parseWarnings();
+        if (c.counts.empty()) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        for (const auto& count : c.counts) EXPECT_NE(lines[0].find(count), std::string::npos) << lines[0];
+    }
+}
+
+// A stream that keeps changing a node full of junk logs the junk once, and again only when
+// the counts change; every value is still delivered.
+TEST(LivescoreFirebaseDataSource, Subscription_RepeatsAWarningOnlyWhenItsCountsChange) {
+    auto database = std::make_shared<FakeRealtimeDatabase>();
+    LivescoreFirebaseDataSource dataSource(database);
+    platform::CrashReporter::shared().reset();
+    std::vector<LivescoreEventMap> maps;
+    auto token = dataSource.getOddsBettingLivescores().sink([&](const LivescoreEventMap& map) { maps.push_back(map); });
+    struct Step {
+        const char* name;
+        const char* value;
+        std::size_t lines;  // warning lines so far
+    };
+    const Step steps[] = {
+        {"junk beside a score", R"({"a":1,"b":{},"7":{"st":1}})", 1},
+        {"the score changes, the junk stays", R"({"a":1,"b":{},"7":{"st":2}})", 1},
+        {"the junk changes its values only", R"({"a":2,"b":{"x":1},"7":{"st":3}})", 1},
+        {"one more junk entry", R"({"a":2,"b":{},"c":[],"7":{"st":3}})", 2},
+        {"no junk", R"({"7":{"st":3}})", 2},
+        {"the same junk again", R"({"a":2,"b":{},"c":[],"7":{"st":3}})", 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        database->deliver(step.value);
+        EXPECT_EQ(parseWarnings().size(), step.lines);
+    }
+    EXPECT_EQ(maps.size(), std::size(steps));
+}
+
 TEST(LivescoreFirebaseDataSource, DrawNode_ItsOwnPathAndErrorIdAndOneCancel) {
     auto database = std::make_shared<FakeRealtimeDatabase>();
     LivescoreFirebaseDataSource dataSource(database);
