@@ -131,7 +131,9 @@ void AppCoordinator::navigate(const Destination& destination) {
             [&](const Partners&) { showPartners(); },
             [&](const KowPage&) { showKowPage(); },
             [&](const Debug&) { pushOnSelectedTab(screen(AppScreen::Kind::debug)); },
-            [&](const SystemNotificationSettings&) { m_deps.system->openSystemSettings(); },
+            // The desktop asks no permission for notifications: the app's own reminder switch,
+            // above the code list, is the setting that allows or refuses them.
+            [&](const SystemNotificationSettings&) { showDemat(DematCoordinatorDestination{DematDestination::MyQrCodes{}}); },
         },
         destination);
 }

@@ -187,8 +187,15 @@ void AlertController::loadView() {
     }
     layout->addLayout(buttons);
 
+    // The card sits in a row of its own: the column then asks its wrapped texts their height at
+    // the card's fixed width, where an aligned card would be measured at the column's full width
+    // and cut the lines that width does not need.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(card);
+    row->addStretch(1);
     outer->addStretch(1);
-    outer->addWidget(card, 0, m_style == AlertControllerStyle::alert ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignBottom);
+    outer->addLayout(row);
     if (m_style == AlertControllerStyle::alert) outer->addStretch(1);
     setView(backdrop);
 }

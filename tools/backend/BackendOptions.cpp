@@ -69,6 +69,12 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
             tls.privateKeyFile = value;
         } else if (flag == "--tls-client-ca") {
             tls.clientCaFile = value;
+        } else if (flag == "--tls-pages") {
+            if (value != "open" && value != "certified") {
+                error = "invalid --tls-pages " + value;
+                return std::nullopt;
+            }
+            tls.openPages = value == "open";
         } else if (flag == "--fixed-time") {
             std::int64_t seconds = 0;
             if (!parseInteger(value, seconds)) {
@@ -175,7 +181,7 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
         }
         tls.port = *tlsPort;
         options.tls = tls;
-    } else if (!tls.certificateFile.empty() || !tls.privateKeyFile.empty() || !tls.clientCaFile.empty()) {
+    } else if (!tls.certificateFile.empty() || !tls.privateKeyFile.empty() || !tls.clientCaFile.empty() || tls.openPages) {
         error = "TLS files given without --tls-port";
         return std::nullopt;
     }

@@ -16,6 +16,9 @@ struct TlsListenerOptions {
     std::string privateKeyFile;
     // Clients must present a certificate signed by one of these authorities.
     std::string clientCaFile;
+    // The web pages ("/pages/...") also answer a peer without a certificate, as a browser is;
+    // every other route still needs one.
+    bool openPages = false;
 };
 
 // How the start-up endpoints answer, for the demo and the tests: "ok" (the normal answer),

@@ -91,7 +91,21 @@ bool BackendServer::bind(std::string& error) {
             error = "cannot load the TLS certificate, key or client CA";
             return false;
         }
-        configure(*m_tlsServer, m_routes);
+        if (tls.openPages) {
+            // The certificate is asked for but not required at the handshake; the routes that
+            // need one refuse a peer without it.
+            SSL_CTX_set_verify(m_tlsServer->ssl_context(), SSL_VERIFY_PEER, nullptr);
+            Routes routes = m_routes;
+            routes.guardFirst([](const httplib::Request& request, httplib::Response& response) {
+                if (request.path.rfind("/pages/", 0) == 0) return false;
+                if (request.ssl && SSL_get0_peer_certificate(request.ssl)) return false;
+                response.status = 403;
+                return true;
+            });
+            configure(*m_tlsServer, routes);
+        } else {
+            configure(*m_tlsServer, m_routes);
+        }
         int tlsPort = 0;
         if (!bindListener(*m_tlsServer, tls.port, tlsPort)) {
             error = "cannot listen on " + std::string(kLoopbackHost) + ":" + std::to_string(tls.port);

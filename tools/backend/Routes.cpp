@@ -20,6 +20,11 @@ Routes& Routes::guard(Guard guard) {
     return *this;
 }
 
+Routes& Routes::guardFirst(Guard guard) {
+    m_guards.insert(m_guards.begin(), std::move(guard));
+    return *this;
+}
+
 Routes& Routes::add(Method method, std::string pattern, Handler handler) {
     m_routes.push_back(Route{method, std::move(pattern), std::move(handler)});
     return *this;

@@ -26,6 +26,8 @@ public:
     // the request itself and no route sees it.
     using Guard = std::function<bool(const httplib::Request&, httplib::Response&)>;
     Routes& guard(Guard guard);
+    // A guard asked before those already added.
+    Routes& guardFirst(Guard guard);
 
     void installOn(httplib::Server& server) const;
 

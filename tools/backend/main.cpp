@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorva-backend [--port N] [--host 127.0.0.1] [--fixed-time EPOCH_SECONDS]\n"
-    "       [--tls-port N --tls-cert FILE --tls-key FILE --tls-client-ca FILE]\n"
+    "       [--tls-port N --tls-cert FILE --tls-key FILE --tls-client-ca FILE [--tls-pages open|certified]]\n"
     "       [--maintenance ok|maintenance|500|malformed|slow]\n"
     "       [--georestriction ok|blocked|blocked-silent|500|malformed|slow]\n"
     "       [--remote-config ok|500|malformed|slow] [--remote-config-file FILE] [--slow-ms N]\n"

@@ -18,6 +18,7 @@ void TextAttributes::merge(const TextAttributes& other) {
     if (other.underlineColor) underlineColor = other.underlineColor;
     if (other.link) link = other.link;
     if (other.kerning) kerning = other.kerning;
+    if (other.headIndent) headIndent = other.headIndent;
 }
 
 bool TextAttributes::isEmpty() const {
@@ -27,7 +28,8 @@ bool TextAttributes::isEmpty() const {
 bool TextAttributes::operator==(const TextAttributes& other) const {
     return font == other.font && foregroundColor == other.foregroundColor &&
            paragraphAlignment == other.paragraphAlignment && underlineStyle == other.underlineStyle &&
-           underlineColor == other.underlineColor && link == other.link && kerning == other.kerning;
+           underlineColor == other.underlineColor && link == other.link && kerning == other.kerning &&
+           headIndent == other.headIndent;
 }
 
 AttributedString::AttributedString(QString text, const TextAttributes& attributes) : m_text(std::move(text)) {
@@ -178,9 +180,14 @@ void AttributedString::writeTo(QTextDocument& document) const {
             if (i > 0) {
                 cursor.insertBlock();
             }
-            if (run.attributes.paragraphAlignment && (firstBlock || i > 0)) {
+            if ((run.attributes.paragraphAlignment || run.attributes.headIndent) && (firstBlock || i > 0)) {
                 QTextBlockFormat block = cursor.blockFormat();
-                block.setAlignment(*run.attributes.paragraphAlignment);
+                if (run.attributes.paragraphAlignment) block.setAlignment(*run.attributes.paragraphAlignment);
+                if (run.attributes.headIndent) {
+                    // A hanging indent: the margin moves every line in, the first one comes back out.
+                    block.setLeftMargin(*run.attributes.headIndent);
+                    block.setTextIndent(-*run.attributes.headIndent);
+                }
                 cursor.setBlockFormat(block);
             }
             firstBlock = false;

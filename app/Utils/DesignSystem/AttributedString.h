@@ -21,6 +21,8 @@ struct TextAttributes {
     std::optional<QColor> underlineColor;
     std::optional<QUrl> link;
     std::optional<double> kerning;
+    // Where the lines after a paragraph's first start, in points from its leading edge.
+    std::optional<double> headIndent;
 
     // Fields set in `other` replace ours; the others stay.
     void merge(const TextAttributes& other);

@@ -8,6 +8,19 @@
 
 namespace quorva {
 
+namespace {
+
+// A plain label carries one font, one colour and one alignment; an underline, a link, a
+// spacing or an indent needs the rich text even over the whole text.
+bool showsAsPlainText(TextAttributes attributes) {
+    attributes.font.reset();
+    attributes.foregroundColor.reset();
+    attributes.paragraphAlignment.reset();
+    return attributes.isEmpty();
+}
+
+}  // namespace
+
 ZNTLabel::ZNTLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     // The text colour is the window-text colour wherever the label sits: inside a button or a
@@ -119,7 +132,7 @@ void ZNTLabel::render() {
     m_rendering = true;
     if (!m_attributedText) {
         QLabel::setText(QString());
-    } else if (m_attributedText->runs().size() <= 1) {
+    } else if (m_attributedText->runs().size() <= 1 && showsAsPlainText(m_attributedText->attributesAt(0))) {
         const TextAttributes attributes = m_attributedText->attributesAt(0);
         if (attributes.font) {
             setFont(*attributes.font);

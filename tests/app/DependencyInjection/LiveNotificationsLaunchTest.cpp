@@ -1,13 +1,16 @@
 // The live-score notification settings on a first run against quorva-backend, by real events:
 // reached by the my-bets banner's link with the consent refused, and by the side menu, where the
-// cookies pop-in leads to the consent given and a sport's type turned on reaches the push profile.
+// cookies pop-in leads to the consent given and a sport's type turned on reaches the push profile,
+// and where, with the app's reminders turned off, the notifications pop-in leads to their switch.
 #include "tests/app/DependencyInjection/LaunchedApp.h"
 
 #include "app/Feature/Tracking/Service/BatchService.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/SettingsSwitch.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "tests/Support/SuiteBackend.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtGui/QTextDocumentFragment>
@@ -122,6 +125,71 @@ TEST_F(LiveNotificationsLaunch, FromTheMenu_ConsentGivenByThePopIn_ASportsTypeTu
                QString::fromStdString(R::string::liveNotifications::sportsRowEnableNotificationsCount(4, 5));
     }));
 }
+
+// On the desktop the app's notifications are allowed by its own reminder switch, above the
+// code list: turned off there, switching live scores on shows the notifications pop-in, whose
+// button leads to that switch; turned on again, live scores switch on.
+TEST_F(LiveNotificationsLaunch, RemindersOff_ThePopInsButtonLeadsToTheReminderSwitch_WhichAllowsThemAgain) {
+    constexpr const char* kReminder = "ror.ozerezuzora.ravaz.qrcodes.emptyview.alertheader.switch";
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome(AppRun::ConsentAnswer::acceptAll));
+    const auto reminder = [&] { return dynamic_cast<SettingsSwitch*>(app.shown(kReminder)); };
+
+    // The reminders turned off in the code list, which has no code yet; the area closed.
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.fabbutton"));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.tabheader"));
+    ASSERT_TRUE(app.runUntil([&] { return reminder() && reminder()->isOn(); })) << "on by default";
+    ASSERT_TRUE(app.click(kReminder));
+    ASSERT_TRUE(app.runUntil([&] { return reminder() && !reminder()->isOn(); }));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.demat") == nullptr; }));
+
+    // Live scores switched on from the menu, once it has slid in: refused, with the pop-in that
+    // names the switch.
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.settings.liveNotifications"));
+    ASSERT_TRUE(app.runUntil([&] { return generalSwitch(app) != nullptr; }));
+    ASSERT_TRUE(app.click(kSwitch));
+    ASSERT_TRUE(app.runUntil([&] { return !alertTitle(app).isEmpty(); }));
+    EXPECT_EQ(alertTitle(app), QString::fromStdString(R::string::liveNotifications::alertSystemTitle()));
+    ASSERT_TRUE(app.runUntil([&] { return generalSwitch(app) && !generalSwitch(app)->isOn(); })) << "the switch goes back off";
+
+    // Its button: the code list over the settings, its reminder switch painted where it is clicked.
+    ASSERT_TRUE(app.click("errorAlert.primaryButton"));
+    ASSERT_TRUE(app.runUntil([&] { return reminder() != nullptr && app.shown("errorAlert.title") == nullptr; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    {
+        QWidget& window = app.launch->window();
+        const QImage painted = onScreen(window);
+        const QColor page = *ResourceLookup::color(R::color::background_Primary());
+        const QRect track(reminder()->mapTo(&window, QPoint(0, 0)), reminder()->size());
+        int drawn = 0;
+        for (int x = track.left(); x <= track.right(); ++x) drawn += near(painted.pixelColor(x, track.center().y()), page) ? 0 : 1;
+        EXPECT_GT(drawn, track.width() / 2) << "the switch's track across its middle";
+        QWidget* label = app.shown("ror.ozerezuzora.ravaz.qrcodes.emptyview.alertheader.label");
+        ASSERT_NE(label, nullptr);
+        const QColor ink = ResourceLookup::fontAndColor(ZNTTextStyle::m_14_medium_darkblue).second.value_or(Qt::black);
+        EXPECT_TRUE(shows(painted.copy(QRect(label->mapTo(&window, QPoint(0, 0)), label->size())), ink)) << "its label";
+        if (HasFailure()) {
+            const std::string kept = ::testing::TempDir() + "reminder-switch.png";
+            painted.save(QString::fromStdString(kept));
+            ADD_FAILURE() << "the window as painted: " << kept;
+        }
+    }
+    ASSERT_TRUE(app.click(kReminder));
+    ASSERT_TRUE(app.runUntil([&] { return reminder() && reminder()->isOn(); }));
+
+    // Back on the settings, live scores switch on with their sports.
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.demat") == nullptr && generalSwitch(app); }));
+    if (!generalSwitch(app)->isOn()) ASSERT_TRUE(app.click(kSwitch));
+    ASSERT_TRUE(app.runUntil([&] { return generalSwitch(app) && generalSwitch(app)->isOn() && app.shown(kSports); }));
+    EXPECT_TRUE(alertTitle(app).isEmpty()) << "no pop-in";
+    EXPECT_EQ(storedOptin(), std::optional<bool>(true));
+}
+
 
 }  // namespace
 }  // namespace quorva::test

@@ -20,6 +20,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,21 @@ TEST(MenuPagesLaunch, TheOtherEntriesOpenTheirPagesOrHandTheirAddressesToTheDesk
     ASSERT_TRUE(menu.back());
 }
 
+// The texts a widget shows, its own and its labels'.
+QString shownText(AppRun& app, const char* identifier) {
+    QWidget* widget = app.shown(identifier);
+    if (!widget) return {};
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(widget)) text += label->text();
+    for (auto* label : widget->findChildren<QLabel*>()) text += QLatin1Char(' ') + label->text();
+    return text;
+}
+
+// The page is the winnings-transfer service, and its texts call it so.
+bool namesTheTransfer(const QString& text) {
+    return text.contains(QStringLiteral("virement"), Qt::CaseInsensitive) && text.contains(QStringLiteral("gains"), Qt::CaseInsensitive);
+}
+
 TEST(MenuPagesLaunch, TheWinningsTransferLinkStoresItsPage_ShownAtFullBrightnessAndLeftAtThePlayers) {
     testsupport::BackendProcess backend(
         {"--db-profile", "small", "--remote-config-entry", "kowlet_isEnabled=true"});
@@ -161,9 +177,11 @@ TEST(MenuPagesLaunch, TheWinningsTransferLinkStoresItsPage_ShownAtFullBrightness
     const std::string page = "https://" + host + "/pages/virement-gains";
     ASSERT_TRUE(secondStart.sendToRunningInstance("quorvasport://kowlet?url=" + page));
     ASSERT_TRUE(app.runUntil([&] { return menu.kowPopIn() == PopIn::kept; }));
+    EXPECT_TRUE(namesTheTransfer(shownText(app, "errorAlert.title"))) << "the pop-in's title";
     ASSERT_TRUE(app.click("errorAlert.primaryButton"));
     ASSERT_TRUE(app.runUntil([&] { return menu.webPageShown("/pages/virement-gains"); }));
     EXPECT_EQ(menu.top<ZNTWebViewController>()->model().url.absoluteString(), page);
+    EXPECT_TRUE(namesTheTransfer(QString::fromStdString(menu.top<ZNTWebViewController>()->model().title.value_or("")))) << "the page's title";
     EXPECT_EQ(platform::ScreenBrightness::main().brightness(), 1.0);
     ASSERT_TRUE(menu.back());
     EXPECT_EQ(platform::ScreenBrightness::main().brightness(), 0.4);
@@ -179,6 +197,7 @@ TEST(MenuPagesLaunch, TheWinningsTransferLinkStoresItsPage_ShownAtFullBrightness
         ASSERT_TRUE(app.runUntil([&] { return menu.kowPopIn() == PopIn::none; }));
     }
     ASSERT_TRUE(menu.openMenu());
+    EXPECT_TRUE(namesTheTransfer(shownText(app, "vod.evidavozide.menu.kowItem"))) << "the menu's entry";
     ASSERT_TRUE(app.click("vod.evidavozide.menu.kowItem"));
     ASSERT_TRUE(app.runUntil([&] { return menu.webPageShown("/pages/virement-gains"); }));
     EXPECT_EQ(menu.top<ZNTWebViewController>()->model().url.absoluteString(), page);

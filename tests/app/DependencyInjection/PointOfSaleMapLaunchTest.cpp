@@ -13,6 +13,7 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace quorva::test {
 namespace {
@@ -137,8 +139,13 @@ TEST(PointOfSaleMapLaunch, FromTheMenu_PinsDragDetailsAndBack) {
     // Its navigation choices: the two web services, no application handler here, and cancel.
     ASSERT_TRUE(app.click("vod.evidavozide.zntmap.details.navigate"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.zntmap.navigation.googleMaps") != nullptr; }));
-    EXPECT_NE(app.shown("vod.evidavozide.zntmap.navigation.appleMaps"), nullptr);
     EXPECT_EQ(app.shown("vod.evidavozide.zntmap.navigation.waze"), nullptr);
+    for (const auto& [identifier, title] : {std::pair{"appleMaps", "Apple Plans"}, std::pair{"googleMaps", "Google Maps"}}) {
+        SCOPED_TRACE(identifier);
+        auto* choice = qobject_cast<QAbstractButton*>(app.shown(std::string("vod.evidavozide.zntmap.navigation.") + identifier));
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->text(), QString::fromUtf8(title)) << "the service's own name";
+    }
     ASSERT_TRUE(app.click("vod.evidavozide.zntmap.navigation.cancel"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.zntmap.navigation.googleMaps") == nullptr; }));
 

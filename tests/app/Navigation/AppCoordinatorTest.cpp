@@ -344,6 +344,23 @@ TEST(AppCoordinatorDemat, WhileUp_ALinkNavigatesInsideWithoutPresentingAgain) {
               (std::vector<std::string>{"demat popToRoot", "demat popToRoot", "demat .myQrCodes"}));
 }
 
+// The notification pop-ins' settings button: on the desktop, the code list whose reminder
+// switch allows the app's notifications, from a tab or from inside the bet-slip area.
+TEST(AppCoordinatorDemat, SystemNotificationSettings_OpenTheCodeListOfTheArea) {
+    for (const bool areaUp : {false, true}) {
+        SCOPED_TRACE(areaUp ? "from my bets, in the area" : "from a tab");
+        AppCoordinatorFixture f;
+        auto& tabs = f.onTabBar();
+        if (areaUp) f.coordinator->showDemat(std::nullopt);
+        f.factory->childLog.clear();
+        f.coordinator->navigate(SystemNotificationSettings{});
+        EXPECT_EQ(tabs.presentedScreen(), AppScreen::Kind::dematArea);
+        EXPECT_EQ(tabs.presentations, 1);
+        EXPECT_EQ(f.factory->childLog, (std::vector<std::string>{"demat popToRoot", "demat .myQrCodes"}));
+        EXPECT_EQ(f.system->settingsOpenings, 0);
+    }
+}
+
 TEST(AppCoordinatorDemat, OverAModalPage_DismissesThePageFirst) {
     AppCoordinatorFixture f;
     auto& tabs = f.onTabBar();

@@ -4,6 +4,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -89,6 +90,29 @@ TEST_F(AlertControllerTest, DisabledAction_DoesNothing) {
     alert->invokeAction(0);
     EXPECT_FALSE(ran);
     EXPECT_EQ(root->presentedViewController(), alert);
+}
+
+// A long message wraps on as many lines as the card's width needs: the card grows to hold them
+// rather than cutting the last ones, in an alert and in an action sheet.
+TEST_F(AlertControllerTest, LongMessage_ShowsWhole_AtTheCardsWidth) {
+    const std::string message =
+        "Les notifications de Quorva Sport sont coupées. Pour suivre vos matchs en direct, activez le rappel "
+        "« Me prévenir avant l’expiration » dans l’onglet Mes codes, puis revenez ici.";
+    for (const auto style : {AlertControllerStyle::alert, AlertControllerStyle::actionSheet}) {
+        SCOPED_TRACE(style == AlertControllerStyle::alert ? "alert" : "action sheet");
+        window.resize(390, 844);
+        auto alert = std::make_shared<AlertController>("Notifications désactivées", message, style);
+        alert->addAction({"Aller à Mes codes", AlertActionStyle::standard, {}, true, std::string()});
+        alert->addAction({"Plus tard", AlertActionStyle::cancel, {}, true, std::string()});
+        root->present(alert, false);
+        alert->view()->resize(window.size());
+        QCoreApplication::processEvents();
+        auto* label = findByAccessibilityIdentifier<QLabel>(&window, "alert.message");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "width " << label->width();
+        root->dismiss(false);
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

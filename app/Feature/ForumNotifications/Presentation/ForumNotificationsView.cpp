@@ -68,12 +68,13 @@ void ForumNotificationsView::render(const ForumNotificationsViewState& state) {
                        },
                        text(F::alertCookiesNotificationsCancelButton()), cancel);
     } else {
+        // Its button opens the bet-slip area over the window: the pop-in is gone first.
         showErrorAlert(*this, text(F::alertSystemNotificationsTitle()), text(F::alertSystemNotificationsMessage()),
                        text(F::alertSystemNotificationsConfirmationButton()),
                        [weak] {
                            if (const auto model = weak.lock()) model->onRedirectToSystemNotificationsTouched();
                        },
-                       text(F::alertSystemNotificationsCancelButton()), cancel);
+                       text(F::alertSystemNotificationsCancelButton()), cancel, true);
     }
 }
 

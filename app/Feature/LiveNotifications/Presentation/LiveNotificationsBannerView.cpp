@@ -11,6 +11,8 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygonF>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -24,6 +26,30 @@ namespace L = R::string::liveNotifications;
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
 QColor color(const ColorResource& resource) { return ResourceLookup::color(resource).value_or(QColor(Qt::black)); }
+
+// The tag's background: a straight left edge and a right edge slanted 4 points in at the bottom.
+class SlantedTagBackground final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setFill(const QColor& fill) {
+        m_fill = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_fill);
+        const qreal w = width();
+        const qreal h = height();
+        painter.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(0, h), QPointF(w - 4, h), QPointF(w, 0)}));
+    }
+
+private:
+    QColor m_fill;
+};
 
 }  // namespace
 
@@ -55,7 +81,7 @@ LiveNotificationsBannerView::LiveNotificationsBannerView(QWidget* parent)
     stack->setContentsMargins(16, 12, 16, 12);
     stack->setSpacing(4);
 
-    m_newLabelBackground = new QWidget(m_card);
+    m_newLabelBackground = new SlantedTagBackground(m_card);
     m_newLabelBackground->setObjectName(QStringLiteral("vod.evidavozide.livenotifications.banner.new"));
     auto* tag = new QHBoxLayout(m_newLabelBackground);
     tag->setContentsMargins(6, 2, 10, 2);
@@ -135,10 +161,7 @@ void LiveNotificationsBannerView::applyStyle() {
     m_card->setAttribute(Qt::WA_StyledBackground, true);
     m_card->setStyleSheet(QStringLiteral("QWidget[objectName=\"%1\"] { background: %2; border-radius: 8px; }")
                               .arg(m_card->objectName(), color(R::color::background_Reverse()).name()));
-    // The tag keeps a straight left edge and a slanted right one.
-    m_newLabelBackground->setAttribute(Qt::WA_StyledBackground, true);
-    m_newLabelBackground->setStyleSheet(QStringLiteral("QWidget[objectName=\"%1\"] { background: %2; border-top-right-radius: 6px; }")
-                                            .arg(m_newLabelBackground->objectName(), color(R::color::content_Primary_ZNT()).name()));
+    static_cast<SlantedTagBackground*>(m_newLabelBackground)->setFill(color(R::color::content_Primary_ZNT()));
     m_toggleContainer->setAttribute(Qt::WA_StyledBackground, true);
     QColor toggleBackground = color(R::color::background_Primary());
     toggleBackground.setAlphaF(0.55f);

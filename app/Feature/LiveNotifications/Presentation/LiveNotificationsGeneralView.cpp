@@ -180,11 +180,12 @@ void LiveNotificationsGeneralView::showAlerts(const LiveNotificationsGeneralView
                        },
                        text(L::alertCookiesButtonSecondary()), secondary);
     } else {
+        // Its button opens the bet-slip area over the window: the pop-in is gone first.
         showErrorAlert(*this, text(L::alertSystemTitle()), text(L::alertSystemMessage()), text(L::alertSystemButtonPrimary()),
                        [weak] {
                            if (const auto model = weak.lock()) model->didTouchSystemAlertPrimary();
                        },
-                       text(L::alertSystemButtonSecondary()), secondary);
+                       text(L::alertSystemButtonSecondary()), secondary, true);
     }
 }
 

@@ -79,10 +79,11 @@ void BaseHelpViewController::pinBelowLastSubview(QWidget* view, int top, int lea
     m_lastSubView = view;
 }
 
-QLabel* BaseHelpViewController::addText(const std::string& value, ZNTTextStyle style, int top, int leading, int trailing) {
+QLabel* BaseHelpViewController::addText(const std::string& value, ZNTTextStyle style, int top, int leading, int trailing,
+                                        const TextAttributes& paragraph) {
     auto* label = new ZNTLabel(m_contentView);
     label->setWordWrap(true);
-    label->setAttributedText(styledText(text(value), style));
+    label->setAttributedText(styledText(text(value), style, Qt::AlignLeft, paragraph));
     label->setProperty("helpTextStyle", static_cast<int>(style));
     pinBelowLastSubview(label, top, leading, trailing);
     return label;
@@ -101,7 +102,10 @@ QLabel* BaseHelpViewController::addParagraph(const std::string& value) {
 }
 
 QLabel* BaseHelpViewController::addBulletPoint(const std::string& value, int top, int leading, int trailing) {
-    return addText("-  " + value, ZNTTextStyle::m_12_medium_darkblue, top, leading, trailing);
+    // Wrapped lines start 10 points in from the hyphen.
+    TextAttributes hanging;
+    hanging.headIndent = 10;
+    return addText("-  " + value, ZNTTextStyle::m_12_medium_darkblue, top, leading, trailing, hanging);
 }
 
 QLabel* BaseHelpViewController::addImage(const ImageResource& image, int top, int leading, int trailing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Utils/DesignSystem/AttributedString.h"
 #include "app/Utils/DesignSystem/ZNTTextStyle.h"
 #include "app/Utils/Resources/ResourceRecords.h"
 
@@ -46,7 +47,8 @@ protected:
     void pinBelowLastSubview(QWidget* view, int top, int leading, int trailing);
 
 private:
-    QLabel* addText(const std::string& text, ZNTTextStyle style, int top, int leading, int trailing);
+    QLabel* addText(const std::string& text, ZNTTextStyle style, int top, int leading, int trailing,
+                    const TextAttributes& paragraph = {});
     void applyColors();
     void buildContent();
 

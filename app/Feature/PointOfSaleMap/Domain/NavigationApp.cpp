@@ -32,7 +32,7 @@ std::optional<std::string> navigationScheme(NavigationApp app) {
 
 std::string navigationTitle(NavigationApp app) {
     switch (app) {
-    case NavigationApp::appleMaps: return "Plans";
+    case NavigationApp::appleMaps: return "Apple Plans";
     case NavigationApp::googleMaps: return "Google Maps";
     case NavigationApp::citymapper: return "Citymapper";
     case NavigationApp::waze: return "Waze";

@@ -170,6 +170,67 @@ TEST_F(ButtonsAndLabelsTest, ZNTLabel_RestylesShownTextAndReadsBackCharactersOnl
     EXPECT_EQ(label.text(), std::nullopt);
 }
 
+// The columns where each pixel row of the picture has ink (darker than mid-grey), per row.
+std::vector<std::vector<int>> inkColumns(const QImage& picture) {
+    std::vector<std::vector<int>> rows(static_cast<std::size_t>(picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y).lightness() < 128) rows[static_cast<std::size_t>(y)].push_back(x);
+        }
+    }
+    return rows;
+}
+
+// A label whose whole text carries one set of attributes shows all of them, as a label of
+// several runs does: an underline draws a line across the text, a hanging indent starts the
+// wrapped lines further in than the first.
+TEST_F(ButtonsAndLabelsTest, ZNTLabel_OneRunOverTheWholeText_ShowsItsUnderlineAndIndent) {
+    struct Case {
+        const char* name;
+        TextAttributes extra;
+        bool underlined;
+        int wrappedLinesIndent;
+    };
+    TextAttributes underline;
+    underline.underlineStyle = 1;
+    TextAttributes hanging;
+    hanging.headIndent = 10;
+    TextAttributes plain;
+    QFont font = ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_medium_12);
+    for (const Case& c : {Case{"underline", underline, true, 0}, Case{"hanging indent", hanging, false, 10},
+                          Case{"font and colour only", plain, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        TextAttributes attributes = c.extra;
+        attributes.font = font;
+        attributes.foregroundColor = QColor(Qt::black);
+        attributes.paragraphAlignment = Qt::AlignLeft;
+        ZNTLabel label;
+        label.setWordWrap(true);
+        label.setAttributedText(AttributedString(
+            QStringLiteral("-  Les gains sont versés sur le compte du joueur dans les meilleurs délais possibles"), attributes));
+        label.setStyleSheet(QStringLiteral("background: white"));
+        label.resize(200, label.heightForWidth(200));
+        const auto rows = inkColumns(label.grab().toImage());
+
+        // The left edge of each line of text (rows of ink separated by blank rows), and the
+        // widest run of ink across one row.
+        std::vector<int> lineStarts;
+        int widestRow = 0;
+        bool inLine = false;
+        for (const auto& row : rows) {
+            if (!row.empty() && !inLine) lineStarts.push_back(row.front());
+            if (!row.empty() && inLine) lineStarts.back() = std::min(lineStarts.back(), row.front());
+            inLine = !row.empty();
+            widestRow = std::max(widestRow, static_cast<int>(row.size()));
+        }
+        ASSERT_GE(lineStarts.size(), 2u) << "the text wraps";
+        EXPECT_EQ(widestRow > 120, c.underlined) << "a row inked across most of the text is an underline";
+        for (std::size_t line = 1; line < lineStarts.size(); ++line) {
+            EXPECT_NEAR(lineStarts[line] - lineStarts.front(), c.wrappedLinesIndent, 2) << "line " << line;
+        }
+    }
+}
+
 struct RecordingDelegate final : AdjustedFontSizeLabelDelegate {
     std::vector<double> sizes;
     void adjustedFontSizeLabel(AdjustedFontSizeLabel&, double size) override { sizes.push_back(size); }

@@ -1,9 +1,11 @@
 // Gallery entry: my bets empty without and under each filter (the banner above), a slip of each
 // kind collapsed and expanded, a slip with a bet of each status, and a live bet.
 #include "tools/gallery/GalleryRegistry.h"
+#include "tools/gallery/GallerySupport.h"
 
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/Window.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLayout>
@@ -42,16 +44,21 @@ public:
     void trackShowGridsClick(const std::string&, const std::string&) override {}
 };
 
-class AllowedLiveNotifications final : public LiveNotificationsSettingsUseCaseProtocol {
+// Allows the live-score notifications, or refuses them as the state drawn says.
+class GalleryLiveNotifications final : public LiveNotificationsSettingsUseCaseProtocol {
 public:
+    explicit GalleryLiveNotifications(std::optional<SetLiveNotificationOptinError> refusal) : m_refusal(refusal) {}
     void getOptinState(std::function<void(LiveNotificationsOptinState)> completion) override {
         completion(LiveNotificationsOptinState::optIn);
     }
     void getSettings(std::function<void(LiveNotificationsSettingsDomainModel)> completion) override {
         completion(LiveNotificationsSettingsDomainModel{true, {}});
     }
-    void setIsOptinLivescore(bool, SetCompletion completion) override { completion(std::nullopt); }
+    void setIsOptinLivescore(bool, SetCompletion completion) override { completion(m_refusal); }
     void setNotificationType(const std::string&, bool) override {}
+
+private:
+    std::optional<SetLiveNotificationOptinError> m_refusal;
 };
 
 // 2026-03-10 18:30 in Paris.
@@ -148,10 +155,23 @@ std::vector<BaseValidatedBetSlipDomainModel> slips(const std::string& name) {
 QWidget* myBets(const std::string& name) {
     platform::ui::Animations::setEnabled(false);
     auto clock = std::make_shared<platform::ManualClock>(kNow);
+    const bool refused = name == "system-popin";
     auto presenter = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
-        std::make_shared<GalleryMyBetsUseCase>(slips(name)), std::make_shared<SilentTracking>(), nullptr, {}, nullptr,
-        std::make_shared<AllowedLiveNotifications>(), nullptr, clock, "Europe/Paris"});
+        std::make_shared<GalleryMyBetsUseCase>(slips(refused ? "empty" : name)), std::make_shared<SilentTracking>(), nullptr, {}, nullptr,
+        std::make_shared<GalleryLiveNotifications>(refused ? std::optional(SetLiveNotificationOptinError::optOutFromSystem)
+                                                           : std::nullopt),
+        nullptr, clock, "Europe/Paris"});
     auto controller = std::make_shared<MyBetsTabViewController>(presenter);
+    if (refused) {
+        // The banner's switch turned on while the desktop's reminders are off: the pop-in over the page.
+        auto* window = sampleWindow(390, 844);
+        window->setRootViewController(controller);
+        controller->viewWillAppear(false);
+        QCoreApplication::sendPostedEvents();
+        presenter->didChangeLiveNotificationsSwitch(true);
+        QCoreApplication::sendPostedEvents();
+        return window;
+    }
     QWidget* page = controller->view();
     const bool tall = name == "one-of-each-expanded" || name == "statuses";
     page->setFixedSize(390, tall ? 1500 : 844);
@@ -172,7 +192,7 @@ QWidget* myBets(const std::string& name) {
 const GalleryRegistration registration{{"MyBets",
                                         "MyBetsTab",
                                         {"empty", "empty-ongoing", "empty-resulted", "empty-won", "one-of-each",
-                                         "one-of-each-expanded", "statuses", "live"},
+                                         "one-of-each-expanded", "statuses", "live", "system-popin"},
                                         myBets}};
 
 }  // namespace

@@ -85,12 +85,21 @@ void MyQRCodesTabViewController::viewDidLoad() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    // The empty view: two texts and the button that leads to betting.
+    // The empty view: the reminder switch, two texts and the button that leads to betting. The
+    // switch stays within reach without codes: on the desktop it is the setting that allows the
+    // app's notifications, where the notification pop-ins send the player.
     m_emptyScrollViewContainer = new QWidget(root);
     m_emptyScrollViewContainer->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.emptyview"));
-    auto* empty = new QVBoxLayout(m_emptyScrollViewContainer);
-    empty->setContentsMargins(32, 48, 32, 32);
+    auto* emptyColumn = new QVBoxLayout(m_emptyScrollViewContainer);
+    emptyColumn->setContentsMargins(0, 0, 0, 0);
+    emptyColumn->setSpacing(0);
+    QWidget* emptyHeader = reminderHeader("ror.ozerezuzora.ravaz.qrcodes.emptyview.alertheader", m_emptyAlertSwitch);
+    emptyHeader->setParent(m_emptyScrollViewContainer);
+    emptyColumn->addWidget(emptyHeader);
+    auto* empty = new QVBoxLayout;
+    empty->setContentsMargins(32, 40, 32, 32);
     empty->setSpacing(12);
+    emptyColumn->addLayout(empty, 1);
     empty->addWidget(wrappedLabel(m_emptyScrollViewContainer, "ror.ozerezuzora.ravaz.qrcodes.emptylabel",
                                   R::string::cart::myQRCodesEmptyFirstlabel(), ZNTTextStyle::m_16_bold_darkblue));
     empty->addWidget(wrappedLabel(m_emptyScrollViewContainer, "ror.ozerezuzora.ravaz.qrcodes.emptysecondlabel",
@@ -119,19 +128,7 @@ void MyQRCodesTabViewController::viewDidLoad() {
     CartViewStyle::fill(*m_tableView->contentView(), R::color::background_Primary());
 
     // The reminder switch above the list.
-    auto* header = new QWidget;
-    header->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.alertheader"));
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(16, 16, 16, 8);
-    headerLayout->addWidget(wrappedLabel(header, "ror.ozerezuzora.ravaz.qrcodes.alertheader.label",
-                                         R::string::cart::myQRCodesAlertLabel(), ZNTTextStyle::m_14_medium_darkblue,
-                                         Qt::AlignLeft),
-                            1);
-    m_alertSwitch = new SettingsSwitch(header);
-    m_alertSwitch->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch"));
-    headerLayout->addWidget(m_alertSwitch);
-    connect(m_alertSwitch, &SettingsSwitch::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
-    m_tableView->setTableHeaderView(header);
+    m_tableView->setTableHeaderView(reminderHeader("ror.ozerezuzora.ravaz.qrcodes.alertheader", m_alertSwitch));
 
     m_tableView->setTableFooterView(new DematDisclaimer);
 
@@ -156,6 +153,23 @@ void MyQRCodesTabViewController::viewDidDisappear(bool animated) {
 void MyQRCodesTabViewController::setAlertSwitchOn(bool isOn, bool animated) {
     loadViewIfNeeded();
     m_alertSwitch->setOn(isOn, animated);
+    m_emptyAlertSwitch->setOn(isOn, animated);
+}
+
+QWidget* MyQRCodesTabViewController::reminderHeader(const char* identifier, SettingsSwitch*& reminderSwitch) {
+    const std::string name(identifier);
+    auto* header = new QWidget;
+    header->setObjectName(QString::fromStdString(name));
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(16, 16, 16, 8);
+    headerLayout->addWidget(wrappedLabel(header, (name + ".label").c_str(), R::string::cart::myQRCodesAlertLabel(),
+                                         ZNTTextStyle::m_14_medium_darkblue, Qt::AlignLeft),
+                            1);
+    reminderSwitch = new SettingsSwitch(header);
+    reminderSwitch->setObjectName(QString::fromStdString(name + ".switch"));
+    headerLayout->addWidget(reminderSwitch);
+    connect(reminderSwitch, &SettingsSwitch::clicked, this, [this](bool isOn) { m_presenter->notificationsSwitchDidChange(isOn); });
+    return header;
 }
 
 void MyQRCodesTabViewController::display(const std::vector<MyQRCodesSection>& sections) {

@@ -27,7 +27,8 @@ namespace quorva {
 class SettingsSwitch;
 
 // The code list page of the bet-slip area: one expandable section per slip with a valid code,
-// the reminder switch above, the disclaimer below, and the empty view without slips. It keeps
+// the reminder switch above, the disclaimer below, and the empty view, under its own reminder
+// switch, without slips. It keeps
 // which sections the player expanded; everything else goes to the presenter.
 class MyQRCodesTabViewController : public platform::ui::ViewController,
                                    public MyQRCodesTabViewProtocol,
@@ -74,6 +75,8 @@ private:
     void apply(std::vector<DisplayedSection> newData);
     void showMoreActions(const std::string& identifier, bool isClonePossible);
     void presentAlert(const std::shared_ptr<platform::ui::AlertController>& alert);
+    // The reminder label and switch, named after `identifier`; the switch goes to the presenter.
+    QWidget* reminderHeader(const char* identifier, SettingsSwitch*& reminderSwitch);
 
     std::shared_ptr<MyQRCodesPresenter> m_presenter;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
@@ -85,6 +88,7 @@ private:
     platform::ui::TableView* m_tableView = nullptr;
     QWidget* m_emptyScrollViewContainer = nullptr;
     SettingsSwitch* m_alertSwitch = nullptr;
+    SettingsSwitch* m_emptyAlertSwitch = nullptr;
     QImage m_lastSharedPicture;
 };
 

@@ -74,10 +74,11 @@ TEST(LocalRunSecrets, MadeOnceOwnerOnlyAndTheBackendAcceptsTheClientTheAppPresen
         EXPECT_GE(text.value().size(), 32u) << name;
     }
 
-    // The backend, given the same folder, checks the certificate the app's secured provider presents.
+    // The backend, given the same folder as the local run gives it, checks the certificate the
+    // app's secured provider presents; its web pages answer without one, as to a browser.
     testsupport::BackendProcess backend({"--tls-port", "0", "--tls-cert", (folder / "server.pem").string(), "--tls-key",
                                          (folder / "server-key.pem").string(), "--tls-client-ca",
-                                         (folder / "ca.pem").string()});
+                                         (folder / "ca.pem").string(), "--tls-pages", "open"});
     platform::CurlHttpTransportConfiguration trust;
     trust.caBundlePath = (folder / "ca.pem").string();
     auto queue = std::make_shared<testsupport::PumpedQueue>();
@@ -85,8 +86,17 @@ TEST(LocalRunSecrets, MadeOnceOwnerOnlyAndTheBackendAcceptsTheClientTheAppPresen
         std::make_shared<SecurityKeyDataSource>(secrets, std::make_shared<platform::SerialQueue>("keys"),
                                                 std::make_shared<platform::SerialQueue>("extraction")),
         secrets, std::make_shared<platform::CurlHttpTransport>(trust), queue, std::make_shared<platform::SystemClock>());
-    for (const bool secured : {true, false}) {
-        SCOPED_TRACE(secured ? "with the client certificate" : "without it");
+    const struct {
+        const char* path;
+        bool secured;
+        bool answered;
+    } cases[] = {{"/_test/echo", true, true},
+                 {"/_test/echo", false, false},
+                 {"/pages/virement-gains", false, true},
+                 {"/pages/../_test/echo", false, false}};
+    for (const auto& c : cases) {
+        const bool secured = c.secured;
+        SCOPED_TRACE(std::string(c.path) + (secured ? " with the client certificate" : " without it"));
         std::promise<MoyaProviderFactory::ProviderResult> promise;
         auto future = promise.get_future();
         factory->getProvider(secured, [&promise](MoyaProviderFactory::ProviderResult result) { promise.set_value(std::move(result)); });
@@ -94,10 +104,10 @@ TEST(LocalRunSecrets, MadeOnceOwnerOnlyAndTheBackendAcceptsTheClientTheAppPresen
         const auto provider = future.get();
         ASSERT_TRUE(provider.isSuccess()) << provider.error().message;
         std::optional<platform::HttpResult> answer;
-        provider.value()->request(ZNTApiTarget{platform::Url(*backend.tlsUrl() + "/_test/echo"), ZNTApiTarget::Maintenance{}},
+        provider.value()->request(ZNTApiTarget{platform::Url(*backend.tlsUrl() + c.path), ZNTApiTarget::Maintenance{}},
                                   [&](platform::HttpResult result) { answer = std::move(result); });
         ASSERT_TRUE(queue->runUntil([&] { return answer.has_value(); }));
-        EXPECT_EQ(answer->isSuccess() && answer->value().statusCode == 200, secured);
+        EXPECT_EQ(answer->isSuccess() && answer->value().statusCode == 200, c.answered);
     }
 }
 

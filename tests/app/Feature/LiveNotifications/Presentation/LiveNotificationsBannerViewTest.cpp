@@ -33,6 +33,14 @@ TEST(LiveNotificationsBannerView, CardAndTagOnTheirColours_InBothAppearances) {
         // Inside the card's left margin, and the tag's first pixels: nothing else drawn there.
         EXPECT_EQ(pixelOf(card, QPoint(4, card->height() / 2)).name(), ResourceLookup::color(R::color::background_Reverse())->name());
         EXPECT_EQ(pixelOf(tag, QPoint(1, tag->height() / 2)).name(), ResourceLookup::color(R::color::content_Primary_ZNT())->name());
+        // The tag's right edge slants: its top corner square and filled, its bottom one 4 points in.
+        const QString tagColour = ResourceLookup::color(R::color::content_Primary_ZNT())->name();
+        const QString cardColour = ResourceLookup::color(R::color::background_Reverse())->name();
+        const QPoint topRight = tag->mapTo(card, QPoint(tag->width() - 2, 1));
+        const QPoint bottomRight = tag->mapTo(card, QPoint(tag->width() - 2, tag->height() - 1));
+        EXPECT_EQ(pixelOf(card, topRight).name(), tagColour) << "top right corner";
+        EXPECT_EQ(pixelOf(card, bottomRight).name(), cardColour) << "bottom right corner";
+        EXPECT_EQ(pixelOf(card, bottomRight - QPoint(4, 0)).name(), tagColour) << "4 points in from the bottom right";
     }
     setCurrentAppearance(Appearance::light);
 }

@@ -1,9 +1,11 @@
 #include "app/Feature/Promos/Presentation/PromosPresenter.h"
 
+#include "app/Feature/Promos/Presentation/PromosPresentationMapping.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/Fakes/RecordingPromosCoordinator.h"
 #include "tests/Support/RecordingView.h"
 
+#include "designsystem/core/TextCase.h"
 #include "platform/concurrency/ManualQueue.h"
 
 #include <gtest/gtest.h>
@@ -158,11 +160,11 @@ TEST(PromosPresenter, SectionsEmptyRowAndPastSectionOnlyWhenNonEmpty) {
         std::vector<std::vector<std::string>> rows;
     } cases[] = {
         {"nothing", {}, {{"TOUTES LES PROMOS", "EmptyPromoUIModel"}}},
-        {"only past", {{}, {promo("p", false)}}, {{"TOUTES LES PROMOS", "EmptyPromoUIModel"}, {"TOUTES", "PromoUIModel_p"}}},
+        {"only past", {{}, {promo("p", false)}}, {{"TOUTES LES PROMOS", "EmptyPromoUIModel"}, {"PROMOS TERMINÉES", "PromoUIModel_p"}}},
         {"both",
          {{promo("a", true), promo("b", true), promo("c", true)}, {promo("d", false), promo("e", false)}},
          {{"TOUTES LES PROMOS", "PromoUIModel_a", "PromoUIModel_b", "PromoUIModel_c"},
-          {"TOUTES", "PromoUIModel_d", "PromoUIModel_e"}}},
+          {"PROMOS TERMINÉES", "PromoUIModel_d", "PromoUIModel_e"}}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -181,6 +183,25 @@ TEST(PromosPresenter, SectionsEmptyRowAndPastSectionOnlyWhenNonEmpty) {
                 }
             }
         }
+    }
+}
+
+// Under the current promotions, the past ones of the same category have a heading of their
+// own: neither the filter's name nor the current heading.
+TEST(PromosPresenter, PastSectionHeading_TellsThePastPromotionsApart_InEveryCategory) {
+    const auto filters = PromosPresentationMapping::filters(PromoCategory::all);
+    ASSERT_EQ(filters.size(), 5U);
+    for (const auto& filter : filters) {
+        SCOPED_TRACE(filter.title);
+        Screen screen;
+        screen.presenter->load(filter.category, true, std::nullopt);
+        screen.answer(platform::ok(PromosDomainModel{{promo("a", true)}, {promo("p", false)}}));
+        const auto sections = screen.view->lastOf<Call::Display>()->sections;
+        ASSERT_EQ(sections.size(), 2U);
+        const std::string current = rowIds(sections[0]).front();
+        const std::string past = rowIds(sections[1]).front();
+        EXPECT_NE(past, current);
+        EXPECT_NE(past, ZNTDesignSystem::uppercased(filter.title, "fr_FR")) << "the filter's name alone";
     }
 }
 

@@ -192,17 +192,31 @@ TEST_F(MyQRCodesTabViewControllerTest, Empty_ShowsTheEmptyViewWhoseButtonLeadsHo
     EXPECT_TRUE(shown("ror.ozerezuzora.ravaz.qrcodes.tombraSport.header.chevronNotExpanded"));
 }
 
-TEST_F(MyQRCodesTabViewControllerTest, Switch_FollowsTheReminderStateAndTheTap) {
-    reminders->state = BetSlipNotificationState::enabled;
+// The reminder switch shows above the list, and above the empty view too: without codes it
+// is still the place where the app's notifications are allowed.
+TEST_F(MyQRCodesTabViewControllerTest, Switch_FollowsTheReminderStateAndTheTap_WithAndWithoutCodes) {
+    const struct {
+        const char* name;
+        std::vector<std::shared_ptr<BaseBetSlipDomainModel>> slips;
+        const char* shownSwitch;
+    } pages[] = {{"list", {poolSlip(2)}, "ror.ozerezuzora.ravaz.qrcodes.alertheader.switch"},
+                 {"empty", {}, "ror.ozerezuzora.ravaz.qrcodes.emptyview.alertheader.switch"}};
     show();
-    reminders->answer();
-    pump();
-    auto* alert = find<QAbstractButton>("ror.ozerezuzora.ravaz.qrcodes.alertheader.switch");
-    ASSERT_NE(alert, nullptr);
-    EXPECT_TRUE(alert->isChecked());
-    click(alert);
-    EXPECT_EQ(reminders->calls, std::vector<std::string>{"disable"});
-    EXPECT_EQ(tracking->hits.back(), "switch:off");
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        useCase->slips = page.slips;
+        reminders->state = BetSlipNotificationState::enabled;
+        reminders->calls.clear();
+        presenter->viewWillAppear();
+        reminders->answer();
+        pump();
+        auto* alert = qobject_cast<QAbstractButton*>(visible(page.shownSwitch));
+        ASSERT_NE(alert, nullptr) << "the switch shows";
+        EXPECT_TRUE(alert->isChecked());
+        click(alert);
+        EXPECT_EQ(reminders->calls, std::vector<std::string>{"disable"});
+        EXPECT_EQ(tracking->hits.back(), "switch:off");
+    }
 }
 
 TEST_F(MyQRCodesTabViewControllerTest, BackInTheForeground_TheShownListIsReadAgain_AHiddenOneIsNot) {
