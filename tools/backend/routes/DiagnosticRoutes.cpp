@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace backend {
@@ -22,29 +23,45 @@ std::string hex(const std::string& bytes) {
     return text;
 }
 
-// `size` zero bytes in one gzip member, made a mebibyte at a time.
+// `size` zero bytes in one gzip member. Each mebibyte is deflated once, as a block that a full
+// flush leaves standing alone, and that block is repeated: compressing a whole gibibyte took
+// seconds, long enough for a loaded machine to time the request out.
 std::string gzippedZeros(std::size_t size) {
+    constexpr std::size_t kPiece = 1 << 20;
+    const std::string zeros(kPiece, '\0');
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-    const std::string zeros(1 << 20, '\0');
-    std::string out;
-    std::string buffer(1 << 16, '\0');
-    std::size_t left = size;
-    int flush = Z_NO_FLUSH;
-    do {
-        const std::size_t piece = std::min(left, zeros.size());
-        left -= piece;
-        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    auto deflated = [&](std::size_t length, int flush) {
+        std::string out;
+        std::string buffer(1 << 16, '\0');
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
-        stream.avail_in = static_cast<uInt>(piece);
+        stream.avail_in = static_cast<uInt>(length);
         do {
             stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
             stream.avail_out = static_cast<uInt>(buffer.size());
             deflate(&stream, flush);
             out.append(buffer.data(), buffer.size() - stream.avail_out);
         } while (stream.avail_out == 0);
-    } while (flush != Z_FINISH);
+        return out;
+    };
+    const std::size_t pieces = size / kPiece;
+    // The gzip header: deflate, no name, no time, unknown system.
+    std::string out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    if (pieces > 0) {
+        const std::string block = deflated(kPiece, Z_FULL_FLUSH);
+        out.reserve(out.size() + block.size() * pieces + 64);
+        for (std::size_t i = 0; i < pieces; ++i) out += block;
+    }
+    out += deflated(size % kPiece, Z_FINISH);
     deflateEnd(&stream);
+
+    const uLong pieceCrc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(zeros.data()), kPiece);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (std::size_t i = 0; i < pieces; ++i) crc = crc32_combine(crc, pieceCrc, static_cast<z_off_t>(kPiece));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(zeros.data()), static_cast<uInt>(size % kPiece));
+    for (const std::uint32_t word : {static_cast<std::uint32_t>(crc), static_cast<std::uint32_t>(size)}) {
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((word >> shift) & 0xff));
+    }
     return out;
 }
 
