@@ -32,6 +32,7 @@ struct LinkHandOff::Peer {
     platform::LocalSocket socket;
     QSocketNotifier* notifier = nullptr;
     std::string pending;
+    platform::TimePoint taken;
 };
 
 LinkHandOff::LinkHandOff(QString socketName, QObject* parent) : LinkHandOff(std::move(socketName), Limits{}, parent) {}
@@ -104,6 +105,16 @@ void LinkHandOff::accept() {
     // A few at a time: a flood leaves the run loop its other work (a signal, a timer) between
     // turns, and the notifier fires again for the rest.
     for (std::size_t taken = 0; taken < m_limits.maximumPeers; ++taken) {
+        const platform::TimePoint now = timers().now();
+        if (m_peers.size() >= m_limits.maximumPeers && now < m_peers.begin()->second->taken + m_limits.shortestChance) {
+            // The rest wait in the socket's queue until the one open longest has had its chance.
+            m_serverNotifier->setEnabled(false);
+            timers().asyncAfter(m_peers.begin()->second->taken + m_limits.shortestChance, [self = std::weak_ptr(m_self)] {
+                const auto alive = self.lock();
+                if (alive && *alive) (*alive)->resume();
+            });
+            return;
+        }
         auto socket = m_server->accept();
         if (!socket) return;
         // Only starts of this user hand links over; anyone else is closed on at once.
@@ -119,11 +130,11 @@ void LinkHandOff::accept() {
             drop(longest);
         }
         const std::uint64_t serial = m_nextPeer++;
-        auto peer = std::make_unique<Peer>(Peer{std::move(*socket), nullptr, std::move(received)});
+        auto peer = std::make_unique<Peer>(Peer{std::move(*socket), nullptr, std::move(received), now});
         peer->notifier = new QSocketNotifier(peer->socket.descriptor(), QSocketNotifier::Read, this);
         connect(peer->notifier, &QSocketNotifier::activated, this, [this, serial] { read(serial); });
         // What arrived before the deadline counts, even when the run loop comes to it late.
-        timers().asyncAfter(timers().now() + m_limits.peerDeadline, [self = std::weak_ptr(m_self), serial] {
+        timers().asyncAfter(now + m_limits.peerDeadline, [self = std::weak_ptr(m_self), serial] {
             const auto alive = self.lock();
             if (!alive || !*alive) return;
             (*alive)->read(serial);
@@ -170,6 +181,13 @@ void LinkHandOff::drop(std::uint64_t serial) {
     peer.notifier->setEnabled(false);
     peer.notifier->deleteLater();
     m_peers.erase(found);
+    resume();
+}
+
+void LinkHandOff::resume() {
+    if (!m_serverNotifier || m_serverNotifier->isEnabled()) return;
+    m_serverNotifier->setEnabled(true);
+    accept();
 }
 
 void LinkHandOff::take(const std::string& message) {

@@ -39,8 +39,12 @@ public:
         std::chrono::milliseconds peerDeadline{1000};
         // At most this many peers are open at once, and at most this many starts are taken at
         // one turn of the run loop, so a flood never holds it. A start taken when all are open
-        // cuts off the one open longest: idle peers never keep a start waiting in the queue.
-        std::size_t maximumPeers = 16;
+        // cuts off the one open longest: idle peers never keep a start waiting in the queue for
+        // their deadline.
+        std::size_t maximumPeers = 64;
+        // ... unless even the one open longest was taken less than this ago: a start that was
+        // taken between its connecting and its writing keeps a chance to write.
+        std::chrono::milliseconds shortestChance{20};
         // Messages that arrive within this of the first are one burst, and so are the starts
         // still waiting in the socket's queue when it ends, up to `longestBurst`.
         std::chrono::milliseconds burst{100};
@@ -75,6 +79,8 @@ private:
     // True once a connection is done with: its link taken, refused, or gone without an end mark.
     bool conclude(const std::string& received, bool open);
     void drop(std::uint64_t peer);
+    // Takes the starts that wait again, once a peer has gone or had its chance.
+    void resume();
     void take(const std::string& message);
     platform::DispatchQueueProtocol& timers();
     void endBurstAt(platform::TimePoint deadline);

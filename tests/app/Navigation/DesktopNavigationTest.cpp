@@ -538,16 +538,20 @@ TEST_F(LinkReceiverTest, PassesOnTheLastMessageToArrive_NotTheLastOneRead) {
 }
 
 // Idle peers, many more than the receiver keeps open, are ahead of a start in the socket's
-// queue: the start's link is taken in a few turns, without waiting for their deadline, and
-// the idle ones are cut off to make room.
+// queue: the start's link is taken once each has had its short chance, long before their
+// deadline, and the idle ones are cut off to make room.
 TEST_F(LinkReceiverTest, IdlePeersHoldNoStartBack) {
     listen();
     constexpr int kIdle = 40;
     std::vector<platform::LocalSocket> idle;
     for (int i = 0; i < kIdle; ++i) idle.push_back(connect());
     ASSERT_TRUE(connect().writeAll("quorvasport://openbets\n"));
-    // The clock stands still: no deadline cuts an idle peer off.
-    turns(kIdle);
+    const int rounds = kIdle / static_cast<int>(limits().maximumPeers) + 1;
+    ASSERT_LT(rounds * limits().shortestChance, limits().peerDeadline) << "no idle peer reaches its deadline";
+    for (int i = 0; i < rounds; ++i) {
+        turns(1);
+        timers->advance(limits().shortestChance);
+    }
     timers->advance(kBurst);
     EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
     const auto closedOn = std::count_if(idle.begin(), idle.end(), [](const platform::LocalSocket& peer) {
@@ -555,6 +559,22 @@ TEST_F(LinkReceiverTest, IdlePeersHoldNoStartBack) {
         return ::recv(peer.descriptor(), &byte, 1, MSG_DONTWAIT) == 0;
     });
     EXPECT_EQ(closedOn, kIdle - static_cast<long>(limits().maximumPeers));
+}
+
+// A start taken between its connecting and its writing is not cut off by a flood of idle
+// peers behind it before it has had its chance to write.
+TEST_F(LinkReceiverTest, AStartTakenBeforeItWritesKeepsItsChanceAgainstAFlood) {
+    listen();
+    auto start = connect();
+    turns(1);
+    std::vector<platform::LocalSocket> idle;
+    for (std::size_t i = 0; i < 4 * limits().maximumPeers; ++i) idle.push_back(connect());
+    turns(4);
+    ASSERT_TRUE(start.writeAll("quorvasport://openbets\n"));
+    turns(1);
+    // The idle peers still waiting in the queue hold the burst to its longest.
+    timers->advance(kLongestBurst);
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
 }
 
 // Starts that keep waiting in the socket's queue lengthen a burst only up to its longest.
