@@ -1,18 +1,20 @@
 #include "app/Navigation/LinkHandOff.h"
 
 #include "app/Utils/Logging/DLog.h"
+#include "platform/qt/QtMainQueue.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QSocketNotifier>
-#include <QtCore/QTimer>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace quorva {
 
@@ -29,34 +31,19 @@ constexpr std::chrono::milliseconds kListenerRetry(20);
 struct LinkHandOff::Peer {
     platform::LocalSocket socket;
     QSocketNotifier* notifier = nullptr;
-    QTimer* deadline = nullptr;
     std::string pending;
+    platform::TimePoint taken;
 };
 
 LinkHandOff::LinkHandOff(QString socketName, QObject* parent) : LinkHandOff(std::move(socketName), Limits{}, parent) {}
 
 LinkHandOff::LinkHandOff(QString socketName, Limits limits, QObject* parent)
-    : QObject(parent), m_socketName(std::move(socketName)), m_limits(limits), m_burstTimer(new QTimer(this)) {
-    m_burstTimer->setSingleShot(true);
-    m_burstTimer->setInterval(m_limits.burst);
-    connect(m_burstTimer, &QTimer::timeout, this, [this] {
-        if (!m_latest) return;
-        // Starts that wait to be read are part of the burst, however late the run loop comes to them.
-        if (m_server && m_server->hasWaitingConnection()) {
-            m_burstTimer->start();
-            return;
-        }
-        const std::string message = std::exchange(m_latest, std::nullopt).value();
-        if (m_onLink) m_onLink(message);
-    });
-}
+    : QObject(parent), m_socketName(std::move(socketName)), m_limits(limits), m_self(std::make_shared<LinkHandOff*>(this)) {}
 
 // The notifiers, children of this object, go before the sockets they watch are closed.
 LinkHandOff::~LinkHandOff() {
-    for (auto& [descriptor, peer] : m_peers) {
-        delete peer->notifier;
-        delete peer->deadline;
-    }
+    *m_self = nullptr;
+    for (auto& [serial, peer] : m_peers) delete peer->notifier;
     delete m_serverNotifier;
 }
 
@@ -86,8 +73,10 @@ bool LinkHandOff::sendToRunningInstance(const std::string& link, std::chrono::mi
     return socket && socket->writeAll(link + LinkMessage::kEnd);
 }
 
-bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
+bool LinkHandOff::listen(std::function<void(const std::string&)> onLink,
+                         std::shared_ptr<platform::DispatchQueueProtocol> timers) {
     m_onLink = std::move(onLink);
+    m_timers = std::move(timers);
     // A live instance keeps its links; listening would take its socket over.
     if (platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait)) {
         DLog::warning("Another instance receives the links", QUORVA_LOG_SITE);
@@ -106,12 +95,24 @@ bool LinkHandOff::listen(std::function<void(const std::string&)> onLink) {
 }
 
 void LinkHandOff::accept() {
+    // Whatever the open peers completed came before the starts still waiting, as a start writes
+    // its message as soon as it is connected: they are read first, so the last message taken
+    // is the last that arrived, whichever of their notices the run loop comes to first.
+    std::vector<std::uint64_t> open;
+    for (const auto& [serial, peer] : m_peers) open.push_back(serial);
+    for (const std::uint64_t serial : open) read(serial);
+
     // A few at a time: a flood leaves the run loop its other work (a signal, a timer) between
     // turns, and the notifier fires again for the rest.
     for (std::size_t taken = 0; taken < m_limits.maximumPeers; ++taken) {
-        if (m_peers.size() >= m_limits.maximumPeers) {
-            // The rest wait in the socket's queue until a peer leaves.
+        const platform::TimePoint now = timers().now();
+        if (m_peers.size() >= m_limits.maximumPeers && now < m_peers.begin()->second->taken + m_limits.shortestChance) {
+            // The rest wait in the socket's queue until the one open longest has had its chance.
             m_serverNotifier->setEnabled(false);
+            timers().asyncAfter(m_peers.begin()->second->taken + m_limits.shortestChance, [self = std::weak_ptr(m_self)] {
+                const auto alive = self.lock();
+                if (alive && *alive) (*alive)->resume();
+            });
             return;
         }
         auto socket = m_server->accept();
@@ -120,33 +121,43 @@ void LinkHandOff::accept() {
         if (socket->peerUser() != ::getuid()) continue;
         // A start whose whole message is already there is done with at once, without a watch.
         std::string received;
-        const bool open = socket->readAvailable(received, kMaximumLinkBytes + 1);
-        if (conclude(received, open)) continue;
-        const int descriptor = socket->descriptor();
-        auto peer = std::make_unique<Peer>(Peer{std::move(*socket)});
-        peer->pending = std::move(received);
-        peer->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-        connect(peer->notifier, &QSocketNotifier::activated, this, [this, descriptor] { read(descriptor); });
-        peer->deadline = new QTimer(this);
-        peer->deadline->setSingleShot(true);
+        const bool stillOpen = socket->readAvailable(received, kMaximumLinkBytes + 1);
+        if (conclude(received, stillOpen)) continue;
+        // No start waits behind idle peers: the one open longest has had the most time.
+        if (m_peers.size() >= m_limits.maximumPeers) {
+            const std::uint64_t longest = m_peers.begin()->first;
+            read(longest);
+            drop(longest);
+        }
+        const std::uint64_t serial = m_nextPeer++;
+        auto peer = std::make_unique<Peer>(Peer{std::move(*socket), nullptr, std::move(received), now});
+        peer->notifier = new QSocketNotifier(peer->socket.descriptor(), QSocketNotifier::Read, this);
+        connect(peer->notifier, &QSocketNotifier::activated, this, [this, serial] { read(serial); });
         // What arrived before the deadline counts, even when the run loop comes to it late.
-        connect(peer->deadline, &QTimer::timeout, this, [this, descriptor] {
-            read(descriptor);
-            drop(descriptor);
+        timers().asyncAfter(now + m_limits.peerDeadline, [self = std::weak_ptr(m_self), serial] {
+            const auto alive = self.lock();
+            if (!alive || !*alive) return;
+            (*alive)->read(serial);
+            (*alive)->drop(serial);
         });
-        peer->deadline->start(m_limits.peerDeadline);
-        m_peers[descriptor] = std::move(peer);
+        m_peers[serial] = std::move(peer);
     }
 }
 
-void LinkHandOff::read(int descriptor) {
-    const auto found = m_peers.find(descriptor);
+platform::DispatchQueueProtocol& LinkHandOff::timers() {
+    // Made once a peer comes, which needs the run loop: a receiver may listen before the application exists.
+    if (!m_timers) m_timers = std::make_shared<platform::QtMainQueue>();
+    return *m_timers;
+}
+
+void LinkHandOff::read(std::uint64_t serial) {
+    const auto found = m_peers.find(serial);
     if (found == m_peers.end()) return;
     Peer& peer = *found->second;
     // Never hold more than one link and its end mark.
     const bool open = peer.socket.readAvailable(peer.pending, kMaximumLinkBytes + 1 - peer.pending.size());
     // One message a connection.
-    if (conclude(peer.pending, open)) drop(descriptor);
+    if (conclude(peer.pending, open)) drop(serial);
 }
 
 bool LinkHandOff::conclude(const std::string& received, bool open) {
@@ -163,25 +174,50 @@ bool LinkHandOff::conclude(const std::string& received, bool open) {
     return !open;
 }
 
-void LinkHandOff::drop(int descriptor) {
-    const auto found = m_peers.find(descriptor);
+void LinkHandOff::drop(std::uint64_t serial) {
+    const auto found = m_peers.find(serial);
     if (found == m_peers.end()) return;
     Peer& peer = *found->second;
     peer.notifier->setEnabled(false);
     peer.notifier->deleteLater();
-    peer.deadline->stop();
-    peer.deadline->deleteLater();
     m_peers.erase(found);
-    if (m_serverNotifier && !m_serverNotifier->isEnabled()) {
-        m_serverNotifier->setEnabled(true);
-        accept();
-    }
+    resume();
+}
+
+void LinkHandOff::resume() {
+    if (!m_serverNotifier || m_serverNotifier->isEnabled()) return;
+    m_serverNotifier->setEnabled(true);
+    accept();
 }
 
 void LinkHandOff::take(const std::string& message) {
     // A link outweighs a request to come forward; a later link an earlier one.
     if (!m_latest || !message.empty()) m_latest = message;
-    if (!m_burstTimer->isActive()) m_burstTimer->start();
+    if (m_burstStart) return;
+    m_burstStart = timers().now();
+    endBurstAt(*m_burstStart + m_limits.burst);
+}
+
+void LinkHandOff::endBurstAt(platform::TimePoint deadline) {
+    timers().asyncAfter(deadline, [self = std::weak_ptr(m_self)] {
+        const auto alive = self.lock();
+        if (alive && *alive) (*alive)->endBurst();
+    });
+}
+
+void LinkHandOff::endBurst() {
+    if (!m_latest || !m_burstStart) return;
+    // Starts that wait to be read are part of the burst, however late the run loop comes to
+    // them; but starts that keep coming do not hold its link back for long.
+    const platform::TimePoint now = timers().now();
+    const platform::TimePoint last = *m_burstStart + m_limits.longestBurst;
+    if (m_server && m_server->hasWaitingConnection() && now < last) {
+        endBurstAt(std::min(now + m_limits.burst, last));
+        return;
+    }
+    const std::string message = std::exchange(m_latest, std::nullopt).value();
+    m_burstStart.reset();
+    if (m_onLink) m_onLink(message);
 }
 
 }  // namespace quorva

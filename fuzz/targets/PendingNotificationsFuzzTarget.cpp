@@ -16,12 +16,13 @@ void run(const std::string& input) {
         [calendar](const platform::NotificationTriggerComponents& minute) { return calendar->date(minute); });
     const auto pending = center.pendingRequests();
     if (center.loadError() && !pending.empty()) fuzz::fail("a refused file left requests behind");
-    // What was accepted writes out and reads back the same.
-    platform::LocalNotificationCenter::FileContent content;
-    content.requests = pending;
-    content.refused = center.authorizationStatus() == platform::NotificationAuthorizationStatus::denied;
-    const auto reread = platform::LocalNotificationCenter::decode(platform::LocalNotificationCenter::encode(content));
-    if (reread.isFailure() || reread.value().requests != pending) fuzz::fail("accepted requests did not read back");
+    // What was accepted writes out and reads back the same, delivery counts included.
+    const auto decoded = platform::LocalNotificationCenter::decode(input);
+    if (decoded.isSuccess()) {
+        if (decoded.value().requests != pending) fuzz::fail("accepted requests were not the pending ones");
+        const auto reread = platform::LocalNotificationCenter::decode(platform::LocalNotificationCenter::encode(decoded.value()));
+        if (reread.isFailure() || !(reread.value() == decoded.value())) fuzz::fail("accepted requests did not read back");
+    }
     center.nextDueDate();
     center.deliverDue();
 }

@@ -106,6 +106,12 @@ DecodeResult LocalNotificationCenter::decode(std::string_view text) {
         const bool duplicate = std::any_of(content.requests.begin(), content.requests.end(),
                                            [&](const auto& kept) { return kept.identifier == request->identifier; });
         if (duplicate) return DecodeResult::failure("pending notifications file repeats an identifier");
+        const auto deliveries = item.find("deliveries");
+        if (deliveries != item.end()) {
+            if (!isIntegerIn(item, "deliveries", 1, kMaxDeliveries))
+                return DecodeResult::failure("pending notifications file has a bad delivery count");
+            content.deliveries[request->identifier] = deliveries->get<unsigned>();
+        }
         content.requests.push_back(std::move(*request));
     }
     return DecodeResult::success(std::move(content));
@@ -125,6 +131,8 @@ std::string LocalNotificationCenter::encode(const FileContent& content) {
         if (request.contentTitle) item["title"] = *request.contentTitle;
         if (request.contentBody) item["body"] = *request.contentBody;
         if (request.contentUserInfo) item["userInfo"] = *request.contentUserInfo;
+        const auto deliveries = content.deliveries.find(request.identifier);
+        if (deliveries != content.deliveries.end() && deliveries->second > 0) item["deliveries"] = deliveries->second;
         requests.push_back(std::move(item));
     }
     const JsonValue root = {{"refused", content.refused}, {"requests", std::move(requests)}};
@@ -176,7 +184,7 @@ std::optional<std::string> LocalNotificationCenter::add(const LocalNotificationR
     if (request.identifier.empty() || request.identifier.size() > kMaxIdentifierBytes)
         return "a notification needs an identifier of at most 256 bytes";
     std::lock_guard lock(m_mutex);
-    const auto before = m_content.requests;
+    const auto before = m_content;
     auto& requests = m_content.requests;
     const auto same = std::find_if(requests.begin(), requests.end(),
                                    [&](const auto& kept) { return kept.identifier == request.identifier; });
@@ -186,13 +194,15 @@ std::optional<std::string> LocalNotificationCenter::add(const LocalNotificationR
         if (requests.size() >= kMaxPendingRequests) return "too many pending notifications";
         requests.push_back(request);
     }
+    // A request given again is a new one: it has not been shown yet.
+    m_content.deliveries.erase(request.identifier);
     // What is written must read back: refuse a request the file could not hold.
     if (decode(encode(m_content)).isFailure()) {
-        m_content.requests = before;
+        m_content = before;
         return "notification request cannot be stored";
     }
     if (auto error = saveLocked()) {
-        m_content.requests = before;
+        m_content = before;
         return error;
     }
     return std::nullopt;
@@ -206,6 +216,7 @@ void LocalNotificationCenter::remove(const std::vector<std::string>& identifiers
     });
     if (removed == requests.end()) return;
     requests.erase(removed, requests.end());
+    for (const auto& identifier : identifiers) m_content.deliveries.erase(identifier);
     saveLocked();
 }
 
@@ -230,18 +241,37 @@ void LocalNotificationCenter::deliverDue() {
     {
         std::lock_guard lock(m_mutex);
         const Date now = m_clock->date();
-        for (const auto& request : m_content.requests) {
-            if (m_inFlight.count(request.identifier)) continue;
-            const auto when = m_resolver(request.triggerDateComponents);
-            if (when && *when <= now) due.emplace_back(*when, request);
+        bool changed = false;
+        auto& requests = m_content.requests;
+        for (auto request = requests.begin(); request != requests.end();) {
+            const auto when = m_inFlight.count(request->identifier) ? std::nullopt : m_resolver(request->triggerDateComponents);
+            if (!when || *when > now) {
+                ++request;
+                continue;
+            }
+            unsigned& deliveries = m_content.deliveries[request->identifier];
+            changed = true;
+            // Shown as often as it may be already, by starts that were killed before they could take it out.
+            if (deliveries >= kMaxDeliveries) {
+                m_content.deliveries.erase(request->identifier);
+                request = requests.erase(request);
+                continue;
+            }
+            ++deliveries;
+            due.emplace_back(*when, *request);
+            ++request;
         }
+        // The showings are counted on disk before any begins: a kill from here on cannot make
+        // the next start believe it has not been shown. (A file that cannot be written keeps
+        // its old content, which the next start reads either way.)
+        if (changed) saveLocked();
         if (due.empty()) return;
         for (const auto& [when, request] : due) m_inFlight.insert(request.identifier);
         deliverers = m_deliverers;
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Each request leaves the file only once it was handed over: a kill before that shows it
-    // at the next start.
+    // once more at the next start.
     for (const auto& [when, request] : due) {
         for (const auto& deliverer : deliverers) deliverer(request);
         std::lock_guard lock(m_mutex);
@@ -251,6 +281,7 @@ void LocalNotificationCenter::deliverDue() {
         const auto delivered = std::find(requests.begin(), requests.end(), request);
         if (delivered == requests.end()) continue;
         requests.erase(delivered);
+        m_content.deliveries.erase(request.identifier);
         saveLocked();
     }
 }

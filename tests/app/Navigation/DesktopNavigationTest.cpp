@@ -402,8 +402,8 @@ TEST(LinkHandOff, Receiver_CutsSilentPeers_CapsOpenOnes_AndCoalescesABurst) {
     std::vector<std::string> received;
     ASSERT_TRUE(running.listen([&](const std::string& link) { received.push_back(link); }));
 
-    // Two silent peers fill the receiver; a third start's link waits behind them, and is
-    // taken once their deadline has cut them off.
+    // Two silent peers fill the receiver; a third start's link does not wait behind them, and
+    // the silent ones are cut off by their deadline or to make room.
     auto silentA = platform::LocalSocket::connect(path, std::chrono::seconds(2));
     auto silentB = platform::LocalSocket::connect(path, std::chrono::seconds(2));
     ASSERT_TRUE(silentA && silentB);
@@ -465,6 +465,132 @@ TEST(LinkHandOff, Receiver_TakesAFloodAFewAtATurn_AndPassesItOnOnceTheQueueIsEmp
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
     EXPECT_EQ(answered(), kStarts);
     EXPECT_EQ(received, std::vector<std::string>{"quorvasport://sports/sport/39"});
+}
+
+// A receiver on a socket of its own whose deadlines and bursts run on a manual clock; the
+// sockets' own notices come through the run loop, which a turn processes without waiting.
+class LinkReceiverTest : public ::testing::Test, private ApplicationFirst {
+protected:
+    static constexpr auto kBurst = std::chrono::milliseconds(100);
+    static constexpr auto kLongestBurst = std::chrono::milliseconds(500);
+
+    LinkHandOff::Limits limits() const {
+        LinkHandOff::Limits made;
+        made.maximumPeers = 4;
+        made.burst = kBurst;
+        made.longestBurst = kLongestBurst;
+        return made;
+    }
+    void listen() {
+        running = std::make_unique<LinkHandOff>(QString::fromStdString(path), limits());
+        ASSERT_TRUE(running->listen([this](const std::string& link) { received.push_back(link); }, timers));
+    }
+    platform::LocalSocket connect() {
+        auto made = platform::LocalSocket::connect(path, std::chrono::seconds(2));
+        EXPECT_TRUE(made);
+        return std::move(*made);
+    }
+    // Turns of the run loop, each handling whatever the sockets have ready by then.
+    static void turns(int count) {
+        for (int i = 0; i < count; ++i) QCoreApplication::processEvents();
+    }
+
+    TemporaryDirectory folder;
+    const std::string path = (folder.path() / "links.socket").string();
+    std::shared_ptr<platform::ManualQueue> timers = std::make_shared<platform::ManualQueue>();
+    std::unique_ptr<LinkHandOff> running;
+    std::vector<std::string> received;
+};
+
+// The link passed on is the one whose whole message arrived last, whichever start connected
+// first and whichever socket the run loop looks at first.
+TEST_F(LinkReceiverTest, PassesOnTheLastMessageToArrive_NotTheLastOneRead) {
+    enum class Step { connectA, writeA, sendB, turn };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* passedOn;
+    } cases[] = {
+        // A was taken before its message came; B connected after A had written.
+        {"an open start finishes, then another start sends", {Step::connectA, Step::turn, Step::writeA, Step::sendB, Step::turn},
+         "quorvasport://sports"},
+        {"an open start finishes after another start sent", {Step::connectA, Step::turn, Step::sendB, Step::turn, Step::writeA, Step::turn},
+         "quorvasport://openbets"},
+        {"a start sends while the first still waits to be taken", {Step::connectA, Step::writeA, Step::sendB, Step::turn},
+         "quorvasport://sports"},
+    };
+    listen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        received.clear();
+        std::optional<platform::LocalSocket> a;
+        for (const Step step : c.steps) {
+            switch (step) {
+            case Step::connectA: a = connect(); break;
+            case Step::writeA: ASSERT_TRUE(a->writeAll("quorvasport://openbets\n")); break;
+            case Step::sendB: ASSERT_TRUE(connect().writeAll("quorvasport://sports\n")); break;
+            case Step::turn: turns(3); break;
+            }
+        }
+        timers->advance(kBurst);
+        EXPECT_EQ(received, std::vector<std::string>{c.passedOn});
+    }
+}
+
+// Idle peers, many more than the receiver keeps open, are ahead of a start in the socket's
+// queue: the start's link is taken once each has had its short chance, long before their
+// deadline, and the idle ones are cut off to make room.
+TEST_F(LinkReceiverTest, IdlePeersHoldNoStartBack) {
+    listen();
+    constexpr int kIdle = 40;
+    std::vector<platform::LocalSocket> idle;
+    for (int i = 0; i < kIdle; ++i) idle.push_back(connect());
+    ASSERT_TRUE(connect().writeAll("quorvasport://openbets\n"));
+    const int rounds = kIdle / static_cast<int>(limits().maximumPeers) + 1;
+    ASSERT_LT(rounds * limits().shortestChance, limits().peerDeadline) << "no idle peer reaches its deadline";
+    for (int i = 0; i < rounds; ++i) {
+        turns(1);
+        timers->advance(limits().shortestChance);
+    }
+    timers->advance(kBurst);
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
+    const auto closedOn = std::count_if(idle.begin(), idle.end(), [](const platform::LocalSocket& peer) {
+        char byte = 0;
+        return ::recv(peer.descriptor(), &byte, 1, MSG_DONTWAIT) == 0;
+    });
+    EXPECT_EQ(closedOn, kIdle - static_cast<long>(limits().maximumPeers));
+}
+
+// A start taken between its connecting and its writing is not cut off by a flood of idle
+// peers behind it before it has had its chance to write.
+TEST_F(LinkReceiverTest, AStartTakenBeforeItWritesKeepsItsChanceAgainstAFlood) {
+    listen();
+    auto start = connect();
+    turns(1);
+    std::vector<platform::LocalSocket> idle;
+    for (std::size_t i = 0; i < 4 * limits().maximumPeers; ++i) idle.push_back(connect());
+    turns(4);
+    ASSERT_TRUE(start.writeAll("quorvasport://openbets\n"));
+    turns(1);
+    // The idle peers still waiting in the queue hold the burst to its longest.
+    timers->advance(kLongestBurst);
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
+}
+
+// Starts that keep waiting in the socket's queue lengthen a burst only up to its longest.
+TEST_F(LinkReceiverTest, StartsThatKeepComingHoldABurstBackOnlyUpToItsLongest) {
+    listen();
+    ASSERT_TRUE(connect().writeAll("quorvasport://openbets\n"));
+    turns(3);
+    std::vector<platform::LocalSocket> waiting;
+    for (auto passed = std::chrono::milliseconds(0); passed < kLongestBurst; passed += kBurst) {
+        SCOPED_TRACE(std::to_string(passed.count()) + " ms into the burst");
+        EXPECT_TRUE(received.empty());
+        // The run loop is busy elsewhere: another start waits to be taken.
+        waiting.push_back(connect());
+        timers->advance(kBurst);
+    }
+    EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
 }
 
 // Where the socket of a data folder lives: in it, made private; or, for a folder whose path is

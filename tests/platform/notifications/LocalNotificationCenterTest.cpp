@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -217,6 +218,54 @@ TEST_F(LocalNotificationCenterTest, KilledDeliveriesLoseNothingAndRepeatNothingE
         EXPECT_EQ(times, 2) << identifier;
         EXPECT_NE(std::find(lastShownOfARun.begin(), lastShownOfARun.end(), identifier), lastShownOfARun.end())
             << identifier << " was shown twice, though its child went on after showing it";
+    }
+}
+
+// Starts over one file, each killed at a point of its showing a due reminder: however many
+// kills, the reminder is shown at most twice, and a start that is not killed leaves nothing pending.
+TEST_F(LocalNotificationCenterTest, AReminderIsShownAtMostTwiceWhateverTheKillsWhileShowingIt) {
+    enum class Kill { none, beforeShowing, afterShowing };
+    const struct {
+        const char* name;
+        std::vector<Kill> starts;
+        int shown;
+    } cases[] = {
+        {"one start", {Kill::none}, 1},
+        {"killed after showing, then a start", {Kill::afterShowing, Kill::none}, 2},
+        {"killed after showing at four starts", {Kill::afterShowing, Kill::afterShowing, Kill::afterShowing,
+                                                Kill::afterShowing, Kill::none}, 2},
+        {"killed before showing, then a start", {Kill::beforeShowing, Kill::none}, 1},
+        // The second start's showing was counted before it began, so the third shows nothing.
+        {"killed after, then before showing", {Kill::afterShowing, Kill::beforeShowing, Kill::none}, 1},
+    };
+    const auto shownLog = directory / "shown.log";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(shownLog);
+        ASSERT_FALSE(open()->add(request("expiring", {2024, 5, 1, 11, 0})));
+        for (const Kill kill : c.starts) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // Nothing of the child is torn down: it ends as a kill would end it.
+                auto center = open();
+                center->addDeliverer([&](const LocalNotificationRequest& due) {
+                    if (kill == Kill::beforeShowing) _exit(0);
+                    std::ofstream(shownLog, std::ios::app) << due.identifier << std::endl;
+                    if (kill == Kill::afterShowing) _exit(0);
+                });
+                // A start with nothing left to show is not killed.
+                center->deliverDue();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start failed";
+        }
+        std::error_code missing;
+        const std::string shown = std::filesystem::exists(shownLog, missing) ? quorva::test::readTextFile(shownLog) : "";
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), c.shown) << shown;
+        EXPECT_TRUE(open()->pendingRequests().empty());
     }
 }
 
