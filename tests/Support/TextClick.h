@@ -28,7 +28,14 @@ inline QPoint middleOfText(const QLabel& label) {
     return QStyle::alignedRect(label.layoutDirection(), label.alignment(), text, area).center();
 }
 
-// A left click in the middle of the label's text, through the window as a mouse would.
-inline void clickText(QLabel& label) { QTest::mouseClick(&label, Qt::LeftButton, {}, middleOfText(label)); }
+// A left click in the middle of the label's text, given to the widget a mouse there would hit
+// (a label over which clicks pass hands them to what is under it).
+inline void clickText(QLabel& label) {
+    QWidget* window = label.window();
+    const QPoint inWindow = label.mapTo(window, middleOfText(label));
+    QWidget* hit = window->childAt(inWindow);
+    if (!hit) hit = window;
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window, inWindow));
+}
 
 }  // namespace testsupport
