@@ -1,10 +1,13 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 
 #include "app/Utils/DesignSystem/ZNTAttributedText.h"
+#include "app/Utils/Labels/RichTextLabel.h"
 
 #include "designsystem/ZNTFontRegistry.h"
 
 #include <QtCore/QEvent>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -146,8 +149,9 @@ void ZNTLabel::render() {
         setTextFormat(Qt::PlainText);
         QLabel::setText(m_attributedText->string());
     } else {
-        setTextFormat(Qt::RichText);
-        QLabel::setText(m_attributedText->toHtml());
+        const auto& runs = m_attributedText->runs();
+        RichTextLabel::setHtml(*this, m_attributedText->toHtml(),
+                               std::any_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.link.has_value(); }));
     }
     m_rendering = false;
 }

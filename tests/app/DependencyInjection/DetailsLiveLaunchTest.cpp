@@ -17,6 +17,7 @@
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/TextClick.h"
 
 #include <QtWidgets/QLabel>
 
@@ -138,7 +139,10 @@ TEST_F(DetailsLiveLaunch, FromMyBets_ATapOnALiveBetOpensItsLiveDetails_WhereTheS
     QWidget* row = app.shown(kEventInformation);
     while (row && !row->objectName().startsWith(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet."))) row = row->parentWidget();
     ASSERT_NE(row, nullptr);
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(8, 8));
+    // A click in the middle of the bet's title, where a person taps the row.
+    auto* title = row->findChild<QLabel*>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel"));
+    ASSERT_NE(title, nullptr);
+    testsupport::clickText(*title);
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive"); }));
     auto* screen = app.screen<DetailsLiveTabsViewController>();
     ASSERT_NE(screen, nullptr);

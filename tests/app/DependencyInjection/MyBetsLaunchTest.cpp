@@ -6,12 +6,14 @@
 #include "tests/app/DependencyInjection/SettledBetsWalk.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/TextClick.h"
 
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QLabel>
@@ -54,6 +56,47 @@ ChipFilterView* chip(AppRun& app, const std::string& label) {
         if (view->isVisible() && view->accessibleName() == QString::fromStdString(label)) return view;
     }
     return nullptr;
+}
+
+// The bar's last chip as the window paints it: inside the window and the bar, in its own fill.
+::testing::AssertionResult lastChipPainted(AppRun& app, const std::string& step) {
+    QWidget* page = app.shown("ror.ozerezuzora.ravaz.mybets");
+    ChipFilterContainerView* bar = nullptr;
+    for (auto* shown : page ? page->findChildren<ChipFilterContainerView*>() : QList<ChipFilterContainerView*>()) {
+        if (shown->isVisible()) bar = shown;
+    }
+    if (!bar) return ::testing::AssertionFailure() << "no chip bar";
+    ChipFilterView* last = nullptr;
+    for (auto* chip : bar->findChildren<ChipFilterView*>()) {
+        if (chip->isVisible() && (!last || chip->x() > last->x())) last = chip;
+    }
+    if (!last) return ::testing::AssertionFailure() << "no chip";
+    QWidget* window = page->window();
+    const QImage shot = window->grab().toImage();
+    const QRect chip(last->mapTo(window, QPoint()), last->size());
+    const QRect shown(bar->viewport()->mapTo(window, QPoint()), bar->viewport()->size());
+    int painted = 0;
+    for (int y = chip.top(); y <= chip.bottom(); ++y) {
+        for (int x = chip.left(); x <= chip.right(); ++x) {
+            painted += shot.rect().contains(x, y) && shot.pixelColor(x, y) == last->backgroundColor() ? 1 : 0;
+        }
+    }
+    if (window->rect().contains(chip) && shown.contains(chip) && painted * 2 > chip.width() * chip.height()) {
+        return ::testing::AssertionSuccess();
+    }
+    shot.save(QString::fromStdString(::testing::TempDir() + "mybets-" + step + ".png"));
+    return ::testing::AssertionFailure() << "\"" << last->accessibleName().toStdString() << "\" at x " << chip.x() << " width "
+                                         << chip.width() << "; bar shows x " << shown.x() << " width " << shown.width()
+                                         << " in a window " << window->width() << " wide; " << painted << " pixels in its fill";
+}
+
+// A click in the middle of a slip header's title, where a person taps the header.
+bool clickHeaderTitle(AppRun& app, const std::string& header) {
+    QWidget* shown = app.shown(header);
+    auto* title = shown ? shown->findChild<QLabel*>("ror.ozerezuzora.ravaz.qrcodes.header.title") : nullptr;
+    if (!title || title->text().isEmpty()) return false;
+    testsupport::clickText(*title);
+    return true;
 }
 
 QString emptyText(AppRun& app) {
@@ -102,13 +145,16 @@ TEST_F(MyBetsLaunch, AShownCodeIsKeptInMyBets_WhereItsSlipOpensAndCloses) {
     })) << "the slip's section on my bets";
     EXPECT_TRUE(app.runUntil([&] { return app.shown(kBetsTab) && !app.shown(kBadgedBetsTab); }));
     EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.mybets.chipfilters"));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_TRUE(lastChipPainted(app, "first-showing")) << "the chip bar spans the page the first time it shows";
     EXPECT_EQ(countOnMyBets(app, "ror.ozerezuzora.ravaz.mybets.bet."), 0u);
     EXPECT_EQ(countOnMyBets(app, "ror.ozerezuzora.ravaz.mybets.deleteAction"), 1u);
 
-    // Its header opens the three bets, and closes them again.
-    ASSERT_TRUE(app.click(header));
+    // Its header's title opens the three bets, and closes them again.
+    ASSERT_TRUE(clickHeaderTitle(app, header));
     EXPECT_TRUE(app.runUntil([&] { return countOnMyBets(app, "ror.ozerezuzora.ravaz.mybets.bet.") == 3; }));
-    ASSERT_TRUE(app.click(header));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ASSERT_TRUE(clickHeaderTitle(app, header));
     EXPECT_TRUE(app.runUntil([&] { return countOnMyBets(app, "ror.ozerezuzora.ravaz.mybets.bet.") == 0; }));
 
     // "Won" keeps nothing of a pending slip; a second tap shows it again.

@@ -14,7 +14,9 @@
 #include "app/Utils/Views/CounterIconView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/TextClick.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
 #include <gtest/gtest.h>
@@ -107,7 +109,7 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
     }));
     ASSERT_TRUE(walk.listLoaded());
 
-    // The competitions sheet: two football competitions, then a drag down.
+    // The competitions sheet: two football competitions, each by its name, then a drag down.
     ASSERT_TRUE(app.click(OpenBetsTabViewController::kCompetitionsButtonName));
     ASSERT_TRUE(app.runUntil([&] { return walk.sheet() != nullptr; }));
     std::set<std::string> chosen;
@@ -135,7 +137,13 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
             }
             return false;
         }));
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        // A click in the middle of the competition's name, beside its box.
+        QLabel* title = nullptr;
+        for (auto* label : box->parentWidget()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == QString::fromStdString(name)) title = label;
+        }
+        ASSERT_NE(title, nullptr) << name;
+        testsupport::clickText(*title);
         chosen.insert(name);
         ASSERT_TRUE(app.runUntil([&] { return checkedCompetitionIds(walk.sheet()->sportsCompetitionsFilters()).size() == chosen.size(); }));
     }

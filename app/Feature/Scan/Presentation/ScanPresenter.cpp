@@ -14,6 +14,9 @@ ScanPresenter::ScanPresenter(std::shared_ptr<ScanUseCaseProtocol> scanUseCase,
       m_trackingUseCase(std::move(trackingUseCase)) {}
 
 void ScanPresenter::onViewWillAppear() {
+    // A new visit checks what it is shown, whatever the last one read.
+    m_textInFrame.reset();
+    m_missingSince.reset();
     if (const auto view = m_view.lock()) view->startCaptureSession();
     m_trackingUseCase->trackScannerScreen();
 }
@@ -38,11 +41,31 @@ void ScanPresenter::onDataMatrixFound(const std::string& content) {
     });
 }
 
+void ScanPresenter::onNoDataMatrixFound() {
+    std::weak_ptr<ScanPresenter> weakSelf = weak_from_this();
+    m_dispatchQueue->async([weakSelf] {
+        if (const auto self = weakSelf.lock()) self->handleNoDataMatrix();
+    });
+}
+
+void ScanPresenter::handleNoDataMatrix() {
+    if (!m_textInFrame) return;
+    const auto now = m_dispatchQueue->now();
+    if (!m_missingSince) m_missingSince = now;
+    if (now - *m_missingSince < kOutOfFrameAfter) return;
+    m_textInFrame.reset();
+    m_missingSince.reset();
+}
+
 void ScanPresenter::handleDataMatrix(const std::string& content) {
+    if (content == m_textInFrame) {
+        m_missingSince.reset();
+        return;
+    }
     if (m_isChecking) return;
-    if (m_lastAnswerAt && content == m_lastText && m_dispatchQueue->now() < *m_lastAnswerAt + kSameTextPause) return;
     m_isChecking = true;
-    m_lastText = content;
+    m_textInFrame = content;
+    m_missingSince.reset();
     if (const auto view = m_view.lock()) {
         view->stopCaptureSession();
         view->hidePopin(false);
@@ -61,7 +84,6 @@ void ScanPresenter::handleDataMatrix(const std::string& content) {
 
 void ScanPresenter::onAnswer(const ScannedWagerStatus& status) {
     m_isChecking = false;
-    m_lastAnswerAt = m_dispatchQueue->now();
     m_trackingUseCase->trackScannedWager(status);
     if (const auto view = m_view.lock(); view && m_isLoadingShown) {
         m_isLoadingShown = false;

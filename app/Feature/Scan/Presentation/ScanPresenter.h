@@ -15,13 +15,14 @@ namespace quorva {
 
 // Drives the scanner: a decoded code pauses the frames and shows the loading pop-in, the
 // ticket check's answer replaces it with the result, and scanning resumes shortly after.
-// One check runs at a time, and a ticket still in front of the camera is not checked again
-// right away.
+// One check runs at a time, and a ticket is checked once while it stays in front of the
+// camera: another ticket, or the same one brought back after it left, is checked again.
 class ScanPresenter final : public std::enable_shared_from_this<ScanPresenter> {
 public:
     static constexpr std::chrono::seconds kRestartDelay{2};
-    // How long the text just answered is ignored.
-    static constexpr std::chrono::seconds kSameTextPause{5};
+    // How long frames must go without the ticket before it counts as gone: a camera misses a
+    // code it holds now and then.
+    static constexpr std::chrono::seconds kOutOfFrameAfter{1};
 
     ScanPresenter(std::shared_ptr<ScanUseCaseProtocol> scanUseCase,
                   std::shared_ptr<platform::DispatchQueueProtocol> dispatchQueue,
@@ -34,6 +35,8 @@ public:
     void onViewDidDisappear();
     // Any thread.
     void onDataMatrixFound(const std::string& content);
+    // Any thread: a frame was read and held no code.
+    void onNoDataMatrixFound();
     void onCaptureFailed();
     void onClosePopin();
 
@@ -41,6 +44,7 @@ public:
 
 private:
     void handleDataMatrix(const std::string& content);
+    void handleNoDataMatrix();
     void onAnswer(const ScannedWagerStatus& status);
 
     std::weak_ptr<ScanViewProtocol> m_view;
@@ -51,8 +55,9 @@ private:
     // Main queue only.
     bool m_isChecking = false;
     bool m_isLoadingShown = false;
-    std::string m_lastText;
-    std::optional<platform::TimePoint> m_lastAnswerAt;
+    // The ticket last checked, while it stays in frame; since when frames have gone without it.
+    std::optional<std::string> m_textInFrame;
+    std::optional<platform::TimePoint> m_missingSince;
 };
 
 }  // namespace quorva

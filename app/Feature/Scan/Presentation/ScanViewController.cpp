@@ -79,8 +79,9 @@ private:
 
 }  // namespace
 
-ScanViewController::ScanViewController(std::shared_ptr<ScanPresenter> presenter, std::unique_ptr<ScanFrameSource> frameSource)
-    : m_presenter(std::move(presenter)), m_frameSource(std::move(frameSource)) {}
+ScanViewController::ScanViewController(std::shared_ptr<ScanPresenter> presenter, std::unique_ptr<ScanFrameSource> frameSource,
+                                       std::shared_ptr<const platform::ClockProtocol> clock)
+    : m_presenter(std::move(presenter)), m_frameSource(std::move(frameSource)), m_clock(std::move(clock)) {}
 
 ScanViewController::~ScanViewController() {
     if (m_frameSource) m_frameSource->stop();
@@ -154,7 +155,6 @@ void ScanViewController::viewDidLoad() {
                                        if (m_presenter) m_presenter->onCaptureFailed();
                                    });
     }
-    m_sinceRead.start();
 }
 
 void ScanViewController::viewWillAppear(bool animated) {
@@ -178,14 +178,20 @@ void ScanViewController::onFrame(const QImage& frame) {
     m_frame = frame;
     if (m_previewView) m_previewView->update();
     if (!m_frameSource || !m_frameSource->isRunning() || !m_presenter) return;
-    if (m_sinceRead.elapsed() < kReadIntervalMs) return;
-    m_sinceRead.restart();
+    const auto now = m_clock->now();
+    if (m_lastReadAt && now - *m_lastReadAt < std::chrono::milliseconds(kReadIntervalMs)) return;
+    m_lastReadAt = now;
     // The target in the frame's own pixels.
     const Fill fill = aspectFill(frame.size(), m_previewView->size());
     const QRect target = targetIn(m_previewView->rect());
     const QRect inFrame(QPointF((target.topLeft() - fill.offset) / fill.scale).toPoint(),
                         QSizeF(QSizeF(target.size()) / fill.scale).toSize());
-    if (const auto text = ScanCameraModule::shared().readDataMatrix(frame, inFrame)) m_presenter->onDataMatrixFound(*text);
+    // Reads without a code tell the presenter when the ticket has left the frame.
+    if (const auto text = ScanCameraModule::shared().readDataMatrix(frame, inFrame)) {
+        m_presenter->onDataMatrixFound(*text);
+    } else {
+        m_presenter->onNoDataMatrixFound();
+    }
 }
 
 void ScanViewController::startCaptureSession() {

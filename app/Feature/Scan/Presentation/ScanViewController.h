@@ -3,12 +3,13 @@
 #include "app/Feature/Scan/Presentation/ScanFrameSource.h"
 #include "app/Feature/Scan/Presentation/ScanPresenter.h"
 #include "app/Feature/Scan/Presentation/ScanViewProtocol.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/ViewController.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -24,7 +25,9 @@ public:
     // Frames are read at most this often.
     static constexpr int kReadIntervalMs = 120;
 
-    ScanViewController(std::shared_ptr<ScanPresenter> presenter, std::unique_ptr<ScanFrameSource> frameSource);
+    // Reads are paced on `clock`.
+    ScanViewController(std::shared_ptr<ScanPresenter> presenter, std::unique_ptr<ScanFrameSource> frameSource,
+                       std::shared_ptr<const platform::ClockProtocol> clock = std::make_shared<platform::SystemClock>());
     ~ScanViewController() override;
 
     void viewDidLoad() override;
@@ -60,7 +63,8 @@ private:
     QPointer<PrimaryButton> m_popinCloseButton;
     std::shared_ptr<platform::ui::ViewController> m_loading;
     QImage m_frame;
-    QElapsedTimer m_sinceRead;
+    std::shared_ptr<const platform::ClockProtocol> m_clock;
+    std::optional<platform::TimePoint> m_lastReadAt;
 };
 
 }  // namespace quorva

@@ -4,16 +4,20 @@
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
+#include "app/Utils/DesignSystem/ZNTAttributedText.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/AdjustedFontSizeLabel.h"
+#include "app/Utils/Labels/RichTextLabel.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
 #include "tests/app/Utils/Components/PixelChecks.h"
+#include "tests/Support/TextClick.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 #include "designsystem/ZNTFontRegistry.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -267,6 +271,57 @@ TEST_F(ButtonsAndLabelsTest, ZNTLabel_WrappedHeightFollowsEveryChangeOfWhatItDep
         for (const int width : {60, 120, 60, 300}) {
             EXPECT_EQ(label.heightForWidth(width), freshHeight(width)) << width;
         }
+    }
+}
+
+// A row under a label: counts the clicks that reach it.
+class TappedRow final : public QWidget {
+public:
+    int taps = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { taps += event->button() == Qt::LeftButton ? 1 : 0; }
+};
+
+TEST_F(ButtonsAndLabelsTest, RichTextLabels_LeaveATapOnTheirTextToTheRowUnder_UnlessTheyHoldALink) {
+    const auto twoStyles = [] {
+        AttributedString text = styledText(QStringLiteral("Cote "), ZNTTextStyle::f_14_black_green);
+        text.append(styledText(QStringLiteral("boostée"), ZNTTextStyle::f_14_black_white));
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::function<QLabel*(QWidget*)> make;
+        int taps;
+    };
+    const std::vector<Case> cases = {
+        {"html", [](QWidget* row) {
+             auto* label = new QLabel(row);
+             RichTextLabel::setHtml(*label, QStringLiteral("<b>Paris</b> <i>Lyon</i>"));
+             return label;
+         }, 1},
+        {"app label in two styles", [&](QWidget* row) {
+             auto* label = new ZNTLabel(row);
+             label->setAttributedText(twoStyles());
+             return label;
+         }, 1},
+        {"app label with a link", [&](QWidget* row) {
+             auto* label = new ZNTLabel(row);
+             label->setAttributedText(twoStyles().withLink(QStringLiteral("Cote"), QUrl(QStringLiteral("https://example.org"))));
+             return label;
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TappedRow row;
+        row.resize(320, 48);
+        QLabel* label = c.make(&row);
+        label->setGeometry(16, 0, 288, 48);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        testsupport::clickText(*label);
+        EXPECT_EQ(row.taps, c.taps);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Utils/DesignSystem/ColorContrast.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/RichTextLabel.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -42,8 +43,7 @@ void fill(QWidget& widget, const ColorResource& resource) {
 void setText(QLabel& label, const QString& text, ZNTTextStyle style, Qt::Alignment alignment) {
     // Rich text carries its colour itself, whatever style sheet the app runs with.
     label.setAlignment(alignment | Qt::AlignVCenter);
-    label.setTextFormat(Qt::RichText);
-    label.setText(QStringLiteral("<span style=\"%1\">%2</span>").arg(textCss(style), text.toHtmlEscaped()));
+    RichTextLabel::setHtml(label, QStringLiteral("<span style=\"%1\">%2</span>").arg(textCss(style), text.toHtmlEscaped()));
 }
 
 QString html(const CartStyledText& text) {
@@ -62,8 +62,7 @@ QString html(const CartStyledText& text) {
 }
 
 void setText(QLabel& label, const CartStyledText& text) {
-    label.setTextFormat(Qt::RichText);
-    label.setText(html(text));
+    RichTextLabel::setHtml(label, html(text));
 }
 
 void styleButton(QAbstractButton& button, ZNTTextStyle style, const ColorResource& background, int radius) {

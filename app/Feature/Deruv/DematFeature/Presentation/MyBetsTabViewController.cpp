@@ -247,6 +247,9 @@ void MyBetsTabViewController::placeChipFilterBar() {
     const int height = m_chipFilterContainer->sizeHint().height();
     m_chipFilterContainer->setGeometry(0, static_cast<int>(std::lround(m_chipFilterContainerTopConstraint->constant())),
                                        m_listArea->width(), height);
+    // Placed by hand, so the chips are laid out to the new width here too: a bar placed while
+    // hidden kept its first width once shown.
+    m_chipFilterContainer->layout()->setGeometry(m_chipFilterContainer->rect());
     m_chipFilterContainer->raise();
 }
 

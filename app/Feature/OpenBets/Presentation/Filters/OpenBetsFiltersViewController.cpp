@@ -1,6 +1,7 @@
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 
 #include "app/Feature/OpenBets/Domain/OpenBetsFilterRules.h"
+#include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersSelectableRow.h"
 #include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
 #include "app/Feature/SportsOffer/Presentation/SportHeadertableViewCell.h"
 #include "app/Utils/Buttons/FlatFilterButton.h"
@@ -161,7 +162,7 @@ void OpenBetsFiltersViewController::rebuildRows() {
         m_rowsLayout->addWidget(header);
         if (!isExpanded) continue;
 
-        auto* all = new QWidget(m_rows);
+        auto* all = new OpenBetsFiltersSelectableRow(m_rows);
         all->setFixedHeight(kRowHeight);
         auto* allLayout = new QHBoxLayout(all);
         allLayout->setContentsMargins(16, 0, 16, 0);
@@ -176,12 +177,13 @@ void OpenBetsFiltersViewController::rebuildRows() {
             m_filters = toggleAllCompetitions(m_filters, sportId);
             if (m_presenter) m_presenter->loadFilters(m_filters, m_expandedSportSectionsIds);
         });
+        all->setCheckBox(allBox);
         allLayout->addWidget(title, 1);
         allLayout->addWidget(allBox);
         m_rowsLayout->addWidget(all);
 
         for (const auto& competition : section.competitions) {
-            auto* row = new QWidget(m_rows);
+            auto* row = new OpenBetsFiltersSelectableRow(m_rows);
             row->setFixedHeight(kRowHeight);
             auto* rowLayout = new QHBoxLayout(row);
             rowLayout->setContentsMargins(16, 0, 16, 0);
@@ -198,6 +200,7 @@ void OpenBetsFiltersViewController::rebuildRows() {
                         m_filters = selected ? deselectCompetition(m_filters, id) : selectCompetition(m_filters, id, sportId);
                         if (m_presenter) m_presenter->loadFilters(m_filters, m_expandedSportSectionsIds);
                     });
+            row->setCheckBox(box);
             rowLayout->addWidget(view, 1);
             rowLayout->addWidget(box);
             m_rowsLayout->addWidget(row);

@@ -6,6 +6,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersPresenter.cpp)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersSelectableRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersSelectableRow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewController.cpp)
 quorva_sources(GALLERY

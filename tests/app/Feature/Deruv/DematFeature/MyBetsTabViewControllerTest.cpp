@@ -17,6 +17,7 @@
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
+#include "tests/Support/TextClick.h"
 #include "tests/app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsSlipSamples.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
@@ -137,6 +138,50 @@ TEST_F(MyBetsTabViewControllerTest, ExpandedSlip_StaysExpandedAcrossANewList_And
     EXPECT_EQ(rows("won"), 5u);
     click("ror.ozerezuzora.ravaz.qrcodes.oddsBetting.header.chevronExpanded");
     EXPECT_EQ(rows("won"), 2u);
+}
+
+// Where a person taps: the middle of a header's title, of each text of a bet row.
+TEST_F(MyBetsTabViewControllerTest, AClickOnTheText_TogglesTheSlipOrOpensTheBetsLiveDetails) {
+    std::vector<std::int64_t> opened;
+    presenter->setRoutes({.goToDetailsLive = [&](std::int64_t eventId) { opened.push_back(eventId); }});
+    useCase->availableMatches = {1001, 1002, 1003};
+    show({wonCombined(), lostSingle()});
+    const auto label = [&](QWidget* in, const char* identifier) {
+        return in ? in->findChild<QLabel*>(QString::fromLatin1(identifier)) : nullptr;
+    };
+
+    auto* title = label(visible("ror.ozerezuzora.ravaz.qrcodes.header.won"), "ror.ozerezuzora.ravaz.qrcodes.header.title");
+    ASSERT_NE(title, nullptr);
+    testsupport::clickText(*title);
+    pump();
+    EXPECT_EQ(rows("won"), 5u) << "expanded";
+
+    struct Case {
+        const char* row;
+        const char* label;
+        std::int64_t eventId;
+    };
+    const std::vector<Case> cases = {
+        {"ror.ozerezuzora.ravaz.mybets.bet.bb", "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel", 1002},
+        {"ror.ozerezuzora.ravaz.mybets.bet.ccc", "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.descriptionlabel", 1003},
+        {"ror.ozerezuzora.ravaz.mybets.bet.a", "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.oddslabel", 1001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.label);
+        opened.clear();
+        auto* text = label(visible(c.row), c.label);
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->text().isEmpty());
+        testsupport::clickText(*text);
+        pump();
+        EXPECT_EQ(opened, std::vector<std::int64_t>{c.eventId});
+    }
+
+    title = label(visible("ror.ozerezuzora.ravaz.qrcodes.header.won"), "ror.ozerezuzora.ravaz.qrcodes.header.title");
+    ASSERT_NE(title, nullptr);
+    testsupport::clickText(*title);
+    pump();
+    EXPECT_EQ(rows("won"), 2u) << "collapsed again";
 }
 
 TEST_F(MyBetsTabViewControllerTest, DeleteButton_AsksTheUseCaseAndIsTracked) {

@@ -1,3 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersPresenterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsPresenterTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OpenBetsFiltersViewControllerTest.cpp)

@@ -93,22 +93,54 @@ TEST_F(ScanPresenterTest, ShowsTheResultOnceTheLoadingIsGoneAndRestartsTheCamera
     EXPECT_EQ(view->calls.back(), "start");
 }
 
-TEST_F(ScanPresenterTest, IgnoresCodesWhileACheckRunsAndTheSameTicketForAFewSeconds) {
-    scan("1;2;3;4;5;6;7");
-    scan("1;2;3;4;5;6;7");
-    scan("9;9;9;9;9;9;9");
-    EXPECT_EQ(useCase->texts.size(), 1u);
-
-    answer(ScannedWagerStatus::of(Kind::lose));
-    queue->advance(ScanPresenter::kRestartDelay);
-    scan("1;2;3;4;5;6;7");
-    EXPECT_EQ(useCase->texts.size(), 1u) << "the ticket still held in front of the camera";
-
-    // Another ticket is checked at once; the first one again once the pause is over.
-    scan("9;9;9;9;9;9;9");
-    answer(ScannedWagerStatus::of(Kind::lose));
-    scan("1;2;3;4;5;6;7");
-    EXPECT_EQ(useCase->texts, (std::vector<std::string>{"1;2;3;4;5;6;7", "9;9;9;9;9;9;9", "1;2;3;4;5;6;7"}));
+// Frames 100 ms apart, written one character each: 'A' or 'B' shows that ticket, '.' a frame
+// without a code; '!' is the answer to the check running, '|' the scanner left and opened again.
+TEST(ScanPresenterFrames, ATicketIsCheckedOnceWhileItStaysInFrame) {
+    const std::string a = "1;2;3;4;5;6;7";
+    const std::string b = "9;9;9;9;9;9;9";
+    struct Case {
+        const char* name;
+        std::string frames;
+        std::vector<std::string> checked;
+    };
+    const std::vector<Case> cases = {
+        {"held in frame for 20 seconds after its answer", "A!" + std::string(200, 'A'), {a}},
+        {"codes while a check runs", "AAB!", {a}},
+        {"missed by the camera for less than a second", "A!AAAA.........AAAA", {a}},
+        {"gone for a second, then back", "A!AA" + std::string(11, '.') + "AA", {a, a}},
+        {"another ticket, then the first again", "A!AAB!BBA!", {a, b, a}},
+        {"the scanner opened again", "A!AA|AA", {a, a}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto queue = std::make_shared<platform::ManualQueue>();
+        const auto useCase = std::make_shared<PendingScanUseCase>();
+        const auto view = std::make_shared<RecordingScanView>();
+        const auto presenter = std::make_shared<ScanPresenter>(useCase, queue, std::make_shared<RecordingScanTracking>());
+        presenter->setView(view);
+        presenter->onViewWillAppear();
+        for (const char step : c.frames) {
+            if (step == '!') {
+                useCase->answer(ScannedWagerStatus::of(Kind::lose));
+                queue->runUntilIdle();
+                view->finishDismissals();
+                continue;
+            }
+            if (step == '|') {
+                presenter->onViewDidDisappear();
+                presenter->setView(view);
+                presenter->onViewWillAppear();
+                continue;
+            }
+            if (step == '.') {
+                presenter->onNoDataMatrixFound();
+            } else {
+                presenter->onDataMatrixFound(step == 'A' ? a : b);
+            }
+            queue->advance(100ms);
+        }
+        EXPECT_EQ(useCase->texts, c.checked);
+    }
 }
 
 TEST_F(ScanPresenterTest, AnswersLandingWhileTheScannerIsCoveredShowNothingAndLeaveNoLoadingBehind) {
