@@ -42,12 +42,6 @@ void dragOnWindow(QWidget& window, QPoint from, QPoint to) {
     if (hit) QTest::mouseRelease(hit, Qt::LeftButton, {}, at(to));
 }
 
-// A key as the keyboard gives it: to the widget with the focus, else to the window.
-void pressKey(QWidget& window, Qt::Key key) {
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused && focused->window() == &window ? focused : &window, key);
-}
-
 TEST(MenuLaunch, AnEdgeSwipeOverARowOpensTheMenuAlone_EscapeOrADragLeftClosesIt) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
@@ -84,7 +78,7 @@ TEST(MenuLaunch, AnEdgeSwipeOverARowOpensTheMenuAlone_EscapeOrADragLeftClosesIt)
         << "the menu on the window";
 
     // Escape slides it out.
-    pressKey(window, Qt::Key_Escape);
+    app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.runUntil([&] { return menu.menuIsClosed(); })) << "Escape closes the menu";
 
     // A tap at the edge, with no swipe, is the row's.

@@ -108,6 +108,32 @@ TEST_F(ZNTPageViewControllerTest, ForwardSelection_MovesOnePage_ForwardsAppearan
     EXPECT_EQ(host.pager->navigationDirection(), std::nullopt);
 }
 
+TEST_F(ZNTPageViewControllerTest, ArrowKeys_TurnWholePages_AndStopAtTheEnds) {
+    host.pager->setViewController(page(0), Direction::forward, false);
+    platform::ui::Window window;
+    window.resize(300, 400);
+    window.setRootViewController(host.pager);
+    window.makeKeyAndVisible();
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        int selected;
+    };
+    const Step steps[] = {
+        {"left on the first page", Qt::Key_Left, 0}, {"right", Qt::Key_Right, 1}, {"right again", Qt::Key_Right, 2},
+        {"left", Qt::Key_Left, 1},                   {"right", Qt::Key_Right, 2}, {"right to the last", Qt::Key_Right, 3},
+        {"right on the last page", Qt::Key_Right, 3}, {"down, across the pages", Qt::Key_Down, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(host.pager->scrollView(), step.key);
+        EXPECT_EQ(host.pager->selectedViewController(), page(step.selected));
+        EXPECT_EQ(host.pager->scrollView()->contentOffset(), QPointF(300, 0)) << "at rest on a whole page";
+        EXPECT_EQ(host.control->selectedTabIndex(), step.selected);
+        EXPECT_FALSE(host.pager->isScrolling());
+    }
+}
+
 TEST_F(ZNTPageViewControllerTest, FarSelections_GoThroughTheNeighbourSlotOfTheirDirection) {
     host.pager->setViewController(page(0), Direction::forward, false);
     host.selectPage(3);
