@@ -24,6 +24,10 @@ public:
     QtMessageLog(const QtMessageLog&) = delete;
     QtMessageLog& operator=(const QtMessageLog&) = delete;
 
+    std::vector<std::string> warnings() const {
+        std::lock_guard lock(m_mutex);
+        return m_warnings;
+    }
     // The warnings so far that contain any of `parts`.
     std::vector<std::string> containing(const std::vector<std::string>& parts) const {
         std::lock_guard lock(m_mutex);

@@ -60,10 +60,6 @@ std::vector<std::string> promoIds(const std::vector<PromosListSection>& sections
     return ids;
 }
 
-// What Qt writes when a widget is painted through two effects at once.
-const std::vector<std::string> kPainterWarnings{"QPainter", "Painter not active", "paint device can only be painted",
-                                                "QWidget::repaint", "Recursive repaint"};
-
 // Within a few levels on each channel.
 bool alike(const QColor& a, const QColor& b) {
     return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
@@ -225,7 +221,7 @@ TEST_F(PromosLaunch, TheCompetitionBannerOpensThePromotionsWhereEachFilterKeepsI
     EXPECT_NE(promos(), nullptr) << "the promotions stay underneath";
 }
 
-TEST_F(PromosLaunch, TheBannerAndThePromotionsArePaintedOnScreenWithoutAPainterWarning) {
+TEST_F(PromosLaunch, TheBannerAndThePromotionsArePaintedOnScreenWithoutAQtWarning) {
     testsupport::QtMessageLog log;
     QWidget& window = app.launch->window();
     // A picture counts once it is loaded, its shimmer gone and its fade over.
@@ -263,7 +259,8 @@ TEST_F(PromosLaunch, TheBannerAndThePromotionsArePaintedOnScreenWithoutAPainterW
         SCOPED_TRACE(row->promoImage()->accessibleName().toStdString());
         EXPECT_EQ(differencesOnScreen(window, *row->promoImage()), std::vector<std::string>{});
     }
-    EXPECT_EQ(log.containing(kPainterWarnings), std::vector<std::string>{});
+    // Painting a widget through an effect inside another writes QPainter warnings, among others.
+    EXPECT_EQ(log.warnings(), std::vector<std::string>{});
 }
 
 TEST_F(PromosLaunch, AFailedDownloadShowsTheErrorWhoseRetryBringsTheList) {
