@@ -63,6 +63,15 @@ protected:
         host.pager->layoutIfNeeded();
     }
     PageController page(int index) const { return host.list[static_cast<std::size_t>(index)]; }
+    // The pager on its first page, shown as a window's root at its own size.
+    std::unique_ptr<platform::ui::Window> showFirstPageInAWindow() {
+        host.pager->setViewController(page(0), Direction::forward, false);
+        auto window = std::make_unique<platform::ui::Window>();
+        window->resize(300, 400);
+        window->setRootViewController(host.pager);
+        window->makeKeyAndVisible();
+        return window;
+    }
 
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
     std::vector<std::string> log;
@@ -85,11 +94,7 @@ TEST_F(ZNTPageViewControllerTest, FirstPageShowsAtOnce_NoDraggingTowardsAMissing
 }
 
 TEST_F(ZNTPageViewControllerTest, ForwardSelection_MovesOnePage_ForwardsAppearance_AndSyncsTheTabs) {
-    host.pager->setViewController(page(0), Direction::forward, false);
-    platform::ui::Window window;
-    window.resize(300, 400);
-    window.setRootViewController(host.pager);
-    window.makeKeyAndVisible();
+    const auto window = showFirstPageInAWindow();
     EXPECT_EQ(log, (std::vector<std::string>{"A.willAppear", "A.didAppear"}));
     log.clear();
     bool completed = false;
@@ -109,11 +114,7 @@ TEST_F(ZNTPageViewControllerTest, ForwardSelection_MovesOnePage_ForwardsAppearan
 }
 
 TEST_F(ZNTPageViewControllerTest, ArrowKeys_TurnWholePages_AndStopAtTheEnds) {
-    host.pager->setViewController(page(0), Direction::forward, false);
-    platform::ui::Window window;
-    window.resize(300, 400);
-    window.setRootViewController(host.pager);
-    window.makeKeyAndVisible();
+    const auto window = showFirstPageInAWindow();
     struct Step {
         const char* name;
         Qt::Key key;
