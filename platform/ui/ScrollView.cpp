@@ -3,6 +3,7 @@
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
@@ -242,6 +243,29 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
         return;
     }
     QAbstractScrollArea::wheelEvent(event);
+}
+
+void ScrollView::keyPressEvent(QKeyEvent* event) {
+    const QSizeF bounds = boundsSize();
+    QPointF step;
+    switch (event->key()) {
+        case Qt::Key_Left: step = QPointF(-bounds.width(), 0); break;
+        case Qt::Key_Right: step = QPointF(bounds.width(), 0); break;
+        case Qt::Key_Up: step = QPointF(0, -bounds.height()); break;
+        case Qt::Key_Down: step = QPointF(0, bounds.height()); break;
+        default: break;
+    }
+    if (!m_pagingEnabled || !m_scrollEnabled || step.isNull() || event->modifiers() != Qt::NoModifier) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    // From the page nearest the offset, so a key pressed while a turn settles goes one page on.
+    QPointF page = m_contentOffset;
+    if (bounds.width() > 0) page.setX(std::round(page.x() / bounds.width()) * bounds.width());
+    if (bounds.height() > 0) page.setY(std::round(page.y() / bounds.height()) * bounds.height());
+    const QPointF target = clamped(page + step);
+    if (target != m_contentOffset) setContentOffset(target, true);
+    event->accept();
 }
 
 }  // namespace platform::ui

@@ -82,6 +82,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // With paging, the arrow keys turn whole pages, animated as a swipe that settles.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyOffset(QPointF offset);

@@ -17,10 +17,13 @@
 #include "platform/ui/StoreReview.h"
 
 #include <QtGui/QLinearGradient>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+
+#include <utility>
 
 namespace quorva {
 namespace {
@@ -294,13 +297,30 @@ void ZNTTabBarController::onPanClosingMenu(GestureState state, double tx) {
 }
 
 bool ZNTTabBarController::eventFilter(QObject* watched, QEvent* event) {
-    handleMouse(watched, event);
+    if (handleMouse(watched, event) || handleKey(watched, event)) return true;
     return platform::ui::TabBarController::eventFilter(watched, event);
+}
+
+// Escape closes the open menu, as a tap on the dimming does, unless a screen or a pop-in lies over it.
+bool ZNTTabBarController::handleKey(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || m_screenEdgePanEnabled) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* root = isViewLoaded() ? view() : nullptr;
+    if (key->key() != Qt::Key_Escape || !widget || !root || !root->isVisible() || presentedViewController()) return false;
+    if (widget != root->window() && !root->window()->isAncestorOf(widget)) return false;
+    if (QWidget* topmost = root->window()->childAt(root->mapTo(root->window(), root->rect().center()));
+        topmost && topmost != root && !root->isAncestorOf(topmost)) {
+        return false;
+    }
+    closeMenu();
+    return true;
 }
 
 bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+    if (m_replaying ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -319,6 +339,8 @@ bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
     const QPoint position = root->mapFromGlobal(mouse->globalPosition().toPoint());
     if (type == QEvent::MouseButtonPress) {
         m_drag = Drag::none;
+        m_withheld.reset();
+        m_menuPressReceiver = nullptr;
         if (mouse->button() != Qt::LeftButton) return false;
         QWidget* menu = menuView();
         if (m_screenEdgePanEnabled && position.x() < kScreenEdgeWidth && root->rect().contains(position) &&
@@ -331,17 +353,28 @@ bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
         }
         m_drag = Drag::pending;
         m_dragStart = position;
-        return false;
+        if (m_pendingKind == Drag::menuPan) {
+            m_menuPressReceiver = widget;
+            return false;
+        }
+        // Every other touch waits for the edge swipe to fail: the row under the finger gets the
+        // press only then, so a swipe that opens the menu taps nothing behind it.
+        m_withheld = WithheldPress{widget, mouse->position(), mouse->globalPosition(), mouse->buttons(),
+                                   mouse->modifiers(), mouse->timestamp()};
+        return true;
     }
     if (m_drag == Drag::none) return false;
+    const bool edge = m_drag == Drag::edgePan || m_pendingKind == Drag::edgePan;
     const double tx = position.x() - m_dragStart.x();
     if (type == QEvent::MouseMove) {
         if (m_drag == Drag::pending) {
-            if ((position - m_dragStart).manhattanLength() < QApplication::startDragDistance()) return false;
+            if ((position - m_dragStart).manhattanLength() < QApplication::startDragDistance()) return edge;
             m_drag = m_pendingKind;
             if (m_drag == Drag::edgePan) {
+                m_withheld.reset();
                 onScreenEdgesPanMenu(GestureState::began, tx);
             } else {
+                cancelPressOnMenu();
                 onPanClosingMenu(GestureState::began, tx);
             }
         }
@@ -350,14 +383,49 @@ bool ZNTTabBarController::handleMouse(QObject* watched, QEvent* event) {
         } else {
             onPanClosingMenu(GestureState::changed, tx);
         }
-        return false;
+        return true;
     }
     // Release.
     const Drag finished = m_drag;
     m_drag = Drag::none;
+    if (finished == Drag::pending) {
+        if (m_pendingKind == Drag::edgePan) replayWithheldTap(*mouse);
+        return m_pendingKind == Drag::edgePan;
+    }
     if (finished == Drag::edgePan) onScreenEdgesPanMenu(GestureState::ended, tx);
     if (finished == Drag::menuPan) onPanClosingMenu(GestureState::ended, tx);
-    return false;
+    return true;
+}
+
+void ZNTTabBarController::replayWithheldTap(const QMouseEvent& release) {
+    const auto tap = std::exchange(m_withheld, std::nullopt);
+    if (!tap || !tap->receiver) return;
+    QPointer<QWidget> receiver = tap->receiver;
+    m_replaying = true;
+    QMouseEvent press(QEvent::MouseButtonPress, tap->position, tap->globalPosition, Qt::LeftButton, tap->buttons,
+                      tap->modifiers, release.pointingDevice());
+    press.setTimestamp(tap->timestamp);
+    QCoreApplication::sendEvent(receiver, &press);
+    if (receiver) {
+        QMouseEvent lift(QEvent::MouseButtonRelease, receiver->mapFromGlobal(release.globalPosition()),
+                         release.globalPosition(), release.button(), release.buttons(), release.modifiers(),
+                         release.pointingDevice());
+        lift.setTimestamp(release.timestamp());
+        QCoreApplication::sendEvent(receiver, &lift);
+    }
+    m_replaying = false;
+}
+
+// Lifted far outside it, a button or a row lets go without a click.
+void ZNTTabBarController::cancelPressOnMenu() {
+    QPointer<QWidget> receiver = std::exchange(m_menuPressReceiver, nullptr);
+    if (!receiver) return;
+    const QPointF outside(-100000, -100000);
+    m_replaying = true;
+    QMouseEvent lift(QEvent::MouseButtonRelease, outside, receiver->mapToGlobal(outside), Qt::LeftButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(receiver, &lift);
+    m_replaying = false;
 }
 
 void ZNTTabBarController::didSelect(platform::ui::TabBarController&, platform::ui::ViewController& controller) {

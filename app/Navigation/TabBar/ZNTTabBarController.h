@@ -15,6 +15,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -112,7 +113,14 @@ private:
     bool screenEdgePanShouldBegin() const;
     void onScreenEdgesPanMenu(GestureState state, double translationX);
     void onPanClosingMenu(GestureState state, double translationX);
+    // True when the event is the gesture's alone and goes no further.
     bool handleMouse(QObject* watched, QEvent* event);
+    bool handleKey(QObject* watched, QEvent* event);
+    // The press withheld while an edge swipe may begin, handed to its widget with the release
+    // when the finger lifts before the swipe began.
+    void replayWithheldTap(const QMouseEvent& release);
+    // The widget under a drag that became the menu's no longer takes it for a tap.
+    void cancelPressOnMenu();
 
     Dependencies m_dependencies;
     platform::ui::ViewController* m_previousController = nullptr;
@@ -134,6 +142,17 @@ private:
     QPointF m_lastMouseGlobal;
     Drag m_pendingKind = Drag::none;
     QPoint m_dragStart;
+    struct WithheldPress {
+        QPointer<QWidget> receiver;
+        QPointF position;
+        QPointF globalPosition;
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp = 0;
+    };
+    std::optional<WithheldPress> m_withheld;
+    QPointer<QWidget> m_menuPressReceiver;
+    bool m_replaying = false;
 };
 
 }  // namespace quorva

@@ -7,8 +7,10 @@
 #include "platform/ui/Animations.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -33,6 +35,9 @@ RemoteImageView::~RemoteImageView() {
 }
 
 void RemoteImageView::setImage(const std::optional<QImage>& image) {
+    // A picture set while a fade runs shows at once.
+    ++m_fadeGeneration;
+    m_fade = 1;
     m_image = image;
     setPixmap(image ? QPixmap::fromImage(*image) : QPixmap());
 }
@@ -110,18 +115,53 @@ void RemoteImageView::load(const std::string& url, Options options, std::shared_
         }
         decoded.setDevicePixelRatio(options.scaleFactor);
         self->setImage(decoded);
-        auto* effect = new QGraphicsOpacityEffect(self);
-        effect->setOpacity(0);
-        self->setGraphicsEffect(effect);
-        QPointer<QGraphicsOpacityEffect> fade(effect);
-        platform::ui::Animations::animate(
-            self, options.fadeDuration, [fade](double progress) {
-                if (fade) fade->setOpacity(progress);
-            },
-            QEasingCurve::Linear, [self](bool) {
-                if (self) self->setGraphicsEffect(nullptr);
-            });
+        self->fadeIn(options.fadeDuration);
     });
+}
+
+void RemoteImageView::setOpacity(double opacity) {
+    m_opacity = std::clamp(opacity, 0.0, 1.0);
+    update();
+}
+
+void RemoteImageView::fadeIn(double duration) {
+    const int generation = ++m_fadeGeneration;
+    m_fade = 0;
+    update();
+    QPointer<RemoteImageView> self(this);
+    platform::ui::Animations::animate(
+        this, duration,
+        [self, generation](double progress) {
+            if (!self || self->m_fadeGeneration != generation) return;
+            self->m_fade = progress;
+            self->update();
+        },
+        QEasingCurve::Linear,
+        [self, generation](bool) {
+            if (!self || self->m_fadeGeneration != generation) return;
+            self->m_fade = 1;
+            self->update();
+        });
+}
+
+void RemoteImageView::paintEvent(QPaintEvent* event) {
+    const double opacity = m_opacity * m_fade;
+    if (opacity >= 1.0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || opacity <= 0.0) return;
+    // The label's own placement of its picture, drawn at the opacity.
+    QPainter painter(this);
+    painter.setOpacity(opacity);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect area = contentsRect();
+    if (hasScaledContents()) {
+        painter.drawPixmap(area, shown);
+        return;
+    }
+    style()->drawItemPixmap(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), shown);
 }
 
 void RemoteImageView::startIndicator() {

@@ -16,7 +16,9 @@ class QProgressBar;
 namespace quorva {
 
 // An image view whose picture can come from a URL: downsampled to the view's size when the
-// load starts, faded in, with a loading indicator while it downloads.
+// load starts, faded in, with a loading indicator while it downloads. The view paints its own
+// opacity and fade, so it can sit inside a widget that has a graphics effect: Qt cannot paint an
+// effect nested in another.
 class RemoteImageView : public QLabel {
     Q_OBJECT
 
@@ -26,6 +28,12 @@ public:
 
     void setImage(const std::optional<QImage>& image);
     const std::optional<QImage>& image() const { return m_image; }
+
+    // The opacity the picture is drawn with, 1 by default; the fade-in runs up to it.
+    void setOpacity(double opacity);
+    double opacity() const { return m_opacity; }
+    // The part of the opacity the running fade-in has reached, 1 when none runs.
+    double fadeProgress() const { return m_fade; }
 
     // Options the loads are made with, kept for inspection.
     struct Options {
@@ -48,14 +56,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void load(const std::string& url, Options options, std::shared_ptr<RemoteImageLoader> loader);
     void startIndicator();
     void stopIndicator();
+    void fadeIn(double duration);
 
     std::optional<QImage> m_image;
     std::optional<Options> m_options;
+    double m_opacity = 1;
+    double m_fade = 1;
+    int m_fadeGeneration = 0;
     std::optional<ShimmerIndicator> m_indicator;
     bool m_usesActivity = false;
     QWidget* m_activity = nullptr;

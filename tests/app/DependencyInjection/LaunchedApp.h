@@ -100,6 +100,12 @@ struct AppRun : testsupport::WithApplication {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         return true;
     }
+    // A key as the keyboard gives it: to the widget with the focus, else to the window.
+    void pressKey(Qt::Key key) {
+        QWidget* focused = QApplication::focusWidget();
+        QWidget& window = launch->window();
+        QTest::keyClick(focused && focused->window() == &window ? focused : &window, key);
+    }
     std::size_t countShown(const QString& identifier) {
         std::size_t count = 0;
         for (QWidget* widget : launch->window().findChildren<QWidget*>(identifier)) count += widget->isVisible() ? 1 : 0;

@@ -21,6 +21,7 @@
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/QtMessageLog.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include "platform/ui/NavigationBar.h"
@@ -85,6 +86,7 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     ASSERT_TRUE(sports.openTab());
     ASSERT_TRUE(sports.openFirstSport());
 
+    testsupport::QtMessageLog log;
     const auto eventId = match.openFirstEvent();
     ASSERT_NE(eventId, 0);
     ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; })) << "the match screen, not a stand-in";
@@ -95,6 +97,7 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     EXPECT_EQ(match.screen()->selectedPageIndex(), 0);
     EXPECT_TRUE(app.shown("vod.evidavozide.match.header.match"));
     EXPECT_TRUE(app.shown("vod.evidavozide.match.endValidity"));
+    EXPECT_EQ(log.containing({"Negative sizes"}), std::vector<std::string>{}) << "the list's header is sized as it opens";
 
     // A market-group chip, then the same chip again.
     const auto allSections = match.markets()->fullData().size();

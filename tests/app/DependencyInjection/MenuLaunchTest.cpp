@@ -15,7 +15,9 @@
 #include "app/Utils/Resources/Appearance.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,75 @@ namespace {
 struct MenuLaunchWalk : MenuWalk {
     QWidget* divider() const { return panel()->findChild<QWidget*>(QStringLiteral("vod.evidavozide.menu.headerDivider")); }
 };
+
+// A finger drawn across the window: every event goes to the widget first under it, as the finger
+// stays put on the window while that widget moves.
+void dragOnWindow(QWidget& window, QPoint from, QPoint to) {
+    QPointer<QWidget> hit = window.childAt(from);
+    ASSERT_FALSE(hit.isNull());
+    const auto at = [&](QPoint p) { return hit->mapFrom(&window, p); };
+    QTest::mousePress(hit, Qt::LeftButton, {}, at(from));
+    const int steps = 6;
+    for (int i = 1; i <= steps && hit; ++i) QTest::mouseMove(hit, at(from + (to - from) * i / steps));
+    if (hit) QTest::mouseRelease(hit, Qt::LeftButton, {}, at(to));
+}
+
+TEST(MenuLaunch, AnEdgeSwipeOverARowOpensTheMenuAlone_EscapeOrADragLeftClosesIt) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ASSERT_TRUE(sports.openTab());
+    MenuLaunchWalk menu{{app}};
+    QWidget& window = app.launch->window();
+    const auto stackDepth = [&](std::size_t tab) { return app.tabStack(tab)->viewControllers().size(); };
+
+    // A sport's whole-offer row, where the window's left edge crosses it: its tap opens the sport.
+    QPoint edge;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* row : window.findChildren<AllOfferButton*>()) {
+            if (!row->isVisible()) continue;
+            const QPoint at(4, onWindow(row).center().y());
+            QWidget* hit = window.childAt(at);
+            if (hit && (hit == row || row->isAncestorOf(hit))) {
+                edge = at;
+                return true;
+            }
+        }
+        return false;
+    })) << "a whole-offer row under the left edge";
+
+    // Swiped from the edge over the row: the menu, painted on the window, and nothing pushed.
+    ASSERT_NO_FATAL_FAILURE(dragOnWindow(window, edge, edge + QPoint(300, 0)));
+    ASSERT_TRUE(app.runUntil([&] { return menu.menuIsOpen() && platform::ui::Animations::running() == 0; }));
+    EXPECT_EQ(stackDepth(SportsTabWalk::kSportsTab), 1u) << "the row under the swipe opened nothing";
+    const QPoint inPanel(menu.panel()->width() / 2, menu.panel()->height() - 8);
+    EXPECT_TRUE(near(onScreen(window).pixelColor(menu.panel()->mapTo(&window, inPanel)),
+                     menu.panel()->grab().toImage().pixelColor(inPanel)))
+        << "the menu on the window";
+
+    // Escape slides it out.
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return menu.menuIsClosed(); })) << "Escape closes the menu";
+
+    // A tap at the edge, with no swipe, is the row's.
+    QTest::mouseClick(window.childAt(edge), Qt::LeftButton, {}, window.childAt(edge)->mapFrom(&window, edge));
+    ASSERT_TRUE(app.runUntil([&] { return sports.sportPage() != nullptr; })) << "the row's sport";
+    ASSERT_TRUE(app.click("navigation.back"));
+    ASSERT_TRUE(app.runUntil([&] { return stackDepth(SportsTabWalk::kSportsTab) == 1; }));
+
+    // Drawn left by half its width from a row of it, the open menu slides out and opens no entry.
+    ASSERT_TRUE(menu.openMenu());
+    QWidget* entry = app.shown("vod.evidavozide.menu.settings.darkMode");
+    ASSERT_NE(entry, nullptr);
+    const QPoint onEntry = entry->mapTo(&window, QPoint(entry->width() * 3 / 4, entry->height() / 2));
+    ASSERT_NO_FATAL_FAILURE(dragOnWindow(window, onEntry, onEntry - QPoint(menu.panel()->width() / 2, 0)));
+    ASSERT_TRUE(app.runUntil([&] { return menu.menuIsClosed() && platform::ui::Animations::running() == 0; }))
+        << "a drag to the left closes the menu";
+    EXPECT_EQ(stackDepth(0), 1u) << "the entry under the finger opened nothing";
+    EXPECT_EQ(app.tabBar()->selectedIndex(), static_cast<int>(SportsTabWalk::kSportsTab));
+}
 
 TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
     testsupport::BackendProcess backend({"--db-profile", "small"});

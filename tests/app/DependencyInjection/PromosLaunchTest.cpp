@@ -9,6 +9,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Feature/Promos/Domain/PromosUseCaseProtocol.h"
+#include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromoTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Feature/PromosPages/Data/PromosPagesRepositoryProtocol.h"
@@ -17,7 +18,9 @@
 #include "app/Utils/Images/RemoteImage.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/QtMessageLog.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +58,32 @@ std::vector<std::string> promoIds(const std::vector<PromosListSection>& sections
         }
     }
     return ids;
+}
+
+// Within a few levels on each channel.
+bool alike(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+}
+
+// The points of `view` (a tenth of the way in from each corner, and the middle) where the window
+// on screen shows what the view paints; each point that differs, as text.
+std::vector<std::string> differencesOnScreen(QWidget& window, QWidget& view) {
+    const QImage screen = onScreen(window);
+    const QImage own = view.grab().toImage();
+    std::vector<std::string> differences;
+    const int w = view.width();
+    const int h = view.height();
+    for (const QPoint at : {QPoint(w / 2, h / 2), QPoint(w / 10, h / 10), QPoint(w - w / 10, h / 10),
+                            QPoint(w / 10, h - h / 10), QPoint(w - w / 10, h - h / 10)}) {
+        const QPoint onWindow = view.mapTo(&window, at);
+        const QColor shown = screen.pixelColor(onWindow);
+        const QColor painted = own.pixelColor(at * own.devicePixelRatio());
+        if (!alike(shown, painted)) {
+            differences.push_back(QStringLiteral("(%1,%2) shows %3, paints %4")
+                                      .arg(at.x()).arg(at.y()).arg(shown.name(), painted.name()).toStdString());
+        }
+    }
+    return differences;
 }
 
 const std::vector<std::string> kAllActive{"promo-bienvenue", "promo-favoris", "promo-ligue1", "promo-partenaire", "promo-jeu"};
@@ -190,6 +219,48 @@ TEST_F(PromosLaunch, TheCompetitionBannerOpensThePromotionsWhereEachFilterKeepsI
     ASSERT_NO_FATAL_FAILURE(tapPromotion("promo-bienvenue"));
     ASSERT_TRUE(webViewPresented()) << "the promotion's page in the shared web view";
     EXPECT_NE(promos(), nullptr) << "the promotions stay underneath";
+}
+
+TEST_F(PromosLaunch, TheBannerAndThePromotionsArePaintedOnScreenWithoutAQtWarning) {
+    testsupport::QtMessageLog log;
+    QWidget& window = app.launch->window();
+    // A picture counts once it is loaded, its shimmer gone and its fade over.
+    const auto settled = [](RemoteImageView* image) {
+        return image->isVisible() && image->image().has_value() && !image->currentIndicatorView()->isVisible();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openACompetitionWithItsBanner());
+    PromoPageTableViewCell* banner = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (QWidget* up = app.shown("vod.evidavozide.promos.compet.button"); up && !banner; up = up->parentWidget()) {
+            banner = dynamic_cast<PromoPageTableViewCell*>(up);
+        }
+        return banner && settled(banner->promoImage()) && platform::ui::Animations::running() == 0;
+    })) << "the banner's picture";
+    EXPECT_EQ(differencesOnScreen(window, *banner->promoImage()), std::vector<std::string>{}) << "the banner";
+
+    ASSERT_TRUE(app.click("vod.evidavozide.promos.compet.button"));
+    ASSERT_TRUE(promosListed());
+    ASSERT_TRUE(app.click("vod.evidavozide.promos.filter.all"));
+    std::vector<PromoTableViewCell*> rows;
+    ASSERT_TRUE(app.runUntil([&] {
+        rows.clear();
+        bool allSettled = platform::ui::Animations::running() == 0;
+        for (auto* cell : promos()->tableView()->visibleCells()) {
+            auto* row = dynamic_cast<PromoTableViewCell*>(cell);
+            if (!row || !row->isVisible()) continue;
+            allSettled = allSettled && settled(row->promoImage());
+            // The current promotions, the past ones being half drawn on purpose.
+            if (row->imageOpacity() == 1.0) rows.push_back(row);
+        }
+        return allSettled && rows.size() >= 2;
+    })) << "the current promotions' pictures";
+    for (auto* row : rows) {
+        SCOPED_TRACE(row->promoImage()->accessibleName().toStdString());
+        EXPECT_EQ(differencesOnScreen(window, *row->promoImage()), std::vector<std::string>{});
+    }
+    // Painting a widget through an effect inside another writes QPainter warnings, among others.
+    EXPECT_EQ(log.warnings(), std::vector<std::string>{});
 }
 
 TEST_F(PromosLaunch, AFailedDownloadShowsTheErrorWhoseRetryBringsTheList) {

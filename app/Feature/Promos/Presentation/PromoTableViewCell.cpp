@@ -8,7 +8,6 @@
 #include <QtCore/QEvent>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegion>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -40,14 +39,12 @@ PromoTableViewCell::PromoTableViewCell(QWidget* parent)
     auto* layout = new QVBoxLayout(contentView());
     layout->setContentsMargins(kSideMargin, 8, kSideMargin, 8);
     layout->addWidget(m_imageFrame);
-    // On the frame: the image view uses its own effect for its fade-in.
-    m_opacity = new QGraphicsOpacityEffect(m_imageFrame);
-    m_imageFrame->setGraphicsEffect(m_opacity);
     m_shimmerView->hide();
 }
 
 void PromoTableViewCell::configure(const PromoUIModel& model) {
-    m_opacity->setOpacity(model.active ? 1.0 : 0.5);
+    // Drawn by the image view itself: the list fades new rows in with an effect of its own.
+    m_promoImage->setOpacity(model.active ? 1.0 : 0.5);
     m_promoImage->setAccessibleName(QString::fromStdString(model.title.value_or("")));
     m_shimmerView->initialOffset = model.initialShimmerOffset;
     // Decoded at the view's size when the load starts: give it a width before the list does.
@@ -57,7 +54,7 @@ void PromoTableViewCell::configure(const PromoUIModel& model) {
                                  imageLoader);
 }
 
-double PromoTableViewCell::imageOpacity() const { return m_opacity->opacity(); }
+double PromoTableViewCell::imageOpacity() const { return m_promoImage->opacity(); }
 
 void PromoTableViewCell::prepareForReuse() { m_promoImage->setImage(std::nullopt); }
 

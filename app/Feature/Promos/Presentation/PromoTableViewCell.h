@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QGraphicsOpacityEffect;
 
 namespace quorva {
 
@@ -37,7 +36,6 @@ protected:
 private:
     QWidget* m_imageFrame;
     RemoteImageView* m_promoImage;
-    QGraphicsOpacityEffect* m_opacity = nullptr;
     ShimmerView* m_shimmerView;
 };
 

@@ -16,6 +16,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,57 @@ TEST_F(ZNTTabBarControllerTest, Walk_DragOnOpenMenu_SpringsBackUnderAFifth) {
     }
     QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(120, 300));
     EXPECT_EQ(controller->menuOriginX(), 0);
+}
+
+// A row filling the widget, counting its taps.
+QPushButton* rowFilling(QWidget* parent, int& taps) {
+    auto* row = new QPushButton(QStringLiteral("Ligue 1"), parent);
+    row->setGeometry(parent->rect());
+    row->show();
+    QObject::connect(row, &QPushButton::clicked, row, [&taps] { ++taps; });
+    return row;
+}
+
+TEST_F(ZNTTabBarControllerTest, Walk_LeftEdgeOverARow_SwipeOpensTheMenuAlone_TapStillTapsTheRow) {
+    struct Case {
+        const char* name;
+        int travel;  // rightwards, in pixels
+        bool menuOpens;
+        int taps;
+    };
+    for (const Case& c : {Case{"a swipe", 300, true, 0}, Case{"a tap", 0, false, 1}, Case{"a twitch", 2, false, 1}}) {
+        SCOPED_TRACE(c.name);
+        controller->closeMenuAnimation();
+        int taps = 0;
+        QPushButton* row = rowFilling(root(TabBarItemType::home).view(), taps);
+        drag(row, QPoint(5, 300), QPoint(5 + c.travel, 300));
+        EXPECT_EQ(controller->menuOriginX() == 0, c.menuOpens);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_FALSE(row->isDown()) << "the row let go";
+        delete row;
+    }
+}
+
+TEST_F(ZNTTabBarControllerTest, Walk_OpenMenu_ClosesByEscape_OrByADragLeftThatTapsNoRowOfIt) {
+    controller->onTapMenu();
+    ASSERT_EQ(controller->menuOriginX(), 0);
+    // A key goes to the widget with the focus, the window itself when none has it.
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_NEAR(controller->menuOriginX(), -0.8 * window.width(), 1);
+    EXPECT_TRUE(controller->isScreenEdgePanEnabled());
+    // Closed, Escape goes on to whatever takes it.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_NEAR(controller->menuOriginX(), -0.8 * window.width(), 1);
+
+    controller->onTapMenu();
+    int taps = 0;
+    QPushButton* entry = rowFilling(controller->menuView(), taps);
+    const QPoint start(entry->width() - 40, 300);
+    drag(entry, start, start - QPoint(entry->width() / 2, 0));
+    EXPECT_NEAR(controller->menuOriginX(), -0.8 * window.width(), 1);
+    EXPECT_EQ(taps, 0) << "the entry under the finger";
+    EXPECT_FALSE(entry->isDown());
 }
 
 TEST_F(ZNTTabBarControllerTest, Presenter_FollowsTheScreen_AndAnswersTheRatingQuestion) {

@@ -7,14 +7,18 @@
 #include "app/Utils/Resources/Appearance.h"
 
 #include "tests/Support/ImageBytes.h"
+#include "tests/Support/QtMessageLog.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/Fakes/FakeHttpTransport.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QBuffer>
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +170,55 @@ TEST_F(RemoteImageTest, ShortLoaderDecodesAtScaleTwo_AndKeepsTheIndicatorItFinds
     EXPECT_EQ(view.currentIndicatorView(), shimmer);
     EXPECT_FALSE(shimmer->isHidden());
     EXPECT_TRUE(view.activityIndicator()->isHidden());
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+// A list row fades in through an effect of its own; the image inside fades in by itself, as an
+// effect inside another is left unpainted by Qt, with a warning at each paint.
+TEST_F(RemoteImageTest, FadesInByItsOwnPaintingInsideARowWithAnEffect_ToItsOpacity) {
+    testsupport::QtMessageLog log;
+    testsupport::ShortAnimations animations;
+    struct Case {
+        const char* name;
+        double opacity;
+    };
+    for (const Case& c : {Case{"a current promotion", 1.0}, Case{"a past promotion", 0.5}}) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("background: white;"));
+        window.resize(200, 100);
+        auto* row = new QWidget(&window);
+        row->setGeometry(window.rect());
+        // The row at the end of its fade.
+        auto* rowFade = new QGraphicsOpacityEffect(row);
+        rowFade->setOpacity(1.0);
+        row->setGraphicsEffect(rowFade);
+        auto* image = new RemoteImageView(row);
+        image->setGeometry(row->rect());
+        image->setScaledContents(true);
+        image->setOpacity(c.opacity);
+        window.show();
+        image->setRemoteImage("https://cdn.example/promo.png", std::nullopt, std::nullopt, std::nullopt, loader);
+        transport->answerHeld();
+        queue->runUntilIdle();
+        EXPECT_EQ(image->fadeProgress(), 0.0) << "the fade starts";
+        EXPECT_EQ(image->graphicsEffect(), nullptr);
+        window.repaint();
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        EXPECT_EQ(image->fadeProgress(), 1.0);
+
+        const QColor shown = test::onScreen(window).pixelColor(100, 50);
+        const QColor green(Qt::darkGreen);
+        const auto blend = [&](int picture, int white) { return static_cast<int>(std::lround(c.opacity * picture + (1 - c.opacity) * white)); };
+        EXPECT_TRUE(test::near(shown, QColor(blend(green.red(), 255), blend(green.green(), 255), blend(green.blue(), 255))))
+            << shown.name().toStdString();
+    }
+    EXPECT_EQ(log.containing({"QPainter", "Painter not active"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ protected:
         host.pager->layoutIfNeeded();
     }
     PageController page(int index) const { return host.list[static_cast<std::size_t>(index)]; }
+    // The pager on its first page, shown as a window's root at its own size.
+    std::unique_ptr<platform::ui::Window> showFirstPageInAWindow() {
+        host.pager->setViewController(page(0), Direction::forward, false);
+        auto window = std::make_unique<platform::ui::Window>();
+        window->resize(300, 400);
+        window->setRootViewController(host.pager);
+        window->makeKeyAndVisible();
+        return window;
+    }
 
     const bool m_application = (ZNTDesignSystem::testing::ensureApplication(), true);
     std::vector<std::string> log;
@@ -85,11 +94,7 @@ TEST_F(ZNTPageViewControllerTest, FirstPageShowsAtOnce_NoDraggingTowardsAMissing
 }
 
 TEST_F(ZNTPageViewControllerTest, ForwardSelection_MovesOnePage_ForwardsAppearance_AndSyncsTheTabs) {
-    host.pager->setViewController(page(0), Direction::forward, false);
-    platform::ui::Window window;
-    window.resize(300, 400);
-    window.setRootViewController(host.pager);
-    window.makeKeyAndVisible();
+    const auto window = showFirstPageInAWindow();
     EXPECT_EQ(log, (std::vector<std::string>{"A.willAppear", "A.didAppear"}));
     log.clear();
     bool completed = false;
@@ -106,6 +111,28 @@ TEST_F(ZNTPageViewControllerTest, ForwardSelection_MovesOnePage_ForwardsAppearan
     EXPECT_EQ(host.finished.back(), std::make_pair(page(1), true));
     EXPECT_FALSE(host.pager->isScrolling());
     EXPECT_EQ(host.pager->navigationDirection(), std::nullopt);
+}
+
+TEST_F(ZNTPageViewControllerTest, ArrowKeys_TurnWholePages_AndStopAtTheEnds) {
+    const auto window = showFirstPageInAWindow();
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        int selected;
+    };
+    const Step steps[] = {
+        {"left on the first page", Qt::Key_Left, 0}, {"right", Qt::Key_Right, 1}, {"right again", Qt::Key_Right, 2},
+        {"left", Qt::Key_Left, 1},                   {"right", Qt::Key_Right, 2}, {"right to the last", Qt::Key_Right, 3},
+        {"right on the last page", Qt::Key_Right, 3}, {"down, across the pages", Qt::Key_Down, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(host.pager->scrollView(), step.key);
+        EXPECT_EQ(host.pager->selectedViewController(), page(step.selected));
+        EXPECT_EQ(host.pager->scrollView()->contentOffset(), QPointF(300, 0)) << "at rest on a whole page";
+        EXPECT_EQ(host.control->selectedTabIndex(), step.selected);
+        EXPECT_FALSE(host.pager->isScrolling());
+    }
 }
 
 TEST_F(ZNTPageViewControllerTest, FarSelections_GoThroughTheNeighbourSlotOfTheirDirection) {

@@ -90,8 +90,10 @@ void MatchTableHeaderView::configureChipFilters(const std::vector<ChipFilterUIMo
     m_chipFilterContainer->show();
 }
 
+// A layout none of whose shown parts wraps has no height for a width (-1): its size hint holds.
 int MatchTableHeaderView::heightForWidth(int width) const {
-    return layout() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    const int height = layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : -1;
+    return height >= 0 ? height : sizeHint().height();
 }
 
 void MatchTableHeaderView::applyColors() {

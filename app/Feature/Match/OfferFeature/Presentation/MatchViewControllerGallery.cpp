@@ -77,9 +77,14 @@ public:
 
 class SampleGroups final : public MarketGroupingUseCaseProtocol {
 public:
+    explicit SampleGroups(bool none = false) : m_none(none) {}
     std::vector<MarketGroupDomainModel> getMarketGroups(std::int64_t) override {
+        if (m_none) return {};
         return {{"Résultat", "g-1"}, {"Buts", "g-2"}, {"Mi-temps", "g-3"}, {"Joueurs", "g-4"}};
     }
+
+private:
+    bool m_none;
 };
 
 class SilentTracking final : public MatchTrackingUseCaseProtocol, public MatchTrackingRepositoryProtocol {
@@ -136,6 +141,9 @@ QWidget* matchScreen(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     auto useCase = std::make_shared<SampleMatchUseCase>();
     useCase->event = sampleEvent(state == "new-badge");
+    // The header's validity line with nothing under it.
+    const bool validityOnly = state == "validity-only";
+    if (validityOnly) useCase->event.edito.reset();
     auto tracking = std::make_shared<SilentTracking>();
     const std::optional<PromoPageUIModel> promo =
         state == "banner" ? std::optional<PromoPageUIModel>(PromoPageUIModel{"9", "Cote boostée sur Lyon", "https://cdn.quorva.example/p.png", "https://www.quorva.example/match", PromoActionType::webView, 0})
@@ -145,9 +153,9 @@ QWidget* matchScreen(const std::string& state) {
         useCase, nullptr, nullptr, statsTabs ? std::make_shared<SampleStatsWidgets>() : nullptr);
     auto screen = std::make_shared<MatchTabsViewController>(4001, std::nullopt, std::nullopt);
     screen->setPresenter(tabsPresenter);
-    screen->setMarketsPageFactory([useCase, tracking, promo](std::int64_t id, std::optional<std::int64_t> market) {
+    screen->setMarketsPageFactory([useCase, tracking, promo, validityOnly](std::int64_t id, std::optional<std::int64_t> market) {
         auto presenter = std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
-            useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(), std::make_shared<SampleGroups>(),
+            useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(), std::make_shared<SampleGroups>(validityOnly),
             [promo](std::int64_t) { return promo; }});
         return std::make_shared<MatchViewController>(id, market, presenter);
     });
@@ -191,8 +199,8 @@ QWidget* matchScreen(const std::string& state) {
 }
 
 const GalleryRegistration registration{
-    {"Match", "MatchScreen", {"loaded", "filtered", "expanded", "tooltip", "new-badge", "banner", "one-tab", "stats-tabs", "stats-loader",
-      "stats-unavailable", "stats-network-error"}, matchScreen}};
+    {"Match", "MatchScreen", {"loaded", "filtered", "expanded", "tooltip", "new-badge", "banner", "one-tab", "validity-only", "stats-tabs",
+      "stats-loader", "stats-unavailable", "stats-network-error"}, matchScreen}};
 
 }  // namespace
 }  // namespace quorva::gallery

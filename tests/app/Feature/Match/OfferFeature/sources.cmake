@@ -1,3 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MatchUseCaseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchPresenterTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderViewTest.cpp)
