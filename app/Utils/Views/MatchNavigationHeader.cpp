@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 
@@ -63,8 +64,9 @@ void MatchNavigationHeader::configure(const std::string& market, const std::stri
 
 // The whole name asks for its width; the bar may give less.
 QSize MatchNavigationHeader::sizeHint() const {
-    return {std::max(QFontMetrics(marketFont()).horizontalAdvance(m_market), m_competContainer->sizeHint().width()),
-            QWidget::sizeHint().height()};
+    // Glyphs have fractional widths: a width rounded down would cut the last one.
+    const int name = static_cast<int>(std::ceil(QFontMetricsF(marketFont()).horizontalAdvance(m_market))) + 1;
+    return {std::max(name, m_competContainer->sizeHint().width()), QWidget::sizeHint().height()};
 }
 
 void MatchNavigationHeader::resizeEvent(QResizeEvent* event) {
