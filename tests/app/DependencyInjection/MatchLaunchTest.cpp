@@ -69,6 +69,13 @@ struct MatchWalk {
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         return eventId;
     }
+    // The first event of the first sport the tab lists, opened from the sport's page and loaded;
+    // its id, 0 when it did not open.
+    std::int64_t openTheFirstSportsFirstEvent() {
+        if (!sports.openTab() || !sports.openFirstSport()) return 0;
+        const auto eventId = openFirstEvent();
+        return eventId != 0 && app.runUntil([&] { return screen() != nullptr; }) && loaded() ? eventId : 0;
+    }
     std::vector<ChipFilterView*> chips() const {
         std::vector<ChipFilterView*> found;
         if (auto* bar = markets()->headerView()->chipFilterView()) {
@@ -85,14 +92,9 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     SportsTabWalk sports{app};
     MatchWalk match{app, sports};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    ASSERT_TRUE(sports.openTab());
-    ASSERT_TRUE(sports.openFirstSport());
-
-    const auto eventId = match.openFirstEvent();
-    ASSERT_NE(eventId, 0);
-    ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; })) << "the match screen, not a stand-in";
+    const auto eventId = match.openTheFirstSportsFirstEvent();
+    ASSERT_NE(eventId, 0) << "the match screen, not a stand-in";
     EXPECT_EQ(match.screen()->eventId(), eventId);
-    ASSERT_TRUE(match.loaded());
     // Football has statistics: the tab row, with the markets tab shown first.
     EXPECT_TRUE(match.screen()->tabRow()->isVisible());
     EXPECT_EQ(match.screen()->selectedPageIndex(), 0);
@@ -206,14 +208,10 @@ TEST(MatchLaunch, ALongEventNameFitsOneLine_AndReusedOutcomeButtonsShowTheirOwnL
     SportsTabWalk sports{app};
     MatchWalk match{app, sports};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    ASSERT_TRUE(sports.openTab());
-    ASSERT_TRUE(sports.openFirstSport());
+    ASSERT_NE(match.openTheFirstSportsFirstEvent(), 0);
     app.launch->window().resize(390, 844);
-    ASSERT_TRUE(sports.listLoaded());
-    ASSERT_NE(match.openFirstEvent(), 0);
-    ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; }));
-    ASSERT_TRUE(match.loaded());
     ASSERT_TRUE(testsupport::animationsAtRest());
+    match.markets()->tableView()->layoutIfNeeded();
 
     // The name on one line, whole or cut with an ellipsis, above the competition's line and
     // clear of the back button and the star.
@@ -250,6 +248,24 @@ TEST(MatchLaunch, ALongEventNameFitsOneLine_AndReusedOutcomeButtonsShowTheirOwnL
     ASSERT_TRUE(app.runUntil([&] { return !match.markets()->selectedGroupIdentifier(); }));
     match.markets()->tableView()->layoutIfNeeded();
     EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "the chip left";
+
+    // An outcome put in the cart and taken out again, by two clicks on its label.
+    BaseOutcome* tapped = nullptr;
+    for (auto* row : match.cells<OutcomesTableViewCell>()) {
+        for (auto* button : row->outcomeViews()) {
+            if (!tapped && button->isVisible() && button->isEnabled() && !button->isSelected()) tapped = button;
+        }
+    }
+    ASSERT_NE(tapped, nullptr);
+    const QPoint label = tapped->outcomeLabel()->geometry().center() + tapped->leftSideView()->pos();
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, label);
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; }));
+    match.markets()->tableView()->layoutIfNeeded();
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "an outcome selected";
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, label);
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount().isEmpty(); }));
+    match.markets()->tableView()->layoutIfNeeded();
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "the outcome taken out";
 }
 
 // A link from outside (a mail, a browser) to an event's market and first tab: home shows the
