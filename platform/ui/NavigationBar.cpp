@@ -12,6 +12,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform::ui {
 
@@ -157,11 +158,39 @@ void NavigationBar::showItem(const NavigationItem* item, const std::string& titl
 void NavigationBar::relayout() {
     // Lay the bar out now, inner boxes first so the outer one sees their new sizes:
     // screens read and render the bar before the event loop runs again.
+    fitTitleView();
     m_center->layout()->activate();
     fitBackTitle();
     m_leftLayout->activate();
     m_rightLayout->activate();
     layout()->activate();
+}
+
+// A title view stays clear of the items: centred, it is no wider than what the wider side
+// leaves, the back button counting as its arrow alone (its title gives way first).
+void NavigationBar::fitTitleView() {
+    if (!m_titleLabel->isHidden()) {
+        m_center->setMaximumWidth(QWIDGETSIZE_MAX);
+        return;
+    }
+    constexpr int kGap = 8;
+    const auto sideWidth = [](QHBoxLayout* side, const std::function<int(QWidget*)>& widthOf) {
+        int total = 0;
+        for (int i = 0; i < side->count(); ++i) {
+            QWidget* widget = side->itemAt(i)->widget();
+            if (widget && !widget->isHidden()) total += widthOf(widget) + (total > 0 ? side->spacing() : 0);
+        }
+        return total;
+    };
+    const int left = sideWidth(m_leftLayout, [this](QWidget* widget) {
+        if (widget != m_backButton) return widget->sizeHint().width();
+        return widget->sizeHint().width() - m_backButton->fontMetrics().horizontalAdvance(m_backButton->text());
+    });
+    const int right = sideWidth(m_rightLayout, [](QWidget* widget) { return widget->sizeHint().width(); });
+    const QMargins margins = layout()->contentsMargins();
+    const int inner = width() - margins.left() - margins.right();
+    const int side = std::max(left, right);
+    m_center->setMaximumWidth(std::max(0, side > 0 ? inner - 2 * (side + kGap) : inner));
 }
 
 // The left side ends where the centred title begins: a back title too long for what is left

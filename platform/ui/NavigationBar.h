@@ -61,6 +61,7 @@ private:
     QWidget* makeButton(const std::shared_ptr<BarButtonItem>& item);
     void applyTint();
     void relayout();
+    void fitTitleView();
     void fitBackTitle();
 
     QToolButton* m_backButton = nullptr;

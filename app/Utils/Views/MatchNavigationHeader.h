@@ -11,7 +11,8 @@ namespace quorva {
 class ZNTLabel;
 
 // The match screen's title: the event's name, and under it the competition's flag and name.
-// Without a flag image the competition's name is centred alone.
+// Without a flag image the competition's name is centred alone. The event's name stays on one
+// line, cut short with an ellipsis when the header is narrower.
 class MatchNavigationHeader : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +24,17 @@ public:
     ZNTLabel* competTitle() const { return m_competTitle; }
     QLabel* flagImage() const { return m_flagImage; }
 
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The event's name in the title's width.
+    void showMarket();
+    QFont marketFont() const;
+
+    QString m_market;
     ZNTLabel* m_marketTitle;
     ZNTLabel* m_competTitle;
     QLabel* m_flagImage;

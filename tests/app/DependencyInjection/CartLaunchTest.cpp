@@ -1,16 +1,21 @@
 // The cart of a first run against quorva-backend, all by real events: four outcomes tapped on a
 // sport's page, the cart opened by the floating button, the system bet's k-among-n picker left
 // alone under a wheel notch and arrow keys, cancelled, then chosen; a stake typed and ended by a
-// click outside it.
+// click outside it; a combined stake typed on a phone-sized window, kept in view above the keypad.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartSectionHeaderView.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +115,125 @@ TEST_F(CartLaunch, TheSystemBetChangesOnlyByThePlayersChoice_AndAClickOutsideEnd
         << "the keypad goes with the entry";
     ASSERT_TRUE(app.runUntil([&] { return storedCart()->multipleStake == 7; }));
     EXPECT_EQ(storedCart()->multipleType, 3);
+}
+
+
+// The part of a widget on its window that a person sees: inside the list's part above the
+// keypad and under the pinned section header.
+QRect seenPart(QWidget* widget, QWidget* list, QWidget* header) {
+    QRect seen = onWindow(widget).intersected(onWindow(list));
+    if (header && header->isVisible()) {
+        const QRect pinned = onWindow(header);
+        if (seen.top() < pinned.bottom() + 1) seen.setTop(pinned.bottom() + 1);
+    }
+    return seen;
+}
+
+QColor ink(ZNTTextStyle style) { return ResourceLookup::fontAndColor(style).second.value_or(QColor()); }
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+// The cart of four bets turned combined, opened by the floating button on a phone-sized window,
+// where the cart does not fit above the keypad; its stake field.
+quorva::UIBetTextField* openACombinedCartOfFourOnAPhone(AppRun& app) {
+    SportsTabWalk sports{app};
+    sports.reachTheTabs();
+    if (::testing::Test::HasFatalFailure() || !sports.openTab() || !sports.openFirstSport() ||
+        sports.tapOutcomesOfEvents(4).size() != 4u) {
+        return nullptr;
+    }
+    app.launch->window().resize(390, 844);
+    app.openCartByTheFloatingButton(4);
+    if (::testing::Test::HasFatalFailure() || !app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined")) return nullptr;
+    quorva::UIBetTextField* stake = nullptr;
+    app.runUntil([&] {
+        stake = qobject_cast<quorva::UIBetTextField*>(app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.staketextview"));
+        return stake != nullptr;
+    });
+    return stake;
+}
+
+// The pinned header of the selections while the list is scrolled under it.
+QWidget* pinnedHeader(AppRun& app) {
+    QWidget* header = app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.headerlabel");
+    while (header && !qobject_cast<CartSectionHeaderView*>(header)) header = header->parentWidget();
+    return header;
+}
+
+TEST_F(CartLaunch, TheCombinedStakeBeingTypedStaysInViewAboveTheKeypad) {
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    quorva::UIBetTextField* stake = openACombinedCartOfFourOnAPhone(app);
+    ASSERT_NE(stake, nullptr);
+    QWidget& window = app.launch->window();
+    QTest::mouseClick(stake, Qt::LeftButton, {}, stake->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart.keyboard.okbutton"); }));
+
+    struct Step {
+        const char* name;
+        const char* keys;
+        QString shown;
+        bool banner;
+    };
+    const Step steps[] = {{"typed", "5", QStringLiteral("5 €"), false},
+                          {"out-of-range", "00", QStringLiteral("500 €"), true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClicks(stake, step.keys);
+        ASSERT_TRUE(app.runUntil([&] { return stake->text() == step.shown; }));
+        ASSERT_TRUE(app.runUntil([&] {
+            return (app.shown("ror.ozerezuzora.ravaz.mycart.keyboard.error") != nullptr) == step.banner;
+        })) << "the range banner shows only while the stake is out of range";
+        auto* table = app.shown("ror.ozerezuzora.ravaz.mycart.table");
+        auto* inputArea = app.shown("ror.ozerezuzora.ravaz.mycart.inputarea");
+        auto* odds = app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary.totalstakevalue");
+        ASSERT_TRUE(table && inputArea && odds);
+        auto* viewport = static_cast<QAbstractScrollArea*>(table)->viewport();
+        QWidget* header = pinnedHeader(app);
+        const QImage painted = onScreen(window);
+        const std::string picture = std::string("/tmp/cart-stake-") + step.name + ".png";
+        for (QWidget* part : {static_cast<QWidget*>(stake), odds}) {
+            SCOPED_TRACE(part->objectName().toStdString());
+            const QRect whole = onWindow(part);
+            EXPECT_EQ(describe(seenPart(part, viewport, header)), describe(whole))
+                << "the whole of it in the list's part in view; " << picture;
+            EXPECT_FALSE(whole.intersects(onWindow(inputArea))) << "the keypad and the banner leave it uncovered";
+        }
+        const QImage field = painted.copy(onWindow(stake));
+        EXPECT_TRUE(shows(field, CartViewStyle::color(R::color::content_Primary_ZNT()))) << "the field's border; " << picture;
+        EXPECT_TRUE(shows(field, CartViewStyle::color(R::color::content_Reverse1()))) << "the typed stake; " << picture;
+        EXPECT_TRUE(shows(painted.copy(onWindow(odds)), ink(ZNTTextStyle::m_14_bold_darkblue))) << "the total odds; " << picture;
+        if (::testing::Test::HasFailure()) painted.save(QString::fromStdString(picture));
+    }
+}
+
+TEST_F(CartLaunch, RowsScrolledUpGoUnderThePinnedHeader_NotIntoTheSpaceAboveIt) {
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NE(openACombinedCartOfFourOnAPhone(app), nullptr);
+    auto* table = qobject_cast<QAbstractScrollArea*>(app.shown("ror.ozerezuzora.ravaz.mycart.table"));
+    ASSERT_NE(table, nullptr);
+    const QPointF at = QRectF(table->viewport()->rect()).center();
+    QWheelEvent down(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(table->viewport(), &down);
+    QWidget* header = pinnedHeader(app);
+    QWidget* page = app.shown("ror.ozerezuzora.ravaz.mycart");
+    ASSERT_TRUE(header && page);
+    ASSERT_TRUE(app.runUntil([&] { return table->verticalScrollBar()->value() > table->verticalScrollBar()->minimum() + 100; }))
+        << "the list scrolled by the wheel";
+    const QImage painted = onScreen(app.launch->window());
+    const QRect above(onWindow(page).topLeft(), QPoint(onWindow(page).right(), onWindow(header).top() - 1));
+    ASSERT_GT(above.height(), 0) << "the space between the tabs and the header";
+    const QColor background = CartViewStyle::color(R::color::background_Primary());
+    int others = 0;
+    for (int y = above.top(); y <= above.bottom(); ++y) {
+        for (int x = above.left(); x <= above.right(); ++x) others += near(painted.pixelColor(x, y), background) ? 0 : 1;
+    }
+    EXPECT_EQ(others, 0) << "only the page's background above the header";
+    if (others != 0) painted.save(QStringLiteral("/tmp/cart-scrolled-under-header.png"));
 }
 
 }  // namespace

@@ -15,14 +15,17 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomeLabel.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/StatsWidget/Domain/StatsWidgetUseCaseProtocol.h"
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/QtMessageLog.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include "platform/ui/NavigationBar.h"
 
@@ -67,6 +70,13 @@ struct MatchWalk {
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         return eventId;
     }
+    // The first event of the first sport the tab lists, opened from the sport's page and loaded;
+    // its id, 0 when it did not open.
+    std::int64_t openTheFirstSportsFirstEvent() {
+        if (!sports.openTab() || !sports.openFirstSport()) return 0;
+        const auto eventId = openFirstEvent();
+        return eventId != 0 && app.runUntil([&] { return screen() != nullptr; }) && loaded() ? eventId : 0;
+    }
     std::vector<ChipFilterView*> chips() const {
         std::vector<ChipFilterView*> found;
         if (auto* bar = markets()->headerView()->chipFilterView()) {
@@ -83,15 +93,10 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     SportsTabWalk sports{app};
     MatchWalk match{app, sports};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
-    ASSERT_TRUE(sports.openTab());
-    ASSERT_TRUE(sports.openFirstSport());
-
     testsupport::QtMessageLog log;
-    const auto eventId = match.openFirstEvent();
-    ASSERT_NE(eventId, 0);
-    ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; })) << "the match screen, not a stand-in";
+    const auto eventId = match.openTheFirstSportsFirstEvent();
+    ASSERT_NE(eventId, 0) << "the match screen, not a stand-in";
     EXPECT_EQ(match.screen()->eventId(), eventId);
-    ASSERT_TRUE(match.loaded());
     // Football has statistics: the tab row, with the markets tab shown first.
     EXPECT_TRUE(match.screen()->tabRow()->isVisible());
     EXPECT_EQ(match.screen()->selectedPageIndex(), 0);
@@ -172,6 +177,98 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     ASSERT_TRUE(app.runUntil([&] { return match.screen() != nullptr; }));
     ASSERT_TRUE(match.loaded());
     EXPECT_EQ(match.markets()->fullData().front().model.identifier, starredType);
+}
+
+// The outcome buttons in view whose label shows otherwise than on a new button of the same
+// texts and size: what a reused button that kept its old layout shows.
+std::vector<std::string> staleOutcomeLabels(MatchWalk& match) {
+    std::vector<std::string> stale;
+    for (auto* row : match.cells<OutcomesTableViewCell>()) {
+        for (auto* button : row->outcomeViews()) {
+            if (!button->isVisible()) continue;
+            BaseOutcome fresh;
+            fresh.configure(button->oddsLabel()->text(), button->outcomeLabel()->text(), button->pos(), button->isEnabled(),
+                            button->isSelected());
+            fresh.resize(button->size());
+            fresh.show();
+            const auto shown = [](BaseOutcome& b) { return qobject_cast<OutcomeLabel*>(b.outcomeLabel())->shownLines(); };
+            if (shown(*button) != shown(fresh) || button->leftSideView()->geometry() != fresh.leftSideView()->geometry()) {
+                stale.push_back(button->outcomeLabel()->text().toStdString() + " shown as " +
+                                shown(*button).join(' ').toStdString());
+            }
+        }
+    }
+    return stale;
+}
+
+// On a phone-sized window: the event's long name on one line over the competition's, and the
+// outcome buttons of the rows the list reuses, after a chip and back and after a selection and
+// back, laid out for their own labels.
+TEST(MatchLaunch, ALongEventNameFitsOneLine_AndReusedOutcomeButtonsShowTheirOwnLabels) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    MatchWalk match{app, sports};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ASSERT_NE(match.openTheFirstSportsFirstEvent(), 0);
+    app.launch->window().resize(390, 844);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    match.markets()->tableView()->layoutIfNeeded();
+
+    // The name on one line, whole or cut with an ellipsis, above the competition's line and
+    // clear of the back button and the star.
+    auto* title = qobject_cast<QLabel*>(app.shown("vod.evidavozide.match.header.match"));
+    auto* competition = app.shown("vod.evidavozide.match.header.compet");
+    auto* back = app.tabStack(SportsTabWalk::kSportsTab)->navigationBar()->backButton();
+    auto* star = app.shown("vod.evidavozide.match.header.favoritebutton");
+    ASSERT_TRUE(title && competition && star);
+    const QImage painted = onScreen(app.launch->window());
+    const QFontMetrics metrics(title->font());
+    const QString name = title->accessibleName();
+    EXPECT_EQ(name, QStringLiteral("Tottenham - Manchester United")) << "the event with the long name";
+    EXPECT_TRUE(title->text() == name || title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(title->text()), title->width()) << "one line holds it";
+    EXPECT_LT(title->height(), 2 * metrics.lineSpacing()) << "one line high";
+    EXPECT_FALSE(onWindow(title).intersects(onWindow(competition))) << "above the competition's line";
+    const int textWidth = metrics.horizontalAdvance(title->text());
+    const QRect text(onWindow(title).center().x() - textWidth / 2, onWindow(title).top(), textWidth, title->height());
+    EXPECT_FALSE(text.intersects(onWindow(back)));
+    EXPECT_FALSE(text.intersects(onWindow(star)));
+    const QColor white = ResourceLookup::fontAndColor(ZNTTextStyle::m_16_semibold_white).second.value_or(Qt::white);
+    EXPECT_TRUE(shows(painted.copy(text), white)) << "the name painted";
+    EXPECT_TRUE(shows(painted.copy(onWindow(competition)), white)) << "the competition painted";
+    if (::testing::Test::HasFailure()) painted.save(QStringLiteral("/tmp/match-header.png"));
+
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "as first shown";
+
+    const auto chip = match.chips().front()->filter();
+    QTest::mouseClick(match.chips().front(), Qt::LeftButton);
+    ASSERT_TRUE(app.runUntil([&] { return match.markets()->selectedGroupIdentifier() == chip.id; }));
+    match.markets()->tableView()->layoutIfNeeded();
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "a chip chosen";
+    QTest::mouseClick(match.chips().front(), Qt::LeftButton);
+    ASSERT_TRUE(app.runUntil([&] { return !match.markets()->selectedGroupIdentifier(); }));
+    match.markets()->tableView()->layoutIfNeeded();
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "the chip left";
+
+    // An outcome put in the cart and taken out again, by two clicks on its label.
+    BaseOutcome* tapped = nullptr;
+    for (auto* row : match.cells<OutcomesTableViewCell>()) {
+        for (auto* button : row->outcomeViews()) {
+            if (!tapped && button->isVisible() && button->isEnabled() && !button->isSelected()) tapped = button;
+        }
+    }
+    ASSERT_NE(tapped, nullptr);
+    const QPoint label = tapped->outcomeLabel()->geometry().center() + tapped->leftSideView()->pos();
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, label);
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount() == "1"; }));
+    match.markets()->tableView()->layoutIfNeeded();
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "an outcome selected";
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, label);
+    ASSERT_TRUE(app.runUntil([&] { return app.floatingCount().isEmpty(); }));
+    match.markets()->tableView()->layoutIfNeeded();
+    EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "the outcome taken out";
 }
 
 // A link from outside (a mail, a browser) to an event's market and first tab: home shows the

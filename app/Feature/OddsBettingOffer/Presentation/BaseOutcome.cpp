@@ -109,6 +109,8 @@ void BaseOutcome::configure(const QString& odds, const QString& lib, std::int64_
     setSelected(isSelected, false);
     m_outcomeLabel->setObjectName(QStringLiteral("vod.evidavozide.home.bet.outcome.label.%1").arg(pos));
     m_oddsLabel->setObjectName(QStringLiteral("vod.evidavozide.home.bet.outcome.odds.%1").arg(pos));
+    // A reused button often keeps its size, and so gets no resize: its parts follow the new texts.
+    layoutParts();
     updateGeometry();
 }
 
@@ -174,6 +176,10 @@ int BaseOutcome::heightForWidth(int width) const {
 
 void BaseOutcome::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
+    layoutParts();
+}
+
+void BaseOutcome::layoutParts() {
     const int height = std::max(0, this->height() - 2 * kInset);
     m_leftSideView->setGeometry(kInset, kInset, std::min(labelWidth(width()), std::max(0, width() - 2 * kInset)), height);
     m_outcomeLabel->setGeometry(6, 5, std::max(0, m_leftSideView->width() - 18), std::max(0, height - 11));

@@ -60,6 +60,8 @@ private:
 
     // The width of the coloured left part in a button of that width.
     int labelWidth(int width) const;
+    // Places the left part, the labels and the resting block for the current size and texts.
+    void layoutParts();
     QRectF restingFrame() const;
     void setLabelColors(bool selected);
 

@@ -41,6 +41,15 @@ QWidget* button(const QString& odds, const QString& lib, bool isValid, bool isSe
     return b;
 }
 
+// A button filled for one outcome, then reused at its size for another.
+QWidget* reused(const QString& oddsBefore, const QString& libBefore, const QString& odds, const QString& lib) {
+    auto* b = new BaseOutcome;
+    b->configure(oddsBefore, libBefore, 1, true, false);
+    b->setFixedSize(170, 40);
+    b->configure(odds, lib, 2, true, false);
+    return b;
+}
+
 QWidget* percent(std::optional<OutcomePercentUIModel> model) {
     auto* view = new OutcomePercent;
     view->configure(std::move(model));
@@ -48,7 +57,7 @@ QWidget* percent(std::optional<OutcomePercentUIModel> model) {
     return view;
 }
 
-// States: "all" (the four looks, long labels, big odds and the bet shares).
+// States: "all" (the four looks, long labels, reused buttons, big odds and the bet shares).
 QWidget* outcomeButtons(const std::string&) {
     platform::ui::Animations::setEnabled(false);
     auto* page = new GalleryPage("Boutons de cote");
@@ -60,6 +69,7 @@ QWidget* outcomeButtons(const std::string&) {
     section("Sélectionné", {button("1,85", "1", true, true), button("12", "N", true, true), button("1 500", "2", true, true)});
     section("Suspendu", {button("3,40", "N", false, false), button("3,40", "N", false, true)});
     section("Long libellé", {button("2,10", "Lyon ou nul", true, false), button("4,75", "Plus de 2,5", true, true)});
+    section("Réutilisé", {reused("1,85", "1", "2,05", "Olympiakos"), reused("1,05", "Olympiakos", "12,50", "N")});
     section("Répartition", {percent(OutcomePercentUIModel{"0%", true, 0}), percent(OutcomePercentUIModel{"30%", false, 30}),
                             percent(OutcomePercentUIModel{"100%", false, 100})});
     return page;

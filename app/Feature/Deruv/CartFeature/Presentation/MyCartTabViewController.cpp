@@ -35,6 +35,7 @@ namespace {
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 using platform::ui::TableViewCell;
+using platform::ui::TableViewScrollPosition;
 
 const std::string kBetCell = "CartBetCell";
 const std::string kBetTypeCell = "CartBetTypeCell";
@@ -43,6 +44,8 @@ const std::string kMessageCell = "CartMessageCell";
 const std::string kCombiBoostIncentiveCell = "CartCombiBoostIncentiveCell";
 const std::string kSummaryCell = "CartSummaryCell";
 const std::string kHeader = "CartSectionHeaderView";
+// Between the tabs and the first section's header.
+constexpr int kTopSpace = 16;
 
 int sectionIndex(CartSectionType type) { return type == CartSectionType::oddsBetting ? 0 : 1; }
 
@@ -75,7 +78,9 @@ void MyCartTabViewController::viewDidLoad() {
     root->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.mycart"));
     CartViewStyle::fill(*root, R::color::background_Primary());
     auto* layout = new QVBoxLayout(root);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The space above the list is the page's, not the list's: rows scrolled up go under the
+    // pinned section header, never into a gap above it.
+    layout->setContentsMargins(0, kTopSpace, 0, 0);
     layout->setSpacing(0);
     m_tableView = new TableView(platform::ui::TableViewStyle::plain, root);
     m_tableView->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.mycart.table"));
@@ -88,7 +93,7 @@ void MyCartTabViewController::viewDidLoad() {
     m_tableView->registerHeaderFooter(kHeader, [] { return new CartSectionHeaderView; });
     CartViewStyle::fill(*m_tableView, R::color::background_Primary());
     CartViewStyle::fill(*m_tableView->contentView(), R::color::background_Primary());
-    m_tableView->setContentInset({16, 0, 50, 0});
+    m_tableView->setContentInset({0, 0, 50, 0});
     m_tableView->setEstimatedRowHeight(100);
     m_tableView->setSectionHeaderHeight(52);
     m_tableView->setTableFooterView(new DematDisclaimer);
@@ -371,6 +376,24 @@ void MyCartTabViewController::showInputArea(QObject* owner, const std::vector<QW
     // While an entry is open, every press in the app is looked at first.
     qApp->removeEventFilter(this);
     if (!views.empty()) qApp->installEventFilter(this);
+    keepEntryInView();
+}
+
+// The list shrinks above the keypad (and the range banner): the row being typed into, with
+// its totals, moves into what is left of it.
+void MyCartTabViewController::keepEntryInView() {
+    if (!m_editing || !m_tableView || !m_inputArea || m_inputArea->isHidden()) return;
+    if (QLayout* layout = view()->layout()) layout->activate();
+    m_tableView->layoutIfNeeded();
+    IndexPath path;
+    const std::string* betId = m_editing->betId ? &*m_editing->betId : nullptr;
+    if (!findRow(sectionIndex(m_editing->section), betId, path)) return;
+    const auto inset = m_tableView->contentInset();
+    const double room = m_tableView->boundsSize().height() - inset.top - inset.bottom -
+                        m_tableView->rectForHeader(path.section).height();
+    // A row taller than the room keeps its top, where the field is, in view.
+    const bool fits = m_tableView->rectForRow(path).height() <= room;
+    m_tableView->scrollToRow(path, fits ? TableViewScrollPosition::none : TableViewScrollPosition::top, false);
 }
 
 MyCartTabViewController::Outside MyCartTabViewController::outsideOfEntry(QWidget* target) const {
@@ -481,6 +504,8 @@ void MyCartTabViewController::update(const CartMySelectionsSummaryUIModel& summa
     if (!row || std::get<CartMySelectionsSummaryUIModel>(*row) == summary) return;
     *row = summary;
     if (auto* cell = visibleCell<CartSummaryCell>(path)) cell->updateInPlace(summary);
+    // The boost line may come or go with the stake being typed.
+    if (m_editing && !m_editing->betId) keepEntryInView();
 }
 
 }  // namespace quorva

@@ -93,6 +93,8 @@ private:
     void showPicker(PickerViewTextField& picker, bool shown);
     // Shows `views` in the input area for `owner`; none hides them when `owner` shows them.
     void showInputArea(QObject* owner, const std::vector<QWidget*>& views);
+    // Scrolls the row of the entry in progress into the list's part above the input area.
+    void keepEntryInView();
     // Whether a press on `target` is outside the entry in progress; buttons end it after their
     // own click, as their commands end it first.
     enum class Outside { no, now, afterClick };

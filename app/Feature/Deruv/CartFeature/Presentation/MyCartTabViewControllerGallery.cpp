@@ -1,6 +1,8 @@
 // Gallery entry: the cart page in each state, from computed carts written out by hand.
 #include "tools/gallery/GalleryRegistry.h"
 
+#include "app/Feature/Deruv/CartFeature/GalleryCartStore.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartBetCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSummaryCell.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
@@ -12,6 +14,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 
 #include <chrono>
 
@@ -87,6 +90,8 @@ struct State {
     bool boosted = false;
     bool stakeError = false;
     bool pickerOpen = false;
+    // Keys typed into the combined stake, clicked open on the page.
+    const char* typed = nullptr;
 };
 
 // Four bets as a system bet of 3 among 4.
@@ -97,6 +102,37 @@ CartDomainModel fourBetsThreeAmongFour() {
     cart.possibleMultipleTypeList = {2, 3};
     cart.multipleType = 3;
     cart.multipleTotalStake = 8;
+    return cart;
+}
+
+// The cart behind an entry typed on the page: the hand-written cart, its stakes taken as typed.
+class GalleryCartUseCase final : public CartUseCaseProtocol {
+public:
+    explicit GalleryCartUseCase(CartDomainModel cart) : m_cart(std::move(cart)) {}
+    void toggleBet(std::int64_t, std::int64_t, ToggleCompletion) override {}
+    CartDomainModel getCartDomainModel(const CartDataModel&) const override { return m_cart; }
+    void removeBet(const std::string&, const CartCompletion&) override {}
+    void updateCombinedStake(std::int64_t stake, const SharedCartCompletion& completion) override {
+        m_cart.combinedStake = stake;
+        completion(std::make_shared<const CartDomainModel>(m_cart));
+    }
+    void updateMultipleStake(std::int64_t, const SharedCartCompletion&) override {}
+    void updateStake(const std::string&, std::int64_t, const SharedCartCompletion&) override {}
+    void updateMultipleType(std::int64_t, const CartCompletion&) override {}
+    void selectBetListType(BetListType, const CartCompletion&) override {}
+    void validateCart(BetListType, ValidationCompletion) override {}
+
+private:
+    CartDomainModel m_cart;
+};
+
+// Four bets combined, on a page of a phone's height.
+CartDomainModel fourBetsCombined() {
+    auto cart = fourBetsThreeAmongFour();
+    cart.betListType = BetListType::combined;
+    cart.combinedTotalOdds = 1.65 * 1.80 * 3.40 * 2.60;
+    cart.combinedWinningsWithBoost = 10 * *cart.combinedTotalOdds * 1.05;
+    cart.combinedBoost = CombinedBoostDomainModel{5, 10 * *cart.combinedTotalOdds * 0.05, "grid"};
     return cart;
 }
 
@@ -123,6 +159,8 @@ State stateNamed(const std::string& name) {
         return {cart, CartDomainError::totalGain(20000, true)};
     }
     if (name == "boosted-odds") return {CartDomainModel::makeEmpty(), std::nullopt, true};
+    if (name == "combined-four-typing") return {fourBetsCombined(), std::nullopt, false, false, false, "5"};
+    if (name == "combined-four-out-of-range") return {fourBetsCombined(), std::nullopt, false, false, false, "500"};
     if (name == "big-winnings") {
         // Six-digit winnings on a row and in the summary.
         auto cart = threeBets(BetListType::single);
@@ -157,11 +195,18 @@ QWidget* cartPage(const std::string& name) {
         state.cart.errorList = {*state.error};
         state.cart.singleTotalWinnings.reset();
     }
-    auto presenter = std::make_shared<CartPresenter>(CartPresenter::Dependencies{nullptr, nullptr, nullptr, {}, "Europe/Paris"});
+    CartPresenter::Dependencies dependencies{nullptr, nullptr, nullptr, {}, "Europe/Paris"};
+    if (state.typed) {
+        auto useCase = std::make_shared<GalleryCartUseCase>(state.cart);
+        dependencies.cartUseCase = useCase;
+        dependencies.cartStore = makeGalleryCartStore(useCase);
+    }
+    auto presenter = std::make_shared<CartPresenter>(dependencies);
     presenter->setErrorsDisplayEnabled(true);
     auto controller = std::make_shared<MyCartTabViewController>(presenter);
     QWidget* page = controller->view();
-    page->setFixedSize(390, name == "empty" || name == "boosted-odds" ? 560 : 900);
+    // A phone's window less the area's tabs, where the keypad leaves the list little room.
+    page->setFixedSize(390, name == "empty" || name == "boosted-odds" ? 560 : state.typed ? 720 : 900);
     controller->reload({presenter->makeMySelectionsSection(state.cart),
                         presenter->makeBoostedOddsSection(state.boosted ? boostedCart() : BoostedOddsCartDomainModel{})});
     controller->layoutIfNeeded();
@@ -182,6 +227,32 @@ QWidget* cartPage(const std::string& name) {
         controller->update(presenter->makeBetUIModel(state.cart.betList[0], state.cart, 1, true));
         controller->update(presenter->makeSummary(state.cart, 1, true));
     }
+    if (state.typed) {
+        page->show();
+        page->layout()->activate();
+        controller->layoutIfNeeded();
+        presenter->attachView(controller.get());
+        UIBetTextField* typedInto = nullptr;
+        for (auto* cell : controller->tableView()->visibleCells()) {
+            auto* summary = qobject_cast<CartSummaryCell*>(cell);
+            if (!summary) continue;
+            // A click on the field asks the screen, which opens the entry and its keypad.
+            auto* field = typedInto = summary->betInputView()->textField();
+            const QPointF centre = QRectF(field->rect()).center();
+            QMouseEvent press(QEvent::MouseButtonPress, centre, field->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, field->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &release);
+            break;
+        }
+        QCoreApplication::processEvents();
+        for (const char* key = state.typed; typedInto && *key; ++key) {
+            QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + (*key - '0'), Qt::NoModifier, QString(QChar(*key)));
+            QCoreApplication::sendEvent(typedInto, &digit);
+        }
+    }
     if (state.pickerOpen) {
         page->show();
         page->layout()->activate();
@@ -200,7 +271,7 @@ QWidget* cartPage(const std::string& name) {
 
 const GalleryRegistration registration{
     {"Cart", "MyCartTab",
-     {"empty", "single", "combined-combi-boost", "combined-in-error", "multiple-2-among-3", "multiple-picker-open", "boosted-odds", "stake-invalid", "error-exclusion",
+     {"empty", "single", "combined-combi-boost", "combined-four-typing", "combined-four-out-of-range", "combined-in-error", "multiple-2-among-3", "multiple-picker-open", "boosted-odds", "stake-invalid", "error-exclusion",
       "error-gain-limit", "error-odds-limit", "error-expired", "error-max-bets", "error-technical", "big-winnings"},
      cartPage}};
 

@@ -1,6 +1,6 @@
 // Gallery entry: the live-details screen of a stored bet, its tab row (live tracking, forum and
-// the statistics kept) under the match header, the bell on and off, and a sport with live
-// tracking only.
+// the statistics kept) under the match header, the bell on and off, a sport with live
+// tracking only, and an event's name longer than the header.
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
@@ -28,7 +28,11 @@ QWidget* detailsLive(const std::string& state) {
     const std::vector<WidgetParams> widgets{
         {WidgetType::liveTable, "https://widgets.example/loader", "live-table", "4511", info},
         {WidgetType::matchLineups, "https://widgets.example/loader", "match-lineups", "4511", info}};
-    screen->setNavigationHeader("Lyon - Marseille", "Ligue 1", "fr");
+    if (state == "long-name") {
+        screen->setNavigationHeader("Borussia Mönchengladbach - Manchester United", "Premier League", "gb");
+    } else {
+        screen->setNavigationHeader("Lyon - Marseille", "Ligue 1", "fr");
+    }
     screen->setupTabs(4001, true, !trackingOnly, trackingOnly ? std::vector<WidgetParams>{} : widgets, std::nullopt);
     screen->setBellState(state != "bell-off");
     QCoreApplication::processEvents();
@@ -37,7 +41,7 @@ QWidget* detailsLive(const std::string& state) {
 }
 
 const GalleryRegistration registration{
-    {"DetailsLive", "DetailsLiveScreen", {"bell-on", "bell-off", "tracking-only"}, detailsLive}};
+    {"DetailsLive", "DetailsLiveScreen", {"bell-on", "bell-off", "tracking-only", "long-name"}, detailsLive}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -142,6 +142,44 @@ TEST_F(OfferCellsTest, Outcome_ALongLabelShowsTheLinesThatFitTheLastCut) {
     }
 }
 
+// A row reuses its buttons for other outcomes at the same size: each one lays its parts out
+// for the new texts, as a new button of those texts does.
+TEST_F(OfferCellsTest, Outcome_AReusedButtonLaysItsPartsOutForItsNewTexts) {
+    struct Case {
+        const char* name;
+        const char* oddsBefore;
+        const char* libBefore;
+        const char* odds;
+        const char* lib;
+    };
+    const Case cases[] = {{"a longer label", "1,50", "1", "1,50", "Olympiakos"},
+                          {"a shorter label", "2,10", "Olympiakos", "2,10", "N"},
+                          {"a longer bonus", "2,40", "Boost +5 %", "2,40", "Boost +20 %"},
+                          {"wider odds", "1,05", "Draw", "12,50", "Draw"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseOutcome reused;
+        reused.resize(150, 40);
+        reused.configure(c.oddsBefore, c.libBefore, 1, true, false);
+        reused.show();
+        QCoreApplication::processEvents();
+        reused.configure(c.odds, c.lib, 2, true, false);
+        QCoreApplication::processEvents();
+        BaseOutcome fresh;
+        fresh.configure(c.odds, c.lib, 2, true, false);
+        fresh.resize(150, 40);
+        fresh.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(reused.leftSideView()->geometry(), fresh.leftSideView()->geometry());
+        EXPECT_EQ(reused.outcomeLabel()->geometry(), fresh.outcomeLabel()->geometry());
+        EXPECT_EQ(reused.oddsLabel()->geometry(), fresh.oddsLabel()->geometry());
+        EXPECT_EQ(reused.animatedFrame(), fresh.animatedFrame());
+        auto* label = qobject_cast<OutcomeLabel*>(reused.outcomeLabel());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->shownLines().join(' '), c.lib) << "the whole label";
+    }
+}
+
 TEST_F(OfferCellsTest, Outcome_AnimatedSelectionPlaysOneHapticOnlyWhenEnabled) {
     BaseOutcome button;
     button.resize(120, 40);
