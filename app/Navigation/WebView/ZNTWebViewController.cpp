@@ -2,9 +2,8 @@
 
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/NavigationController.h"
-
-#include <QtGui/QDesktopServices>
 
 namespace quorva {
 
@@ -66,7 +65,7 @@ bool ZNTWebViewController::shouldNavigate(const platform::Url& url) {
             if (m_openInBrowser) {
                 m_openInBrowser(url);
             } else {
-                QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+                platform::ui::DesktopOpener::open(url);
             }
             return false;
         case Navigation::handToApp:

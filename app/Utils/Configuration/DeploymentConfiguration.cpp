@@ -1,5 +1,6 @@
 #include "app/Utils/Configuration/DeploymentConfiguration.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,12 @@ const DeploymentConfiguration& DeploymentConfiguration::shared() {
 
 std::string DeploymentConfiguration::backendHost() const {
     return platform::Url(backendBaseUrl).host().value_or("");
+}
+
+bool DeploymentConfiguration::isLocalStandIn() const {
+    const platform::Url backend(backendBaseUrl);
+    return platform::asciiLowercased(backend.scheme().value_or("")) == "http" &&
+           backend.host() == std::optional<std::string>("127.0.0.1");
 }
 
 }  // namespace quorva

@@ -28,6 +28,9 @@ struct DeploymentConfiguration {
     std::string backendUrl(const std::string& path) const { return backendBaseUrl + path; }
     // Host of the base URL; empty when it has none.
     std::string backendHost() const;
+    // The backend is the local stand-in, serving its pages over plain http on 127.0.0.1: the
+    // demo run and the end-to-end tests. Never so for the operator's backend.
+    bool isLocalStandIn() const;
 };
 
 }  // namespace quorva
