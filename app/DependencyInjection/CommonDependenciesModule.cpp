@@ -126,8 +126,9 @@ void CommonDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<ZNTWebViewUseCaseProtocol>([&env] {
         // Against the local backend the pages come over plain http on this machine.
-        return std::make_shared<ZNTWebViewUseCase>(require<ConfigurationUseCaseProtocol>(),
-                                                   ZNTWebViewUseCase::Settings{env.deployment->isLocalStandIn()});
+        return std::make_shared<ZNTWebViewUseCase>(
+            require<ConfigurationUseCaseProtocol>(),
+            ZNTWebViewUseCase::Settings{env.deployment->isLocalStandIn(), env.deployment->operatorHosts()});
     });
     ServiceLocator::registerTransient<ConfigurationUseCaseProtocol>([] {
         return std::make_shared<ConfigurationUseCase>(require<FirebaseRemoteConfigRepositoryProtocol>(),

@@ -61,6 +61,12 @@ std::string DeploymentConfiguration::backendHost() const {
     return platform::Url(backendBaseUrl).host().value_or("");
 }
 
+std::vector<std::string> DeploymentConfiguration::operatorHosts() const {
+    std::vector<std::string> hosts{"quorva-sport.fr", "tombra-sports.fr"};
+    if (const std::string backend = backendHost(); !backend.empty()) hosts.push_back(backend);
+    return hosts;
+}
+
 bool DeploymentConfiguration::isLocalStandIn() const {
     const platform::Url backend(backendBaseUrl);
     return platform::asciiLowercased(backend.scheme().value_or("")) == "http" &&

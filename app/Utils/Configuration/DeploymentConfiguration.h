@@ -4,6 +4,7 @@
 #include "platform/storage/PlatformPaths.h"
 
 #include <string>
+#include <vector>
 
 namespace quorva {
 
@@ -31,6 +32,9 @@ struct DeploymentConfiguration {
     // The backend is the local stand-in, serving its pages over plain http on 127.0.0.1: the
     // demo run and the end-to-end tests. Never so for the operator's backend.
     bool isLocalStandIn() const;
+    // The operator's own sites: the backend's host, where its pages live, and its two public
+    // sites. Pages elsewhere (social networks, partners) are other parties'.
+    std::vector<std::string> operatorHosts() const;
 };
 
 }  // namespace quorva

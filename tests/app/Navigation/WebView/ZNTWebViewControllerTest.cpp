@@ -63,7 +63,7 @@ protected:
                                        [] { return std::nullopt; }};
         screen->setPresenter(std::make_shared<ZNTWebViewPresenter>(
             std::make_shared<ZNTWebViewUseCase>(configuration.configuration,
-                                                ZNTWebViewUseCase::Settings{trustsPlainLoopback}),
+                                                ZNTWebViewUseCase::Settings{trustsPlainLoopback, {"127.0.0.1"}}),
             std::make_shared<WebViewTrackingUseCase>(sources)));
         screen->webView()->addScriptMessageHandler("nativeMessageHandler",
                                                    [this](const QVariant& body) { messages.push_back(body); });

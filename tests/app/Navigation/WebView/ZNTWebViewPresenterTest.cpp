@@ -115,14 +115,19 @@ TEST_F(ZNTWebViewPresenterTest, EmptyAllowList_RefusesEveryFirstLoad_RetryBypass
     EXPECT_EQ(view.calls(), (Calls{call::ShowNotAllowedError{}, call::ShowError{}, call::Load{"https://ailleurs.com/"}}));
 }
 
-TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecurePagesOfListedHosts_CheckedAtEveryNavigation) {
+TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecureOperatorPagesOfListedHosts_CheckedAtEveryNavigation) {
     struct Case {
         const char* mainFrameUrl;
         bool trustsPlainLoopback;
         bool injects;
     };
-    configuration.setValue("webviewAllowlist", platform::JsonValue::array({"Quorva.fr", "127.0.0.1"}));
+    // Social networks are listed, so their pages show, but they are no pages of the operator's.
+    configuration.setValue("webviewAllowlist",
+                           platform::JsonValue::array({"Quorva.fr", "127.0.0.1", "www.facebook.com", "twitter.com"}));
     for (const Case& c : {Case{"https://quorva.fr/page", false, true}, Case{"https://www.QUORVA.FR/page", false, true},
+                          Case{"https://www.facebook.com/quorvasport", false, false},
+                          Case{"https://twitter.com/quorvasport", false, false},
+                          Case{"https://mobile.twitter.com/quorvasport", false, false},
                           Case{"http://quorva.fr/page", false, false}, Case{"https://ailleurs.com/", false, false},
                           Case{"http://127.0.0.1:8080/pages/bridge", false, false},
                           Case{"http://127.0.0.1:8080/pages/bridge", true, true},
@@ -131,7 +136,7 @@ TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecurePagesOfListedHosts_Check
                           Case{"http://localhost:8080/", true, false}, Case{"about:blank", false, false}}) {
         SCOPED_TRACE(std::string(c.mainFrameUrl) + (c.trustsPlainLoopback ? " (loopback trusted)" : ""));
         RecordingWebView screen;
-        auto presenter = makePresenter({c.trustsPlainLoopback});
+        auto presenter = makePresenter({c.trustsPlainLoopback, {"QUORVA.fr", "127.0.0.1"}});
         presenter.attachView(&screen);
         presenter.webViewDidFinishLoading(platform::Url(c.mainFrameUrl));
         EXPECT_EQ(screen.calls(), c.injects ? Calls{call::Evaluate{FixedScript().localStorageScripts()}} : Calls{});
