@@ -18,7 +18,9 @@ class WebViewEngine {
 public:
     // What the engine tells its view; called on the main thread.
     struct Client {
-        std::function<bool(const QUrl& url, bool isMainFrame)> decidePolicy;
+        // `linkClicked`: the engine reports a link's activation, which a script can also fake;
+        // the view checks for a real input event besides.
+        std::function<bool(const QUrl& url, bool isMainFrame, bool linkClicked)> decidePolicy;
         std::function<void()> loadStarted;
         std::function<void(bool ok)> loadFinished;
         // A page's `window.webkit.messageHandlers.<name>.postMessage(body)`, the body as JSON.
