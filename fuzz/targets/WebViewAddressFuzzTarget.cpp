@@ -1,11 +1,13 @@
 // The addresses a web screen is asked to show, as the first load and as every navigation after
-// it, in the main frame or a subframe, clicked or not; and the addresses handed to the desktop.
+// it, in the main frame or a subframe, clicked or not; the addresses handed to the desktop; and
+// the forum's origin written into its page's script.
 #include "ConfigurationChain.h"
 #include "FuzzDriver.h"
 
 #include "app/Navigation/WebView/WebViewTrackingUseCase.h"
 #include "app/Navigation/WebView/ZNTWebViewPresenter.h"
 #include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Extensions/UrlHelpers.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 #include "platform/net/DesktopHandOffRule.h"
@@ -104,6 +106,13 @@ void run(const std::string& input) {
         if (!isHostOrBelow(host, "quorva.fr")) fuzz::fail("identifiers for a page that is not the operator's");
     }
     checkHandOff(url);
+    // The forum's origin goes into a script between quotes, unescaped.
+    if (const auto origin = quorva::webOrigin(url)) {
+        if (origin->find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-._:/[]") != std::string::npos) {
+            fuzz::fail("an origin with bytes that could end its quotes");
+        }
+        if (origin->rfind("https://", 0) != 0 && origin->rfind("http://", 0) != 0) fuzz::fail("an origin of another scheme");
+    }
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ void StatsWidgetViewController::viewDidLoad() {
     m_webView = new platform::ui::WebView(true, view());
     m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
     m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    m_webView->decidePolicy = [this](const platform::ui::WebView::NavigationRequest& request) {
+        return WidgetTemplate::mayNavigate(platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
+                                           request.isMainFrame, m_pageFolder);
+    };
     // A failed load of the page itself is a network error, never an endless loader.
     m_webView->didFailNavigation = [this] {
         if (m_presenter) m_presenter->onPageLoadFailed(m_widgetParams.type, m_widgetParams.trackingInfo);
@@ -61,8 +65,8 @@ void StatsWidgetViewController::loadWidget() {
         return;
     }
     if (!m_webView) return;
-    m_webView->loadHtml(QString::fromStdString(*html),
-                        QUrl::fromLocalFile(QString::fromStdString(WidgetTemplate::folderPath(*page).string() + "/")));
+    m_pageFolder = WidgetTemplate::folderPath(*page);
+    m_webView->loadHtml(QString::fromStdString(*html), QUrl::fromLocalFile(QString::fromStdString(m_pageFolder.string() + "/")));
 }
 
 void StatsWidgetViewController::removeErrorView() {

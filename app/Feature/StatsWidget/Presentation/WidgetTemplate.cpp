@@ -2,6 +2,7 @@
 
 #include "app/Utils/Resources/R.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 #include "platform/net/TrustedUrlRule.h"
 
@@ -93,6 +94,21 @@ std::optional<std::string> WidgetTemplate::html(const Page& page, std::string* r
 
 std::filesystem::path WidgetTemplate::folderPath(const Page& page) {
     return R::hostingBundle().resourceDirectory() / page.folder;
+}
+
+bool WidgetTemplate::mayNavigate(const platform::Url& url, bool isMainFrame, const std::filesystem::path& folder) {
+    const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
+    if (!isMainFrame) {
+        const std::string& text = url.absoluteString();
+        return text == "about:blank" || text == "about:srcdoc" || isLoaderUrl(text);
+    }
+    // The template's text arrives as a data address standing for the folder's page.
+    if (scheme == "data") return true;
+    if (scheme != "file" || url.host().value_or("").size() > 0 || folder.empty()) return false;
+    const auto path = url.filePath();
+    if (!path) return false;
+    const auto relative = path->lexically_normal().lexically_relative(folder.lexically_normal());
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 }  // namespace quorva

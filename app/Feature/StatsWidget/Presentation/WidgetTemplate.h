@@ -2,6 +2,8 @@
 
 #include "app/Feature/StatsWidget/Domain/StatsWidgetDomainModels.h"
 
+#include "platform/core/Url.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,6 +44,11 @@ struct WidgetTemplate {
     static std::optional<std::string> html(const Page& page, std::string* refused = nullptr);
     // The folder holding the page's template, as a base address for its relative references.
     static std::filesystem::path folderPath(const Page& page);
+
+    // Whether a widget page built from the template in `folder` may follow a navigation: the
+    // main frame stays on the app's own page (its text or a file of its folder), a subframe
+    // only opens what the configured-URL rule admits (or an empty frame). Nothing else loads.
+    static bool mayNavigate(const platform::Url& url, bool isMainFrame, const std::filesystem::path& folder);
 };
 
 }  // namespace quorva
