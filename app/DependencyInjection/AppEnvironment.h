@@ -11,6 +11,7 @@
 #include "platform/consent/ConsentManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Url.h"
+#include "platform/net/DesktopHandOffRule.h"
 #include "platform/net/HttpTransportProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/push/PushClient.h"
@@ -67,9 +68,10 @@ struct AppEnvironment : AppEnvironmentSources {
     std::shared_ptr<NotificationAuthorizationRequesterProtocol> notificationAuthorization;
     std::optional<std::string> identifierForVendor;
     std::string systemVersion;
-    // Hands an address to the system (browser, mail handler); false when nothing took it. The
-    // process entry gives the desktop's; without it nothing opens.
-    std::function<bool(const platform::Url&)> openUrl;
+    // Hands an address to the system (browser, mail handler, dialler) under the one rule of
+    // `platform::DesktopHandOffRule`: an https page, or what `accepts` adds; false when refused or
+    // nothing took it. The process entry gives the desktop's; without it nothing opens.
+    std::function<bool(const platform::Url&, platform::DesktopHandOffRule::Accepts accepts)> openUrl;
     // Whether the app is in the background (a download answered then is not installed); asked
     // on the main queue. False until the process entry gives the window's state.
     std::function<bool()> isInBackground;

@@ -32,7 +32,6 @@
 #include "app/Utils/Configuration/RemoteConfigDefaults.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Data/Source/Api/NetworkManager.h"
-#include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 #include "platform/concurrency/QueueDispatcher.h"
 #include "platform/screen/ScreenBrightness.h"
@@ -127,11 +126,9 @@ void CommonDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<ZNTWebViewUseCaseProtocol>([&env] {
         // Against the local backend the pages come over plain http on this machine.
-        const platform::Url backend(env.deployment->backendBaseUrl);
-        const bool localBackend = platform::asciiLowercased(backend.scheme().value_or("")) == "http" &&
-                                  backend.host() == std::optional<std::string>("127.0.0.1");
-        return std::make_shared<ZNTWebViewUseCase>(require<ConfigurationUseCaseProtocol>(),
-                                                   ZNTWebViewUseCase::Settings{localBackend});
+        return std::make_shared<ZNTWebViewUseCase>(
+            require<ConfigurationUseCaseProtocol>(),
+            ZNTWebViewUseCase::Settings{env.deployment->isLocalStandIn(), env.deployment->operatorHosts()});
     });
     ServiceLocator::registerTransient<ConfigurationUseCaseProtocol>([] {
         return std::make_shared<ConfigurationUseCase>(require<FirebaseRemoteConfigRepositoryProtocol>(),
@@ -190,7 +187,8 @@ void CommonDependenciesModule::registerDependencies() {
             return version->appVersion() + "-" + version->releaseId() + "+" + version->buildNumber();
         };
         return std::make_shared<EmailService>(EmailService::Dependencies{
-            std::move(configuration), std::move(appVersion), env.systemVersion, IOSVersion::deviceModel(), env.openUrl});
+            std::move(configuration), std::move(appVersion), env.systemVersion, IOSVersion::deviceModel(),
+            [&env](const platform::Url& url) { return env.openUrl && env.openUrl(url, {true, false, false}); }});
     });
     ServiceLocator::registerSingleton<BrightnessSystemServiceProtocol>(
         [&env] { return std::make_shared<BrightnessSystemService>(platform::ScreenBrightness::main(), env.mainQueue); });

@@ -36,7 +36,11 @@ private:
 void MenuDependencies::registerDependencies() {
     const AppEnvironment& env = m_environment;
     const auto openUrl = [&env](const platform::Url& url) {
-        if (env.openUrl) env.openUrl(url);
+        if (env.openUrl) env.openUrl(url, {});
+    };
+    // Contact dials its number as well as opening its help page.
+    const auto openContactUrl = [&env](const platform::Url& url) {
+        if (env.openUrl) env.openUrl(url, {false, true, false});
     };
     ServiceLocator::registerTransient<MenuPresenterProtocol>([openUrl] {
         return std::make_shared<MenuPresenter>(MenuPresenter::Dependencies{
@@ -54,9 +58,9 @@ void MenuDependencies::registerDependencies() {
         [] { return std::make_shared<MenuPromos>(ServiceLocator::require<PromosUseCaseProtocol>()); });
     ServiceLocator::registerTransient<ContactUseCaseProtocol>(
         [] { return std::make_shared<ContactUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
-    ServiceLocator::registerTransient<ContactPresenterProtocol>([openUrl] {
+    ServiceLocator::registerTransient<ContactPresenterProtocol>([openContactUrl] {
         return std::make_shared<ContactPresenter>(ServiceLocator::require<ContactUseCaseProtocol>(),
-                                                  ServiceLocator::require<EmailServiceProtocol>(), openUrl);
+                                                  ServiceLocator::require<EmailServiceProtocol>(), openContactUrl);
     });
     ServiceLocator::registerTransient<LegalAndRulesUseCaseProtocol>(
         [] { return std::make_shared<LegalAndRulesUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });

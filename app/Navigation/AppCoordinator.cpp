@@ -11,6 +11,7 @@
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/core/AsciiCase.h"
+#include "platform/net/DesktopHandOffRule.h"
 #include "widgetshared/AppConstants.h"
 
 #include <algorithm>
@@ -352,10 +353,12 @@ void AppCoordinator::showBatchDebugger() {
 
 void AppCoordinator::openOutsideApp(const platform::Url& url) {
     const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
-    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "tel") {
-        m_deps.system->open(url);
-    } else if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) {
+    if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) {
         handleDeepLink(url);
+    } else if (platform::DesktopHandOffRule::admits(url, {true, true, true})) {
+        // Plain http to this machine passes here; the system's door lets it out only when the
+        // backend is the local stand-in.
+        m_deps.system->open(url);
     } else {
         DLog::warning("Not opened outside the app: " + loggableUrl(url), QUORVA_LOG_SITE);
     }

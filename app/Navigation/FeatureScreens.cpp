@@ -72,7 +72,7 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
         presenter->setNavigate([coordinator](const AppCoordinatorDestination& destination) {
             if (const auto strong = coordinator.lock()) strong->navigate(destination);
         });
-        SplashScreenViewController::Services services{[](const platform::Url& url) { DesktopSystemServices().open(url); },
+        SplashScreenViewController::Services services{[](const platform::Url& url) { DesktopSystemServices::openReportingSuccess(url); },
                                                       [](int status) { std::exit(status); },
                                                       [] { return NetworkManager::shared()->isReachable(); },
                                                       environment.mainQueue};
@@ -145,7 +145,7 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
     });
     navigation.screens().registerBuilder(AppScreen::Kind::homeTab, [link, &environment](const AppScreen&) {
         auto presenter = require<HomePresenter>();
-        presenter->setOpenUrl([](const platform::Url& url) { DesktopSystemServices().open(url); });
+        presenter->setOpenUrl([](const platform::Url& url) { DesktopSystemServices::openReportingSuccess(url); });
         link->rootMade(presenter);
         auto carousel = std::make_shared<AdvertsPagingViewController>(environment.mainQueue, environment.broadcaster);
         return std::shared_ptr<platform::ui::ViewController>(std::make_shared<HomeViewController>(presenter, carousel));
@@ -172,7 +172,7 @@ void registerBoostedOddsTab(DesktopNavigation& navigation, const AppEnvironment&
             presenter->setRoutes({[app] {
                                       if (const auto coordinator = app.lock()) coordinator->navigate(AppDestination::Home{});
                                   },
-                                  [](const platform::Url& url) { DesktopSystemServices().open(url); }});
+                                  [](const platform::Url& url) { DesktopSystemServices::openReportingSuccess(url); }});
         }
         return std::shared_ptr<platform::ui::ViewController>(
             std::make_shared<BoostedOddsViewController>(presenter, environment.broadcaster));

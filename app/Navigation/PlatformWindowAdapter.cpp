@@ -4,11 +4,11 @@
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/Logging/DLog.h"
 
+#include "platform/ui/DesktopOpener.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
@@ -98,11 +98,10 @@ void PlatformWindowAdapter::retireVisibleScreens() {
     if (root && root->presentedViewController()) root->dismiss(false);
 }
 
-void DesktopSystemServices::open(const platform::Url& url) { openReportingSuccess(url); }
+void DesktopSystemServices::open(const platform::Url& url) { openReportingSuccess(url, {true, true, false}); }
 
-bool DesktopSystemServices::openReportingSuccess(const platform::Url& url) {
-    const QUrl address(QString::fromStdString(url.absoluteString()), QUrl::StrictMode);
-    return address.isValid() && QDesktopServices::openUrl(address);
+bool DesktopSystemServices::openReportingSuccess(const platform::Url& url, platform::DesktopHandOffRule::Accepts accepts) {
+    return platform::ui::DesktopOpener::open(url, accepts);
 }
 
 void DesktopSystemServices::openSystemSettings() {

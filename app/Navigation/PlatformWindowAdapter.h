@@ -2,6 +2,7 @@
 
 #include "app/Navigation/AppCoordinatorWindowProtocol.h"
 #include "app/Navigation/AppScreenFactory.h"
+#include "platform/net/DesktopHandOffRule.h"
 #include "platform/ui/DesktopColorScheme.h"
 #include "platform/ui/Window.h"
 
@@ -41,9 +42,11 @@ private:
 // The system around the app on the desktop.
 class DesktopSystemServices final : public AppCoordinatorSystemProtocol {
 public:
+    // A page, a mail address or a phone number, through the desktop's one door.
     void open(const platform::Url& url) override;
-    // False when the desktop has no handler for the address, or it is no valid URL.
-    static bool openReportingSuccess(const platform::Url& url);
+    // False when `platform::DesktopHandOffRule` refuses the address (an https page unless
+    // `accepts` says more) or the desktop has no handler for it.
+    static bool openReportingSuccess(const platform::Url& url, platform::DesktopHandOffRule::Accepts accepts = {});
     // The desktop has no settings page for one app's permissions.
     void openSystemSettings() override;
     // No camera screen is built yet: the permission screen stands first.

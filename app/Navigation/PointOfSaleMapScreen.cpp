@@ -38,7 +38,7 @@ void registerPointOfSaleMapScreen(AppScreenFactory& screens, const AppEnvironmen
     });
     screens.registerBuilder(AppScreen::Kind::map, [&environment](const AppScreen&) -> std::shared_ptr<platform::ui::ViewController> {
         PointOfSaleMapViewController::Dependencies dependencies;
-        dependencies.openUrl = [&environment](const platform::Url& url) { return environment.openUrl && environment.openUrl(url); };
+        dependencies.openUrl = [&environment](const platform::Url& url) { return environment.openUrl && environment.openUrl(url, {}); };
         dependencies.hasSchemeHandler = desktopHasSchemeHandler;
         dependencies.makePositionSettings = []() -> std::shared_ptr<platform::ui::ViewController> {
             const auto device = ServiceLocator::resolve<DevicePositionSourceProtocol>();

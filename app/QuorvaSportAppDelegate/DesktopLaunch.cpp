@@ -18,6 +18,7 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Views/MainScreen.h"
 #include "designsystem/ZNTFontRegistry.h"
+#include "platform/ui/DesktopOpener.h"
 #include "widgetshared/AppConstants.h"
 
 #include <QtCore/QPointer>
@@ -53,7 +54,12 @@ DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> ma
         installPrivacyScreens(*m_navigation, m_environment);
         return m_navigation->coordinator();
     });
-    m_environment.openUrl = [](const platform::Url& url) { return DesktopSystemServices::openReportingSuccess(url); };
+    // The local stand-in's pages, plain http on this machine, may go to the browser too.
+    platform::ui::DesktopOpener::setTrustsPlainLoopback(m_environment.deployment->isLocalStandIn());
+    platform::ui::DesktopOpener::setOwnScheme(std::string(ZNTWidgetCommon::AppConstants::urlScheme));
+    m_environment.openUrl = [](const platform::Url& url, platform::DesktopHandOffRule::Accepts accepts) {
+        return DesktopSystemServices::openReportingSuccess(url, accepts);
+    };
     m_frames = std::make_unique<FrameWatch>(m_window);
     m_environment.afterNextFrame = [watch = QPointer<FrameWatch>(m_frames.get())](std::function<void()> work) {
         if (watch) watch->afterNextFrame(std::move(work));

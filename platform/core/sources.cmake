@@ -1,5 +1,6 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Result.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/Clock.h)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Base64.h

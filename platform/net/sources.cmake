@@ -8,6 +8,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlLibrary.h
   ${CMAKE_CURRENT_LIST_DIR}/CurlLoad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlLoad.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopHandOffRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopHandOffRule.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpBodySink.h
   ${CMAKE_CURRENT_LIST_DIR}/HttpError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpError.h

@@ -4,6 +4,7 @@
 #include "platform/ui/WebViewEngine.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTimer>
@@ -50,7 +51,9 @@ WebView::WebView(bool sharedProcessPool, QWidget* parent) : QWidget(parent) {
     });
 
     WebViewEngine::Client client;
-    client.decidePolicy = [this](const QUrl& url, bool isMainFrame) { return !decidePolicy || decidePolicy(url, isMainFrame); };
+    client.decidePolicy = [this](const QUrl& url, bool isMainFrame, bool linkClicked) {
+        return decide(url, isMainFrame, linkClicked);
+    };
     client.loadStarted = [this] {
         if (!m_timeout->isActive()) m_timeout->start(60'000);
     };
@@ -61,6 +64,45 @@ WebView::WebView(bool sharedProcessPool, QWidget* parent) : QWidget(parent) {
     client.postMessage = [this](const QString& name, const QString& json) { deliverMessage(name, json); };
     m_engine.reset(engineMaker()(sharedProcessPool, this, std::move(client)));
     layout->addWidget(m_engine->widget());
+    watchForGestures(m_engine->widget());
+}
+
+// The engine draws into child widgets it makes as it goes: each is watched once it appears.
+void WebView::watchForGestures(QObject* object) {
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        if (child->isWidgetType()) watchForGestures(child);
+    }
+}
+
+bool WebView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded: {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child && child->isWidgetType()) watchForGestures(child);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
+            // Spontaneous only: an event posted by code is no person's gesture.
+            if (event->spontaneous()) m_gesturePending = true;
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool WebView::decide(const QUrl& url, bool isMainFrame, bool linkClicked) {
+    NavigationRequest request{url, isMainFrame, false};
+    if (isMainFrame) {
+        // The first main-frame navigation after a gesture claims it, link or not, so a page's
+        // own navigations cannot save it for later.
+        request.followsUserGesture = linkClicked && m_gesturePending;
+        m_gesturePending = false;
+    }
+    return !decidePolicy || decidePolicy(request);
 }
 
 WebView::~WebView() = default;

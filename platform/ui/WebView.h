@@ -48,8 +48,18 @@ public:
     void removeScriptMessageHandler(const std::string& name);
     void addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly);
 
+    // One navigation the page, or the app, starts.
+    struct NavigationRequest {
+        QUrl url;
+        bool isMainFrame = true;
+        // A main-frame link activation that follows a real click or key press of the person on
+        // this view: at most one navigation claims each such gesture. A script's navigation, a
+        // timer's or a subframe's never does.
+        bool followsUserGesture = false;
+    };
+
     // Asked for every navigation; false cancels it.
-    std::function<bool(const QUrl& url, bool isMainFrame)> decidePolicy;
+    std::function<bool(const NavigationRequest& request)> decidePolicy;
     // The main frame's navigation ended, with success or not.
     std::function<void()> didFinishNavigation;
     std::function<void()> didFailNavigation;
@@ -62,7 +72,12 @@ signals:
     // Every main-frame navigation's end, after the callbacks above ran.
     void navigationEnded(bool ok);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void watchForGestures(QObject* object);
+    bool decide(const QUrl& url, bool isMainFrame, bool linkClicked);
     void deliverMessage(const QString& name, const QString& json);
     void installBridgeScript();
     void loadEnded(bool ok);
@@ -72,6 +87,8 @@ private:
     std::map<std::string, MessageHandler> m_handlers;
     int m_userScriptCount = 0;
     int m_bottomInset = 0;
+    // A press of the person's on the page, not yet claimed by a navigation.
+    bool m_gesturePending = false;
 };
 
 }  // namespace platform::ui

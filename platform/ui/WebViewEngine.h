@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/AppScheme.h"
+
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
@@ -11,10 +13,6 @@
 class QWidget;
 
 namespace platform::ui {
-
-// The scheme of the app's own pages. A page there has an origin of its own, never a file://
-// one, and reaches the files of the one folder served on its host, nothing else on the machine.
-inline constexpr const char* kAppScheme = "quorva-app";
 
 // A folder of the app served on the app's scheme at `<kAppScheme>://<host>/`.
 struct AppFolder {
@@ -28,7 +26,9 @@ class WebViewEngine {
 public:
     // What the engine tells its view; called on the main thread.
     struct Client {
-        std::function<bool(const QUrl& url, bool isMainFrame)> decidePolicy;
+        // `linkClicked`: the engine reports a link's activation, which a script can also fake;
+        // the view checks for a real input event besides.
+        std::function<bool(const QUrl& url, bool isMainFrame, bool linkClicked)> decidePolicy;
         std::function<void()> loadStarted;
         std::function<void(bool ok)> loadFinished;
         // A page's `window.webkit.messageHandlers.<name>.postMessage(body)`, the body as JSON.

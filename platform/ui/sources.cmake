@@ -4,6 +4,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.h
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopOpener.h
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.h
   ${CMAKE_CURRENT_LIST_DIR}/WebViewEngine.h

@@ -14,6 +14,8 @@
 #include <QtWebEngineCore/QWebEngineSettings>
 #include <QtWebEngineWidgets/QWebEngineView>
 
+#include <utility>
+
 namespace platform::ui {
 namespace {
 
@@ -57,38 +59,50 @@ public:
         : QWebEnginePage(profile, parent), m_owner(owner) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // A window the page opened hands its address over as a load of this page.
+        const bool fromPopupLink = isMainFrame && std::exchange(m_popupLinkClicked, false);
         if (isFileAddress(url)) return false;
         const auto& decide = m_owner.client().decidePolicy;
-        return !decide || decide(url, isMainFrame);
+        return !decide || decide(url, isMainFrame, type == NavigationTypeLinkClicked || fromPopupLink);
     }
     // A link with a target, or a script opening a window, loads here: the new window's page
     // only catches the address, which then goes through this page's own navigation policy.
     QWebEnginePage* createWindow(WebWindowType) override;
 
+public:
+    // The popup's address, loaded here, keeps whether a link click opened it.
+    void loadFromPopup(const QUrl& url, bool linkClicked) {
+        m_popupLinkClicked = linkClicked;
+        load(url);
+    }
+
 private:
     QtWebViewEngine& m_owner;
+    bool m_popupLinkClicked = false;
 };
 
 class QtWebViewPopupCatcher final : public QWebEnginePage {
 public:
-    QtWebViewPopupCatcher(QWebEngineProfile* profile, QWebEnginePage& opener)
+    QtWebViewPopupCatcher(QWebEngineProfile* profile, QtWebViewPage& opener)
         : QWebEnginePage(profile, &opener), m_opener(opener) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (isMainFrame && !m_caught) {
             m_caught = true;
-            QPointer<QWebEnginePage> opener(&m_opener);
+            QPointer<QtWebViewPage> opener(&m_opener);
+            const bool linkClicked = type == NavigationTypeLinkClicked;
             QMetaObject::invokeMethod(
-                &m_opener, [opener, url] { if (opener) opener->load(url); }, Qt::QueuedConnection);
+                &m_opener, [opener, url, linkClicked] { if (opener) opener->loadFromPopup(url, linkClicked); },
+                Qt::QueuedConnection);
             deleteLater();
         }
         return false;
     }
 
 private:
-    QWebEnginePage& m_opener;
+    QtWebViewPage& m_opener;
     bool m_caught = false;
 };
 

@@ -98,6 +98,8 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --splash-state " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--advert-browser-url") {
+            options.advertBrowserUrl = value;
         } else if (flag == "--secrets-file") {
             options.secretsFile = value;
         } else if (flag == "--remote-config-file") {

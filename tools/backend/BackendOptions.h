@@ -82,6 +82,9 @@ struct BackendOptions {
     CartServiceOptions carts;
     // The retailer search's answer: "ok" or one of its failure forms (see RetailerRoutes.h).
     std::string retailersAnswer = "ok";
+    // The address of the advert whose button opens the browser, as the feed gives it; any
+    // text, so the app's refusal of a bad address can be shown.
+    std::string advertBrowserUrl = "https://www.joueurs-info-service.example";
 
     // Reads the command line (without the program name); on failure fills `error`.
     static std::optional<BackendOptions> parse(const std::vector<std::string>& arguments, std::string& error);

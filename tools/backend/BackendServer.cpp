@@ -56,7 +56,7 @@ BackendServer::BackendServer(BackendOptions options)
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
     addRetailerRoutes(m_routes, m_options.retailersAnswer);
-    addAdvertRoutes(m_routes, m_clock, m_options.databases);
+    addAdvertRoutes(m_routes, m_clock, m_options.databases, m_options.advertBrowserUrl);
     addPromoRoutes(m_routes, m_clock, m_options.databases);
     addTopEventsRoutes(m_routes, m_clock, m_options.databases);
     const auto livescore = addLivescoreRoutes(m_routes);

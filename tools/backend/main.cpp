@@ -18,7 +18,7 @@ constexpr const char* kUsage =
     "       [--georestriction ok|blocked|blocked-silent|500|malformed|slow]\n"
     "       [--remote-config ok|500|malformed|slow] [--remote-config-file FILE] [--slow-ms N]\n"
     "       [--remote-config-entry KEY=VALUE]...\n"
-    "       [--secrets-file FILE]\n"
+    "       [--secrets-file FILE] [--advert-browser-url TEXT]\n"
     "       [--splash-state normal|maintenance|blocked|force-update|geo-refusal|unreachable]\n"
     "       [--db-profile small|large] [--db-seed N] [--db-boosted-odds on|off]\n"
     "       [--db-first-kickoff-minutes N]\n"

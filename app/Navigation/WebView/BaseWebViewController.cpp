@@ -34,10 +34,11 @@ void BaseWebViewController::viewDidLoad() {
 
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     const auto self = [weakSelf] { return std::static_pointer_cast<BaseWebViewController>(weakSelf.lock()); };
-    m_webView->decidePolicy = [self](const QUrl& url, bool) {
+    m_webView->decidePolicy = [self](const platform::ui::WebView::NavigationRequest& request) {
         auto screen = self();
-        if (!screen || url.isEmpty()) return true;
-        return screen->shouldNavigate(platform::Url(url.toString(QUrl::FullyEncoded).toStdString()));
+        if (!screen || request.url.isEmpty()) return true;
+        return screen->shouldNavigate({platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
+                                       request.isMainFrame, request.followsUserGesture});
     };
     m_webView->didFinishNavigation = [self] {
         if (auto screen = self()) {
@@ -77,7 +78,7 @@ void BaseWebViewController::load(const platform::Url& url) {
     if (hasCloseButton()) m_closeButton->raise();
 }
 
-bool BaseWebViewController::shouldNavigate(const platform::Url&) { return true; }
+bool BaseWebViewController::shouldNavigate(const WebNavigationRequest&) { return true; }
 
 void BaseWebViewController::evaluateJavaScript(const std::string& script,
                                                std::function<void(const QVariant& result)> completion) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Navigation/WebView/WebNavigationRequest.h"
 #include "app/Utils/Loaders/LoadingViewController.h"
 #include "app/Utils/Views/CloseBar/CloseBar.h"
 #include "app/Utils/Views/ErrorActionView.h"
@@ -31,7 +32,9 @@ public:
 
     virtual void load(const platform::Url& url);
     virtual void handleLoadingError() = 0;
-    virtual bool shouldNavigate(const platform::Url& url);
+    // Every navigation of the page, the first load included; false cancels it. The base lets
+    // everything load.
+    virtual bool shouldNavigate(const WebNavigationRequest& request);
     virtual bool hasCloseButton() const { return false; }
     void evaluateJavaScript(const std::string& script, std::function<void(const QVariant& result)> completion = {});
     virtual void setupCloseButton();

@@ -2,9 +2,8 @@
 
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/NavigationController.h"
-
-#include <QtGui/QDesktopServices>
 
 namespace quorva {
 
@@ -45,19 +44,22 @@ void ZNTWebViewController::handleLoadingError() {
     if (m_presenter) m_presenter->webViewDidFailLoading();
 }
 
-bool ZNTWebViewController::shouldNavigate(const platform::Url& url) {
+bool ZNTWebViewController::shouldNavigate(const WebNavigationRequest& request) {
     using Navigation = ZNTWebViewPresenterProtocol::Navigation;
+    const platform::Url& url = request.url;
     auto delegate = m_delegate.lock();
+    // The delegate hears of the main frame's leaving only when the person clicked for it.
+    const bool mayAskDelegate = delegate && request.isMainFrame && request.followsUserGesture;
     // Without a presenter only the page's own address loads; the delegate hears of the rest.
     if (!m_presenter) {
         if (url == m_model.url) return true;
-        return delegate && delegate->webViewControllerShouldNavigateTo(*this, url);
+        return mayAskDelegate && delegate->webViewControllerShouldNavigateTo(*this, url);
     }
-    const Navigation navigation = m_presenter->navigation(url);
+    const Navigation navigation = m_presenter->navigation(request);
     switch (navigation) {
         case Navigation::load:
-            if (url == m_model.url || !delegate) return true;
-            return delegate->webViewControllerShouldNavigateTo(*this, url);
+            if (url == m_model.url || !delegate || !request.isMainFrame) return true;
+            return mayAskDelegate && delegate->webViewControllerShouldNavigateTo(*this, url);
         case Navigation::openInBrowser:
             if (delegate) {
                 delegate->webViewControllerShouldNavigateTo(*this, url);
@@ -66,7 +68,7 @@ bool ZNTWebViewController::shouldNavigate(const platform::Url& url) {
             if (m_openInBrowser) {
                 m_openInBrowser(url);
             } else {
-                QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+                platform::ui::DesktopOpener::open(url);
             }
             return false;
         case Navigation::handToApp:

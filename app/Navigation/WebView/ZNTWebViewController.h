@@ -42,7 +42,7 @@ public:
     void showNotAllowedError() override;
 
     void handleLoadingError() override;
-    bool shouldNavigate(const platform::Url& url) override;
+    bool shouldNavigate(const WebNavigationRequest& request) override;
     // When the screen is the first of its own navigation stack (presented, not pushed).
     bool hasCloseButton() const override;
 

@@ -1,7 +1,7 @@
 #include "app/Navigation/WebView/ZNTWebViewPresenter.h"
 
 #include "platform/core/AsciiCase.h"
-#include "platform/net/TrustedUrlRule.h"
+#include "platform/net/DesktopHandOffRule.h"
 #include "widgetshared/AppConstants.h"
 
 namespace quorva {
@@ -23,12 +23,14 @@ void ZNTWebViewPresenter::reload(const platform::Url& url) {
     if (m_view) m_view->load(url);
 }
 
-ZNTWebViewPresenterProtocol::Navigation ZNTWebViewPresenter::navigation(const platform::Url& url) const {
+ZNTWebViewPresenterProtocol::Navigation ZNTWebViewPresenter::navigation(const WebNavigationRequest& request) const {
+    const platform::Url& url = request.url;
     if (m_webViewUseCase->isAllowed(url)) return Navigation::load;
+    // Only the person's own click leaves the page, once: never a subframe, a script or a timer.
+    if (!request.isMainFrame || !request.followsUserGesture) return Navigation::refuse;
     const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
     if (scheme == ZNTWidgetCommon::AppConstants::urlScheme) return Navigation::handToApp;
-    const auto host = url.host();
-    if (scheme == "https" && host && platform::TrustedUrlRule::isHostName(*host)) return Navigation::openInBrowser;
+    if (platform::DesktopHandOffRule::admits(url)) return Navigation::openInBrowser;
     return Navigation::refuse;
 }
 

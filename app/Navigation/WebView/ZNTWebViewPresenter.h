@@ -22,7 +22,7 @@ public:
     void viewWillAppear() override {}
     void viewWillDisappear() override {}
     void reload(const platform::Url& url) override;
-    Navigation navigation(const platform::Url& url) const override;
+    Navigation navigation(const WebNavigationRequest& request) const override;
     void webViewDidFinishLoading(const platform::Url& mainFrameUrl) override;
     void webViewDidFailLoading() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Navigation/WebView/WebNavigationRequest.h"
 #include "app/Navigation/WebView/ZNTWebViewProtocol.h"
 
 #include "platform/core/Url.h"
@@ -10,9 +11,9 @@ class ZNTWebViewPresenterProtocol {
 public:
     // What becomes of a navigation the page starts.
     enum class Navigation {
-        load,           // an allowed page: shown here
-        openInBrowser,  // an https page of another host: the desktop browser shows it
-        handToApp,      // a link into the app itself
+        load,           // an allowed page: shown here, in the main frame or a subframe
+        openInBrowser,  // an https page of another host, clicked in the main frame: the desktop browser shows it
+        handToApp,      // a link into the app itself, clicked in the main frame
         refuse,         // anything else: nothing happens
     };
 
@@ -26,8 +27,8 @@ public:
     virtual void viewWillDisappear() = 0;
     // Loads again; the navigation check still applies.
     virtual void reload(const platform::Url& url) = 0;
-    // Asked for every main-frame navigation, the first load included.
-    virtual Navigation navigation(const platform::Url& url) const = 0;
+    // Asked for every navigation, the first load included.
+    virtual Navigation navigation(const WebNavigationRequest& request) const = 0;
     // The main frame finished loading the page at `mainFrameUrl`.
     virtual void webViewDidFinishLoading(const platform::Url& mainFrameUrl) = 0;
     virtual void webViewDidFailLoading() = 0;

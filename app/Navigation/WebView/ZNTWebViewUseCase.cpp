@@ -41,7 +41,12 @@ bool ZNTWebViewUseCase::isAllowed(const platform::Url& url) const {
     });
 }
 
-// The pages a screen may show are the operator's own: only they get the identifiers.
-bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const { return isAllowed(url); }
+// The list also holds other parties' pages (social networks): only the operator's get the identifiers.
+bool ZNTWebViewUseCase::mayReceiveIdentifiers(const platform::Url& url) const {
+    if (!isAllowed(url)) return false;
+    const std::string host = platform::asciiLowercased(url.host().value_or(""));
+    return std::any_of(m_settings.operatorHosts.begin(), m_settings.operatorHosts.end(),
+                       [&](const std::string& own) { return isHostOrBelow(host, platform::asciiLowercased(own)); });
+}
 
 }  // namespace quorva

@@ -1,4 +1,5 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/WebNavigationRequest.h
   ${CMAKE_CURRENT_LIST_DIR}/WebViewTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/WebViewTrackingUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebViewTrackingUseCaseProtocol.h

@@ -1,5 +1,6 @@
 #include "app/Utils/Configuration/DeploymentConfiguration.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,18 @@ const DeploymentConfiguration& DeploymentConfiguration::shared() {
 
 std::string DeploymentConfiguration::backendHost() const {
     return platform::Url(backendBaseUrl).host().value_or("");
+}
+
+std::vector<std::string> DeploymentConfiguration::operatorHosts() const {
+    std::vector<std::string> hosts{"quorva-sport.fr", "tombra-sports.fr"};
+    if (const std::string backend = backendHost(); !backend.empty()) hosts.push_back(backend);
+    return hosts;
+}
+
+bool DeploymentConfiguration::isLocalStandIn() const {
+    const platform::Url backend(backendBaseUrl);
+    return platform::asciiLowercased(backend.scheme().value_or("")) == "http" &&
+           backend.host() == std::optional<std::string>("127.0.0.1");
 }
 
 }  // namespace quorva

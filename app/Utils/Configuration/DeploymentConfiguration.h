@@ -4,6 +4,7 @@
 #include "platform/storage/PlatformPaths.h"
 
 #include <string>
+#include <vector>
 
 namespace quorva {
 
@@ -28,6 +29,12 @@ struct DeploymentConfiguration {
     std::string backendUrl(const std::string& path) const { return backendBaseUrl + path; }
     // Host of the base URL; empty when it has none.
     std::string backendHost() const;
+    // The backend is the local stand-in, serving its pages over plain http on 127.0.0.1: the
+    // demo run and the end-to-end tests. Never so for the operator's backend.
+    bool isLocalStandIn() const;
+    // The operator's own sites: the backend's host, where its pages live, and its two public
+    // sites. Pages elsewhere (social networks, partners) are other parties'.
+    std::vector<std::string> operatorHosts() const;
 };
 
 }  // namespace quorva

@@ -1,5 +1,8 @@
 #include "app/Utils/Extensions/UrlHelpers.h"
 
+#include "platform/core/AsciiCase.h"
+#include "platform/net/TrustedUrlRule.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -40,6 +43,19 @@ bool isAppURLScheme(const platform::Url& url, const platform::Bundle& bundle) {
     return std::any_of(schemes->begin(), schemes->end(), [&](const platform::JsonValue& declared) {
         return declared.get_ref<const std::string&>() == *scheme;
     });
+}
+
+std::optional<std::string> webOrigin(const platform::Url& url) {
+    const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
+    const auto host = url.host();
+    if ((scheme != "http" && scheme != "https") || !host || !platform::TrustedUrlRule::isHostName(*host)) {
+        return std::nullopt;
+    }
+    const std::string name = platform::asciiLowercased(*host);
+    std::string origin = scheme + "://" + (name.find(':') != std::string::npos ? "[" + name + "]" : name);
+    const std::uint16_t ownPort = scheme == "https" ? 443 : 80;
+    if (const auto port = url.port(); port && *port != ownPort) origin += ":" + std::to_string(*port);
+    return origin;
 }
 
 std::string loggableUrl(std::string_view text) {

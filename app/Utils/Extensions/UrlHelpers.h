@@ -19,6 +19,11 @@ std::optional<std::map<std::string, std::string>> queryParameters(const platform
 // bundle's "CFBundleURLTypes".
 bool isAppURLScheme(const platform::Url& url, const platform::Bundle& bundle = platform::Bundle::main());
 
+// The web origin of an http or https URL whose host is a host name, as a page's script reads
+// `location.origin`: lower-case scheme and host, the port only when not the scheme's own
+// ("https://forum.example", "http://127.0.0.1:8080"). Absent for any other URL.
+std::optional<std::string> webOrigin(const platform::Url& url);
+
 // The URL as a log line may show it: without its query and fragment, which may carry
 // identifiers, and cut to a bounded length.
 std::string loggableUrl(std::string_view text);

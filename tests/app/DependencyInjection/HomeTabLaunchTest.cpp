@@ -16,6 +16,7 @@
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/DesktopHandlers.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,51 @@ TEST_F(HomeTabLaunch, AppLinkAdvert_ItsButtonOpensTheFavoritesOnHome) {
     ASSERT_TRUE(app.runUntil([&] { return home.showsFavorites(); })) << "the favourites on the home tab";
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); }));
+}
+
+// The advert whose button hands its address to the desktop, as the feed gives it: only an https
+// page reaches the desktop; a file, a share, a made-up scheme or plain http reach nothing.
+TEST(HomeTabAdvertHandOff, BrowserAdvert_OnlyAnHttpsPageReachesTheDesktop) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    const struct {
+        std::string address;
+        bool opened;
+    } cases[] = {
+        {"https://www.joueurs-info-service.example/", true},
+        {"file:///etc/hostname", false},
+        {"smb://partage.example/public", false},
+        {"quorva-inconnu://ouvrir", false},
+        {"http://autre.example/page", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        testsupport::BackendProcess backend({"--db-profile", "small", "--advert-browser-url", c.address});
+        TemporaryDirectory data;
+        AppRun app{data.path(), backend.url()};
+        SportsTabWalk sports{app};
+        HomeTabWalk home{app};
+        testsupport::DesktopHandlers desktop({"http", "https", "file", "smb", "quorva-inconnu"});
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        ASSERT_TRUE(app.runUntil([&] { return home.showsHome() && home.carousel() != nullptr; }));
+        ASSERT_TRUE(app.runUntil([&] { return home.carousel()->findChild<PageControl*>() != nullptr; }));
+        // "En savoir plus": the advert whose button opens the browser.
+        auto* button = home.inView<QAbstractButton>([](QWidget* carousel) -> QAbstractButton* {
+            for (auto* cta : carousel->findChildren<QAbstractButton*>("vod.evidavozide.advert.cta")) {
+                if (cta->isVisible() && cta->text().compare(QStringLiteral("En savoir plus"), Qt::CaseInsensitive) == 0) {
+                    return cta;
+                }
+            }
+            return nullptr;
+        });
+        ASSERT_NE(button, nullptr) << "the browser advert swiped into view";
+        // The tap hands the address over at once, or never.
+        ASSERT_NO_FATAL_FAILURE(clickWhereShown(button));
+        std::vector<std::string> opened;
+        for (const QUrl& url : desktop.opened) opened.push_back(url.toString().toStdString());
+        EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.address} : std::vector<std::string>{});
+        EXPECT_TRUE(home.showsHome());
+        EXPECT_EQ(app.launch->window().rootViewController()->presentedViewController(), nullptr) << "nothing shown in the app";
+    }
 }
 
 }  // namespace

@@ -14,11 +14,10 @@
 #include "app/Utils/Resources/R.h"
 #include "platform/screen/ScreenBrightness.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/DesktopHandlers.h"
 #include "tests/Support/TemporaryDirectory.h"
 
-#include <QtCore/QObject>
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
@@ -31,24 +30,7 @@
 namespace quorva::test {
 namespace {
 
-// Takes what the app hands to the desktop's handlers instead of a browser, dialler or mail program.
-class DesktopHandlers : public QObject {
-    Q_OBJECT
-public:
-    DesktopHandlers() {
-        for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~DesktopHandlers() override {
-        for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    std::vector<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.push_back(url); }
-
-private:
-    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "tel"};
-};
+using testsupport::DesktopHandlers;
 
 enum class PopIn { none, kept, refused, other };
 
@@ -212,4 +194,3 @@ TEST(MenuPagesLaunch, TheWinningsTransferLinkStoresItsPage_ShownAtFullBrightness
 }  // namespace
 }  // namespace quorva::test
 
-#include "MenuPagesLaunchTest.moc"

@@ -100,6 +100,24 @@ TEST_F(StatsWidgetLaunch, WidgetTab_ShownThenLoaderFailsAndRetryShows) {
     ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
     EXPECT_TRUE(app.runUntil([&] { return !stats->isShowingLoadingView(); })) << "no endless loader";
 
+    // The page keeps to itself: moving elsewhere, or framing plain http of another host, is refused.
+    std::vector<std::pair<std::string, bool>> decided;
+    auto decide = stats->webView()->decidePolicy;
+    stats->webView()->decidePolicy = [&, decide](const platform::ui::WebView::NavigationRequest& request) {
+        decided.emplace_back(request.url.toString().toStdString(), decide(request));
+        return decided.back().second;
+    };
+    const std::string framed = "http://autre.example/cadre";
+    const std::string elsewhere = backend.url() + "/pages/other";
+    walk.evaluate(stats->webView(), QString::fromStdString("var f = document.createElement('iframe'); f.src = '" + framed +
+                                                           "'; document.body.appendChild(f); 'ok'"));
+    ASSERT_TRUE(app.runUntil([&] { return decided.size() >= 1; }));
+    walk.evaluate(stats->webView(), QString::fromStdString("location.href = '" + elsewhere + "'; 'ok'"));
+    ASSERT_TRUE(app.runUntil([&] { return decided.size() >= 2; }));
+    EXPECT_EQ(decided, (std::vector<std::pair<std::string, bool>>{{framed, false}, {elsewhere, false}}));
+    EXPECT_TRUE(walk.domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+    stats->webView()->decidePolicy = decide;
+
     // The next page's loader fails: the network error, then a retry once the loader is back.
     ASSERT_TRUE(backendCall(backend.url(), "/_test/widgets/answer?answer=fail"));
     ASSERT_TRUE(app.click("vod.evidavozide.match.tab.match-lineups"));

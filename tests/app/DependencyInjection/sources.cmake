@@ -46,6 +46,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/DesktopHandlers.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/DesktopPortalBus.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/FakePortalExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ShiftedClock.h

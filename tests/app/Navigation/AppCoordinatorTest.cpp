@@ -249,10 +249,11 @@ TEST(AppCoordinatorScreens, OutsideAddresses_OnlyWebMailAndPhoneReachTheSystem) 
         std::string address;
         bool opened;
     };
-    const std::vector<Row> rows{{"https://www.quorva.fr/jeu-responsable", true}, {"HTTP://example.com", true},
+    const std::vector<Row> rows{{"https://www.quorva.fr/jeu-responsable", true}, {"HTTP://example.com", false},
                                 {"mailto:aide@quorva.fr", true},                 {"tel:+33100000000", true},
                                 {"file:///etc/passwd", false},                   {"javascript:alert(1)", false},
-                                {"intent://x", false}};
+                                {"intent://x", false},                           {"smb://partage.example/public", false},
+                                {"quorva-inconnu://ouvrir", false},              {"https://a@evil.example/", false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.address);
         AppCoordinatorFixture f;

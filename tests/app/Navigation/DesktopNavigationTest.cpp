@@ -367,9 +367,9 @@ TEST(DesktopNavigationWebPage, Builder_KeepsTheDelegateForThePagesLife) {
     const AppScreen screen{AppScreen::Kind::partners, {}, WebPageModel{platform::Url("https://quorva.test/partenaires"), std::nullopt, std::nullopt, std::nullopt}};
     auto page = makeWebPage(screen, std::make_shared<platform::ManualQueue>(), nullptr, std::move(delegate));
     ASSERT_NE(page, nullptr);
-    // Only the page holds the delegate now: it still answers for every address but the page's own.
-    EXPECT_TRUE(page->shouldNavigate(platform::Url("https://quorva.test/partenaires")));
-    EXPECT_FALSE(page->shouldNavigate(platform::Url("https://www.example.org/")));
+    // Only the page holds the delegate now: it still answers for every clicked address but the page's own.
+    EXPECT_TRUE(page->shouldNavigate({platform::Url("https://quorva.test/partenaires"), true, false}));
+    EXPECT_FALSE(page->shouldNavigate({platform::Url("https://www.example.org/"), true, true}));
     EXPECT_EQ(*asked, std::vector<std::string>{"https://www.example.org/"});
 }
 

@@ -2,6 +2,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurlHttpTransportTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlLibraryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CurlLoadTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopHandOffRuleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HttpHeadersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocalSocketTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrustedUrlRuleTest.cpp

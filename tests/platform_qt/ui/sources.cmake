@@ -2,6 +2,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/UiTestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/QtTestApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorSchemeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopOpenerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/DesktopHandlers.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/DesktopPortalBus.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/FakePortalExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ViewControllerLifecycleTest.cpp

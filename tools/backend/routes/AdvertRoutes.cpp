@@ -59,7 +59,8 @@ std::optional<std::pair<const UniverseMarket*, const UniverseOutcome*>> playable
     return fallback;
 }
 
-nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withPreview, bool withBadAdvert) {
+nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withPreview, bool withBadAdvert,
+                    const std::string& browserUrl) {
     const auto day = std::int64_t{24 * 3600};
     nlohmann::json adverts = nlohmann::json::array();
     if (withPreview) {
@@ -104,7 +105,7 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
                        {"startDate", feedDate(now - 10 * day)},
                        {"endDate", nullptr},
                        {"offer", {{"type", "text"}, {"content", "En savoir plus"}, {"target", "browser"},
-                                  {"url", "https://www.joueurs-info-service.example"}}}});
+                                  {"url", browserUrl}}}});
     adverts.push_back({{"id", "adv-deeplink"},
                        {"title", "Vos favoris en un geste"},
                        {"startDate", feedDate(now - day)},
@@ -137,10 +138,11 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
 
 }  // namespace
 
-void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options) {
+void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options,
+                     const std::string& browserUrl) {
     auto service = std::make_shared<AdvertService>();
     routes.get("/service-sport-zentrova-bff/v1/adverts",
-               [service, &clock, options](const httplib::Request& request, httplib::Response& response) {
+               [service, &clock, options, browserUrl](const httplib::Request& request, httplib::Response& response) {
                    std::lock_guard lock(service->mutex);
                    std::string query;
                    for (const auto& [key, value] : request.params) {
@@ -155,7 +157,8 @@ void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOp
                    const std::int64_t now = clock.epochSeconds();
                    const bool withPreview = request.get_param_value("preview") == kPreviewId;
                    response.set_content(
-                       feed(service->universe.at(now, options), now, withPreview, service->answer == "bad-advert").dump(),
+                       feed(service->universe.at(now, options), now, withPreview, service->answer == "bad-advert", browserUrl)
+                           .dump(),
                        "application/json");
                });
     routes.any("/_test/adverts/answer", [service](const httplib::Request& request, httplib::Response& response) {

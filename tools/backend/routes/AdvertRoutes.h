@@ -16,6 +16,7 @@ namespace backend {
 //   any /_test/adverts/answer?answer=ok|bad-advert|500   "bad-advert": the same feed with one
 //       advert whose start date has no milliseconds (the app must refuse the whole answer)
 //   GET /_test/adverts/requests   {"requests": [query strings received, oldest first]}
-void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options);
+void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options,
+                     const std::string& browserUrl);
 
 }  // namespace backend

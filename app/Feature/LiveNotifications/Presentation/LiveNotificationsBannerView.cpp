@@ -7,10 +7,10 @@
 #include "app/Utils/TextViews/LinkTextView.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 
+#include "platform/ui/DesktopOpener.h"
 #include "widgetshared/AppConstants.h"
 
 #include <QtCore/QEvent>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygonF>
 #include <QtWidgets/QHBoxLayout>
@@ -128,7 +128,7 @@ LiveNotificationsBannerView::LiveNotificationsBannerView(QWidget* parent)
     m_toggleTextView->setSelectable(false);
     m_toggleTextView->onTapLink = [this](const QUrl& url) {
         if (openUrl) return openUrl(url);
-        QDesktopServices::openUrl(url);
+        platform::ui::DesktopOpener::open(platform::Url(url.toString(QUrl::FullyEncoded).toStdString()));
     };
     toggleTexts->addWidget(m_toggleTextView);
     toggleRow->addLayout(toggleTexts, 1);

@@ -11,10 +11,10 @@
 #include "app/Utils/SportFilter/SportFilterCollectionViewCell.h"
 #include "app/Utils/Views/CounterIconView.h"
 
+#include "platform/ui/DesktopOpener.h"
 #include "platform/ui/TableView.h"
 
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -81,7 +81,7 @@ void OpenBetsTabViewController::viewDidLoad() {
     connect(m_arjelFooterView, &QAbstractButton::clicked, this, [this] {
         if (!m_presenter) return;
         m_presenter->openGameAddictionHelp([](const platform::Url& url) {
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+            platform::ui::DesktopOpener::open(url);
         });
     });
     fitFooter();

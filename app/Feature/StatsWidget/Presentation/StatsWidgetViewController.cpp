@@ -20,6 +20,10 @@ void StatsWidgetViewController::viewDidLoad() {
     m_webView = new platform::ui::WebView(true, view());
     m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
     m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    m_webView->decidePolicy = [this](const platform::ui::WebView::NavigationRequest& request) {
+        return WidgetTemplate::mayNavigate(platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
+                                           request.isMainFrame, m_pageBasePath);
+    };
     // A failed load of the page itself is a network error, never an endless loader.
     m_webView->didFailNavigation = [this] {
         if (m_presenter) m_presenter->onPageLoadFailed(m_widgetParams.type, m_widgetParams.trackingInfo);
@@ -59,11 +63,12 @@ void StatsWidgetViewController::loadWidget() {
         return;
     }
     if (!m_webView) return;
+    m_pageBasePath = WidgetTemplate::basePath(*page);
     // The page's origin is the app's scheme, never the bundle's file:// folder: the provider's
     // loader it runs reaches the widget pages' files, and no other file of the player's.
     m_webView->loadHtml(QString::fromStdString(*html),
-                        {QStringLiteral("widgets"), QString::fromStdString(WidgetTemplate::pagesFolderPath().string())},
-                        QString::fromStdString(WidgetTemplate::basePath(*page)));
+                        {QString::fromLatin1(WidgetTemplate::kPagesHost), QString::fromStdString(WidgetTemplate::pagesFolderPath().string())},
+                        QString::fromStdString(m_pageBasePath));
 }
 
 void StatsWidgetViewController::removeErrorView() {

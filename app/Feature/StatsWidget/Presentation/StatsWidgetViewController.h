@@ -9,6 +9,7 @@
 
 #include <QtCore/QPointer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ private:
     std::shared_ptr<StatsWidgetPresenterProtocol> m_presenter;
     StatsWidgetViewState m_viewState = StatsWidgetViewState::notLoadedYet;
     QPointer<platform::ui::WebView> m_webView;
+    // The folder of the template last loaded: the page's own address.
+    std::string m_pageBasePath;
     QPointer<ErrorActionView> m_errorView;
 };
 

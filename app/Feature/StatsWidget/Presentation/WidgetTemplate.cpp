@@ -1,7 +1,10 @@
 #include "app/Feature/StatsWidget/Presentation/WidgetTemplate.h"
 
+#include "platform/core/AppScheme.h"
+
 #include "app/Utils/Resources/R.h"
 
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"
 #include "platform/net/TrustedUrlRule.h"
 
@@ -92,5 +95,22 @@ std::optional<std::string> WidgetTemplate::html(const Page& page, std::string* r
 }
 
 std::filesystem::path WidgetTemplate::pagesFolderPath() { return R::hostingBundle().resourceDirectory() / kPagesFolder; }
+
+bool WidgetTemplate::mayNavigate(const platform::Url& url, bool isMainFrame, const std::string& basePath) {
+    const std::string scheme = platform::asciiLowercased(url.scheme().value_or(""));
+    if (!isMainFrame) {
+        const std::string& text = url.absoluteString();
+        return text == "about:blank" || text == "about:srcdoc" || isLoaderUrl(text);
+    }
+    // The template's text arrives as a data address standing for the folder's page.
+    if (scheme == "data") return true;
+    if (scheme != platform::kAppScheme || platform::asciiLowercased(url.host().value_or("")) != kPagesHost ||
+        basePath.empty() || url.port()) {
+        return false;
+    }
+    const std::filesystem::path path(url.path());
+    const auto relative = path.lexically_normal().lexically_relative(std::filesystem::path("/" + basePath).lexically_normal());
+    return !relative.empty() && *relative.begin() != ".." && url.path().find("%") == std::string::npos;
+}
 
 }  // namespace quorva

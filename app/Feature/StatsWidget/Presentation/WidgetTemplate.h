@@ -2,6 +2,8 @@
 
 #include "app/Feature/StatsWidget/Domain/StatsWidgetDomainModels.h"
 
+#include "platform/core/Url.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,6 +47,13 @@ struct WidgetTemplate {
     // The folder the pages are served from; a page's address is its template folder in there.
     static std::filesystem::path pagesFolderPath();
     static std::string basePath(const Page& page) { return page.folder + "/"; }
+    // The host the pages are served on, on the app's scheme.
+    static constexpr const char* kPagesHost = "widgets";
+
+    // Whether a widget page served at `basePath` may follow a navigation: the main frame stays
+    // on the app's own page (its text or a file of its folder), a subframe only opens what the
+    // configured-URL rule admits (or an empty frame). Nothing else loads.
+    static bool mayNavigate(const platform::Url& url, bool isMainFrame, const std::string& basePath);
 };
 
 }  // namespace quorva

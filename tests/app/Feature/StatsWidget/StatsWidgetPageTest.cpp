@@ -70,6 +70,41 @@ TEST(WidgetTemplate, RefusedValuesAndEscapingInOnePass) {
               "[__B__&lt;&quot;&amp;&#39;&gt;|b]");
 }
 
+TEST(WidgetTemplate, Navigations_TheMainFrameStaysOnTheAppsPage_SubframesOnlyTrustedAddresses) {
+    const std::string basePath = "StatsWidget/";
+    const struct {
+        const char* url;
+        bool isMainFrame;
+        bool allowed;
+    } cases[] = {
+        {"data:text/html;charset=UTF-8,%3C%21doctype%20html%3E", true, true},
+        {"quorva-app://widgets/StatsWidget/", true, true},
+        {"quorva-app://widgets/StatsWidget/preview.html", true, true},
+        {"quorva-app://widgets/StatsWidget/../../../etc/hostname", true, false},
+        {"quorva-app://widgets/StatsWidget/%2e%2e/%2e%2e/etc/hostname", true, false},
+        {"quorva-app://widgets/StatsWidgetAutre/page.html", true, false},
+        {"quorva-app://autre/StatsWidget/", true, false},
+        {"file:///opt/quorva/HTML/StatsWidget/", true, false},
+        {"file:///etc/hostname", true, false},
+        {"http://autre.example/page", true, false},
+        {"https://widgets.quorva-stats.example/page", true, false},
+        {"quorvasport://home", true, false},
+        {"https://widgets.quorva-stats.example/cadre", false, true},
+        {"http://127.0.0.1:8080/widgets/cadre", false, true},
+        {"about:blank", false, true},
+        {"http://autre.example/cadre", false, false},
+        {"file:///etc/hostname", false, false},
+        {"data:text/html,<script>parent.postMessage(1,'*')</script>", false, false},
+        {"javascript:alert(1)", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.url) + (c.isMainFrame ? " main frame" : " subframe"));
+        EXPECT_EQ(WidgetTemplate::mayNavigate(platform::Url(c.url), c.isMainFrame, basePath), c.allowed);
+    }
+    // Before a page is loaded there is no folder of its own.
+    EXPECT_FALSE(WidgetTemplate::mayNavigate(platform::Url("quorva-app://widgets/StatsWidget/"), true, {}));
+}
+
 struct ViewState { StatsWidgetViewState state; };
 struct RemovedError {};
 struct ShownLoader {};

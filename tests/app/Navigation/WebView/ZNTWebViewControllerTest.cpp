@@ -12,6 +12,7 @@
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/WebPageClick.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
@@ -63,7 +64,7 @@ protected:
                                        [] { return std::nullopt; }};
         screen->setPresenter(std::make_shared<ZNTWebViewPresenter>(
             std::make_shared<ZNTWebViewUseCase>(configuration.configuration,
-                                                ZNTWebViewUseCase::Settings{trustsPlainLoopback}),
+                                                ZNTWebViewUseCase::Settings{trustsPlainLoopback, {"127.0.0.1"}}),
             std::make_shared<WebViewTrackingUseCase>(sources)));
         screen->webView()->addScriptMessageHandler("nativeMessageHandler",
                                                    [this](const QVariant& body) { messages.push_back(body); });
@@ -86,6 +87,19 @@ protected:
         screen.webView()->evaluateJavaScript(script, [&](const QVariant& result) { answer = result; });
         EXPECT_TRUE(testsupport::processEventsUntil([&] { return answer.has_value(); }));
         return answer.value_or(QVariant());
+    }
+
+    // Every decision the screen takes from now on, seen on its way: the address and whether it loads.
+    using Decisions = std::vector<std::pair<std::string, bool>>;
+    static std::shared_ptr<Decisions> recordDecisions(ZNTWebViewController& screen) {
+        auto decided = std::make_shared<Decisions>();
+        auto decide = screen.webView()->decidePolicy;
+        screen.webView()->decidePolicy = [decided, decide](const platform::ui::WebView::NavigationRequest& request) {
+            const bool loads = decide(request);
+            decided->emplace_back(request.url.toString().toStdString(), loads);
+            return loads;
+        };
+        return decided;
     }
 
     bool waitForLoads(int count) {
@@ -142,34 +156,50 @@ TEST_F(ZNTWebViewControllerTest, TrustedPage_GetsTheIdentifiersAfterEveryLoad_Es
     EXPECT_EQ(evaluate(*screen, "localStorage.getItem('sitename')").toString(), "QSZN_IOS_MOB");
 }
 
-TEST_F(ZNTWebViewControllerTest, WithDelegate_LinksElsewhereAreHandedOver_AndThePageStays) {
+TEST_F(ZNTWebViewControllerTest, WithDelegate_ClickedLinksElsewhereAreHandedOver_ScriptedOnesNot_AndThePageStays) {
     auto delegate = std::make_shared<RefusingDelegate>();
     auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
     screen->setDelegate(delegate);
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
-    // A plain link, then one opening a new window: both are asked about, neither loads.
+    const auto decided = recordDecisions(*screen);
+    // The page's own script clicks a link and moves itself: refused, nobody asked.
     evaluate(*screen, "document.getElementById('other').click(); true");
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return decided->size() >= 1; }));
+    evaluate(*screen, "location.href = '/pages/other'; true");
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return decided->size() >= 2; }));
+    EXPECT_TRUE(delegate->asked.empty());
+    // The person's clicks, on a plain link and on one opening a new window: both are asked
+    // about, neither loads.
+    ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "other"));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 1; }));
-    evaluate(*screen, "document.getElementById('popup').click(); true");
+    ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "popup"));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 2; }));
     EXPECT_EQ(delegate->asked, (std::vector<std::string>{testsupport::SuiteBackend::url() + "/pages/other",
                                                          testsupport::SuiteBackend::url() + "/pages/other"}));
     EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
 }
 
-TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheListAreRefusedOrOpenedInTheBrowser) {
+TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheList_OnlyAPersonsClickInTheMainFrameOpensTheBrowser) {
     const std::string port = testsupport::SuiteBackend::url().substr(testsupport::SuiteBackend::url().rfind(':'));
+    enum class By { personsClick, scriptsClick, scriptsAddress, subframe, scriptsWindow };
     const struct {
         std::string target;
+        By by;
         bool toBrowser;
     } cases[] = {
-        {"https://ailleurs.example/page", true},
-        {"http://localhost" + port + "/pages/other", false},
-        {"http://127.0.0.2" + port + "/pages/other", false},
+        {"https://ailleurs.example/page", By::personsClick, true},
+        {"https://ailleurs.example/page", By::scriptsClick, false},
+        {"https://ailleurs.example/page", By::scriptsAddress, false},
+        {"https://ailleurs.example/page", By::subframe, false},
+        {"https://ailleurs.example/page", By::scriptsWindow, false},
+        {"http://localhost" + port + "/pages/other", By::personsClick, false},
+        {"http://127.0.0.2" + port + "/pages/other", By::personsClick, false},
+        {"file:///etc/hostname", By::personsClick, false},
+        {"smb://partage.example/public", By::personsClick, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.target);
+        SCOPED_TRACE(c.target + " by " + std::to_string(static_cast<int>(c.by)));
         window = std::make_unique<platform::ui::Window>();
         finishedLoads = failedLoads = 0;
         auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
@@ -177,22 +207,60 @@ TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheListAreRefusedOrOpenedInT
         screen->setOpenInBrowser([&](const platform::Url& url) { opened.push_back(url.absoluteString()); });
         present(screen);
         ASSERT_TRUE(waitForLoads(1));
-        // Every decision the screen takes, seen on its way.
-        std::vector<std::pair<std::string, bool>> decided;
-        auto decide = screen->webView()->decidePolicy;
-        screen->webView()->decidePolicy = [&, decide](const QUrl& url, bool mainFrame) {
-            const bool loads = decide(url, mainFrame);
-            decided.emplace_back(url.toString().toStdString(), loads);
-            return loads;
-        };
-        evaluate(*screen, QString::fromStdString("location.href = '" + c.target + "'; true"));
-        ASSERT_TRUE(testsupport::processEventsUntil([&] { return !decided.empty(); }));
-        EXPECT_EQ(decided, (std::vector<std::pair<std::string, bool>>{{c.target, false}}));
+        // A link to the target, first on the page.
+        evaluate(*screen, QString::fromStdString("var a = document.createElement('a'); a.id = 'target'; a.href = '" +
+                                                 c.target + "'; a.textContent = 'Ailleurs'; a.style.cssText = "
+                                                 "'display:block;font-size:40px;padding:20px';"
+                                                 "document.body.insertBefore(a, document.body.firstChild); true"));
+        const auto decided = recordDecisions(*screen);
+        switch (c.by) {
+            case By::personsClick: ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "target")); break;
+            case By::scriptsClick: evaluate(*screen, "document.getElementById('target').click(); true"); break;
+            case By::scriptsAddress: evaluate(*screen, QString::fromStdString("location.href = '" + c.target + "'; true")); break;
+            case By::subframe:
+                evaluate(*screen, QString::fromStdString("var f = document.createElement('iframe'); f.src = '" + c.target +
+                                                         "'; document.body.appendChild(f); true"));
+                break;
+            case By::scriptsWindow: evaluate(*screen, QString::fromStdString("window.open('" + c.target + "'); true")); break;
+        }
+        // Schemes the engine does not navigate to never ask; the others are asked once.
+        const bool asks = c.target.rfind("http", 0) == 0;
+        if (asks) {
+            ASSERT_TRUE(testsupport::processEventsUntil([&] { return !decided->empty(); }));
+            EXPECT_EQ(decided->front(), std::make_pair(c.target, false));
+        }
         EXPECT_EQ(opened, c.toBrowser ? std::vector<std::string>{c.target} : std::vector<std::string>{});
         // The page stays.
         EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
         EXPECT_EQ(screen->webView()->url().toString().toStdString(), testsupport::SuiteBackend::url() + "/pages/bridge");
     }
+}
+
+TEST_F(ZNTWebViewControllerTest, PageMovingItselfOverAndOver_OpensNothing_APersonsClickOpensTheBrowserOnce) {
+    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
+    std::vector<std::string> opened;
+    screen->setOpenInBrowser([&](const platform::Url& url) { opened.push_back(url.absoluteString()); });
+    present(screen);
+    ASSERT_TRUE(waitForLoads(1));
+    const auto decided = recordDecisions(*screen);
+    // The page keeps changing its address, elsewhere, by a script and by a scripted click.
+    evaluate(*screen, "var a = document.createElement('a'); a.id = 'target'; a.href = 'https://ailleurs.example/lien';"
+                      "a.textContent = 'Ailleurs'; a.style.cssText = 'display:block;font-size:40px;padding:20px';"
+                      "document.body.insertBefore(a, document.body.firstChild); var n = 0;"
+                      "setInterval(function () { if (++n % 2) { location.href = 'https://ailleurs.example/' + n; }"
+                      " else { a.click(); } }, 0); true");
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return decided->size() >= 20; }));
+    EXPECT_EQ(opened, std::vector<std::string>{});
+    // The person clicks the link once: one opening, however many navigations follow. The
+    // page's next navigation may claim the click before the link's does, as its own click
+    // handler could.
+    ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "target"));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !opened.empty(); }));
+    const std::size_t afterClick = decided->size();
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return decided->size() >= afterClick + 20; }));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().rfind("https://ailleurs.example/", 0), 0u) << opened.front();
+    evaluate(*screen, "for (var i = 1; i < 99999; i++) clearInterval(i); true");
 }
 
 TEST_F(ZNTWebViewControllerTest, NotAllowedAndFailedLoads_ShowTheirPages) {

@@ -97,11 +97,45 @@ TEST_F(ZNTWebViewPresenterTest, Addresses_OnlyHttpsPagesOfListedHostsLoad_OtherH
         RecordingWebView screen;
         auto presenter = makePresenter();
         presenter.attachView(&screen);
-        EXPECT_EQ(presenter.navigation(platform::Url(c.url)), c.navigation);
+        // As a link the person clicked in the main frame.
+        EXPECT_EQ(presenter.navigation({platform::Url(c.url), true, true}), c.navigation);
         // The first load follows the same rule.
         presenter.load(platform::Url(c.url));
         EXPECT_EQ(screen.calls(), c.navigation == Navigation::load ? Calls{call::Load{c.url}}
                                                                    : Calls{call::ShowNotAllowedError{}});
+    }
+}
+
+TEST_F(ZNTWebViewPresenterTest, Navigations_OnlyAClickedMainFrameLinkLeavesThePage) {
+    using Navigation = ZNTWebViewPresenterProtocol::Navigation;
+    struct Case {
+        const char* url;
+        bool isMainFrame;
+        bool followsUserGesture;
+        Navigation navigation;
+    };
+    auto presenter = makePresenter();
+    for (const Case& c : {
+             // Listed pages load in place in any frame, clicked or not.
+             Case{"https://quorva.fr/aide", true, false, Navigation::load},
+             Case{"https://quorva.fr/aide", false, false, Navigation::load},
+             // A page's own script or timer, or a subframe, never reaches the browser or the app.
+             Case{"https://ailleurs.example/", true, false, Navigation::refuse},
+             Case{"https://ailleurs.example/", false, false, Navigation::refuse},
+             Case{"https://ailleurs.example/", false, true, Navigation::refuse},
+             Case{"quorvasport://home", true, false, Navigation::refuse},
+             Case{"quorvasport://home", false, true, Navigation::refuse},
+             // Clicked in the main frame: leaves, to an https page only.
+             Case{"https://ailleurs.example/", true, true, Navigation::openInBrowser},
+             Case{"quorvasport://home", true, true, Navigation::handToApp},
+             Case{"https://quorva.fr@ailleurs.example/", true, true, Navigation::refuse},
+             Case{"file:///etc/hostname", true, true, Navigation::refuse},
+             Case{"smb://partage.example/public", true, true, Navigation::refuse},
+             Case{"http://ailleurs.example/", true, true, Navigation::refuse},
+         }) {
+        SCOPED_TRACE(std::string(c.url) + (c.isMainFrame ? " main frame" : " subframe") +
+                     (c.followsUserGesture ? ", clicked" : ""));
+        EXPECT_EQ(presenter.navigation({platform::Url(c.url), c.isMainFrame, c.followsUserGesture}), c.navigation);
     }
 }
 
@@ -115,14 +149,19 @@ TEST_F(ZNTWebViewPresenterTest, EmptyAllowList_RefusesEveryFirstLoad_RetryBypass
     EXPECT_EQ(view.calls(), (Calls{call::ShowNotAllowedError{}, call::ShowError{}, call::Load{"https://ailleurs.com/"}}));
 }
 
-TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecurePagesOfListedHosts_CheckedAtEveryNavigation) {
+TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecureOperatorPagesOfListedHosts_CheckedAtEveryNavigation) {
     struct Case {
         const char* mainFrameUrl;
         bool trustsPlainLoopback;
         bool injects;
     };
-    configuration.setValue("webviewAllowlist", platform::JsonValue::array({"Quorva.fr", "127.0.0.1"}));
+    // Social networks are listed, so their pages show, but they are no pages of the operator's.
+    configuration.setValue("webviewAllowlist",
+                           platform::JsonValue::array({"Quorva.fr", "127.0.0.1", "www.facebook.com", "twitter.com"}));
     for (const Case& c : {Case{"https://quorva.fr/page", false, true}, Case{"https://www.QUORVA.FR/page", false, true},
+                          Case{"https://www.facebook.com/quorvasport", false, false},
+                          Case{"https://twitter.com/quorvasport", false, false},
+                          Case{"https://mobile.twitter.com/quorvasport", false, false},
                           Case{"http://quorva.fr/page", false, false}, Case{"https://ailleurs.com/", false, false},
                           Case{"http://127.0.0.1:8080/pages/bridge", false, false},
                           Case{"http://127.0.0.1:8080/pages/bridge", true, true},
@@ -131,7 +170,7 @@ TEST_F(ZNTWebViewPresenterTest, Identifiers_OnlyToSecurePagesOfListedHosts_Check
                           Case{"http://localhost:8080/", true, false}, Case{"about:blank", false, false}}) {
         SCOPED_TRACE(std::string(c.mainFrameUrl) + (c.trustsPlainLoopback ? " (loopback trusted)" : ""));
         RecordingWebView screen;
-        auto presenter = makePresenter({c.trustsPlainLoopback});
+        auto presenter = makePresenter({c.trustsPlainLoopback, {"QUORVA.fr", "127.0.0.1"}});
         presenter.attachView(&screen);
         presenter.webViewDidFinishLoading(platform::Url(c.mainFrameUrl));
         EXPECT_EQ(screen.calls(), c.injects ? Calls{call::Evaluate{FixedScript().localStorageScripts()}} : Calls{});

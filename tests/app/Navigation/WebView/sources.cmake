@@ -6,4 +6,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/ChildProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/ChildProcess.h
   ${CMAKE_CURRENT_LIST_DIR}/../../../Support/BackendProcess.h
-  ${CMAKE_CURRENT_LIST_DIR}/../../../Support/SuiteBackend.h)
+  ${CMAKE_CURRENT_LIST_DIR}/../../../Support/SuiteBackend.h
+  ${CMAKE_CURRENT_LIST_DIR}/../../../Support/WebPageClick.h)

@@ -97,5 +97,29 @@ TEST(UrlHelpersTest, LoggableUrl_DropsTheQueryAndFragmentAndCutsLongAddresses) {
     EXPECT_EQ(loggableUrl(platform::Url("quorvasport://home?w_kind=smallQrCodes")), "quorvasport://home");
 }
 
+TEST(UrlHelpersTest, WebOrigin_AsAPagesScriptReadsIt_NoneForOtherAddresses) {
+    const struct {
+        const char* url;
+        std::optional<std::string> origin;
+    } cases[] = {
+        {"https://Forum.Quorva-Sport.fr/app/625/", "https://forum.quorva-sport.fr"},
+        {"HTTPS://forum.example:443/x", "https://forum.example"},
+        {"https://forum.example:8443/x", "https://forum.example:8443"},
+        {"http://127.0.0.1:8080/forum/", "http://127.0.0.1:8080"},
+        {"http://localhost:80/", "http://localhost"},
+        {"http://[::1]:8080/", "http://[::1]:8080"},
+        {"file:///etc/hostname", std::nullopt},
+        {"ws://forum.example/", std::nullopt},
+        {"javascript://forum.example/%0Aalert(1)", std::nullopt},
+        {"https:///sans-hote", std::nullopt},
+        {"https://forum.example%27%3B/", std::nullopt},
+        {"https://forum.example%00.evil.example/", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(webOrigin(platform::Url(c.url)), c.origin);
+    }
+}
+
 }  // namespace
 }  // namespace quorva

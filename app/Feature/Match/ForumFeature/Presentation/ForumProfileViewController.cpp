@@ -1,5 +1,6 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewController.h"
 
+#include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Resources/R.h"
 
 namespace quorva {
@@ -21,6 +22,12 @@ void ForumProfileViewController::loadProfile() {
     } else {
         showErrorView();
     }
+}
+
+bool ForumProfileViewController::shouldNavigate(const WebNavigationRequest& request) {
+    const auto profile = m_useCase ? m_useCase->getForumProfileUrl(m_userId) : std::nullopt;
+    const auto origin = profile ? webOrigin(*profile) : std::nullopt;
+    return origin && webOrigin(request.url) == origin;
 }
 
 void ForumProfileViewController::showErrorView() {

@@ -19,6 +19,8 @@ public:
     std::int64_t userId() const { return m_userId; }
     bool hasCloseButton() const override { return true; }
     void handleLoadingError() override { showErrorView(); }
+    // The profile keeps to its own page's origin, in every frame.
+    bool shouldNavigate(const WebNavigationRequest& request) override;
     void showErrorView();
 
 protected:

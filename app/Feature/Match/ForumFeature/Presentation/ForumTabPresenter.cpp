@@ -1,13 +1,19 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabPresenter.h"
 
+#include "app/Utils/Extensions/UrlHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <nlohmann/json.hpp>
 
 namespace quorva {
 
-const char* ForumTabPresenter::profileClickScript() {
+std::string ForumTabPresenter::profileClickScript() const {
+    // Without an origin of its own the forum base accepts no message at all. The origin is made
+    // of host-name characters only: it needs no escaping inside the quotes.
+    const std::string origin = webOrigin(m_forumBaseUrl).value_or("");
     return R"js(window.addEventListener('message', function (event) {
+  var forum = ')js" + origin + R"js(';
+  if (!forum || event.origin !== forum) return;
   var data = event.data;
   if (data && data.id === 'vesk' && data.userId !== undefined && data.userId !== null) {
     window.webkit.messageHandlers.onForumProfileClicked.postMessage(data.userId);
@@ -27,8 +33,8 @@ ForumTabPresenter::ForumTabPresenter(std::shared_ptr<ForumTabUseCaseProtocol> fo
 ForumTabPresenter::~ForumTabPresenter() { *m_alive = false; }
 
 bool ForumTabPresenter::isForumPage(const platform::Url& url) const {
-    return url.scheme() && url.scheme() == m_forumBaseUrl.scheme() && url.host() && url.host() == m_forumBaseUrl.host() &&
-           url.port() == m_forumBaseUrl.port();
+    const auto forum = webOrigin(m_forumBaseUrl);
+    return forum && webOrigin(url) == forum;
 }
 
 void ForumTabPresenter::viewWillAppear(std::int64_t eventId, ForumSourcePageType sourcePageType,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace quorva {
 
@@ -18,7 +19,8 @@ namespace quorva {
 class ForumTabPresenter {
 public:
     static constexpr const char* kProfileHandler = "onForumProfileClicked";
-    static const char* profileClickScript();
+    // The listener of the profile messages: it takes those posted from the forum's own origin only.
+    std::string profileClickScript() const;
 
     using OpenProfile = std::function<void(std::int64_t userId)>;
 
@@ -40,7 +42,8 @@ public:
     void didReceiveForumProfileClick(const platform::JsonValue& body, bool isFromForum);
     void didFailLoading();
 
-    // The page is the forum's when its scheme and host (and port) are the forum base's.
+    // The page is the forum's when its origin (scheme, host and port) is the forum base's.
+    // The forum's screens load nothing else, in any frame.
     bool isForumPage(const platform::Url& url) const;
 
 private:

@@ -88,6 +88,10 @@ void ForumTabViewController::didFinishNavigation() {
     m_presenter->webViewDidFinishLoading(platform::Url(webView()->url().toString().toStdString()));
 }
 
+bool ForumTabViewController::shouldNavigate(const WebNavigationRequest& request) {
+    return m_presenter && m_presenter->isForumPage(request.url);
+}
+
 void ForumTabViewController::handleLoadingError() {
     if (m_presenter) m_presenter->didFailLoading();
 }

@@ -34,6 +34,8 @@ public:
     void addScriptMessageHandler(const std::string& name, const std::string& script) override;
 
     void handleLoadingError() override;
+    // The forum keeps to its own origin, in every frame.
+    bool shouldNavigate(const WebNavigationRequest& request) override;
 
 protected:
     void viewWillAppear(bool animated) override;

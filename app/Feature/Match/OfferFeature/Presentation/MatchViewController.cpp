@@ -14,10 +14,11 @@
 
 #include "widgetshared/AppConstants.h"
 
+#include "platform/ui/DesktopOpener.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void MatchViewController::viewDidLoad() {
     connect(m_arjelFooterView, &QAbstractButton::clicked, this, [this] {
         if (!m_presenter) return;
         m_presenter->openGameAddictionHelp([](const platform::Url& url) {
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+            platform::ui::DesktopOpener::open(url);
         });
     });
     fitHeaderAndFooter();

@@ -7,8 +7,9 @@
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Views/CounterIconView.h"
 
+#include "platform/ui/DesktopOpener.h"
+
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -59,7 +60,7 @@ void SportDetailsViewController::viewDidLoad() {
     connect(m_arjelFooterView, &QAbstractButton::clicked, this, [this] {
         if (!m_presenter) return;
         m_presenter->didTapArjel([](const platform::Url& url) {
-            QDesktopServices::openUrl(QUrl(QString::fromStdString(url.absoluteString()), QUrl::StrictMode));
+            platform::ui::DesktopOpener::open(url);
         });
     });
     buildList();

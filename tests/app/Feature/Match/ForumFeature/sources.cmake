@@ -1,2 +1,7 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ForumTest.cpp)
+quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../../../Support/BackendProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../../../Support/ChildProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../../../Support/SuiteBackend.h)
