@@ -10,7 +10,8 @@ std::string navigationLink(NavigationApp app, const NavigationDestination& desti
     const std::string position =
         shortestDecimalText(destination.position.latitude) + "%2C" + shortestDecimalText(destination.position.longitude);
     switch (app) {
-    case NavigationApp::appleMaps: return "http://maps.apple.com/?daddr=" + address;
+    // Over https, as every address handed to the desktop: the service answers both.
+    case NavigationApp::appleMaps: return "https://maps.apple.com/?daddr=" + address;
     case NavigationApp::googleMaps: return "https://www.google.com/maps/dir/?api=1&destination=" + address;
     case NavigationApp::citymapper:
         return "https://citymapper.com/directions?endcoord=" + position + "&endname=" + value(destination.name) +

@@ -101,7 +101,7 @@ TEST(RetailerSearchTest, ASearchGoesOutOnlyOnceTheCentreMovedAHundredMetres) {
 
 TEST(RetailerSearchTest, LinksEncodeEachValueWhole) {
     const NavigationDestination bar{"Bar & Tabac", "12 rue de la Paix", {48.8566, 2.3522}};
-    EXPECT_EQ(navigationLink(NavigationApp::appleMaps, bar), "http://maps.apple.com/?daddr=12%20rue%20de%20la%20Paix");
+    EXPECT_EQ(navigationLink(NavigationApp::appleMaps, bar), "https://maps.apple.com/?daddr=12%20rue%20de%20la%20Paix");
     EXPECT_EQ(navigationLink(NavigationApp::googleMaps, bar),
               "https://www.google.com/maps/dir/?api=1&destination=12%20rue%20de%20la%20Paix");
     EXPECT_EQ(navigationLink(NavigationApp::citymapper, bar),
