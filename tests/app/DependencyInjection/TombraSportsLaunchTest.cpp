@@ -122,6 +122,7 @@ struct PoolWalk {
 };
 
 TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TemporaryDirectory data;
     AppRun app(data.path(), testsupport::SuiteBackend::url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
@@ -211,6 +212,18 @@ TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBe
     ASSERT_TRUE(app.runUntil([&] { return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("2 €"); }));
     EXPECT_EQ(myGrids()->selectedBetId(), myGrids()->data()->bets[1].betId);
     ASSERT_TRUE(app.runUntil([&] { return pageRows().size() == 7 && pageRows()[0]->outcomeButton(1)->isChecked(); }));
+
+    // A match's statistics open over the grids, and closing them comes back onto the grids.
+    auto* stats = pageRows()[0]->findChild<QWidget*>("vod.evidavozide.tombragrid.cell.betradar.button");
+    ASSERT_NE(stats, nullptr);
+    QTest::mouseClick(stats, Qt::LeftButton, {}, stats->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidgetTabs"); })) << "the statistics over the grids";
+    EXPECT_NE(myGrids(), nullptr) << "the grids stay under the statistics";
+    ASSERT_TRUE(app.click(CloseBar::kAccessibilityIdentifier));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.statsWidgetTabs"); }));
+    ASSERT_NE(myGrids(), nullptr);
+    EXPECT_TRUE(myGrids()->view()->isVisible()) << "back on the grids, not on the pool tab";
+    EXPECT_TRUE(app.runUntil([&] { return page() && pageRows().size() == 7; }));
 
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.myGrids.back"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.myGrids"); }));
