@@ -15,6 +15,7 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
@@ -153,6 +154,12 @@ TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedG
     auto* validity = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.resultedGrid.header.validity"));
     ASSERT_NE(validity, nullptr);
     EXPECT_FALSE(validity->text().value_or(QString()).isEmpty());
+    // The payment date, when the grid has one, as my bets write it: day, month and time.
+    if (auto* limit = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.myBets.footer.LimitDate"))) {
+        const QString text = limit->text().value_or(QString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Résultats définitifs le \\d\\d/\\d\\d \\d\\dh\\d\\d$")).match(text).hasMatch())
+            << text.toStdString();
+    }
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] { return !resulted() && walk.rows() == expected.size(); }));
     EXPECT_TRUE(walk.selected("type"));

@@ -11,7 +11,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
-#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "tests/Support/QtEventLoop.h"
