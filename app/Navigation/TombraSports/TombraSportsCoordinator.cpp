@@ -3,7 +3,6 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresenter.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
@@ -43,10 +42,8 @@ void TombraSportsCoordinator::navigate(const TombraSportsCoordinatorDestination&
                    [this](const Stats& d) {
                        StatsWidgetTabsOpener::showStatsWidgets(navigationController(), d.eventId, d.tombraSportType);
                    },
-                   [this](const OpenGrids&) {
-                       if (auto* tab = tabRoot()) tab->selectPage(TombraSportsTabViewController::PageIndex::openGrids);
-                   },
-                   [this](const ReportEstimator&) { showReportEstimator(); },
+                   [this](const OpenGrids&) { selectPage(TombraSportsTabViewController::PageIndex::openGrids); },
+                   [this](const ReportEstimator&) { selectPage(TombraSportsTabViewController::PageIndex::reportEstimator); },
                    [this](const TombraHelp&) { showHelp(); },
                },
                destination);
@@ -72,6 +69,7 @@ bool TombraSportsCoordinator::shouldBeginInteractivePop() const {
 
 void TombraSportsCoordinator::showOpenGridsDetails(const std::optional<std::string>& typeDeeplinkId) {
     returnToRoot();
+    selectPage(TombraSportsTabViewController::PageIndex::openGrids);
     if (!typeDeeplinkId || !m_deps.openGrid) return;
     if (const auto numTirInterne = m_deps.openGrid(*typeDeeplinkId)) showGridsDetails(*numTirInterne);
 }
@@ -97,6 +95,10 @@ void TombraSportsCoordinator::showResultedGridDetails(std::int64_t numTirInterne
     navigation->pushViewController(screen, true);
 }
 
+void TombraSportsCoordinator::selectPage(TombraSportsTabViewController::PageIndex page) {
+    if (auto* tab = tabRoot()) tab->selectPage(page);
+}
+
 TombraSportsTabViewController* TombraSportsCoordinator::tabRoot() const {
     auto* navigation = navigationController();
     if (!navigation || navigation->viewControllers().empty()) return nullptr;
@@ -114,18 +116,10 @@ void TombraSportsCoordinator::showReportEstimatorDetails(std::int64_t numTirInte
     navigation->pushViewController(screen, true);
 }
 
-void TombraSportsCoordinator::showReportEstimator() {
-    auto* navigation = navigationController();
-    const auto presenter = ServiceLocator::resolve<TombraSportsReportEstimatorPresenter>();
-    if (!navigation || !presenter) return;
-    presenter->setCoordinator(weak_from_this());
-    navigation->pushViewController(std::make_shared<TombraSportsReportEstimatorViewController>(presenter), true);
-}
-
 void TombraSportsCoordinator::showResults(const std::optional<std::string>& filterTypeDeeplinkId) {
     auto* tab = tabRoot();
     if (!tab) return;
-    tab->selectPage(TombraSportsTabViewController::PageIndex::gridResults);
+    selectPage(TombraSportsTabViewController::PageIndex::gridResults);
     if (filterTypeDeeplinkId) tab->gridResultsViewController().applyTypeFilter(*filterTypeDeeplinkId);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsCoordinatorProtocol.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
@@ -17,7 +18,6 @@ class NavigationController;
 
 namespace quorva {
 
-class TombraSportsTabViewController;
 
 // The pool-game tab's navigation: pushes the play grid (its presenter resolved at each push),
 // presents the help page and hands the bet-slip area back to the app coordinator.
@@ -47,8 +47,6 @@ public:
     void showHelp() override;
     void popToRoot(bool animated) override;
 
-    // The estimator's list of grids.
-    void showReportEstimator();
     // No back-swipe on the tab's root; on any screen pushed above it, yes.
     bool shouldBeginInteractivePop() const;
 
@@ -56,6 +54,7 @@ private:
     platform::ui::NavigationController* navigationController() const;
     // The tab's pages, when they are the root of its stack.
     TombraSportsTabViewController* tabRoot() const;
+    void selectPage(TombraSportsTabViewController::PageIndex page);
     // Closes what the tab presents and pops to the tab's root, without animation.
     void returnToRoot();
 

@@ -97,9 +97,6 @@ void registerTombraSportsTab(DesktopNavigation& navigation, const AppEnvironment
         auto openGridsPresenter = ServiceLocator::require<TombraSportsOpenGridsPresenter>();
         openGridsPresenter->setCoordinator(coordinator);
         auto openGridsPage = std::make_shared<TombraSportsOpenGridsViewController>(openGridsPresenter, broadcaster);
-        openGridsPage->setOpenEstimator([current] {
-            if (const auto c = current->lock()) c->navigate(TombraSportsDestination::ReportEstimator{});
-        });
         auto estimatorPresenter = ServiceLocator::resolve<TombraSportsReportEstimatorPresenter>();
         if (estimatorPresenter) estimatorPresenter->setCoordinator(coordinator);
         TombraSportsTabViewController::Pages pages{

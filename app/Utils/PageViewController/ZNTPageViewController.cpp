@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include <utility>
+
 namespace quorva {
 
 std::optional<ZNTPageViewControllerNavigationDirection> navigationDirectionFromRawValue(int rawValue) {
@@ -57,6 +59,9 @@ void ZNTPageViewController::viewWillLayoutSubviews() {
     const QSize size = view()->size();
     m_scrollView->setGeometry(QRect(QPoint(0, 0), size));
     m_scrollView->setContentSize(QSizeF(3.0 * size.width(), size.height()));
+    // Laying the pages out recentres the shown one, which would stop such a move halfway and
+    // leave the old page under the newly selected tab.
+    finishMoveInCode();
     layoutPages();
     pinPageControl();
 }
@@ -146,6 +151,7 @@ void ZNTPageViewController::scrollBack(bool animated, Completion completion) {
     if (!m_before) return;
     m_setViewControllerCompletion = std::move(completion);
     m_transitionAnimated = animated;
+    if (animated) m_moveInCode = Direction::reverse;
     m_scrollView->setContentOffset(QPointF(0, 0), animated);
 }
 
@@ -153,7 +159,16 @@ void ZNTPageViewController::scrollForward(bool animated, Completion completion) 
     if (!m_after) return;
     m_setViewControllerCompletion = std::move(completion);
     m_transitionAnimated = animated;
+    if (animated) m_moveInCode = Direction::forward;
     m_scrollView->setContentOffset(QPointF(2.0 * view()->width(), 0), animated);
+}
+
+void ZNTPageViewController::finishMoveInCode() {
+    const auto direction = std::exchange(m_moveInCode, std::nullopt);
+    if (!direction) return;
+    const bool forward = *direction == Direction::forward;
+    if (!(forward ? m_after : m_before)) return;
+    m_scrollView->setContentOffset(QPointF(forward ? 2.0 * view()->width() : 0.0, 0), false);
 }
 
 void ZNTPageViewController::scrollViewWillBeginDragging(platform::ui::ScrollView&) { m_transitionAnimated = true; }
@@ -247,6 +262,7 @@ void ZNTPageViewController::didFinishScrollingForward(const PageController& afte
     updatePageControl();
     m_isScrolling = false;
     m_direction.reset();
+    m_moveInCode.reset();
 }
 
 void ZNTPageViewController::didFinishScrollingReverse(const PageController& before) {
@@ -266,6 +282,7 @@ void ZNTPageViewController::didFinishScrollingReverse(const PageController& befo
     updatePageControl();
     m_isScrolling = false;
     m_direction.reset();
+    m_moveInCode.reset();
 }
 
 void ZNTPageViewController::didCancelScrolling(const PageController& selected) {
@@ -289,6 +306,7 @@ void ZNTPageViewController::didCancelScrolling(const PageController& selected) {
     }
     m_isScrolling = false;
     m_direction.reset();
+    m_moveInCode.reset();
 }
 
 void ZNTPageViewController::letBackgroundThrough() {

@@ -104,6 +104,8 @@ private:
     void attach(const PageController& page);
     void detach(const PageController& page);
     void scrollBack(bool animated, Completion completion);
+    // Ends a move asked in code at once, on its destination page.
+    void finishMoveInCode();
     void placeView(const PageController& page, int slot);
     double pageWidth() const;
 
@@ -116,6 +118,8 @@ private:
     std::optional<Direction> m_direction;
     bool m_adjustingContentOffset = false;
     bool m_transitionAnimated = false;
+    // The direction of an animated move asked in code, until it ends.
+    std::optional<Direction> m_moveInCode;
     QPointer<PageControl> m_pageControl;
     ZNTPageControlDataSource* m_pageControlDataSource = nullptr;
 };

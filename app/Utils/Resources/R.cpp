@@ -4530,6 +4530,10 @@ std::string string::tombraSports::filterCalendarTitle(const PreferredLanguages& 
     return LocalizedStringLookup::string("TombraSports", "filter.calendar.title", preferredLanguages);
 }
 
+std::string string::tombraSports::filterTypeAll(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("TombraSports", "filter.type.all", preferredLanguages);
+}
+
 std::string string::tombraSports::filterTypeTitle(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("TombraSports", "filter.type.title", preferredLanguages);
 }
@@ -5564,6 +5568,7 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"StatsWidget", "tab.stats"},
         {"StatsWidget", "tab.teams"},
         {"TombraSports", "filter.calendar.title"},
+        {"TombraSports", "filter.type.all"},
         {"TombraSports", "filter.type.title"},
         {"TombraSports", "grid.bullet.current"},
         {"TombraSports", "grid.bullet.unfullfilled"},

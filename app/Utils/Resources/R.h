@@ -1158,6 +1158,7 @@ std::string tabTeams(const PreferredLanguages& preferredLanguages = std::nullopt
 }  // namespace statsWidget
 namespace tombraSports {
 std::string filterCalendarTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string filterTypeAll(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string filterTypeTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string gridBulletCurrent(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string gridBulletUnfullfilled(const PreferredLanguages& preferredLanguages = std::nullopt);

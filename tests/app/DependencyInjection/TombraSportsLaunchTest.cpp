@@ -14,8 +14,12 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
+#include "app/Utils/PageViewController/TabsSegmentedControl.h"
+#include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/Support/BackendProcess.h"
 #include "tests/Support/TestCertificates.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/Support/SuiteBackend.h"
@@ -101,6 +105,16 @@ struct PoolWalk {
                app.click("vod.evidavozide.tombraSports.openGrids.tombrafoot7") &&
                app.runUntil([&] { return grid() && grid()->data() && rows().size() == 7; });
     }
+    // The page of the pool tab on screen once its move has ended, by the tab selected above it.
+    std::optional<TombraSportsTabViewController::PageIndex> shownPage() const {
+        auto* tab = app.screen<TombraSportsTabViewController>();
+        if (!tab || tab->pageViewController().isScrolling() || !tab->segmentedControl()) return std::nullopt;
+        const auto index = TombraSportsTabViewController::pageIndex(tab->segmentedControl()->selectedTabIndex());
+        if (!index || tab->pageViewController().selectedViewController() != tab->pages().at(static_cast<std::size_t>(*index))) {
+            return std::nullopt;
+        }
+        return index;
+    }
     bool addLine(std::size_t lines) {
         return app.click("vod.evidavozide.tombragrid.betadd.button") &&
                app.runUntil([&] { return grid()->data() && grid()->data()->bets.size() == lines && rows().size() > 0; });
@@ -108,6 +122,7 @@ struct PoolWalk {
 };
 
 TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBecomeACode) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TemporaryDirectory data;
     AppRun app(data.path(), testsupport::SuiteBackend::url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
@@ -198,6 +213,18 @@ TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBe
     EXPECT_EQ(myGrids()->selectedBetId(), myGrids()->data()->bets[1].betId);
     ASSERT_TRUE(app.runUntil([&] { return pageRows().size() == 7 && pageRows()[0]->outcomeButton(1)->isChecked(); }));
 
+    // A match's statistics open over the grids, and closing them comes back onto the grids.
+    auto* stats = pageRows()[0]->findChild<QWidget*>("vod.evidavozide.tombragrid.cell.betradar.button");
+    ASSERT_NE(stats, nullptr);
+    QTest::mouseClick(stats, Qt::LeftButton, {}, stats->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidgetTabs"); })) << "the statistics over the grids";
+    EXPECT_NE(myGrids(), nullptr) << "the grids stay under the statistics";
+    ASSERT_TRUE(app.click(CloseBar::kAccessibilityIdentifier));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.statsWidgetTabs"); }));
+    ASSERT_NE(myGrids(), nullptr);
+    EXPECT_TRUE(myGrids()->view()->isVisible()) << "back on the grids, not on the pool tab";
+    EXPECT_TRUE(app.runUntil([&] { return page() && pageRows().size() == 7; }));
+
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.myGrids.back"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.myGrids"); }));
     EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "back on the code list";
@@ -228,8 +255,12 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
         return rows;
     };
 
+    // The estimator is the tab's third page, and nowhere on the open grids.
     ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
-    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.openGrids.reportEstimator"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.openGrids.tombrafoot7"); }));
+    EXPECT_EQ(app.shown("vod.evidavozide.tombraSports.openGrids.reportEstimator"), nullptr);
+    ASSERT_TRUE(app.click("vod.evidavozide.tombra.3THTabButton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.shownPage() == TombraSportsTabViewController::PageIndex::reportEstimator; }));
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot7"));
     ASSERT_TRUE(app.runUntil([&] { return estimatorRows().size() == 7; }));
     auto* play = app.shown("vod.evidavozide.tombraSports.reportEstimator.playGridButton");
@@ -266,6 +297,36 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
         EXPECT_TRUE(walk.rows()[match]->outcomeButton(match % 3)->isChecked()) << "match " << match;
     }
     EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.bet.value"), QStringLiteral("1 €"));
+
+    // Back from the play grid: the open grids, not the estimator.
+    ASSERT_TRUE(app.click("navigation.back"));
+    ASSERT_TRUE(app.runUntil([&] { return !walk.grid() && !estimator(); }));
+    EXPECT_TRUE(app.runUntil([&] { return walk.shownPage() == TombraSportsTabViewController::PageIndex::openGrids; }));
+    EXPECT_TRUE(app.shown("vod.evidavozide.tombraSports.openGrids.tombrafoot7"));
+}
+
+// With the estimator turned off remotely, the tab has two pages and no way to the estimator.
+TEST(TombraSportsEstimatorOffLaunch, TheTabHasNoEstimatorAnywhere) {
+    testsupport::BackendProcess backend{{"--db-profile", "small", "--remote-config-entry", "tombra_isEstimatedSharesEnabled=false"}};
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    app.launch->window().resize(390, 1600);
+    PoolWalk walk{app};
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.openGrids.tombrafoot7"); }));
+    EXPECT_TRUE(app.shown("vod.evidavozide.tombra.2NDTabButton"));
+    EXPECT_EQ(app.shown("vod.evidavozide.tombra.3THTabButton"), nullptr);
+    EXPECT_EQ(app.shown("vod.evidavozide.tombraSports.openGrids.reportEstimator"), nullptr);
+    auto* tab = app.screen<TombraSportsTabViewController>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->pages().size(), 2u);
+
+    // The results page is the last one.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombra.2NDTabButton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.shownPage() == TombraSportsTabViewController::PageIndex::gridResults; }));
+    EXPECT_EQ(tab->pageViewController().afterViewController(), nullptr) << "nothing to swipe to after the results";
+    EXPECT_EQ(app.countShown(QStringLiteral("vod.evidavozide.tombraSports.reportEstimator.list")), 0u);
 }
 
 // A match's statistics button on the grid opens its statistics tabs, one per widget of its sport

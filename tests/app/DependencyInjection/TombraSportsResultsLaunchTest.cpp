@@ -14,8 +14,11 @@
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 
@@ -85,8 +88,17 @@ TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedG
     EXPECT_FALSE(walk.selected("type"));
     EXPECT_FALSE(walk.selected("date"));
 
+    // Each row names its grid by number.
+    EXPECT_TRUE(QString::fromStdString(walk.results()->data().front().details).startsWith(QStringLiteral("Grille n°")))
+        << walk.results()->data().front().details;
+
     // Types: the pop-up opens with nothing ticked; one type ticked and validated.
     ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.type"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.typeFilter.row.all"); }));
+    auto* allTypes = app.shown("vod.evidavozide.tombraSports.typeFilter.row.all")
+                         ->findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.name"));
+    ASSERT_NE(allTypes, nullptr);
+    EXPECT_EQ(allTypes->text().value_or(QString()), QStringLiteral("Tous les types"));
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.row.tombra_1"));
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.validate"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.typeFilter.view") && walk.selected("type"); }));
@@ -106,6 +118,12 @@ TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedG
     ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.date"));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.month"); }));
     auto* calendar = qobject_cast<QCalendarWidget*>(app.shown("vod.evidavozide.tombraSports.calendar.month"));
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    // The month reads as a title: "Décembre", not "décembre".
+    QString monthName = QLocale(QLocale::French, QLocale::France).standaloneMonthName(calendar->monthShown());
+    monthName[0] = monthName.at(0).toUpper();
+    EXPECT_EQ(month->text(), monthName);
     const int latest = calendar->maximumDate() < calendar->selectedDate() ? calendar->maximumDate().day()
                                                                            : calendar->selectedDate().day();
     ASSERT_TRUE(walk.tapDay(1));
@@ -136,6 +154,12 @@ TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedG
     auto* validity = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.resultedGrid.header.validity"));
     ASSERT_NE(validity, nullptr);
     EXPECT_FALSE(validity->text().value_or(QString()).isEmpty());
+    // The payment date, when the grid has one, as my bets write it: day, month and time.
+    if (auto* limit = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.myBets.footer.LimitDate"))) {
+        const QString text = limit->text().value_or(QString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Résultats définitifs le \\d\\d/\\d\\d \\d\\dh\\d\\d$")).match(text).hasMatch())
+            << text.toStdString();
+    }
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] { return !resulted() && walk.rows() == expected.size(); }));
     EXPECT_TRUE(walk.selected("type"));

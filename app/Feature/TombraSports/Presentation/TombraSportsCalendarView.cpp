@@ -22,6 +22,14 @@ namespace {
 
 using Day = TombraSportsCalendarSelection::Day;
 
+QString capitalisedWords(const QString& text) {
+    QString capitalised = text;
+    for (qsizetype i = 0; i < capitalised.size(); ++i) {
+        if (i == 0 || capitalised.at(i - 1).isSpace()) capitalised[i] = capitalised.at(i).toUpper();
+    }
+    return capitalised;
+}
+
 QDate qdate(Day day) {
     const std::chrono::year_month_day date(day);
     return QDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
@@ -92,6 +100,12 @@ void TombraSportsCalendarView::viewDidLoad() {
         };
         arrow("qt_calendar_prevmonth", *previous);
         arrow("qt_calendar_nextmonth", previous->mirrored(true, false));
+    }
+    // The month reads as a title, "Décembre 2026": the French month names are lower case.
+    if (auto* month = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
+        const auto capitalise = [month] { month->setText(capitalisedWords(month->text())); };
+        capitalise();
+        connect(m_calendar, &QCalendarWidget::currentPageChanged, month, capitalise);
     }
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
         m_selection.tap(dayOf(date));

@@ -131,7 +131,7 @@ void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optiona
     m_rightLabel->setVisible(text || live);
     m_rightLabel->setObjectName(live ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
                                      : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
-    m_rightLabel->setText(live ? QStringLiteral("LIVE") : text ? QString::fromStdString(text->text) : QString());
+    m_rightLabel->setText(live ? QString::fromStdString(R::string::tombraSports::tombrasportsMybetsLive()) : text ? QString::fromStdString(text->text) : QString());
     m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; padding: 0 4px; }")
                                     .arg(color(live ? R::color::content_Ternary() : R::color::background_Secondary()).name(),
                                          color(live ? R::color::content_White() : R::color::content_Reverse1()).name()));

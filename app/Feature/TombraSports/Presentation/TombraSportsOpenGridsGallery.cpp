@@ -4,6 +4,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsViewController.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Resources/R.h"
 
 #include "platform/ui/Window.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 TombraSportsGridsListUIModel row(std::int64_t draw, std::int64_t typeId, const std::string& label, const std::string& deeplink,
                                  std::optional<std::string> jackpot, bool isCanceled) {
-    return {draw, draw, "tombra_" + std::to_string(typeId), std::nullopt, "Grille 7 matchs – 21/06 19h45", std::move(jackpot),
+    return {draw, draw, "tombra_" + std::to_string(typeId), std::nullopt, R::string::tombraSports::tombrasportsFulldetailsLabel(draw % 1000, "21/06 19h45"), std::move(jackpot),
             isCanceled, label, deeplink};
 }
 

@@ -127,16 +127,6 @@ void TombraSportsOpenGridsViewController::viewDidLoad() {
     m_emptyViewContainer->hide();
     layout->addWidget(m_emptyViewContainer, 1);
 
-    auto* estimator = new QPushButton(QString::fromStdString(R::string::tombraSports::navigationTabsReportEstimator()), root);
-    estimator->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.openGrids.reportEstimator"));
-    estimator->setMinimumHeight(44);
-    estimator->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; font-weight: 700; }")
-                                 .arg(TombraSportsGridColors::color(R::color::content_Secondary()).name(),
-                                      TombraSportsGridColors::color(R::color::content_White()).name()));
-    connect(estimator, &QPushButton::clicked, this, [this] {
-        if (m_openEstimator) m_openEstimator();
-    });
-    layout->addWidget(estimator);
     attach();
 }
 

@@ -31,9 +31,6 @@ public:
                                         std::shared_ptr<platform::NotificationBroadcaster> broadcaster);
     ~TombraSportsOpenGridsViewController() override;
 
-    // Until the tab has a page of its own for it, the estimator is reached from here.
-    void setOpenEstimator(std::function<void()> openEstimator) { m_openEstimator = std::move(openEstimator); }
-
     void show(const std::vector<TombraSportsSportSectionUIModel>& sections) override;
     void showEmptyView() override;
     void showGoToMyGrids(bool isVisible) override;
@@ -54,7 +51,6 @@ private:
     std::shared_ptr<TombraSportsOpenGridsPresenter> m_presenter;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::shared_ptr<DematCloseObserver> m_dematObserver;
-    std::function<void()> m_openEstimator;
     std::vector<TombraSportsSportSectionUIModel> m_data;
     QPointer<QScrollArea> m_tableView;
     QPointer<QVBoxLayout> m_rows;

@@ -2,6 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridRowUIModels.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimUIModels.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterUIModel.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeaderModel.h"
 
 #include <optional>
@@ -17,19 +18,11 @@ struct TombraSportsResultedGridHeaderUIModel {
     bool operator==(const TombraSportsResultedGridHeaderUIModel&) const = default;
 };
 
-// Below the matches: the reports per rank, the payment limit and the notices.
-struct TombraSportsResultedGridFooterUIModel {
-    std::vector<TombraSportsReportUIModel> reports;
-    std::optional<std::string> limitDate;
-    bool showNoResults = false;
-    bool showMoreInfos = false;
-    bool operator==(const TombraSportsResultedGridFooterUIModel&) const = default;
-};
-
 struct TombraSportsResultedGridUIModel {
     std::vector<TombraSportsRowUIModel> rows;
     TombraSportsResultedGridHeaderUIModel tableHeader;
-    TombraSportsResultedGridFooterUIModel tableFooter;
+    // Below the matches, as under a line of my bets.
+    TombraSportsMyBetsTableFooterUIModel tableFooter;
     bool operator==(const TombraSportsResultedGridUIModel&) const = default;
 };
 

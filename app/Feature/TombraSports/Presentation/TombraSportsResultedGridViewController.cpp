@@ -3,7 +3,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridRowsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
@@ -52,26 +52,9 @@ void TombraSportsResultedGridViewController::viewDidLoad() {
     m_rows = new TombraSportsGridRowsView(content);
     layout->addWidget(m_rows);
 
-    // Footer: reports, payment limit and notices.
-    m_reports = new TombraSportsReportsView(content);
-    m_reports->hide();
-    layout->addWidget(m_reports);
-    m_limitDateView = new QWidget(content);
-    auto* limit = new QVBoxLayout(m_limitDateView);
-    limit->setContentsMargins(0, 0, 0, 0);
-    m_limitDateLabel = label("vod.evidavozide.tombraSports.myBets.footer.LimitDate", ZNTTextStyle::m_14_semibold_darkblue);
-    m_limitDateLabel->setParent(m_limitDateView);
-    limit->addWidget(m_limitDateLabel);
-    m_limitDateView->hide();
-    layout->addWidget(m_limitDateView);
-    m_moreInfosLabel = label("vod.evidavozide.tombraSports.myBets.footer.warning", ZNTTextStyle::m_12_medium_darkblue);
-    m_moreInfosLabel->setText(QString::fromStdString(R::string::tombraSports::tombrasportsMybetsFooterWarning()));
-    m_moreInfosLabel->hide();
-    layout->addWidget(m_moreInfosLabel);
-    m_noResultsLabel = label("vod.evidavozide.tombraSports.myBets.footer.noResults", ZNTTextStyle::m_14_semibold_darkblue);
-    m_noResultsLabel->setText(QString::fromStdString(R::string::tombraSports::tombrasportsMybetsFooterNoresults()));
-    m_noResultsLabel->hide();
-    layout->addWidget(m_noResultsLabel);
+    // Footer: reports, payment limit and notices, as under a line of my bets.
+    m_footer = new TombraSportsMyBetsTableFooterView(content);
+    layout->addWidget(m_footer);
     layout->addStretch(1);
     scroll->setWidget(content);
     outer->addWidget(scroll);
@@ -97,13 +80,7 @@ void TombraSportsResultedGridViewController::show(const TombraSportsResultedGrid
     m_rankLabel->setVisible(data.tableHeader.rank.has_value());
     if (data.tableHeader.rank) m_rankLabel->setText(QString::fromStdString(*data.tableHeader.rank));
     const auto& footer = data.tableFooter;
-    m_reports->configure(footer.reports);
-    m_reports->setVisible(!footer.reports.empty());
-    // Without a limit the label keeps its previous text, hidden.
-    if (footer.limitDate) m_limitDateLabel->setText(QString::fromStdString(*footer.limitDate));
-    m_limitDateView->setVisible(footer.limitDate.has_value());
-    m_moreInfosLabel->setVisible(footer.showMoreInfos);
-    m_noResultsLabel->setVisible(footer.showNoResults);
+    m_footer->configure(footer.reports, footer.limitDate, footer.showNoResults, footer.showMoreInfos);
 }
 
 void TombraSportsResultedGridViewController::setNavigationHeader(const TombraSportsNavigationHeaderModel& header) {

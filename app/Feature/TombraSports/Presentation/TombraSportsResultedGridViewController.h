@@ -17,7 +17,7 @@ namespace quorva {
 
 class TombraSportsGridRowsView;
 class TombraSportsNavigationHeader;
-class TombraSportsReportsView;
+class TombraSportsMyBetsTableFooterView;
 class ZNTLabel;
 
 // One finished grid, read-only: its end of validity and first rank above the matches with
@@ -49,11 +49,7 @@ private:
     QPointer<ZNTLabel> m_validityLabel;
     QPointer<ZNTLabel> m_rankLabel;
     QPointer<TombraSportsGridRowsView> m_rows;
-    QPointer<TombraSportsReportsView> m_reports;
-    QPointer<QWidget> m_limitDateView;
-    QPointer<ZNTLabel> m_limitDateLabel;
-    QPointer<ZNTLabel> m_moreInfosLabel;
-    QPointer<ZNTLabel> m_noResultsLabel;
+    QPointer<TombraSportsMyBetsTableFooterView> m_footer;
 };
 
 }  // namespace quorva

@@ -25,7 +25,7 @@ TombraSportsTypeFilterTableViewCell::TombraSportsTypeFilterTableViewCell(bool sh
     m_name = new ZNTLabel(contentView());
     m_name->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.name"));
     m_name->setTextStyle(ZNTTextStyle::m_14_semibold_darkblue);
-    if (!showsPicto) m_name->setText(QString::fromStdString(R::string::tombraSports::filterTypeTitle()));
+    if (!showsPicto) m_name->setText(QString::fromStdString(R::string::tombraSports::filterTypeAll()));
     row->addWidget(m_name, 1);
     m_checkBox = new QLabel(contentView());
     m_checkBox->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.checkbox"));

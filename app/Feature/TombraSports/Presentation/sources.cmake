@@ -37,6 +37,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUIMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridUIMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridViewProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenter.cpp)
@@ -79,6 +82,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewController.h

@@ -3,7 +3,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsGridLiveTableViewCell.h"
-#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "app/Utils/Resources/R.h"
 

@@ -18,13 +18,9 @@ public:
     static TombraSportsMyBetsBetUImodel mapBet(const TombraSportsBetSlipBetDomainModel& bet,
                                                const TombraSportsValidatedBetSlipDomainModel& betSlip,
                                                TombraSportsGridRowsContext status, const Clock& clock);
-    static TombraSportsMyBetsTableFooterUIModel mapTableFooter(const TombraSportsGridDomainModel& grid);
     // "<correct picks> / <entries of the line>": a cancelled market result counts for every
     // line, even one without an entry for it; a match without a result counts for none.
     static std::string winnerCount(const TombraSportsBetSlipBetDomainModel& bet, const TombraSportsGridDomainModel& grid);
-    // One line per prize rank, only when winners, payouts and predictions are all there and of
-    // one length.
-    static std::vector<TombraSportsReportUIModel> reports(const TombraSportsGridDomainModel& grid);
     static TombraSportsGridStatusUIModel status(TombraSportsGridStatusDomainModel status);
 };
 

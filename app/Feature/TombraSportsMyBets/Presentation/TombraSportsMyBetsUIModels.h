@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridRowUIModels.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimUIModels.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterUIModel.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,15 +18,6 @@ struct TombraSportsMyBetsBetUImodel {
     std::vector<TombraSportsRowUIModel> rows;
     std::string winnerCount;
     bool operator==(const TombraSportsMyBetsBetUImodel&) const = default;
-};
-
-// Under every page: the grid's reports, its payment limit date and the notices.
-struct TombraSportsMyBetsTableFooterUIModel {
-    std::vector<TombraSportsReportUIModel> reports;
-    std::optional<std::string> limitDate;
-    bool showNoResults = false;
-    bool showMoreInfos = false;
-    bool operator==(const TombraSportsMyBetsTableFooterUIModel&) const = default;
 };
 
 struct TombraSportsMyBetsUIModel {

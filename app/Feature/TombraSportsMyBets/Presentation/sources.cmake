@@ -11,8 +11,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridLiveTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableHeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableHeaderView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.h
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPageView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPageView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsRootViewController.h

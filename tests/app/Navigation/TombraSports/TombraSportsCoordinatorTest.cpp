@@ -1,10 +1,15 @@
 #include "app/Navigation/TombraSports/TombraSportsCoordinator.h"
 
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/PageViewController/TabsSegmentedControl.h"
+#include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "tests/Support/Fakes/FakeAppCoordinatorTabBar.h"
 #include "tests/Support/Fakes/RecordingAppCoordinator.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
 
 #include "platform/ui/NavigationController.h"
 
@@ -27,10 +32,41 @@ protected:
             return std::nullopt;
         };
         m_coordinator = std::make_shared<TombraSportsCoordinator>(std::move(dependencies));
+        // On screen, so that the pages move as they do for the player.
+        m_navigation->view()->resize(390, 700);
+        m_navigation->view()->show();
     }
 
+    using Page = TombraSportsTabViewController::PageIndex;
+
+    // The tab selected in the row, once the pages have moved to its page, else none.
+    std::optional<Page> shownPage() {
+        const auto& pager = m_tab->pageViewController();
+        const auto index = m_tab->segmentedControl()->selectedTabIndex();
+        const auto& target = m_tab->pages().at(static_cast<std::size_t>(index));
+        if (!testsupport::processEventsUntil([&] { return pager.selectedViewController() == target && !pager.isScrolling(); }, 2000)) {
+            return std::nullopt;
+        }
+        return TombraSportsTabViewController::pageIndex(index);
+    }
+
+    // The real tab, its estimator page behind the remote flag; its view is loaded.
+    std::shared_ptr<TombraSportsTabViewController> makeTab(bool withEstimator) {
+        auto tab = std::make_shared<TombraSportsTabViewController>(
+            TombraSportsTabViewController::Pages{m_openGridsPage, m_resultsPage, m_estimatorPage},
+            [withEstimator] { return withEstimator; }, nullptr);
+        tab->view();
+        return tab;
+    }
+
+    testsupport::ShortAnimations m_animations;
+    PageController m_openGridsPage = std::make_shared<platform::ui::ViewController>();
+    std::shared_ptr<TombraSportsResultsViewController> m_resultsPage = std::make_shared<TombraSportsResultsViewController>(
+        nullptr, [] { return std::nullopt; }, [] { return TombraSportsResultsViewController::Day{}; });
+    PageController m_estimatorPage = std::make_shared<platform::ui::ViewController>();
+    std::shared_ptr<TombraSportsTabViewController> m_tab = makeTab(true);
     std::shared_ptr<platform::ui::NavigationController> m_navigation =
-        std::make_shared<platform::ui::NavigationController>(std::make_shared<platform::ui::ViewController>());
+        std::make_shared<platform::ui::NavigationController>(m_tab);
     std::shared_ptr<RecordingAppCoordinator> m_app = std::make_shared<RecordingAppCoordinator>();
     std::shared_ptr<FakeAppCoordinatorTabBar> m_tabBar = std::make_shared<FakeAppCoordinatorTabBar>();
     InMemoryConfiguration m_configuration;
@@ -72,6 +108,35 @@ TEST_F(TombraSportsCoordinatorTest, OpenGridsDetails_WithoutAnOpenGridOfTheType_
     for (const auto& type : {std::optional<std::string>(), std::optional<std::string>("tombrafoot99")}) {
         m_coordinator->navigate(TombraSportsDestination::OpenGridsDetails{type});
         EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
+    }
+}
+
+// The estimator is a page of the tab: its destination selects it, and a grid played from it
+// comes back to the open-grids page first, so that the back button lands there.
+TEST_F(TombraSportsCoordinatorTest, TabDestinations_SelectTheirPageOfTheTab) {
+    struct Case {
+        const char* name;
+        Page from;
+        TombraSportsCoordinatorDestination destination;
+        Page shown;
+        std::size_t stack;
+    };
+    const Case cases[] = {
+        {"estimator", Page::openGrids, TombraSportsDestination::ReportEstimator{}, Page::reportEstimator, 1},
+        {"estimator from the results", Page::gridResults, TombraSportsDestination::ReportEstimator{}, Page::reportEstimator, 1},
+        {"open grids", Page::reportEstimator, TombraSportsDestination::OpenGrids{}, Page::openGrids, 1},
+        {"open grids details without a type", Page::reportEstimator, TombraSportsDestination::OpenGridsDetails{}, Page::openGrids, 1},
+        {"open grids details of a type with no grid", Page::reportEstimator,
+         TombraSportsDestination::OpenGridsDetails{std::string("tombrafoot99")}, Page::openGrids, 1},
+        {"results", Page::reportEstimator, TombraSportsDestination::ResultsGrids{}, Page::gridResults, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_tab->selectPage(c.from);
+        ASSERT_EQ(shownPage(), c.from);
+        m_coordinator->navigate(c.destination);
+        EXPECT_EQ(shownPage(), c.shown);
+        EXPECT_EQ(m_navigation->viewControllers().size(), c.stack) << "nothing pushed over the tab";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/Utils/PageViewController/ZNTTabPager.h"
 
+#include "tests/Support/ShortAnimations.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/ui/Animations.h"
@@ -243,6 +244,40 @@ TEST_F(ZNTPageViewControllerTest, PageControl_StaysPinnedToTheBottomEdges_AsASho
                 EXPECT_EQ(host.pager->scrollView()->contentOffset(), QPointF(size.width(), 0));
             }
         }
+    }
+}
+
+// A layout while a tab's page slides in, as when the stack hides its tab bar for a pushed screen,
+// ends the move on that page instead of leaving the old one under the new tab.
+TEST_F(ZNTPageViewControllerTest, ALayoutDuringAMoveAskedInCode_EndsItOnTheAskedPage) {
+    struct Case {
+        const char* name;
+        QSize size;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {"resized, forward", QSize(300, 460), 0, 3},
+        {"resized, back", QSize(300, 460), 3, 0},
+        {"laid out again at its size, forward", QSize(300, 400), 0, 2},
+        {"narrower, back", QSize(240, 400), 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.pager->view()->resize(300, 400);
+        host.pager->layoutIfNeeded();
+        host.pager->setViewController(page(c.from), Direction::forward, false);
+        host.control->selectTab(c.from);
+        testsupport::ShortAnimations animations;
+        host.selectPage(static_cast<std::size_t>(c.to));
+        host.pager->view()->resize(c.size);
+        host.pager->layoutIfNeeded();
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        EXPECT_EQ(host.control->selectedTabIndex(), c.to);
+        EXPECT_EQ(host.pager->selectedViewController(), page(c.to));
+        EXPECT_EQ(host.pager->scrollView()->contentOffset(), QPointF(c.size.width(), 0));
+        EXPECT_EQ(page(c.to)->view()->geometry(), QRect(c.size.width(), 0, c.size.width(), c.size.height()));
+        EXPECT_FALSE(host.pager->isScrolling());
     }
 }
 

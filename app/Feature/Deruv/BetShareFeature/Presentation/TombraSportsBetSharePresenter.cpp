@@ -1,5 +1,6 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenter.h"
 
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterMapping.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 
@@ -41,7 +42,7 @@ std::optional<TombraSportsBetShareUIModel> TombraSportsBetSharePresenter::makeUI
     model.pictoAccessibilityLabel = grid.type.label;
     model.pictoAccessibilityIdentifierSuffix = grid.type.deeplink;
     model.bet = TombraSportsMyBetsPresentationMapping::mapBet(*best, betSlip, TombraSportsGridRowsContext::betShare, clock);
-    model.reports = TombraSportsMyBetsPresentationMapping::reports(grid);
+    model.reports = TombraSportsMyBetsTableFooterMapping::reports(grid);
     using Tracking = TombraSportsBetShareTrackingModel;
     model.tracking = Tracking{won ? Tracking::State::win : Tracking::State::lost, won ? Tracking::Visual::win : Tracking::Visual::lost,
                               grid.type.deeplink, betSlip.summary.totalStake, model.title};

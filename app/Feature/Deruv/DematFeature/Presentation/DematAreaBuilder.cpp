@@ -16,6 +16,7 @@
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/BarButtonItem.h"
@@ -110,10 +111,9 @@ void presentMyGrids(const std::shared_ptr<State>& state, const std::string& betS
     if (!state->container.lock() || !state->dependencies.myGridsPresenter) return;
     auto presenter = state->dependencies.myGridsPresenter();
     if (!presenter) return;
-    presenter->setRoutes({[app = state->appCoordinator](std::int64_t eventId, const std::string& gridType) {
-        if (const auto coordinator = app.lock()) {
-            coordinator->navigate(AppDestination::TombraSports{TombraSportsDestination::Stats{eventId, gridType}});
-        }
+    // The statistics stay in the area, over the grids.
+    presenter->setRoutes({[weak = state->coordinator](std::int64_t eventId, const std::string& gridType) {
+        if (const auto coordinator = weak.lock()) coordinator->showStatsWidgets(eventId, gridType);
     }});
     presentOverArea(state, std::make_shared<TombraSportsMyGridsViewController>(presenter, betSlipId),
                     "vod.evidavozide.tombraSports.myGrids.back");
@@ -176,8 +176,13 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                 return s && presentDetailsLive(s, eventId);
             },
             [weakState](std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
+                // Over whatever the area shows on top, so that closing them comes back to it.
                 const auto s = weakState.lock();
-                if (s) StatsWidgetTabsOpener::showStatsWidgets(s->container.lock().get(), eventId, tombraSportType);
+                const auto container = s ? s->container.lock() : nullptr;
+                if (container) {
+                    StatsWidgetTabsOpener::showStatsWidgets(ViewControllerHelpers::topMostViewController(container.get()),
+                                                            eventId, tombraSportType);
+                }
             },
             [weakState](const std::string& betSlipId) {
                 if (const auto s = weakState.lock()) presentMyGrids(s, betSlipId);

@@ -11,7 +11,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
-#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "tests/Support/QtEventLoop.h"
@@ -91,17 +91,27 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_ACancelledMatchShowsItsBadgeInPlace
 }
 
 TEST_F(TombraSportsGridWidgetsTest, EventRow_TheRightLabelHoldsItsWholeText) {
-    for (const char* shown : {"2 - 1", "Annulée", "LIVE"}) {
-        SCOPED_TRACE(shown);
+    struct Case {
+        RightElementUIModel element;
+        const char* identifier;
+        QString shown;
+    };
+    const Case cases[] = {
+        {RightElementUIModel::rightLabel("2 - 1"), "vod.evidavozide.tombragrid.cell.rightlabel", QStringLiteral("2 - 1")},
+        {RightElementUIModel::rightLabel("Annulée"), "vod.evidavozide.tombragrid.cell.rightlabel", QStringLiteral("Annulée")},
+        {RightElementUIModel::live(), "vod.evidavozide.tombragrid.cell.livelabel", QStringLiteral("En direct")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
         TombraSportsGridDefaultTableViewCell cell;
         cell.resize(390, 35);
         auto row = eventRow(3);
-        row.rightElement = std::string(shown) == "LIVE" ? RightElementUIModel::live() : RightElementUIModel::rightLabel(shown);
+        row.rightElement = c.element;
         cell.configure(row);
         cell.show();
-        auto* label = cell.findChild<QLabel*>(std::string(shown) == "LIVE" ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
-                                                                         : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
+        auto* label = cell.findChild<QLabel*>(QString::fromLatin1(c.identifier));
         ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.shown);
         EXPECT_TRUE(testsupport::processEventsUntil([&] {
             return label->isVisible() && label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
         })) << label->contentsRect().width() << " for " << label->fontMetrics().horizontalAdvance(label->text());
@@ -135,6 +145,30 @@ TEST_F(TombraSportsGridWidgetsTest, WeightChooser_OpensOnTheLinesWeightAndReport
     const std::vector<int> stakes{1, 2, 4, 8, 3, 6};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(TombraSportsQuickPickWeightViewController::stake(static_cast<TombraSportsQuickPickModeWeight>(i)), stakes[i]);
+    }
+}
+
+TEST_F(TombraSportsGridWidgetsTest, TypeFilterCell_TheAllTypesRowNamesAllTypesUnderThePopUpsTitle) {
+    TombraSportsTypeFilterTableViewCell all(false);
+    auto* name = all.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombraSports.typeFilter.name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().value_or(QString()), QStringLiteral("Tous les types"));
+}
+
+// The month header reads as a title: "Décembre 2026", month after month.
+TEST_F(TombraSportsGridWidgetsTest, Calendar_TheMonthIsCapitalisedOnEveryPage) {
+    const auto today = std::chrono::sys_days{std::chrono::year{2026} / 12 / 14};
+    TombraSportsCalendarView calendar({today - std::chrono::days{60}, today}, today);
+    calendar.view()->resize(390, 600);
+    calendar.view()->show();
+    auto* month = calendar.view()->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* previous = calendar.view()->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    ASSERT_NE(month, nullptr);
+    ASSERT_NE(previous, nullptr);
+    for (const QString expected : {QStringLiteral("Décembre"), QStringLiteral("Novembre"), QStringLiteral("Octobre")}) {
+        SCOPED_TRACE(expected.toStdString());
+        EXPECT_EQ(month->text(), expected);
+        QTest::mouseClick(previous, Qt::LeftButton, {}, previous->rect().center());
     }
 }
 
@@ -277,7 +311,7 @@ TEST_F(TombraSportsGridWidgetsTest, ListRow_TheCancelledMarkTakesTheArrowsPlaceB
         SCOPED_TRACE(cancelled);
         TombraSportsGridsListUIModel model;
         model.picto = "tombra_3";
-        model.details = "Grille 12345 matchs – 14/03, a details text long enough to wrap over two lines";
+        model.details = "Grille n°12345 – 14/03, a details text long enough to wrap over two lines";
         model.jackpot = "Pactole 100 000 €";
         model.rank = "Rang 1 : 3 gagnants – 1 234,00 €";
         model.isCanceled = cancelled;

@@ -1,3 +1,4 @@
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterMapping.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresentationMapping.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridUIModel.h"
@@ -100,7 +101,7 @@ TEST(TombraSportsMyBetsPresentationMappingTest, TableFooter_ReportsNoticesAndLim
             grid.rapports = std::vector<double>{1234567};
             grid.pronostics = std::vector<std::int64_t>{7, 6};
         }
-        const auto footer = TombraSportsMyBetsPresentationMapping::mapTableFooter(grid);
+        const auto footer = TombraSportsMyBetsTableFooterMapping::map(grid);
         EXPECT_EQ(footer.reports.size(), c.reports);
         EXPECT_EQ(footer.showNoResults, c.showNoResults);
         EXPECT_EQ(footer.showMoreInfos, c.showMoreInfos);

@@ -151,6 +151,8 @@ TEST_F(TombraSportsOpenGridsPresenterTest, Reload_RowCarriesTheGridsPictoJackpot
     EXPECT_EQ(row.picto, "tombra_3");
     EXPECT_EQ(row.jackpot, grid.pactole);
     EXPECT_EQ(row.pictoAccessibilityIdSuffix, "tombrafoot7");
+    // The grid's number, not a count of matches.
+    EXPECT_TRUE(row.details.starts_with("Grille n°11 – ")) << row.details;
     EXPECT_FALSE(row.rank);
     EXPECT_FALSE(row.isCanceled);
 }

@@ -1,5 +1,6 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridPresenter.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridUIMapping.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterMapping.h"
 
 #include "tests/Support/Fakes/RecordingTombraSportsTrackingRepository.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <regex>
 
 namespace quorva::test {
 namespace {
@@ -124,12 +126,22 @@ TEST(TombraSportsResultedGridUIMapping, FooterAndHeader_FromReportsStatusAndPaym
         EXPECT_EQ(model.tableHeader.rank.has_value(), c.rank);
         EXPECT_FALSE(model.tableHeader.validity.empty());
     }
-    const auto reports = TombraSportsResultedGridUIMapping::reports(resultedGrid());
+    const auto reports = TombraSportsResultedGridUIMapping::map(resultedGrid()).tableFooter.reports;
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].report, "7 bons sur 7");
     EXPECT_EQ(reports[0].winners, "2");
     EXPECT_EQ(reports[1].amount, "- -") << "a payout of one cent";
     EXPECT_FLOAT_EQ(reports[1].indicatorOpacity, 0.8F);
+}
+
+// The payment date reads the same on the resulted grid as under a line of my bets: day, month
+// and time.
+TEST(TombraSportsResultedGridUIMapping, Footer_ThePaymentDateReadsAsInMyBets) {
+    const auto grid = resultedGrid();
+    const auto limit = TombraSportsResultedGridUIMapping::map(grid).tableFooter.limitDate;
+    ASSERT_TRUE(limit.has_value());
+    EXPECT_TRUE(std::regex_match(*limit, std::regex("Résultats définitifs le [0-9]{2}/[0-9]{2} [0-9]{2}h[0-9]{2}"))) << *limit;
+    EXPECT_EQ(limit, TombraSportsMyBetsTableFooterMapping::map(grid).limitDate);
 }
 
 }  // namespace

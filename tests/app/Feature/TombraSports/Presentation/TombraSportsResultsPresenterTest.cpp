@@ -261,7 +261,7 @@ TEST(TombraSportsResultsUIMapping, Row_DayMonthDetails_DefaultRank_CancelledFlag
     made.status = TombraSportsGridStatusDomainModel::canceled;
     const auto row = TombraSportsResultsUIMapping::map(made);
     EXPECT_EQ(row.picto, "tombra_5");
-    EXPECT_EQ(row.details, "Grille 42 matchs – " + TombraSportsResultsUIMapping::dayMonth(made.validityDate));
+    EXPECT_EQ(row.details, "Grille n°42 – " + TombraSportsResultsUIMapping::dayMonth(made.validityDate));
     EXPECT_EQ(TombraSportsResultsUIMapping::dayMonth(made.validityDate).size(), 5u) << "dd/MM, no hour";
     EXPECT_EQ(row.rank, std::optional<std::string>("Pas de rang gagnant"));
     EXPECT_EQ(row.jackpot, made.pactole);

@@ -1,4 +1,4 @@
-#include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableFooterView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
