@@ -108,6 +108,7 @@ void AppCoordinator::navigate(const Destination& destination) {
                                                        false, false}));
             },
             [&](const DarkMode&) { pushOnSelectedTab(screen(AppScreen::Kind::darkModeSettings)); },
+            [&](const CameraSettings&) { pushOnSelectedTab(screen(AppScreen::Kind::cameraSettings)); },
             [&](const HowToBet&) { pushOnSelectedTab(screen(AppScreen::Kind::howToBet)); },
             [&](const UnderstandOdds&) { pushOnSelectedTab(screen(AppScreen::Kind::understandOdds)); },
             [&](const UnderstandCombiBoost&) {

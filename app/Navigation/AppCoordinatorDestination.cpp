@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, std::variant_size_v<AppCoordinatorDestina
     "kowLink", "webview", "openBets", "boostedOdds", "rating", "scan", "map", "forum", "darkMode", "howToBet",
     "understandOdds", "understandCombiBoost", "understandTombraSports", "playResponsible", "legal",
     "manageCookies", "privateLifeCharter", "forumNotificationsConfig", "contact", "toggleAnalyticsDebugger",
-    "showBatchDebugger", "privacyPopin", "partners", "kowPage", "debug", "systemNotificationSettings"};
+    "showBatchDebugger", "privacyPopin", "partners", "kowPage", "debug", "systemNotificationSettings",
+    "cameraSettings"};
 
 template <class T>
 std::string text(const std::optional<T>& value) {

@@ -73,6 +73,8 @@ QUORVA_PLAIN_DESTINATION(Scan)
 QUORVA_PLAIN_DESTINATION(Map)
 QUORVA_PLAIN_DESTINATION(Forum)
 QUORVA_PLAIN_DESTINATION(DarkMode)
+// The app's camera setting, where the scan's permission is given or taken back.
+QUORVA_PLAIN_DESTINATION(CameraSettings)
 QUORVA_PLAIN_DESTINATION(HowToBet)
 QUORVA_PLAIN_DESTINATION(UnderstandOdds)
 QUORVA_PLAIN_DESTINATION(UnderstandCombiBoost)
@@ -107,7 +109,8 @@ using AppCoordinatorDestination =
                  AppDestination::PrivateLifeCharter, AppDestination::ForumNotificationsConfig,
                  AppDestination::Contact, AppDestination::ToggleAnalyticsDebugger,
                  AppDestination::ShowBatchDebugger, AppDestination::PrivacyPopin, AppDestination::Partners,
-                 AppDestination::KowPage, AppDestination::Debug, AppDestination::SystemNotificationSettings>;
+                 AppDestination::KowPage, AppDestination::Debug, AppDestination::SystemNotificationSettings,
+                 AppDestination::CameraSettings>;
 
 // Readable forms for logs and test failures: "home(.match(123, 45, 1))", "openBets".
 std::string describe(const AppCoordinatorDestination& destination);

@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(AppScreen::Kind:
     "splash", "onboarding", "home", "openbets", "sports", "boostedodds", "tombrasports", "map",
     "darkModeSettings", "legal", "contact", "howToBet", "understandOdds", "understandCombiBoost",
     "understandTombraSports", "forum", "kowPage", "debug", "forumNotificationsSettings",
-    "liveNotificationsSettings", "promos", "scan", "cameraAuthorization", "demat", "privacyPopin",
+    "liveNotificationsSettings", "promos", "scan", "cameraAuthorization", "cameraSettings", "demat", "privacyPopin",
     "privateLifeCharter", "partners", "manageCookies", "webview", "batchDebugger", "favoriteEvents", "child"};
 }  // namespace
 

@@ -28,7 +28,7 @@ struct AppScreen {
         homeTab, openBetsTab, sportsTab, boostedOddsTab, tombraSportsTab,
         map, darkModeSettings, legal, contact, howToBet, understandOdds, understandCombiBoost,
         understandTombraSports, forum, kowPage, debug, forumNotificationsSettings, liveNotificationsSettings,
-        promos, scan, cameraAuthorization, dematArea, privacyPopin, privateLifeCharter, partners, manageCookies,
+        promos, scan, cameraAuthorization, cameraSettings, dematArea, privacyPopin, privateLifeCharter, partners, manageCookies,
         webview, batchDebugger,
         // The favourite events, pushed from the home tab.
         favoriteEvents,

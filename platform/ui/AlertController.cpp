@@ -2,6 +2,7 @@
 
 #include "platform/ui/AccessibilityIdentifier.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -42,17 +43,25 @@ private:
     QColor m_color;
 };
 
+// Around an action's title, inside its button.
+constexpr int kActionPadding = 8;
+
 // An action's button whose title wraps onto as many lines as it needs, so a long action
 // reads whole at the sheet's width.
 class AlertActionButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    AlertActionButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+        // Layouts ask a widget's height for its width only when its size policy says so.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override {
-        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 2 * kPadding), 10000),
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 2 * kActionPadding), 10000),
                                                          Qt::TextWordWrap | Qt::AlignCenter, text());
-        return std::max(kMinimumHeight, bounds.height() + 2 * kPadding);
+        return std::max(kMinimumHeight, bounds.height() + 2 * kActionPadding);
     }
     QSize sizeHint() const override {
         const int width = std::max(QPushButton::sizeHint().width(), 120);
@@ -68,12 +77,11 @@ protected:
         if (!isEnabled()) color.setAlphaF(0.4F);
         painter.setPen(color);
         painter.setFont(font());
-        painter.drawText(rect().adjusted(kPadding, kPadding, -kPadding, -kPadding), Qt::TextWordWrap | Qt::AlignCenter,
+        painter.drawText(rect().adjusted(kActionPadding, kActionPadding, -kActionPadding, -kActionPadding), Qt::TextWordWrap | Qt::AlignCenter,
                          text());
     }
 
 private:
-    static constexpr int kPadding = 8;
     static constexpr int kMinimumHeight = 44;
 };
 
@@ -153,10 +161,19 @@ void AlertController::loadView() {
     }
     if (m_alertTitle || m_message) layout->addSpacing(8);
 
-    // Two actions sit side by side in an alert; otherwise they stack, the cancel one last.
-    const bool sideBySide = m_style == AlertControllerStyle::alert && m_actions.size() == 2;
+    // Two actions sit side by side in an alert when each title holds on one line of its half;
+    // otherwise they stack, the cancel one last.
+    constexpr int kActionSpacing = 6;
+    const int halfWidth =
+        (card->width() - layout->contentsMargins().left() - layout->contentsMargins().right() - kActionSpacing) / 2;
+    const auto fitsHalf = [&](const AlertAction& action) {
+        const QFont& font = action.style == AlertActionStyle::cancel ? face.cancelFont : face.actionFont;
+        return QFontMetrics(font).horizontalAdvance(QString::fromStdString(action.title)) <= halfWidth - 2 * kActionPadding;
+    };
+    const bool sideBySide = m_style == AlertControllerStyle::alert && m_actions.size() == 2 &&
+                            std::all_of(m_actions.begin(), m_actions.end(), fitsHalf);
     QBoxLayout* buttons = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
-    buttons->setSpacing(6);
+    buttons->setSpacing(kActionSpacing);
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         if (m_actions[i].style != AlertActionStyle::cancel || sideBySide) order.push_back(i);

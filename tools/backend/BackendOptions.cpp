@@ -170,6 +170,13 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --cart-slow-ms " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--cart-validation-seconds") {
+            std::int64_t seconds = 0;
+            if (!parseInteger(value, seconds) || seconds < 0) {
+                error = "invalid --cart-validation-seconds " + value;
+                return std::nullopt;
+            }
+            options.carts.validationSeconds = seconds;
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

@@ -67,6 +67,10 @@ struct DatabaseOptions {
 struct CartServiceOptions {
     std::string answer = "ok";
     int slowAnswerMilliseconds = 3000;
+    // A posted cart reads back "validated" once the backend's clock is this many seconds past
+    // its posting, as when the player has it validated at a point of sale; absent, it stays
+    // "pending" unless a test sets its status.
+    std::optional<std::int64_t> validationSeconds;
 
     static bool isKnownAnswer(const std::string& answer);
 };

@@ -51,7 +51,7 @@ BackendServer::BackendServer(BackendOptions options)
     addSplashStateRoutes(m_routes, m_options.startup.splashState);
     addDatabaseRoutes(m_routes, m_clock, m_options.databases);
     addCollectorRoutes(m_routes);
-    addCartRoutes(m_routes, m_options.carts);
+    addCartRoutes(m_routes, m_clock, m_options.carts);
     addTicketRoutes(m_routes, m_options.secretsFile);
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);

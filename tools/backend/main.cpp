@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "       [--db-first-kickoff-minutes N]\n"
     "       [--db-answer ok|corrupt|not-sqlite|missing-column|truncated|slow] [--db-slow-ms N]\n"
     "       [--cart-answer ok|500|empty|no-id|not-png|slow|lowercase-id|bad-id|oversized|status-200]\n"
-    "       [--cart-slow-ms N] [--retailers-answer ok|500|no-content|number-coordinates|empty]\n";
+    "       [--cart-slow-ms N] [--cart-validation-seconds N]\n"
+    "       [--retailers-answer ok|500|no-content|number-coordinates|empty]\n";
 
 }  // namespace
 

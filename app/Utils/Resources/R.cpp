@@ -1946,8 +1946,8 @@ std::string string::betShare::panelSave(const PreferredLanguages& preferredLangu
     return LocalizedStringLookup::string("BetShare", "panel.save", preferredLanguages);
 }
 
-std::string string::betShare::panelSaved(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("BetShare", "panel.saved", preferredLanguages);
+std::string string::betShare::panelSaved(const std::string& value1, const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::formatted("BetShare", "panel.saved", {StringFormatArgument(value1)}, preferredLanguages);
 }
 
 std::string string::betShare::share(const PreferredLanguages& preferredLanguages) {
@@ -4066,6 +4066,10 @@ std::string string::menuView::sectionScanTitle(const PreferredLanguages& preferr
     return LocalizedStringLookup::string("MenuView", "section.Scan.Title", preferredLanguages);
 }
 
+std::string string::menuView::sectionSettingsCamera(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("MenuView", "section.Settings.Camera", preferredLanguages);
+}
+
 std::string string::menuView::sectionSettingsDarkMode(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("MenuView", "section.Settings.DarkMode", preferredLanguages);
 }
@@ -4424,6 +4428,14 @@ std::string string::scan::popinTitleWarning(const PreferredLanguages& preferredL
 
 std::string string::scan::popinTitleWin(const PreferredLanguages& preferredLanguages) {
     return LocalizedStringLookup::string("Scan", "popin.title.win", preferredLanguages);
+}
+
+std::string string::scan::settingsToggleDetail(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("Scan", "settings.toggle.detail", preferredLanguages);
+}
+
+std::string string::scan::settingsToggleTitle(const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::string("Scan", "settings.toggle.title", preferredLanguages);
 }
 
 std::string string::splashScreen::alertTitleGeoRestriction(const PreferredLanguages& preferredLanguages) {
@@ -5452,6 +5464,7 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"MenuView", "section.Map.Title"},
         {"MenuView", "section.Promos.Title"},
         {"MenuView", "section.Scan.Title"},
+        {"MenuView", "section.Settings.Camera"},
         {"MenuView", "section.Settings.DarkMode"},
         {"MenuView", "section.Settings.ForumNotifications"},
         {"MenuView", "section.Settings.LiveNotifications"},
@@ -5542,6 +5555,8 @@ const std::vector<std::pair<std::string, std::string>>& string::allKeys() {
         {"Scan", "popin.title.ongoing"},
         {"Scan", "popin.title.warning"},
         {"Scan", "popin.title.win"},
+        {"Scan", "settings.toggle.detail"},
+        {"Scan", "settings.toggle.title"},
         {"SplashScreen", "alert.title.geoRestriction"},
         {"SplashScreen", "alert.title.maintenance"},
         {"SplashScreen", "partners.title"},

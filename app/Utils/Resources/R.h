@@ -442,7 +442,7 @@ std::string oddsTotal(const PreferredLanguages& preferredLanguages = std::nullop
 std::string panelCopied(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string panelCopy(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string panelSave(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string panelSaved(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string panelSaved(const std::string& value1, const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string share(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string shareActivitySubject(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string shareActivityText(const PreferredLanguages& preferredLanguages = std::nullopt);
@@ -1014,6 +1014,7 @@ std::string sectionLegalAndRulesTitle(const PreferredLanguages& preferredLanguag
 std::string sectionMapTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string sectionPromosTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string sectionScanTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string sectionSettingsCamera(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string sectionSettingsDarkMode(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string sectionSettingsForumNotifications(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string sectionSettingsLiveNotifications(const PreferredLanguages& preferredLanguages = std::nullopt);
@@ -1124,6 +1125,8 @@ std::string popinTitleLose(const PreferredLanguages& preferredLanguages = std::n
 std::string popinTitleOngoing(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string popinTitleWarning(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string popinTitleWin(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string settingsToggleDetail(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string settingsToggleTitle(const PreferredLanguages& preferredLanguages = std::nullopt);
 }  // namespace scan
 namespace splashScreen {
 std::string alertTitleGeoRestriction(const PreferredLanguages& preferredLanguages = std::nullopt);

@@ -60,7 +60,8 @@ Snackbar::Snackbar(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue, Q
     m_iconImageView->setPixmap(pixmapOf(R::image::matchInfos(), 20));
     m_textLabel = new ZNTLabel(this);
     m_textLabel->setObjectName("snackbar.text");
-    m_textLabel->setWordWrap(false);
+    // A longer message, such as a folder's path, takes a second line of the band.
+    m_textLabel->setWordWrap(true);
     m_textLabel->setTextStyle(ZNTTextStyle::m_14_semibold_white);
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName("snackbar.close");

@@ -36,7 +36,7 @@ inline void validateEveryCart(const std::string& backendUrl) {
 }
 
 // From a shown ticket: its share button, then the panel's save; the snackbar says so.
-inline void saveThroughTheSharePanel(AppRun& app) {
+inline void saveThroughTheSharePanel(AppRun& app, const QString& saveFolder) {
     ASSERT_TRUE(app.click("vod.evidavozide.betShare.header.shareButton"));
     ASSERT_TRUE(app.click("vod.evidavozide.betShare.panel.save"));
     const auto snackbarText = [] {
@@ -45,7 +45,8 @@ inline void saveThroughTheSharePanel(AppRun& app) {
                                                                           : QString();
     };
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.betShare.panel") && !snackbarText().isEmpty(); }));
-    EXPECT_EQ(snackbarText(), QString::fromStdString(R::string::betShare::panelSaved()));
+    // The message names the folder, so the player can find the picture.
+    EXPECT_EQ(snackbarText(), QString::fromStdString(R::string::betShare::panelSaved(QDir::toNativeSeparators(saveFolder).toStdString())));
 }
 
 // The one JPEG saved in the folder, decoded; a null image with a failure otherwise.

@@ -1,6 +1,7 @@
 // The side menu of the launched app against quorva-backend, reached by the burger button: each
 // entry opens its screen on the home tab, and the dark-mode setting recolours the running app.
 #include "tests/app/DependencyInjection/MenuWalk.h"
+#include "app/Feature/Scan/Presentation/CameraSettingsViewController.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Menu/Presentation/ContactViewController.h"
@@ -139,6 +140,7 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
          [&] { return menu.opened<LegalAndRulesViewController>() && app.shown("vod.evidavozide.legal.rulesbetting"); }},
         {"vod.evidavozide.menu.legalAndRules.header", "vod.evidavozide.menu.legalAndRules.manage.cookies",
          [&] { return menu.opened<ManageCookiesViewController>(); }},
+        {nullptr, "vod.evidavozide.menu.settings.camera", [&] { return menu.opened<CameraSettingsViewController>(); }},
         {nullptr, "vod.evidavozide.menu.settings.darkMode", [&] { return menu.opened<DarkModeSettingsViewController>(); }},
     };
     for (const Entry& entry : entries) {

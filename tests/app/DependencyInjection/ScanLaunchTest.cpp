@@ -4,8 +4,15 @@
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Scan/Presentation/ScanPopinUIModel.h"
+#include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
+#include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/ChildProcess.h"
+#include "tests/Support/ScopedEnvironment.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/Support/SourceDirectory.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -209,6 +216,87 @@ TEST_F(ScanLaunch, WithoutTheSigningKeyTheCheckEndsInTheErrorPopinAndSendsNothin
     ASSERT_TRUE(scan.showsResult(ScanPopinStyle::error));
     EXPECT_EQ(scan.text("vod.evidavozide.scan.popin.body").toStdString(), R::string::scan::popinBodyError());
     EXPECT_EQ(checks(), before);
+}
+
+// The local run: scripts/dev-secrets makes the secrets, the backend reads their signing key
+// from the file scripts/run hands it, and the app, on an empty data folder, takes the same file.
+// A winning ticket then shows its real result, not the error.
+TEST_F(ScanLaunch, WithTheLocalRunsSecretsATicketShowsItsRealResult) {
+    TemporaryDirectory home;
+    testsupport::ChildProcess::Options options;
+    options.arguments = {(sourceDirectory() / "scripts" / "dev-secrets").string(), (home.path() / "dev-secrets").string()};
+    options.captureErrors = true;
+    testsupport::ChildProcess script("/bin/bash", options);
+    const auto made = script.waitForExit(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    ASSERT_EQ(made.status, 0) << made.errors;
+    const std::string secretsFile = made.output.substr(0, made.output.find('\n'));
+    testsupport::ScopedEnvironment secrets("QUORVA_SECRETS_FILE");
+    secrets.set(secretsFile);
+    testsupport::BackendProcess backend({"--db-profile", "small", "--secrets-file", secretsFile, "--cart-validation-seconds", "30"});
+
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ScanWalk scan{app};
+    const std::string file = picture(kWin);
+    ASSERT_FALSE(file.empty());
+    ASSERT_TRUE(scan.openScanner(file));
+    ASSERT_TRUE(scan.showsResult(ScanPopinStyle::win));
+    EXPECT_EQ(scan.text("vod.evidavozide.scan.popin.body").toStdString(),
+              R::string::scan::popinBodyWinWithGain() + "\n" + ScanPopinUIModel::amountText(1250));
+    const auto checked = testsupport::backendCall(backend.url() + "/_test/tickets");
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(nlohmann::json::parse(checked->body).at("checks").get<int>(), 1);
+}
+
+// A camera refused at the question: the permission screen's button then opens the app's camera
+// setting, where the switch allows it; the scan then opens the scanner at once.
+TEST_F(ScanLaunch, ARefusedCameraIsAllowedFromTheAppsCameraSetting) {
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ScanWalk scan{app};
+    qputenv("QUORVA_SCAN_TEST_IMAGE", QByteArray::fromStdString(picture(kWin)));
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
+    ASSERT_TRUE(app.runUntil([&] { return scan.tabs() && scan.tabs()->menuOriginX() == 0; }));
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.scanitem"));
+    ASSERT_TRUE(app.click("vod.evidavozide.cameraAuthorization.button"));
+    ASSERT_TRUE(app.click("errorAlert.secondaryButton"));
+    const auto buttonText = [&] {
+        auto* button = dynamic_cast<StyledButton*>(app.shown("vod.evidavozide.cameraAuthorization.button"));
+        return button ? button->title().value_or(QString()) : QString();
+    };
+    ASSERT_TRUE(app.runUntil([&] {
+        // The button shows its title upper-cased.
+        return buttonText().compare(QString::fromStdString(R::string::scan::authorizationButtonRefused()), Qt::CaseInsensitive) == 0 &&
+               !app.shown("errorAlert.title");
+    })) << buttonText().toStdString();
+
+    // No question again: the setting, its switch off.
+    ASSERT_TRUE(app.click("vod.evidavozide.cameraAuthorization.button"));
+    SettingsSwitch* toggle = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        return (toggle = dynamic_cast<SettingsSwitch*>(app.shown("vod.evidavozide.cameraSettings.toggle.switch"))) != nullptr;
+    }));
+    EXPECT_FALSE(app.shown("errorAlert.title"));
+    EXPECT_FALSE(toggle->isOn());
+    ASSERT_TRUE(app.click("vod.evidavozide.cameraSettings.toggle.switch"));
+    ASSERT_TRUE(app.runUntil([&] { return toggle->isOn(); }));
+
+    // Allowed now: the scan from the menu opens the scanner, with no permission screen.
+    ASSERT_TRUE(app.click("navigation.back"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.cameraSettings") && testsupport::animationsAtRest(); }));
+    while (app.tabStack(0)->viewControllers().size() > 1) {
+        ASSERT_TRUE(app.click("navigation.back"));
+        ASSERT_TRUE(app.runUntil([&] { return testsupport::animationsAtRest(); }));
+    }
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
+    ASSERT_TRUE(app.runUntil([&] { return scan.tabs() && scan.tabs()->menuOriginX() == 0; }));
+    ASSERT_TRUE(app.click("vod.evidavozide.menu.scanitem"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.scan.preview"); }));
+    EXPECT_FALSE(app.shown("vod.evidavozide.cameraAuthorization"));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIs
     })) << "the share screen with a winning grid";
     EXPECT_TRUE(app.shown("vod.evidavozide.betShare.tombraSports.rows"));
 
-    ASSERT_NO_FATAL_FAILURE(saveThroughTheSharePanel(app));
+    ASSERT_NO_FATAL_FAILURE(saveThroughTheSharePanel(app, QString::fromStdString(pictures.path().string())));
     // The whole ticket, at the screen's scale.
     const QSize size = ticket->contentView()->size() * ticket->contentView()->devicePixelRatioF();
     EXPECT_EQ(theSavedPicture(pictures.path()).size(), size);

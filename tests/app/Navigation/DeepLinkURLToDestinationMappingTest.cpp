@@ -252,11 +252,12 @@ TEST(AppCoordinatorDestination, Equality_ComparesCaseAndPayloads) {
     EXPECT_NE((AppCoordinatorDestination{OpenBets{}}), (AppCoordinatorDestination{BoostedOdds{}}));
     EXPECT_EQ((AppCoordinatorDestination{TagCoConfig{"1", 6.0f}}), (AppCoordinatorDestination{TagCoConfig{"1", 6.0f}}));
     EXPECT_NE((AppCoordinatorDestination{TagCoConfig{"1", 6.0f}}), (AppCoordinatorDestination{TagCoConfig{"1", 6.5f}}));
-    EXPECT_EQ(std::variant_size_v<AppCoordinatorDestination>, 34u);
+    EXPECT_EQ(std::variant_size_v<AppCoordinatorDestination>, 35u);
     EXPECT_EQ(describe(a), "home(.match(1, nil, 2))");
     EXPECT_EQ(describe(AppCoordinatorDestination{Demat{DematDestination::MyCart{DematPrefill::Combined{{{10, 2}}}}}}),
               "demat(.myCart(.combined([(10, 2)])))");
     EXPECT_EQ(describe(AppCoordinatorDestination{SystemNotificationSettings{}}), "systemNotificationSettings");
+    EXPECT_EQ(describe(AppCoordinatorDestination{CameraSettings{}}), "cameraSettings");
 }
 
 }  // namespace

@@ -115,5 +115,43 @@ TEST_F(AlertControllerTest, LongMessage_ShowsWhole_AtTheCardsWidth) {
     }
 }
 
+// Every action's title shows whole: two short ones side by side, a pair where one would wrap in
+// its half stacked at the card's width, and a title too long even for that on as many lines as
+// it needs.
+TEST_F(AlertControllerTest, ActionTitles_ShowWhole_SideBySideOnlyWhenEachHoldsOnOneLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> titles;
+        bool sideBySide;
+    };
+    const std::vector<Case> cases{
+        {"two short", {"Oui", "Non"}, true},
+        {"one long", {"Voir les points de vente", "Fermer"}, false},
+        {"one very long", {"Voir les points de vente les plus proches de chez vous, ouverts ce soir", "Fermer"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.resize(390, 844);
+        auto alert = std::make_shared<AlertController>("Pari non validé", "Ce pari n’est pas encore validé.");
+        alert->addAction({c.titles[0], AlertActionStyle::standard, {}, true, "first"});
+        alert->addAction({c.titles[1], AlertActionStyle::cancel, {}, true, "second"});
+        root->present(alert, false);
+        alert->view()->resize(window.size());
+        QCoreApplication::processEvents();
+        auto* first = findByAccessibilityIdentifier<QPushButton>(&window, "first");
+        auto* second = findByAccessibilityIdentifier<QPushButton>(&window, "second");
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->y() == second->y(), c.sideBySide);
+        for (QPushButton* button : {first, second}) {
+            const QRect needed = button->fontMetrics().boundingRect(QRect(0, 0, button->width() - 16, 100000),
+                                                                    Qt::TextWordWrap | Qt::AlignCenter, button->text());
+            EXPECT_GE(button->height() - 16, needed.height()) << button->text().toStdString();
+            EXPECT_GE(button->width() - 16, needed.width()) << button->text().toStdString();
+        }
+        root->dismiss(false);
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 }  // namespace platform::ui

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,10 +29,22 @@ constexpr int kDefaultImageSize = 300;
 struct StoredCart {
     std::string body;
     std::string png;
-    std::string status = "pending";
+    std::int64_t postedAt = 0;
+    // Set by the test endpoint; it wins over the clock.
+    std::optional<std::string> status;
 };
 
 struct CartService {
+    explicit CartService(const BackendClock& clock) : clock(clock) {}
+
+    std::string statusOf(const StoredCart& cart) const {
+        if (cart.status) return *cart.status;
+        if (validationSeconds && clock.epochSeconds() >= cart.postedAt + *validationSeconds) return "validated";
+        return "pending";
+    }
+
+    const BackendClock& clock;
+    std::optional<std::int64_t> validationSeconds;
     std::mutex mutex;
     std::string answer;
     int slowMilliseconds = 0;
@@ -103,7 +116,7 @@ void post(CartService& service, const httplib::Request& request, httplib::Respon
         char text[32];
         std::snprintf(text, sizeof(text), "cart-%06d", service.nextId++);
         id = text;
-        service.carts[id] = StoredCart{request.body, png};
+        service.carts[id] = StoredCart{request.body, png, service.clock.epochSeconds(), std::nullopt};
         service.order.push_back(id);
     }
 
@@ -153,7 +166,7 @@ void get(CartService& service, const httplib::Request& request, httplib::Respons
         if (body.contains(key)) record[key] = body[key];
     }
     record["created_by"] = "quorva-backend";
-    record["status"] = found->second.status;
+    record["status"] = service.statusOf(found->second);
     response.set_content(record.dump(), "application/json");
 }
 
@@ -171,8 +184,9 @@ std::string dataMatrixPng(const std::string& content, int size) {
     return encodePng(pixels, bits.width(), bits.height());
 }
 
-void addCartRoutes(Routes& routes, const CartServiceOptions& options) {
-    auto service = std::make_shared<CartService>();
+void addCartRoutes(Routes& routes, const BackendClock& clock, const CartServiceOptions& options) {
+    auto service = std::make_shared<CartService>(clock);
+    service->validationSeconds = options.validationSeconds;
     service->answer = options.answer;
     service->slowMilliseconds = options.slowAnswerMilliseconds;
 

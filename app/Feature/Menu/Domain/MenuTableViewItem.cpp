@@ -15,6 +15,7 @@ std::string title(MenuTableViewItem item) {
     case MenuTableViewItem::helpContact: return texts::sectionHelpRowContact();
     case MenuTableViewItem::settingsForumNotifications: return texts::sectionSettingsForumNotifications();
     case MenuTableViewItem::settingsLiveNotifications: return texts::sectionSettingsLiveNotifications();
+    case MenuTableViewItem::settingsCamera: return texts::sectionSettingsCamera();
     case MenuTableViewItem::settingsDarkMode: return texts::sectionSettingsDarkMode();
     case MenuTableViewItem::legalAndRulesLegal: return texts::sectionLegalAndRulesRowLegal();
     case MenuTableViewItem::legalAndRulesManageCookies: return texts::sectionLegalAndRulesRowManageCookies();
@@ -34,6 +35,7 @@ std::string accessibilityIdentifier(MenuTableViewItem item) {
     case MenuTableViewItem::helpContact: return prefix + "help.contact";
     case MenuTableViewItem::settingsForumNotifications: return prefix + "settings.forumNotifications";
     case MenuTableViewItem::settingsLiveNotifications: return prefix + "settings.liveNotifications";
+    case MenuTableViewItem::settingsCamera: return prefix + "settings.camera";
     case MenuTableViewItem::settingsDarkMode: return prefix + "settings.darkMode";
     case MenuTableViewItem::legalAndRulesLegal: return prefix + "legalAndRules.legal";
     case MenuTableViewItem::legalAndRulesManageCookies: return prefix + "legalAndRules.manage.cookies";

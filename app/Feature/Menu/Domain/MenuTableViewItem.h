@@ -15,6 +15,7 @@ enum class MenuTableViewItem : std::uint8_t {
     helpContact,
     settingsForumNotifications,
     settingsLiveNotifications,
+    settingsCamera,
     settingsDarkMode,
     legalAndRulesLegal,
     legalAndRulesManageCookies,

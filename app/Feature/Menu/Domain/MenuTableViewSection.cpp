@@ -16,6 +16,7 @@ std::vector<MenuTableViewItem> MenuTableViewSection::items() const {
     case Kind::settings:
         if (isLiveNotificationsEnabled) rows.push_back(Item::settingsLiveNotifications);
         if (isForumNotificationsEnabled) rows.push_back(Item::settingsForumNotifications);
+        if (isCameraEnabled) rows.push_back(Item::settingsCamera);
         rows.push_back(Item::settingsDarkMode);
         break;
     case Kind::legalAndRules:

@@ -21,10 +21,13 @@ struct MenuTableViewSection {
     bool isForumNotificationsEnabled = false;
     // help
     bool isBoostEnabled = false;
+    // settings: the camera's permission, wherever the ticket scan is offered
+    bool isCameraEnabled = false;
 
     static MenuTableViewSection promos(bool isNewPromoAvailable) { return {Kind::promos, isNewPromoAvailable}; }
-    static MenuTableViewSection settings(bool isLiveNotificationsEnabled, bool isForumNotificationsEnabled) {
-        return {Kind::settings, false, isLiveNotificationsEnabled, isForumNotificationsEnabled};
+    static MenuTableViewSection settings(bool isLiveNotificationsEnabled, bool isForumNotificationsEnabled,
+                                         bool isCameraEnabled) {
+        return {Kind::settings, false, isLiveNotificationsEnabled, isForumNotificationsEnabled, false, isCameraEnabled};
     }
     static MenuTableViewSection help(bool isBoostEnabled) { return {Kind::help, false, false, false, isBoostEnabled}; }
     static MenuTableViewSection plain(Kind kind) { return {kind}; }

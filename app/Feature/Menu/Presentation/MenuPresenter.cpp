@@ -18,7 +18,8 @@ void MenuPresenter::buildSections(bool isNewPromoAvailable) {
     if (configuration.isForumMenuBurgerEnabled()) sections.push_back(Section::plain(Section::Kind::forum));
     // The forum's notifications are offered wherever the forum is reachable.
     const bool forumNotifications = configuration.isForumMenuBurgerEnabled() || configuration.isForumMatchTabEnabled();
-    sections.push_back(Section::settings(configuration.isLiveNotificationsMenuBurgerEnabled(), forumNotifications));
+    sections.push_back(Section::settings(configuration.isLiveNotificationsMenuBurgerEnabled(), forumNotifications,
+                                         configuration.isRcdEnabled()));
     if (configuration.isKowletEnabled() && m_deps.kowUseCase->kowUrl()) sections.push_back(Section::plain(Section::Kind::kow));
     sections.push_back(Section::plain(Section::Kind::legalAndRules));
     sections.push_back(Section::help(configuration.isBoostEnabled()));
@@ -56,6 +57,7 @@ void MenuPresenter::didSelect(MenuTableViewItem item) {
         case Item::settingsForumNotifications: return {D::ForumNotificationsConfig{}, "parametres", "notifications_forum"};
         case Item::settingsLiveNotifications:
             return {D::LiveNotificationsConfig{std::nullopt}, "parametres", "notifications_live"};
+        case Item::settingsCamera: return {D::CameraSettings{}, "parametres", "camera"};
         case Item::settingsDarkMode: return {D::DarkMode{}, "parametres", "mode_sombre"};
         case Item::legalAndRulesLegal: return {D::Legal{}, "mentions_legales", "cgu_et_reglements"};
         case Item::legalAndRulesManageCookies: return {D::ManageCookies{}, "mentions_legales", "gerer_mes_cookies"};

@@ -18,7 +18,7 @@ QWidget* menu(const std::string& state) {
     const bool unfolded = state == "unfolded";
     std::vector<Section> sections{Section::plain(Section::Kind::scan), Section::plain(Section::Kind::map),
                                   Section::promos(unfolded), Section::plain(Section::Kind::forum),
-                                  Section::settings(true, true), Section::plain(Section::Kind::legalAndRules),
+                                  Section::settings(true, true, true), Section::plain(Section::Kind::legalAndRules),
                                   Section::help(true)};
     if (unfolded) sections.insert(sections.begin() + 5, Section::plain(Section::Kind::kow));
     screen->display(sections);

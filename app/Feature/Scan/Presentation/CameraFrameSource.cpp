@@ -27,7 +27,7 @@ CameraFrameSource::CameraFrameSource()
         DLOG_WARNING("Unable to use the camera: " + message.toStdString());
         if (m_failed) return;
         m_failed = true;
-        if (m_onFailure) m_onFailure();
+        if (m_onFailure) m_onFailure(Failure::unreadable);
     });
 }
 

@@ -11,14 +11,18 @@ namespace quorva {
 class ScanFrameSource {
 public:
     using FrameHandler = std::function<void(const QImage& frame)>;
-    // Called once when the source cannot deliver at all.
-    using FailureHandler = std::function<void()>;
+    // Called once when the source cannot deliver at all: a picture that cannot be read, or
+    // the player who gave up choosing one.
+    enum class Failure { unreadable, cancelled };
+    using FailureHandler = std::function<void(Failure)>;
 
     virtual ~ScanFrameSource() = default;
     virtual void setHandlers(FrameHandler onFrame, FailureHandler onFailure) = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool isRunning() const = 0;
+    // One picture over and over: a code not found in it will not come by waiting.
+    virtual bool isStillPicture() const { return false; }
 };
 
 }  // namespace quorva

@@ -113,6 +113,10 @@ void ScanPresenter::onCaptureFailed() {
     m_trackingUseCase->trackCaptureError(body);
 }
 
+void ScanPresenter::onCaptureCancelled() {
+    if (const auto coordinator = m_coordinator.lock()) coordinator->closeScanner();
+}
+
 void ScanPresenter::onClosePopin() {
     if (const auto view = m_view.lock()) view->hidePopin(true);
 }

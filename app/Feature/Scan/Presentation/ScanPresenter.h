@@ -38,6 +38,8 @@ public:
     // Any thread: a frame was read and held no code.
     void onNoDataMatrixFound();
     void onCaptureFailed();
+    // The player gave up choosing a picture: the scanner closes without a word.
+    void onCaptureCancelled();
     void onClosePopin();
 
     bool isChecking() const { return m_isChecking; }

@@ -1,6 +1,7 @@
 #include "app/Feature/Scan/Presentation/ScanScreensBuilder.h"
 
 #include "app/Feature/Scan/Presentation/CameraAuthorizationViewController.h"
+#include "app/Feature/Scan/Presentation/CameraSettingsViewController.h"
 #include "app/Feature/Scan/Presentation/ScanCameraModule.h"
 #include "app/Feature/Scan/Presentation/ScanViewController.h"
 #include "app/Feature/Scan/Presentation/StillImageFrameSource.h"
@@ -33,17 +34,12 @@ public:
         if (!state) return;
         if (const auto coordinator = state->appCoordinator.lock()) coordinator->navigate(AppDestination::Scan{});
     }
-    // The app's own camera setting: the same question, whose answer replaces the kept one.
+    // The app's own camera setting, where a refusal is taken back; coming back to the
+    // permission screen reads the answer again.
     void openSettings() override {
         const auto state = m_state.lock();
         if (!state) return;
-        const std::weak_ptr<State> weakState = state;
-        ask(state, [weakState](bool granted) {
-            const auto s = weakState.lock();
-            if (!s) return;
-            s->dependencies.permission->setAuthorized(granted);
-            if (granted) s->navigation->navigateToScan();
-        });
+        if (const auto coordinator = state->appCoordinator.lock()) coordinator->navigate(AppDestination::CameraSettings{});
     }
     void closeScanner() override {
         const auto state = m_state.lock();
@@ -103,6 +99,10 @@ void ScanScreensBuilder::install(DesktopNavigation& navigation, Dependencies dep
     });
     navigation.screens().registerBuilder(AppScreen::Kind::cameraAuthorization, [state](const AppScreen&) { return screenFor(state); });
     navigation.screens().registerBuilder(AppScreen::Kind::scan, [state](const AppScreen&) { return screenFor(state); });
+    navigation.screens().registerBuilder(AppScreen::Kind::cameraSettings, [state](const AppScreen&) {
+        return std::make_shared<CameraSettingsViewController>(
+            std::make_shared<CameraSettingsPresenter>(state->dependencies.permission));
+    });
 }
 
 std::unique_ptr<ScanFrameSource> ScanScreensBuilder::defaultFrameSource(const std::optional<std::string>& testImage) {

@@ -151,8 +151,13 @@ void ScanViewController::viewDidLoad() {
 
     if (m_frameSource) {
         m_frameSource->setHandlers([this](const QImage& frame) { onFrame(frame); },
-                                   [this] {
-                                       if (m_presenter) m_presenter->onCaptureFailed();
+                                   [this](ScanFrameSource::Failure failure) {
+                                       if (!m_presenter) return;
+                                       if (failure == ScanFrameSource::Failure::cancelled) {
+                                           m_presenter->onCaptureCancelled();
+                                       } else {
+                                           m_presenter->onCaptureFailed();
+                                       }
                                    });
     }
 }
@@ -187,7 +192,17 @@ void ScanViewController::onFrame(const QImage& frame) {
     const QRect inFrame(QPointF((target.topLeft() - fill.offset) / fill.scale).toPoint(),
                         QSizeF(QSizeF(target.size()) / fill.scale).toSize());
     // Reads without a code tell the presenter when the ticket has left the frame.
-    if (const auto text = ScanCameraModule::shared().readDataMatrix(frame, inFrame)) {
+    const auto text = ScanCameraModule::shared().readDataMatrix(frame, inFrame);
+    // A picked picture does not change: without a code the player is told so instead of
+    // waiting for nothing.
+    m_stillPictureMisses = text || !m_frameSource->isStillPicture() ? 0 : m_stillPictureMisses + 1;
+    if (m_stillPictureMisses >= kStillPictureReads) {
+        m_stillPictureMisses = 0;
+        m_frameSource->stop();
+        m_presenter->onCaptureFailed();
+        return;
+    }
+    if (text) {
         m_presenter->onDataMatrixFound(*text);
     } else {
         m_presenter->onNoDataMatrixFound();

@@ -24,6 +24,9 @@ class ScanViewController final : public platform::ui::ViewController, public Sca
 public:
     // Frames are read at most this often.
     static constexpr int kReadIntervalMs = 120;
+    // Reads of a picked picture without a code before the player is told it holds none: the
+    // first frames may come before the preview has its size.
+    static constexpr int kStillPictureReads = 10;
 
     // Reads are paced on `clock`.
     ScanViewController(std::shared_ptr<ScanPresenter> presenter, std::unique_ptr<ScanFrameSource> frameSource,
@@ -65,6 +68,7 @@ private:
     QImage m_frame;
     std::shared_ptr<const platform::ClockProtocol> m_clock;
     std::optional<platform::TimePoint> m_lastReadAt;
+    int m_stillPictureMisses = 0;
 };
 
 }  // namespace quorva

@@ -1,5 +1,6 @@
 // Gallery entries: the camera permission screen asking for the first time and after a
-// refusal; the scanner's overlay over a picture, and each look of its result pop-in.
+// refusal; the scanner's overlay over a picture, each look of its result pop-in, and a picked
+// picture without a code; the app's camera setting is in its own entry.
 #include "tools/gallery/GalleryRegistry.h"
 
 #include "app/Feature/Scan/Presentation/CameraAuthorizationViewController.h"
@@ -94,12 +95,13 @@ QWidget* scanner(const std::string& state) {
         {"error", ScannedWagerStatus::of(Kind::error)},
     };
     if (const auto found = results.find(state); found != results.end()) screen->showPopin(ScanPopinUIModel::make(found->second));
+    if (state == "picture-without-code") presenter->onCaptureFailed();
     return window;
 }
 
 const GalleryRegistration registration{{"Scan", "CameraAuthorization", {"not-determined", "refused"}, permission}};
 const GalleryRegistration scannerRegistration{
-    {"Scan", "Scanner", {"overlay", "win", "win-no-gain", "lose", "ongoing", "expired", "wrong-ticket", "error"}, scanner}};
+    {"Scan", "Scanner", {"overlay", "win", "win-no-gain", "lose", "ongoing", "expired", "wrong-ticket", "error", "picture-without-code"}, scanner}};
 
 }  // namespace
 }  // namespace quorva::gallery

@@ -31,16 +31,21 @@ void StillImageFrameSource::start() {
     if (m_failed || m_timer->isActive()) return;
     if (!m_image) {
         const auto path = m_path ? m_path() : std::nullopt;
-        QImageReader reader(path.value_or(QString()));
+        if (!path) {
+            m_failed = true;
+            if (m_onFailure) m_onFailure(Failure::cancelled);
+            return;
+        }
+        QImageReader reader(*path);
         const QSize size = reader.size();
         if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
             reader.setScaledSize(size.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
         }
-        QImage image = path ? reader.read() : QImage();
+        QImage image = reader.read();
         if (image.isNull()) {
             DLOG_WARNING("Unable to read the scan picture: " + reader.errorString().toStdString());
             m_failed = true;
-            if (m_onFailure) m_onFailure();
+            if (m_onFailure) m_onFailure(Failure::unreadable);
             return;
         }
         m_image = std::move(image);

@@ -13,7 +13,8 @@ namespace quorva {
 
 // One picture shown as a steady stream of frames, as if held in front of a camera. The
 // picture's path is asked for at the first start (a file the player picks, or the test
-// picture of the settings); no path or an unreadable file fails the source.
+// picture of the settings); no path (the player cancelled) or an unreadable file fails the
+// source, each with its reason.
 class StillImageFrameSource final : public ScanFrameSource {
 public:
     static constexpr int kFrameIntervalMs = 100;
@@ -27,6 +28,7 @@ public:
     void start() override;
     void stop() override;
     bool isRunning() const override { return m_timer->isActive(); }
+    bool isStillPicture() const override { return true; }
 
 private:
     PathProvider m_path;

@@ -2,6 +2,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanPopinUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanPopinUIModel.cpp
@@ -20,7 +23,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ScanViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.cpp)
 quorva_sources(GALLERY
-  ${CMAKE_CURRENT_LIST_DIR}/ScanViewControllerGallery.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ScanViewControllerGallery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewControllerGallery.cpp)

@@ -78,22 +78,22 @@ TEST(MenuPresenterTest, SectionsFollowTheFlags) {
     };
     const std::vector<Case> cases{
         {"defaults", {}, false, true,
-         {scan, map, Section::promos(false), forum, Section::settings(true, true), legal, Section::help(true)}},
+         {scan, map, Section::promos(false), forum, Section::settings(true, true, true), legal, Section::help(true)}},
         {"forum from the match tab only", {{"forum_isMenuBurgerEnabled", false}, {"forum_isMatchTabEnabled", true}}, false,
-         true, {scan, map, Section::promos(false), Section::settings(true, true), legal, Section::help(true)}},
+         true, {scan, map, Section::promos(false), Section::settings(true, true, true), legal, Section::help(true)}},
         {"no forum anywhere", {{"forum_isMenuBurgerEnabled", false}, {"forum_isMatchTabEnabled", false}}, false, true,
-         {scan, map, Section::promos(false), Section::settings(true, false), legal, Section::help(true)}},
+         {scan, map, Section::promos(false), Section::settings(true, false, true), legal, Section::help(true)}},
         {"no live scores", {{"livescore_isOddsBettingEnabled", false}}, false, true,
-         {scan, map, Section::promos(false), forum, Section::settings(false, true), legal, Section::help(true)}},
+         {scan, map, Section::promos(false), forum, Section::settings(false, true, true), legal, Section::help(true)}},
         {"transfer on, nothing stored", {{"kowlet_isEnabled", true}}, false, true,
-         {scan, map, Section::promos(false), forum, Section::settings(true, true), legal, Section::help(true)}},
+         {scan, map, Section::promos(false), forum, Section::settings(true, true, true), legal, Section::help(true)}},
         {"transfer on and stored", {{"kowlet_isEnabled", true}}, true, true,
-         {scan, map, Section::promos(false), forum, Section::settings(true, true), kow, legal, Section::help(true)}},
+         {scan, map, Section::promos(false), forum, Section::settings(true, true, true), kow, legal, Section::help(true)}},
         {"transfer stored, flag off", {}, true, true,
-         {scan, map, Section::promos(false), forum, Section::settings(true, true), legal, Section::help(true)}},
+         {scan, map, Section::promos(false), forum, Section::settings(true, true, true), legal, Section::help(true)}},
         {"no boost, no scan, no promotions, debug",
          {{"rcd_isEnabled", false}, {"promos_isEnabled", false}, {"menu_isDebugEnabled", true}}, false, false,
-         {map, forum, Section::settings(true, true), legal, Section::help(false), debug}},
+         {map, forum, Section::settings(true, true, false), legal, Section::help(false), debug}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,9 +110,10 @@ TEST(MenuPresenterTest, RowsOfEachUnfoldingSection) {
                                                                Item::helpUnderstandCombiBoost, Item::helpUnderstandTombraSports,
                                                                Item::helpPlayResponsible, Item::helpContact}));
     EXPECT_EQ(Section::help(false).items().size(), 5u);
-    EXPECT_EQ(Section::settings(true, true).items(),
-              (std::vector<Item>{Item::settingsLiveNotifications, Item::settingsForumNotifications, Item::settingsDarkMode}));
-    EXPECT_EQ(Section::settings(false, false).items(), std::vector<Item>{Item::settingsDarkMode});
+    EXPECT_EQ(Section::settings(true, true, true).items(),
+              (std::vector<Item>{Item::settingsLiveNotifications, Item::settingsForumNotifications, Item::settingsCamera,
+                                 Item::settingsDarkMode}));
+    EXPECT_EQ(Section::settings(false, false, false).items(), std::vector<Item>{Item::settingsDarkMode});
     EXPECT_EQ(Section::plain(Kind::legalAndRules).items(),
               (std::vector<Item>{Item::legalAndRulesLegal, Item::legalAndRulesManageCookies,
                                  Item::legalAndRulesPrivateLifeCharter}));
@@ -145,6 +146,7 @@ TEST(MenuPresenterTest, RowsNavigateAndSendTheirClicks) {
         {Item::settingsLiveNotifications, D::LiveNotificationsConfig{std::nullopt},
          {{"menu_burger", "parametres"}, 7, "notifications_live"}},
         {Item::settingsDarkMode, D::DarkMode{}, {{"menu_burger", "parametres"}, 7, "mode_sombre"}},
+        {Item::settingsCamera, D::CameraSettings{}, {{"menu_burger", "parametres"}, 7, "camera"}},
         {Item::legalAndRulesLegal, D::Legal{}, {{"menu_burger", "mentions_legales"}, 7, "cgu_et_reglements"}},
         {Item::legalAndRulesManageCookies, D::ManageCookies{}, {{"menu_burger", "mentions_legales"}, 7, "gerer_mes_cookies"}},
     };

@@ -40,7 +40,7 @@ TEST(RCatalogue, EveryImageAndTheDataFileExist) {
 
 TEST(RCatalogue, EveryStringKeyIsInItsFrenchTable) {
     const auto& keys = R::string::allKeys();
-    EXPECT_EQ(keys.size(), 769u);
+    EXPECT_EQ(keys.size(), 772u);
     std::set<std::string> tables;
     const auto root = R::hostingBundle().resourceDirectory() / "fr.lproj";
     std::map<std::string, std::map<std::string, std::string>> parsed;

@@ -21,6 +21,14 @@ namespace quorva {
 
 namespace {
 
+// A folder as a person reads it: the home folder as "~".
+QString shownFolder(const QString& folder) {
+    const QString home = QDir::homePath();
+    QString shown = QDir::cleanPath(folder);
+    if (shown == home || shown.startsWith(home + QLatin1Char('/'))) shown = QStringLiteral("~") + shown.mid(home.size());
+    return QDir::toNativeSeparators(shown);
+}
+
 constexpr int kPreviewHeight = 260;
 
 // Dims the screen underneath and draws the card.
@@ -113,8 +121,9 @@ void BetSharePanelViewController::viewDidLoad() {
         layout->addWidget(button);
     }
     QObject::connect(saveButton, &QAbstractButton::clicked, saveButton, [this] {
+        // The player is told where the picture went, to find it again.
         finish(this->save().isEmpty() ? QString::fromStdString(R::string::cart::betShareErrorsDefaultBody())
-                                : QString::fromStdString(R::string::betShare::panelSaved()));
+                                      : QString::fromStdString(R::string::betShare::panelSaved(shownFolder(m_saveFolder).toStdString())));
     });
     QObject::connect(copyButton, &QAbstractButton::clicked, copyButton, [this] {
         finish(this->copy() ? QString::fromStdString(R::string::betShare::panelCopied()) : QString::fromStdString(R::string::cart::betShareErrorsDefaultBody()));

@@ -1,5 +1,6 @@
 // Gallery entry: my bets empty without and under each filter (the banner above), a slip of each
-// kind collapsed and expanded, a slip with a bet of each status, and a live bet.
+// kind collapsed and expanded, a slip with a bet of each status, a live bet, and the pop-in of a
+// share whose cart is not validated yet.
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
@@ -59,6 +60,18 @@ public:
 
 private:
     std::optional<SetLiveNotificationOptinError> m_refusal;
+};
+
+// Every slip's cart still waits for its validation at a point of sale.
+class PendingBetShare final : public BetShareUseCaseProtocol {
+public:
+    std::optional<BaseValidatedBetSlipDomainModel> getValidatedBetSlip(const std::string&, const BetSlipType&) override {
+        return std::nullopt;
+    }
+    bool getBetSlipValidationStatus(const std::string&, const BetSlipType&, ValidationCompletion completion) override {
+        completion(platform::ok(BetSlipValidationStatus::notValidated));
+        return false;
+    }
 };
 
 // 2026-03-10 18:30 in Paris.
@@ -156,8 +169,10 @@ QWidget* myBets(const std::string& name) {
     platform::ui::Animations::setEnabled(false);
     auto clock = std::make_shared<platform::ManualClock>(kNow);
     const bool refused = name == "system-popin";
+    const bool pending = name == "pending-share-popin";
     auto presenter = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
-        std::make_shared<GalleryMyBetsUseCase>(slips(refused ? "empty" : name)), std::make_shared<SilentTracking>(), nullptr, {}, nullptr,
+        std::make_shared<GalleryMyBetsUseCase>(slips(refused ? "empty" : pending ? "one-of-each" : name)),
+        std::make_shared<SilentTracking>(), nullptr, pending ? std::make_shared<PendingBetShare>() : nullptr, nullptr,
         std::make_shared<GalleryLiveNotifications>(refused ? std::optional(SetLiveNotificationOptinError::optOutFromSystem)
                                                            : std::nullopt),
         nullptr, clock, "Europe/Paris"});
@@ -169,6 +184,16 @@ QWidget* myBets(const std::string& name) {
         controller->viewWillAppear(false);
         QCoreApplication::sendPostedEvents();
         presenter->didChangeLiveNotificationsSwitch(true);
+        QCoreApplication::sendPostedEvents();
+        return window;
+    }
+    if (pending) {
+        // The share action of a slip whose cart is not validated yet: the pop-in over the page.
+        auto* window = sampleWindow(390, 844);
+        window->setRootViewController(controller);
+        controller->viewWillAppear(false);
+        QCoreApplication::sendPostedEvents();
+        presenter->shareBetSlip("simple", BetSlipType::oddsBetting(BetListType::single));
         QCoreApplication::sendPostedEvents();
         return window;
     }
@@ -192,7 +217,7 @@ QWidget* myBets(const std::string& name) {
 const GalleryRegistration registration{{"MyBets",
                                         "MyBetsTab",
                                         {"empty", "empty-ongoing", "empty-resulted", "empty-won", "one-of-each",
-                                         "one-of-each-expanded", "statuses", "live", "system-popin"},
+                                         "one-of-each-expanded", "statuses", "live", "system-popin", "pending-share-popin"},
                                         myBets}};
 
 }  // namespace

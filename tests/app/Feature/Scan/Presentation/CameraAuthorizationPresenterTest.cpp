@@ -1,6 +1,7 @@
 // The camera permission screen: ask once, then lead to the settings; the scanner as soon as
-// access is granted.
+// access is granted. The app's camera setting shows the kept answer and changes it.
 #include "app/Feature/Scan/Presentation/CameraAuthorizationPresenter.h"
+#include "app/Feature/Scan/Presentation/CameraSettingsPresenter.h"
 
 #include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
 #include "platform/concurrency/ManualQueue.h"
@@ -78,6 +79,36 @@ TEST_F(CameraAuthorizationPresenterTest, FoundAuthorizedItOpensTheScannerWithout
     EXPECT_TRUE(view->states.empty());
     EXPECT_EQ(coordinator->calls, (std::vector<std::string>{"scan", "scan"}));
     EXPECT_TRUE(tracking->hits.empty());
+}
+
+class RecordingSettingsView final : public CameraSettingsViewProtocol {
+public:
+    void showAllowed(bool isAllowed) override { states.push_back(isAllowed); }
+    std::vector<bool> states;
+};
+
+TEST_F(CameraAuthorizationPresenterTest, TheCameraSettingTakesARefusalBack_AndTheScreenThenOpensTheScanner) {
+    presenter->onViewWillAppear();
+    presenter->onAction();
+    pendingAnswer(false);
+    queue->runUntilIdle();
+
+    auto settingsView = std::make_shared<RecordingSettingsView>();
+    CameraSettingsPresenter settings(permission);
+    settings.setView(settingsView);
+    settings.onViewWillAppear();
+    settings.didChangeSwitch(true);
+    EXPECT_EQ(settingsView->states, (std::vector<bool>{false, true}));
+    EXPECT_EQ(permission->authorizationStatus(), CameraAuthorizationStatus::authorized);
+
+    // Shown again on the way back, the permission screen finds the access and opens the scanner.
+    presenter->onViewWillAppear();
+    EXPECT_EQ(coordinator->calls, std::vector<std::string>{"scan"});
+
+    // Switched off again: refused, and shown so.
+    settings.didChangeSwitch(false);
+    EXPECT_EQ(settingsView->states.back(), false);
+    EXPECT_EQ(permission->authorizationStatus(), CameraAuthorizationStatus::denied);
 }
 
 }  // namespace

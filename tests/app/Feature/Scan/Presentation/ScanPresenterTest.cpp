@@ -164,6 +164,15 @@ TEST_F(ScanPresenterTest, ACameraFailureShowsTheAlertWhoseButtonLeavesTheScanner
     EXPECT_EQ(coordinator->calls, std::vector<std::string>{"close"});
 }
 
+TEST_F(ScanPresenterTest, AnAbandonedPictureChoiceLeavesTheScannerWithoutAMessage) {
+    const auto hits = tracking->hits.size();
+    const auto calls = view->calls.size();
+    presenter->onCaptureCancelled();
+    EXPECT_EQ(view->calls.size(), calls);
+    EXPECT_EQ(tracking->hits.size(), hits);
+    EXPECT_EQ(coordinator->calls, std::vector<std::string>{"close"});
+}
+
 TEST(ScanPopinUIModel, GivesEachStatusItsLookTextAndAmount) {
     struct Case {
         ScannedWagerStatus status;

@@ -1,9 +1,12 @@
 // The scanner on an offscreen window, its camera a stand-in fed frame by frame on a manual
 // clock: a ticket held before it for 20 seconds is checked once and its result stays up, closed
-// only by its button; the same ticket taken away and shown again is checked again.
+// only by its button; the same ticket taken away and shown again is checked again. A picked
+// picture that holds no code is said unreadable.
 #include "app/Feature/Scan/Presentation/ScanViewController.h"
 
 #include "app/Feature/Scan/Presentation/ScanPopinUIModel.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Window.h"
 
@@ -34,9 +37,13 @@ public:
     void start() override { m_running = true; }
     void stop() override { m_running = false; }
     bool isRunning() const override { return m_running; }
+    bool isStillPicture() const override { return still; }
     void deliver(const QImage& frame) {
         if (m_running && m_onFrame) m_onFrame(frame);
     }
+
+    // A picked picture rather than a camera.
+    bool still = false;
 
 private:
     FrameHandler m_onFrame;
@@ -135,6 +142,26 @@ TEST_F(ScanViewControllerTest, ATicketHeldTwentySecondsIsCheckedOnce_AndAgainOnc
     hold(empty, 1500ms);
     hold(ticket, 300ms);
     EXPECT_EQ(useCase->texts.size(), 2u);
+}
+
+// A camera keeps looking through frames without a code; a picked picture without one, read for
+// a second, says it could not be read and stops.
+TEST_F(ScanViewControllerTest, ACameraKeepsLooking_AndAPickedPictureWithoutACodeSaysItCouldNotBeRead) {
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return visible("vod.evidavozide.scan.preview") != nullptr; }));
+    hold(sheet(std::nullopt), 5s);
+    EXPECT_TRUE(source->isRunning());
+    EXPECT_FALSE(visible("errorAlert.title"));
+
+    source->still = true;
+    hold(sheet(std::nullopt), 2s);
+    EXPECT_FALSE(source->isRunning());
+    EXPECT_TRUE(useCase->texts.empty());
+    ASSERT_TRUE(testsupport::processEventsUntil([&] {
+        auto* title = dynamic_cast<ZNTLabel*>(visible("errorAlert.title"));
+        auto* body = dynamic_cast<ZNTLabel*>(visible("errorAlert.body"));
+        return title && body && title->text() == QString::fromStdString(R::string::scan::captureFailedTitle()) &&
+               body->text() == QString::fromStdString(R::string::scan::captureFailedBody());
+    }));
 }
 
 }  // namespace

@@ -272,5 +272,42 @@ TEST_F(ServiceCartRemoteDataSourceTest, ReadBack_GivesTheStoredCartOrItsError) {
     EXPECT_EQ(read("../../_test/carts").error(), ServiceCartDataError::apiStatus(404));
 }
 
+// The service validates a cart by its own clock, as a point of sale would: pending until the
+// delay has passed since the post, validated from then on; a status set by hand wins.
+TEST_F(ServiceCartRemoteDataSourceTest, ReadBack_ACartTurnsValidatedWhenTheServiceClockPassesItsDelay) {
+    CartServiceBackend service({"--fixed-time", "1765900800", "--cart-validation-seconds", "30"});
+    const auto posted = postOne(service, "2;KRX;WYB;5,1200;43;C;1P1,2P2;3");
+    const auto other = postOne(service, "2;KRX;WYB;6,1200;43;C;1P1,2P2;3");
+    ASSERT_TRUE(posted.isSuccess() && other.isSuccess());
+    ServiceCartRepository repository(service.dataSource);
+    const auto status = [&](const std::string& id) {
+        std::optional<ServiceCartRemoteDataSourceProtocol::GetResult> outcome;
+        repository.getServiceCart(id, [&](auto result) { outcome = std::move(result); });
+        EXPECT_TRUE(service.stack.queue->runUntil([&] { return outcome.has_value(); }));
+        return outcome && outcome->isSuccess() ? outcome->value().status : std::nullopt;
+    };
+    service.call("/_test/carts/status?id=" + other.value().serviceCartUId + "&value=blocked");
+
+    struct Step {
+        int advance;
+        std::optional<ServiceCartDataModel::Status> expected;
+    };
+    for (const auto& step : {Step{0, ServiceCartDataModel::Status::pending}, Step{29, ServiceCartDataModel::Status::pending},
+                             Step{1, ServiceCartDataModel::Status::validated},
+                             Step{3600, ServiceCartDataModel::Status::validated}}) {
+        SCOPED_TRACE(step.advance);
+        EXPECT_EQ(service.call("/_test/clock/advance?seconds=" + std::to_string(step.advance), platform::HttpMethod::post)
+                      .statusCode,
+                  200);
+        EXPECT_EQ(status(posted.value().serviceCartUId), step.expected);
+        EXPECT_EQ(status(other.value().serviceCartUId), ServiceCartDataModel::Status::blocked);
+    }
+    for (const char* refused : {"-1", "x", "", "99999999999"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(service.call(std::string("/_test/clock/advance?seconds=") + refused, platform::HttpMethod::post).statusCode,
+                  400);
+    }
+}
+
 }  // namespace
 }  // namespace quorva
