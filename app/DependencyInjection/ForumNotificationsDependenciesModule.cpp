@@ -1,6 +1,7 @@
 #include "app/DependencyInjection/ForumNotificationsDependenciesModule.h"
 
 #include "app/Data/Source/UserNotification/UserNotificationDataSourceProtocol.h"
+#include "app/Feature/ForumNotifications/Data/ForumNotificationsDataSource.h"
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsTrackingRepository.h"
 #include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCase.h"
@@ -22,10 +23,8 @@ void ForumNotificationsDependenciesModule::registerDependencies() {
                                                            ServiceLocator::require<PrivacyUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<ForumNotificationsRepositoryProtocol>([] {
-        // The push client exists only with the push consent.
-        return std::make_shared<ForumNotificationsRepository>(
-            [] { return ServiceLocator::require<TrackingServiceProtocol>()->batch(); },
-            ServiceLocator::require<UserNotificationDataSourceProtocol>());
+        return std::make_shared<ForumNotificationsRepository>(ServiceLocator::require<ForumNotificationsDataSourceProtocol>(),
+                                                              ServiceLocator::require<UserNotificationDataSourceProtocol>());
     });
     ServiceLocator::registerTransient<ForumNotificationsTrackingUseCaseProtocol>([] {
         return std::make_shared<ForumNotificationsTrackingUseCase>(
@@ -33,6 +32,11 @@ void ForumNotificationsDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<ForumNotificationsTrackingRepositoryProtocol>([] {
         return std::make_shared<ForumNotificationsTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>());
+    });
+    ServiceLocator::registerTransient<ForumNotificationsDataSourceProtocol>([] {
+        // The push client exists only with the push consent.
+        return std::make_shared<ForumNotificationsDataSource>(
+            [] { return ServiceLocator::require<TrackingServiceProtocol>()->batch(); });
     });
 }
 

@@ -1,4 +1,5 @@
 // The forum choice: its checks, what is written, what is read, and its screen's switch.
+#include "app/Feature/ForumNotifications/Data/ForumNotificationsDataSource.h"
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
 #include "app/Feature/ForumNotifications/Data/ForumNotificationsTrackingRepository.h"
 #include "app/Feature/ForumNotifications/Domain/ForumNotificationsTrackingUseCase.h"
@@ -80,7 +81,8 @@ protected:
     std::shared_ptr<FakeUserNotifications> system = std::make_shared<FakeUserNotifications>();
     std::shared_ptr<FakePrivacyUseCase> privacy = std::make_shared<FakePrivacyUseCase>();
     std::shared_ptr<ForumNotificationsUseCase> useCase = std::make_shared<ForumNotificationsUseCase>(
-        std::make_shared<ForumNotificationsRepository>([this] { return std::shared_ptr<BatchServiceProtocol>(batch); }, system),
+        std::make_shared<ForumNotificationsRepository>(
+            std::make_shared<ForumNotificationsDataSource>([this] { return std::shared_ptr<BatchServiceProtocol>(batch); }), system),
         privacy);
 };
 

@@ -1,11 +1,11 @@
-#include "app/Feature/ForumNotifications/Data/ForumNotificationsRepository.h"
+#include "app/Feature/ForumNotifications/Data/ForumNotificationsDataSource.h"
 
 #include "app/Utils/Logging/DLog.h"
 
 namespace quorva {
 
-void ForumNotificationsRepository::setForumNotifications(bool isOptin) {
-    const auto batch = m_batch ? m_batch() : nullptr;
+void ForumNotificationsDataSource::setForumNotifications(bool isOptin) {
+    const auto batch = m_batchService ? m_batchService() : nullptr;
     const auto logFailure = [](const std::string& description) {
         DLOG_ERROR_MESSAGE(LogErrorDomain::forumNotifications,
                            std::string("Failed to set ") + kIsOptinForumKey + ", error: " + description);
@@ -16,8 +16,8 @@ void ForumNotificationsRepository::setForumNotifications(bool isOptin) {
     });
 }
 
-void ForumNotificationsRepository::getForumNotifications(std::function<void(bool)> completion) {
-    const auto batch = m_batch ? m_batch() : nullptr;
+void ForumNotificationsDataSource::getForumNotifications(std::function<void(bool)> completion) {
+    const auto batch = m_batchService ? m_batchService() : nullptr;
     if (!batch) return completion(true);
     batch->fetchAttribute(kIsOptinForumKey, [completion = std::move(completion)](std::optional<platform::PushValue> value) {
         const bool* flag = value ? std::get_if<bool>(&*value) : nullptr;
