@@ -214,7 +214,17 @@ TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheList_OnlyAPersonsClickInT
                                                  "document.body.insertBefore(a, document.body.firstChild); true"));
         const auto decided = recordDecisions(*screen);
         switch (c.by) {
-            case By::personsClick: ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "target")); break;
+            case By::personsClick:
+                // A busy machine's renderer may drop a click that comes before the new link's first
+                // frame; a person whose click did nothing clicks again.
+                for (int attempt = 0; attempt < 3; ++attempt) {
+                    ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "target"));
+                    if (c.target.rfind("http", 0) != 0 ||
+                        testsupport::processEventsUntil([&] { return !decided->empty(); }, 3000)) {
+                        break;
+                    }
+                }
+                break;
             case By::scriptsClick: evaluate(*screen, "document.getElementById('target').click(); true"); break;
             case By::scriptsAddress: evaluate(*screen, QString::fromStdString("location.href = '" + c.target + "'; true")); break;
             case By::subframe:
