@@ -4,11 +4,11 @@
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Views/MatchNavigationHeader.h"
 
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
-#include "platform/ui/Animations.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Window.h"
@@ -30,7 +30,7 @@ TEST(MatchNavigationHeader, TheEventsNameShowsOnOneLineClearOfTheBarsItems_CutWh
     testsupport::ensureApplication();
     ZNTDesignSystem::testing::ensureFonts();
     setCurrentAppearance(Appearance::light);
-    platform::ui::Animations::setEnabled(false);
+    const testsupport::ShortAnimations animations;
     struct Case {
         const char* name;
         bool cut;
@@ -52,7 +52,7 @@ TEST(MatchNavigationHeader, TheEventsNameShowsOnOneLineClearOfTheBarsItems_CutWh
         screen->navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(star));
         stack->pushViewController(screen, false);
         window.makeKeyAndVisible();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(testsupport::animationsAtRest());
 
         auto* title = header->marketTitle();
         const QFontMetrics metrics(title->font());

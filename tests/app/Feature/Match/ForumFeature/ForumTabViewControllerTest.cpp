@@ -5,13 +5,13 @@
 
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
-#include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,6 @@ protected:
 
     void SetUp() override {
         if (!testsupport::SuiteBackend::process) GTEST_FAIL() << "backend not started: " << testsupport::SuiteBackend::startError;
-        platform::ui::Animations::setEnabled(false);
         const std::string base = testsupport::SuiteBackend::url() + "/forum/app/625/channel/1085/metaProducts/metaProductId/";
         auto presenter = std::make_shared<ForumTabPresenter>(std::make_shared<FixedForum>(platform::Url(base + "4242")),
                                                              std::make_shared<NoIdentifiers>(),
@@ -64,6 +63,7 @@ protected:
         window->setRootViewController(std::make_shared<ZNTNavigationController>(screen));
         window->makeKeyAndVisible();
         ASSERT_TRUE(testsupport::processEventsUntil([&] { return loads + failures >= 1; }, 30000));
+        ASSERT_TRUE(testsupport::animationsAtRest());
         ASSERT_EQ(failures, 0);
     }
 
@@ -75,6 +75,7 @@ protected:
     }
 
     bool applicationReady = (ZNTDesignSystem::testing::ensureFonts(), true);
+    testsupport::ShortAnimations animations;
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     std::unique_ptr<platform::ui::Window> window = std::make_unique<platform::ui::Window>();
     std::shared_ptr<ForumTabViewController> screen;
