@@ -63,6 +63,10 @@ FetchDBDataResult BaseFetchDBRemoteDataSource::manageMoyaResponse(platform::Http
         return platform::err(FetchDBDataError::unzip);
     }
     if (result.isFailure()) {
+        // The start-up chain only says "network": the log keeps why (time-out, refusal, reset).
+        const auto& error = result.error();
+        DLOG_WARNING("Unable to download " + request.sqliteUrl.absoluteString() + ": " + error.message + " (" +
+                     std::to_string(error.code) + (error.detail.empty() ? std::string() : ", " + error.detail) + ")");
         if (const auto atInternet = m_tracking ? m_tracking->atInternet() : nullptr) {
             if (result.error().code == platform::HttpErrorCode::timedOut) {
                 atInternet->sendTechnicalHit(request.trackingComponent + "timeout", kTimeoutHitCode);

@@ -1,10 +1,12 @@
 // Download and installation of both databases from the local backend, through every answer
 // it can give: first download, 304, a changed file, and each bad download.
+#include "platform/logging/Logger.h"
 #include "tests/Support/DatabaseTestStack.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,34 +108,42 @@ TEST(FetchDBEndToEndTest, Results_InstalledWithCompetitionZeroThen304) {
     EXPECT_TRUE(s.recorder->sentHits().empty());
 }
 
-TEST(FetchDBEndToEndTest, Download_FailuresReportedWithoutTouchingTheTag) {
+TEST(FetchDBEndToEndTest, Download_FailuresReportedWithoutTouchingTheTagAndLoggedWithTheirCause) {
     DatabaseStack s;
     s.store->setString(FetchOfferRemoteDataSource::kRequestTagKey, std::string("\"installed\""));
+    std::ostringstream log;
+    platform::Logger::shared().addSink(platform::LogSink::stream(log), platform::LogLevel::warning);
+    const std::shared_ptr<void> removeSink(nullptr, [](void*) { platform::Logger::shared().removeAllSinks(); });
     struct Case {
         const char* name;
         std::string url;  // empty: the default
         bool inBackground;
         FetchDBDataError error;
         std::vector<TechnicalHit> hits;
+        std::vector<std::string> logged;  // each in the log line the failure wrote
     };
     const Case cases[] = {
-        {"answer in the background", "", true, FetchDBDataError::background, {}},
+        {"answer in the background", "", true, FetchDBDataError::background, {}, {"while in background"}},
         {"unknown archive", s.backend.url() + "/service-sport-zentrova-bff/v1/files/nope.zip", false,
-         FetchDBDataError::apiStatus, {}},
+         FetchDBDataError::apiStatus, {}, {"statusCode(404)"}},
         {"nobody listening", "http://127.0.0.1:9/files/sznt_mobile_offre.sqlite.zip", false, FetchDBDataError::network,
-         {{"composant_krx_qsznt::offre::erreur_technique", 1601}}},
+         {{"composant_krx_qsznt::offre::erreur_technique", 1601}},
+         {"Unable to download http://127.0.0.1:9/files/sznt_mobile_offre.sqlite.zip", "(-1004, Failed to connect"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.url.empty()) s.stack.setValue("sqlite_offerUrl", c.url);
         s.inBackground = c.inBackground;
         const auto before = s.recorder->sentHits().size();
+        log.str({});
         auto result = s.fetch(*s.offerRepository());
         ASSERT_TRUE(result.isFailure());
         EXPECT_EQ(result.error(), c.error);
         EXPECT_EQ(s.offerTag(), "\"installed\"");
         const auto hits = s.recorder->sentHits();
         EXPECT_EQ(std::vector<TechnicalHit>(hits.begin() + static_cast<std::ptrdiff_t>(before), hits.end()), c.hits);
+        platform::Logger::shared().flush();
+        for (const auto& part : c.logged) EXPECT_NE(log.str().find(part), std::string::npos) << part << " in " << log.str();
     }
 }
 
