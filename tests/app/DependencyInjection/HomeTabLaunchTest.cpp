@@ -6,6 +6,9 @@
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsEmptyView.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteEventsRepositoryProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertOutcome.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Images/RemoteImage.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/BoostedOddAdvertView.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
 #include "app/Navigation/WebView/BaseWebViewController.h"
@@ -14,10 +17,12 @@
 #include "app/Utils/PageViewController/PageControl.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/DesktopHandlers.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +127,32 @@ TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButton) {
         ASSERT_TRUE(app.click(way));
         ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); }));
     }
+}
+
+TEST_F(HomeTabLaunch, AdvertPicture_ComesFromTheBackendAndIsPaintedOnTheWindow) {
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr; }));
+    RemoteImageView* picture = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        picture = nullptr;
+        for (auto* image : home.carousel()->findChildren<RemoteImageView*>()) {
+            if (image->isVisible() && onWindow(home.carousel()).contains(onWindow(image).center())) picture = image;
+        }
+        return picture && picture->image().has_value() && !picture->currentIndicatorView()->isVisible() &&
+               platform::ui::Animations::running() == 0;
+    })) << "the advert in view shows its picture, not its placeholder: "
+        << (picture ? (std::string(picture->image() ? "image " : "no image ") +
+                       (picture->currentIndicatorView() && picture->currentIndicatorView()->isVisible() ? "indicator" : ""))
+                    : std::string("no picture in view"));
+    const auto placeholder = ResourceLookup::image(R::image::homeAdvertsPlaceholder());
+    ASSERT_TRUE(placeholder.has_value());
+    EXPECT_NE(*picture->image(), *placeholder) << "the backend's picture, not the placeholder";
+    // The window as flushed shows the picture where the view paints it.
+    QWidget& window = app.launch->window();
+    const QImage screen = onScreen(window);
+    const QImage own = picture->grab().toImage();
+    const QPoint middle = picture->rect().center();
+    EXPECT_EQ(screen.pixelColor(picture->mapTo(&window, middle)).name(),
+              own.pixelColor(middle * own.devicePixelRatio()).name());
 }
 
 TEST_F(HomeTabLaunch, AdvertOutcome_TappedWhereItShowsReachesTheCartTheCarouselStays) {

@@ -1,6 +1,7 @@
 #include "routes/AdvertRoutes.h"
 
 #include "routes/HourlyUniverse.h"
+#include "routes/PngImage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,10 +36,14 @@ std::string feedDate(std::int64_t epochSeconds) {
     return text;
 }
 
-nlohmann::json asset(const std::string& name) {
+constexpr int kImageWidth = 750;
+constexpr int kImageHeight = 400;
+
+// The pictures are served by this backend, at the address the app reached it by.
+nlohmann::json asset(const std::string& host, const std::string& name) {
     return {{"id", name},
-            {"path", "https://cdn.quorva.example/adverts/" + name + ".png"},
-            {"meta", {{"width", 750}, {"height", 400}}},
+            {"path", "http://" + host + "/adverts/images/" + name + ".png"},
+            {"meta", {{"width", kImageWidth}, {"height", kImageHeight}}},
             {"alt", "Visuel " + name}};
 }
 
@@ -59,7 +64,7 @@ std::optional<std::pair<const UniverseMarket*, const UniverseOutcome*>> playable
     return fallback;
 }
 
-nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withPreview, bool withBadAdvert,
+nlohmann::json feed(const std::string& host, const SportsUniverse& universe, std::int64_t now, bool withPreview, bool withBadAdvert,
                     const std::string& browserUrl) {
     const auto day = std::int64_t{24 * 3600};
     nlohmann::json adverts = nlohmann::json::array();
@@ -68,7 +73,7 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
                            {"title", "Avant-première : la nouvelle appli"},
                            {"startDate", feedDate(now + day)},
                            {"endDate", feedDate(now + 30 * day)},
-                           {"asset", asset("preview")},
+                           {"asset", asset(host, "preview")},
                            {"offer", {{"type", "text"}, {"content", "Voir"}, {"target", "webView"},
                                       {"url", "https://www.quorva.example/nouveautes"}}}});
     }
@@ -78,7 +83,7 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
                            {"title", "Le choc du week-end"},
                            {"startDate", feedDate(now - day)},
                            {"endDate", feedDate(now + 7 * day)},
-                           {"asset", asset("cote")},
+                           {"asset", asset(host, "cote")},
                            {"offer", {{"type", "cote"}, {"marketId", market->id}, {"outcomePos", button->position},
                                       {"price", button->odds}}}});
     }
@@ -88,7 +93,7 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
                            {"title", "Cote boostée du jour"},
                            {"startDate", feedDate(now - day)},
                            {"endDate", feedDate(std::min(boost.endEpochSeconds, now + 7 * day))},
-                           {"asset", asset("boost")},
+                           {"asset", asset(host, "boost")},
                            {"offer", {{"type", "coteboostee"}, {"boostedOddsOfferId", boost.id},
                                       {"beforePrice", boost.oddsBefore}, {"newPrice", boost.oddsAfter}}}});
     }
@@ -96,7 +101,7 @@ nlohmann::json feed(const SportsUniverse& universe, std::int64_t now, bool withP
                        {"title", "Tous nos paris sportifs"},
                        {"startDate", feedDate(now - 2 * day)},
                        {"endDate", feedDate(now + 14 * day)},
-                       {"asset", asset("web")},
+                       {"asset", asset(host, "web")},
                        {"offer", {{"type", "text"}, {"content", "Je découvre"}, {"target", "webView"},
                                   {"url", "https://www.quorva.example/paris-sportifs"}}}});
     // No end date: it never expires.
@@ -157,10 +162,13 @@ void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOp
                    const std::int64_t now = clock.epochSeconds();
                    const bool withPreview = request.get_param_value("preview") == kPreviewId;
                    response.set_content(
-                       feed(service->universe.at(now, options), now, withPreview, service->answer == "bad-advert", browserUrl)
+                       feed(request.get_header_value("Host"), service->universe.at(now, options), now, withPreview, service->answer == "bad-advert", browserUrl)
                            .dump(),
                        "application/json");
                });
+    routes.get(R"(/adverts/images/([a-z0-9-]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(gradientPng(request.matches[1].str(), kImageWidth, kImageHeight), "image/png");
+    });
     routes.any("/_test/adverts/answer", [service](const httplib::Request& request, httplib::Response& response) {
         const std::string answer = request.get_param_value("answer");
         if (answer != "ok" && answer != "bad-advert" && answer != "500") {

@@ -1,5 +1,7 @@
 #include "routes/PngImage.h"
 
+#include <functional>
+
 #include <zlib.h>
 
 namespace backend {
@@ -45,6 +47,24 @@ std::string encodePng(const std::vector<std::uint8_t>& pixels, int width, int he
     appendChunk(png, "IDAT", compressed);
     appendChunk(png, "IEND", {});
     return png;
+}
+
+std::string gradientPng(const std::string& name, int width, int height) {
+    const auto hash = std::hash<std::string>{}(name);
+    const std::uint8_t from[3] = {static_cast<std::uint8_t>(hash & 0x7f), static_cast<std::uint8_t>((hash >> 8) & 0x7f),
+                                  static_cast<std::uint8_t>(0x60 + ((hash >> 16) & 0x7f))};
+    const std::uint8_t to[3] = {static_cast<std::uint8_t>(0x80 + ((hash >> 24) & 0x7f)), 0xA8, 0x6B};
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double t = (static_cast<double>(x) / width + static_cast<double>(y) / height) / 2;
+            for (int c = 0; c < 3; ++c) {
+                pixels[(static_cast<std::size_t>(y) * width + x) * 3 + c] =
+                    static_cast<std::uint8_t>(from[c] + (to[c] - from[c]) * t);
+            }
+        }
+    }
+    return encodePng(pixels, width, height, 3);
 }
 
 }  // namespace backend

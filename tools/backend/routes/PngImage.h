@@ -10,4 +10,8 @@ namespace backend {
 // (red, green, blue).
 std::string encodePng(const std::vector<std::uint8_t>& pixels, int width, int height, int channels = 1);
 
+// A diagonal colour gradient of the given size, different for each name: the pictures of the
+// adverts and promotions.
+std::string gradientPng(const std::string& name, int width, int height);
+
 }  // namespace backend

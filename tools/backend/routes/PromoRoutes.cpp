@@ -134,25 +134,6 @@ nlohmann::json pages(const httplib::Request& request, const SportsUniverse& univ
     return list;
 }
 
-// A picture in the promotion's colours, different for each name.
-std::string picture(const std::string& name) {
-    const auto hash = std::hash<std::string>{}(name);
-    const std::uint8_t from[3] = {static_cast<std::uint8_t>(hash & 0x7f), static_cast<std::uint8_t>((hash >> 8) & 0x7f),
-                                  static_cast<std::uint8_t>(0x60 + ((hash >> 16) & 0x7f))};
-    const std::uint8_t to[3] = {static_cast<std::uint8_t>(0x80 + ((hash >> 24) & 0x7f)), 0xA8, 0x6B};
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kImageWidth) * kImageHeight * 3);
-    for (int y = 0; y < kImageHeight; ++y) {
-        for (int x = 0; x < kImageWidth; ++x) {
-            const double t = (static_cast<double>(x) / kImageWidth + static_cast<double>(y) / kImageHeight) / 2;
-            for (int c = 0; c < 3; ++c) {
-                pixels[(static_cast<std::size_t>(y) * kImageWidth + x) * 3 + c] =
-                    static_cast<std::uint8_t>(from[c] + (to[c] - from[c]) * t);
-            }
-        }
-    }
-    return encodePng(pixels, kImageWidth, kImageHeight, 3);
-}
-
 }  // namespace
 
 void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options) {
@@ -195,7 +176,7 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
                    response.set_content(pages(request, service->universe.at(now, options), now).dump(), "application/json");
                });
     routes.get(R"(/promos/images/([a-z0-9-]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(picture(request.matches[1].str()), "image/png");
+        response.set_content(gradientPng(request.matches[1].str(), kImageWidth, kImageHeight), "image/png");
     });
     routes.any("/_test/promos/last", [service](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(service->mutex);
