@@ -398,9 +398,19 @@ TEST(LinkHandOff, Receiver_CutsSilentPeers_CapsOpenOnes_AndCoalescesABurst) {
     limits.peerDeadline = std::chrono::milliseconds(200);
     limits.maximumPeers = 2;
     limits.burst = std::chrono::milliseconds(300);
+    limits.longestBurst = std::chrono::seconds(30);
     LinkHandOff running(QString::fromStdString(path), limits);
     std::vector<std::string> received;
-    ASSERT_TRUE(running.listen([&](const std::string& link) { received.push_back(link); }));
+    // Deadlines and bursts run on a clock of the test's: a busy machine cannot split a burst
+    // or cut a peer off early. The clock moves a burst's length at each turn of the run loop.
+    const auto timers = std::make_shared<platform::ManualQueue>();
+    ASSERT_TRUE(running.listen([&](const std::string& link) { received.push_back(link); }, timers));
+    const auto passedOn = [&] {
+        return testsupport::processEventsUntil([&] {
+            if (received.empty()) timers->advance(limits.burst);
+            return !received.empty();
+        });
+    };
 
     // Two silent peers fill the receiver; a third start's link does not wait behind them, and
     // the silent ones are cut off by their deadline or to make room.
@@ -409,7 +419,7 @@ TEST(LinkHandOff, Receiver_CutsSilentPeers_CapsOpenOnes_AndCoalescesABurst) {
     ASSERT_TRUE(silentA && silentB);
     auto waiting = platform::LocalSocket::connect(path, std::chrono::seconds(2));
     ASSERT_TRUE(waiting && waiting->writeAll("quorvasport://openbets\n"));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    ASSERT_TRUE(passedOn());
     EXPECT_EQ(received, std::vector<std::string>{"quorvasport://openbets"});
     std::string rest;
     EXPECT_FALSE(silentA->readAvailable(rest, 16)) << "a silent peer is closed on";
@@ -420,13 +430,13 @@ TEST(LinkHandOff, Receiver_CutsSilentPeers_CapsOpenOnes_AndCoalescesABurst) {
         auto start = platform::LocalSocket::connect(path, std::chrono::seconds(2));
         ASSERT_TRUE(start && start->writeAll(std::string(message) + "\n"));
     }
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    ASSERT_TRUE(passedOn());
     EXPECT_EQ(received, std::vector<std::string>{"quorvasport://combibonus"});
     // A message after the first on one connection is not read.
     received.clear();
     auto chatty = platform::LocalSocket::connect(path, std::chrono::seconds(2));
     ASSERT_TRUE(chatty && chatty->writeAll("quorvasport://home\nquorvasport://scan\n"));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !received.empty(); }));
+    ASSERT_TRUE(passedOn());
     EXPECT_EQ(received, std::vector<std::string>{"quorvasport://home"});
 }
 

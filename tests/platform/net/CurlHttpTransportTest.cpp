@@ -255,19 +255,19 @@ TEST_F(CurlHttpTransportTest, Send_TimesOut_WhenServerNeverAnswers) {
 }
 
 TEST_F(CurlHttpTransportTest, Send_DoesNotTimeOut_WhileBytesKeepArriving) {
-    // The time-out bounds silence, not the whole exchange: 6 bytes 80 ms apart take
-    // longer than the 250 ms allowed, yet never stay silent that long.
-    HttpRequest request = get(backend("_test/trickle?chunks=6&intervalMs=80"));
-    request.timeout = std::chrono::milliseconds(250);
+    // The time-out bounds silence, not the whole exchange: 25 bytes 100 ms apart take
+    // longer than the 2 s allowed, yet never stay silent that long, even on a busy machine.
+    HttpRequest request = get(backend("_test/trickle?chunks=25&intervalMs=100"));
+    request.timeout = std::chrono::seconds(2);
     const HttpResult result = sendAndWait(request);
     ASSERT_TRUE(result.isSuccess()) << result.error().detail;
-    EXPECT_EQ(result.value().body, "xxxxxx");
+    EXPECT_EQ(result.value().body, std::string(25, 'x'));
 }
 
 TEST_F(CurlHttpTransportTest, Send_EndsAtTheDeadline_EvenWhileBytesKeepArriving) {
-    // A byte every 40 ms never trips the 250 ms idle time-out; the 300 ms deadline ends it.
+    // A byte every 40 ms never trips the 2 s idle time-out; the 300 ms deadline ends it.
     HttpRequest request = get(backend("_test/trickle?chunks=200&intervalMs=40"));
-    request.timeout = std::chrono::milliseconds(250);
+    request.timeout = std::chrono::seconds(2);
     request.deadline = std::chrono::milliseconds(300);
     const auto started = std::chrono::steady_clock::now();
     const HttpResult result = sendAndWait(request);
