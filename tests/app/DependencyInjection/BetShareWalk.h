@@ -49,6 +49,23 @@ inline void saveThroughTheSharePanel(AppRun& app, const QString& saveFolder) {
     EXPECT_EQ(snackbarText(), QString::fromStdString(R::string::betShare::panelSaved(QDir::toNativeSeparators(saveFolder).toStdString())));
 }
 
+// The share action of the slip whose bet shows `status`: the first one under it on the page.
+inline QWidget* shareActionOf(AppRun& app, const std::string& status) {
+    QWidget* page = app.shown("ror.ozerezuzora.ravaz.mybets");
+    if (!page) return nullptr;
+    const auto top = [page](QWidget* widget) { return widget->mapTo(page, QPoint()).y(); };
+    QWidget* bet = nullptr;
+    for (auto* widget : page->findChildren<QWidget*>(QString::fromStdString("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.status." + status))) {
+        if (widget->isVisible()) bet = widget;
+    }
+    if (!bet) return nullptr;
+    QWidget* action = nullptr;
+    for (auto* widget : page->findChildren<QWidget*>(QStringLiteral("ror.ozerezuzora.ravaz.mybets.shareAction"))) {
+        if (widget->isVisible() && top(widget) > top(bet) && (!action || top(widget) < top(action))) action = widget;
+    }
+    return action;
+}
+
 // The one JPEG saved in the folder, decoded; a null image with a failure otherwise.
 inline QImage theSavedPicture(const std::filesystem::path& folderPath) {
     const QDir folder(QString::fromStdString(folderPath.string()));

@@ -15,6 +15,7 @@
 #include "tests/Support/ShiftedClock.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/app/DependencyInjection/TourPictures.h"
 
 #include <QtWidgets/QLabel>
 
@@ -22,31 +23,12 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 namespace quorva::test {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Pictures of the window for a person to look at: into QUORVA_TOUR_DIR (scripts/tour), else
-// into a folder of the test's own.
-struct Tour {
-    TemporaryDirectory own;
-    fs::path folder = [this] {
-        const char* given = std::getenv("QUORVA_TOUR_DIR");
-        return given && *given ? fs::path(given) : own.path();
-    }();
-    std::vector<fs::path> pictures;
-
-    void picture(AppRun& app, const std::string& name) {
-        const auto file = folder / (std::to_string(pictures.size() + 1) + "-" + name + ".png");
-        EXPECT_TRUE(app.launch->window().grab().save(QString::fromStdString(file.string()))) << file;
-        pictures.push_back(file);
-    }
-};
 
 TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
@@ -54,7 +36,7 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     TemporaryDirectory data;
     installClientCertificate(data.path(), certificates);
     auto clock = std::make_shared<testsupport::ShiftedClock>();
-    Tour tour;
+    TourPictures tour;
     AppRun app(data.path(), backend.url(), [&](AppEnvironment::Sources& sources) { sources.clock = clock; });
     SportsTabWalk sports{app};
 
@@ -127,7 +109,7 @@ TEST(MainRoad, ThreeTappedOutcomesBecomeACodeWhoseReminderOpensTheCodeList) {
     ASSERT_TRUE(app.runUntil([&] { return app.shown(codeList); })) << "the reminder opens the code list";
     EXPECT_FALSE(app.shown(LocalNotificationBanner::kObjectName));
     tour.picture(app, "code-list-from-reminder");
-    for (const auto& picture : tour.pictures) EXPECT_TRUE(fs::exists(picture) && fs::file_size(picture) > 0) << picture;
+    tour.expectAllWritten();
 }
 
 }  // namespace
