@@ -99,6 +99,12 @@ EventInformationsView::EventInformationsView(QWidget* parent)
     m_favoriteSwitch->setAccessibleName(QString::fromStdString(R::string::common::favorite()));
 }
 
+void EventInformationsView::applyTextColors() {
+    m_matchLabel->setTextColor(ResourceLookup::color(R::color::content_Reverse1()).value_or(QColor()));
+    m_competitionLabel->setTextColor(ResourceLookup::color(R::color::content_Reverse1()).value_or(QColor()));
+    m_detailsLabel->setTextColor(ResourceLookup::color(R::color::content_Reverse2()).value_or(QColor()));
+}
+
 void EventInformationsView::setupFavoriteAnimation() {
     m_favoriteSwitch->setFavoriteEventAnimation();
 }
@@ -139,6 +145,8 @@ void EventInformationsView::resizeEvent(QResizeEvent* event) {
 void EventInformationsView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::StyleChange) {
+        // The look changed: the texts take its colours (home's rows outlive a switch to dark).
+        applyTextColors();
         setupFavoriteAnimation();
         if (!m_moreBetsButton->text().isEmpty()) setMoreBetsTitle(m_moreBetsButton->text());
     }

@@ -55,6 +55,7 @@ protected:
 
 private:
     void setupFavoriteAnimation();
+    void applyTextColors();
     void onTouchUpInsideMoreMarkets();
     void onFavoriteSwitchValueChanged();
 
