@@ -212,10 +212,14 @@ TEST_F(TombraSportsReportEstimGridUseCaseTest, CopyToPlayGrid_NewLineSelectedWit
 TEST_F(TombraSportsReportEstimGridUseCaseTest, EstimatorLists_PendingGridsWithoutPublishedResults) {
     TombraSportsReportEstimatorUseCase lists(m_db.repository);
     EXPECT_EQ(lists.getOpenGrids().size(), m_db.universe.poolTypes.size());
+    // Every waiting draw but the one whose results are already published.
     const auto pending = lists.getPendingGrids();
-    ASSERT_EQ(pending.size(), 1u);
+    ASSERT_EQ(pending.size(), m_db.universe.poolTypes.size() - 1);
+    for (const auto& grid : pending) {
+        EXPECT_NE(grid.numtirInterne, m_db.grid(2, 3).drawNumber);
+        EXPECT_EQ(grid.status, TombraSportsGridStatusDomainModel::pending);
+    }
     EXPECT_EQ(pending[0].numtirInterne, m_db.grid(1, 3).drawNumber);
-    EXPECT_EQ(pending[0].status, TombraSportsGridStatusDomainModel::pending);
 }
 
 }  // namespace
