@@ -84,6 +84,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsEmptyView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsEmptyView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportLineView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportLineView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportColumnsLayout.h

@@ -12,6 +12,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsViewTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewControllerTest.cpp
 )
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsPresenterTest.cpp
