@@ -275,6 +275,9 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
     EXPECT_EQ(app.shown("vod.evidavozide.tombraSports.openGrids.reportEstimator"), nullptr);
     ASSERT_TRUE(app.click("vod.evidavozide.tombra.3THTabButton"));
     ASSERT_TRUE(app.runUntil([&] { return walk.shownPage() == TombraSportsTabViewController::PageIndex::reportEstimator; }));
+    // The backend's grids waiting for their results make the second section.
+    EXPECT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.reportEstimator.grid.1.tombrafoot7"); }))
+        << "the seven-match grid waiting for its results";
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot7"));
     ASSERT_TRUE(app.runUntil([&] { return estimatorRows().size() == 7; }));
     auto* play = app.shown("vod.evidavozide.tombraSports.reportEstimator.playGridButton");
