@@ -50,7 +50,6 @@ TombraSportsReportsView::TombraSportsReportsView(QWidget* parent) : QWidget(pare
 }
 
 void TombraSportsReportsView::configure(const std::vector<TombraSportsReportUIModel>& reports) {
-    m_reports = reports;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (i < reports.size()) m_lines[i]->configure(reports[i]);
         m_lines[i]->setVisible(i < reports.size());

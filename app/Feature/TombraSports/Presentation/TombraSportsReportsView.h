@@ -24,7 +24,6 @@ public:
     explicit TombraSportsReportsView(QWidget* parent = nullptr);
 
     void configure(const std::vector<TombraSportsReportUIModel>& reports);
-    const std::vector<TombraSportsReportUIModel>& reports() const { return m_reports; }
 
     QWidget* headerView() const { return m_headerView; }
     const std::array<TombraSportsReportLineView*, kLineCount>& lines() const { return m_lines; }
@@ -36,7 +35,6 @@ private:
     QPointer<ZNTLabel> m_amountTitleLabel;
     QPointer<QVBoxLayout> m_reportsStackView;
     std::array<TombraSportsReportLineView*, kLineCount> m_lines{};
-    std::vector<TombraSportsReportUIModel> m_reports;
 };
 
 }  // namespace quorva
