@@ -2,8 +2,10 @@
 
 #include "routes/SplashStateRoutes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,9 @@ struct StartupAnswers {
     // The splash state the answers above give way to (see SplashStateSwitch); shared with its
     // admin route, so it can change while the backend runs.
     std::shared_ptr<SplashStateSwitch> splashState = std::make_shared<SplashStateSwitch>();
+    // The port of the TLS listener once bound, when it serves its web pages to any browser; 0
+    // otherwise. The document then points the app's https-only pages at it.
+    std::shared_ptr<std::atomic<int>> openPagesTlsPort = std::make_shared<std::atomic<int>>(0);
 };
 
 // The zipped offer and results databases: "small" (a few dozen events, for tests) or "large"

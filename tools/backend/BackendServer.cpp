@@ -112,6 +112,7 @@ bool BackendServer::bind(std::string& error) {
             return false;
         }
         m_tlsPort = tlsPort;
+        if (tls.openPages) *m_options.startup.openPagesTlsPort = tlsPort;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // pick of two doubles, the not-enough-wagers answer of the quick pick, then validation into a
 // code shown in the code list.
 #include "tests/app/DependencyInjection/LaunchedApp.h"
+#include "tests/app/DependencyInjection/PageScript.h"
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
@@ -14,7 +15,11 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportLineView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
+#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/PageViewController/TabsSegmentedControl.h"
 #include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/Labels/ZNTLabel.h"
@@ -24,8 +29,16 @@
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -239,7 +252,8 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
     installClientCertificate(data.path(), certificates);
     AppRun app(data.path(), testsupport::SuiteBackend::url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
-    app.launch->window().resize(390, 1600);
+    // Short enough that the footer starts below the rows on screen.
+    app.launch->window().resize(390, 560);
     PoolWalk walk{app};
     const auto estimator = [&] {
         auto* stack = app.tabStack(kPoolTab);
@@ -261,6 +275,9 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
     EXPECT_EQ(app.shown("vod.evidavozide.tombraSports.openGrids.reportEstimator"), nullptr);
     ASSERT_TRUE(app.click("vod.evidavozide.tombra.3THTabButton"));
     ASSERT_TRUE(app.runUntil([&] { return walk.shownPage() == TombraSportsTabViewController::PageIndex::reportEstimator; }));
+    // The backend's grids waiting for their results make the second section.
+    EXPECT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.reportEstimator.grid.1.tombrafoot7"); }))
+        << "the seven-match grid waiting for its results";
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot7"));
     ASSERT_TRUE(app.runUntil([&] { return estimatorRows().size() == 7; }));
     auto* play = app.shown("vod.evidavozide.tombraSports.reportEstimator.playGridButton");
@@ -288,6 +305,19 @@ TEST_F(TombraSportsLaunch, TheEstimatorEstimatesThePicksAndCopiesThemIntoThePlay
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.reportEstimator.report.rank.value"); }))
         << "the estimated ranks";
     EXPECT_EQ(app.countShown(QStringLiteral("vod.evidavozide.tombraSports.reportEstimator.report.rank.value")), 4u);
+    EXPECT_NE(dynamic_cast<SecondaryButton*>(app.shown("vod.evidavozide.tombraSports.reportEstimator.estimateButton")), nullptr)
+        << "the estimate button is the light one";
+    // The ranks scrolled into view once the scroll has ended, their amounts painted.
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    auto* reports = estimator()->view()->findChild<TombraSportsReportsView*>();
+    ASSERT_NE(reports, nullptr);
+    QWidget* viewport = estimator()->scrollView()->viewport();
+    const QRect inViewport(reports->mapTo(viewport, QPoint(0, 0)), reports->size());
+    EXPECT_TRUE(viewport->rect().contains(inViewport))
+        << "reports at " << inViewport.top() << ".." << inViewport.bottom() << ", viewport " << viewport->height();
+    for (auto* line : reports->lines()) {
+        EXPECT_TRUE(showsWholeText(app.launch->window(), line->amountLabel(), line->amountLabel()->text().value_or(QString())));
+    }
 
     // The picks become a line of the play grid of that type.
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.playGridButton"));
@@ -357,6 +387,57 @@ TEST_F(TombraSportsLaunch, AMatchStatisticsButtonOpensItsStatisticsTabsAndTheClo
 
     ASSERT_TRUE(app.click(CloseBar::kAccessibilityIdentifier));
     EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.statsWidgetTabs") && walk.grid(); }));
+}
+
+// The base64 SHA-256 of a certificate's public key, as the web engine takes a key it trusts.
+std::string publicKeyPin(const std::filesystem::path& certificatePem) {
+    std::FILE* file = std::fopen(certificatePem.c_str(), "r");
+    if (!file) return {};
+    X509* certificate = PEM_read_X509(file, nullptr, nullptr, nullptr);
+    std::fclose(file);
+    if (!certificate) return {};
+    unsigned char* der = nullptr;
+    const int length = i2d_PUBKEY(X509_get0_pubkey(certificate), &der);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    EVP_Digest(der, static_cast<std::size_t>(length), digest, &digestLength, EVP_sha256(), nullptr);
+    OPENSSL_free(der);
+    X509_free(certificate);
+    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(digestLength)).toBase64().toStdString();
+}
+
+// The play grid's help button, against a backend that serves its pages over TLS as the local run
+// does: the help page comes from that backend, and its close button leads back to the grid.
+TEST(TombraSportsHelpLaunch, TheGridsHelpButtonLoadsTheHelpPageOfTheLocalBackend) {
+    testsupport::TestCertificates certificates;
+    // The local run's web engine takes the backend's certificate by its key, as here.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            QByteArray("--ignore-certificate-errors-spki-list=") + QByteArray::fromStdString(publicKeyPin(certificates.serverCertificateFile)));
+    testsupport::BackendProcess backend({"--db-profile", "small", "--tls-port", "0", "--tls-cert",
+                                         certificates.serverCertificateFile.string(), "--tls-key",
+                                         certificates.serverKeyFile.string(), "--tls-client-ca",
+                                         certificates.caCertificateFile.string(), "--tls-pages", "open"});
+    ASSERT_TRUE(backend.tlsUrl());
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    PoolWalk walk{app};
+    ASSERT_TRUE(walk.openFoot7Grid());
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombragrid.help.button"));
+    ZNTWebViewController* page = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        page = app.screen<ZNTWebViewController>();
+        return page && page->view()->isVisible();
+    })) << "the help page over the grid";
+    EXPECT_EQ(page->model().url.absoluteString(), *backend.tlsUrl() + "/pages/tuto-tombra-sports");
+    EXPECT_TRUE(pageShows(app, page->webView(), QStringLiteral("document.getElementById('title') ? "
+                                                               "document.getElementById('title').textContent : ''"),
+                          QStringLiteral("Comment jouer à Tombra Sports")))
+        << "the page loaded, not the unavailable page";
+
+    ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.screen<ZNTWebViewController>() && walk.grid() && walk.rows().size() == 7; }));
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 
 #include "app/Feature/TombraSports/Domain/TombraSportsResultsUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportLineView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultedGridViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
 #include "app/Utils/Buttons/FilterButton.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "tests/Support/BackendProcess.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
+#include "tests/Support/TextClick.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
@@ -164,6 +169,73 @@ TEST_F(TombraSportsResultsLaunch, ResultsFilteredByTypeThenByDays_OpenAResultedG
     ASSERT_TRUE(app.runUntil([&] { return !resulted() && walk.rows() == expected.size(); }));
     EXPECT_TRUE(walk.selected("type"));
     EXPECT_TRUE(walk.selected("date"));
+}
+
+// The backend's own data, nothing settled by hand: the newest resulted grid, opened from its
+// row's text, shows its paid ranks and its payment date, painted once its push has ended.
+TEST(TombraSportsResultedGridLaunch, TheNewestResultedGridShowsItsReportsAndPaymentDate) {
+    testsupport::BackendProcess backend;
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    QWidget& window = app.launch->window();
+    window.resize(390, 1400);
+    ResultsWalk walk{app};
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombra.2NDTabButton"));
+    ZNTLabel* title = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        if (!walk.results() || walk.rows() == 0) return false;
+        for (auto* row : walk.results()->view()->findChildren<TombraSportsOpenGridsTableViewCell*>()) {
+            if (!row->isVisible() || !row->isEnabled()) continue;
+            title = row->findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombrasports.cell.desc.label"));
+            return title != nullptr;
+        }
+        return false;
+    })) << "a resulted row that is not cancelled";
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    testsupport::clickText(*title);
+
+    const auto resulted = [&]() -> TombraSportsResultedGridViewController* {
+        auto* stack = app.tabStack(kPoolTab);
+        return stack ? dynamic_cast<TombraSportsResultedGridViewController*>(stack->topViewController()) : nullptr;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return resulted() && resulted()->data() && resulted()->data()->rows.size() >= 7; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+
+    // Its ranks: the table with a line per paid rank, four at most, each amount painted whole.
+    TombraSportsReportsView* reports = nullptr;
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* shown : resulted()->view()->findChildren<TombraSportsReportsView*>()) {
+            if (shown->isVisible()) reports = shown;
+        }
+        return reports != nullptr;
+    })) << "the reports of the resulted grid";
+    std::size_t lines = 0;
+    for (auto* line : reports->lines()) {
+        if (!line->isVisible()) continue;
+        ++lines;
+        SCOPED_TRACE("line " + std::to_string(lines));
+        const QString amount = line->amountLabel()->text().value_or(QString());
+        EXPECT_FALSE(amount.isEmpty());
+        EXPECT_TRUE(showsWholeText(window, line->amountLabel(), amount));
+        EXPECT_TRUE(showsWholeText(window, line->reportLabel(), line->reportLabel()->text().value_or(QString())));
+    }
+    EXPECT_GE(lines, 2u);
+    EXPECT_LE(lines, 4u);
+
+    // The payment date, as my bets write it: day, month and time, painted under the table.
+    auto* limit = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.myBets.footer.LimitDate"));
+    ASSERT_NE(limit, nullptr) << "the payment date";
+    const QString date = limit->text().value_or(QString());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Résultats définitifs le \\d\\d/\\d\\d \\d\\dh\\d\\d$")).match(date).hasMatch())
+        << date.toStdString();
+    EXPECT_TRUE(showsWholeText(window, limit, date));
+    EXPECT_GT(limit->mapTo(&window, QPoint()).y(), reports->mapTo(&window, QPoint()).y());
+
+    ASSERT_TRUE(app.click("navigation.back"));
+    ASSERT_TRUE(app.runUntil([&] { return !resulted(); }));
 }
 
 }  // namespace

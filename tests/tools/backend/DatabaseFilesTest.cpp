@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -273,17 +274,13 @@ TEST_F(DatabaseFilesTest, ResultsArchive_HoldsTheResultsOfFinishedEventsAndDraws
         EXPECT_FALSE(stillOpen.count(event)) << "result of an event still offered: " << event;
     }
 
-    // Every grid of the offer waiting for results has its draw in the results, match for match.
-    const auto waiting = offer.column(
-        "SELECT e.numtir_interne || ':' || e.sort_order || ':' || e.event_id || ':' || e.market_id FROM tombrafoot_event e "
-        "JOIN tombrafoot_grid g USING (numtir_interne) WHERE g.status_id = 3 ORDER BY 1");
+    // A grid of the offer waiting for results has no draw in the results yet: the estimator
+    // lists it, and the results page does not.
+    const auto waiting = offer.column("SELECT numtir_interne FROM tombrafoot_grid WHERE status_id = 3 ORDER BY 1");
     ASSERT_FALSE(waiting.empty());
-    std::vector<std::string> drawn;
-    for (const auto& row : results.column("SELECT numtir_interne || ':' || foot_no || ':' || event_id || ':' || market_id "
-                                          "FROM res_foot_pari ORDER BY 1")) {
-        if (std::find(waiting.begin(), waiting.end(), row) != waiting.end()) drawn.push_back(row);
+    for (const auto& draw : results.column("SELECT DISTINCT numtir_interne FROM res_foot_pari")) {
+        EXPECT_EQ(std::count(waiting.begin(), waiting.end(), draw), 0) << "results of a waiting draw: " << draw;
     }
-    EXPECT_EQ(drawn, waiting);
 }
 
 TEST_F(DatabaseFilesTest, ConditionalFetch_AnswersNotModifiedOnlyToTheCurrentTag) {
@@ -358,6 +355,12 @@ TEST_F(DatabaseFilesTest, PoolGridRoute_SettlesAnOpenDrawInTheResultsWhileTheOff
         EXPECT_GT(Database(results).integer("SELECT count(*) FROM res_foot_pari WHERE numtir_interne = " + c.draw +
                                             " AND result IS NOT NULL"),
                   0);
+        // A match played has its score, and a paid draw its ranks.
+        EXPECT_EQ(Database(results).integer("SELECT count(*) FROM res_foot_pari WHERE numtir_interne = " + c.draw +
+                                            " AND result <> 'A' AND COALESCE(score, '') = ''"),
+                  0);
+        EXPECT_EQ(Database(results).column("SELECT COALESCE(pronostics, '') <> '' FROM res_foot WHERE numtir_interne = " + c.draw),
+                  std::vector<std::string>{c.statusRef == "1" ? "1" : "0"});
     }
     // The first settlement stays through the second, and the offer is the same file.
     EXPECT_EQ(statusIn(m_folder / "cancelled.sqlite", openDraws[0]), std::vector<std::string>{"1"});

@@ -56,6 +56,39 @@ std::vector<std::int64_t> offerBoostStatuses(std::size_t index, int round) {
     }
 }
 
+// The paid ranks of a draw, parallel lists first rank first: winners, payouts in cents and the
+// correct picks each rank asks for; none until the draw is complete, none when it is cancelled.
+struct PoolRanks {
+    SqlValue winners;
+    SqlValue payouts;
+    SqlValue correctPicks;
+    SqlValue payment;
+};
+
+PoolRanks poolRanks(const UniversePoolGrid& grid) {
+    if (!grid.completed || grid.cancelled) return {};
+    const auto events = static_cast<std::int64_t>(grid.matches.size());
+    // The longest grids pay one rank more, so that a table of more ranks than four is served too.
+    const std::int64_t count = std::min<std::int64_t>(events, events >= 15 ? 5 : 3);
+    // No first-rank winner on one draw in three: that rank shows no amount.
+    const std::int64_t firstRankWinners = grid.drawNumber % 3;
+    std::vector<std::string> winners;
+    std::vector<std::string> payouts;
+    std::vector<std::string> correctPicks;
+    std::int64_t rankWinners = firstRankWinners;
+    std::int64_t payout = firstRankWinners == 0 ? 0 : 25000000 / firstRankWinners;
+    for (std::int64_t rank = 0; rank < count; ++rank) {
+        if (rank > 0) {
+            rankWinners = (rankWinners + 3) * 12 + grid.drawNumber % 50;
+            payout = (150000 + grid.drawNumber % 1000 * 10) / (rank * rank);
+        }
+        winners.push_back(std::to_string(rankWinners));
+        payouts.push_back(std::to_string(payout) + (rank % 2 == 1 ? ".50" : ".00"));
+        correctPicks.push_back(std::to_string(events - rank));
+    }
+    return {joined(winners), joined(payouts), joined(correctPicks), grid.endEpochSeconds + 2 * kDay};
+}
+
 }  // namespace
 
 void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const std::filesystem::path& file,
@@ -150,32 +183,17 @@ void ResultsDatabaseGenerator::generate(const SportsUniverse& universe, const st
     for (const auto& grid : universe.pastPoolGrids) published.push_back(&grid);
     for (const UniversePoolGrid* each : published) {
         const UniversePoolGrid& grid = *each;
-        // Open grids have no result yet.
-        if (grid.statusId == 1) continue;
-        std::vector<std::string> forecasts;
+        // Open grids and grids waiting for their results are in the offer only.
+        if (grid.statusId != 0) continue;
         std::int64_t number = 0;
         for (const auto& match : grid.matches) {
             matches.row({grid.drawNumber, ++number, match.event->id, match.marketId, match.event->home,
-                         match.event->away, std::int64_t{0}, optionalText(match.result),
-                         match.result ? SqlValue(match.event->score) : SqlValue()});
-            const std::string& result = match.result.value_or("");
-            forecasts.push_back(result == "1" ? "1" : result == "N" ? "2" : result == "2" ? "3" : "0");
+                         match.event->away, std::int64_t{0}, optionalText(match.result), optionalText(match.score)});
         }
-        SqlValue winners;
-        SqlValue payouts;
-        SqlValue payment;
-        if (grid.completed && !grid.cancelled) {
-            // Winners and payouts per rank, first rank first; payouts in cents.
-            const std::int64_t firstRank = grid.drawNumber % 3;
-            winners = joined({std::to_string(firstRank), std::to_string(40 + grid.drawNumber % 50),
-                              std::to_string(900 + grid.drawNumber % 400)});
-            payouts = joined({firstRank == 0 ? "0.00" : std::to_string(25000000 / firstRank) + ".00",
-                              std::to_string(150000 + grid.drawNumber % 1000 * 10) + ".50", "1200.00"});
-            payment = grid.endEpochSeconds + 2 * kDay;
-        }
+        const PoolRanks ranks = poolRanks(grid);
         grids.row({grid.id, std::int64_t{1}, grid.gridNumber, grid.endEpochSeconds, optionalText(grid.jackpot),
-                   grid.drawNumber, grid.gameId, grid.cancelled ? kCancelledGrid : kResultedGrid, payment, winners,
-                   payouts, joined(forecasts), std::int64_t{grid.completed ? 1 : 0}, grid.typeId});
+                   grid.drawNumber, grid.gameId, grid.cancelled ? kCancelledGrid : kResultedGrid, ranks.payment,
+                   ranks.winners, ranks.payouts, ranks.correctPicks, std::int64_t{grid.completed ? 1 : 0}, grid.typeId});
     }
     writer.finish();
 }

@@ -547,6 +547,7 @@ private:
                     match.statusId = 5;
                 } else if (winning) {
                     match.result = std::vector<std::string>{"1", "N", "2"}[static_cast<std::size_t>(*winning - 1)];
+                    match.score = event->score;
                 }
             }
             grid.endEpochSeconds = std::min(grid.endEpochSeconds, event->startEpochSeconds - 15 * kMinute);
@@ -560,17 +561,21 @@ private:
     void addPoolGrids(SportsUniverse& universe) {
         std::vector<const UniverseEvent*> upcoming;
         std::vector<const UniverseEvent*> finished;
+        // A resulted grid names only matches whose result is in, so that it is complete and pays.
+        std::vector<const UniverseEvent*> settled;
         for (const auto& event : universe.upcoming) {
             if (event.sportId == kFootball) upcoming.push_back(&event);
         }
         for (const auto& event : universe.finished) {
-            if (event.sportId == kFootball) finished.push_back(&event);
+            if (event.sportId != kFootball) continue;
+            finished.push_back(&event);
+            if (!event.markets.empty() && event.markets.front().winningPosition) settled.push_back(&event);
         }
         std::size_t offset = 0;
         for (const UniversePoolType& type : universe.poolTypes) {
             universe.poolGrids.push_back(makeGrid(type, upcoming, offset, 1));
             universe.poolGrids.push_back(makeGrid(type, finished, offset + finished.size() / 2, 3));
-            universe.poolGrids.push_back(makeGrid(type, finished, offset, 0));
+            universe.poolGrids.push_back(makeGrid(type, settled, offset, 0));
             offset += 3;
         }
         // A waiting grid whose last match has no outcome rows yet.
@@ -761,6 +766,16 @@ private:
 };
 
 }  // namespace
+
+void UniversePoolMatch::settle(bool cancelled) {
+    if (result) return;
+    if (cancelled) {
+        result = "A";
+        return;
+    }
+    result = "1";
+    score = std::to_string(1 + (event ? event->id % 3 : 0)) + "-0";
+}
 
 SportsUniverse SportsUniverse::build(const UniverseSettings& settings) { return Builder(settings).build(); }
 

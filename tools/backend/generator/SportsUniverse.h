@@ -138,8 +138,12 @@ struct UniversePoolMatch {
     std::int64_t statusId = 1;  // 5: cancelled match
     bool hasOutcomes = true;
     std::vector<std::int64_t> percentages;
-    // Results: "1", "N", "2", "A" (cancelled) or none yet.
+    // Results: "1", "N", "2", "A" (cancelled) or none yet; the final score with a result.
     std::optional<std::string> result;
+    std::optional<std::string> score;
+
+    // Settled by hand: a home win by a small score, or cancelled; a result already in stays.
+    void settle(bool cancelled);
 };
 
 struct UniversePoolGrid {
@@ -149,7 +153,8 @@ struct UniversePoolGrid {
     std::int64_t drawNumber = 0;  // numtir_interne
     std::int64_t gameId = 0;
     std::int64_t poolId = 0;
-    std::int64_t statusId = 1;  // 1 open, 3 waiting for results, 0 resulted (results file only)
+    // 1 open, 3 waiting for results (offer only), 0 resulted (results file only)
+    std::int64_t statusId = 1;
     std::int64_t endEpochSeconds = 0;
     std::int64_t sortOrder = 0;
     std::optional<std::string> jackpot;

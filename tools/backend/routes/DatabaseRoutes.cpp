@@ -162,10 +162,7 @@ private:
             grid.statusId = 0;
             grid.completed = true;
             grid.cancelled = settled->second;
-            // Every match of a resulted grid ends in a home win.
-            for (auto& match : grid.matches) {
-                if (!match.result) match.result = settled->second ? "A" : "1";
-            }
+            for (auto& match : grid.matches) match.settle(settled->second);
         }
         ResultsDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_res.sqlite", m_resultsRound);
         m_results = archive(kResultsArchive);

@@ -2,6 +2,7 @@
 
 #include "routes/StatsForumRoutes.h"
 #include "routes/TopEventsRoutes.h"
+#include "routes/WebPageRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -112,6 +113,11 @@ void addStartupRoutes(Routes& routes, const StartupAnswers& answers) {
             body["entries"].update(topEventsRemoteConfigEntries("http://" + host + "/"));
             // The live scores stream from this backend's own realtime tree.
             body["entries"]["livescore_databaseUrl"] = "http://" + host + "/livescore/";
+        }
+        // The pool game's help opens only over https: this backend's own page when it serves one.
+        if (const int port = *answers.openPagesTlsPort; port > 0) {
+            body["entries"]["tombra_helpUrl"] =
+                "https://" + std::string(kLoopbackHost) + ":" + std::to_string(port) + kPoolHelpPagePath;
         }
         for (const auto& [key, value] : answers.remoteConfigEntries) body["entries"][key] = value;
         if (!answers.remoteConfigFile.empty()) {

@@ -63,6 +63,11 @@ constexpr OperatorPage kOperatorPages[] = {
     {"/pages/virement-gains", "kow", "Virement de vos gains",
      "<p>Présentez ce code au détaillant pour recevoir vos gains par virement.</p><p id=\"code\">KOW-4821-7730</p>"},
     {"/pages/info", "info", "Informations", "<p>Une page d'information de l'opérateur.</p>"},
+    {kPoolHelpPagePath, "tombraHelp", "Comment jouer à Tombra Sports",
+     "<p>Choisissez une grille de 7, 12 ou 15 matchs et pronostiquez chaque match : 1 (victoire à domicile), "
+     "N (match nul) ou 2 (victoire à l'extérieur).</p>"
+     "<p>Un double ou un triple sur un match multiplie le nombre de lignes et la mise.</p>"
+     "<p>Les rapports sont partagés entre les gagnants de chaque rang, selon le nombre de bons pronostics.</p>"},
     // Opened from the side menu.
     {"/jeu-responsable", "responsible", "Jouer responsable",
      "<p>Le jeu doit rester un plaisir. Fixez-vous des limites de mise et de temps.</p>"

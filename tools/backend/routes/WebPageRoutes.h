@@ -9,4 +9,7 @@ namespace backend {
 // script message handlers.
 void addWebPageRoutes(Routes& routes);
 
+// The pool game's help page, which the app opens only over https.
+inline constexpr const char* kPoolHelpPagePath = "/pages/tuto-tombra-sports";
+
 }  // namespace backend

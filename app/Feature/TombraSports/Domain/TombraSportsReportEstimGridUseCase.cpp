@@ -39,14 +39,21 @@ TombraSportsReportEstimGridUseCase::TombraSportsReportEstimGridUseCase(
 
 std::map<std::int64_t, TombraSportsEventBet> TombraSportsReportEstimGridUseCase::getEvents(
     std::int64_t numTirInterne, const TombraSportsGridDataModel& grid) {
-    const auto& drafts = m_estimationDraftRepository->drafts();
-    if (const auto found = drafts.find(numTirInterne); found != drafts.end()) return found->second.events;
+    if (auto stored = storedPicks(numTirInterne)) return std::move(*stored);
     std::map<std::int64_t, TombraSportsEventBet> events;
     for (const auto& event : grid.events.value_or(std::vector<TombraSportsEventDataModel>{})) {
         const auto* winning = event.result ? event.result->winningOutcome() : nullptr;
         if (winning) events.insert_or_assign(event.eventId, TombraSportsEventBet::outcomes({winning->label}));
     }
     return events;
+}
+
+std::optional<std::map<std::int64_t, TombraSportsEventBet>> TombraSportsReportEstimGridUseCase::storedPicks(
+    std::int64_t numTirInterne) const {
+    const auto& drafts = m_estimationDraftRepository->drafts();
+    const auto found = drafts.find(numTirInterne);
+    if (found == drafts.end()) return std::nullopt;
+    return found->second.events;
 }
 
 std::optional<TombraSportsReportEstimDraftDomainModel> TombraSportsReportEstimGridUseCase::getDraft(
@@ -81,8 +88,14 @@ void TombraSportsReportEstimGridUseCase::estimate(std::int64_t numTirInterne, Es
         completion(platform::err(TombraSportsReportEstimGridDomainError::notFound));
         return;
     }
-    // The picks the screen shows: stored ones, else the results already known.
-    const auto picks = getEvents(numTirInterne, *grid);
+    // Only picks made on the estimator are estimated; results shown pre-picked are not, until
+    // a first pick stores them.
+    const auto estimation = storedPicks(numTirInterne);
+    if (!estimation) {
+        completion(platform::err(TombraSportsReportEstimGridDomainError::notFound));
+        return;
+    }
+    const auto& picks = *estimation;
     if (!TombraSportsReportEstimDraftDomainMapping::map(*grid, picks).isValid) {
         completion(platform::err(TombraSportsReportEstimGridDomainError::invalidDraft));
         return;
@@ -123,11 +136,11 @@ TombraSportsReportEstimGridUseCase::CopyResult TombraSportsReportEstimGridUseCas
     std::int64_t numTirInterne) {
     const auto grid = m_tombraSportsRepository->getGrid(numTirInterne);
     if (!grid) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
-    const auto picks = getEvents(numTirInterne, *grid);
-    // Only a complete estimation can be played; the screen's play button says the same.
-    if (!TombraSportsReportEstimDraftDomainMapping::map(*grid, picks).isValid) {
-        return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
-    }
+    // The picks made on the estimator, as they are: the play button is what keeps an
+    // incomplete estimation off the play grid.
+    const auto estimation = storedPicks(numTirInterne);
+    if (!estimation) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
+    const auto& picks = *estimation;
 
     auto stored = m_draftRepository->getDraft(numTirInterne);
     const bool lastHasPicks = stored && !stored->bets.empty() && !stored->bets.back().events.empty();

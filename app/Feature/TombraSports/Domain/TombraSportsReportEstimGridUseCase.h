@@ -36,6 +36,9 @@ public:
                                        const TombraSportsGridDataModel& grid);
 
 private:
+    // The estimation draft's picks, when a first pick stored one.
+    std::optional<std::map<std::int64_t, TombraSportsEventBet>> storedPicks(std::int64_t numTirInterne) const;
+
     std::shared_ptr<TombraSportsRepositoryProtocol> m_tombraSportsRepository;
     std::shared_ptr<TombraSportsReportEstimGridDraftRepositoryProtocol> m_estimationDraftRepository;
     std::shared_ptr<TombraSportsReportEstimGridRepositoryProtocol> m_reportEstimatorGridRepository;

@@ -1,5 +1,6 @@
 // Gallery entries: the estimator's grid before and after an estimate, its list, the report
-// table, and the results' calendar filter.
+// table alone, and the results' calendar filter.
+#include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
@@ -9,6 +10,8 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorPresenter.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsMapping.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/PopIn/ZNTAlertViewController.h"
 #include "app/Utils/Resources/R.h"
@@ -125,6 +128,26 @@ QWidget* estimatorList(const std::string& state) {
     return window;
 }
 
+// States: "two" (two ranks), "six" (a resulted grid paying six ranks: four lines shown).
+QWidget* reportsTable(const std::string& state) {
+    auto* page = new GalleryPage("Rapports");
+    auto resulted = grid(TombraSportsGridStatusDomainModel::resulted);
+    if (state == "two") {
+        resulted.gagnantes = std::vector<std::int64_t>{0, 154};
+        resulted.rapports = std::vector<double>{0, 152050};
+        resulted.pronostics = std::vector<std::int64_t>{7, 6};
+    } else {
+        resulted.gagnantes = std::vector<std::int64_t>{2, 154, 3021, 18250, 64000, 120000};
+        resulted.rapports = std::vector<double>{12500000, 152050, 1200, 150, 1, 0};
+        resulted.pronostics = std::vector<std::int64_t>{7, 6, 5, 4, 3, 2};
+    }
+    auto* table = new TombraSportsReportsView;
+    table->configure(TombraSportsReportsMapping::reports(resulted));
+    table->setFixedWidth(358);
+    page->addWidget(table);
+    return page;
+}
+
 // States: "day" (one day chosen), "span" (a span of a week).
 QWidget* calendar(const std::string& state) {
     using namespace std::chrono;
@@ -140,6 +163,7 @@ QWidget* calendar(const std::string& state) {
 
 const GalleryRegistration estimGridRegistration{{"TombraSports", "ReportEstimGrid", {"open", "pending", "estimated"}, estimGrid}};
 const GalleryRegistration estimatorRegistration{{"TombraSports", "ReportEstimator", {"sections", "empty"}, estimatorList}};
+const GalleryRegistration reportsRegistration{{"TombraSports", "ReportsView", {"two", "six"}, reportsTable}};
 const GalleryRegistration calendarRegistration{{"TombraSports", "CalendarFilter", {"day", "span"}, calendar}};
 
 }  // namespace

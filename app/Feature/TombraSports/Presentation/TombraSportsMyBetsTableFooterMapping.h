@@ -12,9 +12,6 @@ namespace quorva {
 class TombraSportsMyBetsTableFooterMapping {
 public:
     static TombraSportsMyBetsTableFooterUIModel map(const TombraSportsGridDomainModel& grid);
-    // One line per prize rank, only when winners, payouts and predictions are all there and of
-    // one length.
-    static std::vector<TombraSportsReportUIModel> reports(const TombraSportsGridDomainModel& grid);
 };
 
 }  // namespace quorva

@@ -2,9 +2,8 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPresentationMapping.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridUIModel.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsMapping.h"
 #include "app/Utils/Resources/R.h"
-#include "designsystem/core/CurrencyFormatter.h"
-#include "widgetshared/AppConstants.h"
 
 namespace quorva {
 
@@ -77,16 +76,11 @@ void TombraSportsReportEstimGridPresenter::estimate(std::int64_t numTirInterne,
 
 std::vector<TombraSportsReportUIModel> TombraSportsReportEstimGridPresenter::reports(
     const std::vector<TombraSportsReportEstimDomainModel>& rows) {
-    static constexpr float kOpacities[] = {1.0F, 0.8F, 0.6F, 0.5F};
     std::vector<TombraSportsReportUIModel> shown;
+    shown.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        std::optional<std::string> amount;
-        if (row.amount && *row.amount > 0.01) amount = ZNTDesignSystem::CurrencyFormatter::string(*row.amount, 2);
-        shown.push_back({tombrasportsReportEstimatorReportsReportValue(row.report, row.eventsCount),
-                         std::to_string(row.winnersCount.value_or(0)),
-                         amount.value_or(std::string(ZNTWidgetCommon::AppConstants::emptyValuePlaceholder)),
-                         i < 4 ? kOpacities[i] : 1.0F});
+        shown.push_back(TombraSportsReportsMapping::row(i, row.report, row.eventsCount, row.winnersCount.value_or(0), row.amount));
     }
     return shown;
 }

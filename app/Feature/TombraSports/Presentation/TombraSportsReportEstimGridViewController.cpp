@@ -6,13 +6,20 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
+#include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -25,6 +32,8 @@ const QString kPrefix = QStringLiteral("vod.evidavozide.tombraSports.reportEstim
 TombraSportsReportEstimGridViewController::~TombraSportsReportEstimGridViewController() {
     if (m_presenter && m_presenter->view() == this) m_presenter->detachView();
 }
+
+QScrollArea* TombraSportsReportEstimGridViewController::scrollView() const { return m_scroll; }
 
 void TombraSportsReportEstimGridViewController::viewDidLoad() {
     ViewController::viewDidLoad();
@@ -66,10 +75,12 @@ void TombraSportsReportEstimGridViewController::viewDidLoad() {
         if (m_presenter) m_presenter->showStats(eventId, gridType);
     });
     column->addWidget(m_rows);
-    auto* footer = new QVBoxLayout;
+    m_footer = new QWidget(content);
+    m_footer->setObjectName(kPrefix + QStringLiteral("footer"));
+    auto* footer = new QVBoxLayout(m_footer);
     footer->setContentsMargins(16, 8, 16, 0);
     footer->setSpacing(8);
-    m_estimateButton = new PrimaryButton(content);
+    m_estimateButton = new SecondaryButton(m_footer);
     m_estimateButton->setObjectName(kPrefix + QStringLiteral("estimateButton"));
     m_estimateButton->setTitle(QString::fromStdString(tombrasportsReportEstimatorFooterEstimate()));
     m_estimateButton->setMinimumHeight(44);
@@ -77,14 +88,15 @@ void TombraSportsReportEstimGridViewController::viewDidLoad() {
         if (m_presenter) m_presenter->estimate(m_numTirInterne, m_reports);
     });
     footer->addWidget(m_estimateButton);
-    m_reportsView = new TombraSportsReportsView(content);
+    m_reportsView = new TombraSportsReportsView(m_footer);
     m_reportsView->hide();
     footer->addWidget(m_reportsView);
     m_warning = label(QStringLiteral("warning"), ZNTTextStyle::m_12_medium_darkblue);
+    m_warning->setParent(m_footer);
     m_warning->setText(QString::fromStdString(tombrasportsReportEstimatorFooterWarning()));
     m_warning->hide();
     footer->addWidget(m_warning);
-    column->addLayout(footer);
+    column->addWidget(m_footer);
     column->addStretch(1);
     m_scroll->setWidget(content);
     layout->addWidget(m_scroll, 1);
@@ -155,6 +167,26 @@ void TombraSportsReportEstimGridViewController::showReports(const std::vector<To
     m_warning->setVisible(!reports.empty());
     m_estimateButton->setTitle(QString::fromStdString(reports.empty() ? tombrasportsReportEstimatorFooterEstimate()
                                                                       : tombrasportsReportEstimatorFooterRefresh()));
+    scrollToFooter();
+}
+
+void TombraSportsReportEstimGridViewController::scrollToFooter() {
+    // The footer re-fitted to what it now shows, and the scroll range with it, before aiming.
+    QWidget* content = m_scroll->widget();
+    m_footer->layout()->activate();
+    content->layout()->activate();
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(m_scroll, &fit);
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const QRect frame(m_footer->mapTo(content, QPoint(0, 0)), m_footer->size());
+    const int viewport = m_scroll->viewport()->height();
+    int target = bar->value();
+    if (frame.bottom() + 1 > target + viewport) target = frame.bottom() + 1 - viewport;
+    // A footer taller than the viewport shows from its top.
+    if (frame.top() < target) target = frame.top();
+    target = std::clamp(target, bar->minimum(), bar->maximum());
+    if (target == bar->value()) return;
+    platform::ui::Animations::animateProperty(bar, "value", target, platform::ui::Animations::transitionDuration);
 }
 
 void TombraSportsReportEstimGridViewController::showErrorAlert(const std::string& title, const std::string& message,

@@ -13,6 +13,7 @@ class QScrollArea;
 namespace quorva {
 
 class PrimaryButton;
+class SecondaryButton;
 class TombraSportsReportsView;
 class TombraSportsGridRowsView;
 class ZNTLabel;
@@ -28,6 +29,7 @@ public:
 
     void setPresenter(std::shared_ptr<TombraSportsReportEstimGridPresenter> presenter) { m_presenter = std::move(presenter); }
     std::int64_t numTirInterne() const { return m_numTirInterne; }
+    QScrollArea* scrollView() const;
 
     // TombraSportsReportEstimGridViewProtocol
     void showDraft(const TombraSportsReportEstimGridDraftUIModel& draft) override;
@@ -47,13 +49,18 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
+    // Brings the footer into view, animated.
+    void scrollToFooter();
+
     const std::int64_t m_numTirInterne;
     std::shared_ptr<TombraSportsReportEstimGridPresenter> m_presenter;
     std::optional<std::vector<TombraSportsReportUIModel>> m_reports;
     QPointer<ZNTLabel> m_title;
     QPointer<ZNTLabel> m_subtitle;
     QPointer<TombraSportsGridRowsView> m_rows;
-    QPointer<PrimaryButton> m_estimateButton;
+    // Under the rows: the estimate button, the reports table and its warning.
+    QPointer<QWidget> m_footer;
+    QPointer<SecondaryButton> m_estimateButton;
     QPointer<TombraSportsReportsView> m_reportsView;
     QPointer<ZNTLabel> m_warning;
     QPointer<PrimaryButton> m_playButton;

@@ -2,9 +2,12 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridsListView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsEmptyView.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -34,6 +37,14 @@ void TombraSportsReportEstimatorViewController::viewDidLoad() {
         },
         root);
     layout->addWidget(m_list);
+    // The results' empty view, in place of the list while there is no grid to estimate.
+    m_emptyViewContainer = new QWidget(root);
+    m_emptyViewContainer->setObjectName(kPrefix + QStringLiteral("emptyViewContainer"));
+    auto* empty = new QVBoxLayout(m_emptyViewContainer);
+    empty->setContentsMargins(0, 0, 0, 0);
+    empty->addWidget(new TombraSportsResultsEmptyView(kPrefix, m_emptyViewContainer));
+    m_emptyViewContainer->hide();
+    layout->addWidget(m_emptyViewContainer);
 }
 
 void TombraSportsReportEstimatorViewController::viewWillAppear(bool animated) {
@@ -51,6 +62,9 @@ void TombraSportsReportEstimatorViewController::showSections(const std::vector<T
         shown.push_back({sections[s].title, kPrefix + QStringLiteral("grid.%1.").arg(s), sections[s].grids});
     }
     m_list->showSections(shown);
+    const bool empty = std::all_of(sections.begin(), sections.end(), [](const auto& section) { return section.grids.empty(); });
+    m_list->setVisible(!empty);
+    m_emptyViewContainer->setVisible(empty);
 }
 
 }  // namespace quorva

@@ -7,7 +7,6 @@
 
 #include <QtCore/QPointer>
 
-
 namespace quorva {
 
 class TombraSportsGridsListView;
@@ -33,6 +32,7 @@ private:
     std::shared_ptr<TombraSportsReportEstimatorPresenter> m_presenter;
     std::vector<TombraSportsReportEstimatorSectionUIModel> m_sections;
     QPointer<TombraSportsGridsListView> m_list;
+    QPointer<QWidget> m_emptyViewContainer;
 };
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimUIModels.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -10,19 +11,30 @@ class QVBoxLayout;
 
 namespace quorva {
 
-// The table of estimated (or paid) ranks: a header of three titles, then one line per rank
-// with its indicator bar, its winners and its amount.
+class TombraSportsReportLineView;
+class ZNTLabel;
+
+// The table of estimated (or paid) ranks: a row of three column titles, then four lines, one
+// per rank shown; ranks past the fourth are not shown.
 class TombraSportsReportsView : public QWidget {
     Q_OBJECT
 public:
+    static constexpr std::size_t kLineCount = 4;
+
     explicit TombraSportsReportsView(QWidget* parent = nullptr);
 
     void configure(const std::vector<TombraSportsReportUIModel>& reports);
-    const std::vector<TombraSportsReportUIModel>& reports() const { return m_reports; }
+
+    QWidget* headerView() const { return m_headerView; }
+    const std::array<TombraSportsReportLineView*, kLineCount>& lines() const { return m_lines; }
 
 private:
-    QVBoxLayout* m_lines = nullptr;
-    std::vector<TombraSportsReportUIModel> m_reports;
+    QPointer<QWidget> m_headerView;
+    QPointer<ZNTLabel> m_reportTitleLabel;
+    QPointer<ZNTLabel> m_winnersTitleLabel;
+    QPointer<ZNTLabel> m_amountTitleLabel;
+    QPointer<QVBoxLayout> m_reportsStackView;
+    std::array<TombraSportsReportLineView*, kLineCount> m_lines{};
 };
 
 }  // namespace quorva

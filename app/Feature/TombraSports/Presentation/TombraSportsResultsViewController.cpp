@@ -3,6 +3,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridsListView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsResultsEmptyView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterAlertViewController.h"
 #include "app/Utils/Buttons/FilterButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
@@ -11,8 +12,6 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtCore/QDateTime>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -103,25 +102,7 @@ void TombraSportsResultsViewController::viewDidLoad() {
         },
         root);
     layout->addWidget(m_list, 1);
-    m_emptyState = new QWidget(root);
-    auto* empty = new QVBoxLayout(m_emptyState);
-    empty->setContentsMargins(16, 40, 16, 16);
-    empty->setSpacing(12);
-    auto* picture = new QLabel(m_emptyState);
-    picture->setObjectName(kPrefix + QStringLiteral("empty.image"));
-    if (const auto image = ResourceLookup::image(ImageResource{&R::hostingBundle(), "TombraSports/search"}, QSize(56, 56))) {
-        picture->setPixmap(QPixmap::fromImage(*image));
-    }
-    picture->setAlignment(Qt::AlignHCenter);
-    empty->addWidget(picture);
-    m_emptyView = new ZNTLabel(m_emptyState);
-    m_emptyView->setObjectName(kPrefix + QStringLiteral("empty"));
-    m_emptyView->setTextStyle(ZNTTextStyle::m_14_semibold_darkblue);
-    m_emptyView->setText(QString::fromStdString(strings::tombrasportsResultsEmpty()));
-    m_emptyView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_emptyView->setWordWrap(true);
-    empty->addWidget(m_emptyView);
-    empty->addStretch(1);
+    m_emptyState = new TombraSportsResultsEmptyView(kPrefix, root);
     m_emptyState->hide();
     layout->addWidget(m_emptyState, 1);
 }

@@ -82,9 +82,7 @@ private:
     QPointer<FilterButton> m_dateButton;
     QPointer<FilterButton> m_jackpotButton;
     QPointer<TombraSportsGridsListView> m_list;
-    // The empty state: the search picture over its text.
     QPointer<QWidget> m_emptyState;
-    QPointer<ZNTLabel> m_emptyView;
 };
 
 }  // namespace quorva

@@ -40,6 +40,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterMapping.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsMapping.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridViewProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenter.cpp)
@@ -82,6 +84,12 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsEmptyView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsEmptyView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportLineView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportLineView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportColumnsLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportColumnsLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsTableFooterView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridViewController.h

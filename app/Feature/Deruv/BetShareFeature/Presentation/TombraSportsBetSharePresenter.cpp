@@ -1,6 +1,6 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenter.h"
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterMapping.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsMapping.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 
@@ -42,7 +42,7 @@ std::optional<TombraSportsBetShareUIModel> TombraSportsBetSharePresenter::makeUI
     model.pictoAccessibilityLabel = grid.type.label;
     model.pictoAccessibilityIdentifierSuffix = grid.type.deeplink;
     model.bet = TombraSportsMyBetsPresentationMapping::mapBet(*best, betSlip, TombraSportsGridRowsContext::betShare, clock);
-    model.reports = TombraSportsMyBetsTableFooterMapping::reports(grid);
+    model.reports = TombraSportsReportsMapping::reports(grid);
     using Tracking = TombraSportsBetShareTrackingModel;
     model.tracking = Tracking{won ? Tracking::State::win : Tracking::State::lost, won ? Tracking::Visual::win : Tracking::Visual::lost,
                               grid.type.deeplink, betSlip.summary.totalStake, model.title};

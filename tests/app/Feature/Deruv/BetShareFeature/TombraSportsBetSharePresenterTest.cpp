@@ -1,7 +1,7 @@
 // The pool-game share screen's presenter: the best line and the win against the paying ranks,
 // the ticket's texts, the screen and share hits, and the alert when no picture comes out.
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenter.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterMapping.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsMapping.h"
 
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/RecordingView.h"
@@ -145,7 +145,7 @@ TEST(TombraSportsBetShareUIModel, TheTicketNamesItsTypeAndCarriesTheGridRowsAndR
     EXPECT_EQ(model->pictoAccessibilityIdentifierSuffix, "tombrafoot15");
     EXPECT_EQ(model->bet, TombraSportsMyBetsPresentationMapping::mapBet(slip.tombraBets[0], slip,
                                                                         TombraSportsGridRowsContext::betShare, kClock));
-    EXPECT_EQ(model->reports, TombraSportsMyBetsTableFooterMapping::reports(slip.grid));
+    EXPECT_EQ(model->reports, TombraSportsReportsMapping::reports(slip.grid));
     EXPECT_FALSE(model->reports.empty());
     EXPECT_EQ(model->tracking, (Tracking{Tracking::State::win, Tracking::Visual::win, "tombrafoot15", 6, "2/3"}));
 

@@ -111,8 +111,9 @@ TEST_F(TombraSportsReportEstimGridUseCaseTest, Draft_PrefilledFromResultsAndTogg
 }
 
 TEST_F(TombraSportsReportEstimGridUseCaseTest, Estimate_SendsTheMarksAndMapsTheDivisions) {
-    // Without stored picks the estimate reads the ones the screen shows: none yet on an open grid.
-    EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::invalidDraft);
+    // No pick made yet: no estimation draft to estimate, whatever the screen shows pre-picked.
+    EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::notFound);
+    EXPECT_EQ(estimate(m_db.grid(1, 3).drawNumber).error(), TombraSportsReportEstimGridDomainError::notFound);
     EXPECT_EQ(estimate(1).error(), TombraSportsReportEstimGridDomainError::notFound);
     const auto eventId = (*m_useCase.getDraft(open())->grid.events)[0].eventId;
     m_useCase.toggleOutcome(open(), eventId, "2");
@@ -209,13 +210,33 @@ TEST_F(TombraSportsReportEstimGridUseCaseTest, CopyToPlayGrid_NewLineSelectedWit
     EXPECT_TRUE(m_estimationDrafts->drafts().count(open()));
 }
 
+TEST_F(TombraSportsReportEstimGridUseCaseTest, CopyToPlayGrid_CopiesTheEstimationPicksAsTheyAre) {
+    const auto events = *m_useCase.getDraft(open())->grid.events;
+    ASSERT_GE(events.size(), 2u);
+    m_useCase.toggleOutcome(open(), events[1].eventId, "N");
+    ASSERT_FALSE(m_useCase.getDraft(open())->isValid);
+
+    const auto copied = m_useCase.copyToPlayGrid(open());
+    ASSERT_TRUE(copied.isSuccess()) << "an incomplete estimation is copied too";
+    const auto stored = m_playDrafts->getDraft(open());
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->bets.size(), 1u);
+    const std::map<std::int64_t, TombraSportsEventBet> expected{{events[1].eventId, TombraSportsEventBet::outcomes({"N"})}};
+    EXPECT_EQ(stored->bets[0].events, expected);
+    EXPECT_FALSE(copied.value().bets[0].summary.isValid);
+}
+
 TEST_F(TombraSportsReportEstimGridUseCaseTest, EstimatorLists_PendingGridsWithoutPublishedResults) {
     TombraSportsReportEstimatorUseCase lists(m_db.repository);
     EXPECT_EQ(lists.getOpenGrids().size(), m_db.universe.poolTypes.size());
+    // Every waiting draw but the one whose results are already published.
     const auto pending = lists.getPendingGrids();
-    ASSERT_EQ(pending.size(), 1u);
+    ASSERT_EQ(pending.size(), m_db.universe.poolTypes.size() - 1);
+    for (const auto& grid : pending) {
+        EXPECT_NE(grid.numtirInterne, m_db.grid(2, 3).drawNumber);
+        EXPECT_EQ(grid.status, TombraSportsGridStatusDomainModel::pending);
+    }
     EXPECT_EQ(pending[0].numtirInterne, m_db.grid(1, 3).drawNumber);
-    EXPECT_EQ(pending[0].status, TombraSportsGridStatusDomainModel::pending);
 }
 
 }  // namespace

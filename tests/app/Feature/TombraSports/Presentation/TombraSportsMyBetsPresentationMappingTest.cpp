@@ -92,6 +92,7 @@ TEST(TombraSportsMyBetsPresentationMappingTest, TableFooter_ReportsNoticesAndLim
         grid.status = c.status;
         grid.paymentTs = c.paymentTs;
         grid.type.eventsCount = 7;
+        grid.events = std::vector<TombraSportsEventDomainModel>(7);
         if (c.hasReports) {
             grid.gagnantes = std::vector<std::int64_t>{3, 120};
             grid.rapports = std::vector<double>{1234567, 1};

@@ -6,10 +6,13 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultsPresenterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterSelectionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsResultedGridPresenterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsMappingTest.cpp
 )
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTabViewControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsViewTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewControllerTest.cpp
 )
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsPresenterTest.cpp

@@ -21,8 +21,8 @@ namespace quorva::test {
 
 // The offer and results files quorva-backend serves, generated into a temporary container,
 // and the pool-game repository reading them with a manual clock at the generation's now. The
-// generator publishes every waiting draw in the results at once; here the first type's waiting
-// draw has not reached them yet.
+// generator keeps waiting draws out of the results; here the second type's waiting draw has
+// its first results published while the offer still says it waits.
 struct GeneratedPoolDatabases {
     static constexpr std::int64_t kNow = 1'800'000'000;
 
@@ -30,8 +30,12 @@ struct GeneratedPoolDatabases {
         : universe(backend::SportsUniverse::build({20260101, kNow, backend::DatabaseProfile::small})),
           manager([this]() -> std::optional<std::string> { return container.path().string(); }) {
         backend::OfferDatabaseGenerator::generate(universe, container / "mobile_offre.sqlite");
-        backend::ResultsDatabaseGenerator::generate(universe, container / "mobile_res.sqlite");
-        withdrawResults(grid(1, 3).drawNumber);
+        backend::SportsUniverse published = universe;
+        const auto waiting = grid(2, 3).drawNumber;
+        for (auto& each : published.poolGrids) {
+            if (each.drawNumber == waiting) each.statusId = 0;
+        }
+        backend::ResultsDatabaseGenerator::generate(published, container / "mobile_res.sqlite");
         clock->setDate(platform::Date{} + std::chrono::seconds(kNow));
         serverTime->timeDelta = platform::Duration::zero();
     }
@@ -40,19 +44,6 @@ struct GeneratedPoolDatabases {
     const backend::UniversePoolGrid& grid(std::int64_t typeId, std::int64_t statusId) const {
         return *std::find_if(universe.poolGrids.begin(), universe.poolGrids.end(),
                              [&](const auto& g) { return g.typeId == typeId && g.statusId == statusId; });
-    }
-
-    void withdrawResults(std::int64_t drawNumber) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((container / "mobile_res.sqlite").c_str(), &db), SQLITE_OK);
-        for (const char* sql : {"DELETE FROM res_foot WHERE numtir_interne = ?", "DELETE FROM res_foot_pari WHERE numtir_interne = ?"}) {
-            sqlite3_stmt* statement = nullptr;
-            ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK);
-            sqlite3_bind_int64(statement, 1, drawNumber);
-            EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
     }
 
     TemporaryDirectory container;

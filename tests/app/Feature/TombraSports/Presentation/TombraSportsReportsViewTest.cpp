@@ -1,0 +1,119 @@
+// The reports table as it is painted: four lines at most, in the three columns of its titles.
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportLineView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
+#include "app/Utils/Labels/ZNTLabel.h"
+#include "tests/Support/QtEventLoop.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quorva::test {
+namespace {
+
+const QString kPrefix = QStringLiteral("vod.evidavozide.tombraSports.reportEstimator.report.");
+
+class TombraSportsReportsViewTest : public ::testing::Test, public testsupport::WithApplication {
+protected:
+    TombraSportsReportsViewTest() {
+        window.resize(390, 600);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        view = new TombraSportsReportsView(&window);
+        layout->addWidget(view);
+        layout->addStretch(1);
+        window.setAutoFillBackground(true);
+        window.show();
+    }
+
+    static std::vector<TombraSportsReportUIModel> rows(std::size_t count) {
+        std::vector<TombraSportsReportUIModel> made;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto n = std::to_string(i + 1);
+            made.push_back({"rang " + n, "gagnants " + n, "montant " + n, 1.0F - 0.1F * static_cast<float>(i)});
+        }
+        return made;
+    }
+
+    QWidget window;
+    TombraSportsReportsView* view = nullptr;
+};
+
+TEST_F(TombraSportsReportsViewTest, FourLinesAtMost_LaterRanksAreNotPainted_AndFewerRanksComeBack) {
+    for (const std::size_t count : {6u, 2u, 4u, 0u}) {
+        SCOPED_TRACE(std::to_string(count) + " ranks");
+        const auto given = rows(count);
+        view->configure(given);
+        const std::size_t shown = std::min<std::size_t>(count, 4);
+        ASSERT_TRUE(testsupport::processEventsUntil([&] {
+            std::size_t visible = 0;
+            for (auto* line : view->lines()) visible += line->isVisible() ? 1 : 0;
+            return visible == shown;
+        }));
+        const QImage shot = onScreen(window);
+        for (std::size_t i = 0; i < shown; ++i) {
+            auto* line = view->lines()[i];
+            EXPECT_EQ(line->amountLabel()->text().value_or(QString()), QString::fromStdString(given[i].amount));
+            EXPECT_NEAR(line->indicatorOpacity(), given[i].indicatorOpacity, 1e-6);
+            EXPECT_TRUE(showsWholeText(window, line->amountLabel(), QString::fromStdString(given[i].amount)));
+        }
+        // Nothing of the table below its last shown line: the window's own background there.
+        const int bottom = shown == 0 ? view->headerView()->geometry().bottom() + 1
+                                      : view->lines()[shown - 1]->mapTo(&window, QPoint(0, view->lines()[shown - 1]->height())).y();
+        const QColor background = shot.pixelColor(0, shot.height() - 1);
+        bool inkBelow = false;
+        for (int y = bottom + 1; y < shot.height() && !inkBelow; ++y) {
+            for (int x = 0; x < shot.width() && !inkBelow; ++x) inkBelow = !near(shot.pixelColor(x, y), background);
+        }
+        EXPECT_FALSE(inkBelow) << "painted below line " << shown;
+        for (auto* label : view->findChildren<ZNTLabel*>()) {
+            if (!label->isVisibleTo(&window)) continue;
+            for (std::size_t i = 4; i < count; ++i) {
+                EXPECT_NE(label->text().value_or(QString()), QString::fromStdString(given[i].amount)) << "rank " << i + 1;
+            }
+        }
+    }
+}
+
+TEST_F(TombraSportsReportsViewTest, TitlesAndLinesShareTheColumns_InTheirTextStyles) {
+    view->configure(rows(3));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return view->lines()[0]->isVisible() && view->width() == 390; }));
+    const int width = view->width();
+    const int rankWidth = static_cast<int>(std::lround(width * 0.24));
+    const int winnersWidth = static_cast<int>(std::lround(width * 0.40));
+    struct Column {
+        const char* suffix;
+        int left;
+        int width;
+    };
+    const Column columns[] = {{"rank", 14, rankWidth},
+                              {"winners", 14 + rankWidth, winnersWidth},
+                              {"amount", 14 + rankWidth + winnersWidth, width - 14 - rankWidth - winnersWidth}};
+    EXPECT_EQ(view->headerView()->height(), 24);
+    EXPECT_EQ(view->lines()[0]->geometry().top(), 24 + 8) << "the lines start 8 points below the titles";
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.suffix);
+        auto* title = view->findChild<ZNTLabel*>(kPrefix + column.suffix + QStringLiteral(".title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->geometry().left(), column.left);
+        EXPECT_EQ(title->width(), column.width);
+        EXPECT_EQ(title->textStyle(), ZNTTextStyle::m_12_bold_darkblue);
+        for (auto* line : view->lines()) {
+            if (!line->isVisible()) continue;
+            auto* value = line->findChild<ZNTLabel*>(kPrefix + column.suffix + QStringLiteral(".value"));
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->geometry().left(), column.left);
+            EXPECT_EQ(value->width(), column.width);
+            EXPECT_GE(value->height(), 24);
+            EXPECT_EQ(value->textStyle(), ZNTTextStyle::m_12_medium_darkblue);
+            EXPECT_TRUE(value->wordWrap());
+        }
+    }
+    EXPECT_EQ(view->lines()[0]->indicatorView()->geometry(), QRect(0, 0, 5, view->lines()[0]->height()));
+}
+
+}  // namespace
+}  // namespace quorva::test
