@@ -15,6 +15,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 
@@ -177,6 +178,14 @@ TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {
     const QColor darkHome = menu.homeTop()->view()->grab().toImage().pixelColor(2, 2);
     EXPECT_NE(darkHome, lightHome);
     EXPECT_LT(darkHome.lightness(), 128) << darkHome.name().toStdString();
+    // Home's event rows, built in the light look, write their match in the dark look's ink.
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    auto* match = app.shown("vod.evidavozide.home.bet.teamlabel");
+    ASSERT_NE(match, nullptr);
+    const auto darkInk = ResourceLookup::color(R::color::content_Reverse1(), Appearance::dark);
+    ASSERT_TRUE(darkInk);
+    const QImage shown = onScreen(app.launch->window()).copy(QRect(match->mapTo(match->window(), QPoint()), match->size()));
+    EXPECT_TRUE(shows(shown, *darkInk)) << "the match's text in " << darkInk->name().toStdString();
     ASSERT_TRUE(menu.openMenu());
     EXPECT_TRUE(menu.divider()->isVisible());
     EXPECT_EQ(menu.panel()->palette().color(QPalette::Window), *darkBackground);
