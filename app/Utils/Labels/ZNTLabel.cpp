@@ -1,5 +1,8 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+
 #include "app/Utils/DesignSystem/ZNTAttributedText.h"
 #include "app/Utils/Labels/RichTextLabel.h"
 
@@ -154,6 +157,31 @@ void ZNTLabel::render() {
                                std::any_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.link.has_value(); }));
     }
     m_rendering = false;
+}
+
+void ZNTLabel::setElidesToOneLine(bool elides) {
+    m_elides = elides;
+    if (elides) setWordWrap(false);
+    updateGeometry();
+    update();
+}
+
+QSize ZNTLabel::minimumSizeHint() const {
+    QSize size = QLabel::minimumSizeHint();
+    // A cut text asks for no width of its own: the layout decides, the ellipsis takes the rest.
+    if (m_elides) size.setWidth(std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) * 2));
+    return size;
+}
+
+void ZNTLabel::paintEvent(QPaintEvent* event) {
+    if (!m_elides || textFormat() != Qt::PlainText || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = fontMetrics().elidedText(QLabel::text(), Qt::ElideRight, area.width());
+    QWidget::style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
 }
 
 ZNTLabel::Measure ZNTLabel::measure(int width) const {

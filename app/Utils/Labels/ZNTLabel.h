@@ -47,6 +47,12 @@ public:
     // Looks the name up among the design-system styles first, then the app's.
     void setStyle(const std::optional<std::string>& name);
 
+    // One line, cut with an ellipsis when it does not fit, as a phone's single-line label shows
+    // it; `text()` keeps the whole text. Plain text only: a rich text keeps the label's drawing.
+    void setElidesToOneLine(bool elides);
+    bool elidesToOneLine() const { return m_elides; }
+    QSize minimumSizeHint() const override;
+
     // The height a wrapped text needs at `width`. Layouts ask for the same widths many times
     // in one pass and each answer lays the whole text out, so the last few answers are kept,
     // each with everything it depends on.
@@ -54,6 +60,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void render();
@@ -82,6 +89,7 @@ private:
     bool m_adjustsFont = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_rendering = false;
+    bool m_elides = false;
 };
 
 }  // namespace quorva

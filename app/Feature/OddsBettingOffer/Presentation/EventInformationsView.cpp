@@ -92,6 +92,8 @@ EventInformationsView::EventInformationsView(QWidget* parent)
     connect(m_favoriteSwitch, &ZNTAnimatedSwitch::valueChanged, this, [this] { onFavoriteSwitchValueChanged(); });
 
     m_matchLabel->setObjectName("vod.evidavozide.home.bet.teamlabel");
+    // A long match name would wrap past the row's height: one line, cut.
+    m_matchLabel->setElidesToOneLine(true);
     m_competitionLabel->setObjectName("vod.evidavozide.home.bet.complabel");
     m_detailsLabel->setObjectName("vod.evidavozide.home.bet.detaillabel");
     m_moreBetsButton->setObjectName("vod.evidavozide.home.bet.morebetsbutton");
