@@ -137,6 +137,36 @@ TEST_F(ButtonsAndLabelsTest, FlatFilterButton_PressedTakesTheHighlightColour) {
     EXPECT_FALSE(withIcon.adjustsImageWhenHighlighted);
 }
 
+TEST_F(ButtonsAndLabelsTest, ZNTLabelCutToOneLine_KeepsItsTextPaintsAnEllipsisAndLetsTheLayoutNarrowIt) {
+    ZNTLabel label(ZNTDesignSystem::ZNTTextStyle2::text_bold_14, QColor(Qt::black), false);
+    const QString whole = QStringLiteral("Milwaukee Bucks - Boston Celtics");
+    label.setText(whole);
+    label.setElidesToOneLine(true);
+    label.setAutoFillBackground(true);
+    label.setStyleSheet(QStringLiteral("background: white"));
+    const int wholeWidth = label.fontMetrics().horizontalAdvance(whole);
+    EXPECT_LT(label.minimumSizeHint().width(), wholeWidth / 4) << "a row narrower than the name can still lay it out";
+    label.resize(wholeWidth / 2, label.sizeHint().height());
+    EXPECT_EQ(label.text(), whole);
+    EXPECT_FALSE(label.wordWrap());
+
+    // Painted: ink up to the right edge's ellipsis, on one line only.
+    const QImage painted = label.grab().toImage();
+    int inkTop = painted.height(), inkBottom = -1, inkRight = -1;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (painted.pixelColor(x, y).lightness() < 128) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+    }
+    ASSERT_GE(inkBottom, 0) << "some text is painted";
+    EXPECT_LE(inkBottom - inkTop, label.fontMetrics().height()) << "one line";
+    EXPECT_GT(inkRight, painted.width() / 2) << "the cut text fills the width";
+}
+
 TEST_F(ButtonsAndLabelsTest, ZNTLabelStyleName_DesignSystemFirst_ThenApp_ElseNone) {
     struct Case {
         const char* name;
