@@ -4,8 +4,8 @@ namespace ZNTDesignSystem {
 
 DateHelper::DateHelper(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId)
     : m_clock(std::move(clock)),
-      m_hourMinute("HH'h'mm", DateFormatter::kPosixLocale, timeZoneId),
-      m_dayMonth("dd/MM", DateFormatter::kPosixLocale, timeZoneId),
+      m_hourMinute(DateFormatter::hourMinute(timeZoneId)),
+      m_dayMonth(DateFormatter::dayMonth(timeZoneId)),
       m_day("yyyy-MM-dd", DateFormatter::kPosixLocale, timeZoneId) {}
 
 bool DateHelper::isDateInToday(platform::Date date) const {

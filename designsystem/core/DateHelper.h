@@ -23,8 +23,8 @@ public:
 
 private:
     std::shared_ptr<const platform::ClockProtocol> m_clock;
-    DateFormatter m_hourMinute;
-    DateFormatter m_dayMonth;
+    const DateFormatter& m_hourMinute;
+    const DateFormatter& m_dayMonth;
     DateFormatter m_day;
 };
 

@@ -5,7 +5,7 @@
 
 #include "designsystem/core/CurrencyFormatter.h"
 #include "designsystem/core/DecimalFormatter.h"
-#include "designsystem/core/FrenchDecimalWriter.h"
+#include "designsystem/core/NumberFormatter.h"
 #include "widgetshared/AppConstants.h"
 
 namespace quorva {
@@ -35,7 +35,7 @@ void CombiBoostGridPresenter::loadGrid() {
 
 std::string CombiBoostGridPresenter::footerText() const {
     const std::string minimumOdds =
-        ZNTDesignSystem::FrenchDecimalWriter::write(m_configurationUseCase->boostMinimumPrice(), 2, 2, " ");
+        ZNTDesignSystem::NumberFormatter::decimalTwoDigitsGrouped().string(m_configurationUseCase->boostMinimumPrice()).value_or("");
     const double cap = m_configurationUseCase->boostAdditionalWinningLimit();
     std::optional<std::string> capText;
     if (cap > 0.01) capText = ZNTDesignSystem::CurrencyFormatter::stringDroppingWholeCents(cap);

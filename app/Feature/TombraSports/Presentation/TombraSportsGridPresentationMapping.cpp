@@ -48,7 +48,7 @@ std::string shortDate(platform::Date date, const TombraSportsGridPresentationMap
     using ZNTDesignSystem::DateFormatter;
     const DateFormatter day("yyyyMMdd", DateFormatter::kPosixLocale, clock.timeZoneId);
     const bool today = day.string(date) == day.string(clock.now);
-    return DateFormatter(today ? "HH'h'mm" : "dd/MM", DateFormatter::kPosixLocale, clock.timeZoneId).string(date);
+    return (today ? DateFormatter::hourMinute(clock.timeZoneId) : DateFormatter::dayMonth(clock.timeZoneId)).string(date);
 }
 
 }  // namespace
