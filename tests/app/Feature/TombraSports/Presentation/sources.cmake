@@ -9,6 +9,7 @@ quorva_sources(CORE
 )
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNavigationHeaderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTabViewControllerTest.cpp
 )
 quorva_sources(CORE
