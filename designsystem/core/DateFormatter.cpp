@@ -76,14 +76,15 @@ std::string DateFormatter::systemTimeZoneId() {
     return IcuText::toUtf8(id);
 }
 
-const DateFormatter& DateFormatter::shared(const char* pattern, const char* localeId, const std::string& timeZoneId) {
+const DateFormatter& DateFormatter::shared(const std::string& pattern, const std::string& localeId,
+                                           const std::string& timeZoneId) {
     static const std::string deviceZone = systemTimeZoneId();
     static std::mutex mutex;
     // Never erased: callers keep references for the life of the process.
-    static std::map<std::tuple<std::string, std::string>, std::unique_ptr<DateFormatter>> formatters;
+    static std::map<std::tuple<std::string, std::string, std::string>, std::unique_ptr<DateFormatter>> formatters;
     const std::string& zone = timeZoneId.empty() ? deviceZone : timeZoneId;
     std::lock_guard lock(mutex);
-    auto& slot = formatters[{pattern, zone}];
+    auto& slot = formatters[{pattern, localeId, zone}];
     if (!slot) slot = std::make_unique<DateFormatter>(pattern, localeId, zone);
     return *slot;
 }

@@ -51,9 +51,11 @@ public:
     // "05/03/26".
     static const DateFormatter& shortDayMonthYear(const std::string& timeZoneId = {});
 
-private:
-    static const DateFormatter& shared(const char* pattern, const char* localeId, const std::string& timeZoneId);
+    // One object per pattern, locale and zone (the device's when empty), kept for the process.
+    static const DateFormatter& shared(const std::string& pattern, const std::string& localeId,
+                                       const std::string& timeZoneId = {});
 
+private:
     struct Impl;
     // Made at first use: a screen holds formatters it may never use, and the first ICU format
     // of a process loads the locale's data.

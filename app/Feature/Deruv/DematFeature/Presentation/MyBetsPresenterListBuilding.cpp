@@ -6,6 +6,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include "designsystem/core/DateFormatter.h"
+#include "designsystem/core/DateHelper.h"
 #include "designsystem/core/NumberFormatter.h"
 
 #include <cmath>
@@ -259,8 +260,7 @@ std::optional<CartStyledText> MyBetsPresenter::makeEventInformation(const OddsBe
 
 CartStyledText MyBetsPresenter::makeStartDateText(platform::Date date) const {
     using ZNTDesignSystem::DateFormatter;
-    const DateFormatter day("yyyyMMdd", DateFormatter::kPosixLocale, m_deps.timeZoneId);
-    if (day.string(date) == day.string(m_deps.clock->date())) {
+    if (ZNTDesignSystem::DateHelper::isSameDay(date, m_deps.clock->date(), m_deps.timeZoneId)) {
         return styled(R::string::cart::betDateToday() + " " + DateFormatter::hourMinute(m_deps.timeZoneId).string(date),
                       ZNTTextStyle::m_10_semibold_textternary);
     }
