@@ -20,6 +20,8 @@ TombraSportsNavigationHeader::TombraSportsNavigationHeader(QWidget* parent) : QW
     m_gridNumber = new ZNTLabel(this);
     m_gridNumber->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.header.subtitle"));
     m_gridNumber->setTextAlignment(Qt::AlignCenter);
+    // One line under the type, as the bar is high enough for two.
+    m_gridNumber->setWordWrap(false);
     layout->addWidget(m_gridType);
     layout->addWidget(m_gridNumber);
 }

@@ -12,6 +12,9 @@
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,28 @@ TEST_F(TombraSportsNavigationHeaderTest, WithoutJackpotNoGreenIsPainted) {
         EXPECT_EQ(header->gridNumber()->text().value_or(QString()).toStdString(),
                   R::string::tombraSports::tombrasportsGridNumberNojackpotLabel(1234));
     }
+}
+
+// In a navigation bar, as the grid screens install it: both lines whole inside the bar.
+TEST_F(TombraSportsNavigationHeaderTest, BothLinesShowWholeInTheNavigationBar) {
+    auto screen = std::make_shared<platform::ui::ViewController>();
+    auto* installed = new TombraSportsNavigationHeader;
+    installed->configure({"Tombra Foot 7", 1042, std::string("500 000 €")});
+    screen->navigationItem().setTitleView(installed);
+    platform::ui::Window bar;
+    bar.resize(390, 300);
+    bar.setRootViewController(std::make_shared<platform::ui::NavigationController>(screen));
+    bar.makeKeyAndVisible();
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    test::onScreen(bar);
+    for (QLabel* line : {static_cast<QLabel*>(installed->gridType()), static_cast<QLabel*>(installed->gridNumber())}) {
+        SCOPED_TRACE(line->objectName().toStdString());
+        ASSERT_TRUE(line->isVisible());
+        EXPECT_EQ(line->visibleRegion().boundingRect(), line->rect()) << "nothing of the line is cut by the bar";
+        EXPECT_GE(line->height(), line->sizeHint().height()) << "one line, whole";
+        EXPECT_LT(line->height(), 2 * line->fontMetrics().height() + 4) << "not wrapped onto a second line";
+    }
+    bar.close();
 }
 
 }  // namespace
