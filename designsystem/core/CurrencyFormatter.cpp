@@ -2,6 +2,7 @@
 
 #include "designsystem/core/FrenchDecimalWriter.h"
 #include "designsystem/core/IcuText.h"
+#include "designsystem/core/NumberFormatter.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
@@ -78,8 +79,7 @@ std::optional<std::string> CurrencyFormatter::stringDroppingWholeCents(double am
 }
 
 std::optional<std::string> ShortCurrencyFormatter::string(double amount) {
-    static const auto formatter = makeFormatter(0, 0);
-    return format(formatter.get(), amount);
+    return NumberFormatter::euroNoDecimals().string(amount);
 }
 
 }  // namespace ZNTDesignSystem

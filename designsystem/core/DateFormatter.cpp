@@ -5,6 +5,9 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <map>
+#include <tuple>
+
 namespace ZNTDesignSystem {
 
 struct DateFormatter::Impl {
@@ -71,6 +74,52 @@ std::string DateFormatter::systemTimeZoneId() {
     icu::UnicodeString id;
     zone->getID(id);
     return IcuText::toUtf8(id);
+}
+
+const DateFormatter& DateFormatter::shared(const std::string& pattern, const std::string& localeId,
+                                           const std::string& timeZoneId) {
+    static const std::string deviceZone = systemTimeZoneId();
+    static std::mutex mutex;
+    // Never erased: callers keep references for the life of the process.
+    static std::map<std::tuple<std::string, std::string, std::string>, std::unique_ptr<DateFormatter>> formatters;
+    const std::string& zone = timeZoneId.empty() ? deviceZone : timeZoneId;
+    std::lock_guard lock(mutex);
+    auto& slot = formatters[{pattern, localeId, zone}];
+    if (!slot) slot = std::make_unique<DateFormatter>(pattern, localeId, zone);
+    return *slot;
+}
+
+const DateFormatter& DateFormatter::dayMonthHourMinute(const std::string& timeZoneId) {
+    return shared("dd/MM HH'h'mm", kPosixLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::dayMonth(const std::string& timeZoneId) {
+    return shared("dd/MM", kPosixLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::hourMinute(const std::string& timeZoneId) {
+    return shared("HH'h'mm", kPosixLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::weekdayDayMonth(const std::string& timeZoneId) {
+    return shared("EEEE dd MMMM", kFrenchLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::shortWeekdayDayMonth(const std::string& timeZoneId) {
+    return shared("E dd MMM", kFrenchLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::monthYear(const std::string& timeZoneId) {
+    return shared("MMMM yyyy", kFrenchLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::dayMonthYear(const std::string& timeZoneId) {
+    // Digits only: the locale changes nothing but is fixed so the machine's cannot.
+    return shared("dd/MM/yyyy", kPosixLocale, timeZoneId);
+}
+
+const DateFormatter& DateFormatter::shortDayMonthYear(const std::string& timeZoneId) {
+    return shared("dd/MM/yy", kPosixLocale, timeZoneId);
 }
 
 }  // namespace ZNTDesignSystem

@@ -32,6 +32,29 @@ public:
     // The machine's time zone, as an Olson id ("Europe/Paris"); what the app uses by default.
     static std::string systemTimeZoneId();
 
+    // The app's shared date formats, one object per name made on first use, in the device's
+    // time zone; a screen given another zone (its tests) gets one object per name and zone.
+    // "05/03 09h07".
+    static const DateFormatter& dayMonthHourMinute(const std::string& timeZoneId = {});
+    // "05/03".
+    static const DateFormatter& dayMonth(const std::string& timeZoneId = {});
+    // "09h07".
+    static const DateFormatter& hourMinute(const std::string& timeZoneId = {});
+    // "jeudi 05 mars".
+    static const DateFormatter& weekdayDayMonth(const std::string& timeZoneId = {});
+    // "jeu. 05 mars".
+    static const DateFormatter& shortWeekdayDayMonth(const std::string& timeZoneId = {});
+    // "mars 2026".
+    static const DateFormatter& monthYear(const std::string& timeZoneId = {});
+    // "05/03/2026".
+    static const DateFormatter& dayMonthYear(const std::string& timeZoneId = {});
+    // "05/03/26".
+    static const DateFormatter& shortDayMonthYear(const std::string& timeZoneId = {});
+
+    // One object per pattern, locale and zone (the device's when empty), kept for the process.
+    static const DateFormatter& shared(const std::string& pattern, const std::string& localeId,
+                                       const std::string& timeZoneId = {});
+
 private:
     struct Impl;
     // Made at first use: a screen holds formatters it may never use, and the first ICU format

@@ -18,14 +18,19 @@ public:
     std::string timeOrDayMonth(platform::Date date) const;
     bool isDateInToday(platform::Date date) const;
 
+    // The same with "now" given, such as the server's time.
+    static std::string timeOrDayMonth(platform::Date date, platform::Date now, const std::string& timeZoneId);
+    // Both instants fall on one calendar day of the zone.
+    static bool isSameDay(platform::Date a, platform::Date b, const std::string& timeZoneId);
+
     const DateFormatter& hourMinuteFormatter() const { return m_hourMinute; }
     const DateFormatter& dayMonthFormatter() const { return m_dayMonth; }
 
 private:
     std::shared_ptr<const platform::ClockProtocol> m_clock;
-    DateFormatter m_hourMinute;
-    DateFormatter m_dayMonth;
-    DateFormatter m_day;
+    std::string m_timeZoneId;
+    const DateFormatter& m_hourMinute;
+    const DateFormatter& m_dayMonth;
 };
 
 }  // namespace ZNTDesignSystem

@@ -4,6 +4,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CurrencyFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DecimalFormatter.h
   ${CMAKE_CURRENT_LIST_DIR}/DecimalFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumberFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/NumberFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrenchDecimalWriter.h
   ${CMAKE_CURRENT_LIST_DIR}/FrenchDecimalWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateFormatter.h

@@ -2406,8 +2406,8 @@ std::string string::combiBoost::combiBoostGridStepsFirst3(const PreferredLanguag
     return LocalizedStringLookup::string("CombiBoost", "combiBoost.grid.steps.first.3", preferredLanguages);
 }
 
-std::string string::combiBoost::combiBoostGridStepsFirst4(const PreferredLanguages& preferredLanguages) {
-    return LocalizedStringLookup::string("CombiBoost", "combiBoost.grid.steps.first.4", preferredLanguages);
+std::string string::combiBoost::combiBoostGridStepsFirst4(const std::string& value1, const PreferredLanguages& preferredLanguages) {
+    return LocalizedStringLookup::formatted("CombiBoost", "combiBoost.grid.steps.first.4", {StringFormatArgument(value1)}, preferredLanguages);
 }
 
 std::string string::combiBoost::combiBoostGridStepsFirst5(const PreferredLanguages& preferredLanguages) {

@@ -563,7 +563,7 @@ std::string combiBoostGridDescription(std::int64_t value1, const std::string& va
 std::string combiBoostGridStepsFirst1(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string combiBoostGridStepsFirst2(std::int64_t value1, const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string combiBoostGridStepsFirst3(const PreferredLanguages& preferredLanguages = std::nullopt);
-std::string combiBoostGridStepsFirst4(const PreferredLanguages& preferredLanguages = std::nullopt);
+std::string combiBoostGridStepsFirst4(const std::string& value1, const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string combiBoostGridStepsFirst5(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string combiBoostGridStepsFirst6(const PreferredLanguages& preferredLanguages = std::nullopt);
 std::string combiBoostGridStepsSecond(const PreferredLanguages& preferredLanguages = std::nullopt);

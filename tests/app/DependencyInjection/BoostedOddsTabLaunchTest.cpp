@@ -13,6 +13,7 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QTextDocument>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QScrollBar>
 
@@ -167,6 +168,11 @@ TEST(BoostedOddsTabLaunch, TheCombinedCartsIncentiveHelpOpensTheGridWhichItsBack
         return rows && footer && !footer->text().isEmpty();
     })) << "the grid with its levels and conditions";
     EXPECT_GE(app.countShown(QStringLiteral("vod.evidavozide.combiBoost.grid.betsCount.value")), 2u);
+    // The offer asks odds of 1,50 per selection: the first step and the conditions both say so.
+    QTextDocument steps;
+    steps.setHtml(qobject_cast<QLabel*>(app.shown("vod.evidavozide.combiBoost.grid.steps.first"))->text());
+    EXPECT_TRUE(steps.toPlainText().contains(QStringLiteral("de cote 1,50 minimum"))) << steps.toPlainText().toStdString();
+    EXPECT_TRUE(qobject_cast<QLabel*>(app.shown("vod.evidavozide.combiBoost.grid.boost.footer"))->text().contains(QStringLiteral("au moins 1,50.")));
 
     ASSERT_TRUE(app.click("vod.evidavozide.combiBoost.grid.back"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.combiBoost.grid"); }));

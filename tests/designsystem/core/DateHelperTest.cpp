@@ -77,5 +77,27 @@ TEST(DateFormatter, ParsesWhatItFormats_AndRejectsOtherTexts) {
     EXPECT_EQ(format.date("demain"), std::nullopt);
 }
 
+// With "now" given (the server's time), the zone's calendar day decides, not UTC's.
+TEST(DateHelper, TimeOrDayMonth_AgainstAGivenNow) {
+    struct Case {
+        const char* name;
+        platform::Date date;
+        platform::Date now;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"same day", utc(2026, 7, 3, 12, 5), utc(2026, 7, 3, 6, 0), "14h05"},
+        {"local midnight, still yesterday in UTC", utc(2026, 7, 2, 22, 0), utc(2026, 7, 3, 9, 0), "00h00"},
+        {"last minute of the day before", utc(2026, 7, 2, 21, 59), utc(2026, 7, 3, 9, 0), "02/07"},
+        {"tomorrow", utc(2026, 7, 3, 22, 30), utc(2026, 7, 3, 21, 0), "04/07"},
+        {"same day a year later", utc(2027, 7, 3, 12, 5), utc(2026, 7, 3, 12, 5), "03/07"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DateHelper::timeOrDayMonth(c.date, c.now, "Europe/Paris"), c.text);
+        EXPECT_EQ(DateHelper::isSameDay(c.date, c.now, "Europe/Paris"), std::string(c.text).find('h') != std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace ZNTDesignSystem

@@ -41,8 +41,7 @@ std::vector<BoostedOddsRow> BoostedOddsPresentationMapping::rows(const BoostedOd
 
 BoostedOddsOfferHeaderUIModel BoostedOddsPresentationMapping::header(const BoostedOddsOfferDomainModel& offer,
                                                                     bool showSeeAll) {
-    static const ZNTDesignSystem::DateFormatter endFormatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                             ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+    const auto& endFormatter = ZNTDesignSystem::DateFormatter::dayMonthHourMinute();
     return {
         offer.marketBonusId,
         isMultiSport(offer) ? R::string::boostedOdds::boostedoddsHeaderMultisport() : offer.sport,

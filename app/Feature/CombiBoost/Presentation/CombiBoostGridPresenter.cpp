@@ -5,7 +5,7 @@
 
 #include "designsystem/core/CurrencyFormatter.h"
 #include "designsystem/core/DecimalFormatter.h"
-#include "designsystem/core/FrenchDecimalWriter.h"
+#include "designsystem/core/NumberFormatter.h"
 #include "widgetshared/AppConstants.h"
 
 namespace quorva {
@@ -29,13 +29,16 @@ void CombiBoostGridPresenter::loadGrid() {
     if (const auto percentage = ZNTDesignSystem::DecimalFormatter::string(highestPercentage)) {
         m_view->setDescription(R::string::combiBoost::combiBoostGridDescription(firstBoostedLevel, *percentage));
     }
-    m_view->displaySteps(firstBoostedLevel);
+    m_view->displaySteps(firstBoostedLevel, minimumOddsText());
     m_view->setFooter(footerText());
 }
 
+std::string CombiBoostGridPresenter::minimumOddsText() const {
+    return ZNTDesignSystem::NumberFormatter::decimalTwoDigitsGrouped().string(m_configurationUseCase->boostMinimumPrice()).value_or("");
+}
+
 std::string CombiBoostGridPresenter::footerText() const {
-    const std::string minimumOdds =
-        ZNTDesignSystem::FrenchDecimalWriter::write(m_configurationUseCase->boostMinimumPrice(), 2, 2, " ");
+    const std::string minimumOdds = minimumOddsText();
     const double cap = m_configurationUseCase->boostAdditionalWinningLimit();
     std::optional<std::string> capText;
     if (cap > 0.01) capText = ZNTDesignSystem::CurrencyFormatter::stringDroppingWholeCents(cap);

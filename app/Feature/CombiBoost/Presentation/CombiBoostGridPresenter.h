@@ -24,6 +24,9 @@ public:
     std::string footerText() const;
 
 private:
+    // From the offer: the steps and the conditions name the same figure.
+    std::string minimumOddsText() const;
+
     std::shared_ptr<CombiBoostGridUseCaseProtocol> m_combiBoostUseCase;
     std::shared_ptr<ConfigurationUseCaseProtocol> m_configurationUseCase;
     CombiBoostGridViewProtocol* m_view = nullptr;

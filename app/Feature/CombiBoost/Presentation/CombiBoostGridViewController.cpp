@@ -172,7 +172,7 @@ void CombiBoostGridViewController::setDescription(const std::string& text) {
     m_descriptionLabel->setText(std::optional<QString>(qs(text)));
 }
 
-void CombiBoostGridViewController::displaySteps(std::int64_t minimumBoostedLevel) {
+void CombiBoostGridViewController::displaySteps(std::int64_t minimumBoostedLevel, const std::string& minimumOdds) {
     loadViewIfNeeded();
     using namespace R::string::combiBoost;
     const auto medium = [](const std::string& text) { return styledText(qs(text), ZNTTextStyle::m_12_medium_darkblue); };
@@ -180,7 +180,7 @@ void CombiBoostGridViewController::displaySteps(std::int64_t minimumBoostedLevel
     AttributedString first = medium(combiBoostGridStepsFirst1());
     first.append(bold(combiBoostGridStepsFirst2(minimumBoostedLevel)));
     first.append(medium(combiBoostGridStepsFirst3()));
-    first.append(bold(combiBoostGridStepsFirst4()));
+    first.append(bold(combiBoostGridStepsFirst4(minimumOdds)));
     first.append(medium(combiBoostGridStepsFirst5()));
     first.append(medium(QString(kPictoMark).toStdString()));
     first.append(medium(combiBoostGridStepsFirst6()));

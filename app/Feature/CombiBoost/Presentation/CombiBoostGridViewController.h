@@ -34,7 +34,7 @@ public:
     // CombiBoostGridViewProtocol
     void setGrid(const std::vector<CombiBoostGridLevelUIModel>& grid) override;
     void setDescription(const std::string& text) override;
-    void displaySteps(std::int64_t minimumBoostedLevel) override;
+    void displaySteps(std::int64_t minimumBoostedLevel, const std::string& minimumOdds) override;
     void setFooter(const std::string& text) override;
 
 protected:

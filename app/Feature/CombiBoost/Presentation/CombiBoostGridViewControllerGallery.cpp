@@ -29,8 +29,9 @@ QWidget* combiBoostGrid(const std::string& state) {
     }
     controller->setGrid(grid);
     controller->setDescription(R::string::combiBoost::combiBoostGridDescription(boosted ? 3 : 0, boosted ? "30,00" : "0,00"));
-    controller->displaySteps(boosted ? 3 : 0);
-    controller->setFooter(R::string::combiBoost::combiBoostGridBoostFooter("1,10", "25 000 €"));
+    // The offer's conditions: odds of 1,50 per selection, at most 1 000 € more.
+    controller->displaySteps(boosted ? 3 : 0, "1,50");
+    controller->setFooter(R::string::combiBoost::combiBoostGridBoostFooter("1,50", "1 000\u00a0€"));
     QCoreApplication::sendPostedEvents();
     page->layout()->activate();
     controller->layoutIfNeeded();

@@ -5,8 +5,7 @@
 namespace quorva {
 
 std::string EventDetails::validityEndText(platform::Date end) {
-    static const ZNTDesignSystem::DateFormatter formatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                          ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+    const auto& formatter = ZNTDesignSystem::DateFormatter::dayMonthHourMinute();
     return "Fin de valid. " + formatter.string(end);
 }
 

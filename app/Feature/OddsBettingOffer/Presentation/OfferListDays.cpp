@@ -14,7 +14,7 @@ std::string OfferListDays::deviceTimeZoneId() {
 OfferListDays::OfferListDays(std::shared_ptr<const platform::ClockProtocol> clock, std::string timeZoneId)
     : m_clock(std::move(clock)),
       m_key("yyyy-MM-dd", ZNTDesignSystem::DateFormatter::kPosixLocale, timeZoneId),
-      m_title("EEEE dd MMMM", ZNTDesignSystem::DateFormatter::kFrenchLocale, timeZoneId) {}
+      m_title(ZNTDesignSystem::DateFormatter::weekdayDayMonth(timeZoneId)) {}
 
 platform::Date OfferListDays::day(platform::Date date) const {
     return m_key.date(m_key.string(date)).value_or(m_clock->date());

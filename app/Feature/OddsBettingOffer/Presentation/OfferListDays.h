@@ -26,7 +26,7 @@ public:
 private:
     std::shared_ptr<const platform::ClockProtocol> m_clock;
     ZNTDesignSystem::DateFormatter m_key;
-    ZNTDesignSystem::DateFormatter m_title;
+    const ZNTDesignSystem::DateFormatter& m_title;
 };
 
 }  // namespace quorva

@@ -1,6 +1,6 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomeUIModel.h"
 
-#include "designsystem/core/FrenchDecimalWriter.h"
+#include "designsystem/core/NumberFormatter.h"
 
 #include <cmath>
 
@@ -8,13 +8,9 @@ namespace quorva {
 
 std::optional<std::string> OutcomeUIModel::formatOdds(double odds) {
     if (!std::isfinite(odds)) return std::nullopt;
-    // Written without the C library's number formatting, which follows the process locale.
-    std::string text = odds >= 10 && std::fmod(odds, 1.0) < 0.001
-                           ? ZNTDesignSystem::FrenchDecimalWriter::write(odds, 0, 0, " ")
-                           // The French formatters' own separator between thousands.
-                           : ZNTDesignSystem::FrenchDecimalWriter::write(odds, 2, 2, "\u202f");
-    if (text.empty()) return std::nullopt;
-    return text;
+    using ZNTDesignSystem::NumberFormatter;
+    return odds >= 10 && std::fmod(odds, 1.0) < 0.001 ? NumberFormatter::integerGrouped().string(odds)
+                                                      : NumberFormatter::decimalTwoDigitsGrouped().string(odds);
 }
 
 OutcomeUIModel OutcomeUIModel::from(const OutcomeDomainModel& outcome) {

@@ -23,7 +23,7 @@ bool hasSection(platform::Date day, const std::vector<DateSectionHeaderUIModel>&
 }  // namespace
 
 OpenBetsDateShortcuts::OpenBetsDateShortcuts(std::shared_ptr<const OfferListDays> days, const std::string& timeZoneId)
-    : m_days(std::move(days)), m_labels("E dd MMM", ZNTDesignSystem::DateFormatter::kFrenchLocale, timeZoneId) {}
+    : m_days(std::move(days)), m_labels(ZNTDesignSystem::DateFormatter::shortWeekdayDayMonth(timeZoneId)) {}
 
 DateShortcutUIModel OpenBetsDateShortcuts::makeDateShortcut(platform::Date day, bool isSelected,
                                                             const std::vector<DateSectionHeaderUIModel>& sections) const {

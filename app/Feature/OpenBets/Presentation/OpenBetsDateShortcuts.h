@@ -36,7 +36,7 @@ public:
 
 private:
     std::shared_ptr<const OfferListDays> m_days;
-    ZNTDesignSystem::DateFormatter m_labels;
+    const ZNTDesignSystem::DateFormatter& m_labels;
 };
 
 }  // namespace quorva

@@ -1,7 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPresentationMapping.h"
 
 #include "app/Utils/Resources/R.h"
-#include "designsystem/core/DateFormatter.h"
+#include "designsystem/core/DateHelper.h"
 
 #include <algorithm>
 
@@ -45,10 +45,7 @@ Style style(const TombraSportsEventDomainModel& event, const std::string& label,
 }
 
 std::string shortDate(platform::Date date, const TombraSportsGridPresentationMapping::Clock& clock) {
-    using ZNTDesignSystem::DateFormatter;
-    const DateFormatter day("yyyyMMdd", DateFormatter::kPosixLocale, clock.timeZoneId);
-    const bool today = day.string(date) == day.string(clock.now);
-    return DateFormatter(today ? "HH'h'mm" : "dd/MM", DateFormatter::kPosixLocale, clock.timeZoneId).string(date);
+    return ZNTDesignSystem::DateHelper::timeOrDayMonth(date, clock.now, clock.timeZoneId);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
 
+#include "app/Utils/DesignSystem/ZNTAttributedText.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -15,27 +17,32 @@ TombraSportsNavigationHeader::TombraSportsNavigationHeader(QWidget* parent) : QW
     m_gridType->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.header.title"));
     m_gridType->setTextStyle(ZNTTextStyle::m_16_semibold_white);
     m_gridType->setTextAlignment(Qt::AlignCenter);
-    m_gridNumber = new QLabel(this);
+    m_gridNumber = new ZNTLabel(this);
     m_gridNumber->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.header.subtitle"));
-    m_gridNumber->setAlignment(Qt::AlignCenter);
+    m_gridNumber->setTextAlignment(Qt::AlignCenter);
+    // One line under the type, as the bar is high enough for two.
+    m_gridNumber->setWordWrap(false);
     layout->addWidget(m_gridType);
     layout->addWidget(m_gridNumber);
 }
 
 void TombraSportsNavigationHeader::configure(const TombraSportsNavigationHeaderModel& model) {
     using namespace R::string::tombraSports;
+    m_model = model;
     m_gridType->setText(QString::fromStdString(model.gridType).toUpper());
-    // Rich text: the number line in white, the jackpot after it in green.
     const QString number = QString::fromStdString(model.jackpot ? tombrasportsGridNumberJackpotLabel(model.gridNumber)
-                                                                : tombrasportsGridNumberNojackpotLabel(model.gridNumber))
-                               .toHtmlEscaped();
-    QString html = QStringLiteral("<span style=\"color:white;font-size:12px;font-weight:500\">%1</span>").arg(number);
+                                                                : tombrasportsGridNumberNojackpotLabel(model.gridNumber));
+    AttributedString text = styledText(number, ZNTTextStyle::m_12_medium_white, Qt::AlignCenter);
     if (model.jackpot) {
-        html += QStringLiteral(" <span style=\"color:#3ad29f;font-size:12px;font-weight:700\">%1</span>")
-                    .arg(QString::fromStdString(*model.jackpot).toHtmlEscaped());
+        text.append(styledText(QStringLiteral(" ") + QString::fromStdString(*model.jackpot), ZNTTextStyle::m_12_bold_green,
+                               Qt::AlignCenter));
     }
-    m_gridNumber->setTextFormat(Qt::RichText);
-    m_gridNumber->setText(html);
+    m_gridNumber->setAttributedText(text);
+}
+
+void TombraSportsNavigationHeader::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && m_model) configure(*m_model);
 }
 
 }  // namespace quorva

@@ -5,6 +5,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <optional>
+
 namespace quorva {
 
 class ZNTLabel;
@@ -18,11 +20,16 @@ public:
 
     void configure(const TombraSportsNavigationHeaderModel& model);
     ZNTLabel* gridType() const { return m_gridType; }
-    QLabel* gridNumber() const { return m_gridNumber; }
+    ZNTLabel* gridNumber() const { return m_gridNumber; }
+
+protected:
+    // The two styles of the number line take the appearance's colours again.
+    void changeEvent(QEvent* event) override;
 
 private:
     ZNTLabel* m_gridType = nullptr;
-    QLabel* m_gridNumber = nullptr;
+    ZNTLabel* m_gridNumber = nullptr;
+    std::optional<TombraSportsNavigationHeaderModel> m_model;
 };
 
 }  // namespace quorva

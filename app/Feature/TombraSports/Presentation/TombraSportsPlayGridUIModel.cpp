@@ -5,8 +5,7 @@
 namespace quorva {
 
 std::string TombraSportsPlayGridUIModel::dateText(platform::Date date) {
-    static const ZNTDesignSystem::DateFormatter formatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                          ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+    const auto& formatter = ZNTDesignSystem::DateFormatter::dayMonthHourMinute();
     return formatter.string(date);
 }
 

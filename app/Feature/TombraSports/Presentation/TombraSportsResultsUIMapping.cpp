@@ -34,8 +34,7 @@ std::optional<std::string> TombraSportsResultsUIMapping::rankText(const TombraSp
 }
 
 std::string TombraSportsResultsUIMapping::dayMonth(platform::Date date) {
-    static const ZNTDesignSystem::DateFormatter formatter("dd/MM", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                          ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+    const auto& formatter = ZNTDesignSystem::DateFormatter::dayMonth();
     return formatter.string(date);
 }
 

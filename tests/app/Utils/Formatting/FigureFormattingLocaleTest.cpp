@@ -1,6 +1,8 @@
 // Odds, amounts and numbers read from the remote configuration are the same text in every
 // process locale: the app's window sets the C library's locale from the environment, where a
 // French one writes and reads decimals with a comma.
+#include "app/Feature/Deruv/CartFeature/Presentation/CartFormatting.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomeUIModel.h"
 
@@ -48,7 +50,11 @@ const std::vector<FigureCase>& cases() {
         {"odds 9.5", [] { return OutcomeUIModel::formatOdds(9.5); }, "9,50"},
         {"odds 12.5", [] { return OutcomeUIModel::formatOdds(12.5); }, "12,50"},
         {"whole odds 1500", [] { return OutcomeUIModel::formatOdds(1500); }, "1 500"},
-        {"odds 1234.5", [] { return OutcomeUIModel::formatOdds(1234.5); }, "1\u202f234,50"},
+        // Combined odds reach the thousands: one ordinary space between them, as money has.
+        {"odds 1234.5", [] { return OutcomeUIModel::formatOdds(1234.5); }, "1 234,50"},
+        {"cart odds 1234.5", [] { return CartFormatting::odds(1234.5); }, "1 234,50"},
+        {"cart odds 25000.004", [] { return CartFormatting::odds(25000.004); }, "25 000,00"},
+        {"my bets odds 1234.5", [] { return MyBetsPresenter::makeOddsText(false, 1234.5).plain(); }, "1 234,50"},
         {"outcome row", [] { return OutcomeUIModel::from({2.35, "Nul", 2, true, OutcomeWinner::draw, false, std::nullopt}).odds; },
          "2,35"},
         {"floating button odds", [] { return FloatingButtonPresenter::oddsText(3.456); }, "3,46"},

@@ -150,8 +150,7 @@ BetShareUIModel BetShareUIModel::make(const BaseValidatedBetSlipDomainModel& sli
         model.bets = boostedOddsRows(*boosted);
     }
     if (const auto finTs = slip.finTs()) {
-        const ZNTDesignSystem::DateFormatter formatter("dd/MM/yy", ZNTDesignSystem::DateFormatter::kPosixLocale, timeZoneId);
-        const std::string date = formatter.string(*finTs);
+        const std::string date = ZNTDesignSystem::DateFormatter::shortDayMonthYear(timeZoneId).string(*finTs);
         model.firstEventDate = betsCount == 1 ? texts::date(date) : texts::dateFirst(date);
     }
     model.odds = oddsLine(slip);

@@ -1,7 +1,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFormatting.h"
 
 #include "designsystem/core/CurrencyFormatter.h"
-#include "designsystem/core/DecimalFormatter.h"
+#include "designsystem/core/NumberFormatter.h"
 #include "widgetshared/AppConstants.h"
 
 #include <cmath>
@@ -27,12 +27,12 @@ std::string winnings(const std::optional<double>& amount) {
 
 std::string odds(const std::optional<double>& value) {
     if (!value || *value < 0) return placeholder();
-    return ZNTDesignSystem::DecimalFormatter::string(roundedToCents(*value), 2).value_or(placeholder());
+    return ZNTDesignSystem::NumberFormatter::decimalTwoDigitsGrouped().string(roundedToCents(*value)).value_or(placeholder());
 }
 
 std::optional<std::string> percent(double value) {
     if (!std::isfinite(value)) return std::nullopt;
-    return ZNTDesignSystem::DecimalFormatter::string(roundedToCents(value), 0);
+    return ZNTDesignSystem::NumberFormatter::decimalUpToTwoDigits().string(roundedToCents(value));
 }
 
 }  // namespace quorva::CartFormatting

@@ -96,8 +96,7 @@ std::string CartPresenter::errorMessage(const CartDomainError& error) {
 
 std::optional<CartNoticeUIModel> CartPresenter::validateBeforeNotice(std::optional<platform::Date> date) const {
     if (!date) return std::nullopt;
-    const ZNTDesignSystem::DateFormatter formatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                   m_dependencies.timeZoneId);
+    const auto& formatter = ZNTDesignSystem::DateFormatter::dayMonthHourMinute(m_dependencies.timeZoneId);
     return CartNoticeUIModel{R::string::cart::myCartValidateBefore() + " " + formatter.string(*date)};
 }
 

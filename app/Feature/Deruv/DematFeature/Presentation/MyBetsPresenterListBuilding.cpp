@@ -6,7 +6,8 @@
 #include "app/Utils/Resources/R.h"
 
 #include "designsystem/core/DateFormatter.h"
-#include "designsystem/core/DecimalFormatter.h"
+#include "designsystem/core/DateHelper.h"
+#include "designsystem/core/NumberFormatter.h"
 
 #include <cmath>
 #include <type_traits>
@@ -259,13 +260,11 @@ std::optional<CartStyledText> MyBetsPresenter::makeEventInformation(const OddsBe
 
 CartStyledText MyBetsPresenter::makeStartDateText(platform::Date date) const {
     using ZNTDesignSystem::DateFormatter;
-    const DateFormatter day("yyyyMMdd", DateFormatter::kPosixLocale, m_deps.timeZoneId);
-    if (day.string(date) == day.string(m_deps.clock->date())) {
-        const DateFormatter time("HH'h'mm", DateFormatter::kPosixLocale, m_deps.timeZoneId);
-        return styled(R::string::cart::betDateToday() + " " + time.string(date), ZNTTextStyle::m_10_semibold_textternary);
+    if (ZNTDesignSystem::DateHelper::isSameDay(date, m_deps.clock->date(), m_deps.timeZoneId)) {
+        return styled(R::string::cart::betDateToday() + " " + DateFormatter::hourMinute(m_deps.timeZoneId).string(date),
+                      ZNTTextStyle::m_10_semibold_textternary);
     }
-    const DateFormatter full("dd/MM HH'h'mm", DateFormatter::kPosixLocale, m_deps.timeZoneId);
-    return styled(full.string(date), ZNTTextStyle::m_10_semibold_textternary);
+    return styled(DateFormatter::dayMonthHourMinute(m_deps.timeZoneId).string(date), ZNTTextStyle::m_10_semibold_textternary);
 }
 
 CartStyledText MyBetsPresenter::makeLivescoreText(const LivescoreEventDomainModel& livescore) {
@@ -284,7 +283,7 @@ CartStyledText MyBetsPresenter::makeWinningsText(BetStatus status, std::optional
 
 CartStyledText MyBetsPresenter::makeOddsText(bool isEmphasized, double odds) {
     const std::string text =
-        std::isfinite(odds) ? ZNTDesignSystem::DecimalFormatter::string(std::round(odds * 100.0) / 100.0, 2).value_or("") : "";
+        ZNTDesignSystem::NumberFormatter::decimalTwoDigitsGrouped().string(std::round(odds * 100.0) / 100.0).value_or("");
     CartStyledText styledText = styled(text, isEmphasized ? ZNTTextStyle::m_14_semibold_primaryvariant
                                                           : ZNTTextStyle::m_14_semibold_darkblue);
     styledText.runs.front().rightAligned = true;

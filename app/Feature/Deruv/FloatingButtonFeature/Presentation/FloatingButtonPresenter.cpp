@@ -1,6 +1,6 @@
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonPresenter.h"
 
-#include "designsystem/core/FrenchDecimalWriter.h"
+#include "designsystem/core/NumberFormatter.h"
 
 #include <cmath>
 
@@ -8,9 +8,10 @@ namespace quorva {
 
 namespace {
 
-// Decimal digits with "," and thousands apart with a plain space, whatever the process locale.
 std::string decimalText(double value, int fractionDigits) {
-    return ZNTDesignSystem::FrenchDecimalWriter::write(value, fractionDigits, fractionDigits, " ");
+    using ZNTDesignSystem::NumberFormatter;
+    const auto& formatter = fractionDigits == 0 ? NumberFormatter::integerGrouped() : NumberFormatter::decimalTwoDigitsGrouped();
+    return formatter.string(value).value_or("");
 }
 
 }  // namespace

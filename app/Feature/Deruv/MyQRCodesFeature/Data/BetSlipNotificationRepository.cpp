@@ -1,14 +1,12 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BetSlipNotificationRepository.h"
 
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Payload/Iso8601DateFormatter.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 #include "designsystem/core/DateFormatter.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <map>
-#include <mutex>
 
 namespace quorva {
 
@@ -18,20 +16,6 @@ platform::TimeZone loadZone(const std::string& timeZoneId) {
     auto zone = platform::TimeZone::load(timeZoneId);
     if (zone) return std::move(zone).value();
     return std::move(platform::TimeZone::load("UTC")).value();
-}
-
-// "2024-05-01T16:30:00.000Z": the reminder minute in UTC.
-std::string isoMinute(platform::Date date) {
-    using namespace std::chrono;
-    const auto day = floor<days>(date);
-    const year_month_day ymd{day};
-    const hh_mm_ss time{floor<milliseconds>(date - day)};
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
-    return text;
 }
 
 // A group is found by identifier and category together, so an unrelated notification that
@@ -94,7 +78,7 @@ std::optional<std::string> BetSlipNotificationRepository::notificationIdentifier
     const platform::NotificationTriggerComponents& components) const {
     const auto date = m_calendar.date(components);
     if (!date) return std::nullopt;
-    return std::string(kCategoryIdentifier) + "." + isoMinute(*date);
+    return std::string(kCategoryIdentifier) + "." + Iso8601DateFormatter::string(*date);
 }
 
 void BetSlipNotificationRepository::addNotification(const std::string& betSlipId, platform::Date date,
@@ -103,7 +87,7 @@ void BetSlipNotificationRepository::addNotification(const std::string& betSlipId
     const auto identifier = notificationIdentifier(components);
     if (!identifier) {
         DLog::error(LogErrorDomain::cartSystemLocalNotif,
-                    "Unable to create notification for date: " + isoMinute(date), QUORVA_LOG_SITE);
+                    "Unable to create notification for date: " + Iso8601DateFormatter::string(date), QUORVA_LOG_SITE);
         return;
     }
     std::weak_ptr<BetSlipNotificationRepository> weakSelf = weak_from_this();
@@ -155,22 +139,11 @@ void BetSlipNotificationRepository::createNotificationRequest(const std::string&
                                                               const platform::NotificationTriggerComponents& components,
                                                               const std::vector<std::string>& betSlipIds,
                                                               platform::Date messageDate, AddCompletion completion) {
-    // Formatters are costly to build: one per zone for the process.
-    static std::mutex formatterMutex;
-    static std::map<std::string, std::shared_ptr<const ZNTDesignSystem::DateFormatter>> formatters;
-    std::shared_ptr<const ZNTDesignSystem::DateFormatter> formatter;
-    {
-        std::lock_guard lock(formatterMutex);
-        auto& shared = formatters[m_timeZoneId];
-        if (!shared)
-            shared = std::make_shared<const ZNTDesignSystem::DateFormatter>(
-                "HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale, m_timeZoneId);
-        formatter = shared;
-    }
+    const auto& formatter = ZNTDesignSystem::DateFormatter::hourMinute(m_timeZoneId);
 
     UserNotificationRequest request;
     request.identifier = identifier;
-    request.contentBody = R::string::deruv::myQRCodesAlertMessage(betSlipIds.size()) + formatter->string(messageDate);
+    request.contentBody = R::string::deruv::myQRCodesAlertMessage(betSlipIds.size()) + formatter.string(messageDate);
     request.contentUserInfo = platform::JsonValue{{kBetSlipIdsKey, betSlipIds}};
     request.contentCategoryIdentifier = kCategoryIdentifier;
     request.triggerDateComponents = components;

@@ -86,8 +86,7 @@ QRCodesNoticeUIModel MyQRCodesPresenter::notice(const BaseBetSlipDomainModel& sl
 }
 
 std::string MyQRCodesPresenter::dateText(platform::Date date) const {
-    const ZNTDesignSystem::DateFormatter formatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                   m_dependencies.timeZoneId);
+    const auto& formatter = ZNTDesignSystem::DateFormatter::dayMonthHourMinute(m_dependencies.timeZoneId);
     return formatter.string(date);
 }
 

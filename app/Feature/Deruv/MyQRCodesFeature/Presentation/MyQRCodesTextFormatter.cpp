@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFormatting.h"
 
-#include "designsystem/core/DecimalFormatter.h"
+#include "designsystem/core/NumberFormatter.h"
 
 #include <cmath>
 
@@ -48,7 +48,7 @@ CartStyledText tombraSportTitle(const std::string& label) {
 std::string percentText(const std::optional<double>& value) {
     if (!value || !std::isfinite(*value) || *value <= 0.000001) return "--";
     const double rounded = std::round(*value * 100.0) / 100.0;
-    return ZNTDesignSystem::DecimalFormatter::string(rounded, 0).value_or("--");
+    return ZNTDesignSystem::NumberFormatter::decimalUpToTwoDigits().string(rounded).value_or("--");
 }
 
 double roundedDownToCents(double value) {

@@ -9,8 +9,7 @@ namespace quorva {
 namespace {
 
 std::string descriptionText(platform::Date end) {
-    static const ZNTDesignSystem::DateFormatter formatter("dd/MM HH'h'mm", ZNTDesignSystem::DateFormatter::kPosixLocale,
-                                                          ZNTDesignSystem::DateFormatter::systemTimeZoneId());
+    const auto& formatter = ZNTDesignSystem::DateFormatter::dayMonthHourMinute();
     return formatter.string(end);
 }
 

@@ -14,12 +14,16 @@ class RecordingCombiBoostGridView final : public CombiBoostGridViewProtocol {
 public:
     void setGrid(const std::vector<CombiBoostGridLevelUIModel>& rows) override { grid = rows; }
     void setDescription(const std::string& text) override { description = text; }
-    void displaySteps(std::int64_t level) override { stepsLevel = level; }
+    void displaySteps(std::int64_t level, const std::string& minimumOdds) override {
+        stepsLevel = level;
+        stepsMinimumOdds = minimumOdds;
+    }
     void setFooter(const std::string& text) override { footer = text; }
 
     std::vector<CombiBoostGridLevelUIModel> grid;
     std::string description;
     std::optional<std::int64_t> stepsLevel;
+    std::string stepsMinimumOdds;
     std::string footer;
 };
 
@@ -68,6 +72,29 @@ TEST_F(CombiBoostGridPresenterTest, FooterText_CapWholeWithDecimalsOrPlaceholder
         m_settings.offerLimits().boostAdditionalWinningLimit = cap;
         EXPECT_EQ(m_presenter.footerText(), R::string::combiBoost::combiBoostGridBoostFooter("1,10", text));
     }
+}
+
+// The first step and the conditions name the offer's minimum odds, written the same way.
+TEST_F(CombiBoostGridPresenterTest, LoadGrid_TheStepsAndTheFooterNameTheOffersMinimumOdds) {
+    const std::pair<double, const char*> cases[] = {{1.5, "1,50"}, {1.2, "1,20"}, {2.05, "2,05"}, {1000, "1 000,00"}};
+    m_settings.offerLimits().boostAdditionalWinningLimit = 1000;
+    for (const auto& [price, text] : cases) {
+        SCOPED_TRACE(text);
+        m_settings.offerLimits().boostMinimumPrice = price;
+        m_presenter.loadGrid();
+        EXPECT_EQ(m_view.stepsMinimumOdds, text);
+        EXPECT_EQ(m_view.footer, R::string::combiBoost::combiBoostGridBoostFooter(text, "1 000\u00a0€"));
+    }
+}
+
+TEST_F(CombiBoostGridPresenterTest, LoadGrid_BoostsReadAsPercentages) {
+    m_repository->rows = {{2, 5, "G"}, {3, 12.5, "G"}, {4, 100, "G"}};
+    m_presenter.loadGrid();
+    ASSERT_GE(m_view.grid.size(), 3u);
+    EXPECT_EQ(m_view.grid[0].boost, "+5,00\u00a0%");
+    EXPECT_EQ(m_view.grid[1].boost, "+12,50\u00a0%");
+    EXPECT_EQ(m_view.grid[2].boost, "+100,00\u00a0%");
+    EXPECT_EQ(m_view.description, "À partir de 2 sélections, vos gains sont boostés jusqu’à 100,00\u00a0%.");
 }
 
 TEST_F(CombiBoostGridPresenterTest, DetachedView_IsNotTold) {

@@ -10,6 +10,7 @@ quorva_sources(CORE
 )
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridWidgetsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsNavigationHeaderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportsViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewControllerTest.cpp
