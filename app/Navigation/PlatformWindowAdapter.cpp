@@ -2,6 +2,8 @@
 
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include "platform/ui/DesktopOpener.h"
@@ -46,6 +48,36 @@ public:
 private:
     QWidget& m_window;
     std::function<void()> m_work;
+};
+
+// Paints the window with a named colour, taken again at each appearance change.
+class NamedBackground final : public QObject {
+public:
+    NamedBackground(QWidget& window, ColorResource color) : QObject(&window), m_window(window), m_color(color) {
+        apply();
+        window.installEventFilter(this);
+    }
+    void setColor(ColorResource color) {
+        m_color = color;
+        apply();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::StyleChange) apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        const auto color = ResourceLookup::color(m_color);
+        if (!color) return;
+        QPalette palette = m_window.palette();
+        palette.setColor(QPalette::Window, *color);
+        m_window.setPalette(palette);
+        m_window.setAutoFillBackground(true);
+    }
+
+    QWidget& m_window;
+    ColorResource m_color;
 };
 
 }  // namespace
@@ -93,9 +125,19 @@ void PlatformWindowAdapter::setRoot(const std::shared_ptr<AppCoordinatorTabBarPr
     m_rootIsSplash = false;
 }
 
+void PlatformWindowAdapter::setBackgroundColor(const ColorResource& color) {
+    if (m_background) return static_cast<NamedBackground*>(m_background.data())->setColor(color);
+    m_background = new NamedBackground(m_window, color);
+}
+
 void PlatformWindowAdapter::retireVisibleScreens() {
-    const auto& root = m_window.rootViewController();
-    if (root && root->presentedViewController()) root->dismiss(false);
+    const auto root = m_window.rootViewController();
+    if (!root) return;
+    if (root->presentedViewController()) root->dismiss(false);
+    if (auto* top = ViewControllerHelpers::topMostViewController(root.get())) {
+        top->viewDidDisappear(false);
+        top->didMove(nullptr);
+    }
 }
 
 void DesktopSystemServices::open(const platform::Url& url) { openReportingSuccess(url, {true, true, false}); }
