@@ -11,6 +11,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
@@ -50,31 +51,29 @@ private:
     std::function<void()> m_work;
 };
 
-// Paints the window with a named colour, taken again at each appearance change.
+// Paints the window itself with a named colour, looked up at each paint so that it follows the
+// appearance. Painted rather than set in the palette: the screens inherit the window's palette
+// and must keep the look's own background.
 class NamedBackground final : public QObject {
 public:
     NamedBackground(QWidget& window, ColorResource color) : QObject(&window), m_window(window), m_color(color) {
-        apply();
         window.installEventFilter(this);
+        window.update();
     }
     void setColor(ColorResource color) {
         m_color = color;
-        apply();
+        m_window.update();
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window && event->type() == QEvent::StyleChange) apply();
+        if (watched != &m_window) return false;
+        if (event->type() == QEvent::StyleChange) m_window.update();
+        if (event->type() == QEvent::Paint) {
+            if (const auto color = ResourceLookup::color(m_color)) QPainter(&m_window).fillRect(m_window.rect(), *color);
+        }
         return false;
     }
 
 private:
-    void apply() {
-        const auto color = ResourceLookup::color(m_color);
-        if (!color) return;
-        QPalette palette = m_window.palette();
-        palette.setColor(QPalette::Window, *color);
-        m_window.setPalette(palette);
-        m_window.setAutoFillBackground(true);
-    }
 
     QWidget& m_window;
     ColorResource m_color;
