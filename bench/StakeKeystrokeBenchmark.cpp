@@ -8,6 +8,7 @@
 // that collects only around its loop; the keystroke's wall time is measured natively too, to
 // compare with a 16 ms frame. The last line is "ratio <keystroke/winnings>" in instructions.
 
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/GainComputableModel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "designsystem/ZNTFontRegistry.h"

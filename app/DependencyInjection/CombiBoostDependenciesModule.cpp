@@ -4,6 +4,7 @@
 #include "app/Feature/CombiBoost/Data/CombiBoostRepository.h"
 #include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCase.h"
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridPresenter.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
@@ -20,6 +21,10 @@ void CombiBoostDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<CombiBoostGridUseCaseProtocol>([] {
         return std::make_shared<CombiBoostGridUseCase>(ServiceLocator::require<CombiBoostRepositoryProtocol>(),
                                                        ServiceLocator::require<ConfigurationUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<CombiBoostIncentiveUseCaseProtocol>([] {
+        return std::make_shared<CombiBoostIncentiveUseCase>(ServiceLocator::require<CombiBoostRepositoryProtocol>(),
+                                                            ServiceLocator::require<ConfigurationUseCaseProtocol>());
     });
 }
 

@@ -3,13 +3,13 @@
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Feature/Home/AdvertsFeature/Data/AdvertsDataSource.h"
 #include "app/Feature/Home/AdvertsFeature/Data/AdvertsRepository.h"
-#include "app/Feature/Arjel/Data/ArjelTrackingRepository.h"
+#include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCase.h"
 #include "app/Feature/Home/Data/HomeTrackingRepository.h"
 #include "app/Feature/Home/Domain/HomeTrackingUseCase.h"
 #include "app/Feature/Home/Domain/HomeUseCase.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
-#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepository.h"
+#include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepositoryProtocol.h"
 #include "app/Utils/Configuration/AdvertsPreviewIdRepository.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
@@ -18,26 +18,22 @@ namespace quorva {
 
 void HomeDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
-    const auto offerRepository = [] {
-        return std::make_shared<OddsBettingOfferRepository>(ServiceLocator::require<OddsBettingOfferDataSourceProtocol>());
-    };
-    ServiceLocator::registerTransient<HomeUseCaseProtocol>([offerRepository] {
-        return std::make_shared<HomeUseCase>(HomeUseCase::kNbOfEventsMax, offerRepository(),
+    ServiceLocator::registerTransient<HomeUseCaseProtocol>([] {
+        return std::make_shared<HomeUseCase>(HomeUseCase::kNbOfEventsMax,
+                                             ServiceLocator::require<OddsBettingOfferRepositoryProtocol>(),
                                              ServiceLocator::require<CartRepositoryProtocol>(),
                                              ServiceLocator::require<FavoriteEventsUseCaseProtocol>());
     });
-    // The cart use cases come from the bet-slip area once it is joined to the app; until then
-    // the home's outcome taps only redraw.
     ServiceLocator::registerTransient<HomePresenter>([&env] {
         return std::make_shared<HomePresenter>(HomePresenter::Dependencies{
-            ServiceLocator::require<HomeUseCaseProtocol>(), ServiceLocator::resolve<CartUseCaseProtocol>(),
+            ServiceLocator::require<HomeUseCaseProtocol>(), ServiceLocator::require<CartUseCaseProtocol>(),
             ServiceLocator::require<ArjelUseCaseProtocol>(), ServiceLocator::require<AdvertsUseCaseProtocol>(),
             ServiceLocator::require<PrivacyUseCaseProtocol>(), ServiceLocator::require<HomeTrackingUseCaseProtocol>(),
             ServiceLocator::require<BoostedOddsTrackingUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsUseCaseProtocol>(),
             ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
-            ServiceLocator::resolve<BoostedOddsCartUseCaseProtocol>(), env.broadcaster, env.mainQueue, nullptr,
+            ServiceLocator::require<BoostedOddsCartUseCaseProtocol>(), env.broadcaster, env.mainQueue, nullptr,
             env.workQueue});
     });
     // The home's outcome taps report as the other offer lists do, on the home page.
@@ -46,7 +42,7 @@ void HomeDependenciesModule::registerDependencies() {
             ServiceLocator::require<HomeTrackingRepositoryProtocol>(),
             ServiceLocator::require<OddsBettingOfferTrackingUseCaseProtocol>(),
             ServiceLocator::require<DarkModeUseCaseProtocol>(),
-            std::make_shared<ArjelTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()));
+            ServiceLocator::require<ArjelTrackingRepositoryProtocol>());
     });
     ServiceLocator::registerTransient<HomeTrackingRepositoryProtocol>([] {
         return std::make_shared<HomeTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>(),
@@ -63,7 +59,7 @@ void HomeDependenciesModule::registerDependencies() {
         return std::make_shared<AdvertsUseCase>(AdvertsUseCase::Dependencies{
             ServiceLocator::require<AdvertsRepositoryProtocol>(),
             ServiceLocator::require<ServerDateRepositoryProtocol>(),
-            std::make_shared<OddsBettingOfferRepository>(ServiceLocator::require<OddsBettingOfferDataSourceProtocol>()),
+            ServiceLocator::require<OddsBettingOfferRepositoryProtocol>(),
             ServiceLocator::require<CartRepositoryProtocol>(),
             ServiceLocator::require<AdvertsPreviewIdRepositoryProtocol>(),
             ServiceLocator::require<BoostedOddsRepositoryProtocol>(),

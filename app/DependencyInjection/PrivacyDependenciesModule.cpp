@@ -26,7 +26,10 @@ void PrivacyDependenciesModule::registerDependencies() {
         return std::make_shared<PrivacyUseCase>(std::move(dependencies));
     });
     ServiceLocator::registerTransient<PrivacyRepositoryProtocol>(
-        [] { return std::make_shared<PrivacyRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>()); });
+        [] {
+            return std::make_shared<PrivacyRepository>(ServiceLocator::require<UserDefaultsDataSourceProtocol>(),
+                                                       ServiceLocator::require<UserNotificationDataSourceProtocol>());
+        });
     // One consent SDK wrapper for the process, so every reader sees the same answer.
     ServiceLocator::registerSingleton<TagCommanderService>([&env] {
         return std::make_shared<TagCommanderService>(env.consentManager, env.configurations->tagCommanderReader());

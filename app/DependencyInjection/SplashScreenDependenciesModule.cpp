@@ -20,7 +20,7 @@
 #include "app/Feature/SplashScreen/Domain/FetchResultUseCase.h"
 #include "app/Feature/SplashScreen/Domain/GeoRestrictionUseCase.h"
 #include "app/Feature/SplashScreen/Domain/ServerDateUseCase.h"
-#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
 #include "app/Feature/PromosPages/Domain/FetchPromoPageUseCase.h"
@@ -71,7 +71,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<SplashScreenPresenter>([&env] {
         SplashScreenPresenter::Dependencies p;
         p.splashScreenUseCase = require<SplashScreenOrchestrationUseCaseProtocol>();
-        p.appRatingRepository = require<AppRatingRepositoryProtocol>();
+        p.appRatingUseCase = require<AppRatingUseCaseProtocol>();
         p.appUpdateUseCase = require<AppUpdateUseCaseProtocol>();
         p.trackingService = require<TrackingServiceProtocol>();
         p.configurationUseCase = require<ConfigurationUseCaseProtocol>();
@@ -148,7 +148,7 @@ void SplashScreenDependenciesModule::registerDependencies() {
                                                          require<TrackingServiceProtocol>());
     });
     ServiceLocator::registerTransient<CheckVersionUseCaseProtocol>([&env] {
-        return std::make_shared<CheckVersionUseCase>(require<AppRatingRepositoryProtocol>(), require<VersionRepositoryProtocol>(),
+        return std::make_shared<CheckVersionUseCase>(require<AppRatingUseCaseProtocol>(), require<VersionRepositoryProtocol>(),
                                                      require<ConfigurationUseCaseProtocol>(), env.systemVersion);
     });
     ServiceLocator::registerTransient<CheckMaintenanceRepositoryProtocol>(

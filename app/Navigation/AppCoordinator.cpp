@@ -39,6 +39,7 @@ AppScreen webPage(AppScreen::Kind kind, WebPageModel page) { return AppScreen{ki
 AppCoordinator::AppCoordinator(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
 void AppCoordinator::start() {
+    m_deps.window->setBackgroundColor(R::color::content_Night());
     m_deps.window->makeKeyAndVisible();
     applyDarkMode(m_deps.darkModeUseCase->rawMode());
     restart();
@@ -50,7 +51,6 @@ void AppCoordinator::restart() {
     m_sportsCoordinator.reset();
     m_dematCoordinator.reset();
     m_tombraSportsCoordinator.reset();
-    m_promosCoordinator.reset();
     m_darkModeObservation.cancel();
     if (m_deps.environment->skipsSplashScreen()) {
         showHome(std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Navigation/AppScreen.h"
+#include "app/Utils/Resources/ResourceRecords.h"
 
 #include <memory>
 
@@ -17,6 +18,8 @@ public:
 
     virtual void makeKeyAndVisible() = 0;
     virtual void setInterfaceStyle(AppInterfaceStyle style) = 0;
+    // What shows where no screen covers the window; a named colour, so it follows the look.
+    virtual void setBackgroundColor(const ColorResource& color) = 0;
 
     virtual bool hasRoot() const = 0;
     virtual bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const = 0;

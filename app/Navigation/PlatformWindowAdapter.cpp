@@ -2,6 +2,8 @@
 
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include "platform/ui/DesktopOpener.h"
@@ -9,6 +11,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
@@ -46,6 +49,34 @@ public:
 private:
     QWidget& m_window;
     std::function<void()> m_work;
+};
+
+// Paints the window itself with a named colour, looked up at each paint so that it follows the
+// appearance. Painted rather than set in the palette: the screens inherit the window's palette
+// and must keep the look's own background.
+class NamedBackground final : public QObject {
+public:
+    NamedBackground(QWidget& window, ColorResource color) : QObject(&window), m_window(window), m_color(color) {
+        window.installEventFilter(this);
+        window.update();
+    }
+    void setColor(ColorResource color) {
+        m_color = color;
+        m_window.update();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &m_window) return false;
+        if (event->type() == QEvent::StyleChange) m_window.update();
+        if (event->type() == QEvent::Paint) {
+            if (const auto color = ResourceLookup::color(m_color)) QPainter(&m_window).fillRect(m_window.rect(), *color);
+        }
+        return false;
+    }
+
+private:
+
+    QWidget& m_window;
+    ColorResource m_color;
 };
 
 }  // namespace
@@ -93,9 +124,19 @@ void PlatformWindowAdapter::setRoot(const std::shared_ptr<AppCoordinatorTabBarPr
     m_rootIsSplash = false;
 }
 
+void PlatformWindowAdapter::setBackgroundColor(const ColorResource& color) {
+    if (m_background) return static_cast<NamedBackground*>(m_background.data())->setColor(color);
+    m_background = new NamedBackground(m_window, color);
+}
+
 void PlatformWindowAdapter::retireVisibleScreens() {
-    const auto& root = m_window.rootViewController();
-    if (root && root->presentedViewController()) root->dismiss(false);
+    const auto root = m_window.rootViewController();
+    if (!root) return;
+    if (root->presentedViewController()) root->dismiss(false);
+    if (auto* top = ViewControllerHelpers::topMostViewController(root.get())) {
+        top->viewDidDisappear(false);
+        top->didMove(nullptr);
+    }
 }
 
 void DesktopSystemServices::open(const platform::Url& url) { openReportingSuccess(url, {true, true, false}); }

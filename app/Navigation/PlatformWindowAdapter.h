@@ -6,6 +6,8 @@
 #include "platform/ui/DesktopColorScheme.h"
 #include "platform/ui/Window.h"
 
+#include <QtCore/QPointer>
+
 #include <memory>
 
 namespace quorva {
@@ -20,11 +22,14 @@ public:
     // "Follow the system" takes the colour scheme the desktop reports, and its changes while
     // the choice stands; without one, the desktop's look as its palette tells it.
     void setInterfaceStyle(AppInterfaceStyle style) override;
+    void setBackgroundColor(const ColorResource& color) override;
     bool hasRoot() const override { return m_window.rootViewController() != nullptr; }
     bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const override { return m_rootTabBar.get() == &tabBar; }
     bool rootIsSplash() const override { return m_rootIsSplash; }
     void setRoot(const AppScreen& screen) override;
     void setRoot(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override;
+    // Also tells the top-most visible screen that it disappeared and left its parent: the
+    // screens that stop their work there stop it before the new root replaces them.
     void retireVisibleScreens() override;
 
 private:
@@ -37,6 +42,8 @@ private:
     bool m_desktopSchemeAsked = false;
     std::shared_ptr<AppCoordinatorTabBarProtocol> m_rootTabBar;
     bool m_rootIsSplash = false;
+    // The window's background painter, owned by the window.
+    QPointer<QObject> m_background;
 };
 
 // The system around the app on the desktop.

@@ -41,12 +41,47 @@ std::vector<std::string> ServiceLocator::registeredKeysForTesting() {
 
 bool ServiceLocator::buildsForTesting(const std::string& key) { return instance().lookup(key).object != nullptr; }
 
+bool ServiceLocator::isSingletonForTesting(const std::string& key) {
+    auto& self = instance();
+    std::lock_guard lock(self.m_mutex);
+    const auto found = self.m_instancesCreator.find(key);
+    return found != self.m_instancesCreator.end() && found->second.isSingleton;
+}
+
+void ServiceLocator::forgetSharedInstanceForTesting(const std::string& key) {
+    auto& self = instance();
+    std::lock_guard lock(self.m_mutex);
+    self.m_instancesSingleton.erase(key);
+}
+
+void ServiceLocator::observeLookupsForTesting(LookupObserver observer) {
+    auto& self = instance();
+    std::lock_guard lock(self.m_mutex);
+    self.m_lookupObserver = std::move(observer);
+}
+
+namespace {
+
+// Factories running on this thread: a factory's own lookups are one deeper than its key's.
+thread_local int t_factoryDepth = 0;
+
+struct FactoryRunning {
+    FactoryRunning() { ++t_factoryDepth; }
+    ~FactoryRunning() { --t_factoryDepth; }
+    FactoryRunning(const FactoryRunning&) = delete;
+    FactoryRunning& operator=(const FactoryRunning&) = delete;
+};
+
+}  // namespace
+
 ServiceLocator::Erased ServiceLocator::lookup(const std::string& key) {
     std::lock_guard lock(m_mutex);
+    if (m_lookupObserver) m_lookupObserver(key, t_factoryDepth);
     const auto found = m_instancesCreator.find(key);
     if (found == m_instancesCreator.end()) return {};
     // Copied: the factory may register again under its own key while it runs.
     const Registration registration = found->second;
+    const FactoryRunning running;
     if (!registration.isSingleton) return registration.closure();
     if (const auto shared = m_instancesSingleton.find(key); shared != m_instancesSingleton.end()) {
         return shared->second;

@@ -59,6 +59,14 @@ public:
     // check that every registration of the running app can be built.
     static std::vector<std::string> registeredKeysForTesting();
     static bool buildsForTesting(const std::string& key);
+    // Whether the key's registration shares one instance.
+    static bool isSingletonForTesting(const std::string& key);
+    // Drops the key's shared instance: the next resolution builds it again.
+    static void forgetSharedInstanceForTesting(const std::string& key);
+    // Sees every key looked up while the observer is set, with how many factories were running
+    // when it was (0 for the caller's own resolution, 1 for the keys its factory resolves).
+    using LookupObserver = std::function<void(const std::string& key, int depth)>;
+    static void observeLookupsForTesting(LookupObserver observer);
 
 private:
     struct Erased {
@@ -88,6 +96,7 @@ private:
     std::recursive_mutex m_mutex;
     std::unordered_map<std::string, Erased> m_instancesSingleton;
     std::unordered_map<std::string, Registration> m_instancesCreator;
+    LookupObserver m_lookupObserver;
 };
 
 }  // namespace quorva

@@ -8,6 +8,10 @@ namespace quorva::test {
 // conditions no longer hold until a test sets them again.
 class FakeAppRatingUseCase final : public AppRatingUseCaseProtocol {
 public:
+    FakeAppRatingUseCase() = default;
+    explicit FakeAppRatingUseCase(std::shared_ptr<AppRatingRepositoryProtocol> repository)
+        : ratingRepository(std::move(repository)) {}
+
     bool shouldShowRatingPopup() const override { return conditionsMet; }
     bool isSessionNumberReached() const override { return conditionsMet; }
     bool isFirstUseDelayElapsed() const override { return conditionsMet; }
@@ -17,9 +21,11 @@ public:
         conditionsMet = false;
         ++resets;
     }
+    std::shared_ptr<AppRatingRepositoryProtocol> repository() const override { return ratingRepository; }
 
     bool conditionsMet = false;
     int resets = 0;
+    std::shared_ptr<AppRatingRepositoryProtocol> ratingRepository;
 };
 
 }  // namespace quorva::test

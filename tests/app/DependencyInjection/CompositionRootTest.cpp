@@ -138,7 +138,7 @@ TEST(CompositionRootTest, EveryRegistration_BuildsOnceTheConsentStepRan) {
     for (const char* key : {"MyBetsUseCaseProtocol", "UpdateMyBetsUseCaseProtocol", "CleanObsoleteDataUseCaseProtocol",
                             "BoostedOddsRepositoryProtocol", "BoostedOddsCartRepositoryProtocol",
                             "TombraSportsDraftRepositoryProtocol", "ArjelUseCaseProtocol", "ObsolescenceUseCaseProtocol",
-                            "DebugUseCaseProtocol", "BoostedOddsCartUseCaseProtocol", "CartGainUseCase",
+                            "DebugUseCaseProtocol", "BoostedOddsCartUseCaseProtocol", "CartGainUseCaseProtocol",
                             "CartErrorUseCaseProtocol", "CartUseCaseProtocol", "CartBetSlipRepositoryProtocol", "CartTrackingRepositoryProtocol",
                             "MyQRCodesUseCaseProtocol", "TombraSportsPlayGridUseCaseProtocol",
                             "TombraSportsQuickPickRepositoryProtocol", "TombraSportsReportEstimatorUseCaseProtocol",
@@ -237,6 +237,232 @@ TEST(CompositionRootTest, ShellServices_ShareWhatLivesOnceAndBuildTheRestAnew) {
     EXPECT_NE(ServiceLocator::require<SplashScreenOrchestrationUseCaseProtocol>(),
               ServiceLocator::require<SplashScreenOrchestrationUseCaseProtocol>());
     EXPECT_EQ(ServiceLocator::require<FetchPromoPageUseCaseProtocol>(), ServiceLocator::require<FetchPromoPageUseCaseProtocol>());
+}
+
+// One registration of a wiring table: its key, whether one instance is shared, keys its factory
+// resolves itself and keys it must not resolve.
+struct TableRow {
+    std::string key;
+    bool shared = false;
+    std::vector<std::string> resolves;
+    std::vector<std::string> avoids;
+};
+
+// The keys a key's factory looks up itself, from a fresh container after the consent step; the
+// key's own shared instance, if the consent step built it, is built again.
+std::vector<std::string> directLookups(Launch& launch, const std::string& key) {
+    ServiceLocator::resetForTesting();
+    CompositionRoot::registerModules(launch.environment);
+    ServiceLocator::require<TagCommanderServiceProtocol>()->start();
+    ServiceLocator::require<PrivacyUseCaseProtocol>()->initializeTracking();
+    ServiceLocator::forgetSharedInstanceForTesting(key);
+    std::vector<std::string> lookups;
+    ServiceLocator::observeLookupsForTesting([&lookups](const std::string& looked, int depth) {
+        if (depth == 1) lookups.push_back(looked);
+    });
+    EXPECT_TRUE(ServiceLocator::buildsForTesting(key));
+    ServiceLocator::observeLookupsForTesting(nullptr);
+    return lookups;
+}
+
+// Arguments of one call are resolved in the compiler's order, so only presence is asked.
+bool containsAll(const std::vector<std::string>& seen, const std::vector<std::string>& wanted) {
+    return std::all_of(wanted.begin(), wanted.end(),
+                       [&](const std::string& key) { return std::find(seen.begin(), seen.end(), key) != seen.end(); });
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const auto& key : keys) text += (text.empty() ? "" : ", ") + key;
+    return text;
+}
+
+void expectRows(Launch& launch, const std::vector<TableRow>& rows) {
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto lookups = directLookups(launch, row.key);
+        EXPECT_EQ(ServiceLocator::isSingletonForTesting(row.key), row.shared);
+        EXPECT_TRUE(containsAll(lookups, row.resolves)) << "looked up: " << joined(lookups);
+        for (const auto& avoided : row.avoids) {
+            EXPECT_EQ(std::find(lookups.begin(), lookups.end(), avoided), lookups.end()) << avoided;
+        }
+    }
+}
+
+TEST(CompositionRootTest, BetSlipArea_RegistersEachServiceUnderItsProtocolWithItsLifetime) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    const std::string configuration = "ConfigurationUseCaseProtocol";
+    const std::string analytics = "AnalyticsDataSourceProtocol";
+    const std::string batch = "BatchTrackingDataSourceProtocol";
+    expectRows(launch, {
+        {"DematUseCaseProtocol", false, {"NewBetIndicatorRepositoryProtocol"}},
+        {"DematPresenter", false, {"DematUseCaseProtocol"}},
+        {"UpdateCartUseCaseProtocol", false, {"CartRepositoryProtocol", "BoostedOddsCartRepositoryProtocol"}},
+        {"ServiceCartRepositoryProtocol", true, {"ServiceCartRemoteDataSourceProtocol"}},
+        {"ServiceCartRemoteDataSourceProtocol", true, {configuration, "MoyaProviderFactory"}},
+        {"CartPresenter", false, {"CartUseCaseProtocol", "CartTrackingUseCaseProtocol"}},
+        {"CartUseCaseProtocol", false,
+         {"CartRepositoryProtocol", "CartTypeUseCaseProtocol", "CartGainUseCaseProtocol", "CartErrorUseCaseProtocol",
+          "MyQRCodesRepositoryProtocol", configuration, "CombiBoostIncentiveUseCaseProtocol"}},
+        {"BoostedOddsCartUseCaseProtocol", false,
+         {"BoostedOddsCartRepositoryProtocol", "CartGainUseCaseProtocol", "CartErrorUseCaseProtocol",
+          "MyQRCodesRepositoryProtocol", "BetSlipNotificationUseCaseProtocol", "CartTrackingRepositoryProtocol"}},
+        {"CartGainUseCaseProtocol", false, {"CombiBoostGridUseCaseProtocol", configuration}},
+        {"CartTypeUseCaseProtocol", false, {}},
+        {"CartErrorUseCaseProtocol", false, {configuration}},
+        {"CartTrackingUseCaseProtocol", false, {"CartTrackingRepositoryProtocol", "OddsBettingOfferTrackingUseCaseProtocol"}},
+        {"BoostedOddsCartRepositoryProtocol", true,
+         {"BoostedOddsCartRealmDataSourceProtocol", "BoostedOddsCartDbDataSourceProtocol"}},
+        {"CartRepositoryProtocol", true, {"CartDataSourceProtocol", "OfferDBDataSource"}},
+        {"CartTrackingRepositoryProtocol", false, {analytics, batch}},
+        {"CartDataSourceProtocol", false, {}},
+        {"BoostedOddsCartRealmDataSourceProtocol", false, {}},
+        {"OfferDBDataSource", false, {}},
+        {"BoostedOddsCartDbDataSourceProtocol", false, {}},
+        {"MyQRCodesPresenter", false,
+         {"MyQRCodesUseCaseProtocol", "BetSlipNotificationUseCaseProtocol", "MyQRCodesTrackingUseCaseProtocol"}},
+        {"MyQRCodesDetailsPresenter", false,
+         {"MyQRCodesDetailUseCaseProtocol", "MyQRCodesTrackingUseCaseProtocol", "BrightnessSystemServiceProtocol"}},
+        {"MyQRCodesDetailUseCaseProtocol", false,
+         {"MyQRCodesRepositoryProtocol", "CartGainUseCaseProtocol", "CartRepositoryProtocol",
+          "BoostedOddsCartRepositoryProtocol", "ValidatedBetSlipRealmDataSourceProtocol",
+          "NewBetIndicatorDataSourceProtocol"}},
+        {"MyQRCodesUseCaseProtocol", false,
+         {"MyQRCodesRepositoryProtocol", "CartGainUseCaseProtocol", "CartRepositoryProtocol", configuration,
+          "TombraSportsOfferDataSourceProtocol", "BoostedOddsCartRepositoryProtocol"}},
+        {"BetSlipNotificationUseCaseProtocol", false,
+         {"BetSlipNotificationRepositoryProtocol", "MyQRCodesRepositoryProtocol"}},
+        {"MyQRCodesTrackingUseCaseProtocol", false, {"MyQRCodesTrackingRepositoryProtocol"}},
+        {"MyQRCodesRepositoryProtocol", true,
+         {"MyQRCodesDataSourceProtocol", "ServiceCartRemoteDataSourceProtocol", "PrivacyUseCaseProtocol"}},
+        {"NewBetIndicatorRepositoryProtocol", false, {"NewBetIndicatorDataSourceProtocol"}},
+        {"NewBetIndicatorDataSourceProtocol", false, {}},
+        {"BetSlipNotificationRepositoryProtocol", true, {"UserNotificationDataSourceProtocol"}},
+        {"MyQRCodesTrackingRepositoryProtocol", false, {analytics, batch, "AdjustServiceProtocol"}},
+        {"MyQRCodesDataSourceProtocol", false, {}},
+        {"UserNotificationDataSourceProtocol", false, {}},
+        {"MyBetsPresenter", false,
+         {"MyBetsUseCaseProtocol", "MyBetsTrackingUseCaseProtocol", "AppRatingUseCaseProtocol", "BetShareUseCaseProtocol",
+          "LiveNotificationsSettingsUseCaseProtocol", "LiveNotificationsTrackingUseCaseProtocol"}},
+        {"MyBetsUseCaseProtocol", false,
+         {"ValidatedBetSlipRepositoryProtocol", "NewBetIndicatorRepositoryProtocol", "TombraSportsRepositoryProtocol",
+          "LivescoreRepositoryProtocol"}},
+        {"CleanValidatedBetSlipUseCaseProtocol", false, {"ValidatedBetSlipRepositoryProtocol", configuration}},
+        {"MyBetsTrackingUseCaseProtocol", false, {"MyBetsTrackingRepositoryProtocol"}},
+        {"UpdateMyBetsUseCaseProtocol", false,
+         {"MyBetsResultRepositoryProtocol", "ValidatedBetSlipRepositoryProtocol", "TombraSportsRepositoryProtocol"}},
+        {"MyBetsResultRepositoryProtocol", true, {"MyBetsResultSqliteDataSourceProtocol"}},
+        {"ValidatedBetSlipRepositoryProtocol", true, {"ValidatedBetSlipRealmDataSourceProtocol"}},
+        {"MyBetsTrackingRepositoryProtocol", false, {analytics}},
+        // One live-score stream for the whole app: kept shared.
+        {"LivescoreRepositoryProtocol", true, {"LivescoreFirebaseDataSourceProtocol"}},
+        {"ValidatedBetSlipRealmDataSourceProtocol", false, {}},
+        {"MyBetsResultSqliteDataSourceProtocol", false, {}},
+        {"LivescoreFirebaseDataSourceProtocol", false, {configuration}},
+        {"FloatingButtonUseCaseProtocol", false,
+         {"CartRepositoryProtocol", "BoostedOddsCartRepositoryProtocol", "CartUseCaseProtocol",
+          "BoostedOddsCartUseCaseProtocol"}},
+        {"FloatingButtonTrackingRepositoryProtocol", false, {analytics}},
+        {"FloatingButtonPresenter", false, {"FloatingButtonUseCaseProtocol", "FloatingButtonTrackingUseCaseProtocol"}},
+        {"FloatingButtonTrackingUseCaseProtocol", false, {"FloatingButtonTrackingRepositoryProtocol"}},
+        {"BetSharePresenter", false, {"BetShareUseCaseProtocol", "BetShareTrackingUseCaseProtocol"}},
+        {"TombraSportsBetSharePresenter", false, {"BetShareUseCaseProtocol", "BetShareTrackingUseCaseProtocol"}},
+        {"BetShareUseCaseProtocol", false,
+         {"ValidatedBetSlipRepositoryProtocol", configuration, "TombraSportsRepositoryProtocol"}},
+        {"BetShareTrackingUseCaseProtocol", false, {"BetShareTrackingRepositoryProtocol"}},
+        {"BetShareTrackingRepositoryProtocol", false, {analytics, batch}},
+    });
+}
+
+TEST(CompositionRootTest, PoolGame_RegistersItsTableAndNothingElse) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    const std::string repository = "TombraSportsRepositoryProtocol";
+    const std::string tracking = "TombraSportsTrackingUseCaseProtocol";
+    const std::vector<TableRow> rows{
+        {"TombraSportsOpenGridsPresenter", false, {"TombraSportsOpenGridsUseCaseProtocol", tracking}},
+        {"TombraSportsOpenGridsUseCaseProtocol", false,
+         {repository, "OddsBettingOfferRepositoryProtocol", "ValidatedBetSlipRepositoryProtocol"}},
+        {repository, false,
+         {"TombraSportsOfferDataSourceProtocol", "TombraSportsResultDataSourceProtocol", "ServerCorrectedTimeProtocol"}},
+        {"TombraSportsOfferDataSourceProtocol", false, {}},
+        {"TombraSportsResultDataSourceProtocol", false, {}},
+        {"TombraSportsTrackingRepositoryProtocol", false,
+         {"AnalyticsDataSourceProtocol", "BatchTrackingDataSourceProtocol"}},
+        {tracking, false, {"TombraSportsTrackingRepositoryProtocol"}},
+        {"TombraSportsMyGridsPresenter", false, {"TombraSportsMyGridsUseCaseProtocol", tracking}},
+        {"TombraSportsMyGridsUseCaseProtocol", false,
+         {"MyQRCodesRepositoryProtocol", repository, "FetchOfferUseCaseProtocol"}},
+        {"TombraSportsMyBetsPresenter", false, {"TombraSportsMyBetsUseCaseProtocol", tracking}},
+        {"TombraSportsMyBetsUseCaseProtocol", false,
+         {"ValidatedBetSlipRepositoryProtocol", repository, "FetchOfferUseCaseProtocol", "FetchResultUseCaseProtocol",
+          "LivescoreRepositoryProtocol", "ConfigurationUseCaseProtocol"}},
+        {"TombraSportsPlayGridUseCaseProtocol", false,
+         {repository, "TombraSportsDraftRepositoryProtocol", "MyQRCodesRepositoryProtocol",
+          "BetSlipNotificationUseCaseProtocol", "TombraSportsQuickPickRepositoryProtocol",
+          "TombraSportsTrackingRepositoryProtocol"}},
+        {"TombraSportsDraftRepositoryProtocol", true, {"TombraSportsDraftSourceProtocol"}},
+        {"TombraSportsDraftSourceProtocol", false, {"ServerCorrectedTimeProtocol"}},
+        {"TombraSportsQuickPickRepositoryProtocol", false, {"TombraSportsQuickPickRemoteDataSourceProtocol"}},
+        // A plain provider of its own: the factory's secured one is never offered to it.
+        {"TombraSportsQuickPickRemoteDataSourceProtocol", false, {"ConfigurationUseCaseProtocol"}, {"MoyaProviderFactory"}},
+        {"TombraSportsPlayGridPresenter", false, {"TombraSportsPlayGridUseCaseProtocol", tracking}},
+        {"TombraSportsReportEstimatorPresenter", false, {"TombraSportsReportEstimatorUseCaseProtocol", tracking}},
+        {"TombraSportsReportEstimatorUseCaseProtocol", false, {repository}},
+        {"TombraSportsReportEstimGridPresenter", false, {"TombraSportsReportEstimGridUseCaseProtocol", tracking}},
+        {"TombraSportsReportEstimGridUseCaseProtocol", false,
+         {repository, "TombraSportsReportEstimGridDraftRepositoryProtocol", "TombraSportsReportEstimGridRepositoryProtocol",
+          "TombraSportsDraftRepositoryProtocol"}},
+        {"TombraSportsReportEstimGridDraftRepositoryProtocol", true, {}},
+        {"TombraSportsReportEstimGridRepositoryProtocol", false, {"TombraSportsReportEstimGridDataSourceProtocol"}},
+        {"TombraSportsReportEstimGridDataSourceProtocol", false, {"ConfigurationUseCaseProtocol", "MoyaProviderFactory"}},
+        {"TombraSportsResultsPresenter", false, {"TombraSportsResultsUseCaseProtocol", tracking}},
+        {"TombraSportsResultsUseCaseProtocol", false, {repository}},
+        {"TombraSportsResultedGridPresenter", false, {"TombraSportsResultedGridUseCaseProtocol", tracking}},
+        {"TombraSportsResultedGridUseCaseProtocol", false, {repository}},
+    };
+    expectRows(launch, rows);
+
+    ServiceLocator::resetForTesting();
+    for (const auto& module : CompositionRoot::makeModules(launch.environment)) {
+        if (nameOf(*module) == "TombraSportsDependenciesModule") module->registerDependencies();
+    }
+    std::vector<std::string> keys;
+    for (const auto& row : rows) keys.push_back(row.key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(ServiceLocator::registeredKeysForTesting(), keys);
+}
+
+TEST(CompositionRootTest, ShellAndStartUp_ResolveTheServicesTheirTablesName) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    expectRows(launch, {
+        {"HomeUseCaseProtocol", false,
+         {"OddsBettingOfferRepositoryProtocol", "CartRepositoryProtocol", "FavoriteEventsUseCaseProtocol"}},
+        {"HomePresenter", false,
+         {"HomeUseCaseProtocol", "CartUseCaseProtocol", "HomeTrackingUseCaseProtocol", "BoostedOddsTrackingUseCaseProtocol",
+          "FavoriteEventsTogglerUseCaseProtocol", "FavoriteEventsUseCaseProtocol", "FavoriteEventsTrackingUseCaseProtocol",
+          "BoostedOddsCartUseCaseProtocol"}},
+        {"HomeTrackingUseCaseProtocol", false,
+         {"HomeTrackingRepositoryProtocol", "OddsBettingOfferTrackingUseCaseProtocol", "DarkModeUseCaseProtocol",
+          "ArjelTrackingRepositoryProtocol"}},
+        {"HomeTrackingRepositoryProtocol", false, {"AnalyticsDataSourceProtocol", "BatchTrackingDataSourceProtocol"}},
+        {"AdvertsDataSourceProtocol", false, {}},
+        {"AdvertsRepositoryProtocol", true, {"AdvertsDataSourceProtocol"}},
+        {"AdvertsUseCaseProtocol", false,
+         {"AdvertsRepositoryProtocol", "ServerDateRepositoryProtocol", "OddsBettingOfferRepositoryProtocol",
+          "CartRepositoryProtocol", "AdvertsPreviewIdRepositoryProtocol", "BoostedOddsRepositoryProtocol",
+          "BoostedOddsCartRepositoryProtocol"}},
+        {"AdvertsPreviewIdRepositoryProtocol", true, {}},
+        {"SplashScreenPresenter", false,
+         {"SplashScreenOrchestrationUseCaseProtocol", "AppRatingUseCaseProtocol", "AppUpdateUseCaseProtocol",
+          "TrackingServiceProtocol", "ConfigurationUseCaseProtocol"}},
+        {"CheckVersionUseCaseProtocol", false,
+         {"AppRatingUseCaseProtocol", "VersionRepositoryProtocol", "ConfigurationUseCaseProtocol"}},
+        {"PrivacyRepositoryProtocol", false, {"UserDefaultsDataSourceProtocol", "UserNotificationDataSourceProtocol"}},
+        {"CombiBoostIncentiveUseCaseProtocol", false, {"CombiBoostRepositoryProtocol", "ConfigurationUseCaseProtocol"}},
+    });
 }
 
 TEST(CompositionRootDeathTest, Vendors_StopTheProcessWhenResolvedBeforeTheConsentStep) {

@@ -17,7 +17,11 @@ namespace quorva::test {
 
 class FakeNavigationWindow final : public AppCoordinatorWindowProtocol {
 public:
-    void makeKeyAndVisible() override { visible = true; }
+    void makeKeyAndVisible() override {
+        visible = true;
+        backgroundWhenShown = background;
+    }
+    void setBackgroundColor(const ColorResource& color) override { background = color.name; }
     void setInterfaceStyle(AppInterfaceStyle value) override { style = value; }
     bool hasRoot() const override { return !std::holds_alternative<std::monostate>(root); }
     bool rootIs(const AppCoordinatorTabBarProtocol& tabBar) const override {
@@ -38,6 +42,8 @@ public:
     bool visible = false;
     AppInterfaceStyle style = AppInterfaceStyle::unspecified;
     int retirements = 0;
+    std::string background;
+    std::string backgroundWhenShown;
 };
 
 class FakeNavigationSystem final : public AppCoordinatorSystemProtocol {

@@ -144,6 +144,13 @@ TEST(AppCoordinatorStart, DarkModeSetting_SetsTheWindowStyleAndFollowsChanges) {
     EXPECT_EQ(f.window->style, AppInterfaceStyle::dark);
 }
 
+TEST(AppCoordinatorStart, Start_PaintsTheWindowNightBeforeShowingIt) {
+    AppCoordinatorFixture f;
+    f.coordinator->start();
+    EXPECT_TRUE(f.window->visible);
+    EXPECT_EQ(f.window->backgroundWhenShown, "content_Night");
+}
+
 TEST(AppCoordinatorStart, SkipSplashSetting_StartsOnHome) {
     AppCoordinatorFixture f;
     f.environment->skipSplash = true;
@@ -157,8 +164,11 @@ TEST(AppCoordinatorStart, Restart_DropsTheAreaAndTheTabsAndShowsTheSplash) {
     f.onTabBar();
     f.coordinator->showDemat(std::nullopt);
     const std::weak_ptr<FakeAppCoordinatorTabBar> oldTabs = f.factory->lastTabBar;
+    const auto promos = f.coordinator->promosCoordinator();
+    ASSERT_NE(promos, nullptr);
     f.coordinator->restart();
     EXPECT_EQ(f.window->retirements, 1);
+    EXPECT_EQ(f.coordinator->promosCoordinator(), promos) << "the promotions coordinator outlives a restart";
     EXPECT_FALSE(f.coordinator->hasDematCoordinator());
     EXPECT_EQ(f.window->rootScreen(), AppScreen::Kind::splash);
     EXPECT_TRUE(oldTabs.expired()) << "the window held the only strong reference";

@@ -24,6 +24,7 @@ public:
     bool isNewProposalDelayElapsed() const override;
     bool hasWonBetRecently() const override;
     void didShowRatingPopup() override;
+    std::shared_ptr<AppRatingRepositoryProtocol> repository() const override { return m_repository; }
 
     // `date` moved by `minutes`, or none when that leaves the calendar's range.
     static std::optional<platform::Date> addingMinutes(platform::Date date, std::int64_t minutes);

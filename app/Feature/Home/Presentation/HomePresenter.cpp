@@ -112,11 +112,6 @@ void HomePresenter::toggleOutcome(std::int64_t eventId, std::int64_t marketId, s
                                   bool reloadsAdverts, bool isFromAdvert,
                                   const std::optional<AdvertTrackingSelfPromotionModel>& selfPromotion) {
     m_dependencies.trackingUseCase->trackOutcome(eventId, marketId, pos, isSelected, isFromAdvert, selfPromotion);
-    // Without a cart nothing is stored: the screen goes back to what is.
-    if (!m_dependencies.cartUseCase) {
-        reloadAfterFailure();
-        return;
-    }
     m_dependencies.cartUseCase->toggleBet(marketId, pos, [weak = weak_from_this(), reloadsAdverts](const auto& result) {
         const auto self = weak.lock();
         if (!self) return;
@@ -139,10 +134,6 @@ void HomePresenter::didTapBoostedOdd(const BoostedOddAdvertUIModel& boostedOdd,
     } else {
         m_dependencies.boostedOddsTrackingUseCase->trackRemoveFromCart(boostedOdd.trackingData,
                                                                        BoostedOddsTrackingPage::home);
-    }
-    if (!m_dependencies.boostedOddsCartUseCase) {
-        reloadAfterFailure();
-        return;
     }
     m_dependencies.boostedOddsCartUseCase->toggleBet(boostedOdd.marketBonusId, [weak = weak_from_this()](const auto& result) {
         const auto self = weak.lock();

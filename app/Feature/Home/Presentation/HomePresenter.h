@@ -36,7 +36,6 @@ class HomePresenter : public DematObserving, public std::enable_shared_from_this
 public:
     struct Dependencies {
         std::shared_ptr<HomeUseCaseProtocol> homeUseCase;
-        // None when the app has no cart: a tap then only redraws what is stored.
         std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<ArjelUseCaseProtocol> arjelUseCase;
         std::shared_ptr<AdvertsUseCaseProtocol> advertsUseCase;

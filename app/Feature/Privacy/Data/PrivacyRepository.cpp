@@ -2,8 +2,9 @@
 
 namespace quorva {
 
-PrivacyRepository::PrivacyRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> dataSource)
-    : m_dataSource(std::move(dataSource)) {}
+PrivacyRepository::PrivacyRepository(std::shared_ptr<UserDefaultsDataSourceProtocol> dataSource,
+                                     std::shared_ptr<UserNotificationDataSourceProtocol> userNotificationDataSource)
+    : m_dataSource(std::move(dataSource)), m_userNotificationDataSource(std::move(userNotificationDataSource)) {}
 
 std::optional<std::string> PrivacyRepository::consentVersion() const {
     return m_dataSource->stringForKey(kConsentVersionKey);

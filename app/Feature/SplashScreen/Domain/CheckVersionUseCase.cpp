@@ -6,11 +6,11 @@
 
 namespace quorva {
 
-CheckVersionUseCase::CheckVersionUseCase(std::shared_ptr<AppRatingRepositoryProtocol> appRatingRepository,
+CheckVersionUseCase::CheckVersionUseCase(std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase,
                                          std::shared_ptr<const VersionRepositoryProtocol> versionRepository,
                                          std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                                          std::string systemVersion)
-    : m_appRatingRepository(std::move(appRatingRepository)),
+    : m_appRatingUseCase(std::move(appRatingUseCase)),
       m_versionRepository(std::move(versionRepository)),
       m_configurationUseCase(std::move(configurationUseCase)),
       m_systemVersion(std::move(systemVersion)) {}
@@ -30,7 +30,7 @@ std::optional<CheckVersionDomainModel> CheckVersionUseCase::checkVersion() {
         return std::nullopt;
     }
     // A newer version on offer starts the rating's session count again.
-    if (m_appRatingRepository) m_appRatingRepository->setSessionNumber(0);
+    if (m_appRatingUseCase) m_appRatingUseCase->repository()->setSessionNumber(0);
     return rule;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/core/Clock.h"
@@ -21,14 +21,14 @@ public:
 
 class CheckVersionUseCase final : public CheckVersionUseCaseProtocol {
 public:
-    CheckVersionUseCase(std::shared_ptr<AppRatingRepositoryProtocol> appRatingRepository,
+    CheckVersionUseCase(std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase,
                         std::shared_ptr<const VersionRepositoryProtocol> versionRepository,
                         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase, std::string systemVersion);
 
     std::optional<CheckVersionDomainModel> checkVersion() override;
 
 private:
-    std::shared_ptr<AppRatingRepositoryProtocol> m_appRatingRepository;
+    std::shared_ptr<AppRatingUseCaseProtocol> m_appRatingUseCase;
     std::shared_ptr<const VersionRepositoryProtocol> m_versionRepository;
     std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
     std::string m_systemVersion;

@@ -89,20 +89,21 @@ void SplashScreenPresenter::showBlockedAlert(const SplashScreenBlockedStatus::St
 void SplashScreenPresenter::routeAfterSplash() {
     const auto update = m_deps.appUpdateUseCase->checkAppUpdate();
     std::optional<AppCoordinatorDestination> destination;
+    const auto rating = m_deps.appRatingUseCase->repository();
     if (update == false) {
-        m_deps.appRatingRepository->setFirstLaunchApplicationDate(m_deps.clock->date());
+        rating->setFirstLaunchApplicationDate(m_deps.clock->date());
         m_deps.appUpdateUseCase->saveCurrentVersion();
         destination = AppDestination::Onboarding{false};
     } else if (update == true) {
-        m_deps.appRatingRepository->setAppHasCrashed(false);
-        m_deps.appRatingRepository->setSessionNumber(0);
+        rating->setAppHasCrashed(false);
+        rating->setSessionNumber(0);
         m_deps.appUpdateUseCase->saveCurrentVersion();
         destination = AppDestination::Onboarding{true};
     } else {
         destination = AppDestination::Home{};
     }
     if (m_deps.navigate) m_deps.navigate(*destination);
-    auto countSession = [repository = m_deps.appRatingRepository] {
+    auto countSession = [repository = rating] {
         repository->setSessionNumber(repository->sessionNumber() + 1);
     };
     // A synced file write: on the way home it waits until the tab bar the player waits for is

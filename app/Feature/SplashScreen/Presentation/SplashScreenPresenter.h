@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Domain/AppUpdateUseCase.h"
 #include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewProtocol.h"
@@ -35,7 +35,7 @@ public:
 
     struct Dependencies {
         std::shared_ptr<SplashScreenOrchestrationUseCaseProtocol> splashScreenUseCase;
-        std::shared_ptr<AppRatingRepositoryProtocol> appRatingRepository;
+        std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase;
         std::shared_ptr<AppUpdateUseCaseProtocol> appUpdateUseCase;
         // May be null: the in-app messages are then not held back.
         std::shared_ptr<TrackingServiceProtocol> trackingService;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"

@@ -70,7 +70,7 @@ BoostedOddsCartDomainModel BoostedOddsCartUseCase::getCartDomainModel(const Boos
 }
 
 void BoostedOddsCartUseCase::updateGains(BoostedOddsCartDomainModel& cart) const {
-    const CartGainUseCase& gain = *m_dependencies.cartGainUseCase;
+    const CartGainUseCaseProtocol& gain = *m_dependencies.cartGainUseCase;
     const auto limits = gain.getLimits();
     auto total = gain.computeSingleWinnings(cart.betList, limits.minPrice, limits.maxPrice);
     if (total.isSuccess()) {

@@ -4,7 +4,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCaseProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ class BoostedOddsCartUseCase final : public BoostedOddsCartUseCaseProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
-        std::shared_ptr<const CartGainUseCase> cartGainUseCase;
+        std::shared_ptr<const CartGainUseCaseProtocol> cartGainUseCase;
         std::shared_ptr<const CartErrorUseCaseProtocol> cartErrorUseCase;
         // The codes, which keep a validated cart as a slip and ask for its code.
         std::shared_ptr<BoostedOddsBetSlipRepositoryProtocol> betSlipRepository;

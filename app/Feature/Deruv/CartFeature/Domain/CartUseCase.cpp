@@ -108,7 +108,7 @@ void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_
     if (completion) completion(platform::ok());
 }
 
-void CartUseCase::updateGains(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const {
+void CartUseCase::updateGains(CartDomainModel& cart, const CartGainUseCaseProtocol::Limits& limits) const {
     GainsUpdate::updateGains(cart, *m_dependencies.cartGainUseCase, limits);
 }
 
@@ -158,7 +158,7 @@ CartDomainModel CartUseCase::stakeFreeModel(const CartDataModel& data) const {
     return cart;
 }
 
-void CartUseCase::computeFigures(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const {
+void CartUseCase::computeFigures(CartDomainModel& cart, const CartGainUseCaseProtocol::Limits& limits) const {
     updateGains(cart, limits);
     if (m_dependencies.combiBoostIncentiveUseCase) m_dependencies.combiBoostIncentiveUseCase->updateBoostIncentive(cart);
     clearFiguresMadeMeaninglessByErrors(cart);

@@ -4,10 +4,10 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCaseProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
@@ -26,12 +26,12 @@ public:
     struct Dependencies {
         std::shared_ptr<CartRepositoryProtocol> cartRepository;
         std::shared_ptr<const CartTypeUseCaseProtocol> cartTypeUseCase;
-        std::shared_ptr<const CartGainUseCase> cartGainUseCase;
+        std::shared_ptr<const CartGainUseCaseProtocol> cartGainUseCase;
         std::shared_ptr<const CartErrorUseCaseProtocol> cartErrorUseCase;
         // The codes, which keep a validated cart as a slip.
         std::shared_ptr<CartBetSlipRepositoryProtocol> betSlipRepository;
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
-        std::shared_ptr<const CombiBoostIncentiveUseCase> combiBoostIncentiveUseCase;
+        std::shared_ptr<const CombiBoostIncentiveUseCaseProtocol> combiBoostIncentiveUseCase;
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue;
     };
@@ -62,7 +62,7 @@ private:
         std::uint64_t revision = 0;
         // Until this end of betting passes, no further bet expires.
         std::optional<platform::Date> nextExpiry;
-        CartGainUseCase::Limits limits;
+        CartGainUseCaseProtocol::Limits limits;
         // The errors found before the figures.
         std::vector<CartDomainError> errors;
         std::shared_ptr<CartDomainModel> cart;
@@ -72,7 +72,7 @@ private:
     // Mapping, errors and type: everything but the figures.
     CartDomainModel stakeFreeModel(const CartDataModel& data) const;
     // Winnings, the errors they find, the boost incentive and the figures errors void.
-    void computeFigures(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const;
+    void computeFigures(CartDomainModel& cart, const CartGainUseCaseProtocol::Limits& limits) const;
     // The working copy after a stake change, computed again only as far as stakes reach.
     SharedCart stakeEditedCart(const CartDataModel& data);
     bool isStakeEditCurrent(const CartDataModel& data) const;
@@ -81,7 +81,7 @@ private:
     // Makes `cart` the working copy and stores it; on failure both go back to how they were.
     bool persist(const std::shared_ptr<CartDataModel>& cart, const CartDataModel& before,
                  const std::shared_ptr<CartDataModel>& cachedBefore);
-    void updateGains(CartDomainModel& cart, const CartGainUseCase::Limits& limits) const;
+    void updateGains(CartDomainModel& cart, const CartGainUseCaseProtocol::Limits& limits) const;
     static void clearFiguresMadeMeaninglessByErrors(CartDomainModel& cart);
     void dispatch(std::function<void()> work) const;
 

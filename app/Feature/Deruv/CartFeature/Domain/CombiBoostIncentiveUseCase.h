@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCaseProtocol.h"
 #include "app/Feature/CombiBoost/Data/CombiBoostRepositoryProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
@@ -11,13 +11,12 @@ namespace quorva {
 // Tells the player how many more boost-eligible selections reach the next combi-boost level.
 // It reads the grid's own rows, not the level list padded from 2 for the grid screen, so a
 // row at level 1 counts and a level the grid lacks is never offered.
-class CombiBoostIncentiveUseCase {
+class CombiBoostIncentiveUseCase final : public CombiBoostIncentiveUseCaseProtocol {
 public:
     CombiBoostIncentiveUseCase(std::shared_ptr<const CombiBoostRepositoryProtocol> combiBoostRepository,
                                std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase);
 
-    // Only for a combined cart without errors; otherwise the incentive is left as it was.
-    void updateBoostIncentive(CartDomainModel& cart) const;
+    void updateBoostIncentive(CartDomainModel& cart) const override;
 
     template <class Model>
     static std::int64_t boostEligibleBetsCount(const Model& model) {

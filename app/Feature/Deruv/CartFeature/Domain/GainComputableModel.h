@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Domain/BetListType.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombinedBoostDomainModel.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ concept GainComputableModelProtocol = requires(Model& model) {
 class GainsUpdate {
 public:
     template <GainComputableModelProtocol Model>
-    static void updateGains(Model& model, const CartGainUseCase& gain, double minPrice, double maxPrice,
+    static void updateGains(Model& model, const CartGainUseCaseProtocol& gain, double minPrice, double maxPrice,
                             double maxWin) {
         switch (model.betListType) {
         case BetListType::single: {
@@ -58,7 +58,7 @@ public:
                     extra = *model.combinedBoost->additionalWinnings;
                 }
                 model.combinedWinningsWithBoost =
-                    CartGainUseCase::roundToFiveCents(*model.combinedWinningsBeforeBoost + extra);
+                    CartGainUseCaseProtocol::roundToFiveCents(*model.combinedWinningsBeforeBoost + extra);
             }
             if (result.error) {
                 auto error = *result.error;
@@ -84,13 +84,13 @@ public:
     }
 
     template <GainComputableModelProtocol Model>
-    static void updateGains(Model& model, const CartGainUseCase& gain, const CartGainUseCase::Limits& limits) {
+    static void updateGains(Model& model, const CartGainUseCaseProtocol& gain, const CartGainUseCaseProtocol::Limits& limits) {
         updateGains(model, gain, limits.minPrice, limits.maxPrice, limits.maxWin);
     }
 
     // The extra winnings of the boost use only the eligible bets, at the grid level of their count.
     template <GainComputableModelProtocol Model>
-    static void updateCombinedBoost(Model& model, const CartGainUseCase& gain) {
+    static void updateCombinedBoost(Model& model, const CartGainUseCaseProtocol& gain) {
         if (!gain.configurationUseCase()->isBoostEnabled()) {
             model.combinedBoost = std::nullopt;
             return;
@@ -114,7 +114,7 @@ public:
             model.combinedBoost = std::nullopt;
             return;
         }
-        const double totalOdds = CartGainUseCase::roundOdds(product);
+        const double totalOdds = CartGainUseCaseProtocol::roundOdds(product);
         const double additional = ((totalOdds - 1) * static_cast<double>(model.combinedStake) * *percentage) / 100;
         const double limit = gain.configurationUseCase()->boostAdditionalWinningLimit();
         model.combinedBoost = CombinedBoostDomainModel{*percentage, additional < limit ? additional : limit,

@@ -15,12 +15,14 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartErrorUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartErrorUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartErrorUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartGainUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartGainUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartGainUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTypeUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCase.h
+  ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/CombiBoostIncentiveUseCase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GainComputableModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BetInputKeyType.h

@@ -133,7 +133,7 @@ void MyBetsPresenter::didTouchStartBet() {
 }
 
 void MyBetsPresenter::recordWonBet() {
-    if (m_deps.appRatingRepository) m_deps.appRatingRepository->setLastBetWonDate(m_deps.clock->date());
+    if (m_deps.appRatingUseCase) m_deps.appRatingUseCase->repository()->setLastBetWonDate(m_deps.clock->date());
 }
 
 void MyBetsPresenter::didDisplayBet(const MyBetsBetUIModel& bet) {

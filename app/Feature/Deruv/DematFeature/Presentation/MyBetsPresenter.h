@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/AppRating/Domain/AppRatingRepositoryProtocol.h"
+#include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetShareUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"
@@ -45,7 +45,7 @@ public:
     struct Dependencies {
         std::shared_ptr<MyBetsUseCaseProtocol> myBetsUseCase;
         std::shared_ptr<MyBetsTrackingUseCaseProtocol> trackingUseCase;
-        std::shared_ptr<AppRatingRepositoryProtocol> appRatingRepository;
+        std::shared_ptr<AppRatingUseCaseProtocol> appRatingUseCase;
         // Whether a slip may be shared, before the share screen opens.
         std::shared_ptr<BetShareUseCaseProtocol> betShareUseCase;
         // The queue lists, switch and alerts reach the view on; its clock paces the list updates.

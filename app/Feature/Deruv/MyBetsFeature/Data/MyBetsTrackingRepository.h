@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCaseProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingRepositoryProtocol.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 
 #include <memory>

@@ -10,7 +10,7 @@
 
 namespace quorva {
 
-// The analytics of the my-bets tab. The repository behind it has the same operations.
+// The analytics of the my-bets tab.
 class MyBetsTrackingUseCaseProtocol {
 public:
     virtual ~MyBetsTrackingUseCaseProtocol() = default;
@@ -25,7 +25,5 @@ public:
     virtual void trackShareClick() = 0;
     virtual void trackShowGridsClick(const std::string& chapter, const std::string& title) = 0;
 };
-
-using MyBetsTrackingRepositoryProtocol = MyBetsTrackingUseCaseProtocol;
 
 }  // namespace quorva

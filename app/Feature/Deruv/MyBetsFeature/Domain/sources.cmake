@@ -30,5 +30,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyBetsTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsTrackingUseCase.h)

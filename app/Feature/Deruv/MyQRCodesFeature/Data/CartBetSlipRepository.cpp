@@ -25,7 +25,7 @@ void CartBetSlipRepository::didSave(const ValidatedCart& validatedCart) {
     const auto slip = makeBetSlip(validatedCart);
     auto slipModel = OddsBettingBetSlipDomainModel::fromDataModel(slip, m_dependencies.configurationUseCase->boostMinimumPrice());
     if (!slipModel) return;
-    const CartGainUseCase& gain = *m_dependencies.cartGainUseCase;
+    const CartGainUseCaseProtocol& gain = *m_dependencies.cartGainUseCase;
     GainsUpdate::updateGains(*slipModel, gain, gain.getLimits());
     didSave(slipModel);
 }

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetSlipRepositoryProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTrackingRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
@@ -21,7 +21,7 @@ public:
     struct Dependencies {
         std::shared_ptr<MyQRCodesRepositoryProtocol> myQRCodesRepository;
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
-        std::shared_ptr<const CartGainUseCase> cartGainUseCase;
+        std::shared_ptr<const CartGainUseCaseProtocol> cartGainUseCase;
         // Optional: no reminder without it.
         std::shared_ptr<BetSlipNotificationUseCaseProtocol> betSlipNotificationUseCase;
         // Optional: nothing tracked without it.

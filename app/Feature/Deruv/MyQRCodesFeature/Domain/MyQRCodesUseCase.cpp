@@ -41,7 +41,7 @@ std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::mapToDomainModel(
 std::shared_ptr<OddsBettingBetSlipDomainModel> MyQRCodesUseCase::map(const OddsBettingBetSlipDataModel& slip) {
     auto model = OddsBettingBetSlipDomainModel::fromDataModel(slip, m_dependencies.configurationUseCase->boostMinimumPrice());
     if (!model) return nullptr;
-    const CartGainUseCase& gain = *m_dependencies.cartGainUseCase;
+    const CartGainUseCaseProtocol& gain = *m_dependencies.cartGainUseCase;
     GainsUpdate::updateGains(*model, gain, gain.getLimits());
     return model;
 }
@@ -49,7 +49,7 @@ std::shared_ptr<OddsBettingBetSlipDomainModel> MyQRCodesUseCase::map(const OddsB
 std::shared_ptr<BoostedOddsBetSlipDomainModel> MyQRCodesUseCase::map(const BoostedOddsBetSlipDataModel& slip) {
     auto model = BoostedOddsBetSlipDomainModel::fromDataModel(slip);
     if (!model) return nullptr;
-    const CartGainUseCase& gain = *m_dependencies.cartGainUseCase;
+    const CartGainUseCaseProtocol& gain = *m_dependencies.cartGainUseCase;
     const auto limits = gain.getLimits();
     const auto total = gain.computeSingleWinnings(model->betList, limits.minPrice, limits.maxPrice);
     model->winnings = total.isSuccess() ? std::optional<double>(total.value()) : std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
-#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BaseBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/OddsBettingBetSlipDataModel.h"
@@ -27,7 +27,7 @@ class MyQRCodesUseCase : public MyQRCodesUseCaseProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<MyQRCodesRepositoryProtocol> myQRCodesRepository;
-        std::shared_ptr<const CartGainUseCase> cartGainUseCase;
+        std::shared_ptr<const CartGainUseCaseProtocol> cartGainUseCase;
         std::shared_ptr<CartRepositoryProtocol> cartRepository;
         // Withdraws the expiry reminder of a slip about to be deleted; may be empty.
         std::function<void(const BaseBetSlipDataModel&)> removeNotification;

@@ -11,7 +11,7 @@ namespace {
 TEST(PrivacyRepository, ConsentVersion_AbsentUntilWrittenThenKeptUnderItsKey) {
     test::TemporaryDirectory directory;
     auto store = std::make_shared<platform::KeyValueStore>(directory.path(), "standard");
-    PrivacyRepository repository(std::make_shared<UserDefaultsDataSource>(store));
+    PrivacyRepository repository(std::make_shared<UserDefaultsDataSource>(store), nullptr);
     EXPECT_FALSE(repository.consentVersion().has_value());
 
     repository.setConsentVersion("2.1");
@@ -20,7 +20,7 @@ TEST(PrivacyRepository, ConsentVersion_AbsentUntilWrittenThenKeptUnderItsKey) {
 
     // A later launch reads what was written.
     auto reopened = std::make_shared<platform::KeyValueStore>(directory.path(), "standard");
-    EXPECT_EQ(PrivacyRepository(std::make_shared<UserDefaultsDataSource>(reopened)).consentVersion(), "2.1");
+    EXPECT_EQ(PrivacyRepository(std::make_shared<UserDefaultsDataSource>(reopened), nullptr).consentVersion(), "2.1");
 }
 
 }  // namespace

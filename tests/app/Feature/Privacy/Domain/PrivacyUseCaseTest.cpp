@@ -67,7 +67,8 @@ protected:
     std::shared_ptr<TagCommanderService> tagCommander =
         std::make_shared<TagCommanderService>(sdk, [c = tagCommanderConfiguration] { return *c; });
     std::shared_ptr<PrivacyRepository> repository = std::make_shared<PrivacyRepository>(
-        std::make_shared<UserDefaultsDataSource>(std::make_shared<platform::KeyValueStore>(directory.path(), "standard")));
+        std::make_shared<UserDefaultsDataSource>(std::make_shared<platform::KeyValueStore>(directory.path(), "standard")),
+        nullptr);
     test::InMemoryConfiguration configuration;
     std::shared_ptr<FakeLiveNotificationsInitializer> live = std::make_shared<FakeLiveNotificationsInitializer>();
     std::shared_ptr<FakeNotificationAuthorization> notifications = std::make_shared<FakeNotificationAuthorization>();

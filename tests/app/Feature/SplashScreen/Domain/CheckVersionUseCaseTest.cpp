@@ -4,6 +4,7 @@
 #include "app/Utils/Helpers/IOSVersion.h"
 
 #include "tests/Support/Fakes/FakeAppRatingRepository.h"
+#include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/InMemoryConfiguration.h"
@@ -60,7 +61,7 @@ TEST(CheckVersionUseCaseTest, CheckVersion_RulesFromTheRemoteConfiguration) {
         stack.setValue("splash_checkversion", c.rules.dump());
         auto rating = std::make_shared<test::FakeAppRatingRepository>();
         rating->session = 9;
-        CheckVersionUseCase useCase(rating, std::make_shared<test::FakeVersionRepository>(c.installed), stack.configuration, c.system);
+        CheckVersionUseCase useCase(std::make_shared<test::FakeAppRatingUseCase>(rating), std::make_shared<test::FakeVersionRepository>(c.installed), stack.configuration, c.system);
         const auto shown = useCase.checkVersion();
         EXPECT_EQ(shown.has_value(), c.expectedMinOs.has_value());
         if (shown && c.expectedMinOs) {
@@ -74,7 +75,7 @@ TEST(CheckVersionUseCaseTest, MalformedRulesAreLoggedOnce) {
     platform::CrashReporter::shared().reset();
     test::InMemoryConfiguration stack;
     stack.setValue("splash_checkversion", R"([{"action":"block"}])");
-    CheckVersionUseCase useCase(std::make_shared<test::FakeAppRatingRepository>(), std::make_shared<test::FakeVersionRepository>("1.0"),
+    CheckVersionUseCase useCase(std::make_shared<test::FakeAppRatingUseCase>(std::make_shared<test::FakeAppRatingRepository>()), std::make_shared<test::FakeVersionRepository>("1.0"),
                                 stack.configuration, "15.0");
     EXPECT_FALSE(useCase.checkVersion().has_value());
     const auto errors = platform::CrashReporter::shared().recordedErrors();

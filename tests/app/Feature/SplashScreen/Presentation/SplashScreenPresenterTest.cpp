@@ -4,6 +4,7 @@
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/AppRating/Data/AppRatingRepository.h"
+#include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "app/Feature/SplashScreen/Data/AppUpdateRepository.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/storage/KeyValueStore.h"
@@ -53,7 +54,7 @@ protected:
     std::shared_ptr<SplashScreenPresenter> makePresenter(bool withCoordinator, bool holdsWorkForTheTabFrame = false) {
         SplashScreenPresenter::Dependencies deps;
         deps.splashScreenUseCase = orchestration;
-        deps.appRatingRepository = std::make_shared<AppRatingRepository>(defaults);
+        deps.appRatingUseCase = std::make_shared<test::FakeAppRatingUseCase>(std::make_shared<AppRatingRepository>(defaults));
         deps.appUpdateUseCase = std::make_shared<AppUpdateUseCase>(std::make_shared<AppUpdateRepository>(std::make_shared<UserDefaultsDataSource>(store)),
                                                                    std::make_shared<test::FakeVersionRepository>());
         deps.configurationUseCase = configuration.configuration;

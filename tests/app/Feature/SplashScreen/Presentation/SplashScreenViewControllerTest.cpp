@@ -5,6 +5,7 @@
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/AppRating/Data/AppRatingRepository.h"
+#include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "app/Feature/SplashScreen/Data/AppUpdateRepository.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
@@ -131,7 +132,8 @@ struct SplashWalk : testsupport::WithApplication {
         o.clock = stack.clock;
 
         auto& p = c.presenter;
-        p.appRatingRepository = std::make_shared<AppRatingRepository>(std::make_shared<UserDefaultsDataSource>(store));
+        p.appRatingUseCase = std::make_shared<test::FakeAppRatingUseCase>(
+            std::make_shared<AppRatingRepository>(std::make_shared<UserDefaultsDataSource>(store)));
         p.appUpdateUseCase = appUpdate;
         p.configurationUseCase = stack.configuration;
         p.navigate = [this](const AppCoordinatorDestination& destination) { destinations.push_back(destination); };

@@ -1,3 +1,4 @@
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 
 #include "app/Data/Source/Store/CartRealmModel.h"

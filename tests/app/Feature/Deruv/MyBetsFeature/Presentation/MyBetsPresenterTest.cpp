@@ -8,6 +8,7 @@
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/Fakes/FakeAppRatingRepository.h"
+#include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "tests/Support/Fakes/FakeMyBetsUseCase.h"
 #include "tests/Support/Fakes/FakePrivacyUseCase.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
@@ -64,7 +65,7 @@ protected:
     std::shared_ptr<MyBetsPresenter> presenter = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
         useCase,
         std::make_shared<MyBetsTrackingUseCase>(std::make_shared<MyBetsTrackingRepository>(analytics)),
-        appRating,
+        std::make_shared<test::FakeAppRatingUseCase>(appRating),
         {},
         queue,
         std::make_shared<LiveNotificationsSettingsUseCase>(liveNotifications, privacy),
@@ -244,7 +245,8 @@ struct PendingBetShare : BetShareUseCaseProtocol {
 TEST_F(MyBetsPresenterTest, ShareCheckAnsweredLater_ShowsTheLoadingPopinThenTheResult) {
     auto share = std::make_shared<PendingBetShare>();
     auto withShare = std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
-        useCase, std::make_shared<MyBetsTrackingUseCase>(std::make_shared<MyBetsTrackingRepository>(analytics)), appRating,
+        useCase, std::make_shared<MyBetsTrackingUseCase>(std::make_shared<MyBetsTrackingRepository>(analytics)),
+        std::make_shared<test::FakeAppRatingUseCase>(appRating),
         share, queue, nullptr, nullptr, queue->clock(), "Europe/Paris"});
     withShare->attachView(&view);
     const struct {

@@ -1,4 +1,5 @@
 // The codes use cases over a real code store and cart store; the remote service only records.
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCase.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"

@@ -1,6 +1,7 @@
 // From the generated offer's boosted odds to a stored code, against quorva-backend: the offer
 // downloaded and installed, the cart kept across a restart of the store and refreshed after a
 // new offer, then validated, posted and stored with an image of the payload sent.
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/BoostedOdds/Data/BoostedOddsDataSource.h"

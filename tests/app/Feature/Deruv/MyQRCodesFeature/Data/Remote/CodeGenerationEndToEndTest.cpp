@@ -1,5 +1,7 @@
 // From a validated cart to a stored code, against quorva-backend: the code store, the remote
 // cart client and the payload together, with every failing answer of the service.
+#include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
