@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorDestination.h"
+#include "app/Navigation/DematCoordinatorDestination.h"
 
 namespace quorva {
 
