@@ -86,15 +86,15 @@ std::shared_ptr<platform::ui::ViewController> makeQRCodeDetails(const std::share
 
 // The share screen of a slip: the pool-game ticket for a pool-game slip, the odds ticket for
 // the others.
-std::shared_ptr<platform::ui::ViewController> makeBetShare(const std::shared_ptr<State>& state, const DematScreen::BetShare& share) {
+std::shared_ptr<platform::ui::ViewController> makeBetShare(const std::shared_ptr<State>& state, const DematDestination::BetShare& share) {
     const auto& d = state->dependencies;
-    if (std::holds_alternative<BetSlipType::TombraSport>(share.type.value)) {
+    if (std::holds_alternative<BetSlipType::TombraSport>(share.betSlipType.value)) {
         if (!d.tombraSportsBetSharePresenter) return nullptr;
         return std::make_shared<TombraSportsBetShareViewController>(d.tombraSportsBetSharePresenter(), share.betSlipId,
-                                                                    share.type, d.shareFolder);
+                                                                    share.betSlipType, d.shareFolder);
     }
     if (!d.betSharePresenter) return nullptr;
-    return std::make_shared<BetShareViewController>(d.betSharePresenter(), share.betSlipId, share.type, d.shareFolder);
+    return std::make_shared<BetShareViewController>(d.betSharePresenter(), share.betSlipId, share.betSlipType, d.shareFolder);
 }
 
 // The grids of a stored pool-game slip, read-only; their statistics open over them.
@@ -110,7 +110,9 @@ std::shared_ptr<platform::ui::ViewController> makeMyGrids(const std::shared_ptr<
 }
 
 std::shared_ptr<platform::ui::ViewController> makeScreen(const std::shared_ptr<State>& state, const DematAreaScreen& screen) {
-    using namespace DematScreen;
+    using namespace DematDestination;
+    using DematScreen::QRCodeDetails;
+    using MyBetsDestination::DetailsLive;
     const auto& d = state->dependencies;
     return std::visit(
         Overloaded{

@@ -37,7 +37,7 @@ void DematCoordinator::navigate(const DematCoordinatorDestination& destination) 
                    },
                    [this](const QrCodeDetails& d) { goToQRCodeDetails(d.betSlipId); },
                    [this](const MyTombraGrids& d) { goToMyTombraGrids(d.betSlipId); },
-                   [this](const MyBetsTombraGrids& d) { push(DematScreen::MyBetsTombraGrids{d.betSlipId}, true); },
+                   [this](const MyBetsTombraGrids& d) { push(DematDestination::MyBetsTombraGrids{d.betSlipId}, true); },
                    [this](const BetShare& d) { goToBetShare(d.betSlipId, d.betSlipType); },
                    [this](const Stats& d) { showStatsWidgets(d.eventId, d.tombraSportType); },
                    [this](const MyQrCodes&) { selectPage(DematPageIndex::myQrCodes); },
@@ -81,9 +81,9 @@ void DematCoordinator::prefillBoostedOdds(const std::vector<BoostedOddsBetIdenti
     showMyCartPage();
 }
 
-void DematCoordinator::goToMyTombraGrids(const std::string& betSlipId) { push(DematScreen::MyTombraGrids{betSlipId}, true); }
+void DematCoordinator::goToMyTombraGrids(const std::string& betSlipId) { push(DematDestination::MyTombraGrids{betSlipId}, true); }
 
-void DematCoordinator::goToCombiBoostGrid() { push(DematScreen::CombiBoostGrid{}, true); }
+void DematCoordinator::goToCombiBoostGrid() { push(DematDestination::CombiBoostGrid{}, true); }
 
 // The details keep a bar of their own.
 void DematCoordinator::goToQRCodeDetails(const std::string& betSlipId) { push(DematScreen::QRCodeDetails{betSlipId}, false); }
@@ -92,7 +92,7 @@ void DematCoordinator::goToBetShare(const std::string& betSlipId, const BetSlipT
     const auto navigation = m_navigation.lock();
     if (!navigation) return;
     const bool small = m_dependencies.isSmallScreen && m_dependencies.isSmallScreen();
-    navigation->present(DematScreen::BetShare{betSlipId, type},
+    navigation->present(DematDestination::BetShare{betSlipId, type},
                         small ? DematNavigationProtocol::Presentation::fullScreen : DematNavigationProtocol::Presentation::pageSheet);
 }
 
@@ -102,7 +102,7 @@ void DematCoordinator::showFirstQRCodeDetails() {
     push(DematScreen::QRCodeDetails{std::nullopt}, false);
 }
 
-void DematCoordinator::goToPointsOfSaleMap() { push(DematScreen::PointsOfSaleMap{}, true); }
+void DematCoordinator::goToPointsOfSaleMap() { push(DematDestination::PointsOfSaleMap{}, true); }
 
 void DematCoordinator::goToDetailsLive(std::int64_t eventId) {
     // Without a stored bet on the event nothing opens: the player stays on my bets.
@@ -121,7 +121,7 @@ void DematCoordinator::goToDetailsLive(std::int64_t eventId) {
     }
     *m_isPushingViewController = true;
     const auto pushing = m_isPushingViewController;
-    if (!navigation->push(DematScreen::DetailsLive{eventId}, true, [pushing] { *pushing = false; })) *pushing = false;
+    if (!navigation->push(MyBetsDestination::DetailsLive{eventId}, true, [pushing] { *pushing = false; })) *pushing = false;
 }
 
 void DematCoordinator::showStatsWidgets(std::int64_t eventId, const std::optional<std::string>& tombraSportType) {

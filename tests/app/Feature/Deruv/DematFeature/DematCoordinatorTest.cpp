@@ -40,7 +40,9 @@ std::string pageName(DematPageIndex page) {
 }
 
 std::string describeScreen(const DematAreaScreen& screen) {
-    using namespace DematScreen;
+    using namespace DematDestination;
+    using DematScreen::QRCodeDetails;
+    using MyBetsDestination::DetailsLive;
     return std::visit(Overloaded{
                           [](const QRCodeDetails& s) { return "qrCodeDetails " + s.betSlipId.value_or("first"); },
                           [](const MyTombraGrids& s) { return "myTombraGrids " + s.betSlipId; },
