@@ -124,7 +124,7 @@ std::string describe(const TombraSportsCoordinatorDestination& destination) {
                               return ".reportEstimatorDetails(" + std::to_string(d.numTirInterne) + ")";
                           },
                           [](const TombraSportsDestination::Demat& d) {
-                              return std::string(d.page ? ".demat(.myQrCodes)" : ".demat(nil)");
+                              return ".demat(" + (d.destination ? describe(*d.destination) : std::string("nil")) + ")";
                           },
                           [](const TombraSportsDestination::Stats& d) {
                               return ".stats(" + std::to_string(d.eventId) + ", " + d.tombraSportType + ")";
@@ -153,6 +153,16 @@ std::string describe(const DematCoordinatorDestination& destination) {
                           [](const DematDestination::MyTombraGrids& d) { return ".myTombraGrids(" + d.betSlipId + ")"; },
                           [](const DematDestination::MyBetsTombraGrids& d) {
                               return ".myBetsTombraGrids(" + d.betSlipId + ")";
+                          },
+                          [](const DematDestination::QrCodeDetails& d) { return ".qrCodeDetails(" + d.betSlipId + ")"; },
+                          [](const DematDestination::BetShare& d) { return ".betShare(" + d.betSlipId + ")"; },
+                          [](const DematDestination::Home&) { return std::string(".home"); },
+                          [](const DematDestination::BoostedOdds&) { return std::string(".boostedOdds"); },
+                          [](const DematDestination::PointsOfSaleMap&) { return std::string(".pointsOfSaleMap"); },
+                          [](const DematDestination::CombiBoostGrid&) { return std::string(".combiBoostGrid"); },
+                          [](const DematDestination::ManageCookies&) { return std::string(".manageCookies"); },
+                          [](const DematDestination::SystemNotificationSettings&) {
+                              return std::string(".systemNotificationSettings");
                           },
                       },
                       destination);

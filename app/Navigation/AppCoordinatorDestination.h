@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorDestination.h"
+#include "app/Navigation/DematCoordinatorDestination.h"
 #include "app/Feature/Home/Presentation/HomeCoordinatorDestination.h"
 #include "app/Feature/Promos/Presentation/PromoCategory.h"
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorDestination.h"

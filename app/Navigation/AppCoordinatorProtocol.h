@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorDestination.h"
+#include "app/Navigation/DematCoordinatorDestination.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
 #include "app/Navigation/AppScreen.h"
 #include "app/Navigation/CartOrigin.h"

@@ -9,6 +9,8 @@
 #include "app/Feature/Debug/Domain/DebugUseCase.h"
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPagingViewController.h"
@@ -223,6 +225,9 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
                                                },
                                                environment.broadcaster});
     };
+    area.hasStoredBet = [](std::int64_t eventId) { return require<MyBetsUseCaseProtocol>()->isMatchInformationAvailable(eventId); };
+    area.hasValidQRCode = [] { return !require<MyQRCodesUseCaseProtocol>()->getValidBetSlips().empty(); };
+    area.pointsOfSaleMapScreen = [&screens = navigation.screens()] { return screens.make(AppScreen{AppScreen::Kind::map}); };
     DematAreaBuilder::install(navigation, std::move(area));
 }
 

@@ -3,6 +3,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LockedPush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppScreen.h

@@ -31,13 +31,7 @@ void TombraSportsCoordinator::navigate(const TombraSportsCoordinatorDestination&
                        returnToRoot();
                        const auto app = m_deps.appCoordinator.lock();
                        if (!app) return;
-                       AppDestination::Demat demat;
-                       if (d.page == Demat::Page::codeList) {
-                           demat.destination = DematCoordinatorDestination{DematDestination::MyQrCodes{}};
-                       } else if (d.page == Demat::Page::myBets) {
-                           demat.destination = DematCoordinatorDestination{DematDestination::MyBets{}};
-                       }
-                       app->navigate(demat);
+                       app->navigate(AppDestination::Demat{d.destination});
                    },
                    [this](const Stats& d) {
                        StatsWidgetTabsOpener::showStatsWidgets(navigationController(), d.eventId, d.tombraSportType);

@@ -2,6 +2,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CompositionRootTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetShareLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetSlipAreaLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartRemovalLaunchTest.cpp

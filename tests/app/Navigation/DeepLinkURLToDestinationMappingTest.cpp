@@ -258,6 +258,15 @@ TEST(AppCoordinatorDestination, Equality_ComparesCaseAndPayloads) {
               "demat(.myCart(.combined([(10, 2)])))");
     EXPECT_EQ(describe(AppCoordinatorDestination{SystemNotificationSettings{}}), "systemNotificationSettings");
     EXPECT_EQ(describe(AppCoordinatorDestination{CameraSettings{}}), "cameraSettings");
+    // The pool game's way into the bet-slip area carries a bet-slip destination.
+    using TombraSportsDestination::ShowGridsDetails;
+    EXPECT_NE((TombraSportsCoordinatorDestination{ShowGridsDetails{1}}), (TombraSportsCoordinatorDestination{ShowGridsDetails{2}}));
+    EXPECT_EQ((TombraSportsCoordinatorDestination{TombraSportsDestination::OpenGrids{}}),
+              (TombraSportsCoordinatorDestination{TombraSportsDestination::OpenGrids{}}));
+    const TombraSportsDestination::Demat share{DematDestination::BetShare{"slip-1", BetSlipType::tombraSport("LF7")}};
+    EXPECT_NE(share, (TombraSportsDestination::Demat{DematDestination::BetShare{"slip-1", BetSlipType::tombraSport("LF15")}}));
+    EXPECT_NE(share, TombraSportsDestination::Demat{});
+    EXPECT_EQ(describe(TombraSportsCoordinatorDestination{share}), ".demat(.betShare(slip-1))");
 }
 
 }  // namespace

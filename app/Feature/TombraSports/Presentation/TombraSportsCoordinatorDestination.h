@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Navigation/DematCoordinatorDestination.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,11 +40,9 @@ struct ReportEstimatorDetails {
     std::int64_t numTirInterne = 0;
     bool operator==(const ReportEstimatorDetails&) const = default;
 };
-// The bet-slip area, on its code list (the codes of the slip just stored) or on the player's
-// bets when asked.
+// The bet-slip area, on the place given, or as it was left.
 struct Demat {
-    enum class Page { codeList, myBets };
-    std::optional<Page> page;
+    std::optional<DematCoordinatorDestination> destination;
     bool operator==(const Demat&) const = default;
 };
 struct Stats {
@@ -56,10 +56,10 @@ struct TombraHelp {
 }  // namespace TombraSportsDestination
 
 using TombraSportsCoordinatorDestination =
-    std::variant<TombraSportsDestination::OpenGrids, TombraSportsDestination::OpenGridsDetails,
-                 TombraSportsDestination::ResultsGrids, TombraSportsDestination::ReportEstimator,
+    std::variant<TombraSportsDestination::ResultsGrids, TombraSportsDestination::OpenGridsDetails,
                  TombraSportsDestination::ShowGridsDetails, TombraSportsDestination::ResultedGridDetails,
                  TombraSportsDestination::ReportEstimatorDetails, TombraSportsDestination::Demat,
-                 TombraSportsDestination::Stats, TombraSportsDestination::TombraHelp>;
+                 TombraSportsDestination::Stats, TombraSportsDestination::OpenGrids,
+                 TombraSportsDestination::ReportEstimator, TombraSportsDestination::TombraHelp>;
 
 }  // namespace quorva

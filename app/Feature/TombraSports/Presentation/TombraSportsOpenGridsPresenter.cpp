@@ -53,7 +53,7 @@ void TombraSportsOpenGridsPresenter::didSelectGrid(std::int64_t numTirInterne) {
 
 void TombraSportsOpenGridsPresenter::goToMyGrids() {
     if (const auto coordinator = m_coordinator.lock()) {
-        coordinator->navigate(TombraSportsDestination::Demat{TombraSportsDestination::Demat::Page::myBets});
+        coordinator->navigate(TombraSportsDestination::Demat{DematDestination::MyBets{}});
     }
 }
 

@@ -151,7 +151,7 @@ void TombraSportsPlayGridPresenter::validateGrid(std::int64_t numTirInterne) {
     const auto result = m_useCase->validate(numTirInterne);
     if (result.isSuccess()) {
         if (const auto coordinator = m_coordinator.lock()) {
-            coordinator->navigate(TombraSportsDestination::Demat{TombraSportsDestination::Demat::Page::codeList});
+            coordinator->navigate(TombraSportsDestination::Demat{DematDestination::MyQrCodes{}});
         }
     } else if (result.error() == TombraSportsGridValidationError::technical) {
         // The draft is kept: the player stays on the grid and may try again.

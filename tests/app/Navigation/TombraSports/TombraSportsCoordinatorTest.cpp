@@ -79,27 +79,23 @@ TEST_F(TombraSportsCoordinatorTest, BackSwipe_OnlyAboveTheTabRoot) {
     EXPECT_TRUE(m_coordinator->shouldBeginInteractivePop());
 }
 
-TEST_F(TombraSportsCoordinatorTest, Demat_ClearsThePoolStackThenOpensTheAskedPage) {
-    using Page = TombraSportsDestination::Demat::Page;
-    struct Case {
-        std::optional<Page> page;
-        std::optional<DematCoordinatorDestination> opened;
+TEST_F(TombraSportsCoordinatorTest, Demat_ClearsThePoolStackThenHandsTheAreaItsDestination) {
+    const std::optional<DematCoordinatorDestination> cases[] = {
+        DematCoordinatorDestination{DematDestination::MyQrCodes{}},
+        DematCoordinatorDestination{DematDestination::MyBets{}},
+        DematCoordinatorDestination{DematDestination::MyTombraGrids{"slip-7"}},
+        std::nullopt,
     };
-    const Case cases[] = {
-        {Page::codeList, DematCoordinatorDestination{DematDestination::MyQrCodes{}}},
-        {Page::myBets, DematCoordinatorDestination{DematDestination::MyBets{}}},
-        {std::nullopt, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.opened ? describe(AppCoordinatorDestination{AppDestination::Demat{c.opened}}) : "no page");
+    for (const auto& destination : cases) {
+        SCOPED_TRACE(destination ? describe(*destination) : "no destination");
         m_app->log.clear();
         m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
         m_tabBar->present(AppScreen{AppScreen::Kind::webview}, AppCoordinatorTabBarProtocol::Presentation::fullScreen);
-        m_coordinator->navigate(TombraSportsDestination::Demat{c.page});
+        m_coordinator->navigate(TombraSportsDestination::Demat{destination});
         EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
         EXPECT_FALSE(m_tabBar->presented);
         EXPECT_EQ(m_app->log,
-                  std::vector<std::string>{"navigate " + describe(AppCoordinatorDestination{AppDestination::Demat{c.opened}})});
+                  std::vector<std::string>{"navigate " + describe(AppCoordinatorDestination{AppDestination::Demat{destination}})});
     }
 }
 

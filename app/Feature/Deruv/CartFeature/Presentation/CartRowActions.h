@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace quorva {
 
@@ -15,6 +17,9 @@ struct CartRowActions {
     std::function<void(CartSectionType section)> emptySectionButton;
     std::function<void(UICartBetType betType)> validate;
     std::function<void(std::int64_t index)> selectMultipleType;
+    // The multiple-type picker's rows, as the screen serves them; a row without title is blank.
+    std::function<int()> multipleTypeRowCount;
+    std::function<std::optional<std::string>(int row)> multipleTypeTitle;
 };
 
 }  // namespace quorva

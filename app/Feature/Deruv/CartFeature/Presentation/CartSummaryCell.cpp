@@ -125,8 +125,10 @@ void CartSummaryCell::fill(const CartMySelectionsSummaryUIModel& model, const Ca
     if (multiple) {
         m_typeView->textField()->setText(QString::fromStdString(model.selectedMultipleTypeString.value_or("")));
         std::vector<QString> titles;
-        for (const auto& type : model.possibleMultipeTypes.value_or(std::vector<MultipleTypeUIModel>{})) {
-            titles.push_back(QString::fromStdString(type.text));
+        const int rows = actions.multipleTypeRowCount ? actions.multipleTypeRowCount() : 0;
+        for (int row = 0; row < rows; ++row) {
+            const auto title = actions.multipleTypeTitle ? actions.multipleTypeTitle(row) : std::nullopt;
+            titles.push_back(QString::fromStdString(title.value_or("")));
         }
         m_typeView->setRows(titles);
         const int row = static_cast<int>(model.selectedMultipleTypeIndex.value_or(0));

@@ -152,7 +152,28 @@ CartRowActions MyCartTabViewController::rowActions() {
         m_presenter->validate(type);
     };
     actions.selectMultipleType = [this](std::int64_t index) { m_presenter->didSelectMultipleType(index); };
+    actions.multipleTypeRowCount = [this] { return numberOfMultipleTypeRows(); };
+    actions.multipleTypeTitle = [this](int row) { return multipleTypeTitle(row); };
     return actions;
+}
+
+int MyCartTabViewController::numberOfMultipleTypeRows() const {
+    return m_possibleMultipleTypes ? static_cast<int>(m_possibleMultipleTypes->size()) : 0;
+}
+
+std::optional<std::string> MyCartTabViewController::multipleTypeTitle(int row) const {
+    if (!m_possibleMultipleTypes || row < 0 || static_cast<std::size_t>(row) >= m_possibleMultipleTypes->size()) {
+        std::string list = "nil";
+        if (m_possibleMultipleTypes) {
+            list = "[";
+            for (const auto& type : *m_possibleMultipleTypes) list += (list.size() > 1 ? ", \"" : "\"") + type.text + "\"";
+            list += "]";
+        }
+        DLOG_ERROR_MESSAGE(LogErrorDomain::cartDataInconsistentMultipleValues,
+                           "possibleMultipleTypes: " + list + ", row: " + std::to_string(row));
+        return std::nullopt;
+    }
+    return (*m_possibleMultipleTypes)[static_cast<std::size_t>(row)].text;
 }
 
 int MyCartTabViewController::numberOfSections(TableView&) { return static_cast<int>(m_data.size()); }
@@ -208,6 +229,8 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
                 cell->setObjectName(model.betType == UICartBetType::boostedodds
                                         ? QStringLiteral("ror.ozerezuzora.ravaz.mycart.boostedodds.summary")
                                         : QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary"));
+                // The picker's rows are served from the last multiple summary configured.
+                if (model.betType == UICartBetType::multiple) m_possibleMultipleTypes = model.possibleMultipeTypes;
                 cell->fill(model, actions);
                 wireSummaryField(*cell);
                 return cell;

@@ -66,6 +66,10 @@ public:
     void endEditing();
 
     const std::shared_ptr<CartPresenter>& presenter() const { return m_presenter; }
+    // The multiple-type picker's data source: its rows and their titles; a row outside the
+    // list is logged and has no title.
+    int numberOfMultipleTypeRows() const;
+    std::optional<std::string> multipleTypeTitle(int row) const;
     std::vector<CartSectionUIModel> sections() const;
     platform::ui::TableView* tableView() const { return m_tableView; }
 
@@ -113,6 +117,7 @@ private:
     Cell* visibleCell(platform::ui::IndexPath indexPath) const;
 
     std::shared_ptr<CartPresenter> m_presenter;
+    std::optional<std::vector<MultipleTypeUIModel>> m_possibleMultipleTypes;
     std::vector<DisplayedSection> m_data;
     std::vector<RowIndex> m_rowIndex;
     platform::ui::TableView* m_tableView = nullptr;

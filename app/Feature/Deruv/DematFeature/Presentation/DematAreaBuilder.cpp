@@ -5,6 +5,7 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetShareViewController.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematNavigationController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematViewController.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
@@ -13,13 +14,14 @@
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/DesktopNavigation.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/BarButtonItem.h"
+#include "widgetshared/AppConstants.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -33,99 +35,110 @@ struct State {
     std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
     std::weak_ptr<DematCoordinator> coordinator;
     std::weak_ptr<DematViewController> container;
+    std::weak_ptr<DematNavigationController> navigation;
+    std::weak_ptr<AppCoordinator> dismissalObserver;
 };
 
-// The code details, full screen over the area, on the slip or on the first one.
-void presentQRCodeDetails(const std::shared_ptr<State>& state, const std::optional<std::string>& betSlipId) {
-    const auto container = state->container.lock();
-    if (!container || !state->dependencies.codesDetailsPresenter) return;
-    auto presenter = state->dependencies.codesDetailsPresenter();
-    if (!presenter) return;
-    const std::weak_ptr<DematCoordinator> weakCoordinator = state->coordinator;
-    presenter->setRoutes({[weakCoordinator] {
-        if (const auto coordinator = weakCoordinator.lock()) coordinator->goToPointsOfSaleMap();
-    }});
-    // The back button, and a pager left without slips, dismiss it.
-    auto details = std::make_shared<MyQRCodesDetailsViewController>(presenter, betSlipId, [weakContainer = state->container] {
-        if (const auto area = weakContainer.lock()) area->dismiss(false);
-    });
-    details->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    container->present(details, false);
+// Takes `screen` off the area's stack when it is on top.
+void popBack(const std::weak_ptr<DematNavigationController>& weakNavigation,
+             const std::weak_ptr<platform::ui::ViewController>& weakScreen) {
+    const auto navigation = weakNavigation.lock();
+    const auto screen = weakScreen.lock();
+    if (navigation && screen && navigation->topViewController() == screen.get()) navigation->popViewController(true);
 }
 
-// The combi-boost grid over the area, in its own stack whose back button closes it.
-// A screen over the area in a stack of its own, its back button closing it.
-void presentOverArea(const std::shared_ptr<State>& state, const std::shared_ptr<platform::ui::ViewController>& screen,
-                     const std::string& backIdentifier) {
-    const auto container = state->container.lock();
-    if (!container) return;
+// A screen pushed with the bar: its back chevron, named for the walks, takes it off the stack.
+std::shared_ptr<platform::ui::ViewController> withBackItem(const std::shared_ptr<State>& state,
+                                                           const std::shared_ptr<platform::ui::ViewController>& screen,
+                                                           const std::string& backIdentifier) {
     QIcon back;
     if (const auto image = ResourceLookup::image(R::image::navigationHorizontalChevron(), QSize(20, 20))) {
         back = QIcon(QPixmap::fromImage(image->mirrored(true, false)));
     }
-    auto item = std::make_shared<platform::ui::BarButtonItem>(back, [weakContainer = state->container] {
-        if (const auto area = weakContainer.lock()) area->dismiss(true);
-    });
+    auto item = std::make_shared<platform::ui::BarButtonItem>(
+        back, [weakNavigation = state->navigation, weakScreen = std::weak_ptr<platform::ui::ViewController>(screen)] {
+            popBack(weakNavigation, weakScreen);
+        });
     item->setAccessibilityIdentifier(backIdentifier);
     screen->navigationItem().setLeftBarButtonItem(item);
-    auto navigation = std::make_shared<ZNTNavigationController>(screen);
-    navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    container->present(navigation, true);
+    return screen;
 }
 
-void presentCombiBoostGrid(const std::shared_ptr<State>& state) {
-    if (!state->container.lock() || !state->dependencies.combiBoostGridPresenter) return;
-    presentOverArea(state, std::make_shared<CombiBoostGridViewController>(state->dependencies.combiBoostGridPresenter()),
-                    "vod.evidavozide.combiBoost.grid.back");
+// The code details, on the slip or on the first one; its own back button, and a pager left
+// without slips, take it off the stack.
+std::shared_ptr<platform::ui::ViewController> makeQRCodeDetails(const std::shared_ptr<State>& state,
+                                                                const std::optional<std::string>& betSlipId) {
+    if (!state->dependencies.codesDetailsPresenter) return nullptr;
+    auto presenter = state->dependencies.codesDetailsPresenter();
+    if (!presenter) return nullptr;
+    presenter->setRoutes({[weak = state->coordinator] {
+        if (const auto coordinator = weak.lock()) coordinator->goToPointsOfSaleMap();
+    }});
+    auto close = std::make_shared<std::function<void()>>();
+    auto details = std::make_shared<MyQRCodesDetailsViewController>(presenter, betSlipId, [close] {
+        if (*close) (*close)();
+    });
+    *close = [weakNavigation = state->navigation, weakScreen = std::weak_ptr<platform::ui::ViewController>(details)] {
+        popBack(weakNavigation, weakScreen);
+    };
+    return details;
 }
 
-bool presentDetailsLive(const std::shared_ptr<State>& state, std::int64_t eventId) {
-    if (!state->container.lock() || !state->dependencies.detailsLiveScreen) return false;
-    auto screen = state->dependencies.detailsLiveScreen(eventId);
-    if (!screen) return false;
-    presentOverArea(state, screen, "vod.evidavozide.detailsLive.back");
-    return true;
-}
-
-// The share screen of a slip, full screen over the area: the pool-game ticket for a pool-game
-// slip, the odds ticket for the others.
-void presentBetShare(const std::shared_ptr<State>& state, const std::string& betSlipId, const BetSlipType& type) {
-    const auto container = state->container.lock();
-    if (!container) return;
-    std::shared_ptr<platform::ui::ViewController> screen;
-    if (std::holds_alternative<BetSlipType::TombraSport>(type.value)) {
-        if (!state->dependencies.tombraSportsBetSharePresenter) return;
-        screen = std::make_shared<TombraSportsBetShareViewController>(state->dependencies.tombraSportsBetSharePresenter(), betSlipId,
-                                                                      type, state->dependencies.shareFolder);
-    } else {
-        if (!state->dependencies.betSharePresenter) return;
-        screen = std::make_shared<BetShareViewController>(state->dependencies.betSharePresenter(), betSlipId, type,
-                                                          state->dependencies.shareFolder);
+// The share screen of a slip: the pool-game ticket for a pool-game slip, the odds ticket for
+// the others.
+std::shared_ptr<platform::ui::ViewController> makeBetShare(const std::shared_ptr<State>& state, const DematDestination::BetShare& share) {
+    const auto& d = state->dependencies;
+    if (std::holds_alternative<BetSlipType::TombraSport>(share.betSlipType.value)) {
+        if (!d.tombraSportsBetSharePresenter) return nullptr;
+        return std::make_shared<TombraSportsBetShareViewController>(d.tombraSportsBetSharePresenter(), share.betSlipId,
+                                                                    share.betSlipType, d.shareFolder);
     }
-    screen->setModalPresentationStyle(platform::ui::ModalPresentationStyle::fullScreen);
-    container->present(screen, true);
+    if (!d.betSharePresenter) return nullptr;
+    return std::make_shared<BetShareViewController>(d.betSharePresenter(), share.betSlipId, share.betSlipType, d.shareFolder);
 }
 
-// The grids of a stored pool-game slip, read-only, over the area.
-void presentMyGrids(const std::shared_ptr<State>& state, const std::string& betSlipId) {
-    if (!state->container.lock() || !state->dependencies.myGridsPresenter) return;
+// The grids of a stored pool-game slip, read-only; their statistics open over them.
+std::shared_ptr<platform::ui::ViewController> makeMyGrids(const std::shared_ptr<State>& state, const std::string& betSlipId) {
+    if (!state->dependencies.myGridsPresenter) return nullptr;
     auto presenter = state->dependencies.myGridsPresenter();
-    if (!presenter) return;
-    // The statistics stay in the area, over the grids.
+    if (!presenter) return nullptr;
     presenter->setRoutes({[weak = state->coordinator](std::int64_t eventId, const std::string& gridType) {
         if (const auto coordinator = weak.lock()) coordinator->showStatsWidgets(eventId, gridType);
     }});
-    presentOverArea(state, std::make_shared<TombraSportsMyGridsViewController>(presenter, betSlipId),
-                    "vod.evidavozide.tombraSports.myGrids.back");
+    return withBackItem(state, std::make_shared<TombraSportsMyGridsViewController>(presenter, betSlipId),
+                        "vod.evidavozide.tombraSports.myGrids.back");
 }
 
-// A validated pool-game slip followed live, over the area.
-void presentPoolMyBets(const std::shared_ptr<State>& state, const std::string& betSlipId) {
-    if (!state->container.lock() || !state->dependencies.poolMyBetsPresenter) return;
-    auto presenter = state->dependencies.poolMyBetsPresenter();
-    if (!presenter) return;
-    presentOverArea(state, std::make_shared<TombraSportsMyBetsRootViewController>(presenter, betSlipId),
-                    "vod.evidavozide.tombraSports.myBets.back");
+std::shared_ptr<platform::ui::ViewController> makeScreen(const std::shared_ptr<State>& state, const DematAreaScreen& screen) {
+    using namespace DematDestination;
+    using DematScreen::QRCodeDetails;
+    using MyBetsDestination::DetailsLive;
+    const auto& d = state->dependencies;
+    return std::visit(
+        Overloaded{
+            [&](const QRCodeDetails& s) { return makeQRCodeDetails(state, s.betSlipId); },
+            [&](const MyTombraGrids& s) { return makeMyGrids(state, s.betSlipId); },
+            [&](const MyBetsTombraGrids& s) -> std::shared_ptr<platform::ui::ViewController> {
+                auto presenter = d.poolMyBetsPresenter ? d.poolMyBetsPresenter() : nullptr;
+                if (!presenter) return nullptr;
+                return withBackItem(state, std::make_shared<TombraSportsMyBetsRootViewController>(presenter, s.betSlipId),
+                                    "vod.evidavozide.tombraSports.myBets.back");
+            },
+            [&](const BetShare& s) { return makeBetShare(state, s); },
+            [&](const PointsOfSaleMap&) { return d.pointsOfSaleMapScreen ? d.pointsOfSaleMapScreen() : nullptr; },
+            [&](const CombiBoostGrid&) -> std::shared_ptr<platform::ui::ViewController> {
+                if (!d.combiBoostGridPresenter) return nullptr;
+                return withBackItem(state, std::make_shared<CombiBoostGridViewController>(d.combiBoostGridPresenter()),
+                                    "vod.evidavozide.combiBoost.grid.back");
+            },
+            [&](const DetailsLive& s) -> std::shared_ptr<platform::ui::ViewController> {
+                auto live = d.detailsLiveScreen ? d.detailsLiveScreen(s.eventId) : nullptr;
+                if (!live) return nullptr;
+                live->setHidesBottomBarWhenPushed(true);
+                return withBackItem(state, live, "vod.evidavozide.detailsLive.back");
+            },
+        },
+        screen);
 }
 
 MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak) {
@@ -156,39 +169,20 @@ MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
-    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, {}});
+    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, {}, {}, navigation.coordinator()});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
-        const std::weak_ptr<State> weakState = state;
+        const auto& d = state->dependencies;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
-            state->dependencies.cartUseCase, state->dependencies.cartStore, state->appCoordinator,
-            [weakState](const std::optional<std::string>& betSlipId) {
-                if (const auto s = weakState.lock()) presentQRCodeDetails(s, betSlipId);
-            },
-            state->dependencies.boostedOddsCartUseCase,
-            [weakState] {
-                if (const auto s = weakState.lock()) presentCombiBoostGrid(s);
-            },
-            [weakState](const std::string& betSlipId, const BetSlipType& type) {
-                if (const auto s = weakState.lock()) presentBetShare(s, betSlipId, type);
-            },
-            [weakState](std::int64_t eventId) {
-                const auto s = weakState.lock();
-                return s && presentDetailsLive(s, eventId);
-            },
-            [weakState](std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
+            d.cartUseCase, d.cartStore, state->appCoordinator, d.boostedOddsCartUseCase, d.hasValidQRCode, d.hasStoredBet,
+            [] { return ZNTWidgetCommon::AppConstants::isSmallScreen(); },
+            [weakState = std::weak_ptr<State>(state)](std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
                 // Over whatever the area shows on top, so that closing them comes back to it.
                 const auto s = weakState.lock();
-                const auto container = s ? s->container.lock() : nullptr;
-                if (container) {
-                    StatsWidgetTabsOpener::showStatsWidgets(ViewControllerHelpers::topMostViewController(container.get()),
-                                                            eventId, tombraSportType);
+                const auto area = s ? s->navigation.lock() : nullptr;
+                if (area) {
+                    StatsWidgetTabsOpener::showStatsWidgets(ViewControllerHelpers::topMostViewController(area.get()), eventId,
+                                                            tombraSportType);
                 }
-            },
-            [weakState](const std::string& betSlipId) {
-                if (const auto s = weakState.lock()) presentMyGrids(s, betSlipId);
-            },
-            [weakState](const std::string& betSlipId) {
-                if (const auto s = weakState.lock()) presentPoolMyBets(s, betSlipId);
             }});
         state->coordinator = coordinator;
         return coordinator;
@@ -213,8 +207,25 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                 if (const auto cart = weak.lock()) cart->reloadCarts(true);
             });
         state->container = container;
+        auto area = std::make_shared<DematNavigationController>(
+            container, [weakState = std::weak_ptr<State>(state)](const DematAreaScreen& screen) {
+                const auto s = weakState.lock();
+                return s ? makeScreen(s, screen) : nullptr;
+            });
+        state->navigation = area;
+        // The swipe down is announced by the app coordinator, as the sheet's presentation delegate.
+        area->setPresentationDelegate({[app = state->dismissalObserver] {
+                                           if (const auto coordinator = app.lock()) coordinator->dematAreaWillDismiss();
+                                       },
+                                       [app = state->dismissalObserver] {
+                                           if (const auto coordinator = app.lock()) coordinator->dematAreaDidDismiss();
+                                       }});
+        container->setSwipeDownAction([weak = std::weak_ptr<DematNavigationController>(area)] {
+            if (const auto sheet = weak.lock()) sheet->dismissBySwipe();
+        });
         if (const auto coordinator = state->coordinator.lock()) {
             coordinator->setContainer(container);
+            coordinator->setNavigation(area);
             const std::weak_ptr<DematCoordinator> weak = coordinator;
             presenter->setRoutes({[weak] {
                                       if (const auto c = weak.lock()) c->navigate(DematDestination::MyQrCodes{});
@@ -242,7 +253,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                        }});
             if (myBetsPresenter) myBetsPresenter->setRoutes(myBetsRoutes(weak));
         }
-        return std::shared_ptr<platform::ui::ViewController>(container);
+        return std::shared_ptr<platform::ui::ViewController>(area);
     });
 }
 

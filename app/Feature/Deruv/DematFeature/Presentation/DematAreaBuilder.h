@@ -26,8 +26,9 @@ namespace quorva {
 class DesktopNavigation;
 
 // Puts the bet-slip area in place of its stand-ins: the coordinator the app coordinator makes
-// each time the area opens, and the container with its cart and code list pages, and the code
-// details it presents over them. Each screen gets a new presenter from its factory.
+// each time the area opens, and the area's stack, whose root is the container with its cart,
+// code list and my-bets pages, and the detail screens the coordinator pushes on it or presents
+// from it. Each screen gets a new presenter from its factory.
 class DematAreaBuilder {
 public:
     template <class Presenter>
@@ -56,13 +57,19 @@ public:
         std::shared_ptr<CartStoreUseCase> cartStore;
         // The boosted-odds cart a link pre-fills; may be null.
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase;
-        // The combi-boost grid, opened over the area from the cart; without it the help opens nothing.
+        // The combi-boost grid, pushed on the area from the cart; without it the help opens nothing.
         Factory<CombiBoostGridPresenter> combiBoostGridPresenter;
         // The app's returns to the foreground, which refresh the code list; may be null.
         std::shared_ptr<platform::NotificationBroadcaster> broadcaster;
-        // The live details of a stored bet's event, opened over the area; none when no bet on
-        // the event is stored.
+        // The live details of a stored bet's event, pushed on the area; none when no bet on the
+        // event is stored.
         std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)> detailsLiveScreen;
+        // Whether a validated bet on the event is stored; without it no live details open.
+        std::function<bool(std::int64_t eventId)> hasStoredBet;
+        // Whether a valid code is stored, for the first code's details; without it they open.
+        std::function<bool()> hasValidQRCode;
+        // The point-of-sale map, pushed on the area; without it the map opens nothing.
+        std::function<std::shared_ptr<platform::ui::ViewController>()> pointsOfSaleMapScreen;
     };
 
     static void install(DesktopNavigation& navigation, Dependencies dependencies);

@@ -1,9 +1,9 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 
 #include "app/Utils/Logging/DLog.h"
+#include "app/Utils/Helpers/Overloaded.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace quorva {
 
@@ -19,36 +19,37 @@ void DematCoordinator::popToRoot() {
 
 void DematCoordinator::showMyCartPage() { selectPage(DematPageIndex::myCart); }
 
+void DematCoordinator::push(const DematAreaScreen& screen, bool showsNavigationBar) {
+    if (const auto navigation = m_navigation.lock()) navigation->push(screen, showsNavigationBar, {});
+}
+
 void DematCoordinator::navigate(const DematCoordinatorDestination& destination) {
-    std::visit(
-        [this](const auto& d) {
-            using D = std::decay_t<decltype(d)>;
-            if constexpr (std::is_same_v<D, DematDestination::MyCart>) {
-                if (d.prefill) {
-                    prefill(*d.prefill);
-                } else {
-                    showMyCartPage();
-                }
-            } else if constexpr (std::is_same_v<D, DematDestination::MyBets>) {
-                selectPage(DematPageIndex::myBets);
-                if (const auto* live = d.destination ? std::get_if<MyBetsDestination::DetailsLive>(&*d.destination) : nullptr) {
-                    goToDetailsLive(live->eventId);
-                }
-            } else if constexpr (std::is_same_v<D, DematDestination::Stats>) {
-                showStatsWidgets(d.eventId, d.tombraSportType);
-            } else if constexpr (std::is_same_v<D, DematDestination::MyTombraGrids>) {
-                goToMyTombraGrids(d.betSlipId);
-            } else if constexpr (std::is_same_v<D, DematDestination::MyBetsTombraGrids>) {
-                if (m_dependencies.showMyBetsTombraGrids) m_dependencies.showMyBetsTombraGrids(d.betSlipId);
-            } else if constexpr (std::is_same_v<D, DematDestination::FirstQRCodeDetails>) {
-                // The first code's details open over the codes page.
-                selectPage(DematPageIndex::myQrCodes);
-                showFirstQRCodeDetails();
-            } else {
-                selectPage(DematPageIndex::myQrCodes);
-            }
-        },
-        destination);
+    using namespace DematDestination;
+    std::visit(Overloaded{
+                   [this](const MyCart& d) {
+                       if (d.prefill) return prefill(*d.prefill);
+                       showMyCartPage();
+                   },
+                   [this](const MyBets& d) {
+                       selectPage(DematPageIndex::myBets);
+                       if (!d.destination) return;
+                       goToDetailsLive(std::get<MyBetsDestination::DetailsLive>(*d.destination).eventId);
+                   },
+                   [this](const QrCodeDetails& d) { goToQRCodeDetails(d.betSlipId); },
+                   [this](const MyTombraGrids& d) { goToMyTombraGrids(d.betSlipId); },
+                   [this](const MyBetsTombraGrids& d) { push(DematDestination::MyBetsTombraGrids{d.betSlipId}, true); },
+                   [this](const BetShare& d) { goToBetShare(d.betSlipId, d.betSlipType); },
+                   [this](const Stats& d) { showStatsWidgets(d.eventId, d.tombraSportType); },
+                   [this](const MyQrCodes&) { selectPage(DematPageIndex::myQrCodes); },
+                   [this](const FirstQRCodeDetails&) { showFirstQRCodeDetails(); },
+                   [this](const Home&) { goToHome(); },
+                   [this](const BoostedOdds&) { goToBoostedOdds(); },
+                   [this](const PointsOfSaleMap&) { goToPointsOfSaleMap(); },
+                   [this](const CombiBoostGrid&) { goToCombiBoostGrid(); },
+                   [this](const ManageCookies&) { navigateApp(AppDestination::ManageCookies{}); },
+                   [this](const SystemNotificationSettings&) { navigateApp(AppDestination::SystemNotificationSettings{}); },
+               },
+               destination);
 }
 
 void DematCoordinator::prefill(const DematPrefillModel& prefill) {
@@ -80,34 +81,47 @@ void DematCoordinator::prefillBoostedOdds(const std::vector<BoostedOddsBetIdenti
     showMyCartPage();
 }
 
-void DematCoordinator::goToMyTombraGrids(const std::string& betSlipId) {
-    if (m_dependencies.showMyTombraGrids) m_dependencies.showMyTombraGrids(betSlipId);
-}
+void DematCoordinator::goToMyTombraGrids(const std::string& betSlipId) { push(DematDestination::MyTombraGrids{betSlipId}, true); }
 
-void DematCoordinator::goToCombiBoostGrid() {
-    if (m_dependencies.showCombiBoostGrid) m_dependencies.showCombiBoostGrid();
-}
+void DematCoordinator::goToCombiBoostGrid() { push(DematDestination::CombiBoostGrid{}, true); }
 
-void DematCoordinator::goToQRCodeDetails(const std::string& betSlipId) {
-    if (m_dependencies.showQRCodeDetails) m_dependencies.showQRCodeDetails(betSlipId);
-}
+// The details keep a bar of their own.
+void DematCoordinator::goToQRCodeDetails(const std::string& betSlipId) { push(DematScreen::QRCodeDetails{betSlipId}, false); }
 
 void DematCoordinator::goToBetShare(const std::string& betSlipId, const BetSlipType& type) {
-    if (m_dependencies.showBetShare) m_dependencies.showBetShare(betSlipId, type);
+    const auto navigation = m_navigation.lock();
+    if (!navigation) return;
+    const bool small = m_dependencies.isSmallScreen && m_dependencies.isSmallScreen();
+    navigation->present(DematDestination::BetShare{betSlipId, type},
+                        small ? DematNavigationProtocol::Presentation::fullScreen : DematNavigationProtocol::Presentation::pageSheet);
 }
 
 void DematCoordinator::showFirstQRCodeDetails() {
-    if (m_dependencies.showQRCodeDetails) m_dependencies.showQRCodeDetails(std::nullopt);
+    selectPage(DematPageIndex::myQrCodes);
+    if (m_dependencies.hasValidQRCode && !m_dependencies.hasValidQRCode()) return;
+    push(DematScreen::QRCodeDetails{std::nullopt}, false);
 }
 
-void DematCoordinator::goToPointsOfSaleMap() {
-    if (const auto app = m_dependencies.appCoordinator.lock()) app->navigate(AppDestination::Map{});
-}
+void DematCoordinator::goToPointsOfSaleMap() { push(DematDestination::PointsOfSaleMap{}, true); }
 
 void DematCoordinator::goToDetailsLive(std::int64_t eventId) {
-    // Refused without a stored bet on the event: nothing opens, the player stays on my bets.
-    if (m_dependencies.showDetailsLive && m_dependencies.showDetailsLive(eventId)) return;
-    DLOG_WARNING("Unable to find event for id " + std::to_string(eventId) + ", go to home instead");
+    // Without a stored bet on the event nothing opens: the player stays on my bets.
+    if (!m_dependencies.hasStoredBet || !m_dependencies.hasStoredBet(eventId)) {
+        DLOG_WARNING("Unable to find event for id " + std::to_string(eventId) + ", go to home instead");
+        return;
+    }
+    const auto navigation = m_navigation.lock();
+    if (!navigation) {
+        DLOG_WARNING("No navigation controller to push");
+        return;
+    }
+    if (*m_isPushingViewController) {
+        DLOG_INFO("Navigation locked");
+        return;
+    }
+    *m_isPushingViewController = true;
+    const auto pushing = m_isPushingViewController;
+    if (!navigation->push(MyBetsDestination::DetailsLive{eventId}, true, [pushing] { *pushing = false; })) *pushing = false;
 }
 
 void DematCoordinator::showStatsWidgets(std::int64_t eventId, const std::optional<std::string>& tombraSportType) {

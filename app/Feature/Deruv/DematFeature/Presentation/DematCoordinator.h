@@ -5,6 +5,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCaseProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/DematNavigationProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 
@@ -16,36 +17,32 @@
 
 namespace quorva {
 
-// Navigation inside the bet-slip area: its pages and the pre-filling of the cart from links.
-// It holds the app coordinator and the container weakly.
+// Navigation inside the bet-slip area: its pages, the pre-filling of the cart from links, and
+// the screens pushed on the area's stack or presented from it. It holds the app coordinator,
+// the stack and the container weakly.
 class DematCoordinator : public DematCoordinatorProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<CartUseCaseProtocol> cartUseCase;
         std::shared_ptr<CartStoreUseCase> cartStore;
         std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
-        // Opens the code details on a slip, or on the first one.
-        std::function<void(const std::optional<std::string>& betSlipId)> showQRCodeDetails;
         // The boosted-odds cart a link pre-fills; without it such a link only opens the cart.
         std::shared_ptr<BoostedOddsCartUseCaseProtocol> boostedOddsCartUseCase = nullptr;
-        // Pushes the combi-boost grid on the area's stack.
-        std::function<void()> showCombiBoostGrid = nullptr;
-        // Presents the share screen of a validated slip.
-        std::function<void(const std::string& betSlipId, const BetSlipType& type)> showBetShare = nullptr;
-        // Opens the live details of a stored bet's event; false when no bet on it is stored.
-        std::function<bool(std::int64_t eventId)> showDetailsLive = nullptr;
+        // Whether a valid code is stored, for the first code's details; without it they open.
+        std::function<bool()> hasValidQRCode = nullptr;
+        // Whether a validated bet on the event is stored, for its live details.
+        std::function<bool(std::int64_t eventId)> hasStoredBet = nullptr;
+        // A main screen at most 568 points high, where the share screen takes the whole screen.
+        std::function<bool()> isSmallScreen = nullptr;
         // Opens the statistics tabs of an event, or the alert that it has none.
         std::function<void(std::int64_t eventId, const std::optional<std::string>& tombraSportType)> showStatsWidgets =
             nullptr;
-        // Pushes the read-only grids of a stored pool-game code slip.
-        std::function<void(const std::string& betSlipId)> showMyTombraGrids = nullptr;
-        // Pushes the followed grids of a validated pool-game slip.
-        std::function<void(const std::string& betSlipId)> showMyBetsTombraGrids = nullptr;
     };
 
     explicit DematCoordinator(Dependencies dependencies);
 
     void setContainer(std::weak_ptr<DematContainerProtocol> container) { m_container = std::move(container); }
+    void setNavigation(std::weak_ptr<DematNavigationProtocol> navigation) { m_navigation = std::move(navigation); }
 
     void navigate(const DematCoordinatorDestination& destination) override;
     void popToRoot() override;
@@ -58,7 +55,7 @@ public:
     void goToCombiBoostGrid();
     void goToBetShare(const std::string& betSlipId, const BetSlipType& type);
     void goToMyTombraGrids(const std::string& betSlipId);
-    // The live details of a stored bet's event, from my bets; nothing opens without such a bet.
+    // The live details of a stored bet's event, from my bets; one push at a time.
     void goToDetailsLive(std::int64_t eventId);
     void showStatsWidgets(std::int64_t eventId, const std::optional<std::string>& tombraSportType);
     // Any other screen of the app, through the app coordinator.
@@ -67,11 +64,15 @@ public:
 
 private:
     void selectPage(DematPageIndex page);
+    void push(const DematAreaScreen& screen, bool showsNavigationBar);
     void prefill(const DematPrefillModel& prefill);
     void prefillBoostedOdds(const std::vector<BoostedOddsBetIdentifier>& bets);
 
     Dependencies m_dependencies;
     std::weak_ptr<DematContainerProtocol> m_container;
+    std::weak_ptr<DematNavigationProtocol> m_navigation;
+    // True while the live details' push is under way; shared with that push's completion.
+    std::shared_ptr<bool> m_isPushingViewController = std::make_shared<bool>(false);
 };
 
 }  // namespace quorva

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorDestination.h"
+#include "app/Navigation/DematCoordinatorDestination.h"
 
 namespace quorva {
 
@@ -14,7 +14,7 @@ public:
     // The app's home and boosted-odds screens, from the empty cart sections.
     virtual void goToHome() {}
     virtual void goToBoostedOdds() {}
-    // The area's close button and swipe-down: the app coordinator closes the area.
+    // The area's close button: the app coordinator closes the area.
     virtual void close() {}
 };
 

@@ -5,6 +5,7 @@
 #include "app/Utils/PageViewController/TabsSegmentedControl.h"
 #include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SwipeDownDismissal.h"
@@ -43,6 +44,8 @@ void DematViewController::traitCollectionDidChange(std::optional<platform::ui::T
 
 void DematViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    // Screens pushed over this one show a bare back chevron.
+    ViewControllerHelpers::setEmptyBackButtonTitle(*this);
     QWidget* root = view();
     root->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.demat"));
     root->setAccessibleName(QStringLiteral("Deruv"));
@@ -74,7 +77,7 @@ void DematViewController::viewDidLoad() {
     headerLayout->addWidget(m_closeButton);
     layout->addWidget(header);
     new platform::ui::SwipeDownDismissal(*header, [this] {
-        if (m_presenter) m_presenter->close();
+        if (m_swipeDown) m_swipeDown();
     });
     connect(m_closeButton, &QPushButton::clicked, this, [this] {
         if (m_presenter) m_presenter->close();
@@ -130,8 +133,10 @@ void DematViewController::showNewBetIndicator(bool isVisible) {
 }
 
 void DematViewController::popToRoot() {
-    if (presentedViewController()) dismiss(false);
-    if (auto* stack = navigationController()) stack->popToRootViewController(false);
+    auto* stack = navigationController();
+    if (!stack) return;
+    if (stack->presentedViewController()) stack->dismiss(false);
+    stack->popToRootViewController(false);
 }
 
 std::optional<DematPageIndex> DematViewController::selectedPage() const {

@@ -46,6 +46,8 @@ public:
     void selectPage(DematPageIndex page) override;
     void popToRoot() override;
     std::optional<DematPageIndex> selectedPage() const;
+    // What a swipe down on the grab area does: the sheet's interactive dismissal.
+    void setSwipeDownAction(std::function<void()> action) { m_swipeDown = std::move(action); }
 
     TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
     ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
@@ -55,6 +57,7 @@ private:
     std::vector<PageController> m_pages;
     std::shared_ptr<DematPresenter> m_presenter;
     std::function<void()> m_reloadCart;
+    std::function<void()> m_swipeDown;
     DematPageIndex m_initialPageIndex = DematPageIndex::myCart;
     TabsSegmentedControl* m_segmentedControl = nullptr;
     std::shared_ptr<ZNTPageViewController> m_pageViewController;

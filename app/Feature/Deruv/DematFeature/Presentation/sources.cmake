@@ -1,8 +1,9 @@
 quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/DematAreaScreen.h
   ${CMAKE_CURRENT_LIST_DIR}/DematContainerProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematNavigationProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinator.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DematPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/DematPresenter.cpp
@@ -16,6 +17,8 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DematNavigationController.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematNavigationController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsTabViewController.h

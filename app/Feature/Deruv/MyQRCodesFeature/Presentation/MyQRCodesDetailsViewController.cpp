@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesSectionHeaderView.h"
 #include "app/Utils/Resources/R.h"
+#include "app/Utils/Helpers/ViewControllerHelpers.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -30,6 +31,8 @@ MyQRCodesDetailsViewController::~MyQRCodesDetailsViewController() {
 
 void MyQRCodesDetailsViewController::viewDidLoad() {
     ViewController::viewDidLoad();
+    // Screens pushed over this one show a bare back chevron.
+    ViewControllerHelpers::setEmptyBackButtonTitle(*this);
     QWidget* root = view();
     root->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.details"));
     CartViewStyle::fill(*root, R::color::background_Primary());

@@ -16,6 +16,7 @@
 #include "app/Utils/Brightness/BrightnessSystemService.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
@@ -153,7 +154,9 @@ protected:
             return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
         }));
         pump();
-        auto* container = dynamic_cast<DematViewController*>(window.presentedViewControllers().back().get());
+        auto* area = dynamic_cast<platform::ui::NavigationController*>(window.presentedViewControllers().back().get());
+        ASSERT_NE(area, nullptr);
+        auto* container = dynamic_cast<DematViewController*>(area->viewControllers().front().get());
         ASSERT_NE(container, nullptr);
         EXPECT_EQ(container->selectedPage(), DematPageIndex::myQrCodes);
         slipId = stack.codesUseCase->getValidBetSlips().front()->id();

@@ -1,21 +1,87 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinator.h"
 
+#include "app/Utils/Helpers/Overloaded.h"
+#include "platform/sdk/CrashReporter.h"
 #include "tests/Support/Fakes/FakeBoostedOddsCartUseCase.h"
+#include "tests/Support/Fakes/RecordingAppCoordinator.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 #include "tests/app/Feature/Deruv/CartFeature/CartScreenStack.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace quorva::test {
 namespace {
 
+
+std::string pageName(DematPageIndex page);
+
 class RecordingContainer final : public DematContainerProtocol {
 public:
-    void selectPage(DematPageIndex page) override { pages.push_back(page); }
+    void selectPage(DematPageIndex page) override {
+        pages.push_back(page);
+        if (log) log->push_back("page " + pageName(page));
+    }
     void popToRoot() override { ++popsToRoot; }
     std::vector<DematPageIndex> pages;
     int popsToRoot = 0;
+    std::vector<std::string>* log = nullptr;
+};
+
+std::string pageName(DematPageIndex page) {
+    switch (page) {
+    case DematPageIndex::myCart: return "myCart";
+    case DematPageIndex::myQrCodes: return "myQrCodes";
+    case DematPageIndex::myBets: return "myBets";
+    }
+    return "?";
+}
+
+std::string describeScreen(const DematAreaScreen& screen) {
+    using namespace DematDestination;
+    using DematScreen::QRCodeDetails;
+    using MyBetsDestination::DetailsLive;
+    return std::visit(Overloaded{
+                          [](const QRCodeDetails& s) { return "qrCodeDetails " + s.betSlipId.value_or("first"); },
+                          [](const MyTombraGrids& s) { return "myTombraGrids " + s.betSlipId; },
+                          [](const MyBetsTombraGrids& s) { return "myBetsTombraGrids " + s.betSlipId; },
+                          [](const BetShare& s) { return "betShare " + s.betSlipId; },
+                          [](const PointsOfSaleMap&) { return std::string("pointsOfSaleMap"); },
+                          [](const CombiBoostGrid&) { return std::string("combiBoostGrid"); },
+                          [](const DetailsLive& s) { return "detailsLive " + std::to_string(s.eventId); },
+                      },
+                      screen);
+}
+
+// Where each screen landed, in one log with the container's pages and the app's destinations:
+// "push <screen> with bar" / "without bar", "present <screen> sheet" / "full screen". A push
+// ends when the test says so (`endPushes`).
+class RecordingNavigation final : public DematNavigationProtocol {
+public:
+    explicit RecordingNavigation(std::vector<std::string>& log) : m_log(log) {}
+    bool push(const DematAreaScreen& screen, bool showsNavigationBar, std::function<void()> didPush) override {
+        if (!makes) return false;
+        m_log.push_back("push " + describeScreen(screen) + (showsNavigationBar ? " with bar" : " without bar"));
+        if (didPush) pushing.push_back(std::move(didPush));
+        return true;
+    }
+    bool present(const DematAreaScreen& screen, Presentation presentation) override {
+        if (!makes) return false;
+        m_log.push_back("present " + describeScreen(screen) + (presentation == Presentation::fullScreen ? " full screen" : " sheet"));
+        return true;
+    }
+    void endPushes() {
+        auto ended = std::move(pushing);
+        pushing.clear();
+        for (const auto& done : ended) done();
+    }
+    bool makes = true;
+    std::vector<std::function<void()>> pushing;
+
+private:
+    std::vector<std::string>& m_log;
 };
 
 class DematCoordinatorTest : public ::testing::Test {
@@ -62,16 +128,18 @@ TEST_F(DematCoordinatorTest, Prefill_ReplacesTheCartAndAddsAnOutcomeNamedTwiceOn
 
 TEST_F(DematCoordinatorTest, BoostedOddsPrefill_FillsTheBoostedCartOnceEachAndOpensTheCart) {
     auto boosted = std::make_shared<FakeBoostedOddsCartUseCase>();
-    int grids = 0;
-    DematCoordinator withBoostedCart{{stack.cartUseCase, stack.cartStore, {}, {}, boosted, [&grids] { ++grids; }}};
+    std::vector<std::string> log;
+    auto navigation = std::make_shared<RecordingNavigation>(log);
+    DematCoordinator withBoostedCart{{stack.cartUseCase, stack.cartStore, {}, boosted}};
     withBoostedCart.setContainer(container);
+    withBoostedCart.setNavigation(navigation);
 
     withBoostedCart.navigate(DematDestination::MyCart{DematPrefill::BoostedOdds{{{7}, {9}, {7}}}});
     withBoostedCart.goToCombiBoostGrid();
 
     EXPECT_EQ(boosted->toggles, (std::vector<std::int64_t>{7, 9}));
     EXPECT_EQ(container->pages, std::vector<DematPageIndex>{DematPageIndex::myCart});
-    EXPECT_EQ(grids, 1);
+    EXPECT_EQ(log, std::vector<std::string>{"push combiBoostGrid with bar"});
 }
 
 TEST_F(DematCoordinatorTest, Destinations_SelectTheirPage) {
@@ -83,56 +151,152 @@ TEST_F(DematCoordinatorTest, Destinations_SelectTheirPage) {
                                                              DematPageIndex::myCart, DematPageIndex::myQrCodes}));
 }
 
-TEST_F(DematCoordinatorTest, LiveDetailsAndStatistics_ReachTheirScreensOrOpenNothing) {
-    std::vector<std::int64_t> liveDetails;
-    std::vector<std::pair<std::int64_t, std::optional<std::string>>> statistics;
-    DematCoordinator::Dependencies dependencies{stack.cartUseCase, stack.cartStore, {}};
-    dependencies.showDetailsLive = [&](std::int64_t eventId) {
-        liveDetails.push_back(eventId);
-        return eventId == 42;  // the one event with a stored bet
-    };
-    dependencies.showStatsWidgets = [&](std::int64_t eventId, const std::optional<std::string>& type) {
-        statistics.emplace_back(eventId, type);
-    };
-    DematCoordinator withScreens(std::move(dependencies));
-    withScreens.setContainer(container);
-    withScreens.navigate(DematDestination::MyBets{MyBetsDestination::DetailsLive{42}});
-    withScreens.navigate(DematDestination::MyBets{MyBetsDestination::DetailsLive{7}});
-    withScreens.navigate(DematDestination::Stats{9, "LF7"});
-    EXPECT_EQ(liveDetails, (std::vector<std::int64_t>{42, 7}));
-    EXPECT_EQ(container->pages, (std::vector<DematPageIndex>{DematPageIndex::myBets, DematPageIndex::myBets}))
-        << "my bets stays under the live details, and when none opens";
-    ASSERT_EQ(statistics.size(), 1u);
-    EXPECT_EQ(statistics[0].first, 9);
-    EXPECT_EQ(statistics[0].second, std::optional<std::string>("LF7"));
-}
+// The area's stack, its container and the app coordinator, all writing into one log.
+class DematCoordinatorLandingTest : public DematCoordinatorTest {
+protected:
+    DematCoordinatorLandingTest() {
+        container->log = &log;
+        landing.setContainer(container);
+        landing.setNavigation(navigation);
+    }
+    DematCoordinator::Dependencies dependencies() {
+        DematCoordinator::Dependencies d{stack.cartUseCase, stack.cartStore, app};
+        d.hasValidQRCode = [this] { return hasValidCode; };
+        d.hasStoredBet = [](std::int64_t eventId) { return eventId == 42; };  // the one event with a stored bet
+        d.isSmallScreen = [this] { return smallScreen; };
+        d.showStatsWidgets = [this](std::int64_t eventId, const std::optional<std::string>& type) {
+            log.push_back("stats " + std::to_string(eventId) + " " + type.value_or("-"));
+        };
+        return d;
+    }
+    std::vector<std::string> landed(const DematCoordinatorDestination& destination) {
+        log.clear();
+        app->log.clear();
+        landing.navigate(destination);
+        auto all = log;
+        all.insert(all.end(), app->log.begin(), app->log.end());
+        return all;
+    }
+    static std::string appNavigates(const AppCoordinatorDestination& destination) { return "navigate " + describe(destination); }
 
-TEST_F(DematCoordinatorTest, PoolGridDestinations_OpenTheirScreenOnTheSlip) {
-    std::vector<std::string> opened;
-    DematCoordinator::Dependencies dependencies{stack.cartUseCase, stack.cartStore, {}};
-    dependencies.showMyTombraGrids = [&opened](const std::string& id) { opened.push_back("myGrids " + id); };
-    dependencies.showMyBetsTombraGrids = [&opened](const std::string& id) { opened.push_back("myBets " + id); };
-    DematCoordinator pool(std::move(dependencies));
-    pool.setContainer(container);
+public:  // set by the cases' conditions
+    std::vector<std::string> log;
+    bool hasValidCode = true;
+    bool smallScreen = false;
+    std::shared_ptr<RecordingAppCoordinator> app = std::make_shared<RecordingAppCoordinator>();
+    std::shared_ptr<RecordingNavigation> navigation = std::make_shared<RecordingNavigation>(log);
+    DematCoordinator landing{dependencies()};
+};
+
+// Every destination of the area, and where it lands: a page of the container, a screen pushed
+// on the area's own stack (with or without its bar), a screen presented from that stack, or a
+// screen of the app outside the area.
+TEST_F(DematCoordinatorLandingTest, EachDestination_LandsInItsPlace) {
+    using namespace DematDestination;
     struct Case {
         DematCoordinatorDestination destination;
-        std::string opened;
+        std::vector<std::string> landed;
     };
     const Case cases[] = {
-        {DematDestination::MyTombraGrids{"code-1"}, "myGrids code-1"},
-        {DematDestination::MyBetsTombraGrids{"validated-2"}, "myBets validated-2"},
+        {MyCart{}, {"page myCart"}},
+        {MyBets{}, {"page myBets"}},
+        {MyBets{MyBetsDestination::DetailsLive{42}}, {"page myBets", "push detailsLive 42 with bar"}},
+        {QrCodeDetails{"slip-1"}, {"push qrCodeDetails slip-1 without bar"}},
+        {MyTombraGrids{"slip-2"}, {"push myTombraGrids slip-2 with bar"}},
+        {MyBetsTombraGrids{"slip-3"}, {"push myBetsTombraGrids slip-3 with bar"}},
+        {BetShare{"slip-4", BetSlipType::oddsBetting(BetListType::combined)}, {"present betShare slip-4 sheet"}},
+        {BetShare{"slip-5", BetSlipType::tombraSport("LF7")}, {"present betShare slip-5 sheet"}},
+        {Stats{9, "LF7"}, {"stats 9 LF7"}},
+        {MyQrCodes{}, {"page myQrCodes"}},
+        {FirstQRCodeDetails{}, {"page myQrCodes", "push qrCodeDetails first without bar"}},
+        {Home{}, {appNavigates(AppDestination::Home{})}},
+        {DematDestination::BoostedOdds{}, {appNavigates(AppDestination::BoostedOdds{})}},
+        {PointsOfSaleMap{}, {"push pointsOfSaleMap with bar"}},
+        {CombiBoostGrid{}, {"push combiBoostGrid with bar"}},
+        {ManageCookies{}, {appNavigates(AppDestination::ManageCookies{})}},
+        {SystemNotificationSettings{}, {appNavigates(AppDestination::SystemNotificationSettings{})}},
+    };
+    std::set<std::size_t> covered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe(c.destination));
+        covered.insert(c.destination.index());
+        EXPECT_EQ(landed(c.destination), c.landed);
+        navigation->endPushes();
+    }
+    EXPECT_EQ(covered.size(), std::variant_size_v<DematCoordinatorDestination>) << "every destination has a row";
+}
+
+// What changes where a destination lands: the screen's size, the stored codes and bets, and
+// whether the area's stack is still there.
+TEST_F(DematCoordinatorLandingTest, Conditions_ChangeWhereADestinationLands) {
+    using namespace DematDestination;
+    struct Case {
+        const char* name;
+        std::function<void(DematCoordinatorLandingTest&)> given;
+        DematCoordinatorDestination destination;
+        std::vector<std::string> landed;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"a small screen shares full screen", [](auto& t) { t.smallScreen = true; },
+         BetShare{"slip-4", BetSlipType::boostedOdds()}, {"present betShare slip-4 full screen"}, nullptr},
+        {"no valid code: the codes page only", [](auto& t) { t.hasValidCode = false; }, FirstQRCodeDetails{},
+         {"page myQrCodes"}, nullptr},
+        {"no stored bet on the event: my bets only", [](auto&) {}, MyBets{MyBetsDestination::DetailsLive{7}},
+         {"page myBets"}, "Unable to find event for id 7, go to home instead"},
+        {"the area's stack gone", [](auto& t) { t.navigation.reset(); }, MyBets{MyBetsDestination::DetailsLive{42}},
+         {"page myBets"}, "No navigation controller to push"},
+        {"a screen that cannot be made", [](auto& t) { t.navigation->makes = false; }, PointsOfSaleMap{}, {}, nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.opened);
-        opened.clear();
-        container->pages.clear();
-        pool.navigate(c.destination);
-        EXPECT_EQ(opened, std::vector<std::string>{c.opened});
-        EXPECT_TRUE(container->pages.empty()) << "pushed over the page shown, which stays";
+        SCOPED_TRACE(c.name);
+        platform::CrashReporter::shared().reset();
+        smallScreen = false;
+        hasValidCode = true;
+        navigation = std::make_shared<RecordingNavigation>(log);
+        landing.setNavigation(navigation);
+        c.given(*this);
+        EXPECT_EQ(landed(c.destination), c.landed);
+        if (c.warning) {
+            const auto crumbs = platform::CrashReporter::shared().breadcrumbs();
+            ASSERT_FALSE(crumbs.empty());
+            EXPECT_TRUE(crumbs.back().starts_with("WARN ")) << crumbs.back();
+            EXPECT_TRUE(crumbs.back().ends_with(c.warning)) << crumbs.back();
+        }
     }
-    // Without a screen to open, nothing happens.
-    coordinator.navigate(DematDestination::MyBetsTombraGrids{"validated-2"});
-    EXPECT_TRUE(container->pages.empty());
+}
+
+// A second live bet tapped while the first one's details slide in is refused and logged; once
+// the push has ended, or when it could not start, the next tap pushes again.
+TEST_F(DematCoordinatorLandingTest, LiveDetails_OnePushAtATime) {
+    platform::CrashReporter::shared().reset();
+    landing.goToDetailsLive(42);
+    landing.goToDetailsLive(42);
+    EXPECT_EQ(log, std::vector<std::string>{"push detailsLive 42 with bar"});
+    const auto crumbs = platform::CrashReporter::shared().breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_TRUE(crumbs[0].starts_with("INFO ")) << crumbs[0];
+    EXPECT_TRUE(crumbs[0].ends_with("Navigation locked")) << crumbs[0];
+
+    navigation->endPushes();
+    landing.goToDetailsLive(42);
+    EXPECT_EQ(log.size(), 2u) << "pushed again once the first push ended";
+
+    navigation->endPushes();
+    navigation->makes = false;
+    landing.goToDetailsLive(42);
+    navigation->makes = true;
+    landing.goToDetailsLive(42);
+    EXPECT_EQ(log.size(), 3u) << "a push that could not start holds no lock";
+}
+
+// The other screens are not locked: each request pushes.
+TEST_F(DematCoordinatorLandingTest, OtherPushes_AreNotLocked) {
+    landing.goToDetailsLive(42);
+    landing.goToPointsOfSaleMap();
+    landing.goToMyTombraGrids("slip-2");
+    EXPECT_EQ(log, (std::vector<std::string>{"push detailsLive 42 with bar", "push pointsOfSaleMap with bar",
+                                             "push myTombraGrids slip-2 with bar"}));
 }
 
 }  // namespace

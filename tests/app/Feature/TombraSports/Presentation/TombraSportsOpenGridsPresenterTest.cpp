@@ -225,7 +225,7 @@ TEST_F(TombraSportsOpenGridsPresenterTest, GoToMyGrids_OpensTheBetSlipAreaOnTheP
     m_presenter->goToMyGrids();
     ASSERT_EQ(m_coordinator->destinations.size(), 1u);
     EXPECT_EQ(m_coordinator->destinations[0],
-              TombraSportsCoordinatorDestination{TombraSportsDestination::Demat{TombraSportsDestination::Demat::Page::myBets}});
+              TombraSportsCoordinatorDestination{TombraSportsDestination::Demat{DematDestination::MyBets{}}});
 }
 
 TEST_F(TombraSportsOpenGridsPresenterTest, DematDidClose_ReloadsTheListAndTheButton) {

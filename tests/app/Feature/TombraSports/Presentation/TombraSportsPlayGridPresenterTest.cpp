@@ -321,7 +321,7 @@ TEST_F(TombraSportsPlayGridPresenterTest, Validate_SendsActifAfterEachOutcome) {
         if (c.toCodes) {
             EXPECT_EQ(m_coordinator->destinations,
                       std::vector<TombraSportsCoordinatorDestination>{
-                          TombraSportsDestination::Demat{TombraSportsDestination::Demat::Page::codeList}});
+                          TombraSportsDestination::Demat{DematDestination::MyQrCodes{}}});
             continue;
         }
         const auto alert = m_view.lastOf<ErrorAlert>();

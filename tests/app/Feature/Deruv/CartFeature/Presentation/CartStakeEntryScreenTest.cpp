@@ -5,6 +5,10 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartFigureLabel.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/UIBetTextField.h"
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartSummaryCell.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/PickerViewTextField.h"
+#include "app/Utils/Logging/LogErrorDomain.h"
+#include "platform/sdk/CrashReporter.h"
 #include "platform/ui/Animations.h"
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/Support/QtEventLoop.h"
@@ -14,6 +18,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
+#include <QtWidgets/QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +189,45 @@ TEST_F(CartStakeEntryScreenTest, AClickOutsideTheEntry_EndsItAndKeepsTheStake) {
         EXPECT_EQ(find<quorva::UIBetTextField>("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.single.staketextfield", row(0))->text(),
                   QStringLiteral("4 €"));
     }
+}
+
+// The multiple-type picker shows the rows the screen serves from the last multiple summary it
+// configured; a title asked outside them is logged with the list and the row, and is blank.
+TEST_F(CartStakeEntryScreenTest, MultipleTypePicker_RowsFromTheScreen_AnOutsideRowIsLogged) {
+    const auto loggedInconsistency = [] {
+        std::vector<std::string> messages;
+        for (const auto& error : platform::CrashReporter::shared().recordedErrors()) {
+            if (error.domain == rawValue(LogErrorDomain::cartDataInconsistentMultipleValues)) {
+                messages.push_back(std::get<std::string>(error.userInfo.at("NSLocalizedDescription")));
+            }
+        }
+        return messages;
+    };
+    platform::CrashReporter::shared().reset();
+    {
+        MyCartTabViewController fresh(stack.presenter);
+        EXPECT_EQ(fresh.numberOfMultipleTypeRows(), 0);
+        EXPECT_EQ(fresh.multipleTypeTitle(0), std::nullopt);
+        EXPECT_EQ(loggedInconsistency(), std::vector<std::string>{"possibleMultipleTypes: nil, row: 0"});
+    }
+
+    platform::CrashReporter::shared().reset();
+    show({2.0, 3.0, 4.0}, BetListType::multiple);
+    auto* summary = qobject_cast<CartSummaryCell*>(find("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary"));
+    ASSERT_NE(summary, nullptr);
+    QListWidget* rows = summary->typeView()->inputPickerView();
+    ASSERT_GT(screen->numberOfMultipleTypeRows(), 0);
+    ASSERT_EQ(rows->count(), screen->numberOfMultipleTypeRows());
+    std::string list = "[";
+    for (int row = 0; row < rows->count(); ++row) {
+        EXPECT_EQ(rows->item(row)->text().toStdString(), screen->multipleTypeTitle(row).value_or("?"));
+        list += (row > 0 ? ", \"" : "\"") + rows->item(row)->text().toStdString() + "\"";
+    }
+    EXPECT_TRUE(loggedInconsistency().empty()) << "the picker asked only rows it has";
+    const int outside = rows->count();
+    EXPECT_EQ(screen->multipleTypeTitle(outside), std::nullopt);
+    EXPECT_EQ(loggedInconsistency(),
+              std::vector<std::string>{"possibleMultipleTypes: " + list + "], row: " + std::to_string(outside)});
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
 }
 
 // Each way out of the bet-slip area slides it down; once the slide is over nothing holds it.
+// Each way out is announced, "will close" then "did close". The close button lets the area go
+// at once; the sheet swiped down is let go only once it has slid away, as its dismissal ends.
 TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
     const auto swipeDown = [this] {
         auto* grabber = find("ror.ozerezuzora.ravaz.demat.grabber");
@@ -197,16 +199,24 @@ TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
     const auto seeTheBets = [this] {
         const auto buttons = visible<QWidget>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.emptycartbutton"));
         ASSERT_FALSE(buttons.empty());
-        click(buttons.front());
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> ways{
-        {"the close button", [this] { click(find("ror.ozerezuzora.ravaz.demat.closebutton")); }},
-        {"a swipe down", swipeDown},
-        {"see the bets, on an empty cart", seeTheBets},
-        {"a link to a tab", [this] { navigation->coordinator()->navigate(AppDestination::Home{}); }},
+    struct Way {
+        const char* name;
+        std::function<void()> close;
+        bool keptWhileSliding;
     };
-    for (const auto& [name, close] : ways) {
-        SCOPED_TRACE(name);
+    const std::vector<Way> ways{
+        {"the close button", [this] { QTest::mouseClick(find("ror.ozerezuzora.ravaz.demat.closebutton"), Qt::LeftButton); }, false},
+        {"a swipe down", swipeDown, true},
+        {"see the bets, on an empty cart", seeTheBets, false},
+        {"a link to a tab", [this] { navigation->coordinator()->navigate(AppDestination::Home{}); }, false},
+    };
+    auto observer = std::make_shared<RecordingDematObserver>();
+    fakes.broadcaster->registerObserver<DematObserving>(observer);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        observer->events.clear();
         navigation->coordinator()->navigate(AppDestination::Demat{});
         ASSERT_TRUE(testsupport::processEventsUntil([this] {
             pump();
@@ -214,13 +224,18 @@ TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
             return !presented.empty() && presented.back()->isAppeared();
         }));
         const std::weak_ptr<platform::ui::ViewController> area = window.presentedViewControllers().back();
-        close();
+        way.close();
+        EXPECT_EQ(observer->events, std::vector<std::string>{"willClose"}) << "announced as the slide starts";
+        EXPECT_EQ(navigation->coordinator()->hasDematCoordinator(), way.keptWhileSliding);
         ASSERT_TRUE(testsupport::processEventsUntil([&] {
             pump();
             return window.presentedViewControllers().empty() && area.expired() &&
                    window.findChildren<QWidget*>(QStringLiteral("window.presentation")).isEmpty();
         }));
+        EXPECT_EQ(observer->events, (std::vector<std::string>{"willClose", "didClose"}));
+        EXPECT_FALSE(navigation->coordinator()->hasDematCoordinator());
     }
+    fakes.broadcaster->unregisterObserver<DematObserving>(observer.get());
 }
 
 }  // namespace

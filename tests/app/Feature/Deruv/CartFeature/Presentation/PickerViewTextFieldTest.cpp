@@ -34,6 +34,11 @@ protected:
         model.isMultipleTypeEnabled = enabled;
         CartRowActions actions;
         actions.selectMultipleType = [this](std::int64_t index) { chosen.push_back(index); };
+        // The screen serves the picker's rows from the model's types.
+        actions.multipleTypeRowCount = [types = *model.possibleMultipeTypes] { return static_cast<int>(types.size()); };
+        actions.multipleTypeTitle = [types = *model.possibleMultipeTypes](int row) {
+            return std::optional<std::string>(types.at(static_cast<std::size_t>(row)).text);
+        };
         cell.fill(model, actions);
     }
     PickerViewTextField& picker() { return *cell.typeView(); }

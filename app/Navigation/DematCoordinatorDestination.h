@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,7 +50,7 @@ struct DetailsLive {
 
 using DematMyBetsDestination = std::variant<MyBetsDestination::DetailsLive>;
 
-// Where the bet-slip area's coordinator can take the player (the cases links build so far).
+// Where the bet-slip area's coordinator can take the player.
 namespace DematDestination {
 struct MyCart {
     std::optional<DematPrefillModel> prefill;
@@ -58,17 +60,10 @@ struct MyBets {
     std::optional<DematMyBetsDestination> destination;
     bool operator==(const MyBets&) const = default;
 };
-struct MyQrCodes {
-    bool operator==(const MyQrCodes&) const = default;
-};
-struct FirstQRCodeDetails {
-    bool operator==(const FirstQRCodeDetails&) const = default;
-};
-// The statistics tabs of an event, labelled with the pool-game grid type it was opened from.
-struct Stats {
-    std::int64_t eventId = 0;
-    std::string tombraSportType;
-    bool operator==(const Stats&) const = default;
+// The code details pager, opened on this slip.
+struct QrCodeDetails {
+    std::string betSlipId;
+    bool operator==(const QrCodeDetails&) const = default;
 };
 // A stored pool-game code slip, read-only.
 struct MyTombraGrids {
@@ -80,11 +75,49 @@ struct MyBetsTombraGrids {
     std::string betSlipId;
     bool operator==(const MyBetsTombraGrids&) const = default;
 };
+struct BetShare {
+    std::string betSlipId;
+    BetSlipType betSlipType;
+    bool operator==(const BetShare&) const = default;
+};
+// The statistics tabs of an event, labelled with the pool-game grid type it was opened from.
+struct Stats {
+    std::int64_t eventId = 0;
+    std::string tombraSportType;
+    bool operator==(const Stats&) const = default;
+};
+struct MyQrCodes {
+    bool operator==(const MyQrCodes&) const = default;
+};
+struct FirstQRCodeDetails {
+    bool operator==(const FirstQRCodeDetails&) const = default;
+};
+struct Home {
+    bool operator==(const Home&) const = default;
+};
+struct BoostedOdds {
+    bool operator==(const BoostedOdds&) const = default;
+};
+struct PointsOfSaleMap {
+    bool operator==(const PointsOfSaleMap&) const = default;
+};
+struct CombiBoostGrid {
+    bool operator==(const CombiBoostGrid&) const = default;
+};
+struct ManageCookies {
+    bool operator==(const ManageCookies&) const = default;
+};
+struct SystemNotificationSettings {
+    bool operator==(const SystemNotificationSettings&) const = default;
+};
 }  // namespace DematDestination
 
 using DematCoordinatorDestination =
-    std::variant<DematDestination::MyCart, DematDestination::MyBets, DematDestination::MyQrCodes,
-                 DematDestination::FirstQRCodeDetails, DematDestination::Stats, DematDestination::MyTombraGrids,
-                 DematDestination::MyBetsTombraGrids>;
+    std::variant<DematDestination::MyCart, DematDestination::MyBets, DematDestination::QrCodeDetails,
+                 DematDestination::MyTombraGrids, DematDestination::MyBetsTombraGrids, DematDestination::BetShare,
+                 DematDestination::Stats, DematDestination::MyQrCodes, DematDestination::FirstQRCodeDetails,
+                 DematDestination::Home, DematDestination::BoostedOdds, DematDestination::PointsOfSaleMap,
+                 DematDestination::CombiBoostGrid, DematDestination::ManageCookies,
+                 DematDestination::SystemNotificationSettings>;
 
 }  // namespace quorva

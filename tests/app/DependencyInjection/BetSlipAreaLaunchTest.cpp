@@ -1,0 +1,175 @@
+// The bet-slip area of the launched app against quorva-backend, from an empty data folder with
+// real clicks: a validated slip's code opened by the first click on "Afficher le code", the
+// point-of-sale map pushed in the area from the code's details, and back to the details. What
+// the window shows is checked at each step once the animations have ended.
+#include "tests/app/DependencyInjection/SportsTabWalk.h"
+
+#include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
+#include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "platform/ui/AccessibilityIdentifier.h"
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/QtMessageLog.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/Support/TemporaryDirectory.h"
+#include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace quorva::test {
+namespace {
+
+struct BetSlipAreaWalk {
+    AppRun& app;
+
+    QWidget& window() const { return app.launch->window(); }
+    // The area's stack, while it is presented over the tab bar.
+    platform::ui::NavigationController* area() const {
+        const auto* tabs = app.tabBar();
+        const auto presented = tabs ? tabs->presentedViewController() : nullptr;
+        return dynamic_cast<platform::ui::NavigationController*>(presented.get());
+    }
+    platform::ui::ViewController* areaTop() const { return area() ? area()->topViewController() : nullptr; }
+    // A person's click on the middle of a button's title: to whatever the window shows there.
+    void clickTitle(QWidget* button) {
+        const QPoint inWindow = button->mapTo(&window(), button->rect().center());
+        QWidget* hit = window().childAt(inWindow);
+        if (!hit) hit = &window();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), inWindow));
+    }
+    // The window as shown at a step, kept under the test's temporary folder for a person to look at.
+    QImage keep(const std::string& step) const {
+        const QImage shot = onScreen(window());
+        shot.save(QString::fromStdString(::testing::TempDir() + "bet-slip-area-" + step + ".png"));
+        return shot;
+    }
+    // The press and the release of a click on a button's title, apart; each goes to whatever the
+    // window shows there at its moment.
+    QPoint pressTitle(QWidget* button) {
+        const QPoint inWindow = button->mapTo(&window(), button->rect().center());
+        QWidget* hit = window().childAt(inWindow);
+        if (!hit) hit = &window();
+        QTest::mousePress(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), inWindow));
+        return inWindow;
+    }
+    void release(QPoint inWindow) {
+        QWidget* grabber = QWidget::mouseGrabber();
+        QWidget* hit = grabber ? grabber : window().childAt(inWindow);
+        if (!hit) hit = &window();
+        QTest::mouseRelease(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), inWindow));
+    }
+    // The part of the window's picture that `widget` covers.
+    QImage painted(QWidget* widget) const {
+        const QImage shot = onScreen(window());
+        const qreal scale = shot.devicePixelRatio();
+        const QRect area(widget->mapTo(&window(), QPoint(0, 0)), widget->size());
+        return shot.copy(QRect((area.topLeft() * scale), area.size() * scale));
+    }
+    static std::size_t colours(const QImage& image) {
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
+        }
+        return seen.size();
+    }
+    // The code image as the window paints it: its black modules on white.
+    ::testing::AssertionResult showsTheCode() {
+        auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
+        if (!image || image->pixmap().isNull()) return ::testing::AssertionFailure() << "no code image";
+        const QImage code = painted(image);
+        if (!shows(code, Qt::black) || !shows(code, Qt::white)) return ::testing::AssertionFailure() << "the code is not painted";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST(BetSlipAreaLaunch, FirstShowCodeClickOpensTheCode_TheMapIsPushedInTheAreaAndBack) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    testsupport::TestCertificates certificates;
+    TemporaryDirectory data;
+    installClientCertificate(data.path(), certificates);
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    app.launch->window().resize(390, 844);
+    BetSlipAreaWalk walk{app};
+    testsupport::QtMessageLog messages;
+
+    // A sport's page, one outcome, a single stake, the validation.
+    ASSERT_TRUE(sports.openTab());
+    ASSERT_TRUE(sports.openFirstSport());
+    const auto sportsDepth = app.tabStack(SportsTabWalk::kSportsTab)->viewControllers().size();
+    ASSERT_GT(sportsDepth, 1u);
+    ASSERT_EQ(sports.tapOutcomesOfEvents(1).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(app.enterASingleStake("2"));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
+
+    // The code list takes the cart's place; "Afficher le code" clicked as soon as it shows.
+    QWidget* show = nullptr;
+    ASSERT_TRUE(app.runUntil([&] { return (show = app.shown("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton")) != nullptr; }));
+    // Pressed as soon as it shows, released once the slip's code has come and the list has
+    // settled: a person's click spans the list's update.
+    const auto codes = ServiceLocator::require<MyQRCodesUseCaseProtocol>();
+    const QPoint pressed = walk.pressTitle(show);
+    ASSERT_TRUE(app.runUntil([&] {
+        const auto slips = codes->getValidBetSlips();
+        return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
+    }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    walk.release(pressed);
+    ASSERT_TRUE(app.runUntil([&] {
+        return dynamic_cast<MyQRCodesDetailsViewController*>(walk.areaTop()) && app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image");
+    })) << "the first click opens the code";
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
+        return image && !image->pixmap().isNull();
+    }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    walk.keep("code");
+    EXPECT_TRUE(walk.showsTheCode());
+
+    // "Trouver un point de vente": the map on the area's own stack, its bar shown; the sports
+    // tab keeps its pages under the area.
+    QWidget* pointOfSale = app.shown("ror.ozerezuzora.ravaz.qrcodes.ticket.pointofsalebutton");
+    ASSERT_NE(pointOfSale, nullptr);
+    walk.clickTitle(pointOfSale);
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<PointOfSaleMapViewController*>(walk.areaTop()) != nullptr; }));
+    auto* map = qobject_cast<QWidget*>(app.shown("vod.evidavozide.zntmap.map"));
+    ASSERT_TRUE(app.runUntil([&] { return (map = app.shown("vod.evidavozide.zntmap.map")) != nullptr; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    walk.keep("map");
+    ASSERT_NE(walk.area(), nullptr) << "the area stays up";
+    EXPECT_EQ(walk.area()->viewControllers().size(), 3u) << "container, details, map";
+    EXPECT_EQ(app.tabStack(SportsTabWalk::kSportsTab)->viewControllers().size(), sportsDepth);
+    EXPECT_FALSE(walk.area()->isNavigationBarHidden());
+    EXPECT_GT(BetSlipAreaWalk::colours(walk.painted(map)), 3u) << "the map is painted";
+    // The area's own back chevron, bare, not the sports tab's over which the sheet lies.
+    auto* back = qobject_cast<QAbstractButton*>(platform::ui::findByAccessibilityIdentifier<QWidget>(walk.area()->navigationBar(), "navigation.back"));
+    ASSERT_TRUE(back && back->isVisible());
+    EXPECT_EQ(back->text(), QString());
+    EXPECT_TRUE(QRect(QPoint(0, 0), app.launch->window().size()).contains(onWindow(back)));
+
+    // Back: the details again, the code painted, the area's bar hidden under its own.
+    walk.clickTitle(back);
+    ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<MyQRCodesDetailsViewController*>(walk.areaTop()) != nullptr; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    walk.keep("code-again");
+    EXPECT_EQ(app.shown("vod.evidavozide.zntmap.map"), nullptr);
+    EXPECT_TRUE(walk.area()->isNavigationBarHidden());
+    EXPECT_TRUE(walk.showsTheCode());
+
+    // The details' own back button: the code list, then the area closes by its button.
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.area() && walk.area()->viewControllers().size() == 1; }));
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.area() == nullptr && !app.shown("ror.ozerezuzora.ravaz.demat"); }));
+    EXPECT_EQ(messages.containing({"already in a container", "QWidget::", "QPainter::"}), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace quorva::test
