@@ -1,5 +1,6 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/CompositionRootTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CompositionRootTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchDependenciesModuleTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetShareLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsTabLaunchTest.cpp
