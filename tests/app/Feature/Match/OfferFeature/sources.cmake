@@ -3,4 +3,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MatchPresenterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchTabsPresenterTest.cpp)
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderViewTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTableHeaderViewTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchScreenTest.cpp)
