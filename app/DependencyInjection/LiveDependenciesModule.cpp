@@ -10,6 +10,7 @@
 #include "app/Feature/Live/Details/Domain/LiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveWidgetUseCase.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
+#include "app/Feature/Live/Details/Presentation/LiveTrackingPresenter.h"
 #include "app/Feature/LiveNotifications/Data/LiveNotificationsDataSource.h"
 #include "app/Feature/LiveNotifications/Data/LiveNotificationsJsonDataSource.h"
 #include "app/Feature/LiveNotifications/Data/LiveNotificationsRepository.h"
@@ -74,6 +75,11 @@ void LiveDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<LiveTrackingUseCaseProtocol>([] {
         return std::make_shared<LiveTrackingUseCase>(ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>(),
                                                      ServiceLocator::require<ConfigurationUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<LiveTrackingPresenterProtocol>([&env = m_environment] {
+        return std::make_shared<LiveTrackingPresenter>(ServiceLocator::require<LiveTrackingUseCaseProtocol>(),
+                                                       ServiceLocator::require<DetailsLiveTrackingUseCaseProtocol>(),
+                                                       env.mainQueue);
     });
     ServiceLocator::registerTransient<DetailsLiveTabsUseCaseProtocol>([] {
         const auto settings = ServiceLocator::require<LiveNotificationsSettingsUseCaseProtocol>();

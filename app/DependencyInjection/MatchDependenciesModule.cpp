@@ -9,8 +9,11 @@
 #include "app/Feature/Match/ForumFeature/Domain/ForumProfileUseCase.h"
 #include "app/Feature/Match/ForumFeature/Domain/ForumTabUseCase.h"
 #include "app/Feature/Match/ForumFeature/Domain/ForumWebViewUseCase.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumProfilePresenter.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabPresenter.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumWebViewPresenter.h"
 #include "app/Feature/Match/OfferFeature/Data/MatchTrackingRepository.h"
+#include "app/Feature/StatsWidget/Data/StatsWidgetDataSource.h"
 #include "app/Feature/StatsWidget/Domain/StatsWidgetUseCaseProtocol.h"
 #include "app/Feature/Tracking/Service/BatchIdentifierRepository.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCase.h"
@@ -21,6 +24,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
 #include "app/Feature/PromosPages/Domain/PromosPagesUseCaseProtocol.h"
+#include "app/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {
@@ -59,30 +63,15 @@ void MatchDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<MatchTrackingRepositoryProtocol>(
         [] { return std::make_shared<MatchTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });
-    ServiceLocator::registerTransient<MatchTabsPresenter>([] {
+    ServiceLocator::registerTransient<StatsWidgetDataSourceProtocol>(
+        [&env = m_environment] { return std::make_shared<StatsWidgetDataSource>(*env.databases); });
+    ServiceLocator::registerTransient<MatchTabsPresenterProtocol>([] {
         return std::make_shared<MatchTabsPresenter>(ServiceLocator::require<MatchUseCaseProtocol>(),
                                                     ServiceLocator::require<FavoriteEventsTogglerUseCaseProtocol>(),
                                                     ServiceLocator::require<FavoriteEventsTrackingUseCaseProtocol>(),
                                                     ServiceLocator::require<StatsWidgetUseCaseProtocol>(),
                                                     ServiceLocator::require<ConfigurationUseCaseProtocol>());
     });
-    ServiceLocator::registerTransient<ForumTabUseCaseProtocol>([] {
-        return std::make_shared<ForumTabUseCase>(ServiceLocator::require<MatchUseCaseProtocol>(),
-                                                 ServiceLocator::require<ConfigurationUseCaseProtocol>(),
-                                                 ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>());
-    });
-    ServiceLocator::registerTransient<ForumWebViewUseCaseProtocol>([] {
-        return std::make_shared<ForumWebViewUseCase>(
-            std::make_shared<BatchIdentifierRepository>(ServiceLocator::require<BatchServiceProtocol>()));
-    });
-    ServiceLocator::registerTransient<ForumTabPresenter>([] {
-        return std::make_shared<ForumTabPresenter>(
-            ServiceLocator::require<ForumTabUseCaseProtocol>(), ServiceLocator::require<WebViewTrackingUseCaseProtocol>(),
-            ServiceLocator::require<ForumWebViewUseCaseProtocol>(),
-            ServiceLocator::require<ConfigurationUseCaseProtocol>()->forumMatchTabUrl());
-    });
-    ServiceLocator::registerTransient<ForumProfileUseCase>(
-        [] { return std::make_shared<ForumProfileUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
     ServiceLocator::registerTransient<FavoriteMarketTypeUseCaseProtocol>([] {
         return std::make_shared<FavoriteMarketTypeUseCase>(ServiceLocator::require<FavoriteMarketTypeRepositoryProtocol>());
     });
@@ -92,6 +81,31 @@ void MatchDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<FavoriteMarketTypeRealmDataSourceProtocol>(
         [] { return std::make_shared<FavoriteMarketTypeRealmDataSource>(); });
+    ServiceLocator::registerTransient<ForumTabPresenter>([] {
+        return std::make_shared<ForumTabPresenter>(
+            ServiceLocator::require<ForumTabUseCaseProtocol>(), ServiceLocator::require<MatchTrackingUseCaseProtocol>(),
+            ServiceLocator::require<WebViewTrackingUseCaseProtocol>(), ServiceLocator::require<ForumWebViewUseCaseProtocol>(),
+            ServiceLocator::require<ConfigurationUseCaseProtocol>()->forumMatchTabUrl());
+    });
+    ServiceLocator::registerTransient<ForumTabUseCaseProtocol>([] {
+        return std::make_shared<ForumTabUseCase>(ServiceLocator::require<MatchUseCaseProtocol>(),
+                                                 ServiceLocator::require<ConfigurationUseCaseProtocol>(),
+                                                 ServiceLocator::require<ValidatedBetSlipRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<ForumWebViewPresenter>([] {
+        return std::make_shared<ForumWebViewPresenter>(ServiceLocator::require<ZNTWebViewUseCaseProtocol>(),
+                                                       ServiceLocator::require<WebViewTrackingUseCaseProtocol>(),
+                                                       ServiceLocator::require<ForumWebViewUseCaseProtocol>());
+    });
+    ServiceLocator::registerTransient<ForumWebViewUseCaseProtocol>([] {
+        return std::make_shared<ForumWebViewUseCase>(ServiceLocator::require<BatchIdentifierRepositoryProtocol>());
+    });
+    ServiceLocator::registerTransient<BatchIdentifierRepositoryProtocol>(
+        [] { return std::make_shared<BatchIdentifierRepository>(ServiceLocator::require<BatchServiceProtocol>()); });
+    ServiceLocator::registerTransient<ForumProfilePresenter>(
+        [] { return std::make_shared<ForumProfilePresenter>(ServiceLocator::require<ForumProfileUseCaseProtocol>()); });
+    ServiceLocator::registerTransient<ForumProfileUseCaseProtocol>(
+        [] { return std::make_shared<ForumProfileUseCase>(ServiceLocator::require<ConfigurationUseCaseProtocol>()); });
     ServiceLocator::registerTransient<MarketGroupingUseCaseProtocol>([] {
         return std::make_shared<MarketGroupingUseCase>(ServiceLocator::require<MarketGroupingRepositoryProtocol>());
     });

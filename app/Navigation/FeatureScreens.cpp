@@ -17,6 +17,7 @@
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 #include "app/Feature/Home/Presentation/HomePresenter.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumWebViewPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Onboarding/Presentation/OnboardingViewController.h"
@@ -32,6 +33,8 @@
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/PromosScreenArguments.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
+
+#include "platform/push/PushDebugViewController.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
@@ -92,6 +95,15 @@ void registerFeatureScreens(AppScreenFactory& screens, const AppEnvironment& env
     screens.registerBuilder(AppScreen::Kind::debug, [&environment](const AppScreen&) {
         return std::shared_ptr<platform::ui::ViewController>(
             makeDebugScreen(require<DebugUseCaseProtocol>(), require<ConfigurationUseCaseProtocol>(), environment.mainQueue));
+    });
+    // The push client's own debugger; the coordinator asks for it only while the client exists.
+    screens.registerBuilder(AppScreen::Kind::batchDebugger, [](const AppScreen&) -> std::shared_ptr<platform::ui::ViewController> {
+        // Only once the consent step has made the tracking services.
+        if (!ServiceLocator::hasSharedInstance<TrackingServiceProtocol>()) return nullptr;
+        const auto tracking = ServiceLocator::resolve<TrackingServiceProtocol>();
+        const auto batch = tracking ? tracking->batch() : nullptr;
+        if (!batch || !batch->client()) return nullptr;
+        return std::make_shared<platform::PushDebugViewController>(batch->client());
     });
     registerWebPageScreens(screens, environment, coordinator);
     registerPromosScreen(screens, coordinator);
@@ -308,8 +320,9 @@ void registerWebPageScreens(AppScreenFactory& screens, const AppEnvironment& env
     screens.registerBuilder(AppScreen::Kind::webview, [&environment](const AppScreen& screen) -> Made {
         return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ZNTWebViewPresenterProtocol>(), nullptr);
     });
+    // The forum's own presenter also keeps the push profile's user id in step with its member.
     screens.registerBuilder(AppScreen::Kind::forum, [&environment](const AppScreen& screen) -> Made {
-        return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ZNTWebViewPresenterProtocol>(), nullptr);
+        return makeWebPage(screen, environment.mainQueue, ServiceLocator::resolve<ForumWebViewPresenter>(), nullptr);
     });
     // The pages whose model says so keep to their own address; the coordinator opens the others.
     const auto leaving = [coordinator](const AppScreen& screen) {

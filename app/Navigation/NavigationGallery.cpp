@@ -6,8 +6,12 @@
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/TabBar/StillTabBarPresenter.h"
 #include "app/Utils/Resources/R.h"
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/push/PushDebugViewController.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
+
+#include <filesystem>
 
 namespace quorva::gallery {
 namespace {
@@ -59,6 +63,28 @@ QWidget* tabBar(const std::string& state) {
     return window;
 }
 
+// The push client's debugger over a profile with a forum member, a followed event and attributes.
+QWidget* pushDebugger(const std::string&) {
+    platform::ui::Animations::setEnabled(false);
+    static const auto folder = std::filesystem::temp_directory_path() / "quorva-gallery-push";
+    std::filesystem::remove_all(folder);
+    auto client = std::make_shared<platform::PushClient>(folder / "profile.json", std::make_shared<platform::ManualQueue>(),
+                                                         [] { return std::string("3F2A9C1E-77B0-4D21-9A55-0C1D2E3F4A5B"); });
+    client->start("gallery");
+    client->optIn();
+    auto editor = client->editor();
+    editor.setCustomUserId(std::string("QZ314"));
+    editor.addTag("4242", "optin_events");
+    editor.setBooleanAttribute("optin_livescore", true);
+    editor.save();
+    auto* window = new platform::ui::Window;
+    window->setFixedSize(390, 640);
+    window->setRootViewController(std::make_shared<platform::PushDebugViewController>(client));
+    window->makeKeyAndVisible();
+    return window;
+}
+
+const GalleryRegistration pushDebuggerRegistration{{"Navigation", "PushDebugger", {"profile"}, pushDebugger}};
 const GalleryRegistration notBuiltRegistration{{"Navigation", "NotBuilt", {"screen", "with-detail"}, notBuilt}};
 const GalleryRegistration tabBarRegistration{{"Navigation", "CoordinatedTabBar", {"home-selected", "sports-selected", "message-pop-in"}, tabBar}};
 

@@ -6,9 +6,50 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
 
 namespace quorva {
+
+namespace {
+
+constexpr int kMaximumStateBytes = 64 * 1024;
+constexpr int kMaximumStateDepth = 16;
+
+int depth(const platform::JsonValue& value) {
+    if (!value.is_structured()) return 0;
+    int deepest = 0;
+    for (const auto& child : value) deepest = std::max(deepest, depth(child));
+    return deepest + 1;
+}
+
+}  // namespace
+
+std::optional<platform::JsonValue> jsonFromScriptValue(const QVariant& value) {
+    if (!value.isValid()) return std::nullopt;
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    QByteArray text;
+    if (json.isObject()) {
+        text = QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+    } else if (json.isArray()) {
+        text = QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
+    } else {
+        text = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+        text = text.mid(1).chopped(1);
+    }
+    if (text.size() > kMaximumStateBytes) return std::nullopt;
+    auto parsed = platform::JsonValue::parse(text.toStdString(), nullptr, false);
+    if (parsed.is_discarded() || depth(parsed) > kMaximumStateDepth) return std::nullopt;
+    return parsed;
+}
+
 namespace {
 
 QUrl toQUrl(const platform::Url& url) { return QUrl(QString::fromStdString(url.absoluteString())); }
@@ -111,6 +152,16 @@ void BaseWebViewController::showErrorPage(std::optional<QString> title, std::opt
     if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().front().get() == this) {
         m_closeButton->raise();
     }
+}
+
+void BaseWebViewController::evaluateJavaScriptForJson(const std::string& script, JsonCompletion completion) {
+    evaluateJavaScript(script, [completion = std::move(completion)](const QVariant& result) {
+        if (!result.isValid()) {
+            completion(std::nullopt, std::string("the script gave no value"));
+            return;
+        }
+        completion(jsonFromScriptValue(result), std::nullopt);
+    });
 }
 
 }  // namespace quorva

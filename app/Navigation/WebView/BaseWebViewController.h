@@ -7,6 +7,7 @@
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/core/Url.h"
+#include "platform/storage/JsonValue.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -14,9 +15,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quorva {
+
+// The page's JSON values as the app reads them: bounded in size and depth.
+std::optional<platform::JsonValue> jsonFromScriptValue(const QVariant& value);
 
 // The screen that owns a web view, its loader, its error page and the bottom close bar, and
 // answers the web view's navigation callbacks. The forum screens derive from it too.
@@ -37,6 +42,10 @@ public:
     virtual bool shouldNavigate(const WebNavigationRequest& request);
     virtual bool hasCloseButton() const { return false; }
     void evaluateJavaScript(const std::string& script, std::function<void(const QVariant& result)> completion = {});
+    // The script's value as JSON, or the script's error.
+    using JsonCompletion =
+        std::function<void(const std::optional<platform::JsonValue>& result, const std::optional<std::string>& error)>;
+    void evaluateJavaScriptForJson(const std::string& script, JsonCompletion completion);
     virtual void setupCloseButton();
 
     platform::ui::WebView* webView() const { return m_webView; }

@@ -38,6 +38,9 @@ public:
     // ZNTWebViewProtocol
     void load(const platform::Url& url) override { BaseWebViewController::load(url); }
     void evaluateJavaScript(const std::string& script) override { BaseWebViewController::evaluateJavaScript(script); }
+    void evaluateJavaScript(const std::string& script, ScriptCompletion completion) override {
+        evaluateJavaScriptForJson(script, std::move(completion));
+    }
     void showError() override;
     void showNotAllowedError() override;
 

@@ -37,7 +37,7 @@ ZNTWebViewPresenterProtocol::Navigation ZNTWebViewPresenter::navigation(const We
 void ZNTWebViewPresenter::webViewDidFinishLoading(const platform::Url& mainFrameUrl) {
     // Identifiers go only to a secure page of a listed host, checked at every navigation: a
     // page may have moved elsewhere since the first load.
-    if (!m_view || !m_webViewUseCase->mayReceiveIdentifiers(mainFrameUrl)) return;
+    if (!m_view || !isTrustedPage(mainFrameUrl)) return;
     m_view->evaluateJavaScript(m_webViewTrackingUseCase->localStorageScripts());
 }
 

@@ -28,6 +28,10 @@ public:
 
 protected:
     ZNTWebViewProtocol* view() const { return m_view; }
+    // A secure page of a listed host: the only kind given the app's identifiers or read back.
+    bool isTrustedPage(const platform::Url& mainFrameUrl) const {
+        return m_webViewUseCase->mayReceiveIdentifiers(mainFrameUrl);
+    }
 
 private:
     ZNTWebViewProtocol* m_view = nullptr;

@@ -7,6 +7,8 @@
 
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
+#include "app/Feature/Live/Details/Presentation/LiveTrackingViewController.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Tracking/Service/BatchService.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
@@ -18,6 +20,7 @@
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/TextClick.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtWidgets/QLabel>
 
@@ -96,6 +99,19 @@ protected:
         ASSERT_TRUE(app.runUntil([&] { return app.shown(kEventInformation); }));
     }
 
+    // The bet's row tapped in the middle of its title, where a person taps it, on my bets.
+    void openTheLiveDetails(DetailsLiveTabsViewController*& screen) {
+        QWidget* row = app.shown(kEventInformation);
+        while (row && !row->objectName().startsWith(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet."))) row = row->parentWidget();
+        ASSERT_NE(row, nullptr);
+        auto* title = row->findChild<QLabel*>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel"));
+        ASSERT_NE(title, nullptr);
+        testsupport::clickText(*title);
+        ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive"); }));
+        screen = app.screen<DetailsLiveTabsViewController>();
+        ASSERT_NE(screen, nullptr);
+    }
+
     void publishTheScore(const std::string& score) {
         const auto path = "/livescore/pac/" + std::to_string(event) + ".json";
         ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, score));
@@ -136,16 +152,8 @@ TEST_F(DetailsLiveLaunch, FromMyBets_ThePublishedScoreReachesTheBet) {
 TEST_F(DetailsLiveLaunch, FromMyBets_ATapOnALiveBetOpensItsLiveDetails_WhereTheScoreAndTheBellFollow) {
     ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore(AppRun::ConsentAnswer::acceptAll));
     ASSERT_TRUE(app.runUntil([&] { return eventInformation(app).contains(QStringLiteral("3-1")); }));
-    QWidget* row = app.shown(kEventInformation);
-    while (row && !row->objectName().startsWith(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet."))) row = row->parentWidget();
-    ASSERT_NE(row, nullptr);
-    // A click in the middle of the bet's title, where a person taps the row.
-    auto* title = row->findChild<QLabel*>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel"));
-    ASSERT_NE(title, nullptr);
-    testsupport::clickText(*title);
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive"); }));
-    auto* screen = app.screen<DetailsLiveTabsViewController>();
-    ASSERT_NE(screen, nullptr);
+    DetailsLiveTabsViewController* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheLiveDetails(screen));
     EXPECT_EQ(screen->eventId(), event);
     EXPECT_FALSE(screen->pages().empty()) << "football has its live tracking and widgets";
     EXPECT_TRUE(app.shown("vod.evidavozide.detailsLive.tab.tracking"));
@@ -174,6 +182,43 @@ TEST_F(DetailsLiveLaunch, FromMyBets_ATapOnALiveBetOpensItsLiveDetails_WhereTheS
     EXPECT_EQ(clicksNamed(backend.url(), "notif_on", hitsBefore), 1u) << "one click per tap";
     ASSERT_TRUE(app.click("vod.evidavozide.detailsLive.back"));
     EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.detailsLive") && app.shown(kBetsTab); }));
+}
+
+// The provider's loader fails on the live tracker: its error says so in the live details' own
+// words, painted whole on the window; a retry once the loader is back shows the match.
+TEST_F(DetailsLiveLaunch, TheLiveTrackersLoaderFails_ItsErrorInTheLiveDetailsWordsThenARetryShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(betAndPublishTheScore());
+    ASSERT_TRUE(testsupport::backendCall(backend.url() + "/_test/widgets/answer?answer=fail"));
+    DetailsLiveTabsViewController* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheLiveDetails(screen));
+    auto* tracking = dynamic_cast<LiveTrackingViewController*>(screen->pages().front().get());
+    ASSERT_NE(tracking, nullptr);
+
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.match.networkError.title"); }));
+    EXPECT_EQ(tracking->viewState(), StatsWidgetViewState::networkError);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const struct {
+        const char* identifier;
+        std::string text;
+    } texts[] = {
+        {"vod.evidavozide.match.networkError.title", QString::fromStdString(R::string::detailsLive::errorNetworkTitle()).toUpper().toStdString()},
+        {"vod.evidavozide.match.networkError.message", R::string::detailsLive::errorNetworkMessage()},
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.identifier);
+        auto* label = qobject_cast<QLabel*>(app.shown(text.identifier));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), text.text);
+        EXPECT_TRUE(showsWholeText(app.launch->window(), label, label->text()));
+    }
+    EXPECT_NE(qobject_cast<QLabel*>(app.shown("vod.evidavozide.match.networkError.title"))->text().toStdString(),
+              QString::fromStdString(R::string::match::errorNetworkTitle()).toUpper().toStdString());
+
+    ASSERT_TRUE(testsupport::backendCall(backend.url() + "/_test/widgets/answer?answer=ok"));
+    ASSERT_TRUE(app.click("vod.evidavozide.match.networkError.retry"));
+    ASSERT_TRUE(app.runUntil([&] { return tracking->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
+    EXPECT_TRUE(pageShows(app, tracking->webView(), kScoreboard, QStringLiteral("3-1")));
+    EXPECT_FALSE(app.shown("vod.evidavozide.match.networkError.title"));
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
-#include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "app/Utils/Views/CloseBar/CloseBar.h"
+#include "tests/app/DependencyInjection/AnalyticsHits.h"
 #include "tests/app/DependencyInjection/PageScript.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
@@ -31,6 +33,17 @@
 
 namespace quorva::test {
 namespace {
+
+// How many hits the backend kept hold every part.
+std::size_t hitsHolding(const std::string& backendUrl, const std::vector<std::string>& parts) {
+    std::size_t count = 0;
+    for (const auto& query : collectedQueries(backendUrl)) {
+        bool all = true;
+        for (const auto& part : parts) all = all && query.find(part) != std::string::npos;
+        count += all;
+    }
+    return count;
+}
 
 // A test route of the backend; the answer's body, or none.
 std::optional<std::string> backendCall(const std::string& backendUrl, const std::string& path) {
@@ -212,6 +225,14 @@ TEST_F(StatsWidgetLaunch, ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProf
                               QString::fromStdString(eventId)));
     EXPECT_TRUE(walk.domShows(forum->webView(), "document.getElementById('headless').textContent", "true"));
 
+    // Each time the tab comes on screen is a view of the forum, the page itself loaded once.
+    const std::vector<std::string> forumView{"s2=2&type=screen&p=forum&chapter1=page_match&"};
+    EXPECT_TRUE(app.runUntil([&] { return hitsHolding(backend.url(), forumView) == 1; }));
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.offer"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.screen()->selectedPageIndex() == 0; }));
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
+    EXPECT_TRUE(app.runUntil([&] { return hitsHolding(backend.url(), forumView) == 2; }));
+
     // The member logs in inside the forum: the next load puts "QZ" and the id on the push profile.
     const auto push = ServiceLocator::require<BatchServiceProtocol>();
     walk.evaluate(forum->webView(), "document.getElementById('login').click(); 'ok'");
@@ -221,13 +242,39 @@ TEST_F(StatsWidgetLaunch, ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProf
     walk.evaluate(forum->webView(), "document.getElementById('member-text').click(); 'ok'");
     walk.evaluate(forum->webView(), "document.getElementById('member-77').click(); 'ok'");
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.forum.profile"); }));
-    auto* profile = dynamic_cast<ForumProfileViewController*>(ViewControllerHelpers::topMostViewController(&app.launch->window()));
+    // Presented by the match screen's navigation stack, in a stack of its own.
+    auto* profile = app.screen<ForumProfileViewController>();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->userId(), 77);
     EXPECT_TRUE(walk.domShows(profile->webView(), "document.getElementById('member').textContent", "77"));
     EXPECT_TRUE(walk.domShows(profile->webView(), "document.getElementById('headless').textContent", "true"));
     ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.forum.profile"); }));
+}
+
+// The statistics of a pool-game match are the game's information page, named by the tab, after
+// the grid's type.
+TEST_F(StatsWidgetLaunch, PoolGameStatistics_TheGamesInformationPageAfterTheGridsType) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome(AppRun::ConsentAnswer::acceptAll));
+    app.launch->window().resize(390, 1600);
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.openGrids.tombrafoot7"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombragrid.cell.betradar.button"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.statsWidgetTabs"); }));
+    auto* screen = app.screen<StatsWidgetTabsViewController>();
+    ASSERT_NE(screen, nullptr);
+    auto* first = dynamic_cast<StatsWidgetViewController*>(screen->pages().front().get());
+    ASSERT_NE(first, nullptr);
+    const auto& tab = first->widgetParams().trackingInfo.tabName;
+    const std::vector<std::string> page{"s2=5&type=screen&p=" + tab + "&chapter1=tombrasports&chapter2=statistiques&",
+                                        "x2=[informations]", "type_de_grille_tombrasports=tombrafoot7"};
+    EXPECT_TRUE(app.runUntil([&] { return hitsHolding(backend.url(), page) == 1; }));
+    EXPECT_EQ(hitsHolding(backend.url(), {"page_tombra_sports"}), 0u);
+    ASSERT_TRUE(app.click(CloseBar::kAccessibilityIdentifier));
+    EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.statsWidgetTabs"); }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/CompositionRootTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CompositionRootTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchDependenciesModuleTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetShareLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipAreaLaunchTest.cpp
@@ -13,6 +14,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirstRunWalkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumMenuLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkDoor.h

@@ -5,6 +5,7 @@ namespace quorva {
 namespace {
 
 constexpr int kPageLevel = 2;
+constexpr int kInformationLevel = 5;
 constexpr const char* kMatchPage = "page_match";
 
 AnalyticsScreenDataModel screen(const char* name, const WidgetTrackingInfo& info) {
@@ -15,8 +16,15 @@ AnalyticsScreenDataModel screen(const char* name, const WidgetTrackingInfo& info
 }  // namespace
 
 void StatsWidgetTrackingRepository::trackStatsPage(const WidgetTrackingInfo& info) {
-    const char* page = info.tombraSportType ? "page_tombra_sports" : kMatchPage;
-    m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(kPageLevel, {page}, info.tabName, std::nullopt,
+    if (info.tombraSportType) {
+        // The pool game's statistics are an information page of the game, named by the grid's type.
+        m_analyticsDataSource->setTrackerProperties({{"type_de_grille_tombrasports", *info.tombraSportType}});
+        m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(kInformationLevel, {"tombrasports", "statistiques"},
+                                                                   info.tabName, std::nullopt,
+                                                                   std::string("informations")));
+        return;
+    }
+    m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(kPageLevel, {kMatchPage}, info.tabName, std::nullopt,
                                                                std::nullopt, info.sport, info.competition, info.event));
 }
 

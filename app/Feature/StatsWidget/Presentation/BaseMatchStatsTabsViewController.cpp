@@ -67,16 +67,8 @@ void BaseMatchStatsTabsViewController::showNavigationHeader(const std::string& e
     navigationItem().setTitleView(title);
 }
 
-void BaseMatchStatsTabsViewController::appendForumAndStatsTabs(std::vector<Tab>& tabs, std::int64_t eventId,
-                                                               bool hasForumTab,
-                                                               const std::vector<WidgetParams>& widgets) const {
-    if (hasForumTab && m_forumPageFactory) {
-        if (auto forum = m_forumPageFactory(eventId)) {
-            tabs.push_back({std::move(forum),
-                            {R::string::match::tabForum(), ResourceLookup::image(R::image::matchForum(), QSize(20, 20)),
-                             "vod.evidavozide.match.tab.forum"}});
-        }
-    }
+void BaseMatchStatsTabsViewController::appendStatsTabs(std::vector<Tab>& tabs,
+                                                       const std::vector<WidgetParams>& widgets) const {
     if (!m_statsPageFactory) return;
     for (const auto& widget : widgets) {
         if (auto page = m_statsPageFactory(widget)) tabs.push_back({std::move(page), statsWidgetTabTitle(widget)});
@@ -85,12 +77,19 @@ void BaseMatchStatsTabsViewController::appendForumAndStatsTabs(std::vector<Tab>&
 
 void BaseMatchStatsTabsViewController::setTabs(std::vector<Tab> tabs, std::optional<std::int64_t> selectedIndex,
                                                bool showsRowForOnePage) {
-    if (!m_pages.empty() || tabs.empty()) return;
+    std::vector<PageController> pages;
     std::vector<TabUIModel> titles;
     for (auto& tab : tabs) {
-        m_pages.push_back(std::move(tab.page));
+        pages.push_back(std::move(tab.page));
         titles.push_back(std::move(tab.title));
     }
+    setPages(std::move(pages), std::move(titles), selectedIndex, showsRowForOnePage);
+}
+
+void BaseMatchStatsTabsViewController::setPages(std::vector<PageController> pages, std::vector<TabUIModel> titles,
+                                                std::optional<std::int64_t> selectedIndex, bool showsRowForOnePage) {
+    if (!m_pages.empty() || pages.empty()) return;
+    m_pages = std::move(pages);
     m_segmentedControl->setTabs(titles, true);
     m_segmentedControl->setVisible(showsRowForOnePage || m_pages.size() > 1);
     const auto index = selectedIndex && *selectedIndex >= 0 && *selectedIndex < static_cast<std::int64_t>(m_pages.size())
@@ -98,6 +97,10 @@ void BaseMatchStatsTabsViewController::setTabs(std::vector<Tab> tabs, std::optio
                            : std::size_t{0};
     m_segmentedControl->selectTab(static_cast<int>(index));
     m_pageViewController->setViewController(m_pages[index], ZNTPageViewControllerNavigationDirection::forward, false);
+}
+
+void BaseMatchStatsTabsViewController::hideTabRow() {
+    if (m_segmentedControl) m_segmentedControl->hide();
 }
 
 QWidget* BaseMatchStatsTabsViewController::tabRow() const { return m_segmentedControl; }

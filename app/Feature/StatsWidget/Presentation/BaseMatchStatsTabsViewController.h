@@ -18,12 +18,11 @@ namespace quorva {
 class TabsSegmentedControl;
 
 // The tab screen of the match, live-details and statistics screens: a tab row over the paged
-// area, the event header as navigation title, and the forum and statistics tabs built alike.
+// area and the event header as navigation title. Its pages come from its inner coordinator.
 class BaseMatchStatsTabsViewController : public platform::ui::ViewController, public ZNTTabPager {
     Q_OBJECT
 public:
     using StatsPageFactory = std::function<std::shared_ptr<platform::ui::ViewController>(const WidgetParams& widget)>;
-    using ForumPageFactory = std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)>;
 
     struct Tab {
         PageController page;
@@ -35,10 +34,14 @@ public:
     ~BaseMatchStatsTabsViewController() override;
 
     void setStatsPageFactory(StatsPageFactory factory) { m_statsPageFactory = std::move(factory); }
-    void setForumPageFactory(ForumPageFactory factory) { m_forumPageFactory = std::move(factory); }
 
     int selectedPageIndex() const;
     QWidget* tabRow() const;
+    void hideTabRow();
+    // The pages and their tab row, the tab at `selectedIndex` (the first when out of range)
+    // shown. Once set, the pages stay. A single page shows its tab row only when asked.
+    void setPages(std::vector<PageController> pages, std::vector<TabUIModel> titles,
+                  std::optional<std::int64_t> selectedIndex, bool showsRowForOnePage);
 
     // ZNTTabPager
     TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
@@ -51,17 +54,13 @@ protected:
 
     // The event's name over its competition's flag and name, as the navigation title.
     void showNavigationHeader(const std::string& event, const std::string& competition, const std::string& flag);
-    // The forum tab when wanted, then one statistics tab per widget.
-    void appendForumAndStatsTabs(std::vector<Tab>& tabs, std::int64_t eventId, bool hasForumTab,
-                                 const std::vector<WidgetParams>& widgets) const;
-    // The pages and their tab row, the tab at `selectedIndex` (the first when out of range) shown.
-    // Once set, the tabs stay. A single page shows its tab row only when asked.
+    // One statistics tab per widget.
+    void appendStatsTabs(std::vector<Tab>& tabs, const std::vector<WidgetParams>& widgets) const;
     void setTabs(std::vector<Tab> tabs, std::optional<std::int64_t> selectedIndex, bool showsRowForOnePage);
 
 private:
     const std::string m_identifier;
     StatsPageFactory m_statsPageFactory;
-    ForumPageFactory m_forumPageFactory;
     std::vector<PageController> m_pages;
     TabsSegmentedControl* m_segmentedControl = nullptr;
     std::shared_ptr<ZNTPageViewController> m_pageViewController;

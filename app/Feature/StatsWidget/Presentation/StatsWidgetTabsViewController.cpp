@@ -20,7 +20,7 @@ StatsWidgetTabsViewController::~StatsWidgetTabsViewController() {
 void StatsWidgetTabsViewController::viewDidLoad() {
     BaseMatchStatsTabsViewController::viewDidLoad();
     std::vector<Tab> tabs;
-    appendForumAndStatsTabs(tabs, m_eventId, false, m_widgets);
+    appendStatsTabs(tabs, m_widgets);
     setTabs(std::move(tabs), 0, true);
     // Every page keeps the close bar's height free at its bottom, not only the first one loaded.
     if (auto* layout = view()->layout()) layout->setContentsMargins(0, 2, 0, CloseBar::kInstalledHeight);

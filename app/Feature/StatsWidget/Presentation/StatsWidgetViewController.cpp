@@ -19,7 +19,7 @@ void StatsWidgetViewController::viewDidLoad() {
     view()->setObjectName(QString::fromStdString("vod.evidavozide.statsWidget.page_" + m_widgetParams.widgetKey));
     m_webView = new platform::ui::WebView(true, view());
     m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
-    m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    registerMessageHandler();
     m_webView->decidePolicy = [this](const platform::ui::WebView::NavigationRequest& request) {
         return WidgetTemplate::mayNavigate(platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
                                            request.isMainFrame, m_pageBasePath);
@@ -30,6 +30,16 @@ void StatsWidgetViewController::viewDidLoad() {
     };
     addSubview(*view(), m_webView, 0, 0, 0, 0);
 }
+
+void StatsWidgetViewController::registerMessageHandler() {
+    if (m_webView) {
+        m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    }
+}
+
+std::string StatsWidgetViewController::networkErrorTitle() const { return R::string::match::errorNetworkTitle(); }
+
+std::string StatsWidgetViewController::networkErrorRetry() const { return R::string::match::errorNetworkRetry(); }
 
 void StatsWidgetViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
@@ -89,12 +99,12 @@ void StatsWidgetViewController::installErrorView(ErrorActionView* errorView) {
 
 void StatsWidgetViewController::showNetworkError(const std::string& message) {
     QPointer<StatsWidgetViewController> page(this);
-    ErrorActionView::Action retry{QString::fromStdString(R::string::match::errorNetworkRetry()), [page] {
+    ErrorActionView::Action retry{QString::fromStdString(networkErrorRetry()), [page] {
                                       if (page && page->m_presenter) {
                                           page->m_presenter->onRetry(page->m_widgetParams.trackingInfo);
                                       }
                                   }};
-    auto* errorView = new ErrorActionView(view()->rect(), QString::fromStdString(R::string::match::errorNetworkTitle()).toUpper(),
+    auto* errorView = new ErrorActionView(view()->rect(), QString::fromStdString(networkErrorTitle()).toUpper(),
                                           QString::fromStdString(message), std::move(retry), 40, 48, view());
     errorView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.networkError"));
     installErrorView(errorView);

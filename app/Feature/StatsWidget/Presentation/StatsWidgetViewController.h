@@ -51,6 +51,12 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    const std::shared_ptr<StatsWidgetPresenterProtocol>& presenter() const { return m_presenter; }
+    // Takes the template's messages, again after `detachFromPage()`.
+    void registerMessageHandler();
+    // The network error's title (shown upper-cased) and its retry button.
+    virtual std::string networkErrorTitle() const;
+    virtual std::string networkErrorRetry() const;
 
 private:
     void installErrorView(ErrorActionView* errorView);

@@ -12,7 +12,7 @@ namespace quorva {
 // What the statistics and live-tracking presenters share: the page held without owning it, the
 // loader shown before a load and hidden a moment after the widget shows or the load fails, and
 // the unavailable state.
-class WidgetPagePresenter : public StatsWidgetPresenterProtocol {
+class WidgetPagePresenter : public virtual StatsWidgetPresenterProtocol {
 public:
     static constexpr double kLoaderHideDelaySeconds = 0.3;
 

@@ -51,7 +51,7 @@ public:
     void trackEvent(const std::string& name, const std::optional<std::string>& label,
                     const std::map<std::string, platform::PushValue>& data = {}) override;
 
-    const std::shared_ptr<platform::PushClient>& client() const { return m_client; }
+    const std::shared_ptr<platform::PushClient>& client() const override { return m_client; }
     // Touched on the increment queue only.
     std::optional<double> totalStake() const { return m_totalStake; }
 

@@ -4,6 +4,7 @@
 #include "platform/push/PushClient.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,8 @@ public:
     virtual void showPendingMessage() = 0;
     virtual std::optional<std::string> customUserId() const = 0;
     virtual void setCustomUserId(std::optional<std::string> identifier) = 0;
+    // The push client itself, for its own debugger.
+    virtual const std::shared_ptr<platform::PushClient>& client() const = 0;
 };
 
 }  // namespace quorva

@@ -55,16 +55,16 @@ public:
 
 TEST(LiveTrackingPresenter, TemplatePage_TheLiveTemplateWithTheFirstLoadsValues) {
     auto useCase = std::make_shared<OneBet>();
-    LiveTrackingPresenter presenter(4242, useCase,
+    LiveTrackingPresenter presenter(useCase,
                                     std::make_shared<DetailsLiveTrackingUseCase>(std::make_shared<DetailsLiveTrackingRepository>(
                                         std::make_shared<test::RecordingAnalyticsDataSource>())),
                                     std::make_shared<platform::ManualQueue>());
     std::string refused;
     EXPECT_FALSE(presenter.templatePage({}, &refused)) << "nothing before the first appearance";
     EXPECT_EQ(refused, "no live-tracking values");
-    presenter.onViewWillAppear(StatsWidgetViewState::notLoadedYet, WidgetType::headToHeadOld, {});
+    presenter.onViewWillAppear(4242, StatsWidgetViewState::notLoadedYet);
     useCase->params = live("m999");
-    presenter.onViewWillAppear(StatsWidgetViewState::networkError, WidgetType::headToHeadOld, {});
+    presenter.onViewWillAppear(4242, StatsWidgetViewState::networkError);
     const auto page = presenter.templatePage({}, &refused);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->folder, WidgetTemplate::kLiveFolder);

@@ -177,6 +177,33 @@ TEST(StatsWidgetPresenter, ShownOnce_LoaderHiddenAfterTheDelay) {
     EXPECT_EQ(f.screenNames(), std::vector<std::string>{"classement"});
 }
 
+TEST(StatsWidgetTrackingRepository, StatsPage_AMatchPageOrThePoolGamesInformationPageAfterItsGridType) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> gridType;
+        AnalyticsScreenDataModel screen;
+        std::vector<std::map<std::string, std::string>> properties;
+    };
+    const Case cases[] = {
+        {"match", std::nullopt,
+         AnalyticsScreenDataModel(2, {"page_match"}, "classement", std::nullopt, std::nullopt, std::string("D"),
+                                  std::string("C"), std::string("A - B")),
+         {}},
+        {"pool game", std::string("tombrafoot7"),
+         AnalyticsScreenDataModel(5, {"tombrasports", "statistiques"}, "classement", std::nullopt,
+                                  std::string("informations")),
+         {{{"type_de_grille_tombrasports", "tombrafoot7"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
+        StatsWidgetTrackingRepository(analytics).trackStatsPage({"classement", "A - B", "C", "D", c.gridType});
+        ASSERT_EQ(analytics->screens.size(), 1u);
+        EXPECT_EQ(analytics->screens[0], c.screen);
+        EXPECT_EQ(analytics->trackerProperties, c.properties);
+    }
+}
+
 TEST(StatsWidgetPresenter, StatisticsOff_NoLoadNoLoaderAndTheUnavailableView) {
     PageFixture f;
     f.config.setValue("stats_isEnabled", false);

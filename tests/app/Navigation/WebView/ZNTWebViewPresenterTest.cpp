@@ -39,6 +39,7 @@ class RecordingWebView final
 public:
     void load(const platform::Url& url) override { record(call::Load{url.absoluteString()}); }
     void evaluateJavaScript(const std::string& script) override { record(call::Evaluate{script}); }
+    void evaluateJavaScript(const std::string& script, ScriptCompletion) override { record(call::Evaluate{script}); }
     void showError() override { record(call::ShowError{}); }
     void showNotAllowedError() override { record(call::ShowNotAllowedError{}); }
 };

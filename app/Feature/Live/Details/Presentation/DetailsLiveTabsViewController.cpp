@@ -18,10 +18,7 @@ DetailsLiveTabsViewController::DetailsLiveTabsViewController(std::int64_t eventI
       m_selectedTabIndex(selectedTabIndex),
       m_presenter(std::move(presenter)),
       m_factories(std::move(factories)),
-      m_broadcaster(std::move(broadcaster)) {
-    setForumPageFactory(m_factories.forum);
-    setStatsPageFactory(m_factories.stats);
-}
+      m_broadcaster(std::move(broadcaster)) {}
 
 DetailsLiveTabsViewController::~DetailsLiveTabsViewController() {
     if (m_broadcaster) m_broadcaster->unregisterObserver<AppLifecycleObserving>(this);
@@ -67,26 +64,22 @@ void DetailsLiveTabsViewController::onTouchUpInsideBellIcon() {
     if (m_presenter) m_presenter->didTapBell(m_eventId);
 }
 
-void DetailsLiveTabsViewController::setupTabs(std::int64_t eventId, bool hasLiveTracking, bool hasForumTab,
+// The forum's switch is read again by the inner coordinator, from the same configuration.
+void DetailsLiveTabsViewController::setupTabs(std::int64_t eventId, bool hasLiveTracking, bool /*hasForumTab*/,
                                               const std::vector<WidgetParams>& widgets,
                                               std::optional<std::int64_t> selectedTabIndex) {
-    if (!pages().empty()) return;
-    std::vector<Tab> tabs;
+    if (!pages().empty() || !m_innerCoordinator) return;
     if (hasLiveTracking && m_factories.liveTracking) {
-        if (auto page = m_factories.liveTracking(eventId)) {
-            tabs.push_back({std::move(page),
-                            {R::string::detailsLive::tabLiveTracking(),
-                             ResourceLookup::image(R::image::liveTracking(), QSize(20, 20)),
-                             "vod.evidavozide.detailsLive.tab.tracking"}});
-        }
+        m_innerCoordinator->appendTab(m_factories.liveTracking(eventId),
+                                      {R::string::detailsLive::tabLiveTracking(),
+                                       ResourceLookup::image(R::image::liveTracking(), QSize(20, 20)),
+                                       "vod.evidavozide.detailsLive.tab.tracking"});
     }
-    appendForumAndStatsTabs(tabs, eventId, hasForumTab, widgets);
-    setTabs(std::move(tabs), selectedTabIndex, true);
+    m_innerCoordinator->addForumAndWidgetTabs(eventId, widgets, ForumSourcePageType::detailsLive);
+    m_innerCoordinator->showTabs(*this, selectedTabIndex, true);
 }
 
-void DetailsLiveTabsViewController::hideTabRow() {
-    if (auto* row = tabRow()) row->hide();
-}
+void DetailsLiveTabsViewController::hideTabRow() { BaseMatchStatsTabsViewController::hideTabRow(); }
 
 void DetailsLiveTabsViewController::setNavigationHeader(const std::string& event, const std::string& competition,
                                                         const std::string& flag) {

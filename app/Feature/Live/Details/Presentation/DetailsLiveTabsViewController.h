@@ -2,6 +2,7 @@
 
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsPresenter.h"
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewProtocol.h"
+#include "app/Feature/Match/OfferFeature/Presentation/TabsInnerCoordinator.h"
 #include "app/Feature/StatsWidget/Presentation/BaseMatchStatsTabsViewController.h"
 #include "app/Utils/Helpers/AppLifecycleObserving.h"
 
@@ -27,8 +28,6 @@ class DetailsLiveTabsViewController : public BaseMatchStatsTabsViewController,
 public:
     struct PageFactories {
         std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)> liveTracking;
-        std::function<std::shared_ptr<platform::ui::ViewController>(std::int64_t eventId)> forum;
-        std::function<std::shared_ptr<platform::ui::ViewController>(const WidgetParams& widget)> stats;
         // Opens the live-notification settings, of one sport when given.
         std::function<void(std::optional<std::int64_t> sportId)> openNotificationSettings;
     };
@@ -37,6 +36,11 @@ public:
                                   std::shared_ptr<DetailsLiveTabsPresenter> presenter, PageFactories factories,
                                   std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
     ~DetailsLiveTabsViewController() override;
+
+    // Builds the forum and statistics tabs after the live tracking; set before the view loads.
+    void setInnerCoordinator(std::shared_ptr<TabsInnerCoordinator> innerCoordinator) {
+        m_innerCoordinator = std::move(innerCoordinator);
+    }
 
     std::int64_t eventId() const { return m_eventId; }
     QToolButton* bellButton() const { return m_bellButton; }
@@ -69,6 +73,7 @@ private:
     const std::optional<std::int64_t> m_selectedTabIndex;
     std::shared_ptr<DetailsLiveTabsPresenter> m_presenter;
     PageFactories m_factories;
+    std::shared_ptr<TabsInnerCoordinator> m_innerCoordinator;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
     std::optional<EventInformationsModel> m_eventInformationsModel;
     bool m_isBellOn = true;

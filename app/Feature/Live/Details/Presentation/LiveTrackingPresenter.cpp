@@ -11,12 +11,10 @@ std::string networkMessage() { return LocalizedStringLookup::string("DetailsLive
 
 }  // namespace
 
-LiveTrackingPresenter::LiveTrackingPresenter(std::int64_t eventId,
-                                             std::shared_ptr<LiveTrackingUseCaseProtocol> liveTrackingUseCase,
+LiveTrackingPresenter::LiveTrackingPresenter(std::shared_ptr<LiveTrackingUseCaseProtocol> liveTrackingUseCase,
                                              std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> detailsLiveTrackingUseCase,
                                              std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
     : WidgetPagePresenter(std::move(mainQueue)),
-      m_eventId(eventId),
       m_liveTrackingUseCase(std::move(liveTrackingUseCase)),
       m_detailsLiveTrackingUseCase(std::move(detailsLiveTrackingUseCase)) {}
 
@@ -47,12 +45,12 @@ std::optional<WidgetTemplate::Page> LiveTrackingPresenter::templatePage(const Wi
     return WidgetTemplate::Page{WidgetTemplate::kLiveFolder, std::move(*checked)};
 }
 
-void LiveTrackingPresenter::onViewWillAppear(StatsWidgetViewState viewState, WidgetType, const WidgetTrackingInfo&) {
+void LiveTrackingPresenter::onViewWillAppear(std::int64_t eventId, StatsWidgetViewState viewState) {
     if (viewState == StatsWidgetViewState::loading || viewState == StatsWidgetViewState::didShowSuccessfully ||
         viewState == StatsWidgetViewState::availabilityError) {
         return;
     }
-    const auto bet = m_liveTrackingUseCase->getValidatedBet(m_eventId);
+    const auto bet = m_liveTrackingUseCase->getValidatedBet(eventId);
     if (!bet) return;
     const auto params = m_liveTrackingUseCase->liveWidgetParams(*bet);
     if (!params) return;

@@ -2,6 +2,7 @@
 
 #include "app/Feature/Live/Details/Domain/DetailsLiveTrackingUseCase.h"
 #include "app/Feature/Live/Details/Domain/LiveTrackingUseCase.h"
+#include "app/Feature/Live/Details/Presentation/LiveTrackingPresenterProtocol.h"
 #include "app/Feature/StatsWidget/Presentation/WidgetPagePresenter.h"
 
 #include <cstdint>
@@ -13,14 +14,15 @@ namespace quorva {
 
 // The live-tracking page of a stored bet's match: the statistics page's states with the live
 // template, its values fixed at the first load.
-class LiveTrackingPresenter final : public WidgetPagePresenter {
+class LiveTrackingPresenter final : public WidgetPagePresenter, public LiveTrackingPresenterProtocol {
 public:
-    LiveTrackingPresenter(std::int64_t eventId, std::shared_ptr<LiveTrackingUseCaseProtocol> liveTrackingUseCase,
+    LiveTrackingPresenter(std::shared_ptr<LiveTrackingUseCaseProtocol> liveTrackingUseCase,
                           std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> detailsLiveTrackingUseCase,
                           std::shared_ptr<platform::DispatchQueueProtocol> mainQueue);
 
-    void onViewWillAppear(StatsWidgetViewState viewState, WidgetType widgetType,
-                          const WidgetTrackingInfo& trackingInfo) override;
+    void onViewWillAppear(std::int64_t eventId, StatsWidgetViewState viewState) override;
+    // The live page names its event itself (above); a widget page's appearance has no event.
+    void onViewWillAppear(StatsWidgetViewState, WidgetType, const WidgetTrackingInfo&) override {}
     void onNetworkUnavailable(WidgetType widgetType, const WidgetTrackingInfo& trackingInfo) override;
     void onRetry(const WidgetTrackingInfo& trackingInfo) override;
     void onTemplateUnavailable(WidgetType widgetType, const std::string& reason) override;
@@ -32,7 +34,6 @@ public:
     static std::optional<WidgetTemplate::Values> values(const LiveWidgetParams& params, std::string* refused);
 
 private:
-    const std::int64_t m_eventId;
     std::shared_ptr<LiveTrackingUseCaseProtocol> m_liveTrackingUseCase;
     std::shared_ptr<DetailsLiveTrackingUseCaseProtocol> m_detailsLiveTrackingUseCase;
     std::optional<LiveWidgetParams> m_params;

@@ -2,11 +2,14 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsViewProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingPresenterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingPresenter.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveTabsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveTrackingViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveScreenBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/DetailsLiveScreenBuilder.cpp)
 quorva_sources(GALLERY

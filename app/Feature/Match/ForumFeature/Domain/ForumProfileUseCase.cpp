@@ -1,5 +1,7 @@
 #include "app/Feature/Match/ForumFeature/Domain/ForumProfileUseCase.h"
 
+#include <algorithm>
+
 namespace quorva {
 
 std::optional<platform::Url> ForumProfileUseCase::getForumProfileUrl(std::int64_t userId) const {
@@ -7,10 +9,15 @@ std::optional<platform::Url> ForumProfileUseCase::getForumProfileUrl(std::int64_
 }
 
 std::optional<platform::Url> ForumProfileUseCase::profileUrl(const platform::Url& base, std::int64_t userId) {
-    std::string text = base.absoluteString();
-    // Any query of the base gives way to the headless one, after the member id.
-    if (const auto cut = text.find_first_of("?#"); cut != std::string::npos) text.erase(cut);
-    return platform::Url::fromString(text + std::to_string(userId) + "?headless=true");
+    if (!base.isValid()) return std::nullopt;
+    const auto joined = platform::Url::fromString(base.absoluteString() + std::to_string(userId));
+    if (!joined) return std::nullopt;
+    // The query, whatever the id was appended to, becomes the headless one; a fragment stays.
+    std::string text = joined->absoluteString();
+    text.erase(std::min(text.find_first_of("?#"), text.size()));
+    text += "?headless=true";
+    if (const auto fragment = joined->fragment()) text += "#" + *fragment;
+    return platform::Url::fromString(text);
 }
 
 }  // namespace quorva

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Feature/Match/ForumFeature/Domain/ForumProfileUseCase.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumProfilePresenter.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewProtocol.h"
 #include "app/Navigation/WebView/BaseWebViewController.h"
 
 #include <cstdint>
@@ -9,28 +10,33 @@
 namespace quorva {
 
 // A forum member's profile, presented over the forum tab with the close bar; loaded again at
-// each appearance.
-class ForumProfileViewController : public BaseWebViewController {
+// each appearance. Without a presenter it stays empty.
+class ForumProfileViewController : public BaseWebViewController, public ForumProfileViewProtocol {
     Q_OBJECT
 public:
-    ForumProfileViewController(std::int64_t userId, std::shared_ptr<ForumProfileUseCase> useCase,
+    ForumProfileViewController(std::int64_t userId, std::shared_ptr<ForumProfilePresenter> presenter,
                                std::shared_ptr<platform::DispatchQueueProtocol> mainQueue);
+    ~ForumProfileViewController() override;
 
     std::int64_t userId() const { return m_userId; }
+    const std::shared_ptr<ForumProfilePresenter>& presenter() const { return m_presenter; }
     bool hasCloseButton() const override { return true; }
-    void handleLoadingError() override { showErrorView(); }
+    void handleLoadingError() override;
     // The profile keeps to its own page's origin, in every frame.
     bool shouldNavigate(const WebNavigationRequest& request) override;
-    void showErrorView();
+
+    // ForumProfileViewProtocol
+    void load(const platform::Url& url) override { BaseWebViewController::load(url); }
+    void showErrorView() override;
 
 protected:
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void didMove(platform::ui::ViewController* parent) override;
 
 private:
-    void loadProfile();
-
     const std::int64_t m_userId;
-    std::shared_ptr<ForumProfileUseCase> m_useCase;
+    std::shared_ptr<ForumProfilePresenter> m_presenter;
 };
 
 }  // namespace quorva

@@ -22,10 +22,12 @@ std::string ForumTabPresenter::profileClickScript() const {
 }
 
 ForumTabPresenter::ForumTabPresenter(std::shared_ptr<ForumTabUseCaseProtocol> forumTabUseCase,
+                                     std::shared_ptr<MatchTrackingUseCaseProtocol> trackingUseCase,
                                      std::shared_ptr<WebViewTrackingUseCaseProtocol> webViewTrackingUseCase,
                                      std::shared_ptr<ForumWebViewUseCaseProtocol> forumWebViewUseCase,
                                      platform::Url forumBaseUrl)
     : m_forumTabUseCase(std::move(forumTabUseCase)),
+      m_trackingUseCase(std::move(trackingUseCase)),
       m_webViewTrackingUseCase(std::move(webViewTrackingUseCase)),
       m_forumWebViewUseCase(std::move(forumWebViewUseCase)),
       m_forumBaseUrl(std::move(forumBaseUrl)) {}
@@ -39,9 +41,14 @@ bool ForumTabPresenter::isForumPage(const platform::Url& url) const {
 
 void ForumTabPresenter::viewWillAppear(std::int64_t eventId, ForumSourcePageType sourcePageType,
                                        bool isFirstViewWillAppear) {
-    if (!isFirstViewWillAppear || !m_view) return;
-    loadForum(eventId, sourcePageType);
-    if (m_view) m_view->addScriptMessageHandler(kProfileHandler, profileClickScript());
+    if (isFirstViewWillAppear && m_view) {
+        loadForum(eventId, sourcePageType);
+        if (m_view) m_view->addScriptMessageHandler(kProfileHandler, profileClickScript());
+    }
+    // Every appearance is a view of the forum, as long as its event (or bet) is still there.
+    if (const auto labels = m_forumTabUseCase->eventLabels(eventId, sourcePageType)) {
+        m_trackingUseCase->trackingRepository().trackForumPage({{}, labels->event, labels->competition, labels->sport});
+    }
 }
 
 void ForumTabPresenter::loadForum(std::int64_t eventId, ForumSourcePageType sourcePageType) {
@@ -75,8 +82,9 @@ void ForumTabPresenter::didReceiveForumProfileClick(const platform::JsonValue& b
     if (!body.is_number_integer()) return;
     const auto userId = body.is_number_unsigned() ? static_cast<std::int64_t>(body.get<std::uint64_t>())
                                                   : body.get<std::int64_t>();
-    if (userId <= 0 || !m_openProfile) return;
-    m_openProfile(userId);
+    const auto coordinator = m_coordinator.lock();
+    if (userId <= 0 || !coordinator) return;
+    coordinator->goToForumProfile(userId);
 }
 
 void ForumTabPresenter::didFailLoading() {

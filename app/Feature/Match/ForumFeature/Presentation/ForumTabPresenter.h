@@ -2,11 +2,12 @@
 
 #include "app/Feature/Match/ForumFeature/Domain/ForumTabUseCase.h"
 #include "app/Feature/Match/ForumFeature/Domain/ForumWebViewUseCase.h"
+#include "app/Feature/Match/ForumFeature/Presentation/ForumCoordinatorProtocol.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewProtocol.h"
+#include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCaseProtocol.h"
 #include "app/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,25 +15,24 @@
 namespace quorva {
 
 // The forum tab of a match or of a stored bet: one load at the first appearance, the profile
-// click listener, and after each load the tracking ids and the forum identity, on the forum's
-// own host only.
+// click listener, the "forum" screen view at every appearance, and after each load the
+// tracking ids and the forum identity, on the forum's own host only.
 class ForumTabPresenter {
 public:
     static constexpr const char* kProfileHandler = "onForumProfileClicked";
     // The listener of the profile messages: it takes those posted from the forum's own origin only.
     std::string profileClickScript() const;
 
-    using OpenProfile = std::function<void(std::int64_t userId)>;
-
     ForumTabPresenter(std::shared_ptr<ForumTabUseCaseProtocol> forumTabUseCase,
+                      std::shared_ptr<MatchTrackingUseCaseProtocol> trackingUseCase,
                       std::shared_ptr<WebViewTrackingUseCaseProtocol> webViewTrackingUseCase,
                       std::shared_ptr<ForumWebViewUseCaseProtocol> forumWebViewUseCase, platform::Url forumBaseUrl);
     ~ForumTabPresenter();
 
     void setView(ForumTabViewProtocol* view) { m_view = view; }
     ForumTabViewProtocol* view() const { return m_view; }
-    // The forum coordinator's profile opening; held as the coordinator's weak reference.
-    void setOpenProfile(OpenProfile openProfile) { m_openProfile = std::move(openProfile); }
+    // Opens the members' profiles; the tab's builder keeps it alive.
+    void setCoordinator(std::weak_ptr<ForumCoordinatorProtocol> coordinator) { m_coordinator = std::move(coordinator); }
 
     void viewWillAppear(std::int64_t eventId, ForumSourcePageType sourcePageType, bool isFirstViewWillAppear);
     void loadForum(std::int64_t eventId, ForumSourcePageType sourcePageType);
@@ -48,11 +48,12 @@ public:
 
 private:
     std::shared_ptr<ForumTabUseCaseProtocol> m_forumTabUseCase;
+    std::shared_ptr<MatchTrackingUseCaseProtocol> m_trackingUseCase;
     std::shared_ptr<WebViewTrackingUseCaseProtocol> m_webViewTrackingUseCase;
     std::shared_ptr<ForumWebViewUseCaseProtocol> m_forumWebViewUseCase;
     platform::Url m_forumBaseUrl;
     ForumTabViewProtocol* m_view = nullptr;
-    OpenProfile m_openProfile;
+    std::weak_ptr<ForumCoordinatorProtocol> m_coordinator;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -4,48 +4,9 @@
 
 #include "platform/ui/WebView.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QJsonValue>
-
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace quorva {
-
-namespace {
-
-constexpr int kMaximumStateBytes = 64 * 1024;
-constexpr int kMaximumStateDepth = 16;
-
-int depth(const platform::JsonValue& value) {
-    if (!value.is_structured()) return 0;
-    int deepest = 0;
-    for (const auto& child : value) deepest = std::max(deepest, depth(child));
-    return deepest + 1;
-}
-
-}  // namespace
-
-std::optional<platform::JsonValue> jsonFromScriptValue(const QVariant& value) {
-    if (!value.isValid()) return std::nullopt;
-    const QJsonValue json = QJsonValue::fromVariant(value);
-    QByteArray text;
-    if (json.isObject()) {
-        text = QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
-    } else if (json.isArray()) {
-        text = QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
-    } else {
-        text = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
-        text = text.mid(1).chopped(1);
-    }
-    if (text.size() > kMaximumStateBytes) return std::nullopt;
-    auto parsed = platform::JsonValue::parse(text.toStdString(), nullptr, false);
-    if (parsed.is_discarded() || depth(parsed) > kMaximumStateDepth) return std::nullopt;
-    return parsed;
-}
 
 ForumTabViewController::ForumTabViewController(std::int64_t eventId, ForumSourcePageType sourcePageType,
                                                std::shared_ptr<ForumTabPresenter> presenter,
@@ -112,13 +73,7 @@ void ForumTabViewController::showErrorView() {
 void ForumTabViewController::evaluate(const std::string& script) { evaluateJavaScript(script); }
 
 void ForumTabViewController::evaluate(const std::string& script, ScriptCompletion completion) {
-    evaluateJavaScript(script, [completion = std::move(completion)](const QVariant& result) {
-        if (!result.isValid()) {
-            completion(std::nullopt, std::string("the script gave no value"));
-            return;
-        }
-        completion(jsonFromScriptValue(result), std::nullopt);
-    });
+    evaluateJavaScriptForJson(script, std::move(completion));
 }
 
 void ForumTabViewController::addScriptMessageHandler(const std::string& name, const std::string& script) {

@@ -4,16 +4,11 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewProtocol.h"
 #include "app/Navigation/WebView/BaseWebViewController.h"
 
-#include <QtCore/QVariant>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 namespace quorva {
-
-// The page's JSON values as the app reads them: bounded in size and depth.
-std::optional<platform::JsonValue> jsonFromScriptValue(const QVariant& value);
 
 // The forum's page of one event inside the match or live-details screen.
 class ForumTabViewController : public BaseWebViewController, public ForumTabViewProtocol {

@@ -1,11 +1,17 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ForumTabPresenter.h
-  ${CMAKE_CURRENT_LIST_DIR}/ForumTabPresenter.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTabPresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfileViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfilePresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumProfilePresenter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumWebViewPresenter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumWebViewPresenter.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForumProfileViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/ForumProfileViewController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ForumTabBuilder.h
-  ${CMAKE_CURRENT_LIST_DIR}/ForumTabBuilder.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ForumCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/ForumCoordinator.cpp)

@@ -54,4 +54,10 @@ void MatchTrackingRepository::trackSectionToggle(bool isExpanded) {
     m_analyticsDataSource->sendClick({kMatchPage}, kActionLevel, isExpanded ? "afficher_plus" : "reduire");
 }
 
+void MatchTrackingRepository::trackForumPage(const WidgetTrackingInfo& trackingInfo) {
+    m_analyticsDataSource->sendScreen(AnalyticsScreenDataModel(kPageLevel, {kMatchPage}, "forum", std::nullopt,
+                                                               std::nullopt, trackingInfo.sport,
+                                                               trackingInfo.competition, trackingInfo.event));
+}
+
 }  // namespace quorva

@@ -21,6 +21,7 @@ public:
     void trackTooltipClick(const std::string& marketTitle) override;
     void trackTooltipClose() override;
     void trackSectionToggle(bool isExpanded) override;
+    void trackForumPage(const WidgetTrackingInfo& trackingInfo) override;
 
 private:
     std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Feature/StatsWidget/Domain/StatsWidgetDomainModels.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,8 @@ public:
     virtual void trackTooltipClose() = 0;
     // "afficher_plus" when a section opens, "reduire" when it closes.
     virtual void trackSectionToggle(bool isExpanded) = 0;
+    // "forum", with the event's names of the record; its tab name is not sent.
+    virtual void trackForumPage(const WidgetTrackingInfo& trackingInfo) = 0;
 };
 
 }  // namespace quorva

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
+#include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
+
+#include "platform/concurrency/DispatchQueueProtocol.h"
 
 #include "platform/notifications/NotificationBroadcaster.h"
 

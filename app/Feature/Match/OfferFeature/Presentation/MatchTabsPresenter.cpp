@@ -7,10 +7,9 @@ void MatchTabsPresenter::viewDidLoad(std::int64_t eventId, std::optional<std::in
     loadEventHeader(eventId);
     const auto widgets = m_statsWidgetUseCase ? m_statsWidgetUseCase->availableWidgets(eventId) : std::vector<WidgetParams>{};
     const bool hasForumTab = m_configurationUseCase && m_configurationUseCase->isForumMatchTabEnabled();
-    // Even without statistics or forum the markets tab is built; the tab row hides itself.
-    const auto tabCount = 1 + (hasForumTab ? 1 : 0) + static_cast<std::int64_t>(widgets.size());
-    const int index = tabIndex && *tabIndex >= 0 && *tabIndex < tabCount ? static_cast<int>(*tabIndex) : 0;
-    if (m_view) m_view->setupTabs(eventId, marketId, widgets, hasForumTab, index);
+    if (widgets.empty() && !hasForumTab && m_view) m_view->hideTabRow();
+    // Even then the markets page is built, alone under the hidden row.
+    if (m_innerCoordinator) m_innerCoordinator->setupTabs(eventId, marketId, widgets, tabIndex);
 }
 
 void MatchTabsPresenter::loadEventHeader(std::int64_t eventId) {

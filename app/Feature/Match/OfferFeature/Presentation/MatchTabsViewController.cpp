@@ -1,6 +1,5 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 
-#include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
@@ -61,21 +60,6 @@ void MatchTabsViewController::setFavoriteState(bool isFavorite) {
 void MatchTabsViewController::onTouchUpInsideFavoriteEvents() {
     if (!m_eventInformationsModel || !m_presenter) return;
     m_presenter->updateFavorite(!m_isFavorite, *m_eventInformationsModel);
-}
-
-void MatchTabsViewController::setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
-                                        const std::vector<WidgetParams>& widgets, bool hasForumTab,
-                                        int selectedTabIndex) {
-    if (!pages().empty() || !m_marketsPageFactory) return;
-    std::vector<Tab> tabs;
-    if (auto markets = m_marketsPageFactory(eventId, selectedMarketId)) {
-        tabs.push_back({std::move(markets),
-                        {R::string::match::tabOffer(), ResourceLookup::image(R::image::matchParis(), QSize(20, 20)),
-                         "vod.evidavozide.match.tab.offer"}});
-    }
-    appendForumAndStatsTabs(tabs, eventId, hasForumTab, widgets);
-    // The tab row shows only when there is a choice to make.
-    setTabs(std::move(tabs), selectedTabIndex, false);
 }
 
 }  // namespace quorva

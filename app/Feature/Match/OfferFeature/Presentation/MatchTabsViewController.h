@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenterProtocol.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewProtocol.h"
 #include "app/Feature/StatsWidget/Presentation/BaseMatchStatsTabsViewController.h"
 
@@ -8,14 +8,10 @@
 #include <QtWidgets/QToolButton>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace quorva {
-
-class MatchViewController;
 
 // The match screen of one event: its header and favourite star in the navigation bar, a tab
 // row over the pages (hidden while there is one page): the markets tab first, then the forum
@@ -23,17 +19,12 @@ class MatchViewController;
 class MatchTabsViewController : public BaseMatchStatsTabsViewController, public MatchTabsViewProtocol {
     Q_OBJECT
 public:
-    // Builds the markets page for the event and the market to bring forward.
-    using MarketsPageFactory =
-        std::function<std::shared_ptr<MatchViewController>(std::int64_t eventId, std::optional<std::int64_t> marketId)>;
-
     MatchTabsViewController(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
                             std::optional<std::int64_t> selectedTabIndex);
     ~MatchTabsViewController() override;
 
-    void setPresenter(std::shared_ptr<MatchTabsPresenter> presenter) { m_presenter = std::move(presenter); }
-    const std::shared_ptr<MatchTabsPresenter>& presenter() const { return m_presenter; }
-    void setMarketsPageFactory(MarketsPageFactory factory) { m_marketsPageFactory = std::move(factory); }
+    void setPresenter(std::shared_ptr<MatchTabsPresenterProtocol> presenter) { m_presenter = std::move(presenter); }
+    const std::shared_ptr<MatchTabsPresenterProtocol>& presenter() const { return m_presenter; }
 
     std::int64_t eventId() const { return m_eventId; }
     bool isFavorite() const { return m_isFavorite; }
@@ -43,8 +34,7 @@ public:
     void setNavigationHeader(const MatchHeaderUIModel& header) override;
     void setFavoriteState(bool isFavorite) override;
     void setEventInformationsModel(const EventInformationsModel& event) override { m_eventInformationsModel = event; }
-    void setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
-                   const std::vector<WidgetParams>& widgets, bool hasForumTab, int selectedTabIndex) override;
+    void hideTabRow() override { BaseMatchStatsTabsViewController::hideTabRow(); }
 
 protected:
     void viewDidLoad() override;
@@ -53,8 +43,7 @@ protected:
 private:
     void onTouchUpInsideFavoriteEvents();
 
-    std::shared_ptr<MatchTabsPresenter> m_presenter;
-    MarketsPageFactory m_marketsPageFactory;
+    std::shared_ptr<MatchTabsPresenterProtocol> m_presenter;
     const std::int64_t m_eventId;
     const std::optional<std::int64_t> m_selectedMarketId;
     const std::optional<std::int64_t> m_selectedTabIndex;

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
-#include "app/Feature/StatsWidget/Domain/StatsWidgetDomainModels.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace quorva {
 
@@ -26,10 +23,7 @@ public:
     virtual void setNavigationHeader(const MatchHeaderUIModel& header) = 0;
     virtual void setFavoriteState(bool isFavorite) = 0;
     virtual void setEventInformationsModel(const EventInformationsModel& event) = 0;
-    // Markets tab first, then the forum tab when there is one, then one statistics tab per widget;
-    // `selectedTabIndex` already in range.
-    virtual void setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
-                           const std::vector<WidgetParams>& widgets, bool hasForumTab, int selectedTabIndex) = 0;
+    virtual void hideTabRow() = 0;
 };
 
 }  // namespace quorva

@@ -14,6 +14,7 @@
 
 #include "widgetshared/AppConstants.h"
 
+#include "platform/ui/Animations.h"
 #include "platform/ui/DesktopOpener.h"
 
 #include <QtCore/QPointer>
@@ -32,14 +33,19 @@ MatchViewController::MatchViewController(std::int64_t eventId, std::optional<std
       m_selectedMarketId(selectedMarketId),
       m_presenter(std::move(presenter)),
       m_broadcaster(std::move(broadcaster)),
-      m_headerHelper(0, m_headerTop) {
-    m_dematObserver = std::make_shared<DematCloseObserver>([this] {
-        if (m_presenter) m_presenter->loadMatch(m_eventId, m_selectedGroupIdentifier, std::nullopt);
-    });
+      m_headerHelper(0, m_headerTop) {}
+
+std::shared_ptr<DematObserving> MatchViewController::dematObserver() {
+    // Not owning: the broadcaster keeps its observers weakly.
+    return std::shared_ptr<DematObserving>(shared_from_this(), static_cast<DematObserving*>(this));
+}
+
+void MatchViewController::dematWillClose() {
+    if (m_presenter) m_presenter->loadMatch(m_eventId, m_selectedGroupIdentifier, std::nullopt);
 }
 
 MatchViewController::~MatchViewController() {
-    if (m_broadcaster) m_broadcaster->unregisterObserver<DematObserving>(m_dematObserver.get());
+    if (m_broadcaster) m_broadcaster->unregisterObserver<DematObserving>(this);
     if (m_presenter) m_presenter->detachView();
     if (m_tableView) {
         m_tableView->setDelegate(nullptr);
@@ -104,13 +110,13 @@ void MatchViewController::viewWillAppear(bool animated) {
     }
     // The requested market is brought forward on the first appearance only.
     m_selectedMarketId.reset();
-    if (m_broadcaster) m_broadcaster->registerObserver<DematObserving>(m_dematObserver);
+    if (m_broadcaster) m_broadcaster->registerObserver<DematObserving>(dematObserver());
 }
 
 void MatchViewController::viewDidDisappear(bool animated) {
     ViewController::viewDidDisappear(animated);
     if (m_presenter) m_presenter->detachView();
-    if (m_broadcaster) m_broadcaster->unregisterObserver<DematObserving>(m_dematObserver.get());
+    if (m_broadcaster) m_broadcaster->unregisterObserver<DematObserving>(this);
 }
 
 void MatchViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
@@ -196,14 +202,44 @@ void MatchViewController::showMoreOrLessTapped(long long identifier) {
     const bool wasExpanded = std::find(m_expandedMarketSectionsIds.begin(), m_expandedMarketSectionsIds.end(),
                                        identifier) != m_expandedMarketSectionsIds.end();
     if (m_presenter) m_presenter->didToggleSection(!wasExpanded);
-    OddsBettingWithDateSectionViewController::showMoreOrLessTapped(identifier);
+    const auto header = wasExpanded ? indexPathOfSection(identifier) : std::nullopt;
+    if (header && m_tableView) {
+        const auto visible = m_tableView->indexPathsForVisibleRows();
+        if (std::find(visible.begin(), visible.end(), *header) == visible.end()) {
+            // A section collapsed from below its header: a short scroll brings the header into
+            // view first, the least distance that shows it, then the section collapses.
+            m_headerHelper.isHeaderCollapsePaused = true;
+            const QPointF from = m_tableView->contentOffset();
+            m_tableView->scrollToRow(*header, platform::ui::TableViewScrollPosition::none, false);
+            const QPointF to = m_tableView->contentOffset();
+            m_tableView->setContentOffset(from);
+            QPointer<platform::ui::TableView> table = m_tableView;
+            std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+            platform::ui::Animations::animate(
+                m_tableView, kCollapseScrollSeconds,
+                [table, from, to](double progress) {
+                    if (table) table->setContentOffset(from + (to - from) * progress);
+                },
+                QEasingCurve::InOutQuad,
+                [weakSelf, identifier](bool) {
+                    if (const auto self = std::static_pointer_cast<MatchViewController>(weakSelf.lock())) {
+                        self->toggleExpandedEvent(identifier);
+                    }
+                });
+            return;
+        }
+    }
+    m_headerHelper.isHeaderCollapsePaused = true;
+    toggleExpandedEvent(identifier);
 }
 
-void MatchViewController::scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) {
-    if (&scrollView != m_tableView || !m_sectionBeingCollapsed) return;
-    const auto identifier = *m_sectionBeingCollapsed;
-    m_sectionBeingCollapsed.reset();
-    toggleExpandedEvent(identifier);
+std::optional<platform::ui::IndexPath> MatchViewController::indexPathOfSection(long long identifier) const {
+    for (std::size_t s = 0; s < m_data.size(); ++s) {
+        if (!m_data[s].elements.empty() && detailsEventId(m_data[s].elements.front()) == identifier) {
+            return platform::ui::IndexPath{static_cast<int>(s), 0};
+        }
+    }
+    return std::nullopt;
 }
 
 void MatchViewController::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

@@ -5,7 +5,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCellDelegate.h"
 #include "app/Feature/OddsBettingOffer/Presentation/TemplatesTableViewCellDelegate.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCellDelegate.h"
-#include "app/Navigation/DematCloseObserver.h"
+#include "app/Navigation/DematObserving.h"
 #include "app/Utils/Lists/CollapsibleHeaderHelper.h"
 #include "app/Utils/Lists/LayoutConstraint.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
@@ -38,9 +38,13 @@ class MatchViewController : public platform::ui::ViewController,
                             public platform::ui::TableViewDelegate,
                             public TemplatesTableViewCellDelegate,
                             public PromoPageTableViewCellDelegate,
-                            public MatchMarketSectionTableViewCellDelegate {
+                            public MatchMarketSectionTableViewCellDelegate,
+                            public DematObserving {
     Q_OBJECT
 public:
+    // How long the scroll to a header lasts before its section collapses.
+    static constexpr double kCollapseScrollSeconds = 0.25;
+
     MatchViewController(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
                         std::shared_ptr<MatchPresenter> presenter,
                         std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
@@ -72,6 +76,11 @@ public:
     Sections rowsFromFullData(const std::vector<long long>& expandedIds) const override;
     void showMoreOrLessTapped(long long identifier) override;
 
+    // DematObserving: the markets are read again as the bet-slip area starts closing, so that
+    // they are up to date when it has gone.
+    void dematWillClose() override;
+    void dematDidClose() override {}
+
     // Cells
     void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected) override;
     void didTapPromoPage(const PromoPageUIModel& model) override;
@@ -85,7 +94,6 @@ public:
     std::string identifierForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
     std::string identifierForSection(platform::ui::TableView& tableView, int section) override;
     double estimatedHeightForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
-    void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;
 
 protected:
     void viewDidLoad() override;
@@ -96,13 +104,15 @@ protected:
 
 private:
     void fitHeaderAndFooter();
+    std::shared_ptr<DematObserving> dematObserver();
+    // Row 0 of the first shown section whose header has this identifier.
+    std::optional<platform::ui::IndexPath> indexPathOfSection(long long identifier) const;
     void applyBackground();
 
     const std::int64_t m_eventId;
     std::optional<std::int64_t> m_selectedMarketId;
     std::shared_ptr<MatchPresenter> m_presenter;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
-    std::shared_ptr<DematCloseObserver> m_dematObserver;
     std::optional<EventMatchUIModel> m_event;
     std::vector<MatchMarketSection> m_fullData;
     Sections m_data;

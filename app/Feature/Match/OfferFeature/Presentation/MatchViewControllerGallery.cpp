@@ -6,6 +6,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTableHeaderView.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsInnerCoordinator.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
 #include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
@@ -16,6 +17,7 @@
 #include "app/Utils/Resources/LocalizedStringLookup.h"
 
 #include "platform/ui/Animations.h"
+#include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Window.h"
 
 #include <QtCore/QCoreApplication>
@@ -99,6 +101,7 @@ public:
     void trackTooltipClick(const std::string&) override {}
     void trackTooltipClose() override {}
     void trackSectionToggle(bool) override {}
+    void trackForumPage(const WidgetTrackingInfo&) override {}
 };
 
 OutcomeDomainModel outcome(const std::string& lib, double odds, std::int64_t pos, bool valid = true, bool selected = false) {
@@ -137,6 +140,23 @@ EventDomainModel sampleEvent(bool withNewType) {
     return event;
 }
 
+// The match screen's tabs with the gallery's own markets presenter and idle statistics pages.
+class SampleTabs final : public MatchTabsInnerCoordinator {
+public:
+    SampleTabs(const std::shared_ptr<MatchTabsViewController>& screen, std::function<std::shared_ptr<MatchPresenter>()> markets)
+        : MatchTabsInnerCoordinator(nullptr, screen, std::make_shared<platform::ManualQueue>(), nullptr),
+          m_markets(std::move(markets)) {}
+
+protected:
+    std::shared_ptr<MatchPresenter> makeMarketsPresenter() override { return m_markets(); }
+    std::shared_ptr<platform::ui::ViewController> makeStatsPage(const WidgetParams& widget) override {
+        return std::make_shared<StatsWidgetViewController>(widget, std::make_shared<IdleStatsPresenter>());
+    }
+
+private:
+    std::function<std::shared_ptr<MatchPresenter>()> m_markets;
+};
+
 QWidget* matchScreen(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     auto useCase = std::make_shared<SampleMatchUseCase>();
@@ -152,16 +172,14 @@ QWidget* matchScreen(const std::string& state) {
     auto tabsPresenter = std::make_shared<MatchTabsPresenter>(
         useCase, nullptr, nullptr, statsTabs ? std::make_shared<SampleStatsWidgets>() : nullptr);
     auto screen = std::make_shared<MatchTabsViewController>(4001, std::nullopt, std::nullopt);
+    auto tabs = std::make_shared<SampleTabs>(screen, [useCase, tracking, promo, validityOnly] {
+        return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
+            useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(),
+            std::make_shared<SampleGroups>(validityOnly), [promo](std::int64_t) { return promo; }});
+    });
+    tabs->setMatchTabsViewController(screen);
+    tabsPresenter->setInnerCoordinator(tabs);
     screen->setPresenter(tabsPresenter);
-    screen->setMarketsPageFactory([useCase, tracking, promo, validityOnly](std::int64_t id, std::optional<std::int64_t> market) {
-        auto presenter = std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
-            useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(), std::make_shared<SampleGroups>(validityOnly),
-            [promo](std::int64_t) { return promo; }});
-        return std::make_shared<MatchViewController>(id, market, presenter);
-    });
-    screen->setStatsPageFactory([](const WidgetParams& widget) {
-        return std::make_shared<StatsWidgetViewController>(widget, std::make_shared<IdleStatsPresenter>());
-    });
     auto* window = new platform::ui::Window;
     window->setFixedSize(390, 844);
     auto stack = std::make_shared<ZNTNavigationController>(std::make_shared<platform::ui::ViewController>());

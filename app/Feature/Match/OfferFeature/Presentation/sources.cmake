@@ -5,6 +5,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MatchPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchTabsViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsInnerCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsPresenterProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchTabsPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchTabsPresenter.cpp)
 quorva_sources(UI
@@ -16,6 +18,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MatchViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchTabsViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchTabsViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TabsInnerCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/TabsInnerCoordinator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsInnerCoordinator.h
+  ${CMAKE_CURRENT_LIST_DIR}/MatchTabsInnerCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchScreenBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchScreenBuilder.cpp)
 quorva_sources(GALLERY

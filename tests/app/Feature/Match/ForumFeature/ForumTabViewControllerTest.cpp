@@ -1,6 +1,7 @@
 // The forum's screens over the backend stand-in's forum pages: what the pages may load, and
 // which messages open a member's profile.
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewController.h"
+#include "tests/Support/Fakes/RecordingMatchTracking.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewController.h"
 
 #include "app/Navigation/NavigationController/ZNTNavigationController.h"
@@ -45,6 +46,12 @@ public:
     std::string localStorageScripts() const override { return "true"; }
 };
 
+class RecordingForumCoordinator final : public ForumCoordinatorProtocol {
+public:
+    void goToForumProfile(std::int64_t userId) override { profiles.push_back(userId); }
+    std::vector<std::int64_t> profiles;
+};
+
 class ForumTabViewControllerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testsupport::SuiteBackend::start(); }
@@ -54,9 +61,10 @@ protected:
         if (!testsupport::SuiteBackend::process) GTEST_FAIL() << "backend not started: " << testsupport::SuiteBackend::startError;
         const std::string base = testsupport::SuiteBackend::url() + "/forum/app/625/channel/1085/metaProducts/metaProductId/";
         auto presenter = std::make_shared<ForumTabPresenter>(std::make_shared<FixedForum>(platform::Url(base + "4242")),
+                                                             std::make_shared<test::RecordingMatchTracking>(),
                                                              std::make_shared<NoIdentifiers>(),
                                                              std::make_shared<NoIdentity>(), platform::Url(base));
-        presenter->setOpenProfile([this](std::int64_t userId) { profiles.push_back(userId); });
+        presenter->setCoordinator(coordinator);
         screen = std::make_shared<ForumTabViewController>(4242, ForumSourcePageType::match, presenter, queue);
         QObject::connect(screen->webView(), &platform::ui::WebView::navigationEnded, [this](bool ok) { ++(ok ? loads : failures); });
         window->resize(390, 700);
@@ -79,7 +87,8 @@ protected:
     std::shared_ptr<platform::ManualQueue> queue = std::make_shared<platform::ManualQueue>();
     std::unique_ptr<platform::ui::Window> window = std::make_unique<platform::ui::Window>();
     std::shared_ptr<ForumTabViewController> screen;
-    std::vector<std::int64_t> profiles;
+    std::shared_ptr<RecordingForumCoordinator> coordinator = std::make_shared<RecordingForumCoordinator>();
+    std::vector<std::int64_t>& profiles = coordinator->profiles;
     int loads = 0;
     int failures = 0;
 };
@@ -130,8 +139,8 @@ TEST_F(ForumTabViewControllerTest, Navigations_KeepToTheForumsOrigin_InEveryFram
 TEST_F(ForumTabViewControllerTest, MemberProfile_KeepsToTheForumsOrigin_InEveryFrame) {
     test::InMemoryConfiguration configuration;
     configuration.setValue("forum_profileUrl", testsupport::SuiteBackend::url() + "/forum/app/625/user/");
-    auto profile = std::make_shared<ForumProfileViewController>(77, std::make_shared<ForumProfileUseCase>(configuration.configuration),
-                                                                queue);
+    auto profile = std::make_shared<ForumProfileViewController>(
+        77, std::make_shared<ForumProfilePresenter>(std::make_shared<ForumProfileUseCase>(configuration.configuration)), queue);
     int ended = 0;
     QObject::connect(profile->webView(), &platform::ui::WebView::navigationEnded, [&](bool) { ++ended; });
     window = std::make_unique<platform::ui::Window>();

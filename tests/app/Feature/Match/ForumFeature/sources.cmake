@@ -1,5 +1,6 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/ForumTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ForumTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ForumPresenterTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ForumTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../../../Support/BackendProcess.cpp

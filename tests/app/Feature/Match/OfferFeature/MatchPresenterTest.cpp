@@ -2,6 +2,7 @@
 
 #include "app/Feature/Match/OfferFeature/Data/MatchTrackingRepository.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCase.h"
+#include "tests/Support/Fakes/FakeMatchUseCase.h"
 #include "tests/Support/Fakes/FakeOddsBettingOfferTrackingUseCase.h"
 #include "tests/Support/Fakes/FakePromosPagesUseCase.h"
 #include "tests/Support/Fakes/RecordingPromosCoordinator.h"
@@ -16,56 +17,16 @@
 namespace quorva {
 namespace {
 
+using test::FakeFavoriteMarketTypes;
+using test::FakeMarketGroups;
+using test::FakeMatchUseCase;
+using test::market;
 using test::FakeOddsBettingOfferTrackingUseCase;
 using test::RecordingAnalyticsDataSource;
 using test::RecordingPromosCoordinator;
 using test::RecordingPromosPagesTracking;
 
 // ---- fakes of the presenter's collaborators ----
-
-class FakeMatchUseCase final : public MatchUseCaseProtocol {
-public:
-    std::optional<EventDomainModel> getEventForMatch(std::int64_t eventId,
-                                                     const std::optional<std::string>& group) override {
-        ++reads;
-        if (eventId != event.eventId) return std::nullopt;
-        auto copy = event;
-        if (group) {
-            const auto& types = groups[*group];
-            std::erase_if(copy.markets, [&](const auto& m) { return !types.contains(m.pariTypeId); });
-        }
-        return copy;
-    }
-    std::vector<MarketEventDataModel> getMarketsForEvent(std::int64_t, const std::optional<std::string>&) override { return {}; }
-    std::optional<EventDomainModel> getEventWithoutMarket(std::int64_t eventId) override {
-        auto found = getEventForMatch(eventId, std::nullopt);
-        if (found) found->markets.clear();
-        return found;
-    }
-    EventDomainModel event;
-    std::map<std::string, std::set<std::int64_t>> groups;
-    int reads = 0;
-};
-
-class FakeFavoriteMarketTypes final : public FavoriteMarketTypeUseCaseProtocol {
-public:
-    std::vector<FavoriteMarketTypeDomainModel> getFavoriteMarketTypes() override {
-        std::vector<FavoriteMarketTypeDomainModel> types;
-        for (const auto id : ids) types.push_back({id});
-        return types;
-    }
-    void toggleFavoriteMarketType(std::int64_t id, bool isFavorite) override {
-        if (isFavorite) ids.insert(id);
-        else ids.erase(id);
-    }
-    std::set<std::int64_t> ids;
-};
-
-class FakeMarketGroups final : public MarketGroupingUseCaseProtocol {
-public:
-    std::vector<MarketGroupDomainModel> getMarketGroups(std::int64_t) override { return groups; }
-    std::vector<MarketGroupDomainModel> groups;
-};
 
 struct DisplayMarkets {
     std::vector<std::int64_t> sectionTypes;
@@ -111,18 +72,6 @@ public:
 
 // ---- sample offer ----
 
-MarketEventDomainModel market(std::int64_t id, std::int64_t typeId, std::int64_t pos, int outcomes = 3,
-                              std::string title = {}) {
-    MarketEventDomainModel m;
-    m.marketId = id;
-    m.pariTypeId = typeId;
-    m.pariType = title.empty() ? "Type " + std::to_string(typeId) : title;
-    m.pos = pos;
-    m.lib = "Marché " + std::to_string(id);
-    m.eventTemplate = outcomes == 3 ? EventTemplate::threeColumns1Line : EventTemplate::columnXLines;
-    for (int i = 1; i <= outcomes; ++i) m.outcomes.push_back({1.5, "Issue", i, true, OutcomeWinner::other, false, std::nullopt});
-    return m;
-}
 
 std::vector<std::int64_t> typesOf(const MatchPresenter::Sections& built) {
     std::vector<std::int64_t> types;

@@ -1,0 +1,111 @@
+// The markets tab on screen: a section collapsed from below its header, and the reload as
+// the bet-slip area starts closing.
+#include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
+
+#include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
+#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "tests/Support/Fakes/FakeMatchUseCase.h"
+#include "tests/Support/Fakes/RecordingMatchTracking.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/designsystem/DesignSystemTestSupport.h"
+
+#include "platform/notifications/NotificationBroadcaster.h"
+#include "platform/ui/Window.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quorva {
+namespace {
+
+class MatchScreenTest : public ::testing::Test {
+protected:
+    MatchScreenTest() {
+        ZNTDesignSystem::testing::ensureFonts();
+        setCurrentAppearance(Appearance::light);
+        useCase->event.eventId = 4242;
+        useCase->event.match = "Lyon - Nantes";
+        useCase->event.competition = {1, "Ligue 1", "fr", {100, "Football", "FOOT"}};
+        // Four market types of six markets each: two shown, four behind each show-more row.
+        for (std::int64_t type = 1; type <= 4; ++type) {
+            for (std::int64_t i = 0; i < 6; ++i) useCase->event.markets.push_back(test::market(type * 10 + i, type, type * 10 + i));
+        }
+        window.resize(390, 560);
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        EXPECT_TRUE(testsupport::animationsAtRest());
+    }
+    ~MatchScreenTest() override { window.close(); }
+
+    platform::ui::TableView& table() const { return *screen->tableView(); }
+    // The shown show-more row of the section whose header has this identifier.
+    ShowMoreOrLessTableViewCell* showMoreRow(std::int64_t identifier) const {
+        for (auto* cell : table().visibleCells()) {
+            auto* row = dynamic_cast<ShowMoreOrLessTableViewCell*>(cell);
+            if (row && row->identifier == identifier) return row;
+        }
+        return nullptr;
+    }
+    bool headerShown(int section) const {
+        const auto visible = table().indexPathsForVisibleRows();
+        return std::find(visible.begin(), visible.end(), platform::ui::IndexPath{section, 0}) != visible.end();
+    }
+    int rowsOf(int section) { return table().numberOfRows(section); }
+
+    const bool application = (ZNTDesignSystem::testing::ensureApplication(), true);
+    testsupport::ShortAnimations animations;
+    std::shared_ptr<test::FakeMatchUseCase> useCase = std::make_shared<test::FakeMatchUseCase>();
+    std::shared_ptr<platform::NotificationBroadcaster> broadcaster = std::make_shared<platform::NotificationBroadcaster>();
+    std::shared_ptr<MatchViewController> screen = std::make_shared<MatchViewController>(
+        4242, std::nullopt,
+        std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
+            useCase, [](std::int64_t, std::int64_t, MatchPresenter::ToggleCompletion completion) { completion(true); },
+            std::make_shared<test::RecordingMatchTracking>(), nullptr, nullptr,
+            std::make_shared<test::FakeFavoriteMarketTypes>(), std::make_shared<test::FakeMarketGroups>(),
+            [](std::int64_t) { return std::optional<PromoPageUIModel>(); }}),
+        broadcaster);
+    platform::ui::Window window;
+};
+
+TEST_F(MatchScreenTest, CollapsingFromBelowTheHeader_BringsTheHeaderIntoViewThenCollapses) {
+    auto* more = showMoreRow(1);
+    ASSERT_NE(more, nullptr);
+    const int collapsed = rowsOf(0);
+    QTest::mouseClick(more->showMoreButton(), Qt::LeftButton, {}, more->showMoreButton()->rect().center());
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const int expanded = rowsOf(0);
+    ASSERT_GT(expanded, collapsed);
+
+    // Scrolled until the section's header is gone above, its show-less row still in view.
+    ShowMoreOrLessTableViewCell* less = nullptr;
+    for (int step = 0; step < 40 && (headerShown(0) || !(less = showMoreRow(1))); ++step) {
+        table().setContentOffset(table().contentOffset() + QPointF(0, 20));
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(headerShown(0));
+    ASSERT_NE(less, nullptr);
+    QTest::mouseClick(less->showMoreButton(), Qt::LeftButton, {}, less->showMoreButton()->rect().center());
+    EXPECT_EQ(rowsOf(0), expanded) << "still expanded while the header comes into view";
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_TRUE(headerShown(0));
+    EXPECT_EQ(rowsOf(0), collapsed);
+    // The least scroll that shows it: the header at the top of the rows in view, not amid them.
+    const double fromTop = table().rectForRow({0, 0}).top() - table().contentOffset().y() - table().contentInset().top;
+    EXPECT_GE(fromTop, -1.0);
+    EXPECT_LE(fromTop, 1.0);
+}
+
+TEST_F(MatchScreenTest, TheBetSlipAreaStartingToClose_ReloadsTheMarketsOnce) {
+    const int before = useCase->reads;
+    broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematWillClose(); });
+    EXPECT_EQ(useCase->reads, before + 1);
+    broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematDidClose(); });
+    EXPECT_EQ(useCase->reads, before + 1);
+}
+
+}  // namespace
+}  // namespace quorva
