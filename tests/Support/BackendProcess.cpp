@@ -33,6 +33,10 @@ BackendProcess::BackendProcess(const std::vector<std::string>& arguments) {
     ChildProcess::Options options;
     options.arguments = {"--port", "0"};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    // Most tests never download the databases: they are made on the first request.
+    if (std::find(arguments.begin(), arguments.end(), "--db-build") == arguments.end()) {
+        options.arguments.insert(options.arguments.end(), {"--db-build", "on-request"});
+    }
     m_process = std::make_unique<ChildProcess>(executable(), options);
     const bool withTls = std::find(arguments.begin(), arguments.end(), "--tls-port") != arguments.end();
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;

@@ -140,6 +140,12 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --db-slow-ms " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--db-build") {
+            if (value != "at-start" && value != "on-request") {
+                error = "invalid --db-build " + value;
+                return std::nullopt;
+            }
+            options.databases.buildAtStart = value == "at-start";
         } else if (flag == "--db-first-kickoff-minutes") {
             int minutes = 0;
             if (!parseInteger(value, minutes) || minutes < 0 || minutes > 24 * 60) {

@@ -62,6 +62,9 @@ struct DatabaseOptions {
     // Each sport's soonest event kicks off this many minutes after the offer is made (a match
     // about to be played, whose live details a bet opens).
     std::optional<int> firstKickoffMinutes;
+    // Made before the address is printed, so a client never waits on their making; tests that
+    // never download them leave it to the first request.
+    bool buildAtStart = true;
 };
 
 // How the remote cart service answers a post: "ok" (201, image and id), or "500", "empty"

@@ -118,6 +118,7 @@ bool BackendServer::bind(std::string& error) {
 }
 
 void BackendServer::start() {
+    m_routes.prepare();
     m_thread = std::thread([this] {
         m_server.listen_after_bind();
         m_ended = true;

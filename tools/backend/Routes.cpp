@@ -30,6 +30,15 @@ Routes& Routes::add(Method method, std::string pattern, Handler handler) {
     return *this;
 }
 
+Routes& Routes::beforeListening(std::function<void()> work) {
+    m_preparations.push_back(std::move(work));
+    return *this;
+}
+
+void Routes::prepare() const {
+    for (const auto& work : m_preparations) work();
+}
+
 void Routes::installOn(httplib::Server& server) const {
     if (!m_guards.empty()) {
         server.set_pre_routing_handler([guards = m_guards](const httplib::Request& request, httplib::Response& response) {

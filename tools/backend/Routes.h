@@ -31,6 +31,10 @@ public:
 
     void installOn(httplib::Server& server) const;
 
+    // Work done once before the server takes requests (the databases it serves, made ahead).
+    Routes& beforeListening(std::function<void()> work);
+    void prepare() const;
+
 private:
     enum class Method { get, post, put, patch, remove };
     struct Route {
@@ -43,6 +47,7 @@ private:
 
     std::vector<Route> m_routes;
     std::vector<Guard> m_guards;
+    std::vector<std::function<void()>> m_preparations;
 };
 
 }  // namespace backend

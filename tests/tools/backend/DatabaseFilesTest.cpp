@@ -4,6 +4,7 @@
 #include "platform/zip/ZipExtractor.h"
 
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ChildProcess.h"
 #include "tests/Support/DatabaseLayouts.h"
 #include "tests/Support/PumpedQueue.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -12,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -157,6 +160,30 @@ void expectNoViolations(const Database& database, const std::vector<std::pair<co
     for (const auto& [name, sql] : rules) {
         SCOPED_TRACE(name);
         EXPECT_EQ(database.integer(sql), 0) << sql;
+    }
+}
+
+// By default the databases are made before the address is printed, so that the first client
+// never waits on them (a loaded machine's first start timed out on the offer); asked, on the
+// first request. The backend is stopped as soon as it prints its address.
+TEST(DatabaseBuildTime, ByDefaultBeforeTheAddressIsPrinted_ElseOnTheFirstRequest) {
+    struct Case {
+        std::vector<std::string> choice;
+        bool madeBeforeTheAddress;
+    };
+    for (const Case& c : {Case{{}, true}, Case{{"--db-build", "at-start"}, true}, Case{{"--db-build", "on-request"}, false}}) {
+        SCOPED_TRACE(c.choice.empty() ? "default" : c.choice.back());
+        testsupport::ChildProcess::Options options;
+        options.arguments = {"--port", "0", "--db-profile", "small"};
+        options.arguments.insert(options.arguments.end(), c.choice.begin(), c.choice.end());
+        options.captureErrors = true;
+        testsupport::ChildProcess backend(BackendProcess::executable(), options);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        EXPECT_EQ(backend.readLine(deadline).rfind("quorva-backend listening on ", 0), 0u);
+        ASSERT_EQ(::kill(backend.pid(), SIGTERM), 0);
+        const auto exit = backend.waitForExit(deadline);
+        EXPECT_EQ(exit.status, 0);
+        EXPECT_EQ(exit.errors.find("generated the small databases") != std::string::npos, c.madeBeforeTheAddress) << exit.errors;
     }
 }
 

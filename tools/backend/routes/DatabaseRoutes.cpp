@@ -241,6 +241,16 @@ private:
 
 void addDatabaseRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options) {
     auto store = std::make_shared<DatabaseStore>(clock, options);
+    if (options.buildAtStart) {
+        routes.beforeListening([store] {
+            try {
+                store->file(kOfferArchive);
+            } catch (const std::exception& error) {
+                // The first request tries again and answers 500 if it fails too.
+                std::cerr << "quorva-backend: database generation failed: " << error.what() << "\n";
+            }
+        });
+    }
     for (const char* archiveName : {kOfferArchive, kResultsArchive}) {
         routes.get(std::string(kFilesPath) + archiveName,
                    [store, name = std::string(archiveName)](const httplib::Request& request, httplib::Response& response) {
