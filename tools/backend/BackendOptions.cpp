@@ -140,6 +140,13 @@ std::optional<BackendOptions> BackendOptions::parse(const std::vector<std::strin
                 error = "invalid --db-slow-ms " + value;
                 return std::nullopt;
             }
+        } else if (flag == "--results-round-seconds") {
+            std::int64_t seconds = 0;
+            if (!parseInteger(value, seconds) || seconds < 1 || seconds > 7 * 24 * 3600) {
+                error = "invalid --results-round-seconds " + value;
+                return std::nullopt;
+            }
+            options.databases.resultsRoundSeconds = seconds;
         } else if (flag == "--db-build") {
             if (value != "at-start" && value != "on-request") {
                 error = "invalid --db-build " + value;

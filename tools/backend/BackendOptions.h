@@ -65,6 +65,10 @@ struct DatabaseOptions {
     // Made before the address is printed, so a client never waits on their making; tests that
     // never download them leave it to the first request.
     bool buildAtStart = true;
+    // The results file moves to its next round (settling the offer's own events, then the rest)
+    // each time the backend's clock passes this many more seconds since the offer was made;
+    // absent, only the test route moves it.
+    std::optional<std::int64_t> resultsRoundSeconds;
 };
 
 // How the remote cart service answers a post: "ok" (201, image and id), or "500", "empty"

@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "       [--splash-state normal|maintenance|blocked|force-update|geo-refusal|unreachable]\n"
     "       [--db-profile small|large] [--db-seed N] [--db-boosted-odds on|off]\n"
     "       [--db-first-kickoff-minutes N] [--db-build at-start|on-request]\n"
+    "       [--results-round-seconds N]\n"
     "       [--db-answer ok|corrupt|not-sqlite|missing-column|truncated|slow] [--db-slow-ms N]\n"
     "       [--cart-answer ok|500|empty|no-id|not-png|slow|lowercase-id|bad-id|oversized|status-200]\n"
     "       [--cart-slow-ms N] [--cart-validation-seconds N]\n"

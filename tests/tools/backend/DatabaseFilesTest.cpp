@@ -351,6 +351,32 @@ TEST_F(DatabaseFilesTest, Generation_IsRepeatableForASeed_AndChangesWithTheData)
     m_transport.reset();
 }
 
+TEST_F(DatabaseFilesTest, ResultsRounds_FollowTheBackendsClock_UpToTheLastRound) {
+    const BackendProcess backend({"--fixed-time", std::to_string(kFixedTime), "--db-profile", "small",
+                                  "--results-round-seconds", "100"});
+    const auto tag = [&] { return fetch(backend, kResultsPath).header("ETag").value_or(""); };
+    const auto advance = [&](int seconds) {
+        return fetch(backend, "_test/clock/advance?seconds=" + std::to_string(seconds), std::nullopt, platform::HttpMethod::post)
+            .statusCode;
+    };
+    const std::string first = tag();
+    ASSERT_EQ(advance(99), 200);
+    EXPECT_EQ(tag(), first) << "not yet a round later";
+    ASSERT_EQ(advance(1), 200);
+    const std::string second = tag();
+    EXPECT_NE(second, first) << "the offer's own events settled";
+    ASSERT_EQ(advance(100), 200);
+    const std::string third = tag();
+    EXPECT_NE(third, second) << "the rest settled, scores corrected";
+    ASSERT_EQ(advance(1000), 200);
+    EXPECT_EQ(tag(), third) << "no round after the last";
+    // Without the switch the results stay until the test route moves them.
+    const BackendProcess still({"--fixed-time", std::to_string(kFixedTime), "--db-profile", "small"});
+    const std::string kept = fetch(still, kResultsPath).header("ETag").value_or("");
+    ASSERT_EQ(fetch(still, "_test/clock/advance?seconds=1000", std::nullopt, platform::HttpMethod::post).statusCode, 200);
+    EXPECT_EQ(fetch(still, kResultsPath).header("ETag").value_or(""), kept);
+}
+
 TEST_F(DatabaseFilesTest, PoolGridRoute_SettlesAnOpenDrawInTheResultsWhileTheOfferKeepsIt) {
     const auto backend = startBackend("20260101");
     const auto post = [&](const std::string& query) {

@@ -84,6 +84,7 @@ public:
     std::shared_ptr<const ServedFile> file(const std::string& archiveName) {
         std::lock_guard lock(m_mutex);
         if (!m_offer) generate();
+        if (archiveName == kResultsArchive) catchUpResultsRounds();
         const auto& good = archiveName == kOfferArchive ? m_offer : m_results;
         if (m_answer == "corrupt") {
             // Damaged deflate data in the middle: the entry's checksum no longer matches.
@@ -153,6 +154,17 @@ public:
     }
 
 private:
+    // The round the backend's clock has reached since the offer was made, when rounds follow it.
+    void catchUpResultsRounds() {
+        if (!m_options.resultsRoundSeconds) return;
+        constexpr int kLastRound = 2;
+        const std::int64_t elapsed = std::max<std::int64_t>(0, m_clock.epochSeconds() - m_generatedAt);
+        const int due = static_cast<int>(std::min<std::int64_t>(kLastRound, elapsed / *m_options.resultsRoundSeconds));
+        if (due <= m_resultsRound) return;
+        m_resultsRound = due;
+        writeResults();
+    }
+
     // The results of the current round, with the draws settled by hand.
     void writeResults() {
         SportsUniverse universe = SportsUniverse::build(m_settings);
@@ -185,6 +197,7 @@ private:
         }
         const SportsUniverse universe = SportsUniverse::build(settings);
         m_settings = settings;
+        m_generatedAt = m_clock.epochSeconds();
         m_resultsRound = 0;
         m_settledPoolGrids.clear();
 
@@ -232,6 +245,7 @@ private:
     std::uint64_t m_revision = 0;
     UniverseSettings m_settings;
     int m_resultsRound = 0;
+    std::int64_t m_generatedAt = 0;
     std::map<std::int64_t, bool> m_settledPoolGrids;  // draw -> cancelled
     std::shared_ptr<const ServedFile> m_offer;
     std::shared_ptr<const ServedFile> m_results;
