@@ -58,7 +58,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PromosDependenciesModule.h
   ${CMAKE_CURRENT_LIST_DIR}/PromosPagesDependenciesModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosPagesDependenciesModule.h
-  ${CMAKE_CURRENT_LIST_DIR}/QuietFeatureServices.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanDependenciesModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanDependenciesModule.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingsDependenciesModule.cpp
