@@ -103,8 +103,10 @@ void OfferListPresenter::didChangeFavorite(const EventInformationsModel& event, 
     }
 }
 
-void OfferListPresenter::setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase) {
+void OfferListPresenter::setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase,
+                                             bool listsOtherEvents) {
     m_dependencies.offerListUseCase = std::move(offerListUseCase);
+    if (listsOtherEvents) m_showsRows = false;
 }
 
 }  // namespace quorva

@@ -55,7 +55,9 @@ public:
     void didChangeFavorite(std::int64_t eventId, bool isFavorite);
     void didChangeFavorite(const EventInformationsModel& event, bool isFavorite);
     // The statement of the next loads (a screen whose filter changes the events).
-    void setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase);
+    // `listsOtherEvents`: the statement lists other rows than those shown (another filter), so the
+    // next load starts with its first events again, as an empty list does.
+    void setOfferListUseCase(std::shared_ptr<const OfferListUseCase> offerListUseCase, bool listsOtherEvents = false);
     // The promotion banner the list shows after its second event (its only one when alone);
     // none by default. Read at the next reload.
     void setPromotion(std::optional<PromoPageUIModel> promotion) { m_promotion = std::move(promotion); }

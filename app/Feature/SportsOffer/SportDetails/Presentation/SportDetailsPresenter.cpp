@@ -67,8 +67,13 @@ void SportDetailsPresenter::reloadEventsAndFilters(const SportDetailsType& detai
     m_detailsType = detailsType;
     const auto& list = listPresenter();
     list->setPromotion(promoPage(detailsType));
+    // Another market type lists other rows: its first events show before the whole list, which
+    // on a large sport takes seconds for a type with many outcomes. The same type, coming back to
+    // the page, keeps the rows where the player left them.
+    const bool otherType = m_listedMarketType && *m_listedMarketType != marketTypeId;
+    m_listedMarketType = marketTypeId;
     list->setOfferListUseCase(
-        m_deps.sportDetailsUseCase->eventsList(sportId(detailsType), competitionIds(detailsType), marketTypeId));
+        m_deps.sportDetailsUseCase->eventsList(sportId(detailsType), competitionIds(detailsType), marketTypeId), otherType);
     list->reload();
     loadFilters(detailsType, marketTypeId);
 }

@@ -106,6 +106,8 @@ private:
     std::unique_ptr<NotificationTokenProtocol> m_favoriteEventsCountObservable;
     // The mode of the last load: the list's star switches are tracked for it.
     std::optional<SportDetailsType> m_detailsType;
+    // The market type of the rows listed, once a list was asked for.
+    std::optional<std::optional<std::int64_t>> m_listedMarketType;
     std::uint64_t m_filtersGeneration = 0;
     // The market types read last, and what the view was last told.
     std::optional<std::vector<MarketTypeDomainModel>> m_marketTypes;

@@ -112,7 +112,7 @@ TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
 // A list with a statement for its first events: while it shows no rows, a load shows those first
 // (the same rows as the whole list's), then completes them with the whole list; a start that is
 // the whole list, or empty, is shown once or not at all; once rows are shown, a load reads the
-// whole list alone.
+// whole list alone, until a statement of other rows comes.
 TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRest) {
     struct Row {
         const char* name;
@@ -166,6 +166,14 @@ TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRes
         runQueues();
         EXPECT_EQ(firstQueries, 1) << "rows are shown: the whole list alone";
         EXPECT_EQ(view.kinds(), (std::vector<std::string>{"loader", "data"}));
+
+        // Another filter's statement lists other rows: its first events come first again.
+        view.clearCalls();
+        presenter->setOfferListUseCase(useCase, true);
+        presenter->reload();
+        runQueues();
+        EXPECT_EQ(firstQueries, 2);
+        EXPECT_EQ(view.kinds(), row.kinds);
         presenter->detachView();
     }
 }

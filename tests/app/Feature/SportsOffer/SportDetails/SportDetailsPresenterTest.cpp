@@ -237,14 +237,21 @@ TEST_F(SportDetailsPresenterTest, ChipTap_FollowsTheChipRules) {
 }
 
 TEST_F(SportDetailsPresenterTest, ListChoice_ReloadsWithItAndTracksItAsPopIn) {
+    const int firstReads = m_offer->firstEventsReads;
     m_presenter->didSelectMarketTypeFilter(MarketTypeFilterUIModel{"T5", 5}, kSport);
     settle();
+    EXPECT_EQ(m_offer->firstEventsReads, firstReads + 1) << "another type's rows: its first events come first";
     EXPECT_EQ(lastQuery(), (Query{100, std::nullopt, 5}));
     EXPECT_EQ(listedEvents(), (std::vector<std::int64_t>{2}));
     m_presenter->didSelectMarketTypeFilter(AllMarketTypeFilterUIModel{"Tous"}, kSport);
     settle();
     EXPECT_EQ(lastQuery(), (Query{100, std::nullopt, std::nullopt}));
+    EXPECT_EQ(m_offer->firstEventsReads, firstReads + 2);
     EXPECT_EQ(m_tracking->hits, (Hits{"sportFilter T5 Football pop_in", "sportFilter - Football pop_in"}));
+    // Back on the page with the same type: the rows stay where the player left them.
+    m_presenter->loadPage(kSport, std::nullopt);
+    settle();
+    EXPECT_EQ(m_offer->firstEventsReads, firstReads + 2);
 
     m_presenter->didTouchFilterView(kCompetition);
     EXPECT_EQ(m_tracking->hits.back(), "filterOpening competition");
