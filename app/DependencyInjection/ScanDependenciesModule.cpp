@@ -6,6 +6,7 @@
 #include "app/Data/Source/Security/SecurityKeyDataSourceProtocol.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Feature/Deruv/BetShareFeature/Data/BetShareTrackingRepository.h"
+#include "app/Feature/Deruv/BetShareFeature/Domain/BetShareTrackingUseCase.h"
 #include "app/Feature/Deruv/BetShareFeature/Domain/BetShareUseCase.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePresenter.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenter.h"
@@ -13,6 +14,7 @@
 #include "designsystem/core/DateFormatter.h"
 #include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
 #include "app/Feature/Scan/Data/ScanTrackingRepository.h"
+#include "app/Feature/Scan/Domain/ScanTrackingUseCase.h"
 #include "app/Feature/Scan/Data/WagerRemoteDataSource.h"
 #include "app/Feature/Scan/Data/WagerRepository.h"
 #include "app/Feature/Scan/Domain/ScanUseCase.h"
@@ -129,8 +131,8 @@ void ScanDependenciesModule::registerDependencies() {
     ServiceLocator::registerSingleton<CameraAuthorizationUseCaseProtocol>(
         [] { return std::make_shared<CameraAuthorizationRepository>(require<UserDefaultsDataSourceProtocol>(), nullptr); });
     ServiceLocator::registerTransient<ScanTrackingUseCaseProtocol>([] {
-        return std::make_shared<ScanTrackingRepository>(require<AnalyticsDataSourceProtocol>(),
-                                                        require<BatchTrackingDataSourceProtocol>());
+        return std::make_shared<ScanTrackingUseCase>(std::make_shared<ScanTrackingRepository>(
+            require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>()));
     });
     ServiceLocator::registerTransient<CameraAuthorizationPresenter>([&env] {
         return std::make_shared<CameraAuthorizationPresenter>(require<CameraAuthorizationUseCaseProtocol>(),
@@ -156,8 +158,8 @@ void ScanDependenciesModule::registerDependencies() {
                                                  &TombraSportsValidatedBetSlipDomainMapping::map);
     });
     ServiceLocator::registerTransient<BetShareTrackingUseCaseProtocol>([] {
-        return std::make_shared<BetShareTrackingRepository>(require<AnalyticsDataSourceProtocol>(),
-                                                            require<BatchTrackingDataSourceProtocol>());
+        return std::make_shared<BetShareTrackingUseCase>(std::make_shared<BetShareTrackingRepository>(
+            require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>()));
     });
     ServiceLocator::registerTransient<BetSharePresenter>([] {
         return std::make_shared<BetSharePresenter>(require<BetShareUseCaseProtocol>(), require<BetShareTrackingUseCaseProtocol>(),

@@ -9,7 +9,7 @@
 namespace quorva {
 
 // The share's pages to web analytics, and the screen's visit to push messaging.
-class BetShareTrackingRepository final : public BetShareTrackingUseCaseProtocol {
+class BetShareTrackingRepository final : public BetShareTrackingRepositoryProtocol {
 public:
     BetShareTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
                                std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource);

@@ -15,4 +15,7 @@ public:
     virtual void trackTombraSportsBetShareShare(const TombraSportsBetShareTrackingModel& tracking) = 0;
 };
 
+// The repository offers the same operations under the same names.
+using BetShareTrackingRepositoryProtocol = BetShareTrackingUseCaseProtocol;
+
 }  // namespace quorva
