@@ -7,6 +7,7 @@
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/BackendProcess.h"
@@ -130,6 +131,7 @@ struct ScanWalk {
         return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
     }
     QString text(const char* identifier) {
+        if (auto* styled = dynamic_cast<ZNTLabel*>(app.shown(identifier))) return styled->text().value_or(QString());
         auto* label = qobject_cast<QLabel*>(app.shown(identifier));
         return label ? label->text() : QString();
     }
@@ -164,7 +166,7 @@ TEST_F(ScanLaunch, EachTicketPictureEndsInItsResultPopin_AndAHeldTicketIsChecked
         int requests;
     };
     const std::vector<Case> cases = {
-        {kWin, ScanPopinStyle::win, R::string::scan::popinBodyWinWithGain() + "\n" + ScanPopinUIModel::amountText(1250), 1},
+        {kWin, ScanPopinStyle::win, R::string::scan::popinBodyWinWithGain() + ScanPopinUIModel::amountText(1250), 1},
         {kLose, ScanPopinStyle::lose, R::string::scan::popinBodyLose(), 1},
         {kServerError, ScanPopinStyle::error, R::string::scan::popinBodyError(), 1},
         {kNotATicket, ScanPopinStyle::warning, R::string::scan::popinBodyWrongTicket(), 0},
@@ -246,7 +248,7 @@ TEST_F(ScanLaunch, WithTheLocalRunsSecretsATicketShowsItsRealResult) {
     ASSERT_TRUE(scan.openScanner(file));
     ASSERT_TRUE(scan.showsResult(ScanPopinStyle::win));
     EXPECT_EQ(scan.text("vod.evidavozide.scan.popin.body").toStdString(),
-              R::string::scan::popinBodyWinWithGain() + "\n" + ScanPopinUIModel::amountText(1250));
+              R::string::scan::popinBodyWinWithGain() + ScanPopinUIModel::amountText(1250));
     const auto checked = testsupport::backendCall(backend.url() + "/_test/tickets");
     ASSERT_TRUE(checked);
     EXPECT_EQ(nlohmann::json::parse(checked->body).at("checks").get<int>(), 1);
