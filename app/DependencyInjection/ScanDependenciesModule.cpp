@@ -6,6 +6,7 @@
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
 #include "app/Feature/Scan/Data/ScanTrackingRepository.h"
+#include "app/Feature/Scan/Domain/ScanTrackingUseCase.h"
 #include "app/Feature/Scan/Data/WagerRemoteDataSource.h"
 #include "app/Feature/Scan/Data/WagerRepository.h"
 #include "app/Feature/Scan/Domain/ScanUseCase.h"
@@ -35,8 +36,8 @@ void ScanDependenciesModule::registerDependencies() {
     ServiceLocator::registerSingleton<CameraAuthorizationUseCaseProtocol>(
         [] { return std::make_shared<CameraAuthorizationRepository>(require<UserDefaultsDataSourceProtocol>(), nullptr); });
     ServiceLocator::registerTransient<ScanTrackingUseCaseProtocol>([] {
-        return std::make_shared<ScanTrackingRepository>(require<AnalyticsDataSourceProtocol>(),
-                                                        require<BatchTrackingDataSourceProtocol>());
+        return std::make_shared<ScanTrackingUseCase>(std::make_shared<ScanTrackingRepository>(
+            require<AnalyticsDataSourceProtocol>(), require<BatchTrackingDataSourceProtocol>()));
     });
     ServiceLocator::registerTransient<CameraAuthorizationPresenter>([&env] {
         return std::make_shared<CameraAuthorizationPresenter>(require<CameraAuthorizationUseCaseProtocol>(),

@@ -174,9 +174,8 @@ void NavigationController::setViewControllers(const Controllers& controllers, bo
     transition(from, to, animated, forward, cleanUp);
 }
 
-void NavigationController::transition(const std::shared_ptr<ViewController>& from,
-                                      const std::shared_ptr<ViewController>& to, bool animated, bool forward,
-                                      std::function<void()> after) {
+void NavigationController::transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to,
+                                      bool animated, bool forward, std::function<void()> after) {
     const bool onScreen =
         appearanceState() == AppearanceState::appeared || appearanceState() == AppearanceState::appearing;
     if (m_delegate != nullptr) m_delegate->willShow(*this, *to, animated);
@@ -184,6 +183,14 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
     if (m_content->indexOf(toView) < 0) m_content->addWidget(toView);
     if (onScreen && from) from->beginAppearanceTransition(false, animated);
     if (onScreen) to->beginAppearanceTransition(true, animated);
+    if (m_stack.empty() || m_stack.back() != to) {
+        // The arriving screen moved the stack on while about to appear (it found itself no
+        // longer needed): the newer transition shows its own screen; this one only ends.
+        if (onScreen && from) from->endAppearanceTransition();
+        if (after) after();
+        stackChanged();
+        return;
+    }
     m_content->setCurrentWidget(toView);
     stackChanged();
 

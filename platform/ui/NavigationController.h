@@ -59,8 +59,9 @@ protected:
 
 private:
     // Shows `to` in place of `from` with the appearance calls, then runs `after`.
-    void transition(const std::shared_ptr<ViewController>& from, const std::shared_ptr<ViewController>& to, bool animated,
-                    bool forward, std::function<void()> after);
+    // By value: a caller may pass the stack's own top, which the arriving screen's hooks can change.
+    void transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to, bool animated, bool forward,
+                    std::function<void()> after);
     void detachView(ViewController& controller);
     void updateBar();
     void stackChanged();

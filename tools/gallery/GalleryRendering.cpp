@@ -48,6 +48,8 @@ std::unique_ptr<QWidget> renderState(const GalleryEntry& entry, const std::strin
     widget->show();
     widget->adjustSize();
     QApplication::processEvents();
+    // A view that asks for its height once it knows its width settles on the next turn.
+    QApplication::processEvents();
     return widget;
 }
 

@@ -115,11 +115,46 @@ def logo(lines, color, w=200, h=80):
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">{rows}</svg>'
 
 
-def paper(w=320, h=420, path=None):
-    d = path or f"M0 0H{w}V{h - 12}l-20 12-20-12-20 12-20-12-20 12-20-12-20 12-20-12-20 12-20-12-20 12-20-12-20 12-20-12-20 12-20-12-20 12Z"
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">'
-            f'<path d="{d}" fill="#FFFFFF"/></svg>')
+def paper_side(mirrored):
+    # A perforated edge that repeats down the ticket, every 10 points.
+    d = "M0 0H12L16 5L12 10L16 15L12 20H0Z" if mirrored else "M16 0V20H4L0 15L4 10L0 5L4 0Z"
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 20" width="16" height="20">'
+            f'<path d="{d}" fill="{PAPER}"/></svg>')
 
+
+def paper_grain(size=32):
+    # A seamless tile: the paper's colour with a few faint fibres.
+    fibres = "".join(f'<rect x="{x}" y="{y}" width="{w}" height="1" fill="#0A1B3D" fill-opacity="0.04"/>'
+                     for x, y, w in ((3, 5, 7), (18, 11, 9), (8, 20, 6), (22, 27, 8), (1, 29, 4)))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {size} {size}" width="{size}" height="{size}">'
+            f'<rect width="{size}" height="{size}" fill="{PAPER}"/>{fibres}</svg>')
+
+
+def code_picture(modules=18, seed=2718):
+    # A code picture of our own in the ticket scan's symbology: the solid left and bottom edges,
+    # the dotted top and right ones, and seeded modules inside, with a quiet zone around.
+    state = seed
+    rows = []
+    for y in range(modules):
+        for x in range(modules):
+            if x == 0 or y == modules - 1:
+                dark = True
+            elif y == 0:
+                dark = x % 2 == 0
+            elif x == modules - 1:
+                dark = y % 2 == 1
+            else:
+                state = (state * 1103515245 + 12345) % 2147483648
+                dark = (state >> 16) % 2 == 0
+            if dark:
+                rows.append(f'<rect x="{x + 1}" y="{y + 1}" width="1" height="1"/>')
+    side = modules + 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {side} {side}" width="{side * 4}" height="{side * 4}" '
+            f'shape-rendering="crispEdges"><rect width="{side}" height="{side}" fill="#FFFFFF"/>'
+            f'<g fill="#0A1B3D">{"".join(rows)}</g></svg>')
+
+
+PAPER = "#FAF7F0"
 
 DRAWN = {
     "BetShare/backgroundInProgress": gradient("", "#1553D6", "#0A1B3D"),
@@ -127,9 +162,10 @@ DRAWN = {
     "BetShare/backgroundWinHigh": gradient("", "#F7D774", "#C9971C"),
     "BetShare/backgroundWinLow": gradient("", "#21D07A", "#0FA85C"),
     "BetShare/backgroundWinMedium": gradient("", "#21D07A", "#1553D6"),
-    "BetShare/paper": paper(),
-    "BetShare/paperLeftSide": paper(16, 420, "M16 0V420H8L0 410V10L8 0Z"),
-    "BetShare/paperRightSide": paper(16, 420, "M0 0H8L16 10V410L8 420H0Z"),
+    "BetShare/paper": paper_grain(),
+    "BetShare/paperLeftSide": paper_side(False),
+    "BetShare/paperRightSide": paper_side(True),
+    "BetShare/qrCode": code_picture(),
     "BetShare/titleInProgress": banner("EN COURS", BLUE),
     "BetShare/titleLost": banner("PERDU", "#4B5A7A"),
     "BetShare/titleWin": banner("GAGNÉ !", GREEN, NAVY),

@@ -84,6 +84,7 @@ const ImageResource& betShareBackgroundWinMedium();  // BetShare/backgroundWinMe
 const ImageResource& betSharePaper();  // BetShare/paper
 const ImageResource& betSharePaperLeftSide();  // BetShare/paperLeftSide
 const ImageResource& betSharePaperRightSide();  // BetShare/paperRightSide
+const ImageResource& betShareQrCode();  // BetShare/qrCode
 const ImageResource& betShareShareIcon();  // BetShare/shareIcon
 const ImageResource& betShareTitleInProgress();  // BetShare/titleInProgress
 const ImageResource& betShareTitleLost();  // BetShare/titleLost

@@ -79,7 +79,11 @@ TEST(BetShareLaunch, AWonSlipIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSh
     // The ticket from the top of its content to the bottom of its footer, at the screen's scale.
     const QSize size(ticket->contentView()->width(), ticket->footerView()->geometry().bottom() + 1);
     const qreal scale = ticket->contentView()->devicePixelRatioF();
-    EXPECT_EQ(theSavedPicture(pictures.path()).size(), size * scale);
+    const QImage saved = theSavedPicture(pictures.path());
+    EXPECT_EQ(saved.size(), size * scale);
+    // The ticket's width is the window's: the picture is never wider than what the player saw.
+    EXPECT_LE(ticket->contentView()->width(), app.launch->window().width());
+    EXPECT_TRUE(showsTheCodePicture(saved, ticket->contentView(), app.shown("vod.evidavozide.betShare.footer.qrCode")));
 
     // The ticket closes by its button, back to my bets.
     ASSERT_TRUE(app.click("vod.evidavozide.betShare.back.button"));

@@ -79,4 +79,28 @@ inline QImage theSavedPicture(const std::filesystem::path& folderPath) {
     return picture;
 }
 
+// The decoded picture shows the ticket's code picture where the ticket draws it: its dark
+// modules and its white ground, both, inside the code's rectangle.
+inline ::testing::AssertionResult showsTheCodePicture(const QImage& picture, QWidget* content, QWidget* code) {
+    if (picture.isNull() || !content || !code) return ::testing::AssertionFailure() << "no picture or no code picture";
+    const qreal scale = content->devicePixelRatioF();
+    const QRect area(QPointF(code->mapTo(content, QPoint()) * scale).toPoint(), QSizeF(code->size() * scale).toSize());
+    if (!picture.rect().contains(area)) return ::testing::AssertionFailure() << "the code picture is outside the saved picture";
+    int dark = 0;
+    int light = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int value = qGray(picture.pixel(x, y));
+            dark += value < 80 ? 1 : 0;
+            light += value > 200 ? 1 : 0;
+        }
+    }
+    const int pixels = area.width() * area.height();
+    // A code is roughly half dark modules; a blank or missing picture is all one.
+    if (dark < pixels / 5 || light < pixels / 5) {
+        return ::testing::AssertionFailure() << dark << " dark and " << light << " light pixels of " << pixels;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace quorva::test

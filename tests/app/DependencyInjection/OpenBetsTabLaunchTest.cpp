@@ -19,7 +19,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
+#include "app/Utils/SportFilter/SportFilterCollectionViewCell.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <set>
 
@@ -102,16 +106,36 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
     auto* tab = walk.tab();
     EXPECT_EQ(tab->competitionCounterIconView()->badge()->isVisible(), false);
 
-    // Football in the sport bar.
+    // Football in the sport bar: the bar keeps its chips, only their looks change.
+    const auto chips = [&] {
+        std::map<QString, QWidget*> found;
+        for (auto* chip : tab->view()->findChildren<SportFilterCollectionViewCell*>()) {
+            if (chip->isVisible()) found[chip->objectName()] = chip;
+        }
+        return found;
+    };
+    const auto before = chips();
+    ASSERT_GT(before.size(), 2u);
     ASSERT_TRUE(app.click("vod.evidavozide.openbets.sportFilter_" + std::to_string(kFootball)));
     ASSERT_TRUE(app.runUntil([&] {
         return tab->sportsCompetitionsFilters() && tab->sportsCompetitionsFilters()->at(kFootball).isSportFilterChecked;
     }));
+    EXPECT_EQ(chips(), before);
     ASSERT_TRUE(walk.listLoaded());
 
     // The competitions sheet: two football competitions, each by its name, then a drag down.
     ASSERT_TRUE(app.click(OpenBetsTabViewController::kCompetitionsButtonName));
     ASSERT_TRUE(app.runUntil([&] { return walk.sheet() != nullptr; }));
+    // The offer's big European leagues make the top-football group, which heads football.
+    ASSERT_TRUE(app.runUntil([&] {
+        for (auto* box : walk.sheet()->view()->findChildren<QAbstractButton*>()) {
+            if (box->isVisible() && box->objectName().startsWith("vod.evidavozide.openbets.filters.competition.checkbox_topFoot(") &&
+                box->objectName().endsWith("_" + QString::number(kFootball))) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the top-football group";
     std::set<std::string> chosen;
     for (int i = 0; i < 2; ++i) {
         QAbstractButton* box = nullptr;

@@ -7,9 +7,12 @@
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ChildProcess.h"
+#include "tests/Support/QtMessageLog.h"
 #include "tests/Support/ScopedEnvironment.h"
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/SourceDirectory.h"
@@ -128,6 +131,7 @@ struct ScanWalk {
         return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
     }
     QString text(const char* identifier) {
+        if (auto* styled = dynamic_cast<ZNTLabel*>(app.shown(identifier))) return styled->text().value_or(QString());
         auto* label = qobject_cast<QLabel*>(app.shown(identifier));
         return label ? label->text() : QString();
     }
@@ -162,7 +166,7 @@ TEST_F(ScanLaunch, EachTicketPictureEndsInItsResultPopin_AndAHeldTicketIsChecked
         int requests;
     };
     const std::vector<Case> cases = {
-        {kWin, ScanPopinStyle::win, R::string::scan::popinBodyWinWithGain() + "\n" + ScanPopinUIModel::amountText(1250), 1},
+        {kWin, ScanPopinStyle::win, R::string::scan::popinBodyWinWithGain() + ScanPopinUIModel::amountText(1250), 1},
         {kLose, ScanPopinStyle::lose, R::string::scan::popinBodyLose(), 1},
         {kServerError, ScanPopinStyle::error, R::string::scan::popinBodyError(), 1},
         {kNotATicket, ScanPopinStyle::warning, R::string::scan::popinBodyWrongTicket(), 0},
@@ -244,7 +248,7 @@ TEST_F(ScanLaunch, WithTheLocalRunsSecretsATicketShowsItsRealResult) {
     ASSERT_TRUE(scan.openScanner(file));
     ASSERT_TRUE(scan.showsResult(ScanPopinStyle::win));
     EXPECT_EQ(scan.text("vod.evidavozide.scan.popin.body").toStdString(),
-              R::string::scan::popinBodyWinWithGain() + "\n" + ScanPopinUIModel::amountText(1250));
+              R::string::scan::popinBodyWinWithGain() + ScanPopinUIModel::amountText(1250));
     const auto checked = testsupport::backendCall(backend.url() + "/_test/tickets");
     ASSERT_TRUE(checked);
     EXPECT_EQ(nlohmann::json::parse(checked->body).at("checks").get<int>(), 1);
@@ -285,18 +289,26 @@ TEST_F(ScanLaunch, ARefusedCameraIsAllowedFromTheAppsCameraSetting) {
     ASSERT_TRUE(app.click("vod.evidavozide.cameraSettings.toggle.switch"));
     ASSERT_TRUE(app.runUntil([&] { return toggle->isOn(); }));
 
-    // Allowed now: the scan from the menu opens the scanner, with no permission screen.
+    // Allowed now: back from the setting, the permission screen gives way to the scanner, which
+    // is what stays on screen once the animations end.
+    testsupport::QtMessageLog messages;
     ASSERT_TRUE(app.click("navigation.back"));
-    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.cameraSettings") && testsupport::animationsAtRest(); }));
-    while (app.tabStack(0)->viewControllers().size() > 1) {
-        ASSERT_TRUE(app.click("navigation.back"));
-        ASSERT_TRUE(app.runUntil([&] { return testsupport::animationsAtRest(); }));
-    }
-    ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
-    ASSERT_TRUE(app.runUntil([&] { return scan.tabs() && scan.tabs()->menuOriginX() == 0; }));
-    ASSERT_TRUE(app.click("vod.evidavozide.menu.scanitem"));
-    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.scan.preview"); }));
+    ASSERT_TRUE(app.runUntil([&] {
+        return !app.shown("vod.evidavozide.cameraSettings") && app.shown("vod.evidavozide.scan.preview") &&
+               testsupport::animationsAtRest();
+    })) << "the scanner after the setting";
     EXPECT_FALSE(app.shown("vod.evidavozide.cameraAuthorization"));
+    EXPECT_EQ(app.tabStack(0)->viewControllers().size(), 2u) << "the scanner over the tab's first screen";
+    EXPECT_EQ(messages.containing({"QStackedWidget"}), std::vector<std::string>{});
+    EXPECT_TRUE(showsWholeText(app.launch->window(), app.shown("vod.evidavozide.scan.centerCode.message"),
+                               QString::fromStdString(R::string::scan::centerCodeMessage())));
+
+    // The scanner closes by its back button, to the tab's first screen.
+    ASSERT_TRUE(app.click("navigation.back"));
+    EXPECT_TRUE(app.runUntil([&] {
+        return !app.shown("vod.evidavozide.scan.preview") && app.tabStack(0)->viewControllers().size() == 1 &&
+               testsupport::animationsAtRest();
+    }));
 }
 
 }  // namespace

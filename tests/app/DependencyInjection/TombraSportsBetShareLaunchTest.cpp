@@ -72,7 +72,7 @@ TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIs
         ticket = app.screen<TombraSportsBetShareViewController>();
         auto* catchPhrase = ticket ? dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.betShare.header.catchPhrase")) : nullptr;
         return ticket && ticket->contentView() && ticket->contentView()->isVisible() && catchPhrase &&
-               catchPhrase->text().value_or(QString()) == QString::fromStdString(R::string::betShare::catchPhraseTombraSportsWin());
+               catchPhrase->text().value_or(QString()) == QString::fromStdString(R::string::betShare::catchPhraseTombraSportsWin()).toUpper();
     })) << "the share screen with a winning grid";
     EXPECT_TRUE(app.shown("vod.evidavozide.betShare.tombraSports.rows"));
 
@@ -80,6 +80,8 @@ TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIs
     // The whole ticket, at the screen's scale.
     const QSize size = ticket->contentView()->size() * ticket->contentView()->devicePixelRatioF();
     EXPECT_EQ(theSavedPicture(pictures.path()).size(), size);
+    // The ticket is as wide as the window, not wider.
+    EXPECT_LE(ticket->contentView()->width(), app.launch->window().width());
 
     ASSERT_TRUE(app.click("vod.evidavozide.betShare.back.button"));
     EXPECT_TRUE(app.runUntil([&] {

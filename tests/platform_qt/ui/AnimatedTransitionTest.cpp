@@ -7,14 +7,18 @@
 #include "platform/ui/SwipeDownDismissal.h"
 #include "platform/ui/Window.h"
 
+#include "tests/Support/QtMessageLog.h"
 #include "tests/Support/ShortAnimations.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -181,6 +185,53 @@ TEST_F(AnimatedTransitionTest, ScreensPoppedAnimated_AreFreedAfterTheAnimation) 
         ASSERT_TRUE(base->isAppeared());
         EXPECT_EQ(navigation->viewControllers().size(), 1U);
         EXPECT_EQ(take(), c.log);
+    }
+}
+
+// A screen uncovered by a pop that, about to appear, replaces itself with another (a permission
+// screen finding the permission given): the newer screen is the one shown, without a warning.
+TEST_F(AnimatedTransitionTest, ScreenReplacingItselfWhileUncovered_LeavesItsReplacementShown) {
+    struct Replacing final : RecordingViewController {
+        using RecordingViewController::RecordingViewController;
+        std::function<void()> onWillAppear;
+        void viewWillAppear(bool animated) override {
+            RecordingViewController::viewWillAppear(animated);
+            if (onWillAppear) std::exchange(onWillAppear, nullptr)();
+        }
+    };
+    auto base = screen("Base");
+    auto navigation = std::make_shared<NavigationController>(base);
+    window.setRootViewController(navigation);
+    auto permission = std::make_shared<Replacing>("Permission", log);
+    auto setting = screen("Setting");
+    navigation->pushViewController(permission, true);
+    navigation->pushViewController(setting, true);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return setting->isAppeared() && testsupport::animationsAtRest(); }));
+    auto scanner = screen("Scanner");
+    permission->onWillAppear = [&] {
+        navigation->popToRootViewController(false);
+        navigation->pushViewController(scanner, true);
+    };
+    take();
+    testsupport::QtMessageLog messages;
+    navigation->popViewController(true);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return scanner->isAppeared() && testsupport::animationsAtRest(); }));
+    const std::weak_ptr<ViewController> gone = permission;
+    permission.reset();
+    std::weak_ptr<ViewController> settingGone = setting;
+    setting.reset();
+    EXPECT_TRUE(freed(gone));
+    EXPECT_TRUE(freed(settingGone));
+    EXPECT_EQ(messages.warnings(), std::vector<std::string>{});
+    ASSERT_EQ(navigation->viewControllers().size(), 2U);
+    EXPECT_EQ(navigation->topViewController(), scanner.get());
+    auto* stack = navigation->view()->findChild<QStackedWidget*>();
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->currentWidget(), scanner->view());
+    EXPECT_TRUE(scanner->view()->isVisible());
+    const Log seen = take();
+    for (const char* hook : {"Setting.viewDidDisappear", "Permission.viewDidDisappear", "Scanner.viewDidAppear"}) {
+        EXPECT_NE(std::find(seen.begin(), seen.end(), hook), seen.end()) << hook;
     }
 }
 

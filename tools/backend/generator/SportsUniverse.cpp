@@ -50,6 +50,8 @@ std::vector<UniverseSport> sportsCatalogue() {
 }
 
 std::vector<CompetitionSeed> competitionCatalogue() {
+    // Three European competitions carry ids of the app's default top-football group, so that
+    // the group shows in the sports and open-bets lists.
     return {
         {1001, kFootball, "Ligue 1", "fr",
          {"Paris SG", "Marseille", "Lyon", "Lille", "Monaco", "Nice", "Rennes", "Lens", "Nantes", "Strasbourg",
@@ -63,13 +65,13 @@ std::vector<CompetitionSeed> competitionCatalogue() {
         {1004, kFootball, "LaLiga", "es",
          {"Real Madrid", "FC Barcelone", "Atlético Madrid", "Séville", "Villarreal", "Real Sociedad", "Betis",
           "Valence", "Athletic Bilbao", "Gérone"}},
-        {1005, kFootball, "Serie A", "it",
+        {255, kFootball, "Serie A", "it",
          {"Inter Milan", "AC Milan", "Juventus", "Naples", "AS Rome", "Lazio", "Atalanta", "Fiorentina", "Bologne",
           "Turin"}},
-        {1006, kFootball, "Bundesliga", "de",
+        {256, kFootball, "Bundesliga", "de",
          {"Bayern Munich", "Dortmund", "Leverkusen", "Leipzig", "Stuttgart", "Francfort", "Wolfsburg",
           "Fribourg"}},
-        {1007, kFootball, "Ligue des Champions", "eu",
+        {262, kFootball, "Ligue des Champions", "eu",
          {"Paris SG", "Real Madrid", "Bayern Munich", "Manchester City", "Inter Milan", "FC Barcelone", "Arsenal",
           "Benfica", "Porto", "Ajax", "Celtic", "Salzbourg"}},
         {6001, kTennis, "Rolex Paris Masters", "fr",

@@ -11,6 +11,7 @@
 #include "app/Utils/SportFilter/SportFilterCollectionViewCell.h"
 #include "app/Utils/Views/CounterIconView.h"
 
+#include "platform/diff/ListDiff.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/TableView.h"
 
@@ -202,8 +203,26 @@ void OpenBetsTabViewController::didSelectItem(platform::ui::CollectionView&, pla
 
 void OpenBetsTabViewController::updateSportFilters(const std::vector<SportFilterUIModel>& sports) {
     if (sports == m_sports) return;
+    // A chip is its sport; a new selection only restyles the chips whose content changed, in
+    // place, so the bar keeps its cells and their selection animations. Chips coming, going or
+    // moving lay the bar out again.
+    const auto identity = [](const SportFilterUIModel& chip) {
+        const auto* sport = std::get_if<SportFilterUIModel::Sport>(&chip.type);
+        return sport ? sport->sportId : std::int64_t{-1};
+    };
+    const auto diff = platform::ListDiff::diff(m_sports, sports, identity, std::equal_to<>());
     m_sports = sports;
-    if (m_sportFilterCollectionView) m_sportFilterCollectionView->reloadData();
+    if (!m_sportFilterCollectionView) return;
+    if (!diff.deletes.empty() || !diff.inserts.empty() || !diff.moves.empty()) {
+        m_sportFilterCollectionView->reloadData();
+        return;
+    }
+    for (const auto& update : diff.updates) {
+        const int row = static_cast<int>(update.to);
+        if (auto* cell = dynamic_cast<SportFilterCollectionViewCell*>(m_sportFilterCollectionView->cellForItem({0, row}))) {
+            cell->configure(m_sports[update.to]);
+        }
+    }
 }
 
 void OpenBetsTabViewController::updateCompetitionsCounter(std::int64_t count) {

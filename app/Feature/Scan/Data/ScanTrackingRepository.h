@@ -9,7 +9,7 @@
 namespace quorva {
 
 // The scan's pages to web analytics and its events to push messaging.
-class ScanTrackingRepository final : public ScanTrackingUseCaseProtocol {
+class ScanTrackingRepository final : public ScanTrackingRepositoryProtocol {
 public:
     ScanTrackingRepository(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource,
                            std::shared_ptr<BatchTrackingDataSourceProtocol> batchDataSource);

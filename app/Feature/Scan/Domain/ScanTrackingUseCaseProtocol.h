@@ -18,4 +18,7 @@ public:
     virtual void trackCameraAuthorizationClick(bool isRefused) = 0;
 };
 
+// The repository offers the same operations under the same names.
+using ScanTrackingRepositoryProtocol = ScanTrackingUseCaseProtocol;
+
 }  // namespace quorva

@@ -7,6 +7,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ScannedWagerStatusMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/ScannedWagerStatusMapping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanTrackingUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScanTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanUseCase.cpp)

@@ -34,12 +34,16 @@ public:
         if (!state) return;
         if (const auto coordinator = state->appCoordinator.lock()) coordinator->navigate(AppDestination::Scan{});
     }
-    // The app's own camera setting, where a refusal is taken back; coming back to the
-    // permission screen reads the answer again.
+    // The app's own camera setting, where a refusal is taken back. It goes over the permission
+    // screen, so that coming back reads the answer again there and an allowed camera opens the
+    // scanner.
     void openSettings() override {
         const auto state = m_state.lock();
         if (!state) return;
-        if (const auto coordinator = state->appCoordinator.lock()) coordinator->navigate(AppDestination::CameraSettings{});
+        const auto coordinator = state->appCoordinator.lock();
+        if (const auto tabs = coordinator ? coordinator->tabBar() : nullptr) {
+            tabs->pushOnSelectedTab(AppScreen{AppScreen::Kind::cameraSettings, {}, std::nullopt}, false, true);
+        }
     }
     void closeScanner() override {
         const auto state = m_state.lock();

@@ -3,12 +3,15 @@
 #include "app/Feature/Scan/Presentation/ScanCameraModule.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ZNTAttributedText.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/PopIn/ZNTLoadingAlertViewController.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Feature/Scan/Presentation/ScanBackground.h"
+#include "designsystem/ZNTFontRegistry.h"
 #include "platform/ui/Animations.h"
+#include "widgetshared/AppConstants.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -22,6 +25,9 @@
 namespace quorva {
 
 namespace {
+
+constexpr double kPopinTitleSize = 14;
+constexpr double kPopinFadeSeconds = ZNTWidgetCommon::AppConstants::animationDuration;
 
 QColor color(const ColorResource& resource, QColor fallback) { return ResourceLookup::color(resource).value_or(fallback); }
 
@@ -242,41 +248,65 @@ void ScanViewController::showPopin(const ScanPopinUIModel& model) {
     const QColor titleColor = color(ColorResource{&R::hostingBundle(), ScanPopinUIModel::titleColor(model.style)}, Qt::black);
     const QColor headerColor = color(ColorResource{&R::hostingBundle(), ScanPopinUIModel::headerColor(model.style)}, Qt::white);
     paintBackground(*m_popinHeader, headerColor);
-    QFont titleFont = m_popinTitleLabel->font();
-    titleFont.setPixelSize(14);
-    titleFont.setWeight(QFont::Black);
-    titleFont.setItalic(true);
-    m_popinTitleLabel->setFont(titleFont);
+    m_popinTitleLabel->setFont(ZNTDesignSystem::ZNTFontRegistry::font(ZNTDesignSystem::ZNTFont::velmoraExtendedBlackItalic, kPopinTitleSize)
+                                   .value_or(m_popinTitleLabel->font()));
     m_popinTitleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(titleColor.name()));
     m_popinTitleLabel->setText(QString::fromStdString(ScanPopinUIModel::title(model.style)).toUpper());
     if (const auto picture = ResourceLookup::image(ImageResource{&R::hostingBundle(), ScanPopinUIModel::picture(model.style)},
                                                    m_popinImageView->size())) {
         m_popinImageView->setPixmap(QPixmap::fromImage(*picture));
     }
-    QString body = QString::fromStdString(model.body);
-    if (model.amount) body += QStringLiteral("\n") + QString::fromStdString(*model.amount);
-    m_popinBodyLabel->setText(body);
-    m_centerCodeLabel->hide();
-    m_popin->setGraphicsEffect(nullptr);
+    // The amount follows the body directly, in its own style.
+    AttributedString body = styledText(QString::fromStdString(model.body), ZNTTextStyle::m_14_medium_darkblue, Qt::AlignHCenter);
+    if (model.amount) body.append(styledText(QString::fromStdString(*model.amount), ZNTTextStyle::m_14_bold_darkgreen));
+    m_popinBodyLabel->setAttributedText(body);
+
+    // The pop-in fades in over the preview while the centre message fades out.
+    auto* effect = new QGraphicsOpacityEffect(m_popin);
+    effect->setOpacity(0.0);
+    m_popin->setGraphicsEffect(effect);
     m_popin->show();
+    auto* messageEffect = new QGraphicsOpacityEffect(m_centerCodeLabel);
+    messageEffect->setOpacity(1.0);
+    m_centerCodeLabel->setGraphicsEffect(messageEffect);
+    platform::ui::Animations::animateProperty(messageEffect, "opacity", 0.0, kPopinFadeSeconds, QEasingCurve::OutQuad);
+    platform::ui::Animations::animateProperty(effect, "opacity", 1.0, kPopinFadeSeconds, QEasingCurve::OutQuad,
+                                              [popin = m_popin, label = m_centerCodeLabel](bool) {
+                                                  if (popin) popin->setGraphicsEffect(nullptr);
+                                                  if (label) {
+                                                      label->hide();
+                                                      label->setGraphicsEffect(nullptr);
+                                                  }
+                                              });
 }
 
 void ScanViewController::hidePopin(bool animated) {
     if (!m_popin || !m_popin->isVisible()) return;
-    const auto done = [popin = m_popin, label = m_centerCodeLabel] {
-        if (popin) {
-            popin->hide();
-            popin->setGraphicsEffect(nullptr);
-        }
-        if (label) label->show();
-    };
     if (!animated) {
-        done();
+        m_popin->hide();
+        m_popin->setGraphicsEffect(nullptr);
+        m_centerCodeLabel->setGraphicsEffect(nullptr);
+        m_centerCodeLabel->show();
         return;
     }
+    // The pop-in fades out while the centre message fades back in.
     auto* effect = new QGraphicsOpacityEffect(m_popin);
+    effect->setOpacity(1.0);
     m_popin->setGraphicsEffect(effect);
-    platform::ui::Animations::animateProperty(effect, "opacity", 0.0, 0.3, QEasingCurve::InOutQuad, [done](bool) { done(); });
+    auto* messageEffect = new QGraphicsOpacityEffect(m_centerCodeLabel);
+    messageEffect->setOpacity(0.0);
+    m_centerCodeLabel->setGraphicsEffect(messageEffect);
+    m_centerCodeLabel->show();
+    platform::ui::Animations::animateProperty(messageEffect, "opacity", 1.0, kPopinFadeSeconds, QEasingCurve::InQuad,
+                                              [label = m_centerCodeLabel](bool) {
+                                                  if (label) label->setGraphicsEffect(nullptr);
+                                              });
+    platform::ui::Animations::animateProperty(effect, "opacity", 0.0, kPopinFadeSeconds, QEasingCurve::InQuad,
+                                              [popin = m_popin](bool) {
+                                                  if (!popin) return;
+                                                  popin->hide();
+                                                  popin->setGraphicsEffect(nullptr);
+                                              });
 }
 
 void ScanViewController::showErrorAlert(const std::string& title, const std::string& message,

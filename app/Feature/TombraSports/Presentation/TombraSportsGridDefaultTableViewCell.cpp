@@ -128,7 +128,8 @@ void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optiona
     m_statsButton->setVisible(element && std::holds_alternative<RightElementUIModel::Stats>(element->value));
     const auto* text = element ? std::get_if<RightElementUIModel::RightLabel>(&element->value) : nullptr;
     const bool live = element && std::holds_alternative<RightElementUIModel::Live>(element->value);
-    m_rightLabel->setVisible(text || live);
+    // An empty text leaves no empty column beside the match.
+    m_rightLabel->setVisible((text && !text->text.empty()) || live);
     m_rightLabel->setObjectName(live ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
                                      : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
     m_rightLabel->setText(live ? QString::fromStdString(R::string::tombraSports::tombrasportsMybetsLive()) : text ? QString::fromStdString(text->text) : QString());

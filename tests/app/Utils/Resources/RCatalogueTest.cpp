@@ -28,7 +28,7 @@ TEST(RCatalogue, EveryColourHasALightAndADarkValue) {
 
 TEST(RCatalogue, EveryImageAndTheDataFileExist) {
     const auto images = R::image::all();
-    EXPECT_EQ(images.size(), 110u);
+    EXPECT_EQ(images.size(), 111u);
     for (const ImageResource* image : images) {
         SCOPED_TRACE(image->name);
         EXPECT_TRUE(ImageCatalog::path(*image).has_value());

@@ -55,10 +55,17 @@ void BetShareTicketBackground::paintEvent(QPaintEvent*) {
 
 void BetSharePaper::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xFA, 0xF7, 0xF0));
-    painter.drawRoundedRect(rect(), 6, 6);
+    const auto texture = [](const ImageResource& resource, QSize size) {
+        const auto image = ResourceLookup::image(resource, size);
+        return image ? QPixmap::fromImage(*image) : QPixmap();
+    };
+    static const QPixmap paper = texture(R::image::betSharePaper(), QSize(32, 32));
+    static const QPixmap left = texture(R::image::betSharePaperLeftSide(), QSize(kSideWidth, 20));
+    static const QPixmap right = texture(R::image::betSharePaperRightSide(), QSize(kSideWidth, 20));
+    const int side = std::min(kSideWidth, width() / 2);
+    if (!paper.isNull()) painter.drawTiledPixmap(QRect(side, 0, width() - 2 * side, height()), paper);
+    if (!left.isNull()) painter.drawTiledPixmap(QRect(0, 0, side, height()), left);
+    if (!right.isNull()) painter.drawTiledPixmap(QRect(width() - side, 0, side, height()), right);
 }
 
 }  // namespace quorva

@@ -28,10 +28,12 @@ private:
     QImage m_cache;
 };
 
-// The ticket's paper: white, slightly rounded.
+// The ticket's paper: its grain repeated from the top left, between its two perforated edges,
+// each repeated down its side. A texture that cannot be read leaves its part unpainted.
 class BetSharePaper final : public QWidget {
 public:
     using QWidget::QWidget;
+    static constexpr int kSideWidth = 16;
 
 protected:
     void paintEvent(QPaintEvent*) override;

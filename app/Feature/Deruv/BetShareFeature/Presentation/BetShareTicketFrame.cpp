@@ -8,6 +8,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -51,15 +52,8 @@ BetShareTicketFrame BetShareTicketFrame::make(QWidget* root, QMargins margins, i
                                   QStringLiteral("QPushButton { color: white; font-size: 20px; border: none; padding: 6px; }"));
     frame.closeButton->setAccessibleName(QString::fromStdString(R::string::common::back()));
     frame.closeButton->setFlat(true);
-    frame.shareButton = barButton(
-        frame.content, "vod.evidavozide.betShare.header.shareButton", QString::fromStdString(R::string::betShare::share()),
-        QStringLiteral("QPushButton { color: white; font-weight: 700; border: 1px solid white; border-radius: 16px; padding: 6px 14px; }"));
-    if (const auto icon = ResourceLookup::image(R::image::betShareShareIcon(), QSize(18, 18))) {
-        frame.shareButton->setIcon(QIcon(QPixmap::fromImage(*icon)));
-    }
     bar->addWidget(frame.closeButton);
     bar->addStretch(1);
-    bar->addWidget(frame.shareButton);
     frame.layout->addLayout(bar);
     return frame;
 }
@@ -71,6 +65,36 @@ ZNTLabel* BetShareTicketFrame::label(QWidget* parent, const char* identifier, ZN
     made->setTextColor(color);
     made->setWordWrap(true);
     return made;
+}
+
+QColor BetShareTicketFrame::paperInk() { return QColor(0x0B, 0x1F, 0x3A); }
+
+QWidget* BetShareTicketFrame::separator(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ResourceLookup::color(ColorResource{&R::hostingBundle(), "BetShareBackgroundBlue"}, Appearance::light)
+                                           .value_or(QColor(0x0A, 0x2A, 0x6B)));
+    line->setPalette(palette);
+    return line;
+}
+
+QLayout* BetShareTicketFrame::notice(QWidget* parent) {
+    auto* notice = new QHBoxLayout;
+    notice->setSpacing(10);
+    auto* forbidden = new QLabel(parent);
+    forbidden->setObjectName(QStringLiteral("vod.evidavozide.betShare.forbidden.image"));
+    forbidden->setAccessibleName(QString::fromStdString(R::string::common::forbidden18()));
+    if (const auto picture = ResourceLookup::image(R::image::commonIconsAge(), QSize(28, 28))) {
+        forbidden->setPixmap(QPixmap::fromImage(*picture));
+    }
+    auto* arjel = label(parent, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
+    arjel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    arjel->setText(QString::fromStdString(R::string::betShare::arjel()).toUpper());
+    notice->addWidget(forbidden, 0, Qt::AlignTop);
+    notice->addWidget(arjel, 1);
+    return notice;
 }
 
 void BetShareTicketFrame::clear(QLayout* layout) {

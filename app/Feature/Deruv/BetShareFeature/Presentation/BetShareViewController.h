@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareHeaderView.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePresenterProtocol.h"
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareSummaryInfoView.h"
 #include "platform/ui/ViewController.h"
 
 #include <QtCore/QPointer>
@@ -41,6 +43,7 @@ public:
     // The part of the screen that becomes the picture.
     QWidget* contentView() const { return m_content; }
     QWidget* footerView() const { return m_footer; }
+    BetShareHeaderView* headerView() const { return m_header; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,13 +51,10 @@ protected:
 private:
     void didTapShare();
     void fitFigures();
-    void paintTitle();
     void share(const QImage& image);
     // One figure: its big row under the ticket (none for the combi boost) and its footer row.
     struct Figure {
-        QPointer<QWidget> infoRow;
-        QPointer<ZNTLabel> infoTitle;
-        QPointer<ZNTLabel> infoValue;
+        QPointer<BetShareSummaryInfoView> infoRow;
         QPointer<QWidget> footerRow;
         QPointer<ZNTLabel> footerTitle;
         QPointer<ZNTLabel> footerValue;
@@ -72,12 +72,7 @@ private:
     QPointer<QWidget> m_footer;
     QPointer<QPushButton> m_closeButton;
     QPointer<QPushButton> m_shareButton;
-    QPointer<QLabel> m_headerImage;
-    QPointer<ZNTLabel> m_title;
-    QPointer<ZNTLabel> m_subtitle;
-    QPointer<ZNTLabel> m_titleCaption;
-    QPointer<ZNTLabel> m_catchPhrase;
-    QPointer<ZNTLabel> m_combiBoost;
+    QPointer<BetShareHeaderView> m_header;
     QPointer<ZNTLabel> m_type;
     QPointer<QVBoxLayout> m_betsLayout;
     QPointer<QWidget> m_summary;
@@ -87,9 +82,6 @@ private:
     Figure m_stake;
     Figure m_winnings;
     Figure m_boostWinnings;
-    QColor m_titleColor = Qt::white;
-    // Top and bottom of the title's gradient, when it has one.
-    std::optional<std::pair<QColor, QColor>> m_titleGold;
 };
 
 }  // namespace quorva

@@ -104,7 +104,8 @@ QWidget* ticket(const std::string& state) {
     auto screen = std::make_shared<BetShareViewController>(std::make_shared<FixedTicket>(status), "gallery",
                                                            BetSlipType::oddsBetting(BetListType::single), QString());
     auto* window = new platform::ui::Window;
-    window->setFixedSize(390, 900);
+    // Tall enough for the whole ticket, down to its code picture and notice.
+    window->setFixedSize(390, 1500);
     window->setRootViewController(screen);
     window->makeKeyAndVisible();
     if (state == "panel") {

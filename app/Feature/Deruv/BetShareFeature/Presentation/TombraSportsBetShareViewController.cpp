@@ -1,5 +1,6 @@
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetShareViewController.h"
 
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareHeaderView.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetSharePanelViewController.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketBackground.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareTicketFrame.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kMargin = 20;
 constexpr int kRowHeight = 35;
-constexpr int kCaptionKerning = 6;
-
-ZNTLabel* centred(QWidget* parent, const char* identifier, ZNTTextStyle style) {
-    auto* made = BetShareTicketFrame::label(parent, identifier, style);
-    made->setTextAlignment(Qt::AlignCenter);
-    return made;
-}
 
 // An event row shows its match; the other kinds of rows keep their height, empty.
 QWidget* row(QWidget* parent, const TombraSportsRowUIModel& model) {
@@ -67,28 +61,17 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     auto* layout = frame.layout;
     m_content = content;
     m_closeButton = frame.closeButton;
-    m_shareButton = frame.shareButton;
     QObject::connect(m_closeButton, &QPushButton::clicked, m_closeButton, [this] { dismiss(true); });
-    QObject::connect(m_shareButton, &QPushButton::clicked, m_shareButton, [this] { didTapShare(); });
 
-    // Header: title picture, caption, figure, catch phrase.
-    m_headerImage = new QLabel(content);
-    m_headerImage->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_headerImage);
-    m_titleCaption = centred(content, "vod.evidavozide.betShare.header.title.caption", ZNTTextStyle::fc_16_blackitalic_white);
-    QFont caption = m_titleCaption->font();
-    caption.setLetterSpacing(QFont::AbsoluteSpacing, kCaptionKerning);
-    m_titleCaption->setFont(caption);
-    layout->addWidget(m_titleCaption);
-    m_title = centred(content, "vod.evidavozide.betShare.header.title", ZNTTextStyle::fc_50_blackitalic_white);
-    layout->addWidget(m_title);
-    m_catchPhrase = centred(content, "vod.evidavozide.betShare.header.catchPhrase", ZNTTextStyle::m_16_semibold_white);
-    layout->addWidget(m_catchPhrase);
+    m_header = new BetShareHeaderView(content);
+    m_header->didTapShare = [this] { didTapShare(); };
+    m_shareButton = m_header->shareButton();
+    layout->addWidget(m_header);
 
     // The paper: the pool type, then the best line's matches.
     auto* paper = new BetSharePaper(content);
     auto* paperLayout = new QVBoxLayout(paper);
-    paperLayout->setContentsMargins(12, 12, 12, 12);
+    paperLayout->setContentsMargins(BetSharePaper::kSideWidth, 12, BetSharePaper::kSideWidth, 12);
     paperLayout->setSpacing(8);
     m_typeImage = new QLabel(paper);
     m_typeImage->setAlignment(Qt::AlignCenter);
@@ -109,20 +92,7 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     layout->addWidget(m_reports);
 
     // The notice for minors and the regulator's line close the picture.
-    auto* notice = new QHBoxLayout;
-    notice->setSpacing(10);
-    auto* forbidden = new QLabel(content);
-    platform::ui::setAccessibilityIdentifier(forbidden, "vod.evidavozide.betShare.forbidden.image");
-    forbidden->setAccessibleName(QString::fromStdString(R::string::common::forbidden18()));
-    if (const auto picture = ResourceLookup::image(R::image::commonIconsAge(), QSize(28, 28))) {
-        forbidden->setPixmap(QPixmap::fromImage(*picture));
-    }
-    auto* arjel = centred(content, "vod.evidavozide.betShare.arjel.label", ZNTTextStyle::m_10_semibold_white);
-    arjel->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    arjel->setText(QString::fromStdString(R::string::betShare::arjel()).toUpper());
-    notice->addWidget(forbidden, 0, Qt::AlignTop);
-    notice->addWidget(arjel, 1);
-    layout->addLayout(notice);
+    layout->addLayout(BetShareTicketFrame::notice(content));
     layout->addStretch(1);
     scroll->setWidget(content);
 }
@@ -148,25 +118,17 @@ void TombraSportsBetShareViewController::display(const TombraSportsBetShareUIMod
 
     const std::string titleImageName(titleImage(model.status));
     if (const auto picture = ResourceLookup::image(ImageResource{&R::hostingBundle(), titleImageName}, QSize(220, 64))) {
-        m_headerImage->setPixmap(QPixmap::fromImage(*picture));
-        platform::ui::setAccessibilityIdentifier(m_headerImage, "vod.evidavozide.betShare.header.image." + titleImageName);
+        m_header->setImage(*picture, titleImageName);
     }
-    m_titleCaption->setText(QString::fromStdString(model.titleCaption).toUpper());
-    m_title->setText(QString::fromStdString(model.title));
-    m_catchPhrase->setText(QString::fromStdString(catchPhrase(model.status)));
+    m_header->setCaption(model.titleCaption);
+    // Always white, never gold: the catch phrase keeps its room above.
+    m_header->setTitle(model.title, QColor(Qt::white), std::optional<QColor>());
+    m_header->setCatchPhrase(catchPhrase(model.status));
 
-    // A type without a picture keeps its label and identifier, and shows its name instead.
+    // A type without a picture shows nothing, its label and identifier kept.
     m_typeImage->clear();
     if (const auto picto = ResourceLookup::image(ImageResource{&R::hostingBundle(), model.pictoImageName}, QSize(96, 32))) {
         m_typeImage->setPixmap(QPixmap::fromImage(*picto));
-    } else {
-        m_typeImage->setText(QString::fromStdString(model.pictoAccessibilityLabel));
-        QFont font = m_typeImage->font();
-        font.setBold(true);
-        m_typeImage->setFont(font);
-        QPalette palette = m_typeImage->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x0B, 0x1F, 0x3A));
-        m_typeImage->setPalette(palette);
     }
     m_typeImage->setAccessibleName(QString::fromStdString(model.pictoAccessibilityLabel));
     platform::ui::setAccessibilityIdentifier(m_typeImage,

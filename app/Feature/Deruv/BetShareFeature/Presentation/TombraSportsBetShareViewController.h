@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareHeaderView.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetSharePresenterProtocol.h"
 #include "platform/ui/ViewController.h"
 
@@ -16,6 +17,7 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace quorva {
+
 
 class TombraSportsReportsView;
 class ZNTLabel;
@@ -39,6 +41,7 @@ public:
     // nothing can be drawn.
     QImage renderTicket();
     QWidget* contentView() const { return m_content; }
+    BetShareHeaderView* headerView() const { return m_header; }
 
 private:
     void didTapShare();
@@ -53,10 +56,7 @@ private:
     QPointer<QWidget> m_content;
     QPointer<QPushButton> m_closeButton;
     QPointer<QPushButton> m_shareButton;
-    QPointer<QLabel> m_headerImage;
-    QPointer<ZNTLabel> m_titleCaption;
-    QPointer<ZNTLabel> m_title;
-    QPointer<ZNTLabel> m_catchPhrase;
+    QPointer<BetShareHeaderView> m_header;
     QPointer<QLabel> m_typeImage;
     QPointer<QWidget> m_rows;
     QPointer<QVBoxLayout> m_rowsLayout;

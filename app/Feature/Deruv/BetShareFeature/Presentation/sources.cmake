@@ -22,10 +22,18 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewProtocol.h)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareDetailsTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareDetailsTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareHeaderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareHeaderView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareImageItemSource.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareImageItemSource.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetSharePanelViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/BetSharePanelViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareSummaryInfoView.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareSummaryInfoView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareSummaryTableViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareSummaryTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketBackground.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTicketBackground.cpp

@@ -22,6 +22,8 @@ struct CartTextRun {
     ZNTTextStyle style = ZNTTextStyle::m_14_semibold_darkblue;
     bool struckThrough = false;
     bool rightAligned = false;
+    // Points the run's characters sit above the line's baseline (below when negative).
+    double baselineOffset = 0;
     bool operator==(const CartTextRun&) const = default;
 };
 

@@ -35,6 +35,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartSummaryCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartTableSeparatorView.h
   ${CMAKE_CURRENT_LIST_DIR}/CartTableSeparatorView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CartStyledTextLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CartStyledTextLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartViewStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/CartViewStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematDisclaimer.h

@@ -47,10 +47,10 @@ ZNTTextStyle labelStyle(bool isEmphasized) {
     return isEmphasized ? ZNTTextStyle::m_14_semibold_primaryvariant : ZNTTextStyle::m_14_semibold_darkblue;
 }
 
-// A no-break space keeps the label from running into the score.
+// The bigger score sits a point lower than the label's line.
 CartStyledText resultText(const std::string& score) {
     return CartStyledText{{{R::string::cart::myBetsBetCellResult(), ZNTTextStyle::m_10_semibold_textternary},
-                           {"\u00A0" + score, ZNTTextStyle::m_14_semibold_textternary}}};
+                           {score, ZNTTextStyle::m_14_semibold_textternary, false, false, -1}}};
 }
 
 BetStatus boostedBetStatus(const BoostedOddsValidatedBetDomainModel& bet) {
@@ -271,7 +271,8 @@ CartStyledText MyBetsPresenter::makeLivescoreText(const LivescoreEventDomainMode
     CartStyledText text;
     if (livescore.resultedScore) text.runs.push_back({*livescore.resultedScore, ZNTTextStyle::m_14_semibold_textternary});
     if (livescore.liveScore) text.runs.push_back({*livescore.liveScore, ZNTTextStyle::m_14_semibold_ternary});
-    if (livescore.chronoOrPeriod) text.runs.push_back({" " + *livescore.chronoOrPeriod, ZNTTextStyle::m_8_medium_darkblue});
+    // The small chrono rides two points above the score's baseline.
+    if (livescore.chronoOrPeriod) text.runs.push_back({" " + *livescore.chronoOrPeriod, ZNTTextStyle::m_8_medium_darkblue, false, false, 2});
     return text;
 }
 

@@ -335,6 +335,7 @@ void MyBetsTabViewController::showLoadingAlert() {
     auto loading = ZNTLoadingAlertViewController::instantiate();
     loading->message = std::nullopt;
     loading->setModalPresentationStyle(platform::ui::ModalPresentationStyle::overFullScreen);
+    loading->setModalTransitionStyle(platform::ui::ModalTransitionStyle::crossDissolve);
     present(loading, true);
     m_loadingAlertViewController = loading;
 }
@@ -438,6 +439,11 @@ TableViewCell* MyBetsTabViewController::cellForRow(TableView& tableView, IndexPa
                     });
                 }
                 return info;
+            } else if constexpr (std::is_same_v<M, MyQRCodesTombraSportSummaryUIModel>) {
+                // My bets shows every pool slip's number of grids, also a slip of one grid.
+                auto* summary = dequeue.template operator()<MyQRCodesSummaryCell>(kSummaryCell);
+                if (summary) summary->fillMultiGrids(model);
+                return summary;
             } else {
                 auto* summary = dequeue.template operator()<MyQRCodesSummaryCell>(kSummaryCell);
                 if (summary) summary->fill(model);

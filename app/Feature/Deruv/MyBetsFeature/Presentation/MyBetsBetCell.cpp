@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartTableSeparatorView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/BetStatusView.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartStyledTextLabel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsCellParts.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
@@ -32,7 +33,7 @@ MyBetsBetCell::MyBetsBetCell(QWidget* parent) : TableViewCell(parent) {
     top->addWidget(m_betStatusView);
     layout->addLayout(top);
     m_eventInformationLabel =
-        MyBetsCellParts::label(contentView(), "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.eventinformationlabel");
+        MyBetsCellParts::eventInformationLabel(contentView(), "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.eventinformationlabel");
     layout->addWidget(m_eventInformationLabel);
     auto* line = new QHBoxLayout;
     m_descriptionLabel = MyBetsCellParts::label(contentView(), "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.descriptionlabel");

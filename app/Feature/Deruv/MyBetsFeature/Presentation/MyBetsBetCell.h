@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartStyledTextLabel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsUIModels.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -16,13 +17,13 @@ public:
     explicit MyBetsBetCell(QWidget* parent = nullptr);
     void configure(const MyBetsBetUIModel& model);
 
-    QLabel* eventInformationLabel() const { return m_eventInformationLabel; }
+    CartStyledTextLabel* eventInformationLabel() const { return m_eventInformationLabel; }
     QLabel* combiBoostImageView() const { return m_combiBoostImageView; }
     BetStatusView* betStatusView() const { return m_betStatusView; }
 
 private:
     QLabel* m_titleLabel = nullptr;
-    QLabel* m_eventInformationLabel = nullptr;
+    CartStyledTextLabel* m_eventInformationLabel = nullptr;
     QLabel* m_descriptionLabel = nullptr;
     QLabel* m_oddsLabel = nullptr;
     QLabel* m_combiBoostImageView = nullptr;

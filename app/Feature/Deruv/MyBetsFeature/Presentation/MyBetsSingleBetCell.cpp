@@ -3,6 +3,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartTableSeparatorView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/BetStatusView.h"
+#include "app/Feature/Deruv/CartFeature/Presentation/CartStyledTextLabel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsCellParts.h"
 #include "app/Utils/Resources/R.h"
 
@@ -24,7 +25,7 @@ MyBetsSingleBetCell::MyBetsSingleBetCell(QWidget* parent) : TableViewCell(parent
     top->addWidget(m_titleLabel, 1);
     top->addWidget(m_betStatusView);
     layout->addLayout(top);
-    m_eventInformationLabel = MyBetsCellParts::label(contentView(), "ror.ozerezuzora.ravaz.mybets.singlebet.eventinformation");
+    m_eventInformationLabel = MyBetsCellParts::eventInformationLabel(contentView(), "ror.ozerezuzora.ravaz.mybets.singlebet.eventinformation");
     layout->addWidget(m_eventInformationLabel);
     auto* line = new QHBoxLayout;
     m_descriptionLabel = MyBetsCellParts::label(contentView(), "ror.ozerezuzora.ravaz.mybets.singlebet.description");

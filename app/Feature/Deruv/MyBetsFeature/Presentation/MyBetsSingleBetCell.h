@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Presentation/CartStyledTextLabel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsUIModels.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -16,12 +17,12 @@ public:
     explicit MyBetsSingleBetCell(QWidget* parent = nullptr);
     void configure(const MyBetsSingleBetUIModel& model);
 
-    QLabel* eventInformationLabel() const { return m_eventInformationLabel; }
+    CartStyledTextLabel* eventInformationLabel() const { return m_eventInformationLabel; }
     BetStatusView* betStatusView() const { return m_betStatusView; }
 
 private:
     QLabel* m_titleLabel = nullptr;
-    QLabel* m_eventInformationLabel = nullptr;
+    CartStyledTextLabel* m_eventInformationLabel = nullptr;
     QLabel* m_descriptionLabel = nullptr;
     QLabel* m_stakeLabel = nullptr;
     QLabel* m_winningsLabel = nullptr;

@@ -96,10 +96,13 @@ void MyQRCodesSummaryCell::fill(const MyQRCodesTombraSportSummaryUIModel& model)
     if (model.gridsNumber < 2) {
         show(QStringLiteral("summary.tombrasport.onegrid"), {{"totalstake", "Mise", model.stake}});
     } else {
-        show(QStringLiteral("summary.tombrasport.multigrids"),
-             {{"gridsnumber", "Nombre de grilles", std::to_string(model.gridsNumber)},
-              {"totalstake", "Mise totale", model.stake}});
+        fillMultiGrids(model);
     }
+}
+
+void MyQRCodesSummaryCell::fillMultiGrids(const MyQRCodesTombraSportSummaryUIModel& model) {
+    show(QStringLiteral("summary.tombrasport.multigrids"),
+         {{"gridsnumber", "Nombre de grilles", std::to_string(model.gridsNumber)}, {"totalstake", "Mise totale", model.stake}});
 }
 
 void MyQRCodesSummaryCell::fill(const MyQRCodesTombraSportBetUIModel& model) {

@@ -24,7 +24,10 @@ public:
     void fill(const MyQRCodesBoostedOddsSummaryUIModel& model);
     void fill(const MyQRCodesCombinedSummaryUIModel& model);
     void fill(const MyQRCodesMultipleSummaryUIModel& model);
+    // One grid shows its stake alone, several their number and total stake.
     void fill(const MyQRCodesTombraSportSummaryUIModel& model);
+    // The number of grids and the total stake, whatever the number.
+    void fillMultiGrids(const MyQRCodesTombraSportSummaryUIModel& model);
     void fill(const MyQRCodesTombraSportBetUIModel& model);
 
     // The combi-boost block's spacing, for the tests.

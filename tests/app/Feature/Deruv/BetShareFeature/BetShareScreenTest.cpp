@@ -102,7 +102,9 @@ TEST_F(BetShareScreen, TheSavedPictureIsAJpegOfTheTicket_AndTheCopyCarriesNoText
     EXPECT_EQ(value->text(), QStringLiteral("36,10\u00a0€"));
     EXPECT_TRUE(shown("vod.evidavozide.betShare.background.BetShare/backgroundWinLow"));
 
-    // Share, then save: the panel goes, the snackbar says so, the file is the ticket.
+    // Share, then save: the panel goes, the snackbar says so, the file is the ticket as laid out
+    // at the window's width.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QSize ticket(screen->contentView()->width(), screen->footerView()->geometry().bottom() + 1);
     const qreal scale = screen->contentView()->devicePixelRatioF();
     ASSERT_TRUE(click("vod.evidavozide.betShare.header.shareButton"));

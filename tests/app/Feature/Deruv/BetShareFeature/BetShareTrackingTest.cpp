@@ -1,6 +1,7 @@
 // The share hits: the ten values of each kind of slip, absent ones kept in their place, and the
-// screen and share pages built from the same values.
+// screen and share pages built from the same values, sent through the tracking use case.
 #include "app/Feature/Deruv/BetShareFeature/Data/BetShareTrackingRepository.h"
+#include "app/Feature/Deruv/BetShareFeature/Domain/BetShareTrackingUseCase.h"
 
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/Fakes/RecordingBatchTrackingDataSource.h"
@@ -87,11 +88,12 @@ TEST(BetShareTracking, EachSlipGivesItsTenValues) {
 TEST(BetShareTracking, TheShareSendsTheScreenValuesUnderItsOwnNameWithoutAPushEvent) {
     auto analytics = std::make_shared<RecordingAnalyticsDataSource>();
     auto batch = std::make_shared<RecordingBatchTrackingDataSource>();
-    BetShareTrackingRepository repository(analytics, batch);
+    // Through the use case, as the presenters send them.
+    BetShareTrackingUseCase useCase(std::make_shared<BetShareTrackingRepository>(analytics, batch));
     const auto tracking = BetShareTrackingModel::make(combinedBoosted(), BetShareStatus::winHigh);
 
-    repository.trackBetShareScreen(tracking);
-    repository.trackBetShareShare(tracking);
+    useCase.trackBetShareScreen(tracking);
+    useCase.trackBetShareShare(tracking);
 
     const std::vector<std::string> chapters{"bulletins", "mes_paris", "betshare"};
     ASSERT_EQ(analytics->screens.size(), 2u);
@@ -105,14 +107,15 @@ TEST(BetShareTracking, TheShareSendsTheScreenValuesUnderItsOwnNameWithoutAPushEv
 TEST(BetShareTracking, APoolGameSlipSendsItsSevenValuesOnBothPages) {
     auto analytics = std::make_shared<RecordingAnalyticsDataSource>();
     auto batch = std::make_shared<RecordingBatchTrackingDataSource>();
-    BetShareTrackingRepository repository(analytics, batch);
+    // Through the use case, as the presenters send them.
+    BetShareTrackingUseCase useCase(std::make_shared<BetShareTrackingRepository>(analytics, batch));
     const TombraSportsBetShareTrackingModel lost{TombraSportsBetShareTrackingModel::State::lost,
                                                  TombraSportsBetShareTrackingModel::Visual::lost, "tombra15", 4, "9/15"};
     const TombraSportsBetShareTrackingModel won{TombraSportsBetShareTrackingModel::State::win,
                                                 TombraSportsBetShareTrackingModel::Visual::win, "tombra7", 2, "7/7"};
 
-    repository.trackTombraSportsBetShareScreen(lost);
-    repository.trackTombraSportsBetShareShare(won);
+    useCase.trackTombraSportsBetShareScreen(lost);
+    useCase.trackTombraSportsBetShareShare(won);
 
     const std::vector<std::string> chapters{"bulletins", "mes_paris", "betshare"};
     const Values lostValues{std::string("perdu"), std::string("tombrasports_lose"), std::string("tombra15"), std::string(),

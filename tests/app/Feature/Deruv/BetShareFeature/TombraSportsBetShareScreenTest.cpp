@@ -99,17 +99,25 @@ struct TombraSportsBetShareScreen : ::testing::Test, testsupport::WithApplicatio
 
 TEST_F(TombraSportsBetShareScreen, TheBestLineIsDrawnWon_AndTheSavedPictureIsTheWholeContent) {
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return shown(QStringLiteral("vod.evidavozide.betShare.header.title")); }));
-    auto* title = dynamic_cast<ZNTLabel*>(shown(QStringLiteral("vod.evidavozide.betShare.header.title")));
+    auto* title = qobject_cast<QLabel*>(shown(QStringLiteral("vod.evidavozide.betShare.header.title")));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("2/3"));
     auto* phrase = dynamic_cast<ZNTLabel*>(shown(QStringLiteral("vod.evidavozide.betShare.header.catchPhrase")));
     ASSERT_NE(phrase, nullptr);
-    EXPECT_EQ(phrase->text(), QString::fromStdString(R::string::betShare::catchPhraseTombraSportsWin()));
+    // Upper-cased, as every catch phrase; the caption keeps its case.
+    EXPECT_EQ(phrase->text(), QString::fromStdString(R::string::betShare::catchPhraseTombraSportsWin()).toUpper());
+    auto* caption = dynamic_cast<ZNTLabel*>(shown(QStringLiteral("vod.evidavozide.betShare.header.title.caption")));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->text().value_or(QString()).isEmpty());
+    EXPECT_NE(caption->text(), caption->text().value_or(QString()).toUpper());
+    EXPECT_EQ(caption->font().letterSpacing(), BetShareHeaderView::kCaptionKerning);
+    EXPECT_EQ(screen->headerView()->catchPhraseTopInset(), 16);
     EXPECT_TRUE(shown(QStringLiteral("vod.evidavozide.betShare.background.BetShare/backgroundWinMedium")));
     EXPECT_TRUE(shown(QStringLiteral("vod.evidavozide.betShare.header.image.BetShare/titleWin")));
     // The bundle has no white pictogram for the type: its label and identifier stay.
-    auto* type = shown(QStringLiteral("vod.evidavozide.betShare.tombraSports.type.image.tombrafoot3"));
+    auto* type = qobject_cast<QLabel*>(shown(QStringLiteral("vod.evidavozide.betShare.tombraSports.type.image.tombrafoot3")));
     ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->text().isEmpty()) << "no name in place of the missing pictogram";
     EXPECT_EQ(type->accessibleName(), QStringLiteral("Tombra Foot 3"));
     std::size_t rows = 0;
     for (auto* cell : screen->contentView()->findChildren<TombraSportsGridDefaultTableViewCell*>()) rows += cell->isVisible() ? 1 : 0;

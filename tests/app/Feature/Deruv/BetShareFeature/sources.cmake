@@ -6,5 +6,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetSharePresenterTest.cpp
 )
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/BetShareHeaderViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareScreenTest.cpp)

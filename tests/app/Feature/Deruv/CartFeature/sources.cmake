@@ -19,6 +19,7 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetSlipWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartStakeEntryScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Presentation/CartStyledTextLabelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/PickerViewTextFieldTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)

@@ -215,5 +215,26 @@ TEST_F(MyBetsTabViewControllerTest, LiveScore_ChangesTheRowInPlace) {
     EXPECT_NE(visible("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.status.live"), nullptr);
 }
 
+// A pool slip's summary shows its number of grids and total stake, one grid as several.
+TEST_F(MyBetsTabViewControllerTest, APoolSlipOfOneGrid_ShowsItsNumberOfGridsAndTotalStake) {
+    show({base(poolSlip("pool", 2, 1))});
+    ASSERT_NE(visible("ror.ozerezuzora.ravaz.qrcodes.summary.tombrasport.multigrids"), nullptr);
+    EXPECT_EQ(visible("ror.ozerezuzora.ravaz.qrcodes.summary.tombrasport.onegrid"), nullptr);
+    auto* grids = qobject_cast<QLabel*>(visible("ror.ozerezuzora.ravaz.qrcodes.summary.gridsnumber"));
+    ASSERT_NE(grids, nullptr);
+    EXPECT_TRUE(grids->text().contains(QStringLiteral(">1<"))) << grids->text().toStdString();
+    EXPECT_NE(visible("ror.ozerezuzora.ravaz.qrcodes.summary.totalstake"), nullptr);
+}
+
+// The loading pop-in of a share check dissolves in over the page.
+TEST_F(MyBetsTabViewControllerTest, TheLoadingPopin_DissolvesIn) {
+    show({lostSingle()});
+    controller->showLoadingAlert();
+    const auto loading = controller->presentedViewController();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->modalTransitionStyle(), platform::ui::ModalTransitionStyle::crossDissolve);
+    EXPECT_EQ(loading->modalPresentationStyle(), platform::ui::ModalPresentationStyle::overFullScreen);
+}
+
 }  // namespace
 }  // namespace quorva::test

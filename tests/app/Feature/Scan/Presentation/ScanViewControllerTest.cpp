@@ -21,6 +21,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
+#include "app/Utils/DesignSystem/ZNTAttributedText.h"
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <gtest/gtest.h>
 
 namespace quorva::test {
@@ -142,6 +144,33 @@ TEST_F(ScanViewControllerTest, ATicketHeldTwentySecondsIsCheckedOnce_AndAgainOnc
     hold(empty, 1500ms);
     hold(ticket, 300ms);
     EXPECT_EQ(useCase->texts.size(), 2u);
+}
+
+// A result fades in over the preview as the centre message fades out; its amount follows the
+// body directly, in its own style.
+TEST_F(ScanViewControllerTest, AResultFadesIn_WithItsAmountRightAfterTheBodyInItsOwnStyle) {
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return visible("vod.evidavozide.scan.preview") != nullptr; }));
+    hold(sheet(kTicket), 300ms);
+    useCase->answer(ScannedWagerStatus::win(1250));
+    queue->runUntilIdle();
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return visible("vod.evidavozide.scan.popin") != nullptr; }));
+    auto* popin = visible("vod.evidavozide.scan.popin");
+    auto* fading = qobject_cast<QGraphicsOpacityEffect*>(popin->graphicsEffect());
+    ASSERT_NE(fading, nullptr) << "the pop-in shows at once, without fading in";
+    EXPECT_LT(fading->opacity(), 1.0);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return showsResult(); }));
+    EXPECT_EQ(popin->graphicsEffect(), nullptr);
+    EXPECT_FALSE(visible("vod.evidavozide.scan.centerCode.message"));
+
+    auto* body = dynamic_cast<ZNTLabel*>(visible("vod.evidavozide.scan.popin.body"));
+    ASSERT_NE(body, nullptr);
+    const QString bodyText = QString::fromStdString(R::string::scan::popinBodyWinWithGain());
+    const QString amount = QString::fromStdString(ScanPopinUIModel::amountText(1250));
+    EXPECT_EQ(body->text(), bodyText + amount);
+    const AttributedString& shown = *body->attributedText();
+    EXPECT_EQ(shown.attributesAt(0), styledText(bodyText, ZNTTextStyle::m_14_medium_darkblue, Qt::AlignHCenter).attributesAt(0));
+    EXPECT_EQ(shown.attributesAt(static_cast<int>(bodyText.size())),
+              styledText(amount, ZNTTextStyle::m_14_bold_darkgreen).attributesAt(0));
 }
 
 // A camera keeps looking through frames without a code; a picked picture without one, read for

@@ -196,7 +196,25 @@ TEST_F(MyBetsListBuildingTest, MultipleTypeStartDatesAndScores) {
     live.livescore = LivescoreEventDomainModel{LivescoreEventStatus::live, std::string("62'"), std::nullopt, std::string("1-0"), {}};
     EXPECT_EQ(presenter->makeEventInformation(live)->plain(), "1-0 62'");
     auto won = oddsBet("a", OutcomeResult::won);
-    EXPECT_EQ(presenter->makeEventInformation(won)->plain(), R::string::cart::myBetsBetCellResult() + "\u00A02-1");
+    // The label, then the score as it is: any room between them is the label's own.
+    EXPECT_EQ(presenter->makeEventInformation(won)->plain(), R::string::cart::myBetsBetCellResult() + "2-1");
+
+    // The score sits a point below the line, the live chrono two points above, the rest on it.
+    struct Offset {
+        const char* name;
+        std::optional<CartStyledText> text;
+        std::vector<double> offsets;
+    };
+    const std::vector<Offset> offsets{{"result", presenter->makeEventInformation(won), {0, -1}},
+                                      {"live", presenter->makeEventInformation(live), {0, 2}},
+                                      {"start", presenter->makeEventInformation(bet), {0}}};
+    for (const auto& c : offsets) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.text.has_value());
+        std::vector<double> found;
+        for (const auto& run : c.text->runs) found.push_back(run.baselineOffset);
+        EXPECT_EQ(found, c.offsets);
+    }
     auto canceled = oddsBet("a", OutcomeResult::canceled);
     EXPECT_FALSE(presenter->makeEventInformation(canceled).has_value());
 }
