@@ -62,6 +62,18 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPercentagesTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTableHeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTableHeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportSimpleGridSelector.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportSimpleGridSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBulletSelector.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBulletSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorCollectionViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorCollectionViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorAddCollectionViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorAddCollectionViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageHost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h

@@ -195,7 +195,8 @@ TEST_F(TombraSportsGridWidgetsTest, GridPages_FewerLinesKeepTheLastPagesAndMoreL
     for (const Case& c : {Case{"five then three", 5, 3, 2}, Case{"two then four", 2, 4, 0}, Case{"three then three", 3, 3, 0},
                           Case{"three then one", 3, 1, 2}}) {
         SCOPED_TRACE(c.name);
-        TombraSportsGridPagesView view;
+        const auto owner = std::make_shared<platform::ui::ViewController>();
+        TombraSportsGridPagesView view(*owner, TombraSportsGridPagesView::Lines::editable);
         const auto make = [](QWidget* parent) { return new QWidget(parent); };
         view.fitPages(c.before, make);
         std::vector<QWidget*> before;
@@ -220,7 +221,8 @@ TEST_F(TombraSportsGridWidgetsTest, GridPages_ABulletTapNamesItsLine_AndOnlyKnow
     lines[0].betId = "a";
     lines[1].betId = "b";
     lines[2].betId = "c";
-    TombraSportsGridPagesView view;
+    const auto owner = std::make_shared<platform::ui::ViewController>();
+    TombraSportsGridPagesView view(*owner, TombraSportsGridPagesView::Lines::editable);
     view.fitPages(lines.size(), [](QWidget* parent) { return new QWidget(parent); });
     view.selector()->configure(lines, std::string("a"), false);
     std::vector<std::string> chosen;
