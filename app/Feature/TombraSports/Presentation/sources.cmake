@@ -100,6 +100,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarMonthView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarMonthView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterTableViewCell.h

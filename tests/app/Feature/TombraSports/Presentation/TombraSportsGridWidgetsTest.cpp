@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsCalendarMonthView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
@@ -19,6 +20,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -170,6 +172,47 @@ TEST_F(TombraSportsGridWidgetsTest, Calendar_TheMonthIsCapitalisedOnEveryPage) {
         EXPECT_EQ(month->text(), expected);
         QTest::mouseClick(previous, Qt::LeftButton, {}, previous->rect().center());
     }
+}
+
+// Days after the last result day up to today stay in the calendar but in the unavailable look;
+// a tap there chooses nothing.
+TEST_F(TombraSportsGridWidgetsTest, Calendar_DaysOutOfTheResultsLookUnavailableAndCannotBeChosen) {
+    using State = TombraSportsCalendarMonthView::DayState;
+    const auto today = std::chrono::sys_days{std::chrono::year{2026} / 12 / 14};
+    const auto lastResult = std::chrono::sys_days{std::chrono::year{2026} / 12 / 9};
+    TombraSportsCalendarView calendar({today - std::chrono::days{60}, lastResult}, today);
+    calendar.view()->resize(390, 600);
+    calendar.view()->show();
+    auto* month = qobject_cast<TombraSportsCalendarMonthView*>(calendar.calendar());
+    ASSERT_NE(month, nullptr);
+    struct Case {
+        int day;
+        State state;
+    };
+    for (const Case c : {Case{1, State::available}, Case{9, State::available}, Case{10, State::unavailable},
+                         Case{14, State::unavailable}}) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(month->dayState(QDate(2026, 12, c.day)), c.state);
+    }
+    auto* grid = month->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    const auto tap = [&](int day) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex index = grid->model()->index(row, column);
+                if (row < 2 && day > 20) continue;
+                if (index.data(Qt::DisplayRole).toInt() == day) {
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no cell for " << day;
+    };
+    tap(12);
+    EXPECT_TRUE(calendar.selection().selected().empty()) << "a day after the last result";
+    tap(8);
+    EXPECT_EQ(month->dayState(QDate(2026, 12, 8)), State::selected);
 }
 
 TEST_F(TombraSportsGridWidgetsTest, TypeFilterCell_CheckBoxFollowsSelectionAndClearsOnReuse) {
