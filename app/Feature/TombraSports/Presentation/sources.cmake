@@ -74,6 +74,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.h
+  ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h

@@ -7,6 +7,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
@@ -131,17 +132,35 @@ TEST_F(TombraSportsGridWidgetsTest, Percentages_ColourTheSingleLeaderOnly) {
     EXPECT_EQ(TombraSportsGridPercentagesTableViewCell::leader({outcome(std::nullopt), outcome(10)}), 1u);
 }
 
+// A choice of the weight pop-in keeps its figure whole at the right, 16 points inside the edge
+// and clear of the name on the green part, however wide the column.
+TEST_F(TombraSportsGridWidgetsTest, ColumnOutcome_TheFigureEndsInsideTheRightEdgeClearOfTheName) {
+    for (const int width : {150, 180, 260}) {
+        SCOPED_TRACE(width);
+        ColumnOutcome outcome;
+        outcome.configure(QStringLiteral("6 €"), QStringLiteral("1 double et 1 triple"), 5, true, false);
+        outcome.resize(width, outcome.heightForWidth(width));
+        outcome.show();
+        const QRect odds = outcome.oddsLabel()->geometry();
+        EXPECT_EQ(odds.right() + 1, width - 16);
+        EXPECT_GE(odds.left(), outcome.leftSideView()->geometry().right());
+        EXPECT_GE(odds.width(), outcome.oddsLabel()->sizeHint().width()) << "the figure is whole";
+        EXPECT_GE(outcome.leftSideView()->width(), 42);
+        EXPECT_GE(outcome.width(), outcome.minimumSizeHint().width());
+    }
+}
+
 TEST_F(TombraSportsGridWidgetsTest, WeightChooser_OpensOnTheLinesWeightAndReportsTheChoiceForTheLine) {
     TombraSportsQuickPickWeightViewController chooser("line-3", TombraSportsQuickPickModeWeight::twoDoubles);
     chooser.view()->show();
     std::vector<std::pair<std::string, TombraSportsQuickPickModeWeight>> chosen;
     chooser.setDelegate([&](const std::string& betId, TombraSportsQuickPickModeWeight weight) { chosen.emplace_back(betId, weight); });
-    EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isChecked());
-    EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->text().endsWith(QStringLiteral("4 €")));
+    EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isSelected());
+    EXPECT_EQ(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->oddsLabel()->text(), QStringLiteral("4 €"));
     auto* mixed = chooser.choice(TombraSportsQuickPickModeWeight::oneDoubleOneTriple);
     QTest::mouseClick(mixed, Qt::LeftButton, {}, mixed->rect().center());
-    EXPECT_TRUE(mixed->isChecked());
-    EXPECT_FALSE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isChecked());
+    EXPECT_TRUE(mixed->isSelected());
+    EXPECT_FALSE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isSelected());
     EXPECT_EQ(chosen, (std::vector<std::pair<std::string, TombraSportsQuickPickModeWeight>>{
                           {"line-3", TombraSportsQuickPickModeWeight::oneDoubleOneTriple}}));
     const std::vector<int> stakes{1, 2, 4, 8, 3, 6};
