@@ -7,13 +7,13 @@
 #include <array>
 #include <functional>
 
-class QLabel;
 class QToolButton;
 
 namespace quorva {
 
 class TombraSportGridEventStatus;
 class TombraSportGridOutcomeView;
+class TombraSportsLabelRightView;
 class ZNTLabel;
 
 // One match of a grid: its number, the two opponents with their handicaps, up to three outcome
@@ -36,6 +36,9 @@ public:
     const TombraSportsEventUIModel& model() const { return m_model; }
     TombraSportGridOutcomeView* outcomeButton(std::size_t index) const { return m_outcomes.at(index); }
 
+    // The right-hand slot: a score, a date or the live mark on two lines at most.
+    static constexpr int kRightElementWidth = 52;
+
 private:
     void updateRightElement(const std::optional<RightElementUIModel>& element);
 
@@ -49,7 +52,7 @@ private:
     std::array<TombraSportGridOutcomeView*, 3> m_outcomes{};
     TombraSportGridEventStatus* m_status = nullptr;
     QToolButton* m_statsButton = nullptr;
-    QLabel* m_rightLabel = nullptr;
+    TombraSportsLabelRightView* m_rightView = nullptr;
     OutcomeTap m_onOutcome;
     StatsTap m_onStats;
 };

@@ -76,6 +76,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.h
   ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLabelRightView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLabelRightView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h

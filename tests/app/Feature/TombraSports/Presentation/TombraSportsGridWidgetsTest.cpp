@@ -4,7 +4,9 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarMonthView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsLabelRightView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
@@ -16,7 +18,10 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/R.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -73,6 +78,105 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_ShowsTheOutcomesItHasAndReportsTaps
         if (count > 0) {
             EXPECT_FALSE(cell.outcomeButton(0)->isChecked());
         }
+    }
+}
+
+// Whatever stands at the right of a row (statistics, a text, the live mark or nothing), the
+// outcomes stay in one column and the tag keeps clear of the window's edge on its slanted shape.
+TEST_F(TombraSportsGridWidgetsTest, EventRow_TheOutcomesStayInOneColumnAndTheTagKeepsClearOfTheEdge) {
+    using TombraSportsGridColors::color;
+    struct Case {
+        const char* name;
+        std::optional<RightElementUIModel> element;
+        std::optional<ColorResource> tagFill;
+    };
+    const Case cases[] = {
+        {"statistics", RightElementUIModel::stats(), std::nullopt},
+        {"a text", RightElementUIModel::rightLabel("Annulée"), R::color::background_Ternary()},
+        {"live", RightElementUIModel::live(), R::color::content_Ternary()},
+        {"nothing", std::nullopt, std::nullopt},
+    };
+    std::optional<int> column;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(390, 35);
+        auto* cell = new TombraSportsGridDefaultTableViewCell(&window);
+        cell->resize(390, 35);
+        auto row = eventRow(3);
+        row.rightElement = c.element;
+        cell->configure(row);
+        window.show();
+        QCoreApplication::processEvents();
+        const int x = cell->outcomeButton(0)->mapTo(cell, QPoint(0, 0)).x();
+        if (!column) column = x;
+        EXPECT_EQ(x, *column) << "the first outcome moved";
+        auto* tag = cell->findChild<TombraSportsLabelRightView*>();
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->isVisible(), c.tagFill.has_value());
+        if (!c.tagFill) continue;
+        EXPECT_LE(tag->mapTo(cell, QPoint(tag->width(), 0)).x(), cell->width() - 8) << "clear of the edge";
+        const QImage painted = cell->grab().toImage();
+        const QPoint inside = tag->mapTo(cell, QPoint(tag->width() - 2, 2));
+        EXPECT_TRUE(near(painted.pixelColor(inside), color(*c.tagFill))) << "the tag's fill";
+        const QPoint slant = tag->mapTo(cell, QPoint(1, 1));
+        EXPECT_FALSE(near(painted.pixelColor(slant), color(*c.tagFill))) << "the left edge is slanted";
+    }
+}
+
+// The match number, "1" when the first opponent has no position, and the statistics button's
+// name as a screen reader says it.
+TEST_F(TombraSportsGridWidgetsTest, EventRow_AMissingPositionIsMatchOne_AndTheStatisticsButtonIsNamed) {
+    TombraSportsGridDefaultTableViewCell cell;
+    for (const auto& [position, shown] : {std::pair{std::optional<std::int64_t>(4), QStringLiteral("4")},
+                                          std::pair{std::optional<std::int64_t>(), QStringLiteral("1")}}) {
+        auto row = eventRow(3);
+        row.opponentDetails.opponentOne.position = position;
+        cell.configure(row);
+        auto* number = cell.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombragrid.cell.matchno.label"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text().value_or(QString()), shown);
+    }
+    auto* stats = cell.findChild<QToolButton*>(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->accessibleName(), QString::fromStdString(R::string::statsWidget::stats()));
+    EXPECT_NE(stats->accessibleName(), QStringLiteral("stats"));
+}
+
+// Picking or unpicking an outcome of the same line animates its check mark; the same view
+// showing another outcome is redrawn at once.
+TEST_F(TombraSportsGridWidgetsTest, OutcomeView_OnlyAChangeOfTheSameOutcomeAnimates) {
+    testsupport::ShortAnimations animations;
+    const auto outcome = [](const std::string& identifier, bool selected) {
+        TombraOutcomeUIModel model;
+        model.identifier = identifier;
+        model.text = "1";
+        model.isSelected = selected;
+        model.userInteractionEnabled = true;
+        return model;
+    };
+    struct Case {
+        const char* name;
+        TombraOutcomeUIModel before;
+        TombraOutcomeUIModel after;
+        bool animates;
+    };
+    const Case cases[] = {
+        {"picked", outcome("a", false), outcome("a", true), true},
+        {"unpicked", outcome("a", true), outcome("a", false), true},
+        {"another outcome", outcome("a", false), outcome("b", true), false},
+        {"unchanged", outcome("a", true), outcome("a", true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TombraSportGridOutcomeView view;
+        view.show();
+        view.configure(c.before);
+        view.configure(c.after);
+        EXPECT_EQ(view.isAnimating(), c.animates);
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        EXPECT_FALSE(view.isAnimating());
+        EXPECT_EQ(view.isChecked(), c.after.isSelected);
     }
 }
 
