@@ -78,6 +78,10 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLabelRightView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLabelRightView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridAction.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridActionButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridActionButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h

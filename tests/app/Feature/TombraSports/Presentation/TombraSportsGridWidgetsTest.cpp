@@ -4,6 +4,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarMonthView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridActionButton.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsLabelRightView.h"
@@ -520,6 +521,46 @@ bool drawsAPicture(const QAbstractButton* button) {
         }
     }
     return false;
+}
+
+// The header's five actions: each a picture over its whole title; the quick picks read "flash"
+// around their title, remove and duplicate their title alone. A line without actions gets the
+// short header.
+TEST_F(TombraSportsGridWidgetsTest, HeaderActions_ShowTheirWholeTitleUnderTheirPictureAndReadTheirLabel) {
+    using namespace R::string::tombraSports;
+    using Action = TombraSportsTableHeaderView::Action;
+    struct Case {
+        Action action;
+        std::string title;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        {Action::weighted, tombrasportsGridActionWeighted(), tombrasportsGridActionFlash(tombrasportsGridActionWeighted())},
+        {Action::gambling, tombrasportsGridActionGambling(), tombrasportsGridActionFlash(tombrasportsGridActionGambling())},
+        {Action::secured, tombrasportsGridActionSecured(), tombrasportsGridActionFlash(tombrasportsGridActionSecured())},
+        {Action::remove, tombrasportsGridActionRemove(), tombrasportsGridActionRemove()},
+        {Action::duplicate, tombrasportsGridActionDuplicate(), tombrasportsGridActionDuplicate()},
+    };
+    TombraSportsTableHeaderView header;
+    header.resize(390, 104);
+    header.configure("Fin de valid. 14/03 à 20h00", TombraSportsBetButtonsUIModel{true, true, true, true, true}, true);
+    header.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header.height(), 104);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* button = qobject_cast<TombraSportsGridActionButton*>(header.button(c.action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->subtitle()->text(), QString::fromStdString(c.title));
+        EXPECT_EQ(button->accessibleName(), QString::fromStdString(c.spoken));
+        EXPECT_FALSE(button->logo()->pixmap().isNull()) << "its picture";
+        EXPECT_EQ(button->logo()->size(), QSize(44, 44));
+        EXPECT_GE(button->subtitle()->width(), button->subtitle()->fontMetrics().horizontalAdvance(button->subtitle()->text()))
+            << "the title is whole";
+        EXPECT_LE(button->mapTo(&header, QPoint(0, button->height())).y(), header.height()) << "inside the header";
+    }
+    header.configure("Fin de valid. 14/03 à 20h00", std::nullopt, false);
+    EXPECT_EQ(header.height(), 32);
 }
 
 TEST_F(TombraSportsGridWidgetsTest, PictureButtons_TheStatisticsTheDrawAgainAndTheCalendarsClearButtonsDrawTheirPictures) {
