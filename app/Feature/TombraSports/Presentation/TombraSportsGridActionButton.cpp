@@ -27,6 +27,8 @@ void TombraSportsGridActionButton::setupView() {
     QFont face = ZNTDesignSystem::ZNTFontRegistry::font(ZNTDesignSystem::ZNTFont::montserratMedium, 10).value_or(m_subtitle->font());
     face.setPixelSize(10);
     m_subtitle->setFont(face);
+    // Inside a button Qt draws labels in the button-text role; this one is the window text.
+    m_subtitle->setForegroundRole(QPalette::WindowText);
     QPalette palette = m_subtitle->palette();
     palette.setColor(QPalette::WindowText, TombraSportsGridColors::color(R::color::content_Reverse1()));
     m_subtitle->setPalette(palette);

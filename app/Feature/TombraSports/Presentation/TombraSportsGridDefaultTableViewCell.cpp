@@ -12,6 +12,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorva {
 
 namespace {
@@ -34,11 +36,11 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     setFixedHeight(35);
     auto* layout = new QHBoxLayout(this);
     // Clear of the window's edge on the right, as on the left.
-    layout->setContentsMargins(8, 2, 8, 2);
-    layout->setSpacing(6);
+    layout->setContentsMargins(kMargin, 2, kMargin, 2);
+    layout->setSpacing(kSpacing);
     m_matchNumber = label(this, "vod.evidavozide.tombragrid.cell.matchno.label", ZNTTextStyle::m_12_semibold_darkblue80,
                           Qt::AlignCenter);
-    m_matchNumber->setFixedWidth(18);
+    m_matchNumber->setFixedWidth(kMatchNumberWidth);
     layout->addWidget(m_matchNumber);
 
     const auto side = [this, layout](ZNTLabel*& name, ZNTLabel*& handicap, const char* nameId, const char* detailId,
@@ -47,6 +49,8 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
         column->setSpacing(0);
         name = label(this, nameId, ZNTTextStyle::m_11_semibold_darkblue, alignment);
         handicap = label(this, detailId, ZNTTextStyle::m_10_medium_darkblue, alignment);
+        // Neither name widens its side: both sides stay equal, the outcomes at their place.
+        for (ZNTLabel* part : {name, handicap}) part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         column->addWidget(name);
         column->addWidget(handicap);
         layout->addLayout(column, 1);
@@ -55,7 +59,7 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
          "vod.evidavozide.tombragrid.cell.team1.detaillabel", Qt::AlignLeft | Qt::AlignVCenter);
 
     m_outcomesView = new QWidget(this);
-    m_outcomesView->setFixedWidth(100);
+    m_outcomesView->setFixedWidth(kOutcomesWidth);
     auto* outcomes = new QHBoxLayout(m_outcomesView);
     outcomes->setContentsMargins(0, 0, 0, 0);
     outcomes->setSpacing(8);
@@ -98,6 +102,11 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     m_rightView = new TombraSportsLabelRightView(right);
     rightLayout->addWidget(m_rightView);
     layout->addWidget(right);
+}
+
+int TombraSportsGridDefaultTableViewCell::outcomesLeft(int width) {
+    const int fixed = 2 * kMargin + kMatchNumberWidth + kOutcomesWidth + kRightElementWidth + 4 * kSpacing;
+    return kMargin + kMatchNumberWidth + kSpacing + std::max(0, width - fixed) / 2 + kSpacing;
 }
 
 void TombraSportsGridDefaultTableViewCell::configure(const TombraSportsEventUIModel& model) {

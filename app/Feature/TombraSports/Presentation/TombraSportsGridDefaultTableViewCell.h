@@ -36,8 +36,15 @@ public:
     const TombraSportsEventUIModel& model() const { return m_model; }
     TombraSportGridOutcomeView* outcomeButton(std::size_t index) const { return m_outcomes.at(index); }
 
+    // The row's fixed parts; the two opponents share what is left equally.
+    static constexpr int kMargin = 8;
+    static constexpr int kSpacing = 6;
+    static constexpr int kMatchNumberWidth = 18;
+    static constexpr int kOutcomesWidth = 100;
     // The right-hand slot: a score, a date or the live mark on two lines at most.
     static constexpr int kRightElementWidth = 52;
+    // Where the outcomes' column starts in a row of that width, for what is drawn under it.
+    static int outcomesLeft(int width);
 
 private:
     void updateRightElement(const std::optional<RightElementUIModel>& element);

@@ -23,11 +23,42 @@ void TombraSportsGridPageViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(view());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    embedPager();
+}
+
+void TombraSportsGridPageViewController::embedPager() {
     m_pager->dataSource = this;
     m_pager->delegate = this;
+    if (!isViewLoaded()) return;
     addChild(m_pager);
-    layout->addWidget(m_pager->view());
+    view()->layout()->addWidget(m_pager->view());
     m_pager->didMove(this);
+}
+
+void TombraSportsGridPageViewController::replacePager() {
+    const auto old = std::exchange(m_pager, std::make_shared<ZNTPageViewController>());
+    old->dataSource = nullptr;
+    old->delegate = nullptr;
+    // The pages leave the old pager's views first, so that they live on in the new one.
+    for (const auto& pages : {m_pages, m_dropped}) {
+        for (const auto& host : pages) {
+            if (host->parentViewController() != old.get()) continue;
+            host->view()->hide();
+            host->view()->setParent(nullptr);
+            host->willMove(nullptr);
+            host->removeFromParent();
+        }
+    }
+    if (old->isViewLoaded()) {
+        view()->layout()->removeWidget(old->view());
+        old->view()->hide();
+    }
+    old->willMove(nullptr);
+    old->removeFromParent();
+    // Later: the old pager may be the one whose report is being handled.
+    m_oldPagers.push_back(old);
+    QMetaObject::invokeMethod(this, [this] { m_oldPagers.clear(); }, Qt::QueuedConnection);
+    embedPager();
 }
 
 QWidget* TombraSportsGridPageViewController::page(int index) const {
@@ -79,10 +110,16 @@ void TombraSportsGridPageViewController::moveInCode(int index, bool animated) {
     if (index == shown) return;
     const auto direction = shown >= 0 && index < shown ? ZNTPageViewControllerNavigationDirection::reverse
                                                        : ZNTPageViewControllerNavigationDirection::forward;
+    if (!animated) {
+        // A fresh pager shows the page at once, laid out or not yet.
+        if (shown >= 0 || m_pager->selectedViewController()) replacePager();
+        m_pager->setViewController(m_pages[static_cast<std::size_t>(index)], direction, false);
+        return;
+    }
     m_movingInCode = true;
     m_pager->setViewController(m_pages[static_cast<std::size_t>(index)], direction, animated);
-    // A first page, or a move without animation, has ended already.
-    if (!animated || shown < 0) m_movingInCode = false;
+    // A first page has ended already.
+    if (shown < 0) m_movingInCode = false;
 }
 
 PageController TombraSportsGridPageViewController::viewControllerBefore(ZNTPageViewController&, const PageController& page) {

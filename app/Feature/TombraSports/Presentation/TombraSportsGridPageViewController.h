@@ -57,12 +57,16 @@ private:
     int indexOf(const PageController& page) const;
     void moveInCode(int index, bool animated);
     void dropFirstPage();
+    void embedPager();
+    // A new pager in place of the one shown, the pages taken over.
+    void replacePager();
 
     std::shared_ptr<ZNTPageViewController> m_pager;
     std::vector<std::shared_ptr<TombraSportsGridPageHost>> m_pages;
     // Pages dropped while one of their signals may still be handled; freed on the next turn
     // of the event loop.
     std::vector<std::shared_ptr<TombraSportsGridPageHost>> m_dropped;
+    std::vector<std::shared_ptr<ZNTPageViewController>> m_oldPagers;
     bool m_movingInCode = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtGui/QPainter>
@@ -55,8 +56,8 @@ void TombraSportsGridPercentagesTableViewCell::paintEvent(QPaintEvent*) {
     using TombraSportsGridColors::color;
     QPainter painter(this);
     const auto leading = leader(m_outcomes);
-    // Each bar under its selector: the selectors sit in the middle column, 36 points apart.
-    const int firstBar = width() / 2 - 50;
+    // Each bar under its selector: the selectors stand 36 points apart in the row's column.
+    const int firstBar = TombraSportsGridDefaultTableViewCell::outcomesLeft(width());
     QFont face = font();
     face.setPixelSize(8);
     painter.setFont(face);

@@ -7,6 +7,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridActionButton.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridsListView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsLabelRightView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
@@ -27,6 +28,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -106,12 +109,16 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_TheOutcomesStayInOneColumnAndTheTag
         cell->resize(390, 35);
         auto row = eventRow(3);
         row.rightElement = c.element;
+        // A long name on one side does not push the outcomes aside.
+        row.opponentDetails.opponentOne.name = "Olympique Gymnaste Club de Nice Côte d'Azur";
+        row.opponentDetails.opponentTwo.name = "Lens";
         cell->configure(row);
         window.show();
         QCoreApplication::processEvents();
         const int x = cell->outcomeButton(0)->mapTo(cell, QPoint(0, 0)).x();
         if (!column) column = x;
         EXPECT_EQ(x, *column) << "the first outcome moved";
+        EXPECT_EQ(x, TombraSportsGridDefaultTableViewCell::outcomesLeft(cell->width())) << "the percentages' bars stand under it";
         auto* tag = cell->findChild<TombraSportsLabelRightView*>();
         ASSERT_NE(tag, nullptr);
         EXPECT_EQ(tag->isVisible(), c.tagFill.has_value());
@@ -561,6 +568,48 @@ TEST_F(TombraSportsGridWidgetsTest, HeaderActions_ShowTheirWholeTitleUnderTheirP
     }
     header.configure("Fin de valid. 14/03 à 20h00", std::nullopt, false);
     EXPECT_EQ(header.height(), 32);
+}
+
+// A grid's row lifts off the page by its shadow, below it, not beside its top.
+TEST_F(TombraSportsGridWidgetsTest, ListRow_CastsItsShadowBelowIt) {
+    QWidget page;
+    page.resize(360, 140);
+    TombraSportsGridColors::fill(&page, R::color::background_Primary());
+    auto* row = new TombraSportsOpenGridsTableViewCell(&page);
+    TombraSportsGridsListUIModel model;
+    model.details = "Grille n°12 - 7 matchs";
+    row->configure(model);
+    row->setGeometry(16, 16, 328, 74);
+    page.show();
+    QCoreApplication::processEvents();
+    const QImage painted = page.grab().toImage();
+    const QColor background = TombraSportsGridColors::color(R::color::background_Primary());
+    const QColor below = painted.pixelColor(row->geometry().center().x(), row->geometry().bottom() + 3);
+    const QColor above = painted.pixelColor(row->geometry().center().x(), row->geometry().top() - 6);
+    EXPECT_FALSE(near(below, background)) << "a shade under the row";
+    EXPECT_LT(below.lightness(), background.lightness());
+    EXPECT_TRUE(near(above, background)) << "the page above it untouched";
+}
+
+// A list of grids scrolls up and down only, on a narrow window too: a long section title
+// wraps and every row fits the width, so no sideways bar.
+TEST_F(TombraSportsGridWidgetsTest, GridsList_FitsTheWidthWithoutASidewaysBar) {
+    for (const int width : {320, 390}) {
+        SCOPED_TRACE(width);
+        TombraSportsGridsListView list(QStringLiteral("vod.evidavozide.tombrasports.results."), nullptr);
+        TombraSportsGridsListUIModel grid;
+        grid.details = "Grille n°1234 - Tombra Foot 15 - clôture le dimanche 15 mars 2026 à 14h00";
+        grid.jackpot = "Cagnotte estimée : 1 250 000 €";
+        grid.rank = "Rang 1 : 12 gagnants";
+        list.showSections({{"Grilles terminées de la semaine précédente, toutes formules confondues", QStringLiteral("row."), {grid, grid}}});
+        list.resize(width, 500);
+        list.show();
+        QCoreApplication::processEvents();
+        auto* scroll = list.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "nothing beyond the right edge";
+    }
 }
 
 TEST_F(TombraSportsGridWidgetsTest, PictureButtons_TheStatisticsTheDrawAgainAndTheCalendarsClearButtonsDrawTheirPictures) {
