@@ -12,6 +12,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
@@ -20,7 +21,9 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
+#include "platform/ui/Window.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
@@ -610,6 +613,36 @@ TEST_F(TombraSportsGridWidgetsTest, GridsList_FitsTheWidthWithoutASidewaysBar) {
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "nothing beyond the right edge";
     }
+}
+
+// The play grid's page takes the page colour of each appearance under its rows and below them,
+// and its texts keep their colour: in the dark, white on the night blue, never on white.
+TEST_F(TombraSportsGridWidgetsTest, PlayGridPage_PaintsThePageColourOfEachAppearance) {
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::light ? "light" : "dark");
+        setCurrentAppearance(appearance);
+        platform::ui::Window window;
+        window.setFixedSize(390, 700);
+        auto screen = std::make_shared<TombraSportsPlayGridRootViewController>();
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        TombraSportsPlayGridUIModel model;
+        TombraSportsBetUIModel line;
+        line.betId = "a";
+        line.rows.push_back(TombraSportsRowUIModel{eventRow(3)});
+        model.bets = {line};
+        model.selectedBetId = "a";
+        screen->update(model);
+        QCoreApplication::processEvents();
+        const QImage painted = window.grab().toImage();
+        const QColor page = TombraSportsGridColors::color(R::color::background_Primary());
+        EXPECT_TRUE(near(painted.pixelColor(200, 500), page)) << "below the rows";
+        auto* row = screen->view()->findChild<TombraSportsGridDefaultTableViewCell*>();
+        ASSERT_NE(row, nullptr);
+        const QPoint beside = row->mapTo(&window, QPoint(row->width() / 2 + 70, 4));
+        EXPECT_TRUE(near(painted.pixelColor(beside), page)) << "behind the row";
+    }
+    setCurrentAppearance(Appearance::light);
 }
 
 TEST_F(TombraSportsGridWidgetsTest, PictureButtons_TheStatisticsTheDrawAgainAndTheCalendarsClearButtonsDrawTheirPictures) {
