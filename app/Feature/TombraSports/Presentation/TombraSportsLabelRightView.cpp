@@ -13,9 +13,9 @@ namespace quorva {
 namespace {
 
 void setTextColor(QLabel* label, const ColorResource& resource) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TombraSportsGridColors::color(resource));
-    label->setPalette(palette);
+    // A style sheet, as the app's style sheet would win over a palette.
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
+                             .arg(TombraSportsGridColors::color(resource).name()));
 }
 
 QLabel* tagLabel(QWidget* parent, const char* identifier, ZNTDesignSystem::ZNTFont face, int size) {

@@ -75,7 +75,8 @@ void TombraSportsQuickPickWeightViewController::viewDidLoad() {
             select(weight);
             if (m_delegate) m_delegate(m_betId, weight);
         });
-        grid->addWidget(outcome, index / 2, index % 2);
+        // One choice a line: each name has the width to show whole.
+        grid->addWidget(outcome, index, 0);
         m_choices[weight] = outcome;
         ++index;
     }

@@ -132,6 +132,20 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_TheOutcomesStayInOneColumnAndTheTag
         EXPECT_TRUE(near(painted.pixelColor(inside), color(*c.tagFill))) << "the tag's fill";
         const QPoint slant = tag->mapTo(cell, QPoint(1, 1));
         EXPECT_FALSE(near(painted.pixelColor(slant), color(*c.tagFill))) << "the left edge is slanted";
+        const bool live = c.tagFill->name == R::color::content_Ternary().name;
+        const QLabel* text = live ? tag->liveLabel() : tag->label();
+        const QColor ink = color(live ? R::color::content_White() : R::color::content_Reverse1());
+        // Small type is all edge: its strongest pixel leans from the fill well towards its ink.
+        const QImage part = painted.copy(QRect(text->mapTo(cell, QPoint(0, 0)), text->size()));
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        const QColor fill = color(*c.tagFill);
+        int closest = distance(fill, ink);
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) closest = std::min(closest, distance(part.pixelColor(x, y), ink));
+        }
+        EXPECT_LT(closest, distance(fill, ink) / 2) << "the tag's text in its colour";
     }
 }
 
@@ -267,7 +281,15 @@ TEST_F(TombraSportsGridWidgetsTest, ColumnOutcome_TheFigureEndsInsideTheRightEdg
 
 TEST_F(TombraSportsGridWidgetsTest, WeightChooser_OpensOnTheLinesWeightAndReportsTheChoiceForTheLine) {
     TombraSportsQuickPickWeightViewController chooser("line-3", TombraSportsQuickPickModeWeight::twoDoubles);
+    chooser.view()->resize(342, 600);
     chooser.view()->show();
+    QCoreApplication::processEvents();
+    // Each choice shows its whole name, on the pop-in's width.
+    for (int i = 0; i < 6; ++i) {
+        const QLabel* name = chooser.choice(static_cast<TombraSportsQuickPickModeWeight>(i))->outcomeLabel();
+        SCOPED_TRACE(name->text().toStdString());
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()));
+    }
     std::vector<std::pair<std::string, TombraSportsQuickPickModeWeight>> chosen;
     chooser.setDelegate([&](const std::string& betId, TombraSportsQuickPickModeWeight weight) { chosen.emplace_back(betId, weight); });
     EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isSelected());
