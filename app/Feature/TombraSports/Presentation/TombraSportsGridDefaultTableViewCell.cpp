@@ -8,6 +8,8 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -51,6 +53,7 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
         handicap = label(this, detailId, ZNTTextStyle::m_10_medium_darkblue, alignment);
         // Neither name widens its side: both sides stay equal, the outcomes at their place.
         for (ZNTLabel* part : {name, handicap}) part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->installEventFilter(this);
         column->addWidget(name);
         column->addWidget(handicap);
         layout->addLayout(column, 1);
@@ -135,6 +138,38 @@ void TombraSportsGridDefaultTableViewCell::configure(const TombraSportsEventUIMo
         if (present) m_outcomes[i]->configure(model.outcomes[i]);
     }
     updateRightElement(model.rightElement);
+    fitNames();
+}
+
+bool TombraSportsGridDefaultTableViewCell::eventFilter(QObject* watched, QEvent* event) {
+    // A name's side is sized by the row's layout after the row itself.
+    if ((watched == m_team1 || watched == m_team2) && event->type() == QEvent::Resize) fitNames();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TombraSportsGridDefaultTableViewCell::fitNames() {
+    // The style's face when it is there, else the one the label was given.
+    const auto styleFont = ResourceLookup::fontAndColor(ZNTTextStyle::m_11_semibold_darkblue).first;
+    for (ZNTLabel* name : {m_team1, m_team2}) {
+        QFont face = styleFont.value_or(m_nameFont ? *m_nameFont : name->font());
+        if (!m_nameFont) m_nameFont = face;
+        const QString text = name->text().value_or(QString());
+        const int room = name->contentsRect().width();
+        const int wanted = QFontMetrics(face).horizontalAdvance(text);
+        if (room > 0 && wanted > room) {
+            // Smaller step by step, down to half the size, never below.
+            const double full = face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF();
+            for (double size = full * std::max(0.5, static_cast<double>(room) / wanted); size >= full / 2; size -= 0.5) {
+                if (face.pixelSize() > 0) {
+                    face.setPixelSize(std::max(1, static_cast<int>(size)));
+                } else {
+                    face.setPointSizeF(size);
+                }
+                if (QFontMetrics(face).horizontalAdvance(text) <= room) break;
+            }
+        }
+        if (name->font() != face) name->setFont(face);
+    }
 }
 
 void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optional<RightElementUIModel>& element) {

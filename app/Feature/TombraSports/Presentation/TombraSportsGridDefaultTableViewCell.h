@@ -2,6 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridRowUIModels.h"
 
+#include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -46,7 +47,12 @@ public:
     // Where the outcomes' column starts in a row of that width, for what is drawn under it.
     static int outcomesLeft(int width);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A name wider than its side is drawn smaller, down to half its size, rather than cut.
+    void fitNames();
     void updateRightElement(const std::optional<RightElementUIModel>& element);
 
     TombraSportsEventUIModel m_model;
@@ -60,6 +66,8 @@ private:
     TombraSportGridEventStatus* m_status = nullptr;
     QToolButton* m_statsButton = nullptr;
     TombraSportsLabelRightView* m_rightView = nullptr;
+    // The names' own face, before any fitting.
+    std::optional<QFont> m_nameFont;
     OutcomeTap m_onOutcome;
     StatsTap m_onStats;
 };

@@ -149,6 +149,29 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_TheOutcomesStayInOneColumnAndTheTag
     }
 }
 
+// A name wider than its side is drawn smaller until it fits; a short one keeps its size.
+TEST_F(TombraSportsGridWidgetsTest, EventRow_ALongNameShrinksToItsSide) {
+    struct Case {
+        const char* name;
+        bool shrinks;
+    };
+    for (const Case c : {Case{"Lens", false}, Case{"Olympique Lyonnais", true}}) {
+        SCOPED_TRACE(c.name);
+        TombraSportsGridDefaultTableViewCell cell;
+        cell.resize(390, 35);
+        auto row = eventRow(3);
+        row.opponentDetails.opponentOne.name = c.name;
+        cell.configure(row);
+        cell.show();
+        QCoreApplication::processEvents();
+        auto* name = cell.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombragrid.cell.team1.label"));
+        auto* other = cell.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombragrid.cell.team2.label"));
+        ASSERT_TRUE(name && other);
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(QString::fromUtf8(c.name)), name->contentsRect().width()) << "whole";
+        EXPECT_EQ(name->font() != other->font(), c.shrinks) << "the short name on the other side keeps its size";
+    }
+}
+
 // The match number, "1" when the first opponent has no position, and the statistics button's
 // name as a screen reader says it.
 TEST_F(TombraSportsGridWidgetsTest, EventRow_AMissingPositionIsMatchOne_AndTheStatisticsButtonIsNamed) {
