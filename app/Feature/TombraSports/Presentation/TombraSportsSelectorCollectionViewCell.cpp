@@ -55,7 +55,8 @@ void TombraSportsSelectorCollectionViewCell::paintEvent(QPaintEvent*) {
             gradient.setColorAt(0, color(R::color::background_Gradient2_start()));
             gradient.setColorAt(1, color(R::color::background_Gradient2_end()));
             painter.setBrush(gradient);
-            number = color(R::color::content_Night());
+            // The green is light by day and deep by night: the number flips with it.
+            number = color(R::color::content_Reverse1());
             break;
         }
     }

@@ -14,6 +14,7 @@
 #include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsSelectorCollectionViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva::test {
 namespace {
@@ -686,6 +688,37 @@ TEST_F(TombraSportsGridWidgetsTest, PlayGridPage_PaintsThePageColourOfEachAppear
         ASSERT_NE(row, nullptr);
         const QPoint beside = row->mapTo(&window, QPoint(row->width() / 2 + 70, 4));
         EXPECT_TRUE(near(painted.pixelColor(beside), page)) << "behind the row";
+    }
+    setCurrentAppearance(Appearance::light);
+}
+
+// A line's number reads on its bullet at 3:1 or more in every state, by day and by night.
+TEST_F(TombraSportsGridWidgetsTest, SelectorBullet_TheNumberReadsOnItsDiscInBothAppearances) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    using State = TombraSportsSelectorBulletState;
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        setCurrentAppearance(appearance);
+        for (const State state : {State::current, State::validable, State::unfulfilled}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(appearance)) + "/" + std::to_string(static_cast<int>(state)));
+            TombraSportsSelectorCollectionViewCell bullet;
+            bullet.configure(8);
+            bullet.setState(state);
+            const QImage painted = bullet.grab().toImage();
+            const QColor disc = painted.pixelColor(14, 24);
+            double best = 1;
+            for (int y = 8; y < 20; ++y) {
+                for (int x = 8; x < 20; ++x) best = std::max(best, contrast(painted.pixelColor(x, y), disc));
+            }
+            EXPECT_GE(best, 3.0);
+        }
     }
     setCurrentAppearance(Appearance::light);
 }
