@@ -18,6 +18,7 @@
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/TemporaryDirectory.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCalendarWidget>
@@ -215,7 +216,9 @@ TEST_F(TombraSportsResultsLaunch, OneDayChosenInTheCalendarIsPaintedInTheSelecti
     ASSERT_TRUE(walk.tapDay(day));
     ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.selectedDates") && testsupport::animationsAtRest(); }));
     const QImage after = cellPicture();
-    after.save(QStringLiteral("calendar-one-day-chosen.png"));
+    const bool painted = shows(after, chosen) && shows(after, white);
+    // Kept for a failing run, named after the step.
+    if (!painted) after.save(QDir::temp().filePath(QStringLiteral("calendar-one-day-chosen.png")));
     EXPECT_TRUE(shows(after, chosen)) << "the chosen day's disc in the selection colour";
     EXPECT_TRUE(shows(after, white)) << "its number in white on the disc";
     const auto* label = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.calendar.selectedDates"));
