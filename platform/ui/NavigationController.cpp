@@ -7,6 +7,7 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -40,6 +41,17 @@ void NavigationController::loadView() {
         m_content->setCurrentWidget(m_stack.back()->view());
     }
     updateBar();
+}
+
+bool NavigationController::eventFilter(QObject* watched, QEvent* event) {
+    // A press of the back button that no screen inside took reaches the stack's view.
+    if (watched == view() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton && m_stack.size() > 1 &&
+        (!m_interactivePopGate || m_interactivePopGate())) {
+        popViewController(true);
+        return true;
+    }
+    return ViewController::eventFilter(watched, event);
 }
 
 NavigationBar* NavigationController::navigationBar() {

@@ -53,8 +53,13 @@ public:
     // True when a screen in the stack above the root asked to hide the bottom bar.
     bool hidesBottomBar() const;
 
+    // The mouse's back button is the desktop's back swipe: it pops the top screen when one is
+    // above the root and the gate, if any, lets it begin.
+    void setInteractivePopGate(std::function<bool()> gate) { m_interactivePopGate = std::move(gate); }
+
 protected:
     void loadView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     std::vector<ViewController*> childrenForAppearanceForwarding() const override;
 
 private:
@@ -72,6 +77,7 @@ private:
     bool m_barHidden = false;
     NavigationControllerDelegate* m_delegate = nullptr;
     std::vector<QMetaObject::Connection> m_barConnections;
+    std::function<bool()> m_interactivePopGate;
 };
 
 }  // namespace platform::ui

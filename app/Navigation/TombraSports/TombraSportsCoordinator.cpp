@@ -61,6 +61,16 @@ bool TombraSportsCoordinator::shouldBeginInteractivePop() const {
     return navigation && navigation->viewControllers().size() > 1;
 }
 
+void TombraSportsCoordinator::push(platform::ui::NavigationController& navigation,
+                                   const std::shared_ptr<platform::ui::ViewController>& screen) {
+    // The stack's back gesture (the mouse's back button) asks this coordinator before it begins.
+    navigation.setInteractivePopGate([weak = weak_from_this()] {
+        const auto self = weak.lock();
+        return !self || self->shouldBeginInteractivePop();
+    });
+    navigation.pushViewController(screen, true);
+}
+
 void TombraSportsCoordinator::showOpenGridsDetails(const std::optional<std::string>& typeDeeplinkId) {
     returnToRoot();
     selectPage(TombraSportsTabViewController::PageIndex::openGrids);
@@ -77,7 +87,7 @@ void TombraSportsCoordinator::showGridsDetails(std::int64_t numTirInterne) {
     screen->setNumTirInterne(numTirInterne);
     screen->setPresenter(presenter);
     screen->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(screen, true);
+    push(*navigation, screen);
 }
 
 void TombraSportsCoordinator::showResultedGridDetails(std::int64_t numTirInterne) {
@@ -86,7 +96,7 @@ void TombraSportsCoordinator::showResultedGridDetails(std::int64_t numTirInterne
     auto screen = std::make_shared<TombraSportsResultedGridViewController>(numTirInterne);
     screen->setPresenter(ServiceLocator::resolve<TombraSportsResultedGridPresenter>());
     screen->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(screen, true);
+    push(*navigation, screen);
 }
 
 void TombraSportsCoordinator::selectPage(TombraSportsTabViewController::PageIndex page) {
@@ -107,7 +117,7 @@ void TombraSportsCoordinator::showReportEstimatorDetails(std::int64_t numTirInte
     auto screen = std::make_shared<TombraSportsReportEstimGridViewController>(numTirInterne);
     screen->setPresenter(presenter);
     screen->setHidesBottomBarWhenPushed(true);
-    navigation->pushViewController(screen, true);
+    push(*navigation, screen);
 }
 
 void TombraSportsCoordinator::showResults(const std::optional<std::string>& filterTypeDeeplinkId) {

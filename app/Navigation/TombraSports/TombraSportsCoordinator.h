@@ -51,6 +51,7 @@ public:
     bool shouldBeginInteractivePop() const;
 
 private:
+    void push(platform::ui::NavigationController& navigation, const std::shared_ptr<platform::ui::ViewController>& screen);
     platform::ui::NavigationController* navigationController() const;
     // The tab's pages, when they are the root of its stack.
     TombraSportsTabViewController* tabRoot() const;

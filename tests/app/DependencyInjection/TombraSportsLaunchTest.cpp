@@ -25,6 +25,7 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/app/DependencyInjection/GridPagesHand.h"
 #include "tests/Support/TestCertificates.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/Support/SuiteBackend.h"
@@ -221,10 +222,24 @@ TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBe
         if (bullet->isVisible()) bullets.push_back(bullet);
     }
     std::sort(bullets.begin(), bullets.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    // A validated slip has no incomplete line: the other bullets are ready, none grey.
+    GridPagesHand hand{app.launch->window(), myGrids()->view()};
+    using Bullet = GridPagesHand::Bullet;
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(hand.paintedBullets(), (std::vector<Bullet>{Bullet::current, Bullet::validable, Bullet::validable}));
     QTest::mouseClick(bullets[1], Qt::LeftButton, {}, bullets[1]->rect().center());
     ASSERT_TRUE(app.runUntil([&] { return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("2 €"); }));
     EXPECT_EQ(myGrids()->selectedBetId(), myGrids()->data()->bets[1].betId);
     ASSERT_TRUE(app.runUntil([&] { return pageRows().size() == 7 && pageRows()[0]->outcomeButton(1)->isChecked(); }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(hand.paintedBullets(), (std::vector<Bullet>{Bullet::validable, Bullet::current, Bullet::validable}));
+
+    // A drag to the third line: the selector and the line's stake follow.
+    ASSERT_TRUE(hand.swipe(true, 0.7));
+    ASSERT_TRUE(app.runUntil([&] { return myGrids()->selectedBetId() == myGrids()->data()->bets[2].betId; }));
+    EXPECT_TRUE(app.runUntil([&] { return walk.text("vod.evidavozide.tombragrid.bet.value") == QStringLiteral("4 €"); }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(hand.paintedBullets(), (std::vector<Bullet>{Bullet::validable, Bullet::validable, Bullet::current}));
 
     // A match's statistics open over the grids, and closing them comes back onto the grids.
     auto* stats = pageRows()[0]->findChild<QWidget*>("vod.evidavozide.tombragrid.cell.betradar.button");
@@ -241,6 +256,67 @@ TEST_F(TombraSportsLaunch, FromThePoolTab_PicksAWeightedQuickPickAndValidationBe
     ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.myGrids.back"));
     ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.myGrids"); }));
     EXPECT_TRUE(app.shown("ror.ozerezuzora.ravaz.qrcodes.header." + slipId)) << "back on the code list";
+}
+
+// The lines of a grid turn under the finger: a drag across the rows turns to the line beside,
+// the selector's bullets follow as painted, and a short drag springs back without a change.
+TEST_F(TombraSportsLaunch, ADragAcrossTheRowsTurnsTheLines_AndTheSelectorsBulletsFollow) {
+    testsupport::ShortAnimations animations;
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    QWidget& window = app.launch->window();
+    window.resize(390, 1000);
+    PoolWalk walk{app};
+    using Bullet = GridPagesHand::Bullet;
+
+    ASSERT_TRUE(walk.openFoot7Grid());
+    ASSERT_TRUE(walk.fillLine(false));
+    ASSERT_TRUE(walk.addLine(2));
+    GridPagesHand hand{window, walk.grid()->view()};
+    const auto lines = walk.grid()->data()->bets;
+    ASSERT_EQ(lines.size(), 2u);
+    const auto selected = [&] { return walk.grid()->data()->selectedBetId; };
+    ASSERT_EQ(selected(), lines[1].betId) << "a new line is shown";
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(hand.paintedBullets(), (std::vector<Bullet>{Bullet::validable, Bullet::current})) << "the first line is complete";
+    EXPECT_EQ(hand.pages()->currentIndex(), 1);
+
+    // Back to the first line by a drag to the right: the page turns and reports its line.
+    ASSERT_TRUE(hand.swipe(false, 0.7));
+    ASSERT_TRUE(app.runUntil([&] { return selected() == lines[0].betId; })) << "the page change reached the grid";
+    EXPECT_EQ(hand.pages()->currentIndex(), 0);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(hand.paintedBullets(), (std::vector<Bullet>{Bullet::current, Bullet::unfulfilled}))
+        << "the second line has no pick yet";
+    EXPECT_EQ(walk.text("vod.evidavozide.tombragrid.bet.value"), QStringLiteral("1 €")) << "the first line's stake";
+
+    // A short drag springs back: same page, same line.
+    ASSERT_TRUE(hand.swipe(true, 0.2));
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(hand.pages()->currentIndex(), 0);
+    EXPECT_EQ(selected(), lines[0].betId);
+
+    // Forward again to the second line.
+    ASSERT_TRUE(hand.swipe(true, 0.7));
+    ASSERT_TRUE(app.runUntil([&] { return selected() == lines[1].betId; }));
+    EXPECT_EQ(hand.pages()->currentIndex(), 1);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(hand.paintedBullets(), (std::vector<Bullet>{Bullet::validable, Bullet::current}));
+
+    // A finger on a touch screen turns them back the same way.
+    ASSERT_TRUE(hand.touchSwipe(false, 0.7));
+    ASSERT_TRUE(app.runUntil([&] { return selected() == lines[0].betId; })) << "a touch swipe turns the page too";
+    EXPECT_EQ(hand.pages()->currentIndex(), 0);
+
+    // A bullet tap turns the pages forward, animated, to the second line.
+    const auto bullets = hand.bullets();
+    ASSERT_EQ(bullets.size(), 2u);
+    QTest::mouseClick(bullets[1], Qt::LeftButton, {}, bullets[1]->rect().center());
+    ASSERT_TRUE(app.runUntil([&] { return selected() == lines[1].betId && testsupport::animationsAtRest(); }));
+    EXPECT_EQ(hand.pages()->currentIndex(), 1);
+    EXPECT_EQ(walk.rows().size(), 7u) << "the second line's rows on screen";
+    EXPECT_FALSE(walk.rows()[0]->outcomeButton(0)->isChecked()) << "not the first line's picks";
 }
 
 // The estimator of an open grid reached from the pool tab: every match picked, the ranks

@@ -13,12 +13,16 @@
 #include "app/Utils/Buttons/FilterButton.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/Resources/R.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/SuiteBackend.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/TextClick.h"
-#include "tests/app/Utils/Components/PixelChecks.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCalendarWidget>
@@ -57,12 +61,12 @@ struct ResultsWalk {
         auto* shown = dynamic_cast<FilterButton*>(app.shown(std::string("vod.evidavozide.tombrasports.results.button.") + button));
         return shown && shown->isSelected();
     }
-    // Taps day `day` of the month the calendar shows.
-    bool tapDay(int day) {
+    // The cell of day `day` of the month the calendar shows, in its grid's viewport.
+    std::optional<std::pair<QWidget*, QRect>> dayCell(int day) {
         auto* calendar = qobject_cast<QCalendarWidget*>(app.shown("vod.evidavozide.tombraSports.calendar.month"));
-        if (!calendar) return false;
+        if (!calendar) return std::nullopt;
         auto* view = calendar->findChild<QTableView*>();
-        if (!view) return false;
+        if (!view) return std::nullopt;
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             for (int column = 0; column < view->model()->columnCount(); ++column) {
                 const QModelIndex index = view->model()->index(row, column);
@@ -70,11 +74,17 @@ struct ResultsWalk {
                 // The first week may show the end of the month before: skip those days.
                 if (day > 20 && row < 2) continue;
                 if (day < 10 && row > 3) continue;
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-                return true;
+                return std::pair<QWidget*, QRect>(view->viewport(), view->visualRect(index));
             }
         }
-        return false;
+        return std::nullopt;
+    }
+    // Taps day `day` of the month the calendar shows.
+    bool tapDay(int day) {
+        const auto cell = dayCell(day);
+        if (!cell) return false;
+        QTest::mouseClick(cell->first, Qt::LeftButton, {}, cell->second.center());
+        return true;
     }
 };
 
@@ -236,6 +246,63 @@ TEST(TombraSportsResultedGridLaunch, TheNewestResultedGridShowsItsReportsAndPaym
 
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] { return !resulted(); }));
+}
+
+
+// One day chosen in the calendar, as a person sees it: the day on a disc in the selection
+// colour with its number in white, and the pop-in stays where it was as the chosen-date line
+// appears under the month.
+TEST_F(TombraSportsResultsLaunch, OneDayChosenInTheCalendarIsPaintedInTheSelectionColourAndThePopInStaysPut) {
+    testsupport::ShortAnimations animations;
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    QWidget& window = app.launch->window();
+    window.resize(390, 900);
+    ResultsWalk walk{app};
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombra.2NDTabButton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.rows() > 0 && app.shown("vod.evidavozide.tombrasports.results.button.date"); }));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.date"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.month") && testsupport::animationsAtRest(); }));
+    auto* calendar = qobject_cast<QCalendarWidget*>(app.shown("vod.evidavozide.tombraSports.calendar.month"));
+    QWidget* popIn = app.shown("vod.evidavozide.tombraSports.calendar");
+    ASSERT_TRUE(calendar && popIn);
+    const QRect popInBefore(popIn->mapTo(&window, QPoint(0, 0)), popIn->size());
+
+    // A result day that is not today, so today's ring plays no part.
+    const QDate today = QDate::currentDate();
+    const int day = today.day() == 1 ? 2 : 1;
+    const QColor chosen = TombraSportsGridColors::color(R::color::content_Primary_ZNT());
+    const QColor white = TombraSportsGridColors::color(R::color::content_White());
+    const auto cellPicture = [&] {
+        const auto cell = walk.dayCell(day);
+        EXPECT_TRUE(cell.has_value());
+        if (!cell) return QImage();
+        return onScreen(window).copy(QRect(cell->first->mapTo(&window, cell->second.topLeft()), cell->second.size()));
+    };
+    const QImage before = cellPicture();
+    EXPECT_FALSE(shows(before, chosen)) << "nothing chosen yet";
+
+    ASSERT_TRUE(walk.tapDay(day));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.selectedDates") && testsupport::animationsAtRest(); }));
+    const QImage after = cellPicture();
+    const bool painted = shows(after, chosen) && shows(after, white);
+    // Kept for a failing run, named after the step.
+    if (!painted) after.save(QDir::temp().filePath(QStringLiteral("calendar-one-day-chosen.png")));
+    EXPECT_TRUE(shows(after, chosen)) << "the chosen day's disc in the selection colour";
+    EXPECT_TRUE(shows(after, white)) << "its number in white on the disc";
+    const auto* label = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.calendar.selectedDates"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().value_or(QString()).startsWith(QStringLiteral("Le "))) << label->text().value_or(QString()).toStdString();
+    EXPECT_TRUE(showsWholeText(window, const_cast<ZNTLabel*>(label), label->text().value_or(QString())));
+    const QRect popInAfter(popIn->mapTo(&window, QPoint(0, 0)), popIn->size());
+    EXPECT_EQ(popInAfter, popInBefore) << "the pop-in does not move as the chosen date appears";
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.calendar.cancel"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.calendar"); }));
+    EXPECT_FALSE(walk.selected("date")) << "cancel chooses nothing";
 }
 
 }  // namespace

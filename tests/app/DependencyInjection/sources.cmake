@@ -16,6 +16,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ForumMenuLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GridPagesHand.h
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkDoor.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuWalk.h

@@ -70,6 +70,38 @@ TEST_F(ViewControllerLifecycleTest, PushAndPop_FollowToolkitOrder) {
     EXPECT_TRUE(take().empty());
 }
 
+// The mouse's back button pops the top screen when one is above the root and the gate lets it,
+// wherever in the screen it is pressed (a button there does not take it).
+TEST_F(ViewControllerLifecycleTest, MouseBackButton_PopsAboveTheRootWhenTheGateLetsIt) {
+    struct Case {
+        const char* name;
+        int pushed;
+        std::function<bool()> gate;
+        std::size_t left;
+    };
+    const Case cases[] = {
+        {"one above the root", 1, nullptr, 1},
+        {"two above the root", 2, nullptr, 2},
+        {"the root alone", 0, nullptr, 1},
+        {"gate open", 1, [] { return true; }, 1},
+        {"gate closed", 1, [] { return false; }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto navigation = std::make_shared<NavigationController>(screen("A"));
+        window.setRootViewController(navigation);
+        window.makeKeyAndVisible();
+        for (int i = 0; i < c.pushed; ++i) navigation->pushViewController(screen("B" + std::to_string(i)), false);
+        if (c.gate) navigation->setInteractivePopGate(c.gate);
+        auto* button = new QPushButton(QStringLiteral("inside"), navigation->topViewController()->view());
+        button->show();
+        QTest::mousePress(button, Qt::BackButton, {}, button->rect().center());
+        QTest::mouseRelease(button, Qt::BackButton, {}, button->rect().center());
+        EXPECT_EQ(navigation->viewControllers().size(), c.left);
+        take();
+    }
+}
+
 TEST_F(ViewControllerLifecycleTest, PopToRoot_SkipsScreensInBetween) {
     auto a = screen("A");
     auto navigation = std::make_shared<NavigationController>(a);

@@ -4,8 +4,12 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridFace.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"
+#include "app/Utils/Lists/HapticFeedback.h"
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/Animations.h"
+
+#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 
 namespace quorva {
@@ -44,16 +48,75 @@ TombraSportGridOutcomeView::TombraSportGridOutcomeView(QWidget* parent) : QAbstr
     setCheckable(true);
     setFixedSize(28, 28);
     setCursor(Qt::PointingHandCursor);
-    setFont(TombraSportsGridFace::font());
+    setFont(TombraSportsGridFace::font(ZNTDesignSystem::ZNTFont::velmoraCotesHeavyItalic));
 }
 
 void TombraSportGridOutcomeView::configure(const TombraOutcomeUIModel& outcome) {
+    // Only the same outcome of the same line changing its state animates; a view that showed
+    // another outcome before is simply redrawn.
+    const bool animated = m_hasShown && m_outcome.identifier == outcome.identifier && m_outcome.isSelected != outcome.isSelected &&
+                          outcome.userInteractionEnabled;
     m_outcome = outcome;
+    m_hasShown = true;
     setText(QString::fromStdString(outcome.text));
     setAccessibleName(text());
     setChecked(outcome.isSelected);
     setEnabled(outcome.userInteractionEnabled);
+    if (animated) {
+        if (outcome.isSelected) {
+            animateSelection();
+        } else {
+            animateDeselection();
+        }
+        HapticFeedback::notifySuccess();
+    } else {
+        m_animating = false;
+    }
     update();
+}
+
+void TombraSportGridOutcomeView::animateSelection() {
+    m_animating = true;
+    m_imageAlpha = 1;
+    m_imageScale = 0;
+    m_labelAlpha = 1;
+    QPointer<TombraSportGridOutcomeView> self(this);
+    platform::ui::Animations::animate(
+        this, globalDuration,
+        [self](double t) {
+            if (!self || !self->m_animating) return;
+            self->m_imageScale = t;
+            self->m_labelAlpha = 1 - t;
+            self->update();
+        },
+        QEasingCurve::InOutQuad,
+        [self](bool) {
+            if (!self) return;
+            self->m_animating = false;
+            self->update();
+        });
+}
+
+void TombraSportGridOutcomeView::animateDeselection() {
+    m_animating = true;
+    m_imageAlpha = 1;
+    m_imageScale = 1;
+    m_labelAlpha = 0;
+    QPointer<TombraSportGridOutcomeView> self(this);
+    platform::ui::Animations::animate(
+        this, globalDuration,
+        [self](double t) {
+            if (!self || !self->m_animating) return;
+            self->m_imageScale = 1 - 0.9 * t;
+            self->m_labelAlpha = t;
+            self->update();
+        },
+        QEasingCurve::InOutQuad,
+        [self](bool) {
+            if (!self) return;
+            self->m_animating = false;
+            self->update();
+        });
 }
 
 void TombraSportGridOutcomeView::paintEvent(QPaintEvent*) {
@@ -64,15 +127,28 @@ void TombraSportGridOutcomeView::paintEvent(QPaintEvent*) {
     if (colours.background) painter.fillRect(frame, *colours.background);
     painter.setPen(QPen(colours.border, 2));
     painter.drawRect(frame);
-    if (isChecked()) {
-        const auto image = ResourceLookup::image(R::image::tombraSportsGridSelectedOutcome(), QSize(18, 22));
-        if (image) {
-            painter.drawImage(QRectF((width() - 18) / 2.0, (height() - 22) / 2.0, 18, 22), tintedTemplate(*image, colours.check));
-            return;
-        }
+    // At rest a picked outcome shows the check mark instead of its label.
+    const double imageAlpha = m_animating ? m_imageAlpha : (isChecked() ? 1.0 : 0.0);
+    const double imageScale = m_animating ? m_imageScale : 1.0;
+    const double labelAlpha = m_animating ? m_labelAlpha : (isChecked() ? 0.0 : 1.0);
+    const auto image = ResourceLookup::image(R::image::tombraSportsGridSelectedOutcome(), QSize(18, 22));
+    if (!image && isChecked() && !m_animating) {
+        painter.setPen(colours.text);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        return;
     }
-    painter.setPen(colours.text);
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    if (labelAlpha > 0) {
+        painter.setOpacity(labelAlpha);
+        painter.setPen(colours.text);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+    if (image && imageAlpha > 0 && imageScale > 0) {
+        painter.setOpacity(imageAlpha);
+        const QSizeF size(18 * imageScale, 22 * imageScale);
+        painter.drawImage(QRectF(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0), size),
+                          tintedTemplate(*image, colours.check));
+    }
+    painter.setOpacity(1);
 }
 
 }  // namespace quorva

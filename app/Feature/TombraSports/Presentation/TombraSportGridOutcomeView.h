@@ -16,12 +16,25 @@ public:
     void configure(const TombraOutcomeUIModel& outcome);
     const TombraOutcomeUIModel& outcome() const { return m_outcome; }
     QSize sizeHint() const override { return {28, 28}; }
+    static constexpr double globalDuration = 0.3;
+    // Whether a change of the picked state is being animated.
+    bool isAnimating() const { return m_animating; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void animateSelection();
+    void animateDeselection();
+
     TombraOutcomeUIModel m_outcome;
+    // The outcome shown before, so that only a change of the same outcome animates.
+    bool m_hasShown = false;
+    bool m_animating = false;
+    // What the paint shows while animating.
+    double m_imageAlpha = 0;
+    double m_imageScale = 1;
+    double m_labelAlpha = 1;
 };
 
 }  // namespace quorva

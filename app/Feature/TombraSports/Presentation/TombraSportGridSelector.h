@@ -1,41 +1,27 @@
 #pragma once
 
+#include "app/Feature/TombraSports/Presentation/TombraSportsBulletSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridUIModel.h"
 
-#include <QtWidgets/QWidget>
-
-#include <functional>
-
-class QHBoxLayout;
-class QPushButton;
+#include <vector>
 
 namespace quorva {
 
-// The row of numbered bullets above the play grid: one per line (current, ready to validate or
-// incomplete) and "+" to add a line while fewer than eight are there.
-class TombraSportGridSelector : public QWidget {
+// The play grid's lines' selector: one bullet per line (current, ready to validate or
+// incomplete) and the add bullet while fewer than eight lines are there.
+class TombraSportGridSelector : public TombraSportsBulletSelector {
     Q_OBJECT
 public:
-    enum class BulletState { current, validable, unfulfilled };
+    using BulletState = TombraSportsSelectorBulletState;
 
     explicit TombraSportGridSelector(QWidget* parent = nullptr);
 
     void configure(const std::vector<TombraSportsBetUIModel>& bets, const std::optional<std::string>& selectedBetId,
                    bool canAdd);
-    const std::optional<std::string>& selectedBetId() const { return m_selectedBetId; }
-    // Bullets in line order, then the add bullet when shown.
-    std::vector<QPushButton*> bullets() const;
     static BulletState state(const TombraSportsBetUIModel& bet, const std::optional<std::string>& selectedBetId);
 
 signals:
-    // A line's bullet was tapped (also the current one).
-    void valueChanged();
     void addTapped();
-
-private:
-    QHBoxLayout* m_row = nullptr;
-    std::vector<TombraSportsBetUIModel> m_bets;
-    std::optional<std::string> m_selectedBetId;
 };
 
 }  // namespace quorva

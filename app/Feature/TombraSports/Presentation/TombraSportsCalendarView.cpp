@@ -1,5 +1,6 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 
+#include "app/Feature/TombraSports/Presentation/TombraSportsCalendarMonthView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
@@ -15,6 +16,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -59,7 +62,16 @@ void TombraSportsCalendarView::viewDidLoad() {
     title->setText(QString::fromStdString(R::string::tombraSports::filterCalendarTitle()));
     layout->addWidget(title);
 
-    m_calendar = new QCalendarWidget(root);
+    auto* month = new TombraSportsCalendarMonthView(root);
+    month->setToday(qdate(m_today));
+    month->setDayState([this](const QDate& date) {
+        using State = TombraSportsCalendarMonthView::DayState;
+        const Day day = dayOf(date);
+        if (!m_selection.isAvailable(day)) return State::unavailable;
+        const auto& chosen = m_selection.selected();
+        return std::find(chosen.begin(), chosen.end(), day) != chosen.end() ? State::selected : State::available;
+    });
+    m_calendar = month;
     m_calendar->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.calendar.month"));
     m_calendar->setLocale(QLocale(QLocale::French, QLocale::France));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
@@ -129,6 +141,13 @@ void TombraSportsCalendarView::viewDidLoad() {
         refresh();
     });
     chosen->addWidget(m_deleteButton);
+    // The line keeps its place while empty, so the pop-in does not jump when a day is chosen.
+    for (QWidget* part : {static_cast<QWidget*>(m_selectedDates), static_cast<QWidget*>(m_deleteButton)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
+    m_selectedDates->setMinimumHeight(m_deleteButton->sizeHint().height());
     layout->addLayout(chosen);
 
     auto* buttons = new QHBoxLayout;
@@ -153,18 +172,9 @@ void TombraSportsCalendarView::viewDidLoad() {
 
 void TombraSportsCalendarView::refresh() {
     if (!m_calendar) return;
-    using TombraSportsGridColors::color;
-    for (const auto day : m_painted) m_calendar->setDateTextFormat(qdate(day), QTextCharFormat());
-    QTextCharFormat chosen;
-    chosen.setBackground(color(R::color::content_Primary_ZNT()));
-    chosen.setForeground(color(R::color::content_White()));
-    chosen.setFontWeight(QFont::Bold);
-    for (const auto day : m_selection.selected()) m_calendar->setDateTextFormat(qdate(day), chosen);
-    QTextCharFormat today = m_calendar->dateTextFormat(qdate(m_today));
-    today.setFontUnderline(true);
-    m_calendar->setDateTextFormat(qdate(m_today), today);
-    m_painted = m_selection.selected();
-    m_painted.push_back(m_today);
+    // The days are painted from the choice.
+    m_calendar->update();
+    if (auto* grid = m_calendar->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) grid->viewport()->update();
     const std::string text = m_selection.text();
     m_selectedDates->setText(QString::fromStdString(text));
     m_selectedDates->setVisible(!text.empty());

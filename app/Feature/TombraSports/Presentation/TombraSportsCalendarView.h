@@ -46,7 +46,6 @@ private:
     QPointer<QCalendarWidget> m_calendar;
     QPointer<ZNTLabel> m_selectedDates;
     QPointer<QToolButton> m_deleteButton;
-    std::vector<TombraSportsCalendarSelection::Day> m_painted;
 };
 
 }  // namespace quorva

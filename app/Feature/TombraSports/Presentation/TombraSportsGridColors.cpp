@@ -9,6 +9,8 @@ QColor color(const ColorResource& resource) { return ResourceLookup::color(resou
 void fill(QWidget* widget, const ColorResource& resource) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, color(resource));
+    // A scroll area's content fills with the base role: the same colour there.
+    palette.setColor(QPalette::Base, color(resource));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

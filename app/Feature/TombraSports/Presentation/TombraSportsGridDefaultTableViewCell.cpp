@@ -3,13 +3,18 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsLabelRightView.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace quorva {
 
@@ -32,19 +37,23 @@ ZNTLabel* label(QWidget* parent, const char* id, ZNTTextStyle style, Qt::Alignme
 TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidget* parent) : QWidget(parent) {
     setFixedHeight(35);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 2, 0, 2);
-    layout->setSpacing(6);
+    // Clear of the window's edge on the right, as on the left.
+    layout->setContentsMargins(kMargin, 2, kMargin, 2);
+    layout->setSpacing(kSpacing);
     m_matchNumber = label(this, "vod.evidavozide.tombragrid.cell.matchno.label", ZNTTextStyle::m_12_semibold_darkblue80,
                           Qt::AlignCenter);
-    m_matchNumber->setFixedWidth(18);
+    m_matchNumber->setFixedWidth(kMatchNumberWidth);
     layout->addWidget(m_matchNumber);
 
     const auto side = [this, layout](ZNTLabel*& name, ZNTLabel*& handicap, const char* nameId, const char* detailId,
                                      Qt::Alignment alignment) {
         auto* column = new QVBoxLayout;
         column->setSpacing(0);
-        name = label(this, nameId, ZNTTextStyle::m_12_semibold_darkblue, alignment);
-        handicap = label(this, detailId, ZNTTextStyle::m_12_medium_darkblue, alignment);
+        name = label(this, nameId, ZNTTextStyle::m_11_semibold_darkblue, alignment);
+        handicap = label(this, detailId, ZNTTextStyle::m_10_medium_darkblue, alignment);
+        // Neither name widens its side: both sides stay equal, the outcomes at their place.
+        for (ZNTLabel* part : {name, handicap}) part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        name->installEventFilter(this);
         column->addWidget(name);
         column->addWidget(handicap);
         layout->addLayout(column, 1);
@@ -53,7 +62,7 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
          "vod.evidavozide.tombragrid.cell.team1.detaillabel", Qt::AlignLeft | Qt::AlignVCenter);
 
     m_outcomesView = new QWidget(this);
-    m_outcomesView->setFixedWidth(100);
+    m_outcomesView->setFixedWidth(kOutcomesWidth);
     auto* outcomes = new QHBoxLayout(m_outcomesView);
     outcomes->setContentsMargins(0, 0, 0, 0);
     outcomes->setSpacing(8);
@@ -76,9 +85,15 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     side(m_team2, m_team2Handicap, "vod.evidavozide.tombragrid.cell.team2.label",
          "vod.evidavozide.tombragrid.cell.team2.detaillabel", Qt::AlignRight | Qt::AlignVCenter);
 
-    m_statsButton = new QToolButton(this);
+    // The right-hand slot keeps its width with or without an element, so the outcomes of every
+    // row stand in one column.
+    auto* right = new QWidget(this);
+    right->setFixedWidth(kRightElementWidth);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_statsButton = new QToolButton(right);
     m_statsButton->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"));
-    m_statsButton->setAccessibleName(QStringLiteral("stats"));
+    m_statsButton->setAccessibleName(QString::fromStdString(R::string::statsWidget::stats()));
     m_statsButton->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/grid/stats"}, QSize(22, 22)));
     m_statsButton->setIconSize(QSize(22, 22));
     m_statsButton->setAutoRaise(true);
@@ -86,21 +101,23 @@ TombraSportsGridDefaultTableViewCell::TombraSportsGridDefaultTableViewCell(QWidg
     connect(m_statsButton, &QToolButton::clicked, this, [this] {
         if (m_onStats) m_onStats(m_model.eventId, m_model.gridType);
     });
-    layout->addWidget(m_statsButton);
-    m_rightLabel = new QLabel(this);
-    m_rightLabel->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
-    // At least the width of a score; a longer word such as the cancelled mark widens it.
-    m_rightLabel->setMinimumWidth(40);
-    m_rightLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_rightLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_rightLabel);
+    rightLayout->addWidget(m_statsButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_rightView = new TombraSportsLabelRightView(right);
+    rightLayout->addWidget(m_rightView);
+    layout->addWidget(right);
+}
+
+int TombraSportsGridDefaultTableViewCell::outcomesLeft(int width) {
+    const int fixed = 2 * kMargin + kMatchNumberWidth + kOutcomesWidth + kRightElementWidth + 4 * kSpacing;
+    return kMargin + kMatchNumberWidth + kSpacing + std::max(0, width - fixed) / 2 + kSpacing;
 }
 
 void TombraSportsGridDefaultTableViewCell::configure(const TombraSportsEventUIModel& model) {
     m_model = model;
     const auto& one = model.opponentDetails.opponentOne;
     const auto& two = model.opponentDetails.opponentTwo;
-    m_matchNumber->setText(one.position ? std::optional(QString::number(*one.position)) : std::nullopt);
+    // A first opponent without a position is match 1.
+    m_matchNumber->setText(QString::number(one.position.value_or(1)));
     m_team1->setText(QString::fromStdString(one.name));
     m_team2->setText(QString::fromStdString(two.name));
     const auto handicap = [](ZNTLabel* target, const std::optional<std::string>& text) {
@@ -121,6 +138,38 @@ void TombraSportsGridDefaultTableViewCell::configure(const TombraSportsEventUIMo
         if (present) m_outcomes[i]->configure(model.outcomes[i]);
     }
     updateRightElement(model.rightElement);
+    fitNames();
+}
+
+bool TombraSportsGridDefaultTableViewCell::eventFilter(QObject* watched, QEvent* event) {
+    // A name's side is sized by the row's layout after the row itself.
+    if ((watched == m_team1 || watched == m_team2) && event->type() == QEvent::Resize) fitNames();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TombraSportsGridDefaultTableViewCell::fitNames() {
+    // The style's face when it is there, else the one the label was given.
+    const auto styleFont = ResourceLookup::fontAndColor(ZNTTextStyle::m_11_semibold_darkblue).first;
+    for (ZNTLabel* name : {m_team1, m_team2}) {
+        QFont face = styleFont.value_or(m_nameFont ? *m_nameFont : name->font());
+        if (!m_nameFont) m_nameFont = face;
+        const QString text = name->text().value_or(QString());
+        const int room = name->contentsRect().width();
+        const int wanted = QFontMetrics(face).horizontalAdvance(text);
+        if (room > 0 && wanted > room) {
+            // Smaller step by step, down to half the size, never below.
+            const double full = face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF();
+            for (double size = full * std::max(0.5, static_cast<double>(room) / wanted); size >= full / 2; size -= 0.5) {
+                if (face.pixelSize() > 0) {
+                    face.setPixelSize(std::max(1, static_cast<int>(size)));
+                } else {
+                    face.setPointSizeF(size);
+                }
+                if (QFontMetrics(face).horizontalAdvance(text) <= room) break;
+            }
+        }
+        if (name->font() != face) name->setFont(face);
+    }
 }
 
 void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optional<RightElementUIModel>& element) {
@@ -128,14 +177,13 @@ void TombraSportsGridDefaultTableViewCell::updateRightElement(const std::optiona
     m_statsButton->setVisible(element && std::holds_alternative<RightElementUIModel::Stats>(element->value));
     const auto* text = element ? std::get_if<RightElementUIModel::RightLabel>(&element->value) : nullptr;
     const bool live = element && std::holds_alternative<RightElementUIModel::Live>(element->value);
-    // An empty text leaves no empty column beside the match.
-    m_rightLabel->setVisible((text && !text->text.empty()) || live);
-    m_rightLabel->setObjectName(live ? QStringLiteral("vod.evidavozide.tombragrid.cell.livelabel")
-                                     : QStringLiteral("vod.evidavozide.tombragrid.cell.rightlabel"));
-    m_rightLabel->setText(live ? QString::fromStdString(R::string::tombraSports::tombrasportsMybetsLive()) : text ? QString::fromStdString(text->text) : QString());
-    m_rightLabel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-size: 8pt; padding: 0 4px; }")
-                                    .arg(color(live ? R::color::content_Ternary() : R::color::background_Secondary()).name(),
-                                         color(live ? R::color::content_White() : R::color::content_Reverse1()).name()));
+    // An empty text leaves no tag beside the match.
+    m_rightView->setVisible((text && !text->text.empty()) || live);
+    if (live) {
+        m_rightView->showLive();
+    } else if (text) {
+        m_rightView->configure(QString::fromStdString(text->text));
+    }
     m_statsButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }")
                                      .arg(color(R::color::content_Primary_ZNT()).name()));
 }

@@ -15,4 +15,13 @@ QFont font() {
     return face;
 }
 
+QFont font(ZNTDesignSystem::ZNTFont face) {
+    constexpr int kPixelSize = 14;
+    if (auto found = ZNTDesignSystem::ZNTFontRegistry::font(face, kPixelSize)) {
+        found->setPixelSize(kPixelSize);
+        return *found;
+    }
+    return font();
+}
+
 }  // namespace quorva::TombraSportsGridFace

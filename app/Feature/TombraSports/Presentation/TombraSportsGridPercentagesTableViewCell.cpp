@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtGui/QPainter>
@@ -55,8 +56,8 @@ void TombraSportsGridPercentagesTableViewCell::paintEvent(QPaintEvent*) {
     using TombraSportsGridColors::color;
     QPainter painter(this);
     const auto leading = leader(m_outcomes);
-    // Each bar under its selector: the selectors sit in the middle column, 36 points apart.
-    const int firstBar = width() / 2 - 50;
+    // Each bar under its selector: the selectors stand 36 points apart in the row's column.
+    const int firstBar = TombraSportsGridDefaultTableViewCell::outcomesLeft(width());
     QFont face = font();
     face.setPixelSize(8);
     painter.setFont(face);
@@ -65,10 +66,11 @@ void TombraSportsGridPercentagesTableViewCell::paintEvent(QPaintEvent*) {
         const auto percent = m_outcomes[i].percentages.value_or(0);
         const int x = firstBar + static_cast<int>(i) * 36;
         const int barWidth = static_cast<int>(std::lround(width() * (static_cast<double>(percent) / 100.0 * 0.18)));
-        painter.fillRect(QRect(x, 2, std::max(barWidth, 1), 4),
+        // The bar above its figure, apart, so the figure always reads on the page's colour.
+        painter.fillRect(QRect(x, 0, std::max(barWidth, 1), 3),
                          color(leading == i ? R::color::content_Secondary() : R::color::background_Variant_500()));
         painter.setPen(color(R::color::content_Reverse1()));
-        painter.drawText(QRect(x - 2, 5, 34, 8), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1%").arg(percent));
+        painter.drawText(QRect(x, 4, 34, 8), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1%").arg(percent));
     }
 }
 

@@ -20,6 +20,8 @@ TombraSportsGridsListView::TombraSportsGridsListView(QString identifierPrefix, T
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // The list scrolls up and down only: its texts wrap to the width.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     TombraSportsGridColors::fill(content, R::color::background_Primary());
     m_list = new QVBoxLayout(content);
@@ -44,6 +46,7 @@ void TombraSportsGridsListView::showSections(const std::vector<Section>& section
         made->setObjectName(identifier);
         made->setTextStyle(style);
         made->setText(QString::fromStdString(text));
+        made->setWordWrap(true);
         m_list->addWidget(made);
     };
     const bool empty = std::all_of(sections.begin(), sections.end(), [](const Section& s) { return s.grids.empty(); });

@@ -2,9 +2,12 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -15,6 +18,11 @@ namespace quorva {
 TombraSportsOpenGridsTableViewCell::TombraSportsOpenGridsTableViewCell(QWidget* parent) : QPushButton(parent) {
     using TombraSportsGridColors::color;
     setMinimumHeight(74);
+    // A button's width never goes below its size hint; this row wraps its texts to the list's
+    // width and takes the height they need there.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setStyleSheet(QStringLiteral("quorva--TombraSportsOpenGridsTableViewCell { background: %1; border: none; border-radius: 8px; }")
                       .arg(color(R::color::background_Secondary()).name()));
     auto* row = new QHBoxLayout(this);
@@ -64,6 +72,18 @@ TombraSportsOpenGridsTableViewCell::TombraSportsOpenGridsTableViewCell(QWidget* 
     overlay->addWidget(m_canceledLabel);
     row->addWidget(m_canceledView, 0, Qt::AlignVCenter);
     m_canceledView->hide();
+    applyShadowLook();
+}
+
+void TombraSportsOpenGridsTableViewCell::applyShadowLook() {
+    // The row lifts off the page: "Shadow", 4 points down, 30 %, blur 8, no spread.
+    applyShadow(*this, ResourceLookup::color(R::color::Shadow()), true, QPointF(0, 4), 0.3F, 8, 0);
+}
+
+void TombraSportsOpenGridsTableViewCell::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    // A new appearance restyles the app: the shadow takes the colour of the new one.
+    if (event->type() == QEvent::StyleChange) applyShadowLook();
 }
 
 void TombraSportsOpenGridsTableViewCell::configure(const TombraSportsGridsListUIModel& model) {

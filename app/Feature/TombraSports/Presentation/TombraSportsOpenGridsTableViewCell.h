@@ -31,7 +31,12 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyShadowLook();
+
     QPointer<QLabel> m_pictoImageView;
     QPointer<ZNTLabel> m_detailsLabel;
     QPointer<ZNTLabel> m_pactoleLabel;

@@ -15,11 +15,6 @@ TombraSportsPlayGridPageView::TombraSportsPlayGridPageView(Actions actions, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header = new TombraSportsTableHeaderView(this);
-    m_header->setOnAction([this](TombraSportsTableHeaderView::Action action) {
-        if (m_bet && m_actions.header) m_actions.header(action, *m_bet);
-    });
-    layout->addWidget(m_header);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -28,6 +23,12 @@ TombraSportsPlayGridPageView::TombraSportsPlayGridPageView(Actions actions, QWid
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
+    // The header is the table's header: it scrolls away with the rows.
+    m_header = new TombraSportsTableHeaderView(content);
+    m_header->setOnAction([this](TombraSportsTableHeaderView::Action action) {
+        if (m_bet && m_actions.header) m_actions.header(action, *m_bet);
+    });
+    column->addWidget(m_header);
     m_rows = new TombraSportsGridRowsView(content);
     // An outcome of a row without a line is not a pick.
     m_rows->setOnOutcome([this](std::int64_t eventId, const std::optional<std::string>& betId, const std::string& label,

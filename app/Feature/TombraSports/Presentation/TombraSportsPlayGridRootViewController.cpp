@@ -41,12 +41,17 @@ void TombraSportsPlayGridRootViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_gridPages = new TombraSportsGridPagesView(root);
+    m_gridPages = new TombraSportsGridPagesView(*this, TombraSportsGridPagesView::Lines::editable, root);
     connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) {
         if (!m_numTirInterne || !m_data || !m_presenter) return;
         m_presenter->select(betId, *m_numTirInterne, *m_data);
     });
     connect(m_gridPages, &TombraSportsGridPagesView::addTapped, this, [this] { addBet(); });
+    // A swipe takes the road of a bullet tap; the pages are on that line already.
+    connect(m_gridPages, &TombraSportsGridPagesView::pageSwiped, this, [this](int index) {
+        if (!m_numTirInterne || !m_data || !m_presenter || index < 0 || index >= static_cast<int>(m_data->bets.size())) return;
+        m_presenter->select(m_data->bets[static_cast<std::size_t>(index)].betId, *m_numTirInterne, *m_data);
+    });
     layout->addWidget(m_gridPages, 1);
     m_summaryView = new TombraSportsSummaryView(root);
     m_summaryView->errorView()->hide();
@@ -155,7 +160,7 @@ void TombraSportsPlayGridRootViewController::update(const TombraSportsPlayGridUI
 void TombraSportsPlayGridRootViewController::select(const TombraSportsPlayGridUIModel& data) {
     m_data = data;
     if (!data.selectedBetId || !isViewLoaded()) return;
-    m_gridPages->setCurrentIndex(TombraSportsGridPagesView::indexOf(data.bets, data.selectedBetId).value_or(0));
+    m_gridPages->turnTo(TombraSportsGridPagesView::indexOf(data.bets, data.selectedBetId).value_or(0));
     m_gridPages->selector()->configure(data.bets, data.selectedBetId, true);
     updateSummaries();
 }

@@ -1,12 +1,12 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 
+#include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
@@ -37,14 +37,13 @@ int TombraSportsQuickPickWeightViewController::stake(TombraSportsQuickPickModeWe
     return 1;
 }
 
-QPushButton* TombraSportsQuickPickWeightViewController::choice(TombraSportsQuickPickModeWeight weight) const {
+ColumnOutcome* TombraSportsQuickPickWeightViewController::choice(TombraSportsQuickPickModeWeight weight) const {
     const auto found = m_choices.find(weight);
     return found == m_choices.end() ? nullptr : found->second.data();
 }
 
 void TombraSportsQuickPickWeightViewController::viewDidLoad() {
     using namespace R::string::tombraSports;
-    using TombraSportsGridColors::color;
     QWidget* root = view();
     root->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.quickPick.weight"));
     auto* layout = new QVBoxLayout(root);
@@ -65,25 +64,20 @@ void TombraSportsQuickPickWeightViewController::viewDidLoad() {
     grid->setSpacing(8);
     int index = 0;
     for (const auto weight : kWeights) {
-        auto* button = new QPushButton(root);
+        auto* outcome = new ColumnOutcome(root);
         const auto raw = TombraSportsQuickPickModeWeightText::rawValue(weight);
-        button->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.quickPick.weight.") +
-                              QString::fromLatin1(raw.data(), static_cast<int>(raw.size())));
-        button->setCheckable(true);
-        button->setChecked(m_weight == weight);
-        button->setText(QString::fromStdString(TombraSportsQuickPickModeWeightText::localizedTitle(weight)) +
-                        QStringLiteral("\n%1 €").arg(stake(weight)));
-        button->setMinimumHeight(48);
-        button->setStyleSheet(QStringLiteral("QPushButton { border: 2px solid %1; color: %2; background: transparent; "
-                                             "font-weight: 600; } QPushButton:checked { background: %1; color: %3; }")
-                                  .arg(color(R::color::content_Secondary()).name(), color(R::color::content_Reverse1()).name(),
-                                       color(R::color::content_White()).name()));
-        connect(button, &QPushButton::clicked, this, [this, weight] {
+        outcome->setObjectName(QStringLiteral("vod.evidavozide.tombraSports.quickPick.weight.") +
+                               QString::fromLatin1(raw.data(), static_cast<int>(raw.size())));
+        const QString title = QString::fromStdString(TombraSportsQuickPickModeWeightText::localizedTitle(weight));
+        outcome->configure(QStringLiteral("%1 €").arg(stake(weight)), title, index, true, m_weight == weight);
+        outcome->setAccessibleName(title);
+        connect(outcome, &QAbstractButton::clicked, this, [this, weight] {
             select(weight);
             if (m_delegate) m_delegate(m_betId, weight);
         });
-        grid->addWidget(button, index / 2, index % 2);
-        m_choices[weight] = button;
+        // One choice a line: each name has the width to show whole.
+        grid->addWidget(outcome, index, 0);
+        m_choices[weight] = outcome;
         ++index;
     }
     layout->addLayout(grid);
@@ -96,9 +90,11 @@ void TombraSportsQuickPickWeightViewController::viewDidLoad() {
 }
 
 void TombraSportsQuickPickWeightViewController::select(TombraSportsQuickPickModeWeight weight) {
-    for (const auto& [kind, button] : m_choices) {
-        if (button) button->setChecked(kind == weight);
+    // The one selected before is deselected, both without animation.
+    for (const auto& [kind, outcome] : m_choices) {
+        if (outcome && outcome->isSelected() && kind != weight) outcome->setSelected(false, false);
     }
+    if (auto* tapped = choice(weight)) tapped->setSelected(true, false);
 }
 
 }  // namespace quorva

@@ -11,10 +11,9 @@
 #include <optional>
 #include <string>
 
-class QPushButton;
-
 namespace quorva {
 
+class ColumnOutcome;
 class PrimaryButton;
 
 // The pop-in of the weighted quick pick: six choices of doubles and triples with the stake each
@@ -27,7 +26,7 @@ public:
     TombraSportsQuickPickWeightViewController(std::string betId, std::optional<TombraSportsQuickPickModeWeight> weight);
 
     void setDelegate(Delegate delegate) { m_delegate = std::move(delegate); }
-    QPushButton* choice(TombraSportsQuickPickModeWeight weight) const;
+    ColumnOutcome* choice(TombraSportsQuickPickModeWeight weight) const;
     // Whole euros a line of that weight costs: 1, 2, 4, 8, 3, 6.
     static int stake(TombraSportsQuickPickModeWeight weight);
 
@@ -40,7 +39,7 @@ private:
     std::string m_betId;
     std::optional<TombraSportsQuickPickModeWeight> m_weight;
     Delegate m_delegate;
-    std::map<TombraSportsQuickPickModeWeight, QPointer<QPushButton>> m_choices;
+    std::map<TombraSportsQuickPickModeWeight, QPointer<ColumnOutcome>> m_choices;
     QPointer<PrimaryButton> m_closeButton;
 };
 

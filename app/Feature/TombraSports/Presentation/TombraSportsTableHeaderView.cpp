@@ -1,6 +1,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridAction.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridActionButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
@@ -10,18 +11,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace quorva {
-
-namespace {
-
-struct ButtonSpec {
-    TombraSportsTableHeaderView::Action action;
-    const ImageResource* icon;
-    std::string title;
-    bool flash;
-    const char* id;
-};
-
-}  // namespace
 
 TombraSportsTableHeaderView::TombraSportsTableHeaderView(QWidget* parent) : QWidget(parent) {
     using namespace R::string::tombraSports;
@@ -35,51 +24,46 @@ TombraSportsTableHeaderView::TombraSportsTableHeaderView(QWidget* parent) : QWid
     m_gridActionButtons = new QWidget(this);
     auto* row = new QHBoxLayout(m_gridActionButtons);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    const ButtonSpec specs[] = {
-        {Action::weighted, &R::image::tombraSportsGridWeighted(), tombrasportsGridActionWeighted(), true,
-         "vod.evidavozide.tombragrid.quindo.button"},
-        {Action::refreshWeighted, nullptr, "↻", false, "vod.evidavozide.tombragrid.quindo.refresh.button"},
-        {Action::gambling, &R::image::tombraSportsGridGambling(), tombrasportsGridActionGambling(), true,
-         "vod.evidavozide.tombragrid.audacieux.button"},
-        {Action::secured, &R::image::tombraSportsGridSecured(), tombrasportsGridActionSecured(), true,
-         "vod.evidavozide.tombragrid.prudent.button"},
-        {Action::remove, &R::image::tombraSportsGridRemove(), tombrasportsGridActionRemove(), false,
-         "vod.evidavozide.tombragrid.delete.button"},
-        {Action::duplicate, &R::image::tombraSportsGridDuplicate(), tombrasportsGridActionDuplicate(), false,
-         "vod.evidavozide.tombragrid.duplicate.button"},
-    };
-    const QString textColour = TombraSportsGridColors::color(R::color::content_Reverse1()).name();
-    for (const auto& spec : specs) {
-        auto* button = new QToolButton(m_gridActionButtons);
-        button->setObjectName(QString::fromLatin1(spec.id));
-        button->setText(QString::fromStdString(spec.title));
-        button->setAccessibleName(QString::fromStdString(spec.flash ? tombrasportsGridActionFlash(spec.title) : spec.title));
-        if (spec.icon) {
-            button->setIcon(ResourceLookup::icon(*spec.icon, QSize(44, 44)));
-            button->setIconSize(QSize(36, 36));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        }
-        button->setAutoRaise(true);
-        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 10px; border: none; }").arg(textColour));
-        button->setMinimumWidth(spec.icon ? 56 : 28);
-        connect(button, &QToolButton::clicked, this, [this, action = spec.action] {
+    row->setSpacing(8);
+    const auto add = [this, row](Action action, QAbstractButton* button) {
+        connect(button, &QAbstractButton::clicked, this, [this, action] {
             if (m_onAction) m_onAction(action);
         });
-        row->addWidget(button);
-        m_buttons.emplace_back(spec.action, button);
-    }
-    // Drawing a weighted line again is a bare picture; its sign stays its accessible name.
-    if (auto* refresh = button(Action::refreshWeighted)) {
-        refresh->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/grid/refresh"}, QSize(24, 24)));
-        refresh->setIconSize(QSize(24, 24));
-        refresh->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    }
+        row->addWidget(button, 0, Qt::AlignTop);
+        m_buttons.emplace_back(action, button);
+    };
+    const auto actionButton = [this, add](Action action, TombraSportsGridAction kind, const char* id) {
+        auto* button = new TombraSportsGridActionButton(m_gridActionButtons);
+        button->setObjectName(QString::fromLatin1(id));
+        if (const auto image = ResourceLookup::image(TombraSportsGridActions::image(kind),
+                                                     QSize(TombraSportsGridActionButton::kLogoSize, TombraSportsGridActionButton::kLogoSize))) {
+            button->setLogo(*image);
+        }
+        button->setSubtitle(QString::fromStdString(TombraSportsGridActions::title(kind)));
+        button->setAccessibleName(QString::fromStdString(TombraSportsGridActions::accessibilityLabel(kind)));
+        add(action, button);
+    };
+    actionButton(Action::weighted, TombraSportsGridAction::weighted, "vod.evidavozide.tombragrid.quindo.button");
+    // Drawing a weighted line again is a bare picture, beside the weighted action.
+    auto* refresh = new QToolButton(m_gridActionButtons);
+    refresh->setObjectName(QStringLiteral("vod.evidavozide.tombragrid.quindo.refresh.button"));
+    refresh->setAccessibleName(QStringLiteral("↻"));
+    refresh->setIcon(ResourceLookup::icon(ImageResource{&R::hostingBundle(), "TombraSports/grid/refresh"}, QSize(24, 24)));
+    refresh->setIconSize(QSize(24, 24));
+    refresh->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    refresh->setAutoRaise(true);
+    refresh->setStyleSheet(QStringLiteral("QToolButton { border: none; }"));
+    refresh->setFixedSize(28, TombraSportsGridActionButton::kLogoSize);
+    add(Action::refreshWeighted, refresh);
+    actionButton(Action::gambling, TombraSportsGridAction::gambling, "vod.evidavozide.tombragrid.audacieux.button");
+    actionButton(Action::secured, TombraSportsGridAction::secured, "vod.evidavozide.tombragrid.prudent.button");
+    actionButton(Action::remove, TombraSportsGridAction::remove, "vod.evidavozide.tombragrid.delete.button");
+    actionButton(Action::duplicate, TombraSportsGridAction::duplicate, "vod.evidavozide.tombragrid.duplicate.button");
     row->addStretch(1);
     layout->addWidget(m_gridActionButtons);
 }
 
-QToolButton* TombraSportsTableHeaderView::button(Action action) const {
+QAbstractButton* TombraSportsTableHeaderView::button(Action action) const {
     for (const auto& [kind, button] : m_buttons) {
         if (kind == action) return button;
     }

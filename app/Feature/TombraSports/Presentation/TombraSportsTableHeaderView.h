@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QToolButton;
+class QAbstractButton;
 
 namespace quorva {
 
@@ -23,12 +23,12 @@ public:
     void configure(const std::string& endValidityText, const std::optional<TombraSportsBetButtonsUIModel>& buttons,
                    bool showsActions);
     void setOnAction(std::function<void(Action)> onAction) { m_onAction = std::move(onAction); }
-    QToolButton* button(Action action) const;
+    QAbstractButton* button(Action action) const;
 
 private:
     ZNTLabel* m_endValidityLabel = nullptr;
     QWidget* m_gridActionButtons = nullptr;
-    std::vector<std::pair<Action, QToolButton*>> m_buttons;
+    std::vector<std::pair<Action, QAbstractButton*>> m_buttons;
     std::function<void(Action)> m_onAction;
 };
 

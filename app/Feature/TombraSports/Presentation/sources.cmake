@@ -64,6 +64,26 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPercentagesTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTableHeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTableHeaderView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportSimpleGridSelector.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportSimpleGridSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBulletSelector.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBulletSelector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorCollectionViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorCollectionViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorAddCollectionViewCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsSelectorAddCollectionViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageHost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPageViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.h
+  ${CMAKE_CURRENT_LIST_DIR}/ColumnOutcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLabelRightView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsLabelRightView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridAction.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridAction.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridActionButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridActionButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportGridSelector.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridPagesView.h
@@ -96,6 +116,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimGridViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsReportEstimatorViewController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarMonthView.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarMonthView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCalendarView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsTypeFilterTableViewCell.h

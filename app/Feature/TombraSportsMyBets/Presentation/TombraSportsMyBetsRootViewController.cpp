@@ -1,6 +1,6 @@
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
 
-#include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportSimpleGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPageView.h"
@@ -25,8 +25,14 @@ void TombraSportsMyBetsRootViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_gridPages = new TombraSportsGridPagesView(root);
-    connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) { select(betId); });
+    m_gridPages = new TombraSportsGridPagesView(*this, TombraSportsGridPagesView::Lines::readOnly, root);
+    connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) { select(betId, true); });
+    // After a swipe the page is there already: only the selector follows.
+    connect(m_gridPages, &TombraSportsGridPagesView::pageSwiped, this, [this](int index) {
+        if (!m_myGrid || index < 0 || index >= static_cast<int>(m_myGrid->bets.size())) return;
+        m_selectedBetId = m_myGrid->bets[static_cast<std::size_t>(index)].betId;
+        updateSelector();
+    });
     layout->addWidget(m_gridPages, 1);
     if (m_myGrid) display(*m_myGrid);
 }
@@ -63,27 +69,29 @@ void TombraSportsMyBetsRootViewController::display(const TombraSportsMyBetsUIMod
     for (std::size_t i = 0; i < model.bets.size(); ++i) {
         m_gridPages->page<TombraSportsMyBetsPageView>(static_cast<int>(i))->configure(model.bets[i], model.status, model.tableFooter);
     }
-    select(m_selectedBetId ? m_selectedBetId : model.selectedBetId);
+    select(m_selectedBetId ? m_selectedBetId : model.selectedBetId, false);
 }
 
-void TombraSportsMyBetsRootViewController::select(const std::optional<std::string>& betId) {
+void TombraSportsMyBetsRootViewController::select(const std::optional<std::string>& betId, bool animated) {
     m_selectedBetId = betId;
     if (m_myGrid && m_gridPages) {
         // An unknown line, or one beyond the pages, changes nothing shown.
-        if (const auto index = TombraSportsGridPagesView::indexOf(m_myGrid->bets, betId)) m_gridPages->setCurrentIndex(*index);
+        if (const auto index = TombraSportsGridPagesView::indexOf(m_myGrid->bets, betId)) {
+            if (animated) {
+                m_gridPages->turnTo(*index);
+            } else {
+                m_gridPages->setCurrentIndex(*index);
+            }
+        }
     }
     updateSelector();
 }
 
 void TombraSportsMyBetsRootViewController::updateSelector() {
     if (!m_gridPages || !m_myGrid) return;
-    std::vector<TombraSportsBetUIModel> lines;
-    for (const auto& bet : m_myGrid->bets) {
-        TombraSportsBetUIModel line;
-        line.betId = bet.betId;
-        lines.push_back(std::move(line));
-    }
-    m_gridPages->selector()->configure(lines, m_selectedBetId, false);
+    std::vector<std::string> lines;
+    for (const auto& bet : m_myGrid->bets) lines.push_back(bet.betId);
+    m_gridPages->simpleSelector()->configure(lines, m_selectedBetId);
 }
 
 void TombraSportsMyBetsRootViewController::setTombraSportsNavigationHeader(const TombraSportsNavigationHeaderModel& header) {

@@ -29,8 +29,9 @@ public:
     const std::optional<TombraSportsMyBetsUIModel>& myGrid() const { return m_myGrid; }
     const std::optional<std::string>& selectedBetId() const { return m_selectedBetId; }
     TombraSportsMyBetsPageView* currentPage() const;
-    // Shows the page of a line; an unknown line changes nothing but the stored selection.
-    void select(const std::optional<std::string>& betId);
+    // Shows the page of a line, turning to it when animated; an unknown line changes nothing
+    // but the stored selection.
+    void select(const std::optional<std::string>& betId, bool animated);
 
 protected:
     void viewDidLoad() override;

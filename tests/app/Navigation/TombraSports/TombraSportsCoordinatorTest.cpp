@@ -13,6 +13,8 @@
 
 #include "platform/ui/NavigationController.h"
 
+#include <QtTest/QTest>
+
 #include <gtest/gtest.h>
 
 namespace quorva::test {
@@ -77,6 +79,27 @@ TEST_F(TombraSportsCoordinatorTest, BackSwipe_OnlyAboveTheTabRoot) {
     EXPECT_FALSE(m_coordinator->shouldBeginInteractivePop());
     m_navigation->pushViewController(std::make_shared<platform::ui::ViewController>(), false);
     EXPECT_TRUE(m_coordinator->shouldBeginInteractivePop());
+}
+
+// The desktop's back swipe is the mouse's back button: over a grid pushed by the coordinator it
+// goes back to the tab; on the tab's root it does nothing.
+TEST_F(TombraSportsCoordinatorTest, TheMouseBackButtonPopsAPushedGrid_ButNotTheTabRoot) {
+    m_coordinator->showResultedGridDetails(8001);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ASSERT_EQ(m_navigation->viewControllers().size(), 2u);
+    QWidget* grid = m_navigation->topViewController()->view();
+    QTest::mousePress(grid, Qt::BackButton, {}, grid->rect().center());
+    QTest::mouseRelease(grid, Qt::BackButton, {}, grid->rect().center());
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(m_navigation->viewControllers().size(), 1u) << "back on the tab";
+    EXPECT_EQ(m_navigation->topViewController(), m_tab.get());
+
+    QWidget* root = m_tab->view();
+    QTest::mousePress(root, Qt::BackButton, {}, root->rect().center());
+    QTest::mouseRelease(root, Qt::BackButton, {}, root->rect().center());
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(m_navigation->viewControllers().size(), 1u);
+    EXPECT_EQ(m_navigation->topViewController(), m_tab.get());
 }
 
 TEST_F(TombraSportsCoordinatorTest, Demat_ClearsThePoolStackThenHandsTheAreaItsDestination) {

@@ -1,6 +1,6 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
 
-#include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportSimpleGridSelector.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsNavigationHeader.h"
@@ -25,9 +25,15 @@ void TombraSportsMyGridsViewController::viewDidLoad() {
     auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_gridPages = new TombraSportsGridPagesView(root);
+    m_gridPages = new TombraSportsGridPagesView(*this, TombraSportsGridPagesView::Lines::readOnly, root);
     connect(m_gridPages, &TombraSportsGridPagesView::lineChosen, this, [this](const std::string& betId) {
         if (m_data) select(betId);
+    });
+    // A swipe lands on the line's page already; the selector and summary follow.
+    connect(m_gridPages, &TombraSportsGridPagesView::pageSwiped, this, [this](int index) {
+        if (m_data && index >= 0 && index < static_cast<int>(m_data->bets.size())) {
+            select(m_data->bets[static_cast<std::size_t>(index)].betId);
+        }
     });
     layout->addWidget(m_gridPages, 1);
     m_summaryView = new TombraSportsSummaryView(root);
@@ -75,15 +81,21 @@ void TombraSportsMyGridsViewController::display(const TombraSportsPlayGridUIMode
         m_gridPages->page<TombraSportsPlayGridPageView>(static_cast<int>(i))->configure(data.bets[i], validity);
     }
     m_gridPages->setCurrentIndex(0);
-    m_gridPages->selector()->configure(data.bets, m_selectedBetId, false);
+    configureSelector();
     updateSummary();
 }
 
 void TombraSportsMyGridsViewController::select(const std::string& betId) {
     m_selectedBetId = betId;
     updateSummary();
-    m_gridPages->setCurrentIndex(TombraSportsGridPagesView::indexOf(m_data->bets, m_selectedBetId).value_or(0));
-    m_gridPages->selector()->configure(m_data->bets, m_selectedBetId, false);
+    m_gridPages->turnTo(TombraSportsGridPagesView::indexOf(m_data->bets, m_selectedBetId).value_or(0));
+    configureSelector();
+}
+
+void TombraSportsMyGridsViewController::configureSelector() {
+    std::vector<std::string> lines;
+    for (const auto& bet : m_data->bets) lines.push_back(bet.betId);
+    m_gridPages->simpleSelector()->configure(lines, m_selectedBetId);
 }
 
 void TombraSportsMyGridsViewController::updateSummary() {

@@ -40,6 +40,7 @@ protected:
 private:
     void select(const std::string& betId);
     void updateSummary();
+    void configureSelector();
 
     std::shared_ptr<TombraSportsMyGridsPresenter> m_presenter;
     const std::string m_betSlipId;

@@ -1,12 +1,20 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportGridEventStatus.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridOutcomeView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportGridSelector.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsCalendarMonthView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsCalendarView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridActionButton.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPagesView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridsListView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsLabelRightView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsSelectorCollectionViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTableHeaderView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
@@ -14,17 +22,26 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsMyBetsTableFooterView.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsTableHeaderView.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Resources/R.h"
+#include "platform/ui/Window.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva::test {
 namespace {
@@ -70,6 +87,146 @@ TEST_F(TombraSportsGridWidgetsTest, EventRow_ShowsTheOutcomesItHasAndReportsTaps
         if (count > 0) {
             EXPECT_FALSE(cell.outcomeButton(0)->isChecked());
         }
+    }
+}
+
+// Whatever stands at the right of a row (statistics, a text, the live mark or nothing), the
+// outcomes stay in one column and the tag keeps clear of the window's edge on its slanted shape.
+TEST_F(TombraSportsGridWidgetsTest, EventRow_TheOutcomesStayInOneColumnAndTheTagKeepsClearOfTheEdge) {
+    using TombraSportsGridColors::color;
+    struct Case {
+        const char* name;
+        std::optional<RightElementUIModel> element;
+        std::optional<ColorResource> tagFill;
+    };
+    const Case cases[] = {
+        {"statistics", RightElementUIModel::stats(), std::nullopt},
+        {"a text", RightElementUIModel::rightLabel("Annulée"), R::color::background_Ternary()},
+        {"live", RightElementUIModel::live(), R::color::content_Ternary()},
+        {"nothing", std::nullopt, std::nullopt},
+    };
+    std::optional<int> column;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(390, 35);
+        auto* cell = new TombraSportsGridDefaultTableViewCell(&window);
+        cell->resize(390, 35);
+        auto row = eventRow(3);
+        row.rightElement = c.element;
+        // A long name on one side does not push the outcomes aside.
+        row.opponentDetails.opponentOne.name = "Olympique Gymnaste Club de Nice Côte d'Azur";
+        row.opponentDetails.opponentTwo.name = "Lens";
+        cell->configure(row);
+        window.show();
+        QCoreApplication::processEvents();
+        const int x = cell->outcomeButton(0)->mapTo(cell, QPoint(0, 0)).x();
+        if (!column) column = x;
+        EXPECT_EQ(x, *column) << "the first outcome moved";
+        EXPECT_EQ(x, TombraSportsGridDefaultTableViewCell::outcomesLeft(cell->width())) << "the percentages' bars stand under it";
+        auto* tag = cell->findChild<TombraSportsLabelRightView*>();
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(tag->isVisible(), c.tagFill.has_value());
+        if (!c.tagFill) continue;
+        EXPECT_LE(tag->mapTo(cell, QPoint(tag->width(), 0)).x(), cell->width() - 8) << "clear of the edge";
+        const QImage painted = cell->grab().toImage();
+        const QPoint inside = tag->mapTo(cell, QPoint(tag->width() - 2, 2));
+        EXPECT_TRUE(near(painted.pixelColor(inside), color(*c.tagFill))) << "the tag's fill";
+        const QPoint slant = tag->mapTo(cell, QPoint(1, 1));
+        EXPECT_FALSE(near(painted.pixelColor(slant), color(*c.tagFill))) << "the left edge is slanted";
+        const bool live = c.tagFill->name == R::color::content_Ternary().name;
+        const QLabel* text = live ? tag->liveLabel() : tag->label();
+        const QColor ink = color(live ? R::color::content_White() : R::color::content_Reverse1());
+        // Small type is all edge: its strongest pixel leans from the fill well towards its ink.
+        const QImage part = painted.copy(QRect(text->mapTo(cell, QPoint(0, 0)), text->size()));
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        const QColor fill = color(*c.tagFill);
+        int closest = distance(fill, ink);
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) closest = std::min(closest, distance(part.pixelColor(x, y), ink));
+        }
+        EXPECT_LT(closest, distance(fill, ink) / 2) << "the tag's text in its colour";
+    }
+}
+
+// A name wider than its side is drawn smaller until it fits; a short one keeps its size.
+TEST_F(TombraSportsGridWidgetsTest, EventRow_ALongNameShrinksToItsSide) {
+    struct Case {
+        const char* name;
+        bool shrinks;
+    };
+    for (const Case c : {Case{"Lens", false}, Case{"Olympique Lyonnais", true}}) {
+        SCOPED_TRACE(c.name);
+        TombraSportsGridDefaultTableViewCell cell;
+        cell.resize(390, 35);
+        auto row = eventRow(3);
+        row.opponentDetails.opponentOne.name = c.name;
+        cell.configure(row);
+        cell.show();
+        QCoreApplication::processEvents();
+        auto* name = cell.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombragrid.cell.team1.label"));
+        auto* other = cell.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombragrid.cell.team2.label"));
+        ASSERT_TRUE(name && other);
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(QString::fromUtf8(c.name)), name->contentsRect().width()) << "whole";
+        EXPECT_EQ(name->font() != other->font(), c.shrinks) << "the short name on the other side keeps its size";
+    }
+}
+
+// The match number, "1" when the first opponent has no position, and the statistics button's
+// name as a screen reader says it.
+TEST_F(TombraSportsGridWidgetsTest, EventRow_AMissingPositionIsMatchOne_AndTheStatisticsButtonIsNamed) {
+    TombraSportsGridDefaultTableViewCell cell;
+    for (const auto& [position, shown] : {std::pair{std::optional<std::int64_t>(4), QStringLiteral("4")},
+                                          std::pair{std::optional<std::int64_t>(), QStringLiteral("1")}}) {
+        auto row = eventRow(3);
+        row.opponentDetails.opponentOne.position = position;
+        cell.configure(row);
+        auto* number = cell.findChild<ZNTLabel*>(QStringLiteral("vod.evidavozide.tombragrid.cell.matchno.label"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text().value_or(QString()), shown);
+    }
+    auto* stats = cell.findChild<QToolButton*>(QStringLiteral("vod.evidavozide.tombragrid.cell.betradar.button"));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->accessibleName(), QString::fromStdString(R::string::statsWidget::stats()));
+    EXPECT_NE(stats->accessibleName(), QStringLiteral("stats"));
+}
+
+// Picking or unpicking an outcome of the same line animates its check mark; the same view
+// showing another outcome is redrawn at once.
+TEST_F(TombraSportsGridWidgetsTest, OutcomeView_OnlyAChangeOfTheSameOutcomeAnimates) {
+    testsupport::ShortAnimations animations;
+    const auto outcome = [](const std::string& identifier, bool selected) {
+        TombraOutcomeUIModel model;
+        model.identifier = identifier;
+        model.text = "1";
+        model.isSelected = selected;
+        model.userInteractionEnabled = true;
+        return model;
+    };
+    struct Case {
+        const char* name;
+        TombraOutcomeUIModel before;
+        TombraOutcomeUIModel after;
+        bool animates;
+    };
+    const Case cases[] = {
+        {"picked", outcome("a", false), outcome("a", true), true},
+        {"unpicked", outcome("a", true), outcome("a", false), true},
+        {"another outcome", outcome("a", false), outcome("b", true), false},
+        {"unchanged", outcome("a", true), outcome("a", true), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TombraSportGridOutcomeView view;
+        view.show();
+        view.configure(c.before);
+        view.configure(c.after);
+        EXPECT_EQ(view.isAnimating(), c.animates);
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        EXPECT_FALSE(view.isAnimating());
+        EXPECT_EQ(view.isChecked(), c.after.isSelected);
     }
 }
 
@@ -129,17 +286,43 @@ TEST_F(TombraSportsGridWidgetsTest, Percentages_ColourTheSingleLeaderOnly) {
     EXPECT_EQ(TombraSportsGridPercentagesTableViewCell::leader({outcome(std::nullopt), outcome(10)}), 1u);
 }
 
+// A choice of the weight pop-in keeps its figure whole at the right, 16 points inside the edge
+// and clear of the name on the green part, however wide the column.
+TEST_F(TombraSportsGridWidgetsTest, ColumnOutcome_TheFigureEndsInsideTheRightEdgeClearOfTheName) {
+    for (const int width : {150, 180, 260}) {
+        SCOPED_TRACE(width);
+        ColumnOutcome outcome;
+        outcome.configure(QStringLiteral("6 €"), QStringLiteral("1 double et 1 triple"), 5, true, false);
+        outcome.resize(width, outcome.heightForWidth(width));
+        outcome.show();
+        const QRect odds = outcome.oddsLabel()->geometry();
+        EXPECT_EQ(odds.right() + 1, width - 16);
+        EXPECT_GE(odds.left(), outcome.leftSideView()->geometry().right());
+        EXPECT_GE(odds.width(), outcome.oddsLabel()->sizeHint().width()) << "the figure is whole";
+        EXPECT_GE(outcome.leftSideView()->width(), 42);
+        EXPECT_GE(outcome.width(), outcome.minimumSizeHint().width());
+    }
+}
+
 TEST_F(TombraSportsGridWidgetsTest, WeightChooser_OpensOnTheLinesWeightAndReportsTheChoiceForTheLine) {
     TombraSportsQuickPickWeightViewController chooser("line-3", TombraSportsQuickPickModeWeight::twoDoubles);
+    chooser.view()->resize(342, 600);
     chooser.view()->show();
+    QCoreApplication::processEvents();
+    // Each choice shows its whole name, on the pop-in's width.
+    for (int i = 0; i < 6; ++i) {
+        const QLabel* name = chooser.choice(static_cast<TombraSportsQuickPickModeWeight>(i))->outcomeLabel();
+        SCOPED_TRACE(name->text().toStdString());
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()));
+    }
     std::vector<std::pair<std::string, TombraSportsQuickPickModeWeight>> chosen;
     chooser.setDelegate([&](const std::string& betId, TombraSportsQuickPickModeWeight weight) { chosen.emplace_back(betId, weight); });
-    EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isChecked());
-    EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->text().endsWith(QStringLiteral("4 €")));
+    EXPECT_TRUE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isSelected());
+    EXPECT_EQ(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->oddsLabel()->text(), QStringLiteral("4 €"));
     auto* mixed = chooser.choice(TombraSportsQuickPickModeWeight::oneDoubleOneTriple);
     QTest::mouseClick(mixed, Qt::LeftButton, {}, mixed->rect().center());
-    EXPECT_TRUE(mixed->isChecked());
-    EXPECT_FALSE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isChecked());
+    EXPECT_TRUE(mixed->isSelected());
+    EXPECT_FALSE(chooser.choice(TombraSportsQuickPickModeWeight::twoDoubles)->isSelected());
     EXPECT_EQ(chosen, (std::vector<std::pair<std::string, TombraSportsQuickPickModeWeight>>{
                           {"line-3", TombraSportsQuickPickModeWeight::oneDoubleOneTriple}}));
     const std::vector<int> stakes{1, 2, 4, 8, 3, 6};
@@ -172,6 +355,47 @@ TEST_F(TombraSportsGridWidgetsTest, Calendar_TheMonthIsCapitalisedOnEveryPage) {
     }
 }
 
+// Days after the last result day up to today stay in the calendar but in the unavailable look;
+// a tap there chooses nothing.
+TEST_F(TombraSportsGridWidgetsTest, Calendar_DaysOutOfTheResultsLookUnavailableAndCannotBeChosen) {
+    using State = TombraSportsCalendarMonthView::DayState;
+    const auto today = std::chrono::sys_days{std::chrono::year{2026} / 12 / 14};
+    const auto lastResult = std::chrono::sys_days{std::chrono::year{2026} / 12 / 9};
+    TombraSportsCalendarView calendar({today - std::chrono::days{60}, lastResult}, today);
+    calendar.view()->resize(390, 600);
+    calendar.view()->show();
+    auto* month = qobject_cast<TombraSportsCalendarMonthView*>(calendar.calendar());
+    ASSERT_NE(month, nullptr);
+    struct Case {
+        int day;
+        State state;
+    };
+    for (const Case c : {Case{1, State::available}, Case{9, State::available}, Case{10, State::unavailable},
+                         Case{14, State::unavailable}}) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(month->dayState(QDate(2026, 12, c.day)), c.state);
+    }
+    auto* grid = month->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    const auto tap = [&](int day) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex index = grid->model()->index(row, column);
+                if (row < 2 && day > 20) continue;
+                if (index.data(Qt::DisplayRole).toInt() == day) {
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no cell for " << day;
+    };
+    tap(12);
+    EXPECT_TRUE(calendar.selection().selected().empty()) << "a day after the last result";
+    tap(8);
+    EXPECT_EQ(month->dayState(QDate(2026, 12, 8)), State::selected);
+}
+
 TEST_F(TombraSportsGridWidgetsTest, TypeFilterCell_CheckBoxFollowsSelectionAndClearsOnReuse) {
     TombraSportsTypeFilterTableViewCell cell;
     EXPECT_FALSE(cell.shownCheck());
@@ -195,7 +419,8 @@ TEST_F(TombraSportsGridWidgetsTest, GridPages_FewerLinesKeepTheLastPagesAndMoreL
     for (const Case& c : {Case{"five then three", 5, 3, 2}, Case{"two then four", 2, 4, 0}, Case{"three then three", 3, 3, 0},
                           Case{"three then one", 3, 1, 2}}) {
         SCOPED_TRACE(c.name);
-        TombraSportsGridPagesView view;
+        const auto owner = std::make_shared<platform::ui::ViewController>();
+        TombraSportsGridPagesView view(*owner, TombraSportsGridPagesView::Lines::editable);
         const auto make = [](QWidget* parent) { return new QWidget(parent); };
         view.fitPages(c.before, make);
         std::vector<QWidget*> before;
@@ -220,7 +445,8 @@ TEST_F(TombraSportsGridWidgetsTest, GridPages_ABulletTapNamesItsLine_AndOnlyKnow
     lines[0].betId = "a";
     lines[1].betId = "b";
     lines[2].betId = "c";
-    TombraSportsGridPagesView view;
+    const auto owner = std::make_shared<platform::ui::ViewController>();
+    TombraSportsGridPagesView view(*owner, TombraSportsGridPagesView::Lines::editable);
     view.fitPages(lines.size(), [](QWidget* parent) { return new QWidget(parent); });
     view.selector()->configure(lines, std::string("a"), false);
     std::vector<std::string> chosen;
@@ -352,6 +578,149 @@ bool drawsAPicture(const QAbstractButton* button) {
         }
     }
     return false;
+}
+
+// The header's five actions: each a picture over its whole title; the quick picks read "flash"
+// around their title, remove and duplicate their title alone. A line without actions gets the
+// short header.
+TEST_F(TombraSportsGridWidgetsTest, HeaderActions_ShowTheirWholeTitleUnderTheirPictureAndReadTheirLabel) {
+    using namespace R::string::tombraSports;
+    using Action = TombraSportsTableHeaderView::Action;
+    struct Case {
+        Action action;
+        std::string title;
+        std::string spoken;
+    };
+    const Case cases[] = {
+        {Action::weighted, tombrasportsGridActionWeighted(), tombrasportsGridActionFlash(tombrasportsGridActionWeighted())},
+        {Action::gambling, tombrasportsGridActionGambling(), tombrasportsGridActionFlash(tombrasportsGridActionGambling())},
+        {Action::secured, tombrasportsGridActionSecured(), tombrasportsGridActionFlash(tombrasportsGridActionSecured())},
+        {Action::remove, tombrasportsGridActionRemove(), tombrasportsGridActionRemove()},
+        {Action::duplicate, tombrasportsGridActionDuplicate(), tombrasportsGridActionDuplicate()},
+    };
+    TombraSportsTableHeaderView header;
+    header.resize(390, 104);
+    header.configure("Fin de valid. 14/03 à 20h00", TombraSportsBetButtonsUIModel{true, true, true, true, true}, true);
+    header.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header.height(), 104);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* button = qobject_cast<TombraSportsGridActionButton*>(header.button(c.action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->subtitle()->text(), QString::fromStdString(c.title));
+        EXPECT_EQ(button->accessibleName(), QString::fromStdString(c.spoken));
+        EXPECT_FALSE(button->logo()->pixmap().isNull()) << "its picture";
+        EXPECT_EQ(button->logo()->size(), QSize(44, 44));
+        EXPECT_GE(button->subtitle()->width(), button->subtitle()->fontMetrics().horizontalAdvance(button->subtitle()->text()))
+            << "the title is whole";
+        EXPECT_LE(button->mapTo(&header, QPoint(0, button->height())).y(), header.height()) << "inside the header";
+    }
+    header.configure("Fin de valid. 14/03 à 20h00", std::nullopt, false);
+    EXPECT_EQ(header.height(), 32);
+}
+
+// A grid's row lifts off the page by its shadow, below it, not beside its top.
+TEST_F(TombraSportsGridWidgetsTest, ListRow_CastsItsShadowBelowIt) {
+    QWidget page;
+    page.resize(360, 140);
+    TombraSportsGridColors::fill(&page, R::color::background_Primary());
+    auto* row = new TombraSportsOpenGridsTableViewCell(&page);
+    TombraSportsGridsListUIModel model;
+    model.details = "Grille n°12 - 7 matchs";
+    row->configure(model);
+    row->setGeometry(16, 16, 328, 74);
+    page.show();
+    QCoreApplication::processEvents();
+    const QImage painted = page.grab().toImage();
+    const QColor background = TombraSportsGridColors::color(R::color::background_Primary());
+    const QColor below = painted.pixelColor(row->geometry().center().x(), row->geometry().bottom() + 3);
+    const QColor above = painted.pixelColor(row->geometry().center().x(), row->geometry().top() - 6);
+    EXPECT_FALSE(near(below, background)) << "a shade under the row";
+    EXPECT_LT(below.lightness(), background.lightness());
+    EXPECT_TRUE(near(above, background)) << "the page above it untouched";
+}
+
+// A list of grids scrolls up and down only, on a narrow window too: a long section title
+// wraps and every row fits the width, so no sideways bar.
+TEST_F(TombraSportsGridWidgetsTest, GridsList_FitsTheWidthWithoutASidewaysBar) {
+    for (const int width : {320, 390}) {
+        SCOPED_TRACE(width);
+        TombraSportsGridsListView list(QStringLiteral("vod.evidavozide.tombrasports.results."), nullptr);
+        TombraSportsGridsListUIModel grid;
+        grid.details = "Grille n°1234 - Tombra Foot 15 - clôture le dimanche 15 mars 2026 à 14h00";
+        grid.jackpot = "Cagnotte estimée : 1 250 000 €";
+        grid.rank = "Rang 1 : 12 gagnants";
+        list.showSections({{"Grilles terminées de la semaine précédente, toutes formules confondues", QStringLiteral("row."), {grid, grid}}});
+        list.resize(width, 500);
+        list.show();
+        QCoreApplication::processEvents();
+        auto* scroll = list.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << "nothing beyond the right edge";
+    }
+}
+
+// The play grid's page takes the page colour of each appearance under its rows and below them,
+// and its texts keep their colour: in the dark, white on the night blue, never on white.
+TEST_F(TombraSportsGridWidgetsTest, PlayGridPage_PaintsThePageColourOfEachAppearance) {
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::light ? "light" : "dark");
+        setCurrentAppearance(appearance);
+        platform::ui::Window window;
+        window.setFixedSize(390, 700);
+        auto screen = std::make_shared<TombraSportsPlayGridRootViewController>();
+        window.setRootViewController(screen);
+        window.makeKeyAndVisible();
+        TombraSportsPlayGridUIModel model;
+        TombraSportsBetUIModel line;
+        line.betId = "a";
+        line.rows.push_back(TombraSportsRowUIModel{eventRow(3)});
+        model.bets = {line};
+        model.selectedBetId = "a";
+        screen->update(model);
+        QCoreApplication::processEvents();
+        const QImage painted = window.grab().toImage();
+        const QColor page = TombraSportsGridColors::color(R::color::background_Primary());
+        EXPECT_TRUE(near(painted.pixelColor(200, 500), page)) << "below the rows";
+        auto* row = screen->view()->findChild<TombraSportsGridDefaultTableViewCell*>();
+        ASSERT_NE(row, nullptr);
+        const QPoint beside = row->mapTo(&window, QPoint(row->width() / 2 + 70, 4));
+        EXPECT_TRUE(near(painted.pixelColor(beside), page)) << "behind the row";
+    }
+    setCurrentAppearance(Appearance::light);
+}
+
+// A line's number reads on its bullet at 3:1 or more in every state, by day and by night.
+TEST_F(TombraSportsGridWidgetsTest, SelectorBullet_TheNumberReadsOnItsDiscInBothAppearances) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    using State = TombraSportsSelectorBulletState;
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        setCurrentAppearance(appearance);
+        for (const State state : {State::current, State::validable, State::unfulfilled}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(appearance)) + "/" + std::to_string(static_cast<int>(state)));
+            TombraSportsSelectorCollectionViewCell bullet;
+            bullet.configure(8);
+            bullet.setState(state);
+            const QImage painted = bullet.grab().toImage();
+            const QColor disc = painted.pixelColor(14, 24);
+            double best = 1;
+            for (int y = 8; y < 20; ++y) {
+                for (int x = 8; x < 20; ++x) best = std::max(best, contrast(painted.pixelColor(x, y), disc));
+            }
+            EXPECT_GE(best, 3.0);
+        }
+    }
+    setCurrentAppearance(Appearance::light);
 }
 
 TEST_F(TombraSportsGridWidgetsTest, PictureButtons_TheStatisticsTheDrawAgainAndTheCalendarsClearButtonsDrawTheirPictures) {
