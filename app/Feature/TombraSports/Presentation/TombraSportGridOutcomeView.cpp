@@ -75,40 +75,23 @@ void TombraSportGridOutcomeView::configure(const TombraOutcomeUIModel& outcome) 
     update();
 }
 
-void TombraSportGridOutcomeView::animateSelection() {
-    m_animating = true;
-    m_imageAlpha = 1;
-    m_imageScale = 0;
-    m_labelAlpha = 1;
-    QPointer<TombraSportGridOutcomeView> self(this);
-    platform::ui::Animations::animate(
-        this, globalDuration,
-        [self](double t) {
-            if (!self || !self->m_animating) return;
-            self->m_imageScale = t;
-            self->m_labelAlpha = 1 - t;
-            self->update();
-        },
-        QEasingCurve::InOutQuad,
-        [self](bool) {
-            if (!self) return;
-            self->m_animating = false;
-            self->update();
-        });
-}
+void TombraSportGridOutcomeView::animateSelection() { animateMark(0, 1, 1, 0); }
 
-void TombraSportGridOutcomeView::animateDeselection() {
+void TombraSportGridOutcomeView::animateDeselection() { animateMark(1, 0.1, 0, 1); }
+
+// The mark's picture grows or shrinks while the label fades the other way.
+void TombraSportGridOutcomeView::animateMark(double scaleFrom, double scaleTo, double labelFrom, double labelTo) {
     m_animating = true;
     m_imageAlpha = 1;
-    m_imageScale = 1;
-    m_labelAlpha = 0;
+    m_imageScale = scaleFrom;
+    m_labelAlpha = labelFrom;
     QPointer<TombraSportGridOutcomeView> self(this);
     platform::ui::Animations::animate(
         this, globalDuration,
-        [self](double t) {
+        [self, scaleFrom, scaleTo, labelFrom, labelTo](double t) {
             if (!self || !self->m_animating) return;
-            self->m_imageScale = 1 - 0.9 * t;
-            self->m_labelAlpha = t;
+            self->m_imageScale = scaleFrom + (scaleTo - scaleFrom) * t;
+            self->m_labelAlpha = labelFrom + (labelTo - labelFrom) * t;
             self->update();
         },
         QEasingCurve::InOutQuad,

@@ -26,6 +26,7 @@ protected:
 private:
     void animateSelection();
     void animateDeselection();
+    void animateMark(double scaleFrom, double scaleTo, double labelFrom, double labelTo);
 
     TombraOutcomeUIModel m_outcome;
     // The outcome shown before, so that only a change of the same outcome animates.
