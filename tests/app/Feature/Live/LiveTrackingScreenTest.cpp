@@ -42,6 +42,8 @@ private:
 };
 
 TEST(LiveTrackingScreen, LeavingWhileLoading_LetsGoAndComingBackLoadsAgain) {
+    // The page's web view: the engine refuses its sandbox to root.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     ZNTDesignSystem::testing::ensureApplication();
     ZNTDesignSystem::testing::ensureFonts();
     setCurrentAppearance(Appearance::light);
