@@ -16,7 +16,7 @@
 #include "app/Feature/SportsOffer/SportDetails/Domain/SportDetailsUseCase.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsPresenter.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "designsystem/ZNTFontRegistry.h"
 #include "generator/OfferDatabaseGenerator.h"
 #include "generator/SportsUniverse.h"

@@ -24,7 +24,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchPresenter.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsPresenter.h"
 #include "app/Feature/PromosPages/Domain/PromosPagesUseCaseProtocol.h"
-#include "app/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 
 namespace quorva {

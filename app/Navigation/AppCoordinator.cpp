@@ -2,7 +2,7 @@
 
 #include "app/Feature/Promos/Presentation/PromosCoordinator.h"
 #include "app/Navigation/DeepLinkURLToDestinationMapping.h"
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 #include "app/Navigation/PromosScreenArguments.h"
 #include "app/Navigation/SettingLinkPolicy.h"
 #include "app/Navigation/TabBar/TabBarItemType.h"

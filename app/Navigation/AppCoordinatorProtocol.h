@@ -3,7 +3,7 @@
 #include "app/Navigation/DematCoordinatorDestination.h"
 #include "app/Navigation/AppCoordinatorDestination.h"
 #include "app/Navigation/AppScreen.h"
-#include "app/Navigation/CartOrigin.h"
+#include "app/Utils/Navigation/CartOrigin.h"
 #include "app/Navigation/PrivacyCoordinatorProtocol.h"
 #include "platform/core/Url.h"
 

@@ -4,7 +4,7 @@
 #include "app/Navigation/AppCoordinator.h"
 #include "app/Navigation/AppScreenFactory.h"
 #include "app/Navigation/DesktopNavigation.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 
 #include <memory>
 

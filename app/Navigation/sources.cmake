@@ -1,6 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/LockedPush.h
-  ${CMAKE_CURRENT_LIST_DIR}/LockedPush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
@@ -14,9 +12,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorEnvironmentProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorFactoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematCloseObserver.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematObserving.h
-  ${CMAKE_CURRENT_LIST_DIR}/CartOrigin.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.h

@@ -4,9 +4,9 @@
 #include "ConfigurationChain.h"
 #include "FuzzDriver.h"
 
-#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
-#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCase.h"
 #include "app/Utils/Extensions/UrlHelpers.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Url.h"

@@ -5,7 +5,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/WhileAppearing.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"

@@ -3,7 +3,7 @@
 #include "app/Feature/OpenBets/Presentation/OpenBetsCoordinatorProtocol.h"
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/LockedPush.h"
+#include "app/Utils/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"

@@ -4,7 +4,7 @@
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/LockedPush.h"
+#include "app/Utils/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"

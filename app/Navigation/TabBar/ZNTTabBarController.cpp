@@ -1,7 +1,7 @@
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 
 #include "app/Feature/AppRating/Presentation/AppRatingFeedbackAlertView.h"
-#include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/DesignSystem/ViewHelpers.h"

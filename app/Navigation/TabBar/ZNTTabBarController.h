@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/AppRating/Presentation/AppRatingFeedbackAlertViewDelegate.h"
-#include "app/Navigation/NavigationController/ViewControllerMenuDelegate.h"
+#include "app/Utils/Navigation/NavigationController/ViewControllerMenuDelegate.h"
 #include "app/Navigation/TabBar/TabBarClickTrackingProtocol.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
 #include "app/Navigation/TabBar/TabBarItemType.h"

@@ -4,8 +4,8 @@
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/TabBar/StillTabBarPresenter.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Utils/Obsolescence/ObsolescenceAlertView.h"

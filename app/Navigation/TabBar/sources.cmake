@@ -6,7 +6,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/SideMenu.h
-  ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
   ${CMAKE_CURRENT_LIST_DIR}/StillTabBarPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarClickTrackingProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TabBarCoordinatorProtocol.h

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
 
 #include "platform/ui/NavigationController.h"

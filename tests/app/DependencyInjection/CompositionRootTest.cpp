@@ -17,7 +17,7 @@
 #include "app/Data/Source/Api/UserAgentDataSourceProtocol.h"
 #include "app/Feature/Arjel/Domain/ArjelTrackingRepositoryProtocol.h"
 #include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"

@@ -8,7 +8,7 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumWebViewPresenter.h"
 #include "app/Feature/Tracking/Service/BatchServiceProtocol.h"
 #include "app/Navigation/LinkHandOff.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"

@@ -11,7 +11,7 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Feature/Home/AdvertsFeature/Presentation/BoostedOddAdvertView.h"
 #include "app/Feature/Home/Presentation/HomeViewController.h"
-#include "app/Navigation/WebView/BaseWebViewController.h"
+#include "app/Utils/Navigation/WebView/BaseWebViewController.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Utils/PageViewController/PageControl.h"

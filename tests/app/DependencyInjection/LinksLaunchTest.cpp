@@ -4,7 +4,7 @@
 #include "tests/app/DependencyInjection/LinkDoor.h"
 
 #include "app/Navigation/LinkHandOff.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 

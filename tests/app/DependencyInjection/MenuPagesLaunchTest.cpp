@@ -10,7 +10,7 @@
 #include "app/Feature/Menu/Presentation/UnderstandTombraSportsViewController.h"
 #include "app/Navigation/LinkHandOff.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/screen/ScreenBrightness.h"
 #include "tests/Support/BackendProcess.h"

@@ -10,7 +10,7 @@
 #include "app/Feature/OpenBets/Presentation/Filters/OpenBetsFiltersViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"

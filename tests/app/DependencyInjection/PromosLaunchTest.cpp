@@ -14,7 +14,7 @@
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Feature/PromosPages/Data/PromosPagesRepositoryProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Images/RemoteImage.h"
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"

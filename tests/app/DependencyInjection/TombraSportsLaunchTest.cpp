@@ -18,7 +18,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportLineView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/PageViewController/TabsSegmentedControl.h"
 #include "app/Utils/PageViewController/ZNTPageViewController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Navigation/AppCoordinator.h"
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/DestinationPrinting.h"
 #include "tests/Support/Fakes/FakeAppCoordinatorTabBar.h"

@@ -1,8 +1,8 @@
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Navigation/FeatureScreens.h"
 #include "app/Navigation/LinkHandOff.h"
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Utils/Resources/R.h"
 
@@ -13,9 +13,9 @@
 #include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/Support/Fakes/RecordingTabBarEffects.h"
 
-#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
-#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCase.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/SuiteBackend.h"

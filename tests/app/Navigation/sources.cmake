@@ -7,5 +7,4 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCaseTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigationTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LockedPushTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformWindowAdapterTest.cpp)

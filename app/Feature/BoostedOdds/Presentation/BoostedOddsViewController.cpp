@@ -4,7 +4,7 @@
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOfferBonusTableViewCell.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOfferHeaderTableViewCell.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOutcome.h"
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"

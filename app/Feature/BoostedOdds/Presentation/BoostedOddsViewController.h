@@ -4,7 +4,7 @@
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsOfferFooterTableViewCell.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsPresenter.h"
 #include "app/Feature/BoostedOdds/Presentation/BoostedOddsViewProtocol.h"
-#include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Lists/CollapsibleHeaderHelper.h"
 
 #include "platform/notifications/NotificationBroadcaster.h"

@@ -2,7 +2,7 @@
 
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsPresenter.h"
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewProtocol.h"
-#include "app/Navigation/DematCloseObserver.h"
+#include "app/Utils/Navigation/DematCloseObserver.h"
 
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/ViewController.h"

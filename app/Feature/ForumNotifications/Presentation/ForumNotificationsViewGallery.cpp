@@ -3,7 +3,7 @@
 #include "tools/gallery/GallerySupport.h"
 
 #include "app/Feature/ForumNotifications/Presentation/ForumNotificationsView.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

@@ -4,7 +4,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
-#include "app/Navigation/LockedPush.h"
+#include "app/Utils/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 

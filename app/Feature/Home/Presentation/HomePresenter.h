@@ -15,7 +15,7 @@
 #include "app/Feature/Home/Presentation/HomeViewProtocol.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsModel.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/core/Url.h"

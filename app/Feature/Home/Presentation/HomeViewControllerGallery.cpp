@@ -8,7 +8,7 @@
 #include "app/Feature/Home/Presentation/HomeViewController.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListGallerySamples.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"

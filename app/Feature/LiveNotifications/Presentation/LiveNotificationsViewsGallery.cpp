@@ -6,7 +6,7 @@
 #include "app/Feature/LiveNotifications/Presentation/LiveNotificationsBannerView.h"
 #include "app/Feature/LiveNotifications/Presentation/LiveNotificationsGeneralView.h"
 #include "app/Feature/LiveNotifications/Presentation/LiveNotificationsSportDetailView.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Views/SettingsSwitch.h"
 
 #include "platform/ui/Window.h"

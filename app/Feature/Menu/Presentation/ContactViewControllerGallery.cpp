@@ -4,7 +4,7 @@
 
 #include "app/Feature/Menu/Presentation/ContactPresenter.h"
 #include "app/Feature/Menu/Presentation/ContactViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

@@ -7,7 +7,7 @@
 #include "app/Feature/Menu/Presentation/LegalAndRulesViewController.h"
 #include "app/Feature/Menu/Presentation/UnderstandOddsViewController.h"
 #include "app/Feature/Menu/Presentation/UnderstandTombraSportsViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenter.h"
 #include "app/Utils/Brightness/BrightnessSystemServiceProtocol.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "app/Feature/OpenBets/Presentation/DateShortcut/DateShortcutViewController.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsPresenter.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsViewProtocol.h"
-#include "app/Navigation/DematCloseObserver.h"
-#include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/Navigation/DematCloseObserver.h"
+#include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Views/CounterIconView.h"
 
 #include "platform/notifications/NotificationBroadcaster.h"

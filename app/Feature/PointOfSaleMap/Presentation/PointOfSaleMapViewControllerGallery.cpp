@@ -6,7 +6,7 @@
 
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleSettingsAlertView.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

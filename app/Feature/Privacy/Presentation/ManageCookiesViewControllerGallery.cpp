@@ -4,7 +4,7 @@
 #include "tools/gallery/GallerySupport.h"
 
 #include "app/Feature/Privacy/Presentation/ManageCookiesViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

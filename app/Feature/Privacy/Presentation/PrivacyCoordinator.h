@@ -2,8 +2,8 @@
 
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/PrivacyCoordinatorProtocol.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"

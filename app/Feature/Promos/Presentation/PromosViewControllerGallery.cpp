@@ -5,7 +5,7 @@
 #include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
 #include "app/Feature/Promos/Presentation/PromoTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Images/RemoteImage.h"
 
 #include "platform/concurrency/ManualQueue.h"

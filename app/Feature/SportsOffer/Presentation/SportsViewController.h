@@ -5,7 +5,7 @@
 #include "app/Feature/SportsOffer/Presentation/SportHeadertableViewCellDelegate.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenterProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewProtocol.h"
-#include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
 #include "app/Utils/Views/CounterIconView.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/Animations.h"

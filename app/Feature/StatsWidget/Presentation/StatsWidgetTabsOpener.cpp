@@ -2,7 +2,7 @@
 
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetPageBuilder.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"

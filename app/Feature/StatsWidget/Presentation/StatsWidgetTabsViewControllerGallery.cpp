@@ -4,7 +4,7 @@
 #include "tools/gallery/GallerySupport.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 

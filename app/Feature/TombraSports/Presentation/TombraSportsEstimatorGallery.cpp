@@ -12,7 +12,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimatorViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsMapping.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/PopIn/ZNTAlertViewController.h"
 #include "app/Utils/Resources/R.h"
 

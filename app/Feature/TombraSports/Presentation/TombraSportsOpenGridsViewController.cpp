@@ -2,7 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
-#include "app/Navigation/DematCloseObserver.h"
+#include "app/Utils/Navigation/DematCloseObserver.h"
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"

@@ -9,7 +9,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresentationMapping.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/PopIn/ZNTAlertViewController.h"
 #include "app/Utils/Resources/R.h"
 

@@ -8,7 +8,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsPresenter.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypeFilterAlertViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/PopIn/ZNTAlertViewController.h"
 
 #include "platform/ui/Window.h"

@@ -5,7 +5,7 @@
 
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresentationMapping.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

@@ -2,7 +2,7 @@
 // new look where the player had scrolled, and its rules links still reach the presenter.
 #include "app/Feature/Menu/Presentation/LegalAndRulesPresenter.h"
 #include "app/Feature/Menu/Presentation/LegalAndRulesViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/Resources/Appearance.h"
 

@@ -34,7 +34,7 @@
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingRepository.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Resources/Appearance.h"

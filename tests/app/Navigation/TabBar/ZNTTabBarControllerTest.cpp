@@ -1,8 +1,8 @@
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
-#include "app/Navigation/TabBar/Scrollable.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 

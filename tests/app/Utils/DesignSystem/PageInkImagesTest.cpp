@@ -1,7 +1,7 @@
 // Pictograms drawn on the page (sport pictograms, the filter and bin icons) read on it in both
 // appearances: their ink differs clearly from the page's background, and an appearance switch
 // brings the other variant. Navigation bar items are drawn in the bar's white tint.
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Resources/R.h"

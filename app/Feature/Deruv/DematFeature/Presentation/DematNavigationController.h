@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/DematFeature/Presentation/DematNavigationProtocol.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include <functional>
 #include <map>

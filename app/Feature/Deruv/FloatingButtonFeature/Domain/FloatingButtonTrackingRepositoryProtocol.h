@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/CartOrigin.h"
+#include "app/Utils/Navigation/CartOrigin.h"
 
 namespace quorva {
 

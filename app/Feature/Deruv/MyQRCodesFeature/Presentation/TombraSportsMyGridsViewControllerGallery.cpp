@@ -4,7 +4,7 @@
 
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresentationMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Window.h"
 

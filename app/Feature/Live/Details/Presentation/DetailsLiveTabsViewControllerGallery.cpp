@@ -6,7 +6,7 @@
 #include "app/Feature/Live/Details/Presentation/DetailsLiveTabsViewController.h"
 #include "app/Feature/Live/Details/Presentation/LiveTrackingViewController.h"
 #include "app/Utils/Resources/R.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/Window.h"
 

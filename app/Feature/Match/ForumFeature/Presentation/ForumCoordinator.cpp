@@ -1,7 +1,7 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumCoordinator.h"
 
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewController.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Logging/DLog.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfilePresenter.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfileViewProtocol.h"
-#include "app/Navigation/WebView/BaseWebViewController.h"
+#include "app/Utils/Navigation/WebView/BaseWebViewController.h"
 
 #include <cstdint>
 #include <memory>

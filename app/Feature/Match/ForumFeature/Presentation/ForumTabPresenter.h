@@ -5,7 +5,7 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumCoordinatorProtocol.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewProtocol.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCaseProtocol.h"
-#include "app/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabPresenter.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewProtocol.h"
-#include "app/Navigation/WebView/BaseWebViewController.h"
+#include "app/Utils/Navigation/WebView/BaseWebViewController.h"
 
 #include <cstdint>
 #include <memory>

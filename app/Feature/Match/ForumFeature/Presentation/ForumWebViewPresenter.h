@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Match/ForumFeature/Domain/ForumWebViewUseCase.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenter.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCellDelegate.h"
 #include "app/Feature/OddsBettingOffer/Presentation/TemplatesTableViewCellDelegate.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCellDelegate.h"
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 #include "app/Utils/Lists/CollapsibleHeaderHelper.h"
 #include "app/Utils/Lists/LayoutConstraint.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"

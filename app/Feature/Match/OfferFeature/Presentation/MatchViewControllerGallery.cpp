@@ -12,7 +12,7 @@
 #include "app/Feature/Promos/Presentation/PromoGalleryPicture.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Images/RemoteImage.h"
 #include "app/Utils/Resources/LocalizedStringLookup.h"
 

@@ -3,7 +3,7 @@
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsPresenter.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsType.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewProtocol.h"
-#include "app/Navigation/DematCloseObserver.h"
+#include "app/Utils/Navigation/DematCloseObserver.h"
 
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/ViewController.h"

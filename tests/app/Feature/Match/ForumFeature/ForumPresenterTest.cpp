@@ -3,7 +3,7 @@
 #include "app/Feature/Match/ForumFeature/Presentation/ForumProfilePresenter.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabPresenter.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumWebViewPresenter.h"
-#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCase.h"
 
 #include "tests/Support/Fakes/RecordingMatchTracking.h"
 #include "tests/Support/InMemoryConfiguration.h"

@@ -4,7 +4,7 @@
 #include "tests/Support/Fakes/RecordingMatchTracking.h"
 #include "app/Feature/Match/ForumFeature/Presentation/ForumTabViewController.h"
 
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/InMemoryConfiguration.h"

@@ -3,7 +3,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
 
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "tests/Support/Fakes/FakeMatchUseCase.h"
 #include "tests/Support/Fakes/RecordingMatchTracking.h"

@@ -18,7 +18,7 @@
 #include "app/Feature/SportsOffer/Presentation/AllOfferButton.h"
 #include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenter.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
 #include "app/Utils/Resources/Appearance.h"

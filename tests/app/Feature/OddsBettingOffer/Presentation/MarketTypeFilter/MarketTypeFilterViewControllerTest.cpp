@@ -3,7 +3,7 @@
 // slide the list out and free it.
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterViewController.h"
 
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 #include "app/Utils/Views/CloseBar/CloseBar.h"
 #include "app/Utils/Views/RadioButtonView.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"

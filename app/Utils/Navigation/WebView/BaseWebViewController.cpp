@@ -1,4 +1,4 @@
-#include "app/Navigation/WebView/BaseWebViewController.h"
+#include "app/Utils/Navigation/WebView/BaseWebViewController.h"
 
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 

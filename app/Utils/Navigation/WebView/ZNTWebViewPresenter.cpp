@@ -1,4 +1,4 @@
-#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenter.h"
 
 #include "platform/core/AsciiCase.h"
 #include "platform/net/DesktopHandOffRule.h"

@@ -1,6 +1,6 @@
 // One push at a time on a tab's stack: the second of two taps in one turn is refused; the lock
 // is free again once the main queue has turned, or, for a push still under way, once it has ended.
-#include "app/Navigation/LockedPush.h"
+#include "app/Utils/Navigation/LockedPush.h"
 #include "app/Navigation/WhileAppearing.h"
 
 #include "platform/concurrency/ManualQueue.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Navigation/WebView/BaseWebViewController.h"
-#include "app/Navigation/WebView/WebViewUIModel.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
-#include "app/Navigation/WebView/ZNTWebViewProtocol.h"
+#include "app/Utils/Navigation/WebView/BaseWebViewController.h"
+#include "app/Utils/Navigation/WebView/WebViewUIModel.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewProtocol.h"
 
 #include <functional>
 #include <memory>

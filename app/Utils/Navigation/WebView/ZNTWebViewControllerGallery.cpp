@@ -5,8 +5,8 @@
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"

@@ -1,6 +1,6 @@
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/Appearance.h"

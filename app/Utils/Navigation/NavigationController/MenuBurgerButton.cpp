@@ -1,4 +1,4 @@
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
-#include "app/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
 
 #include <memory>
 

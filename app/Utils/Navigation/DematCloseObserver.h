@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/DematObserving.h"
+#include "app/Utils/Navigation/DematObserving.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/WebView/WebNavigationRequest.h"
+#include "app/Utils/Navigation/WebView/WebNavigationRequest.h"
 #include "app/Utils/Loaders/LoadingViewController.h"
 #include "app/Utils/Views/CloseBar/CloseBar.h"
 #include "app/Utils/Views/ErrorActionView.h"

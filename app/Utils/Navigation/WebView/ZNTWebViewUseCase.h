@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCaseProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 
 #include "app/Utils/Resources/R.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCaseProtocol.h"
 
 #include <functional>
 #include <optional>

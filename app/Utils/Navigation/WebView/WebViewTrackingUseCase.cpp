@@ -1,4 +1,4 @@
-#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCase.h"
 
 #include <cstdio>
 #include <map>

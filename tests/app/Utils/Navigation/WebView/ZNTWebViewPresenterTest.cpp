@@ -1,6 +1,6 @@
-#include "app/Navigation/WebView/WebViewTrackingUseCase.h"
-#include "app/Navigation/WebView/ZNTWebViewPresenter.h"
-#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Navigation/WebView/WebViewTrackingUseCase.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewPresenter.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCase.h"
 
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/Support/RecordingView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/NavigationController/ViewControllerMenuDelegate.h"
+#include "app/Utils/Navigation/NavigationController/ViewControllerMenuDelegate.h"
 
 #include "platform/ui/ViewController.h"
 

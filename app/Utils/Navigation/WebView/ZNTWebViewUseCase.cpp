@@ -1,4 +1,4 @@
-#include "app/Navigation/WebView/ZNTWebViewUseCase.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewUseCase.h"
 
 #include "platform/core/AsciiCase.h"
 #include "platform/net/TrustedUrlRule.h"

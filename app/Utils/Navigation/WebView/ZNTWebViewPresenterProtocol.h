@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Navigation/WebView/WebNavigationRequest.h"
-#include "app/Navigation/WebView/ZNTWebViewProtocol.h"
+#include "app/Utils/Navigation/WebView/WebNavigationRequest.h"
+#include "app/Utils/Navigation/WebView/ZNTWebViewProtocol.h"
 
 #include "platform/core/Url.h"
 

@@ -1,4 +1,4 @@
-#include "app/Navigation/LockedPush.h"
+#include "app/Utils/Navigation/LockedPush.h"
 
 #include "app/Utils/Logging/DLog.h"
 

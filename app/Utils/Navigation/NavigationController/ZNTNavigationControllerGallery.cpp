@@ -3,8 +3,8 @@
 #include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/GalleryRegistry.h"
 
-#include "app/Navigation/NavigationController/MenuBurgerButton.h"
-#include "app/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
+#include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
 
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
