@@ -5,7 +5,7 @@
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorProtocol.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorTabBarProtocol.h"
-#include "app/Navigation/PrivacyCoordinatorProtocol.h"
+#include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "app/Navigation/AppCoordinatorDestination.h"
 #include "app/Navigation/AppScreen.h"
 #include "app/Utils/Navigation/CartOrigin.h"
-#include "app/Navigation/PrivacyCoordinatorProtocol.h"
+#include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 #include "platform/core/Url.h"
 
 #include <optional>

@@ -11,7 +11,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorEnvironmentProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorFactoryProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinator.h

@@ -2,8 +2,8 @@
 
 #include "app/Feature/AppRating/Domain/AppRatingTrackingUseCaseProtocol.h"
 #include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
-#include "app/Navigation/TabBar/EmailServiceProtocol.h"
-#include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
+#include "app/Utils/Email/EmailServiceProtocol.h"
+#include "app/Utils/Navigation/KOWTrackingUseCaseProtocol.h"
 #include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
 #include "app/Navigation/TabBar/ObsolescenceUseCaseProtocol.h"
 #include "app/Navigation/TabBar/ZNTTabBarPresenterProtocol.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/TabBar/EmailServiceProtocol.h"
+#include "app/Utils/Email/EmailServiceProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/core/Url.h"
 

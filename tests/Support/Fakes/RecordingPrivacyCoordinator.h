@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/PrivacyCoordinatorProtocol.h"
+#include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 
 #include "tests/Support/ConsentLog.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Feature/AppRating/Domain/AppRatingTrackingUseCaseProtocol.h"
-#include "app/Navigation/TabBar/EmailServiceProtocol.h"
-#include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
+#include "app/Utils/Email/EmailServiceProtocol.h"
+#include "app/Utils/Navigation/KOWTrackingUseCaseProtocol.h"
 #include "app/Navigation/TabBar/TabBarCoordinatorProtocol.h"
 
 #include <string>

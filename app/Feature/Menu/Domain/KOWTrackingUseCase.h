@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
-#include "app/Navigation/TabBar/KOWTrackingUseCaseProtocol.h"
+#include "app/Utils/Navigation/KOWTrackingUseCaseProtocol.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "app/Feature/Menu/Domain/ContactUseCaseProtocol.h"
 #include "app/Feature/Menu/Presentation/ContactPresenterProtocol.h"
-#include "app/Navigation/TabBar/EmailServiceProtocol.h"
+#include "app/Utils/Email/EmailServiceProtocol.h"
 
 #include <functional>
 #include <memory>

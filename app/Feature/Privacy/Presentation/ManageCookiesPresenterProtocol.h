@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Privacy/Presentation/ManageCookiesViewProtocol.h"
-#include "app/Navigation/PrivacyCoordinatorProtocol.h"
+#include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 
 #include "platform/core/Url.h"
 

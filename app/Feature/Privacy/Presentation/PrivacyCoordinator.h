@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/PrivacyCoordinatorProtocol.h"
+#include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 #include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Navigation/WebView/ZNTWebViewPresenterProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"

@@ -25,7 +25,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ScanViewControllerGallery.cpp

@@ -15,8 +15,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsPresenter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MyBetsPresenterListBuilding.cpp)
 quorva_sources(UI
-  ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.h
-  ${CMAKE_CURRENT_LIST_DIR}/DematAreaBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematNavigationController.h
   ${CMAKE_CURRENT_LIST_DIR}/DematNavigationController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DematViewController.h

@@ -6,8 +6,6 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CartButton.h
   ${CMAKE_CURRENT_LIST_DIR}/CartButton.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonBuilder.h
-  ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewController.cpp)
 quorva_sources(GALLERY

@@ -1,4 +1,4 @@
-#include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonBuilder.h"
+#include "app/Navigation/Demat/FloatingButtonBuilder.h"
 
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonViewController.h"
 #include "app/Navigation/DesktopNavigation.h"

@@ -1,4 +1,4 @@
-#include "app/Feature/Scan/Presentation/ScanScreensBuilder.h"
+#include "app/Navigation/Scan/ScanScreensBuilder.h"
 
 #include "app/Feature/Scan/Presentation/CameraAuthorizationViewController.h"
 #include "app/Feature/Scan/Presentation/CameraSettingsViewController.h"

@@ -1,4 +1,4 @@
-#include "app/Feature/Deruv/DematFeature/Presentation/DematAreaBuilder.h"
+#include "app/Navigation/Demat/DematAreaBuilder.h"
 
 #include "app/Feature/CombiBoost/Presentation/CombiBoostGridViewController.h"
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
