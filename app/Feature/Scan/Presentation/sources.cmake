@@ -24,8 +24,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/CameraAuthorizationViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScanScreensBuilder.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewController.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ScanViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CameraSettingsViewControllerGallery.cpp)
