@@ -32,11 +32,11 @@ namespace {
 
 struct State {
     DematAreaBuilder::Dependencies dependencies;
-    std::weak_ptr<AppCoordinatorProtocol> appCoordinator;
+    // Also the observer of the sheet's swipe down.
+    std::weak_ptr<AppCoordinator> appCoordinator;
     std::weak_ptr<DematCoordinator> coordinator;
     std::weak_ptr<DematViewController> container;
     std::weak_ptr<DematNavigationController> navigation;
-    std::weak_ptr<AppCoordinator> dismissalObserver;
 };
 
 // Takes `screen` off the area's stack when it is on top.
@@ -169,7 +169,7 @@ MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
-    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, {}, {}, navigation.coordinator()});
+    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, {}, {}});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
         const auto& d = state->dependencies;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
@@ -214,10 +214,10 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             });
         state->navigation = area;
         // The swipe down is announced by the app coordinator, as the sheet's presentation delegate.
-        area->setPresentationDelegate({[app = state->dismissalObserver] {
+        area->setPresentationDelegate({[app = state->appCoordinator] {
                                            if (const auto coordinator = app.lock()) coordinator->dematAreaWillDismiss();
                                        },
-                                       [app = state->dismissalObserver] {
+                                       [app = state->appCoordinator] {
                                            if (const auto coordinator = app.lock()) coordinator->dematAreaDidDismiss();
                                        }});
         container->setSwipeDownAction([weak = std::weak_ptr<DematNavigationController>(area)] {

@@ -35,18 +35,18 @@ TombraSportsReportsView::TombraSportsReportsView(QWidget* parent) : QWidget(pare
         titles->addWidget(made);
         return made;
     };
-    m_reportTitleLabel = title(QStringLiteral("rank.title"), tombrasportsReportEstimatorReportsReportTitle());
-    m_winnersTitleLabel = title(QStringLiteral("winners.title"), tombrasportsReportEstimatorReportsWinners());
-    m_amountTitleLabel = title(QStringLiteral("amount.title"), tombrasportsReportEstimatorReportsAmount());
+    title(QStringLiteral("rank.title"), tombrasportsReportEstimatorReportsReportTitle());
+    title(QStringLiteral("winners.title"), tombrasportsReportEstimatorReportsWinners());
+    title(QStringLiteral("amount.title"), tombrasportsReportEstimatorReportsAmount());
     layout->addWidget(m_headerView);
-    m_reportsStackView = new QVBoxLayout;
-    m_reportsStackView->setSpacing(0);
+    auto* reports = new QVBoxLayout;
+    reports->setSpacing(0);
     for (auto& line : m_lines) {
         line = new TombraSportsReportLineView(this);
         line->hide();
-        m_reportsStackView->addWidget(line);
+        reports->addWidget(line);
     }
-    layout->addLayout(m_reportsStackView);
+    layout->addLayout(reports);
 }
 
 void TombraSportsReportsView::configure(const std::vector<TombraSportsReportUIModel>& reports) {

@@ -30,10 +30,6 @@ public:
 
 private:
     QPointer<QWidget> m_headerView;
-    QPointer<ZNTLabel> m_reportTitleLabel;
-    QPointer<ZNTLabel> m_winnersTitleLabel;
-    QPointer<ZNTLabel> m_amountTitleLabel;
-    QPointer<QVBoxLayout> m_reportsStackView;
     std::array<TombraSportsReportLineView*, kLineCount> m_lines{};
 };
 

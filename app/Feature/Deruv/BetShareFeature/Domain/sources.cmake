@@ -4,7 +4,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/BetShareTrackingUseCaseProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/BetShareTrackingUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareTrackingModel.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareTrackingModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareUseCase.h

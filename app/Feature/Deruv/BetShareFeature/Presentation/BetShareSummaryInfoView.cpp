@@ -46,13 +46,8 @@ BetShareSummaryInfoView::BetShareSummaryInfoView(QWidget* parent) : QWidget(pare
     stack->addStretch(1);
     stack->addWidget(m_valueLabel);
     column->addLayout(stack);
-    m_bottomSeparatorView = new QWidget(this);
+    m_bottomSeparatorView = BetShareTicketFrame::separator(this);
     m_bottomSeparatorView->setObjectName(QStringLiteral("vod.evidavozide.betShare.summary.separator"));
-    m_bottomSeparatorView->setAutoFillBackground(true);
-    QPalette palette = m_bottomSeparatorView->palette();
-    palette.setColor(QPalette::Window, ResourceLookup::color(ColorResource{&R::hostingBundle(), "BetShareBackgroundBlue"}, Appearance::light)
-                                           .value_or(QColor(0x0A, 0x2A, 0x6B)));
-    m_bottomSeparatorView->setPalette(palette);
     m_bottomSeparatorView->setFixedHeight(0);
     column->addSpacing(6);
     column->addWidget(m_bottomSeparatorView);
