@@ -69,6 +69,12 @@ TEST(LiveTrackingScreen, LeavingWhileLoading_LetsGoAndComingBackLoadsAgain) {
     EXPECT_EQ(presenter->appearances, (std::vector<std::string>{"4242 not loaded", "4242 not loaded"}));
     EXPECT_EQ(presenter->view(), page.get());
     EXPECT_EQ(page->viewState(), StatsWidgetViewState::loading);
+    // The engine is left with no load of the app's pages in flight: one cut short at exit
+    // sometimes crashed the engine's teardown.
+    bool settled = false;
+    page->webView()->didFinishNavigation = [&settled] { settled = true; };
+    page->webView()->load(QUrl(QStringLiteral("about:blank")));
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return settled; }));
     window.close();
 }
 
