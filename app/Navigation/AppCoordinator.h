@@ -8,7 +8,7 @@
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorEnvironmentProtocol.h"
 #include "app/Navigation/AppCoordinatorFactoryProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/AppCoordinatorWindowProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"

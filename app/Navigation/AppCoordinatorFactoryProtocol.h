@@ -4,7 +4,7 @@
 #include "app/Feature/Home/Presentation/HomeCoordinatorProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorProtocol.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 
 #include <memory>

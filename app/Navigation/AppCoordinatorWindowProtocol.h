@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Navigation/AppCoordinatorTabBarProtocol.h"
-#include "app/Navigation/AppScreen.h"
+#include "app/Utils/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Utils/Navigation/AppScreen.h"
 #include "app/Utils/Resources/ResourceRecords.h"
 
 #include <memory>

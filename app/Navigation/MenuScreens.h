@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/DependencyInjection/AppEnvironment.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/AppScreenFactory.h"
 #include "app/Navigation/TabBar/SideMenu.h"
 

@@ -1,7 +1,7 @@
 // Gallery entries: the shared stand-in screen, and the app's tab bar as the coordinator drives it.
 #include "tools/gallery/GalleryRegistry.h"
 
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/TabBar/StillTabBarPresenter.h"

@@ -3,7 +3,7 @@
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Utils/Navigation/DematCloseObserver.h"
 #include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"

@@ -1,6 +1,6 @@
 #include "app/Navigation/StandInChildCoordinator.h"
 
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 #include "app/Utils/Logging/DLog.h"
 
 namespace quorva {

@@ -1,14 +1,7 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.h
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkURLToDestinationMapping.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorTabBarProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorWindowProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorEnvironmentProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorFactoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/SettingLinkPolicy.h

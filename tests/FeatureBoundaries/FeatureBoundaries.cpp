@@ -126,6 +126,10 @@ std::vector<std::string> boundaryViolations(const std::vector<SourceFile>& files
                 !tolerated.count({from, to})) {
                 violations.push_back(file.path + ": " + from + " may not include " + to + " (" + header + ")");
             }
+            if (!from.empty() && header.starts_with("app/Navigation/")) {
+                violations.push_back(file.path + ": a feature may not include the navigation above it (" + header +
+                                     ")");
+            }
             if (isShared(file.path) && !to.empty()) {
                 violations.push_back(file.path + ": shared code may not include a feature (" + header + ")");
             }

@@ -66,6 +66,12 @@ TEST(FeatureBoundaries, ForbiddenIncludes_AreReported) {
          "app/Data/Source/Sqlite/X.cpp: shared code may not include a feature (app/Feature/SportsOffer/Data/E.h)"},
         {"navigation composing the features",
          {"app/Navigation/AppCoordinator.h", "#include \"app/Feature/SportsOffer/Presentation/D.h\""}, ""},
+        {"feature including the navigation above it",
+         {"app/Feature/Home/Presentation/H.cpp", "#include \"app/Navigation/AppCoordinator.h\""},
+         "app/Feature/Home/Presentation/H.cpp: a feature may not include the navigation above it "
+         "(app/Navigation/AppCoordinator.h)"},
+        {"feature including the navigation vocabulary",
+         {"app/Feature/Home/Presentation/H.cpp", "#include \"app/Utils/Navigation/AppCoordinatorProtocol.h\""}, ""},
         {"presentation including its own data",
          {"app/Feature/Privacy/Presentation/P.h", "#include \"app/Feature/Privacy/Data/PrivacyRepository.h\""},
          "app/Feature/Privacy/Presentation/P.h: a Presentation file may not include a Data header "

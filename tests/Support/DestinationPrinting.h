@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 
 #include <optional>
 #include <ostream>

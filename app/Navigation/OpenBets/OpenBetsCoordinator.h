@@ -2,7 +2,7 @@
 
 #include "app/Feature/OpenBets/Presentation/OpenBetsCoordinatorProtocol.h"
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Utils/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"

@@ -4,7 +4,7 @@
 #include "app/Feature/Match/OfferFeature/Presentation/MatchScreenBuilder.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 #include "app/Navigation/WhileAppearing.h"
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Helpers/Overloaded.h"

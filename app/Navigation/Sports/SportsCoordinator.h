@@ -3,7 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Utils/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"

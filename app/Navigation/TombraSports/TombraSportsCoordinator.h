@@ -2,8 +2,8 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsCoordinatorProtocol.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <cstdint>

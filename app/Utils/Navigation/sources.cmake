@@ -6,4 +6,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LockedPush.h
   ${CMAKE_CURRENT_LIST_DIR}/LockedPush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
-  ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h)
+  ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorTabBarProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppScreen.h)

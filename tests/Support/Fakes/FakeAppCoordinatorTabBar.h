@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorTabBarProtocol.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "app/Feature/Home/Presentation/HomeCoordinator.h"
 
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "app/Feature/Home/Presentation/HomeCoordinatorProtocol.h"
 #include "app/Feature/OddsBettingOffer/Presentation/GoToMatchCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorTabBarProtocol.h"
 #include "app/Utils/Navigation/LockedPush.h"
 
 #include "platform/concurrency/DispatchQueueProtocol.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Home/Presentation/HomeCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/HomeCoordinatorDestination.h"
 
 #include <cstdint>
 #include <memory>

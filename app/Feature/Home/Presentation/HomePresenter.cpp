@@ -3,7 +3,7 @@
 #include "app/Feature/Home/AdvertsFeature/Presentation/AdvertsPresentationMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 
 namespace quorva {
 

@@ -1,5 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinator.h
   ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinator.cpp

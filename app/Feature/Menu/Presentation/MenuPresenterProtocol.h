@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Menu/Presentation/MenuViewProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 
 #include <memory>
 

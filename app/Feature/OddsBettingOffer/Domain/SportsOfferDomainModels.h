@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainModels.h"
+#include "app/Utils/Models/CompetitionId.h"
 
 #include <cstdint>
 #include <set>
@@ -11,17 +12,6 @@
 namespace quorva {
 
 // The records of the sports screens, built from the same offer.
-
-// A competition row's identity: one competition, or the top-football group of several.
-struct ActualCompetitionId {
-    std::int64_t id = 0;
-    bool operator==(const ActualCompetitionId&) const = default;
-};
-struct TopFootCompetitionId {
-    std::set<std::int64_t> ids;
-    bool operator==(const TopFootCompetitionId&) const = default;
-};
-using CompetitionId = std::variant<ActualCompetitionId, TopFootCompetitionId>;
 
 // One competition row of the sports screens.
 struct CompetDomainModel {

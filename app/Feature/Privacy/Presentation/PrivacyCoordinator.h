@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 #include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
 #include "app/Utils/Navigation/WebView/ZNTWebViewPresenterProtocol.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Promos/Presentation/PromoCategory.h"
+#include "app/Utils/Navigation/Destinations/PromoCategory.h"
 
 #include <string>
 

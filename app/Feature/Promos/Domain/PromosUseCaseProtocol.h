@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Promos/Domain/PromosDomainModel.h"
-#include "app/Feature/Promos/Presentation/PromoCategory.h"
+#include "app/Utils/Navigation/Destinations/PromoCategory.h"
 
 #include "platform/core/Result.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Feature/Promos/Presentation/PromosCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/AppCoordinatorTabBarProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorTabBarProtocol.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.h
-  ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromoPageUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/PromosListUIModels.h

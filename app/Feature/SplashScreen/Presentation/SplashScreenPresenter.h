@@ -5,7 +5,7 @@
 #include "app/Feature/SplashScreen/Domain/SplashScreenOrchestrationUseCase.h"
 #include "app/Feature/SplashScreen/Presentation/SplashScreenViewProtocol.h"
 #include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 #include "platform/core/Clock.h"
 

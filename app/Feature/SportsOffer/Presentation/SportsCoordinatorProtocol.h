@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/SportsOffer/Presentation/SportsCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/SportsCoordinatorDestination.h"
 
 namespace quorva {
 

@@ -3,11 +3,9 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AllOfferUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CompetitionTableViewCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/CompetitionsUIModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/CompetUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportHeadertableViewCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/SportSectionHeaderUIModel.h
   ${CMAKE_CURRENT_LIST_DIR}/SportUIModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/SportsCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsListRow.h
   ${CMAKE_CURRENT_LIST_DIR}/SportsListRow.cpp

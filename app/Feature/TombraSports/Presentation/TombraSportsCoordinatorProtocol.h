@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/TombraSports/Presentation/TombraSportsCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/TombraSportsCoordinatorDestination.h"
 
 namespace quorva {
 

@@ -1,5 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCoordinatorDestination.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridRowsContext.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridRowUIModels.h

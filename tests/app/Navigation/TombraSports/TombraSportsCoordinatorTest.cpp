@@ -2,7 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 #include "app/Utils/PageViewController/TabsSegmentedControl.h"
 #include "app/Utils/PageViewController/ZNTPageViewController.h"
 #include "tests/Support/Fakes/FakeAppCoordinatorTabBar.h"

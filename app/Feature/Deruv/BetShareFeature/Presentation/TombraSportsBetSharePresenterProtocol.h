@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetShareViewProtocol.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Utils/Models/BetSlipType.h"
 
 #include <memory>
 #include <string>

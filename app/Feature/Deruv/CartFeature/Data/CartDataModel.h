@@ -2,7 +2,7 @@
 
 #include "app/Data/Source/Store/CartRealmModel.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartBetDataModel.h"
-#include "app/Feature/Deruv/CartFeature/Data/CartDataType.h"
+#include "app/Utils/Models/CartDataType.h"
 #include "platform/core/Clock.h"
 
 #include <cstdint>

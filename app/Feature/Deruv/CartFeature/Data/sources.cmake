@@ -4,7 +4,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CartBetDataModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CartDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartDataModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CartDataType.h
   ${CMAKE_CURRENT_LIST_DIR}/CompDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketDataModel.h
   ${CMAKE_CURRENT_LIST_DIR}/Offer1N2DataModel.h

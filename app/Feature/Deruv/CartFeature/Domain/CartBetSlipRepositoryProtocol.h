@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Data/CartDataModel.h"
-#include "app/Feature/Deruv/CartFeature/Data/CartDataType.h"
+#include "app/Utils/Models/CartDataType.h"
 #include "platform/core/Clock.h"
 #include "platform/objectstore/WriteTransaction.h"
 

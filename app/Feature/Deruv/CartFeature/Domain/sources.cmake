@@ -1,5 +1,4 @@
 quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/BetListType.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostIncentiveDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BoostedOddsCartDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/CartAuthorizationExclusion.h

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/BetListType.h"
+#include "app/Utils/Models/BetListType.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/DematCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/DematCoordinatorDestination.h"
 
 #include <optional>
 #include <string>

@@ -6,8 +6,8 @@
 #include "app/Feature/Deruv/DematFeature/Presentation/DematContainerProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematCoordinatorProtocol.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematNavigationProtocol.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Models/BetSlipType.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCaseProtocol.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCaseProtocol.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Presentation/FloatingButtonViewProtocol.h"
-#include "app/Navigation/AppCoordinatorProtocol.h"
+#include "app/Utils/Navigation/AppCoordinatorProtocol.h"
 #include "platform/reactive/CancellableBag.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BaseValidatedBetSlipDomainModel.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Utils/Models/BetSlipType.h"
 #include "platform/core/Result.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/BetListType.h"
+#include "app/Utils/Models/BetListType.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombinedBoostDomainModel.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BaseValidatedBet.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Utils/Models/BetSlipType.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetDomainModel.h"
 #include "platform/core/Clock.h"
 

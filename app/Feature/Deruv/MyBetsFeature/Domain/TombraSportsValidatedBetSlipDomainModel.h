@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Utils/Models/BetSlipType.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
 #include "app/Utils/Livescore/LivescoreEventDomainModel.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsBetSlipBetDomainModel.h"

@@ -2,7 +2,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeResult.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetResultDomainModel.h
   ${CMAKE_CURRENT_LIST_DIR}/BetStatus.h
-  ${CMAKE_CURRENT_LIST_DIR}/BetSlipType.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseValidatedBet.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRules.h
   ${CMAKE_CURRENT_LIST_DIR}/ValidatedBetSlipRules.cpp

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Presentation/CartUIModels.h"
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Utils/Models/BetSlipType.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetStatus.h"
 #include "app/Feature/Deruv/MyBetsFeature/Presentation/MyBetsUIResultStatus.h"
 #include "app/Utils/Lists/ExpandState.h"

@@ -2,7 +2,7 @@
 
 #include "app/Data/Source/Store/BetSlipRealmModel.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartBetDataModel.h"
-#include "app/Feature/Deruv/CartFeature/Data/CartDataType.h"
+#include "app/Utils/Models/CartDataType.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BaseBetSlipDataModel.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Domain/BetListType.h"
+#include "app/Utils/Models/BetListType.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetDomainModel.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CombinedBoostDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BaseBetSlipDomainModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/OddsBettingOffer/Domain/SportsOfferDomainModels.h"
+#include "app/Utils/Models/CompetitionId.h"
 
 #include <string>
 

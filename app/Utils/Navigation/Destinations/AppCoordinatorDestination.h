@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Navigation/DematCoordinatorDestination.h"
-#include "app/Feature/Home/Presentation/HomeCoordinatorDestination.h"
-#include "app/Feature/Promos/Presentation/PromoCategory.h"
-#include "app/Feature/SportsOffer/Presentation/SportsCoordinatorDestination.h"
-#include "app/Feature/TombraSports/Presentation/TombraSportsCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/DematCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/HomeCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/PromoCategory.h"
+#include "app/Utils/Navigation/Destinations/SportsCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/TombraSportsCoordinatorDestination.h"
 #include "platform/core/Url.h"
 
 #include <cstdint>

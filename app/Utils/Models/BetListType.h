@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Data/CartDataType.h"
+#include "app/Utils/Models/CartDataType.h"
 
 #include <algorithm>
 #include <array>

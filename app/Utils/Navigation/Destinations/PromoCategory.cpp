@@ -1,4 +1,4 @@
-#include "app/Feature/Promos/Presentation/PromoCategory.h"
+#include "app/Utils/Navigation/Destinations/PromoCategory.h"
 
 #include <array>
 #include <utility>

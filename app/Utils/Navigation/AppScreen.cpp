@@ -1,4 +1,4 @@
-#include "app/Navigation/AppScreen.h"
+#include "app/Utils/Navigation/AppScreen.h"
 
 #include <array>
 #include <string_view>

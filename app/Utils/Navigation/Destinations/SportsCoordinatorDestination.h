@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/SportsOffer/Presentation/CompetUIModel.h"
+#include "app/Utils/Navigation/Destinations/CompetUIModel.h"
 
 #include "platform/core/Url.h"
 

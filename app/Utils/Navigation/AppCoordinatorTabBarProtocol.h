@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Navigation/AppScreen.h"
+#include "app/Utils/Navigation/AppScreen.h"
 
 #include <functional>
 #include <optional>

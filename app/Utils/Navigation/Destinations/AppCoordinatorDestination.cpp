@@ -1,4 +1,4 @@
-#include "app/Navigation/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
 
 #include "app/Utils/Helpers/Overloaded.h"
 

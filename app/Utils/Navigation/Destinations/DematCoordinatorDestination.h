@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Domain/BetSlipType.h"
+#include "app/Utils/Models/BetSlipType.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Navigation/DematCoordinatorDestination.h"
-#include "app/Navigation/AppCoordinatorDestination.h"
-#include "app/Navigation/AppScreen.h"
+#include "app/Utils/Navigation/Destinations/DematCoordinatorDestination.h"
+#include "app/Utils/Navigation/Destinations/AppCoordinatorDestination.h"
+#include "app/Utils/Navigation/AppScreen.h"
 #include "app/Utils/Navigation/CartOrigin.h"
 #include "app/Utils/Navigation/PrivacyCoordinatorProtocol.h"
 #include "platform/core/Url.h"

@@ -1,0 +1,10 @@
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/CompetUIModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/DematCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/HomeCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PromoCategory.h
+  ${CMAKE_CURRENT_LIST_DIR}/SportsCoordinatorDestination.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsCoordinatorDestination.h)
