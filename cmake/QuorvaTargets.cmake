@@ -120,6 +120,8 @@ function(quorva_test name)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
+    # Its own data folder for each test program: programs run side by side share no web profile.
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp)
   endif()
   if(ARG_QT)
     quorva_precompile_headers(${name} ${QUORVA_QT_PCH} <gtest/gtest.h> <QtTest/QTest>)

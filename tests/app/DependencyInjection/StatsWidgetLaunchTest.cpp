@@ -20,6 +20,10 @@
 #include "tests/Support/TemporaryDirectory.h"
 
 #include "platform/core/Url.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/WebView.h"
+
+#include <QtCore/QPointer>
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -27,6 +31,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -149,6 +154,49 @@ TEST_F(StatsWidgetLaunch, WidgetTab_ShownThenLoaderFailsAndRetryShows) {
     EXPECT_FALSE(app.shown("vod.evidavozide.statsWidget.networkError"));
 }
 
+// The match opens without a web view: its statistics and forum tabs make theirs as each first
+// shows, so the markets do not wait for the browser engine to start. Closed by its back button,
+// the screen goes with its presenter, its pages and their web views.
+TEST_F(StatsWidgetLaunch, MatchOpened_WebViewsMadeAsTheirTabsShow_AllGoWithTheScreen) {
+    testsupport::BackendProcess backend({"--db-profile", "small", "--remote-config-entry", "forum_isMatchTabEnabled=true"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    WidgetWalk walk{app, sports};
+    ASSERT_NO_FATAL_FAILURE(walk.openAMatch());
+    ASSERT_TRUE(testsupport::animationsAtRest());
+
+    auto* forum = walk.page<ForumTabViewController>();
+    auto* stats = walk.page<StatsWidgetViewController>();
+    ASSERT_NE(forum, nullptr);
+    ASSERT_NE(stats, nullptr);
+    ASSERT_GE(walk.screen()->pages().size(), 2u);
+    EXPECT_TRUE(walk.screen()->pages()[1]->isViewLoaded()) << "the tab beside the markets is laid out, ready to swipe to";
+    EXPECT_EQ(app.launch->window().findChildren<platform::ui::WebView*>().size(), 0) << "no web view on the markets";
+    EXPECT_EQ(forum->webView(), nullptr);
+    EXPECT_EQ(stats->webView(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
+    EXPECT_EQ(forum->webView(), nullptr) << "the forum's tab was not shown";
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
+    ASSERT_TRUE(app.runUntil([&] { return forum->webView() != nullptr && forum->webView()->isVisible(); }));
+
+    std::vector<std::weak_ptr<void>> gone;
+    auto* stack = app.tabStack(SportsTabWalk::kSportsTab);
+    const auto& screen = stack->viewControllers().back();
+    gone.push_back(screen);
+    gone.push_back(walk.screen()->presenter());
+    for (const auto& page : walk.screen()->pages()) gone.push_back(page);
+    const QPointer<platform::ui::WebView> statsView = stats->webView();
+    const QPointer<platform::ui::WebView> forumView = forum->webView();
+    QTest::mouseClick(stack->navigationBar()->backButton(), Qt::LeftButton);
+    ASSERT_TRUE(app.runUntil([&] { return sports.sportPage() != nullptr; }));
+    EXPECT_TRUE(app.runUntil([&] {
+        return statsView.isNull() && forumView.isNull() &&
+               std::all_of(gone.begin(), gone.end(), [](const auto& weak) { return weak.expired(); });
+    })) << "the closed screen is released";
+}
+
 // The provider's loader turns hostile and, from the widget's page, tries to read the system's
 // accounts, the app's preferences (device and user identifiers), the deployment's secrets where
 // the app finds them, and the bet store, in every way a page has. It reads nothing, sends
@@ -220,6 +268,8 @@ TEST_F(StatsWidgetLaunch, ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProf
     ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
     auto* forum = walk.page<ForumTabViewController>();
     ASSERT_NE(forum, nullptr);
+    // Its web view comes as the tab shows.
+    ASSERT_TRUE(app.runUntil([&] { return forum->webView() != nullptr; }));
     const auto eventId = std::to_string(walk.screen()->eventId());
     ASSERT_TRUE(walk.domShows(forum->webView(), "document.getElementById('product') ? document.getElementById('product').getAttribute('data-product-id') : ''",
                               QString::fromStdString(eventId)));

@@ -279,7 +279,9 @@ protected:
                                             [] { return std::string(); }, [] { return std::string("{}"); },
                                             [] { return std::nullopt; }})),
                                     nullptr);
-            QObject::connect(page->webView(), &platform::ui::WebView::navigationEnded, [this](bool ok) { loaded = ok; });
+            // Made before its appearance, to count the first load too.
+            QObject::connect(&page->makeWebViewIfNeeded(), &platform::ui::WebView::navigationEnded,
+                             [this](bool ok) { loaded = ok; });
             return std::shared_ptr<platform::ui::ViewController>(page);
         });
     }

@@ -17,9 +17,16 @@ StatsWidgetViewController::~StatsWidgetViewController() {
 void StatsWidgetViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     view()->setObjectName(QString::fromStdString("vod.evidavozide.statsWidget.page_" + m_widgetParams.widgetKey));
+}
+
+// The web view comes with the page's first appearance, not with its view: a tab beside the one
+// shown has its view laid out early, and the first web view starts the browser engine.
+void StatsWidgetViewController::makeWebViewIfNeeded() {
+    loadViewIfNeeded();
+    if (m_webView) return;
     m_webView = new platform::ui::WebView(true, view());
     m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
-    registerMessageHandler();
+    m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
     m_webView->decidePolicy = [this](const platform::ui::WebView::NavigationRequest& request) {
         return WidgetTemplate::mayNavigate(platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
                                            request.isMainFrame, m_pageBasePath);
@@ -29,12 +36,17 @@ void StatsWidgetViewController::viewDidLoad() {
         if (m_presenter) m_presenter->onPageLoadFailed(m_widgetParams.type, m_widgetParams.trackingInfo);
     };
     addSubview(*view(), m_webView, 0, 0, 0, 0);
+    // Under a loader or an error view already there.
+    m_webView->lower();
 }
 
 void StatsWidgetViewController::registerMessageHandler() {
-    if (m_webView) {
-        m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    if (!m_webView) {
+        // A new web view takes them from the start.
+        makeWebViewIfNeeded();
+        return;
     }
+    m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
 }
 
 std::string StatsWidgetViewController::networkErrorTitle() const { return R::string::match::errorNetworkTitle(); }
@@ -43,6 +55,7 @@ std::string StatsWidgetViewController::networkErrorRetry() const { return R::str
 
 void StatsWidgetViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
+    makeWebViewIfNeeded();
     if (!m_presenter) return;
     if (!m_presenter->view()) m_presenter->setView(this);
     m_presenter->onViewWillAppear(m_viewState, m_widgetParams.type, m_widgetParams.trackingInfo);
@@ -72,7 +85,7 @@ void StatsWidgetViewController::loadWidget() {
         m_presenter->onTemplateUnavailable(m_widgetParams.type, refused);
         return;
     }
-    if (!m_webView) return;
+    makeWebViewIfNeeded();
     m_pageBasePath = WidgetTemplate::basePath(*page);
     // The page's origin is the app's scheme, never the bundle's file:// folder: the provider's
     // loader it runs reaches the widget pages' files, and no other file of the player's.

@@ -31,6 +31,7 @@ public:
     ~StatsWidgetViewController() override;
 
     const WidgetParams& widgetParams() const { return m_widgetParams; }
+    // None until the page first appears (or loads).
     platform::ui::WebView* webView() const { return m_webView; }
     ErrorActionView* errorView() const { return m_errorView; }
 
@@ -52,13 +53,15 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     const std::shared_ptr<StatsWidgetPresenterProtocol>& presenter() const { return m_presenter; }
-    // Takes the template's messages, again after `detachFromPage()`.
+    // Takes the template's messages, again after `detachFromPage()`; makes the web view first if
+    // the page has none yet.
     void registerMessageHandler();
     // The network error's title (shown upper-cased) and its retry button.
     virtual std::string networkErrorTitle() const;
     virtual std::string networkErrorRetry() const;
 
 private:
+    void makeWebViewIfNeeded();
     void installErrorView(ErrorActionView* errorView);
     void didReceiveMessage(const QVariant& body);
 

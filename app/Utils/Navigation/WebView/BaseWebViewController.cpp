@@ -58,9 +58,7 @@ QUrl toQUrl(const platform::Url& url) { return QUrl(QString::fromStdString(url.a
 
 BaseWebViewController::BaseWebViewController(bool hasOwnProcessPool,
                                              std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
-    : m_webView(new platform::ui::WebView(!hasOwnProcessPool)),
-      m_closeButton(new CloseBar),
-      m_mainQueue(std::move(mainQueue)) {}
+    : m_sharesProcessPool(!hasOwnProcessPool), m_closeButton(new CloseBar), m_mainQueue(std::move(mainQueue)) {}
 
 BaseWebViewController::~BaseWebViewController() {
     // Not yet on screen, they have no parent to delete them.
@@ -72,7 +70,25 @@ void BaseWebViewController::viewDidLoad() {
     platform::ui::ViewController::viewDidLoad();
     platform::ui::setAccessibilityIdentifier(view(), "WebViewViewController");
     navigationItem().setBackBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(std::string()));
+    if (hasCloseButton()) setupCloseButton();
+    installWebView();
+}
 
+void BaseWebViewController::viewWillAppear(bool animated) {
+    platform::ui::ViewController::viewWillAppear(animated);
+    makeWebViewIfNeeded();
+}
+
+// The web view comes with the screen's first appearance or load, not with its view: a tab beside
+// the one shown has its view laid out early, and the first web view starts the browser engine.
+platform::ui::WebView& BaseWebViewController::makeWebViewIfNeeded() {
+    if (!m_webView) makeWebView();
+    if (isViewLoaded()) installWebView();
+    return *m_webView;
+}
+
+void BaseWebViewController::makeWebView() {
+    m_webView = new platform::ui::WebView(m_sharesProcessPool);
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     const auto self = [weakSelf] { return std::static_pointer_cast<BaseWebViewController>(weakSelf.lock()); };
     m_webView->decidePolicy = [self](const platform::ui::WebView::NavigationRequest& request) {
@@ -93,14 +109,21 @@ void BaseWebViewController::viewDidLoad() {
             screen->handleLoadingError();
         }
     };
+}
+
+void BaseWebViewController::installWebView() {
+    if (!m_webView || m_webView->parent() == view()) return;
     addSubview(*view(), m_webView, 0, 0, 0, 0);
-    if (hasCloseButton()) setupCloseButton();
+    // The page can scroll above the bar.
+    if (m_closeButton && m_closeButton->parent() == view()) m_webView->setBottomContentInset(CloseBar::kInstalledHeight);
+    // Under the loader, the error page and the bar already there.
+    m_webView->lower();
 }
 
 void BaseWebViewController::setupCloseButton() {
     m_closeButton->install(view());
     // The page can scroll above the bar.
-    m_webView->setBottomContentInset(CloseBar::kInstalledHeight);
+    if (m_webView) m_webView->setBottomContentInset(CloseBar::kInstalledHeight);
     platform::ui::setAccessibilityIdentifier(m_closeButton, "vod.evidavozide.webview.closeButton");
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
     connect(m_closeButton, &QAbstractButton::clicked, this, [weakSelf] {
@@ -115,7 +138,7 @@ void BaseWebViewController::load(const platform::Url& url) {
     if (m_errorView) m_errorView->deleteLater();
     m_errorView = nullptr;
     showLoadingView(*view());
-    m_webView->load(toQUrl(url), kRequestTimeoutSeconds);
+    makeWebViewIfNeeded().load(toQUrl(url), kRequestTimeoutSeconds);
     if (hasCloseButton()) m_closeButton->raise();
 }
 
@@ -123,7 +146,7 @@ bool BaseWebViewController::shouldNavigate(const WebNavigationRequest&) { return
 
 void BaseWebViewController::evaluateJavaScript(const std::string& script,
                                                std::function<void(const QVariant& result)> completion) {
-    m_webView->evaluateJavaScript(QString::fromStdString(script), std::move(completion));
+    makeWebViewIfNeeded().evaluateJavaScript(QString::fromStdString(script), std::move(completion));
 }
 
 void BaseWebViewController::viewWillDisappear(bool animated) {

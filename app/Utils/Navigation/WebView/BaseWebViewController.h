@@ -48,11 +48,15 @@ public:
     void evaluateJavaScriptForJson(const std::string& script, JsonCompletion completion);
     virtual void setupCloseButton();
 
+    // None until the screen first appears or loads a page.
     platform::ui::WebView* webView() const { return m_webView; }
+    // The web view, made now if need be; on the screen's view once that is loaded.
+    platform::ui::WebView& makeWebViewIfNeeded();
     CloseBar* closeButton() const { return m_closeButton; }
     ErrorActionView* errorView() const { return m_errorView; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 protected:
@@ -63,8 +67,11 @@ protected:
     void onTouchUpInsideClose();
 
 private:
+    void makeWebView();
+    void installWebView();
     void hideLoadingViewLater();
 
+    const bool m_sharesProcessPool;
     QPointer<ErrorActionView> m_errorView;
     QPointer<platform::ui::WebView> m_webView;
     QPointer<CloseBar> m_closeButton;

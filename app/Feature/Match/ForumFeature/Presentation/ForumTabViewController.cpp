@@ -78,7 +78,8 @@ void ForumTabViewController::evaluate(const std::string& script, ScriptCompletio
 
 void ForumTabViewController::addScriptMessageHandler(const std::string& name, const std::string& script) {
     std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
-    webView()->addScriptMessageHandler(name, [weakSelf](const QVariant& body) {
+    auto& webPage = makeWebViewIfNeeded();
+    webPage.addScriptMessageHandler(name, [weakSelf](const QVariant& body) {
         auto screen = std::static_pointer_cast<ForumTabViewController>(weakSelf.lock());
         if (!screen || !screen->m_presenter) return;
         const auto json = jsonFromScriptValue(body);
@@ -86,7 +87,7 @@ void ForumTabViewController::addScriptMessageHandler(const std::string& name, co
         const platform::Url page(screen->webView()->url().toString().toStdString());
         screen->m_presenter->didReceiveForumProfileClick(*json, screen->m_presenter->isForumPage(page));
     });
-    webView()->addUserScript(QString::fromStdString(script), true, true);
+    webPage.addUserScript(QString::fromStdString(script), true, true);
 }
 
 }  // namespace quorva

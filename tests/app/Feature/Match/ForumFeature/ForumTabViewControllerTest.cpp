@@ -66,7 +66,8 @@ protected:
                                                              std::make_shared<NoIdentity>(), platform::Url(base));
         presenter->setCoordinator(coordinator);
         screen = std::make_shared<ForumTabViewController>(4242, ForumSourcePageType::match, presenter, queue);
-        QObject::connect(screen->webView(), &platform::ui::WebView::navigationEnded, [this](bool ok) { ++(ok ? loads : failures); });
+        // Made before its appearance, to count the first load too.
+        QObject::connect(&screen->makeWebViewIfNeeded(), &platform::ui::WebView::navigationEnded, [this](bool ok) { ++(ok ? loads : failures); });
         window->resize(390, 700);
         window->setRootViewController(std::make_shared<ZNTNavigationController>(screen));
         window->makeKeyAndVisible();
@@ -142,7 +143,7 @@ TEST_F(ForumTabViewControllerTest, MemberProfile_KeepsToTheForumsOrigin_InEveryF
     auto profile = std::make_shared<ForumProfileViewController>(
         77, std::make_shared<ForumProfilePresenter>(std::make_shared<ForumProfileUseCase>(configuration.configuration)), queue);
     int ended = 0;
-    QObject::connect(profile->webView(), &platform::ui::WebView::navigationEnded, [&](bool) { ++ended; });
+    QObject::connect(&profile->makeWebViewIfNeeded(), &platform::ui::WebView::navigationEnded, [&](bool) { ++ended; });
     window = std::make_unique<platform::ui::Window>();
     window->resize(390, 700);
     window->setRootViewController(std::make_shared<ZNTNavigationController>(profile));

@@ -66,11 +66,11 @@ protected:
             std::make_shared<ZNTWebViewUseCase>(configuration.configuration,
                                                 ZNTWebViewUseCase::Settings{trustsPlainLoopback, {"127.0.0.1"}}),
             std::make_shared<WebViewTrackingUseCase>(sources)));
-        screen->webView()->addScriptMessageHandler("nativeMessageHandler",
-                                                   [this](const QVariant& body) { messages.push_back(body); });
-        screen->webView()->addScriptMessageHandler("onForumProfileClicked",
-                                                   [this](const QVariant& body) { messages.push_back(body); });
-        QObject::connect(screen->webView(), &platform::ui::WebView::navigationEnded,
+        // The web view is made with the screen's appearance; the handlers the page posts to go on it first.
+        auto& webView = screen->makeWebViewIfNeeded();
+        webView.addScriptMessageHandler("nativeMessageHandler", [this](const QVariant& body) { messages.push_back(body); });
+        webView.addScriptMessageHandler("onForumProfileClicked", [this](const QVariant& body) { messages.push_back(body); });
+        QObject::connect(&webView, &platform::ui::WebView::navigationEnded,
                          [this](bool ok) { ++(ok ? finishedLoads : failedLoads); });
         return screen;
     }
