@@ -237,6 +237,42 @@ TEST_F(DesktopNavigationTest, Links_ReachTheirScreens) {
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return shownScreen("demat") == nullptr; }));
 }
 
+// A screen nobody registered, or whose builder makes nothing, is not shown: what the window
+// shows stays, and a tab whose root cannot be made keeps its place, empty.
+TEST_F(DesktopNavigationTest, ScreenThatCannotBeMade_IsNotShown_AndWhatShowsStays) {
+    const auto none = [](const AppScreen&) { return std::shared_ptr<platform::ui::ViewController>(); };
+    for (const auto kind : {AppScreen::Kind::homeTab, AppScreen::Kind::map, AppScreen::Kind::dematArea}) {
+        navigation->screens().registerBuilder(kind, none);
+    }
+    auto* tabs = startedTabBar();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->viewControllers().size(), 5u);
+    EXPECT_EQ(shownScreen("home"), nullptr);
+    QTest::mouseClick(find("vod.evidavozide.sports.tabbar.item"), Qt::LeftButton);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_NE(shownScreen("sports"), nullptr) << "the tabs after the empty one keep their places";
+
+    const auto* stack = dynamic_cast<platform::ui::NavigationController*>(tabs->selectedViewController());
+    ASSERT_NE(stack, nullptr);
+    navigation->coordinator()->navigate(AppDestination::Map{});
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+    EXPECT_NE(shownScreen("sports"), nullptr);
+
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://betslip"));
+    EXPECT_TRUE(testsupport::processEventsUntil([] { return testsupport::animationsAtRest(); }));
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    EXPECT_NE(shownScreen("sports"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, StartScreenThatCannotBeMade_LeavesTheWindowAsItIs) {
+    for (const auto kind : {AppScreen::Kind::splash, AppScreen::Kind::onboarding}) {
+        navigation->screens().registerBuilder(kind, [](const AppScreen&) { return std::shared_ptr<platform::ui::ViewController>(); });
+    }
+    navigation->coordinator()->start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.rootViewController(), nullptr);
+}
+
 TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinator) {
     TemporaryDirectory folder;
     const QString socketName = QString::fromStdString((folder.path() / "links.socket").string());
