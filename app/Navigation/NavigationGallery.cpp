@@ -1,6 +1,6 @@
 // Gallery entries: the app's tab bar as the coordinator drives it, and the push client's debugger.
-#include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/GalleryRegistry.h"
+#include "tools/gallery/GallerySupport.h"
 
 #include "app/Navigation/AppCoordinatorProtocol.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
@@ -35,20 +35,6 @@ public:
     void dismiss() override {}
 };
 
-// A tab's root: the picture is of the bar around it.
-class TabRoot final : public platform::ui::ViewController {
-public:
-    explicit TabRoot(QString text) : m_text(std::move(text)) {}
-    void loadView() override {
-        auto* page = new GalleryPage(m_text);
-        page->addWidget(page->plainLabel("Contenu de l'onglet", 14, true));
-        setView(page);
-    }
-
-private:
-    QString m_text;
-};
-
 QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     static StillCoordinator coordinator;
@@ -61,7 +47,7 @@ QWidget* tabBar(const std::string& state) {
         {AppScreen::Kind::tombraSportsTab, TabBarItemType::tombraSports}};
     for (const auto& [kind, type] : roots) {
         screens->registerBuilder(kind, [type = type](const AppScreen&) {
-            return std::shared_ptr<platform::ui::ViewController>(std::make_shared<TabRoot>(QString::fromStdString(title(type))));
+            return sampleTabRoot(QString::fromStdString(title(type)));
         });
     }
     auto tabs = std::make_shared<PlatformTabBarAdapter>(coordinator, screens, std::make_shared<StillTabBarPresenter>());
