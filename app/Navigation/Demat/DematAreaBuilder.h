@@ -25,10 +25,10 @@ namespace quorva {
 
 class DesktopNavigation;
 
-// Installs the bet-slip area: the coordinator the app coordinator makes
-// each time the area opens, and the area's stack, whose root is the container with its cart,
-// code list and my-bets pages, and the detail screens the coordinator pushes on it or presents
-// from it. Each screen gets a new presenter from its factory.
+// Installs the bet-slip area: the coordinator the app coordinator makes each time the area
+// opens, and the area's stack, whose root is the container with its cart, code list and my-bets
+// pages, and the detail screens the coordinator pushes on it or presents from it. Each screen
+// gets a new presenter from its factory.
 class DematAreaBuilder {
 public:
     template <class Presenter>
