@@ -48,7 +48,8 @@ void OpenBetsDependenciesModule::registerDependencies() {
     });
     ServiceLocator::registerTransient<OpenBetsFiltersPresenter>(
         [] { return std::make_shared<OpenBetsFiltersPresenter>(require<OpenBetsTrackingUseCaseProtocol>()); });
-    // Without the cart (a set-up that leaves its module out) the tab keeps its stand-in.
+    // Without the cart (a set-up that leaves its module out) there is no tab presenter, and the
+    // tab is an empty page.
     if (!ServiceLocator::isRegistered<CartUseCaseProtocol>()) return;
     ServiceLocator::registerTransient<OpenBetsPresenter>([&env] {
         const auto timeZone = OfferListDays::deviceTimeZoneId();

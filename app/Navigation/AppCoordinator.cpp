@@ -392,6 +392,10 @@ void AppCoordinator::presentDemat(const std::optional<DematCoordinatorDestinatio
         return;
     }
     m_dematCoordinator = m_deps.factory->makeDematCoordinator(tabs);
+    if (!m_dematCoordinator) {
+        DLog::warning("No bet-slip area to open", QUORVA_LOG_SITE);
+        return;
+    }
     m_dematCoordinator->popToRoot();
     if (tabs) tabs->present(screen(AppScreen::Kind::dematArea), AppCoordinatorTabBarProtocol::Presentation::sheet);
     if (destination) m_dematCoordinator->navigate(*destination);

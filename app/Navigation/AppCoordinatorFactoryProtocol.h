@@ -15,7 +15,8 @@ class AppCoordinatorProtocol;
 
 // Builds what the app coordinator owns: the tab bar and the coordinators of the tabs, the
 // bet-slip area and the consent pop-in. Each child coordinator holds the app coordinator
-// and the tab bar weakly.
+// and the tab bar weakly. A child coordinator may be none (a set-up without its feature): the
+// app coordinator then leaves its destinations unopened.
 class AppCoordinatorFactoryProtocol {
 public:
     virtual ~AppCoordinatorFactoryProtocol() = default;
@@ -29,7 +30,6 @@ public:
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) = 0;
     virtual std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) = 0;
-    // None when the consent flow has no coordinator of its own yet.
     virtual std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol& parent) = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "app/Navigation/AppScreenFactory.h"
 
-#include "app/Navigation/NotBuiltViewController.h"
+#include "app/Utils/Logging/DLog.h"
 
 #include <QtCore/QVariant>
 
@@ -14,9 +14,8 @@ std::shared_ptr<platform::ui::ViewController> AppScreenFactory::make(const AppSc
     std::shared_ptr<platform::ui::ViewController> made;
     if (const auto builder = m_builders.find(screen.kind); builder != m_builders.end()) made = builder->second(screen);
     if (!made) {
-        std::string detail = screen.detail;
-        if (screen.page) detail += (detail.empty() ? "" : " ") + screen.page->url.absoluteString();
-        made = std::make_shared<NotBuiltViewController>(screen.name(), detail);
+        DLog::warning("No screen made for " + screen.name(), QUORVA_LOG_SITE);
+        return nullptr;
     }
     made->setProperty(kKindProperty, static_cast<int>(screen.kind));
     return made;

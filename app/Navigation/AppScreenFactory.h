@@ -9,14 +9,15 @@
 
 namespace quorva {
 
-// Builds the view controller for a screen the coordinator asks for. A kind without a builder
-// gets the shared stand-in that says which screen is not built yet; a feature registers its
-// builder to replace it.
+// Builds the view controller for a screen the coordinator asks for, with the builder its
+// feature registered. A screen with no builder, or whose builder makes nothing (a page without
+// its address), is logged and made as none: the caller leaves what is shown as it is.
 class AppScreenFactory {
 public:
     using Builder = std::function<std::shared_ptr<platform::ui::ViewController>(const AppScreen&)>;
 
     void registerBuilder(AppScreen::Kind kind, Builder builder) { m_builders[kind] = std::move(builder); }
+    // The screen, or none when it cannot be made.
     std::shared_ptr<platform::ui::ViewController> make(const AppScreen& screen) const;
 
     // The kind a view controller made here stands for.

@@ -2,14 +2,10 @@
 
 #include "app/Feature/Promos/Presentation/PromosCoordinator.h"
 
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/PlatformWindowAdapter.h"
 #include "app/Navigation/Sports/SportsCoordinator.h"
-#include "app/Navigation/StandInChildCoordinator.h"
 #include "app/Navigation/TabBar/StillTabBarPresenter.h"
-
-#include <QtCore/QTimer>
 
 namespace quorva {
 
@@ -46,8 +42,7 @@ public:
                                                        m_broadcaster);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
-        if (*m_homeBuilder) return (*m_homeBuilder)(tabBar);
-        return std::make_shared<StandInChildCoordinator>(tabBar);
+        return *m_homeBuilder ? (*m_homeBuilder)(tabBar) : nullptr;
     }
     std::shared_ptr<SportsCoordinatorProtocol> makeSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
@@ -69,14 +64,11 @@ public:
     }
     std::shared_ptr<TombraSportsCoordinatorProtocol> makeTombraSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
-        if (*m_tombraSportsBuilder) return (*m_tombraSportsBuilder)(tabBar);
-        return std::make_shared<StandInChildCoordinator>(tabBar);
+        return *m_tombraSportsBuilder ? (*m_tombraSportsBuilder)(tabBar) : nullptr;
     }
-    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
-        if (*m_dematBuilder) return (*m_dematBuilder)();
-        return std::make_shared<StandInChildCoordinator>(tabBar);
+    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>&) override {
+        return *m_dematBuilder ? (*m_dematBuilder)() : nullptr;
     }
-    // None until the consent screens are installed.
     std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol&) override {
         return *m_privacyBuilder ? (*m_privacyBuilder)() : nullptr;
     }
@@ -107,17 +99,6 @@ DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinato
                                                                          m_privacyBuilder, m_tombraSportsBuilder, dependencies.mainQueue,
                                                                          dependencies.broadcaster);
     m_coordinator = std::make_shared<AppCoordinator>(std::move(dependencies));
-    // Until the app registers the real screens, the splash and the onboarding stand-ins hand
-    // over to home once shown, as those screens do when they end.
-    const auto handsOverToHome = [weak = std::weak_ptr<AppCoordinator>(m_coordinator)](const AppScreen& screen) {
-        auto standIn = std::make_shared<NotBuiltViewController>(screen.name());
-        QTimer::singleShot(0, standIn.get(), [weak] {
-            if (const auto coordinator = weak.lock()) coordinator->navigate(AppDestination::Home{});
-        });
-        return std::shared_ptr<platform::ui::ViewController>(standIn);
-    };
-    m_screens->registerBuilder(AppScreen::Kind::splash, handsOverToHome);
-    m_screens->registerBuilder(AppScreen::Kind::onboarding, handsOverToHome);
 }
 
 }  // namespace quorva

@@ -13,8 +13,9 @@
 namespace quorva {
 
 // The navigation of the running program: the app coordinator on the platform window, with
-// the app's tab bar and its presenter, the shared stand-in screens and the stand-in child coordinators of
-// the features not built yet. The splash and onboarding stand-ins hand over to home at once.
+// the app's tab bar and its presenter. The screens and the child coordinators are the ones the
+// features register; a screen or a coordinator nobody registered is not shown (see
+// AppScreenFactory), and the sports tab's coordinator is made here.
 class DesktopNavigation {
 public:
     // What each tab bar is made with.
@@ -33,22 +34,23 @@ public:
     DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies, TabBarServices tabBar = {});
 
     const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
-    // Features register their screens here to replace the stand-ins.
+    // Features register their screens here.
     AppScreenFactory& screens() { return *m_screens; }
-    // The bet-slip area's coordinator in place of the stand-in, made each time the area opens.
+    // The bet-slip area's coordinator, made each time the area opens; without it the area does
+    // not open.
     using DematCoordinatorBuilder = std::function<std::shared_ptr<DematCoordinatorProtocol>()>;
     void setDematCoordinatorBuilder(DematCoordinatorBuilder builder) { *m_dematBuilder = std::move(builder); }
     // The host of the floating cart button, made with the tab bar; none leaves the corner empty.
     using FloatingButtonBuilder = std::function<std::shared_ptr<platform::ui::ViewController>()>;
     void setFloatingButtonBuilder(FloatingButtonBuilder builder) { *m_floatingButtonBuilder = std::move(builder); }
-    // The home tab's coordinator in place of the stand-in, made when the tab bar is.
+    // The home tab's coordinator, made when the tab bar is; without it home's links lead nowhere.
     using HomeCoordinatorBuilder =
         std::function<std::shared_ptr<HomeCoordinatorProtocol>(const std::shared_ptr<AppCoordinatorTabBarProtocol>&)>;
     void setHomeCoordinatorBuilder(HomeCoordinatorBuilder builder) { *m_homeBuilder = std::move(builder); }
     // Told of the sports tab's coordinator made with each tab bar, after the tab's root screen.
     using SportsCoordinatorListener = std::function<void(const std::shared_ptr<SportsCoordinatorProtocol>&)>;
     void setSportsCoordinatorListener(SportsCoordinatorListener listener) { *m_sportsListener = std::move(listener); }
-    // The pool-game tab's coordinator in place of the stand-in, made when the tab bar is.
+    // The pool-game tab's coordinator, made when the tab bar is; without it its links lead nowhere.
     using TombraSportsCoordinatorBuilder = std::function<std::shared_ptr<TombraSportsCoordinatorProtocol>(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>&)>;
     void setTombraSportsCoordinatorBuilder(TombraSportsCoordinatorBuilder builder) {

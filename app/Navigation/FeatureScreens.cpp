@@ -146,7 +146,7 @@ void registerHomeTab(DesktopNavigation& navigation, const AppEnvironment& enviro
         screen->setPresenter(presenter);
         return std::shared_ptr<platform::ui::ViewController>(screen);
     });
-    // Home's match pushes; any other child screen keeps its stand-in.
+    // Home's match pushes; home pushes no other child screen.
     const std::weak_ptr<AppCoordinator> appCoordinator = navigation.coordinator();
     navigation.screens().registerBuilder(AppScreen::Kind::childScreen, [appCoordinator, &environment](const AppScreen& screen) {
         std::shared_ptr<platform::ui::ViewController> made;

@@ -27,7 +27,7 @@ void registerSportsTab(DesktopNavigation& navigation);
 // The boosted-odds tab and the combi-boost grid its link opens.
 void registerBoostedOddsTab(DesktopNavigation& navigation, const AppEnvironment& environment);
 
-// Puts the bet-slip area (cart, code list, code details) in place of its stand-in, over the
+// Installs the bet-slip area (cart, code list, my bets, code details), over the
 // cart and code services the modules registered. Called, like the above, once they have.
 void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& environment);
 

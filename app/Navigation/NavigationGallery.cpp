@@ -1,10 +1,11 @@
-// Gallery entries: the shared stand-in screen, and the app's tab bar as the coordinator drives it.
+// Gallery entries: the app's tab bar as the coordinator drives it, and the push client's debugger.
 #include "tools/gallery/GalleryRegistry.h"
+#include "tools/gallery/GallerySupport.h"
 
 #include "app/Utils/Navigation/AppCoordinatorProtocol.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Navigation/PlatformTabBarAdapter.h"
 #include "app/Navigation/TabBar/StillTabBarPresenter.h"
+#include "app/Navigation/TabBar/TabBarItemType.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/concurrency/ManualQueue.h"
 #include "platform/push/PushDebugViewController.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Window.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace quorva::gallery {
 namespace {
@@ -33,19 +35,22 @@ public:
     void dismiss() override {}
 };
 
-QWidget* notBuilt(const std::string& state) {
-    auto screen = std::make_shared<NotBuiltViewController>("map", state == "with-detail" ? "promos: news, preview P9" : "");
-    auto* window = new platform::ui::Window;
-    window->setFixedSize(390, 480);
-    window->setRootViewController(screen);
-    return window;
-}
-
 QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
     static StillCoordinator coordinator;
-    auto tabs = std::make_shared<PlatformTabBarAdapter>(coordinator, std::make_shared<AppScreenFactory>(),
-                                                        std::make_shared<StillTabBarPresenter>());
+    auto screens = std::make_shared<AppScreenFactory>();
+    const std::pair<AppScreen::Kind, TabBarItemType> roots[] = {
+        {AppScreen::Kind::homeTab, TabBarItemType::home},
+        {AppScreen::Kind::openBetsTab, TabBarItemType::openBets},
+        {AppScreen::Kind::sportsTab, TabBarItemType::sports},
+        {AppScreen::Kind::boostedOddsTab, TabBarItemType::boostedOdds},
+        {AppScreen::Kind::tombraSportsTab, TabBarItemType::tombraSports}};
+    for (const auto& [kind, type] : roots) {
+        screens->registerBuilder(kind, [type = type](const AppScreen&) {
+            return sampleTabRoot(QString::fromStdString(title(type)));
+        });
+    }
+    auto tabs = std::make_shared<PlatformTabBarAdapter>(coordinator, screens, std::make_shared<StillTabBarPresenter>());
     tabs->setTabs({{AppScreen::Kind::homeTab}, {AppScreen::Kind::openBetsTab}, {AppScreen::Kind::sportsTab},
                    {AppScreen::Kind::boostedOddsTab}, {AppScreen::Kind::tombraSportsTab}});
     auto* window = new platform::ui::Window;
@@ -85,7 +90,6 @@ QWidget* pushDebugger(const std::string&) {
 }
 
 const GalleryRegistration pushDebuggerRegistration{{"Navigation", "PushDebugger", {"profile"}, pushDebugger}};
-const GalleryRegistration notBuiltRegistration{{"Navigation", "NotBuilt", {"screen", "with-detail"}, notBuilt}};
 const GalleryRegistration tabBarRegistration{{"Navigation", "CoordinatedTabBar", {"home-selected", "sports-selected", "message-pop-in"}, tabBar}};
 
 }  // namespace

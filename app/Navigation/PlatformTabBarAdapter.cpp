@@ -115,7 +115,9 @@ PlatformTabBarAdapter::~PlatformTabBarAdapter() {
 void PlatformTabBarAdapter::setTabs(const std::vector<AppScreen>& roots) {
     platform::ui::TabBarController::Controllers tabs;
     for (const auto& root : roots) {
+        // A root that cannot be made leaves its tab an empty page: the other tabs keep their places.
         auto screen = m_screens->make(root);
+        if (!screen) screen = std::make_shared<platform::ui::ViewController>();
         if (const auto type = tabType(root.kind)) configureTabBarItem(*screen, *type);
         addMenuBurgerButton(*screen, std::weak_ptr<ViewControllerMenuDelegate>(m_tabs));
         auto navigation = std::make_shared<ZNTNavigationController>(screen);
@@ -163,11 +165,13 @@ void PlatformTabBarAdapter::dismissWhatCoversTheStack(platform::ui::NavigationCo
 bool PlatformTabBarAdapter::pushOnSelectedTab(const AppScreen& screen, bool resetFirst, bool hidesBottomBar) {
     auto* navigation = navigationAt(m_tabs->selectedIndex());
     if (!navigation) return false;
+    // A screen that cannot be made is not pushed, and the stack stays as it is.
+    auto made = m_screens->make(screen);
+    if (!made) return false;
     if (resetFirst) {
         navigation->popToRootViewController(false);
         dismissWhatCoversTheStack(*navigation);
     }
-    auto made = m_screens->make(screen);
     made->setHidesBottomBarWhenPushed(hidesBottomBar);
     navigation->pushViewController(made, true);
     m_lastPushed = made;
@@ -207,6 +211,7 @@ void PlatformTabBarAdapter::selectedTabDidChange() {
 
 void PlatformTabBarAdapter::present(const AppScreen& screen, Presentation presentation) {
     auto made = m_screens->make(screen);
+    if (!made) return;
     std::shared_ptr<platform::ui::ViewController> presented = made;
     switch (presentation) {
     case Presentation::sheet:

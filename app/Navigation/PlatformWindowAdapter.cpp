@@ -110,7 +110,10 @@ void PlatformWindowAdapter::followDesktop() {
 }
 
 void PlatformWindowAdapter::setRoot(const AppScreen& screen) {
-    m_window.setRootViewController(m_screens->make(screen));
+    // A screen that cannot be made leaves the window as it is.
+    auto made = m_screens->make(screen);
+    if (!made) return;
+    m_window.setRootViewController(std::move(made));
     m_rootTabBar.reset();
     m_rootIsSplash = screen.kind == AppScreen::Kind::splash;
 }

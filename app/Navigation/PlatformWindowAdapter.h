@@ -56,7 +56,8 @@ public:
     static bool openReportingSuccess(const platform::Url& url, platform::DesktopHandOffRule::Accepts accepts = {});
     // The desktop has no settings page for one app's permissions.
     void openSystemSettings() override;
-    // No camera screen is built yet: the permission screen stands first.
+    // The desktop keeps no camera permission for the app: the app's own permission screen comes
+    // first, and the permission it keeps decides between it and the scanner.
     bool isCameraAuthorized() const override { return false; }
     // Desktop notifications need no permission.
     void systemNotificationsStatus(std::function<void(int)> completion) override { completion(1); }

@@ -5,7 +5,7 @@
 
 namespace quorva {
 
-// Puts the consent screens in place of their stand-ins: the pop-in, presented over the tab
+// Installs the consent screens: the pop-in, presented over the tab
 // bar with its own coordinator, and the cookie settings the menu and links push on a tab.
 // Called once the modules have registered; `environment` outlives the navigation.
 void installPrivacyScreens(DesktopNavigation& navigation, const AppEnvironment& environment);

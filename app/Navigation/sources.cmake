@@ -11,8 +11,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/PromosScreenArguments.h
   ${CMAKE_CURRENT_LIST_DIR}/PromosScreenArguments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProjectAppCoordinatorEnvironment.h
-  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.h
-  ${CMAKE_CURRENT_LIST_DIR}/StandInChildCoordinator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.h
   ${CMAKE_CURRENT_LIST_DIR}/DeepLinkInbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCase.h
@@ -25,8 +23,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/NotificationSettingsScreens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapScreen.h
   ${CMAKE_CURRENT_LIST_DIR}/PointOfSaleMapScreen.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.h
-  ${CMAKE_CURRENT_LIST_DIR}/NotBuiltViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.h
   ${CMAKE_CURRENT_LIST_DIR}/AppScreenFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformTabBarAdapter.h

@@ -10,6 +10,8 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <utility>
+
 namespace quorva::gallery {
 
 QString qs(std::string_view text) {
@@ -60,7 +62,26 @@ protected:
     void loadView() override { setView(sampleScreen(nullptr)); }
 };
 
+class SampleTabRoot final : public platform::ui::ViewController {
+public:
+    explicit SampleTabRoot(QString title) : m_title(std::move(title)) {}
+
+protected:
+    void loadView() override {
+        auto* page = new GalleryPage(m_title);
+        page->addWidget(page->plainLabel("Contenu de l'onglet", 14, true));
+        setView(page);
+    }
+
+private:
+    QString m_title;
+};
+
 }  // namespace
+
+std::shared_ptr<platform::ui::ViewController> sampleTabRoot(const QString& title) {
+    return std::make_shared<SampleTabRoot>(title);
+}
 
 platform::ui::Window* sampleWindow(int width, int height) {
     platform::ui::Animations::setEnabled(false);

@@ -33,6 +33,8 @@ QWidget* fixed(QWidget* widget, int width, int height);
 std::shared_ptr<platform::ManualQueue> stillQueue();
 // A plain screen for the overlays to cover.
 QWidget* sampleScreen(QWidget* parent);
+// A tab's root in the pictures of the tab bar: its title over a line of content.
+std::shared_ptr<platform::ui::ViewController> sampleTabRoot(const QString& title);
 // A window of the given size showing the plain screen as its root screen, to present from;
 // animations are switched off so that presentations land at once.
 platform::ui::Window* sampleWindow(int width, int height);

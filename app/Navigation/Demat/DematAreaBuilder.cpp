@@ -14,7 +14,6 @@
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsRootViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetTabsOpener.h"
 #include "app/Navigation/DesktopNavigation.h"
-#include "app/Navigation/NotBuiltViewController.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
@@ -192,13 +191,8 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
         auto cartPage = std::make_shared<MyCartTabViewController>(presenter);
         auto codesPresenter = state->dependencies.codesPresenter();
         auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter, state->dependencies.broadcaster);
-        auto myBetsPresenter = state->dependencies.myBetsPresenter ? state->dependencies.myBetsPresenter() : nullptr;
-        std::shared_ptr<platform::ui::ViewController> betsPage;
-        if (myBetsPresenter) {
-            betsPage = std::make_shared<MyBetsTabViewController>(myBetsPresenter, state->dependencies.broadcaster);
-        } else {
-            betsPage = std::make_shared<NotBuiltViewController>("myBets");
-        }
+        auto myBetsPresenter = state->dependencies.myBetsPresenter();
+        auto betsPage = std::make_shared<MyBetsTabViewController>(myBetsPresenter, state->dependencies.broadcaster);
         auto dematPresenter = state->dependencies.dematPresenter();
         dematPresenter->setCoordinator(state->coordinator);
         auto container = std::make_shared<DematViewController>(
@@ -251,7 +245,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
                                        [weak] {
                                            if (const auto c = weak.lock()) c->goToHome();
                                        }});
-            if (myBetsPresenter) myBetsPresenter->setRoutes(myBetsRoutes(weak));
+            myBetsPresenter->setRoutes(myBetsRoutes(weak));
         }
         return std::shared_ptr<platform::ui::ViewController>(area);
     });

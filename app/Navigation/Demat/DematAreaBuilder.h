@@ -25,10 +25,10 @@ namespace quorva {
 
 class DesktopNavigation;
 
-// Puts the bet-slip area in place of its stand-ins: the coordinator the app coordinator makes
-// each time the area opens, and the area's stack, whose root is the container with its cart,
-// code list and my-bets pages, and the detail screens the coordinator pushes on it or presents
-// from it. Each screen gets a new presenter from its factory.
+// Installs the bet-slip area: the coordinator the app coordinator makes each time the area
+// opens, and the area's stack, whose root is the container with its cart, code list and my-bets
+// pages, and the detail screens the coordinator pushes on it or presents from it. Each screen
+// gets a new presenter from its factory.
 class DematAreaBuilder {
 public:
     template <class Presenter>
@@ -38,7 +38,7 @@ public:
         Factory<DematPresenter> dematPresenter;
         Factory<CartPresenter> cartPresenter;
         Factory<MyQRCodesPresenter> codesPresenter;
-        // The my-bets page; without it the page is a stand-in.
+        // The my-bets page.
         Factory<MyBetsPresenter> myBetsPresenter;
         // The share screen of a slip from my bets; without it sharing says it is not available.
         Factory<BetSharePresenter> betSharePresenter;

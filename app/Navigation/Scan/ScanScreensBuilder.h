@@ -12,7 +12,7 @@ namespace quorva {
 
 class DesktopNavigation;
 
-// Puts the camera permission screen and the scanner in place of their stand-ins. The app
+// Installs the camera permission screen and the scanner. The app
 // coordinator asks for the permission screen while the system reports no camera access; the
 // permission kept by the app decides which of the two is built.
 class ScanScreensBuilder {

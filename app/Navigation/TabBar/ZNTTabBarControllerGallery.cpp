@@ -1,6 +1,5 @@
 // Gallery entry: the tab bar over five tab roots, with badges, each selection look and the
 // burger menu open over the dimmed tabs.
-#include "tools/gallery/GalleryPage.h"
 #include "tools/gallery/GalleryRegistry.h"
 #include "tools/gallery/GallerySupport.h"
 
@@ -22,28 +21,15 @@
 namespace quorva::gallery {
 namespace {
 
-class SampleScreen final : public platform::ui::ViewController {
-public:
-    explicit SampleScreen(QString text) : m_text(std::move(text)) {}
-    void loadView() override {
-        auto* page = new GalleryPage(m_text);
-        page->addWidget(page->plainLabel("Contenu de l'onglet", 14, true));
-        setView(page);
-    }
-
-private:
-    QString m_text;
-};
-
 QWidget* tabBar(const std::string& state) {
     platform::ui::Animations::setEnabled(false);
-    auto menu = std::make_shared<SampleScreen>("Menu");
+    auto menu = sampleTabRoot("Menu");
     auto controller = std::make_shared<ZNTTabBarController>(ZNTTabBarController::Dependencies{
         std::make_shared<StillTabBarPresenter>(), {}, nullptr, menu, {}, nullptr, {}, {}});
     std::weak_ptr<ViewControllerMenuDelegate> menuDelegate = controller;
     platform::ui::TabBarController::Controllers tabs;
     for (TabBarItemType type : kAllTabBarItemTypes) {
-        auto root = std::make_shared<SampleScreen>(QString::fromStdString(title(type)));
+        auto root = sampleTabRoot(QString::fromStdString(title(type)));
         configureTabBarItem(*root, type);
         addMenuBurgerButton(*root, menuDelegate);
         tabs.push_back(std::make_shared<ZNTNavigationController>(root));

@@ -20,8 +20,7 @@ struct WebPageModel {
 };
 
 // A screen the coordinator asks the window or the tab bar to show. The UI side builds the
-// view controller for it; a screen whose feature is not built yet shows a stand-in that says
-// which screen it stands for.
+// view controller for it with the builder its feature registered.
 struct AppScreen {
     enum class Kind {
         splash, onboarding,
@@ -44,7 +43,7 @@ struct AppScreen {
 
     bool operator==(const AppScreen&) const = default;
 
-    // "map", "privacyPopin"...: the stem of the stand-in's object names.
+    // "map", "privacyPopin"...: how logs and tests name the screen.
     std::string name() const;
 };
 

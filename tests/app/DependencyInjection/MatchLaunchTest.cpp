@@ -95,7 +95,7 @@ TEST(MatchLaunch, FromASportPage_ChipsSectionTooltipStarredTypeAndTwoOutcomes) {
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
     testsupport::QtMessageLog log;
     const auto eventId = match.openTheFirstSportsFirstEvent();
-    ASSERT_NE(eventId, 0) << "the match screen, not a stand-in";
+    ASSERT_NE(eventId, 0) << "the match screen is shown";
     EXPECT_EQ(match.screen()->eventId(), eventId);
     // Football has statistics: the tab row, with the markets tab shown first.
     EXPECT_TRUE(match.screen()->tabRow()->isVisible());

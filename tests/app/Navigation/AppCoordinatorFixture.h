@@ -151,6 +151,7 @@ public:
         return std::make_shared<RecordingChildCoordinator>(childLog);
     }
     std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>&) override {
+        if (!hasDematArea) return nullptr;
         ++dematAreasMade;
         return std::make_shared<RecordingChildCoordinator>(childLog);
     }
@@ -161,6 +162,8 @@ public:
     std::weak_ptr<FakeAppCoordinatorTabBar> lastTabBar;
     int tabBarsMade = 0;
     int dematAreasMade = 0;
+    // A set-up without the bet-slip area makes no coordinator for it.
+    bool hasDematArea = true;
     std::vector<std::string> childLog;
 };
 

@@ -372,6 +372,19 @@ TEST(AppCoordinatorDemat, SystemNotificationSettings_OpenTheCodeListOfTheArea) {
     }
 }
 
+// Without a coordinator for the area, nothing is presented however the area is asked for.
+TEST(AppCoordinatorDemat, WithoutItsCoordinator_TheAreaDoesNotOpen) {
+    AppCoordinatorFixture f;
+    f.factory->hasDematArea = false;
+    auto& tabs = f.onTabBar();
+    f.coordinator->showDemat(std::nullopt);
+    f.link("quorvasport://betslip");
+    f.coordinator->navigate(SystemNotificationSettings{});
+    EXPECT_EQ(tabs.presented, std::nullopt);
+    EXPECT_EQ(tabs.presentations, 0);
+    EXPECT_EQ(tabs.selected, 0);
+}
+
 TEST(AppCoordinatorDemat, OverAModalPage_DismissesThePageFirst) {
     AppCoordinatorFixture f;
     auto& tabs = f.onTabBar();

@@ -10,6 +10,7 @@
 
 #include "tests/Support/Fakes/FakeAppRatingUseCase.h"
 #include "tests/Support/Fakes/FakeObsolescenceUseCase.h"
+#include "tests/Support/Fakes/FakeScreen.h"
 #include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/Support/Fakes/RecordingTabBarEffects.h"
 
@@ -51,7 +52,8 @@ struct ApplicationFirst {
     ApplicationFirst() { testsupport::ensureApplication(); }
 };
 
-// The running program's navigation on a real window, its plain collaborators faked.
+// The running program's navigation on a real window, its plain collaborators faked: its
+// screens are plain pages and its child coordinators record where they were sent.
 class DesktopNavigationTest : public ::testing::Test, private ApplicationFirst {
 protected:
     DesktopNavigationTest() {
@@ -69,9 +71,14 @@ protected:
                                          fakes.useCases, fakes.useCases, fakes.useCases, nullptr, nullptr, nullptr,
                                          fakes.broadcaster, fakes.queue},
             tabBar);
+        registerFakeScreens(navigation->screens(), navigation->coordinator());
+        const auto recording = [this](const auto&) { return std::make_shared<RecordingChildCoordinator>(childLog); };
+        navigation->setHomeCoordinatorBuilder(recording);
+        navigation->setTombraSportsCoordinatorBuilder(recording);
+        navigation->setDematCoordinatorBuilder([this] { return std::make_shared<RecordingChildCoordinator>(childLog); });
     }
 
-    // The tab bar once the splash stand-in has handed over.
+    // The tab bar once the splash has handed over.
     platform::ui::TabBarController* startedTabBar() {
         navigation->coordinator()->start();
         const bool handedOver = testsupport::processEventsUntil([this] {
@@ -80,6 +87,9 @@ protected:
         EXPECT_TRUE(handedOver);
         return dynamic_cast<platform::ui::TabBarController*>(window.rootViewController().get());
     }
+
+    // The page of the screen named `name` ("map"), when it shows.
+    QWidget* shownScreen(const std::string& name) { return shown(FakeScreen::identifier(name)); }
 
     QWidget* shown(const std::string& identifier) {
         auto* widget = platform::ui::findByAccessibilityIdentifier<QWidget>(&window, identifier);
@@ -97,6 +107,7 @@ protected:
     std::shared_ptr<FakeAppRatingUseCase> rating = std::make_shared<FakeAppRatingUseCase>();
     std::shared_ptr<FakeObsolescenceUseCase> obsolescence = std::make_shared<FakeObsolescenceUseCase>();
     std::shared_ptr<RecordingTabBarEffects> effects = std::make_shared<RecordingTabBarEffects>();
+    std::vector<std::string> childLog;
     platform::ui::Window window;
     std::unique_ptr<DesktopNavigation> navigation;
 };
@@ -105,13 +116,13 @@ TEST_F(DesktopNavigationTest, Start_ShowsFiveTabsAndATapSwitchesThem) {
     auto* tabs = startedTabBar();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->viewControllers().size(), 5u);
-    EXPECT_NE(shown("vod.evidavozide.home.notBuilt"), nullptr);
+    EXPECT_NE(shownScreen("home"), nullptr);
 
     auto* item = platform::ui::findByAccessibilityIdentifier<QAbstractButton>(&window, "vod.evidavozide.sports.tabbar.item");
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(tabs->selectedIndex(), 2);
-    EXPECT_NE(shown("vod.evidavozide.sports.notBuilt"), nullptr);
+    EXPECT_NE(shownScreen("sports"), nullptr);
 }
 
 TEST_F(DesktopNavigationTest, TabBar_IsTheAppsOwn_ItsBurgerOpensTheMenuAndTheCoordinatorClosesIt) {
@@ -133,7 +144,7 @@ TEST_F(DesktopNavigationTest, TabBar_IsTheAppsOwn_ItsBurgerOpensTheMenuAndTheCoo
     // A destination from the menu closes it and lands on the selected tab.
     navigation->coordinator()->navigate(AppDestination::Map{});
     EXPECT_LT(tabs->menuOriginX(), 0);
-    EXPECT_NE(shown("vod.evidavozide.map.notBuilt"), nullptr);
+    EXPECT_NE(shownScreen("map"), nullptr);
 }
 
 TEST_F(DesktopNavigationTest, RatingDestination_AsksThroughTheTabBarAndTheAnswerReachesItsPresenter) {
@@ -177,7 +188,7 @@ TEST_F(DesktopNavigationTest, KowletLink_ItsPopInsRouteBackThroughTheCoordinator
         QTest::mouseClick(primary, Qt::LeftButton);
 
         EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("errorAlert.title") == nullptr; }));
-        EXPECT_EQ(shown("vod.evidavozide.kowPage.notBuilt") != nullptr, c.pageShownAfterPrimary);
+        EXPECT_EQ(shownScreen("kowPage") != nullptr, c.pageShownAfterPrimary);
         EXPECT_EQ(fakes.useCases->kow.has_value(), c.enabled);
         EXPECT_EQ(tabs->presentedViewController(), nullptr);
     }
@@ -200,31 +211,66 @@ TEST_F(DesktopNavigationTest, CoordinatorMessagePopIn_RunsThePrimaryActionBefore
     }
 }
 
-TEST_F(DesktopNavigationTest, Links_ReachTheirStandInScreens) {
+TEST_F(DesktopNavigationTest, Links_ReachTheirScreens) {
     auto* tabs = startedTabBar();
     ASSERT_NE(tabs, nullptr);
     navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://tombrasports/grids"));
     EXPECT_EQ(tabs->selectedIndex(), 4);
-    auto* child = shown("vod.evidavozide.child.notBuilt");
-    ASSERT_NE(child, nullptr);
-    auto* detail = platform::ui::findByAccessibilityIdentifier<QLabel>(child, "vod.evidavozide.notBuilt.detail");
-    ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->text(), "tombraSports .openGrids");
+    ASSERT_FALSE(childLog.empty());
+    EXPECT_EQ(childLog.back(), "tombraSports .openGrids");
+    EXPECT_NE(shownScreen("tombrasports"), nullptr);
 
     // The sports tab has its own coordinator: a sport the offer does not hold leaves the tab's root.
     navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://sports/sport/12"));
     EXPECT_EQ(tabs->selectedIndex(), 2);
-    EXPECT_EQ(shown("vod.evidavozide.child.notBuilt"), nullptr);
-    EXPECT_NE(shown("vod.evidavozide.sports.notBuilt"), nullptr);
+    EXPECT_EQ(shownScreen("child"), nullptr);
+    EXPECT_NE(shownScreen("sports"), nullptr);
 
     navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://pointsofsales"));
-    EXPECT_NE(shown("vod.evidavozide.map.notBuilt"), nullptr);
+    EXPECT_NE(shownScreen("map"), nullptr);
     EXPECT_EQ(navigation->coordinator()->currentCartOrigin(), CartOrigin::none);
 
     navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://betslip"));
-    EXPECT_NE(shown("vod.evidavozide.demat.notBuilt"), nullptr);
+    EXPECT_NE(shownScreen("demat"), nullptr);
+    EXPECT_EQ(childLog.back(), "demat .myCart(nil)");
     navigation->coordinator()->closeDemat();
-    EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown("vod.evidavozide.demat.notBuilt") == nullptr; }));
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return shownScreen("demat") == nullptr; }));
+}
+
+// A screen nobody registered, or whose builder makes nothing, is not shown: what the window
+// shows stays, and a tab whose root cannot be made keeps its place, empty.
+TEST_F(DesktopNavigationTest, ScreenThatCannotBeMade_IsNotShown_AndWhatShowsStays) {
+    const auto none = [](const AppScreen&) { return std::shared_ptr<platform::ui::ViewController>(); };
+    for (const auto kind : {AppScreen::Kind::homeTab, AppScreen::Kind::map, AppScreen::Kind::dematArea}) {
+        navigation->screens().registerBuilder(kind, none);
+    }
+    auto* tabs = startedTabBar();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->viewControllers().size(), 5u);
+    EXPECT_EQ(shownScreen("home"), nullptr);
+    QTest::mouseClick(find("vod.evidavozide.sports.tabbar.item"), Qt::LeftButton);
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    EXPECT_NE(shownScreen("sports"), nullptr) << "the tabs after the empty one keep their places";
+
+    const auto* stack = dynamic_cast<platform::ui::NavigationController*>(tabs->selectedViewController());
+    ASSERT_NE(stack, nullptr);
+    navigation->coordinator()->navigate(AppDestination::Map{});
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+    EXPECT_NE(shownScreen("sports"), nullptr);
+
+    navigation->coordinator()->handleDeepLink(platform::Url("quorvasport://betslip"));
+    EXPECT_TRUE(testsupport::processEventsUntil([] { return testsupport::animationsAtRest(); }));
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    EXPECT_NE(shownScreen("sports"), nullptr);
+}
+
+TEST_F(DesktopNavigationTest, StartScreenThatCannotBeMade_LeavesTheWindowAsItIs) {
+    for (const auto kind : {AppScreen::Kind::splash, AppScreen::Kind::onboarding}) {
+        navigation->screens().registerBuilder(kind, [](const AppScreen&) { return std::shared_ptr<platform::ui::ViewController>(); });
+    }
+    navigation->coordinator()->start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.rootViewController(), nullptr);
 }
 
 TEST_F(DesktopNavigationTest, LinkHandedToTheRunningInstance_ReachesItsCoordinator) {
@@ -337,9 +383,8 @@ TEST_F(DesktopNavigationWebPageTest, TabLink_WhileTheModalPageShows_DismissesItA
         int tab;
         const char* root;
     };
-    for (const Case& c : {Case{"quorvasport://sports", 2, "vod.evidavozide.sports.notBuilt"},
-                          Case{"quorvasport://openbets", 1, "vod.evidavozide.openbets.notBuilt"},
-                          Case{"quorvasport://home", 0, "vod.evidavozide.home.notBuilt"}}) {
+    for (const Case& c : {Case{"quorvasport://sports", 2, "sports"}, Case{"quorvasport://openbets", 1, "openbets"},
+                          Case{"quorvasport://home", 0, "home"}}) {
         SCOPED_TRACE(c.link);
         loaded = false;
         const auto page = openModalPage(*tabs);
@@ -348,7 +393,7 @@ TEST_F(DesktopNavigationWebPageTest, TabLink_WhileTheModalPageShows_DismissesItA
         EXPECT_TRUE(testsupport::processEventsUntil([&] { return tabs->presentedViewController() == nullptr; }));
         EXPECT_EQ(page->appearanceState(), platform::ui::AppearanceState::disappeared);
         EXPECT_EQ(tabs->selectedIndex(), c.tab);
-        EXPECT_NE(shown(c.root), nullptr);
+        EXPECT_NE(shownScreen(c.root), nullptr);
         EXPECT_EQ(shown("vod.evidavozide.webview.closeButton"), nullptr);
     }
 }

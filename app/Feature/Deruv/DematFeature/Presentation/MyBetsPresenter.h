@@ -30,8 +30,8 @@ namespace quorva {
 // the tab's analytics.
 class MyBetsPresenter : public std::enable_shared_from_this<MyBetsPresenter> {
 public:
-    // Where the tab leads; set by the area that holds it. A missing one is a screen not built
-    // yet: the player is told so.
+    // Where the tab leads; set by the area that holds it. A missing one opens nothing: the player
+    // is told the action is not available.
     struct Routes {
         std::function<void(std::int64_t eventId)> goToDetailsLive;
         std::function<void(const std::string& betSlipId, const BetSlipType& type)> goToBetShare;

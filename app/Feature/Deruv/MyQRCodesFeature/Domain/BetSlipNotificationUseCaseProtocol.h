@@ -14,7 +14,7 @@ public:
     virtual ~BetSlipNotificationUseCaseProtocol() = default;
     virtual void scheduleNotification(const BaseBetSlipDomainModel& betSlip) = 0;
 
-    // The codes screen's switch and the deletion of a code; the stand-ins of the carts' tests
+    // The codes screen's switch and the deletion of a code; the fakes of the carts' tests
     // have no reminders to report. Answers on any thread.
     virtual void getNotificationState(std::function<void(BetSlipNotificationState)> completion) {
         completion(BetSlipNotificationState::userDisabled);

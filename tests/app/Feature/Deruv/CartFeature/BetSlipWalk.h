@@ -11,7 +11,9 @@
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
 #include "app/Navigation/Demat/FloatingButtonBuilder.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/MyBetsTrackingRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
 #include "app/Navigation/DesktopNavigation.h"
 #include "app/Utils/Brightness/BrightnessSystemService.h"
 #include "app/Utils/Resources/R.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 
+#include "tests/Support/Fakes/FakeScreen.h"
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
@@ -47,7 +50,8 @@ struct BetSlipWalkApplication {
 };
 
 // The app's navigation on a real window with the bet-slip area and the floating cart button
-// over a cart stack against quorva-backend's remote cart service; widgets found by identifier.
+// over a cart stack against quorva-backend's remote cart service, the other screens plain
+// pages; widgets found by identifier.
 class BetSlipWalkTest : public ::testing::Test, private BetSlipWalkApplication {
 protected:
     BetSlipWalkTest() {
@@ -57,6 +61,7 @@ protected:
             window, AppCoordinator::Dependencies{fakes.privacy, fakes.config.configuration, fakes.useCases,
                                                  fakes.environment, fakes.useCases, fakes.useCases, fakes.useCases,
                                                  nullptr, nullptr, nullptr, fakes.broadcaster, fakes.queue});
+        registerFakeScreens(navigation->screens(), navigation->coordinator());
         DematAreaBuilder::Dependencies area;
         area.dematPresenter = [this] {
             return std::make_shared<DematPresenter>(
@@ -66,6 +71,13 @@ protected:
         area.codesPresenter = [this] {
             return std::make_shared<MyQRCodesPresenter>(MyQRCodesPresenter::Dependencies{
                 stack.codesUseCase, nullptr, nullptr, fakes.queue, stack.cartDependencies.timeZoneId});
+        };
+        // No slip is stored: the my-bets page stays empty.
+        area.myBetsPresenter = [this] {
+            return std::make_shared<MyBetsPresenter>(MyBetsPresenter::Dependencies{
+                fakes.useCases,
+                std::make_shared<MyBetsTrackingUseCase>(std::make_shared<MyBetsTrackingRepository>(myBetsClicks)), nullptr,
+                {}, fakes.queue, nullptr, nullptr, fakes.queue->clock(), stack.cartDependencies.timeZoneId});
         };
         area.codesDetailsPresenter = [this] {
             return std::make_shared<MyQRCodesDetailsPresenter>(MyQRCodesDetailsPresenter::Dependencies{
@@ -170,6 +182,7 @@ protected:
     platform::ScreenBrightness screen{0.4};
     std::shared_ptr<BrightnessSystemService> brightness = std::make_shared<BrightnessSystemService>(screen, fakes.queue);
     std::shared_ptr<RecordingAnalyticsDataSource> floatingButtonClicks = std::make_shared<RecordingAnalyticsDataSource>();
+    std::shared_ptr<RecordingAnalyticsDataSource> myBetsClicks = std::make_shared<RecordingAnalyticsDataSource>();
     platform::ui::Window window;
     std::unique_ptr<DesktopNavigation> navigation;
 };

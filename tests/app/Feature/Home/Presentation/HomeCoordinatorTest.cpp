@@ -45,7 +45,7 @@ TEST(HomeCoordinator, FavoriteEvents_PushedUnderTheMatchLockAndClosedOnlyFromThe
     auto& homeStack = stack.tabBar->stacks[0];
     stack.coordinator->navigate(HomeDestination::FavoriteEvents{});
     ASSERT_EQ(homeStack.size(), 2U);
-    EXPECT_EQ(homeStack.back(), AppScreen{AppScreen::Kind::favoriteEvents}) << "the favourites screen, not a stand-in";
+    EXPECT_EQ(homeStack.back(), AppScreen{AppScreen::Kind::favoriteEvents}) << "the favourites screen itself";
     EXPECT_FALSE(stack.tabBar->lastPushHidBottomBar);
     EXPECT_FALSE(stack.coordinator->goToMatch(3, std::nullopt, std::nullopt)) << "the push lock is shared with the match";
     stack.main->runUntilIdle();

@@ -214,7 +214,7 @@ TEST_F(MyBetsPresenterTest, BetTapsActionsAndWonRecords) {
     ASSERT_EQ(useCase->deleted.size(), 1u);
     EXPECT_EQ(useCase->deleted.front().second, "s1");
     presenter->didTouchStartBet();
-    // Sharing is not built yet: the player is told so.
+    // No share route: the player is told the action is not available.
     presenter->shareBetSlip("s1", BetSlipType::boostedOdds());
     EXPECT_EQ(view.calls.back(), std::string("snackbar ") + MyBetsPresenter::kNotAvailableMessage);
     EXPECT_EQ(clickNames(), (std::vector<std::string>{"match_live", "delete_all", "commencer_a_parier", "partager"}));
