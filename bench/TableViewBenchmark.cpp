@@ -5,10 +5,11 @@
 // header per day) showing every event of the sport with the most events of the large generated
 // offer. The QListView holds one item per row of ours, each as tall as ours once measured, painted
 // by an item delegate: the same texts (no icons), the outcome buttons as three rounded boxes with
-// their label and odds. Measured: one scroll step (the
-// scroll bar moved by a wheel notch, the viewport drawn) and a full reload in the middle of the
-// list (reloadData() with row identities against a model reset laid out at once), each side the
-// median of its rounds, the two sides alternating round by round. The scroll step ratio is last.
+// their label and odds. Measured: one scroll step (the scroll bar moved by a wheel notch, the
+// viewport drawn, the events the step posted handled as the event loop would) and a full reload
+// in the middle of the list (reloadData() with row identities against a model reset laid out at
+// once), each side the median of its rounds, the two sides alternating round by round. The
+// scroll step ratio is last.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
@@ -192,11 +193,14 @@ PlainRow plainRow(const OfferListRow& row) {
     return plain;
 }
 
-// Moves the scroll bar down by one notch (back to the top at the end) and draws the viewport.
+// Moves the scroll bar down by one notch (back to the top at the end), draws the viewport, and
+// handles what the step posted, as the event loop does between two wheel events.
 void step(QAbstractScrollArea& area) {
     QScrollBar* bar = area.verticalScrollBar();
     bar->setValue(bar->value() + kNotch >= bar->maximum() ? 0 : bar->value() + kNotch);
     area.viewport()->repaint();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
