@@ -98,9 +98,6 @@ void announce(const std::string& line) {
     std::fflush(stdout);
 }
 
-// How long a start holds libcurl's load back at most, waiting for its first frame.
-constexpr std::chrono::milliseconds kCurlLoadPatience(1000);
-
 // How long a second start waits for the instance that holds the data folder to listen.
 constexpr std::chrono::milliseconds kListenerPatience(3000);
 
@@ -188,15 +185,13 @@ int main(int argc, char* argv[]) {
         {[] { return quorva::RealmConfiguration::configuration(); }, mainQueue,
          quorva::RealmStorageFullAlert::presenter(mainQueue, {nullptr, [](int status) { std::exit(status); }})});
 
-    // Loading libcurl and the libraries it pulls in takes tens of milliseconds of CPU and holds the
-    // loader's lock, which every new thread also takes: it begins once the splash is drawn. The
-    // splash's first requests wait for it in the transport's thread.
-    platform::CurlLibrary::holdBackLoad();
+    // Loading libcurl and the libraries it pulls in takes tens of milliseconds of CPU: it begins
+    // now, on a thread of its own, beside the window's construction and first frame, so that the
+    // splash's first request finds it loaded or nearly and the tab bar, which follows those
+    // requests, comes sooner. The splash's first frame shares the machine with it.
+    platform::CurlLibrary::loadInBackground();
     quorva::DesktopLaunch launch(mainQueue, quorva::AppEnvironment::processSources());
     mainWindow = &launch.window();
-    launch.environment().afterNextFrame([] { platform::CurlLibrary::loadInBackground(); });
-    // A window that is not drawn (minimised, on another desktop) does not keep the requests waiting.
-    QTimer::singleShot(kCurlLoadPatience, [] { platform::CurlLibrary::loadInBackground(); });
     FirstFrameWatcher firstFrame(launch.window(), started);
     if (exitsAfterFirstFrame(argc, argv)) application.installEventFilter(&firstFrame);
     launch.start(launch.userInterface(platform::PlatformPaths().dataRoot() / "ImageCache"),
@@ -210,8 +205,6 @@ int main(int argc, char* argv[]) {
              ", backend " + (backend ? backend : "(none)"));
 
     const int status = QApplication::exec();
-    // A run ended before its first frame: the transport's thread, waiting for libcurl, must end.
-    platform::CurlLibrary::loadInBackground();
     quorva::DeepLinkInbox::shared().detach();
     announce("quorva-sport stopped");
     return status;

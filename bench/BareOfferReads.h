@@ -1,14 +1,17 @@
 #pragma once
 
 // The bare SQLite side of the offer benchmarks: a connection with the few calls a baseline needs,
-// and an event-list statement's rows read by column index into the app's models, outcomes after.
+// and an event-list statement of the app (the same SQL text) read over the C API into the app's
+// models, outcomes after with the app's outcome statement. No wrapper, no row reader by name.
 
 #include "app/Data/Source/Sqlite/EventDataModel.h"
 #include "app/Data/Source/Sqlite/SqliteDatabase.h"
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
+#include "app/Data/Source/Sqlite/SqliteValues.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -68,50 +71,113 @@ inline platform::Date date(sqlite3_stmt* s, int i) {
 }
 inline std::string placeholders(std::size_t count) { return SqliteDbManager::placeholders(count); }
 
-// The event-list statements' columns, read by index into the models.
-inline std::vector<EventDataModel> bareEventList(Bare& bare, const std::string& sql, const std::vector<SqlArgument>& arguments) {
+// A statement's column indexes by name, found once per statement (the app's row reader finds
+// them by name too, remembered per statement); -1 for a column the statement lacks.
+class Columns {
+public:
+    int operator()(sqlite3_stmt* s, const char* name) {
+        if (m_statement != s) {
+            m_statement = s;
+            m_names.clear();
+            for (int i = 0; i < sqlite3_column_count(s); ++i) m_names.emplace_back(sqlite3_column_name(s, i));
+        }
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            if (m_names[i] == name) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    std::vector<std::string> m_names;
+};
+
+inline std::int64_t integer(sqlite3_stmt* s, int i) { return i < 0 ? 0 : sqlite3_column_int64(s, i); }
+inline std::string textAt(sqlite3_stmt* s, int i) { return i < 0 ? std::string() : text(s, i); }
+
+// An event-list statement of the app (its own SQL text, given by the caller) read over the bare C
+// API into the app's models: the columns the app's mapper reads, by index, then the outcomes of
+// the listed markets with the app's outcome statement, 500 markets at a time as the app binds them.
+inline std::vector<EventDataModel> bareEventList(Bare& bare, const std::string& sql, const std::vector<SqlArgument>& arguments,
+                                                 bool withShare = false) {
     std::vector<EventDataModel> events;
     std::unordered_map<std::int64_t, std::size_t> positions;
+    Columns column;
+    struct {
+        int marketId, index, lib, pos, templateId, pariType, pariTypeId, handicap, marketBoost, eventId, finTs, eventType,
+            match, marketCount, statId, compId, comp, compFlag, sportId, sport, sportShortcut, eventBoost, edito;
+    } c{};
+    bool found = false;
     bare.run(sql, arguments, [&](sqlite3_stmt* s) {
+        if (!found) {
+            found = true;
+            c = {column(s, "market_id"), column(s, "index_list"), column(s, "lib"), column(s, "pos"),
+                 column(s, "template_id"), column(s, "pari_type"), column(s, "pari_type_ref"), column(s, "handicap"),
+                 column(s, "market_boost_enabled"), column(s, "event_id"), column(s, "fin_ts"), column(s, "event_type"),
+                 column(s, "match"), column(s, "market_count"), column(s, "stat_id"), column(s, "comp_id"),
+                 column(s, "comp"), column(s, "comp_flag"), column(s, "sport_id"), column(s, "sport"),
+                 column(s, "sport_shortcut"), column(s, "offer_boost_enabled"), column(s, "edito")};
+        }
         MarketEventDataModel market;
-        market.marketId = sqlite3_column_int64(s, 0);
-        market.lib = text(s, 1);
-        market.handicap = text(s, 2);
-        market.templateId = sqlite3_column_int64(s, 3);
-        market.index = sqlite3_column_int64(s, 4);
-        market.isBoostEnabled = sqlite3_column_int64(s, 5) != 0;
-        const auto eventId = sqlite3_column_int64(s, 6);
+        market.marketId = integer(s, c.marketId);
+        market.index = integer(s, c.index);
+        market.lib = textAt(s, c.lib);
+        market.pos = integer(s, c.pos);
+        market.templateId = integer(s, c.templateId);
+        market.pariType = textAt(s, c.pariType);
+        market.pariTypeId = integer(s, c.pariTypeId);
+        market.handicap = textAt(s, c.handicap);
+        market.isBoostEnabled = integer(s, c.marketBoost) != 0;
+        const auto eventId = integer(s, c.eventId);
         auto [position, isNew] = positions.try_emplace(eventId, events.size());
         if (isNew) {
             EventDataModel event;
             event.eventId = eventId;
-            event.finTs = date(s, 7);
-            event.eventType = sqlite3_column_int64(s, 8);
-            event.match = text(s, 9);
-            event.marketCount = sqlite3_column_int64(s, 10);
-            event.statId = sqlite3_column_int64(s, 11);
-            event.isBoostEnabled = sqlite3_column_int64(s, 12) != 0;
-            event.competition = {sqlite3_column_int64(s, 13), text(s, 14), text(s, 15),
-                                 {sqlite3_column_int64(s, 16), text(s, 17), {}}};
+            if (c.finTs >= 0 && sqlite3_column_type(s, c.finTs) != SQLITE_NULL) {
+                event.finTs = dateFromSeconds(sqlite3_column_double(s, c.finTs));
+            }
+            event.eventType = integer(s, c.eventType);
+            event.match = textAt(s, c.match);
+            event.marketCount = integer(s, c.marketCount);
+            event.index = integer(s, c.index);
+            event.statId = integer(s, c.statId);
+            event.competition = {integer(s, c.compId), textAt(s, c.comp), textAt(s, c.compFlag),
+                                 {integer(s, c.sportId), textAt(s, c.sport), textAt(s, c.sportShortcut)}};
+            event.isBoostEnabled = integer(s, c.eventBoost) != 0;
+            if (c.edito >= 0 && sqlite3_column_type(s, c.edito) != SQLITE_NULL) event.edito = text(s, c.edito);
             events.push_back(std::move(event));
         }
         events[position->second].markets.push_back(std::move(market));
     });
-    std::vector<SqlArgument> ids;
+    std::vector<std::int64_t> ids;
     for (const auto& event : events) {
-        for (const auto& market : event.markets) ids.emplace_back(market.marketId);
+        for (const auto& market : event.markets) ids.push_back(market.marketId);
     }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    constexpr std::size_t kChunk = 500;
     std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> outcomes;
-    bare.run("SELECT buttons.market_id, buttons.cote, buttons.lib, buttons.pos, buttons.status, buttons.winner FROM "
-             "buttons where market_id IN (" + placeholders(ids.size()) + ") ORDER BY buttons.market_id, "
-             "buttons.sort_order, buttons.rowid",
-             ids, [&](sqlite3_stmt* s) {
-                 outcomes[sqlite3_column_int64(s, 0)].push_back({sqlite3_column_double(s, 1), text(s, 2),
-                                                                 sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
-                                                                 sqlite3_column_int64(s, 5), std::nullopt});
-             });
+    outcomes.reserve(ids.size());
+    for (std::size_t first = 0; first < ids.size(); first += kChunk) {
+        const std::size_t count = std::min(kChunk, ids.size() - first);
+        bare.run(std::string("SELECT buttons.market_id AS outcome__market_id, buttons.cote, buttons.lib as outcome__lib, "
+                             "buttons.pos AS outcome__pos, buttons.status, buttons.winner") +
+                     (withShare ? ", buttons.button_percentage" : "") + " FROM buttons where market_id IN (" +
+                     placeholders(count) + ") ORDER BY buttons.market_id, buttons.sort_order, buttons.rowid",
+                 std::vector<SqlArgument>(ids.begin() + static_cast<std::ptrdiff_t>(first),
+                                          ids.begin() + static_cast<std::ptrdiff_t>(first + count)),
+                 [&](sqlite3_stmt* s) {
+                     std::optional<std::int64_t> percentage;
+                     if (withShare && sqlite3_column_type(s, 6) != SQLITE_NULL) percentage = sqlite3_column_int64(s, 6);
+                     outcomes[sqlite3_column_int64(s, 0)].push_back({sqlite3_column_double(s, 1), text(s, 2),
+                                                                     sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
+                                                                     sqlite3_column_int64(s, 5), percentage});
+                 });
+    }
     for (auto& event : events) {
-        for (auto& market : event.markets) market.outcomes = outcomes[market.marketId];
+        for (auto& market : event.markets) {
+            if (const auto found = outcomes.find(market.marketId); found != outcomes.end()) market.outcomes = found->second;
+        }
     }
     return events;
 }

@@ -2,8 +2,12 @@
 // arrives, checked, indexed, flushed, swapped) with the app's download and install chain; then
 // does the same durable work from the same bytes with the tools a person would use: curl to a
 // file, unzip, sqlite3 with the same check and index statements in one transaction, an fsync of
-// the file, mv, an fsync of the folder. The two sides alternate in pairs; prints the median, min
-// and max of the pair ratios, and each side's peak memory (the tools' as GNU time reports it).
+// the file, mv, an fsync of the folder. Both sides are whole processes timed the same way, from
+// their start to their exit under GNU time: the app's chain runs in a process of its own (this
+// executable with --install, which starts its queues and transport, loads libcurl and installs
+// once), each tool in its own. The two sides alternate in pairs; prints the median, min and max
+// of the pair ratios, and each side's peak resident memory as GNU time reports it (for the
+// tools, the largest of their peaks).
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "app/Data/Source/Api/MoyaProvider.h"
@@ -17,8 +21,6 @@
 
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -147,6 +149,14 @@ long largestPeak(const fs::path& memory) {
     return largest;
 }
 
+// Our chain as a whole process: this executable with --install, under GNU time like the tools.
+double oursAsProcess(const std::string& url, const fs::path& root, int round, const fs::path& memory) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const auto start = std::chrono::steady_clock::now();
+    runMeasured("'" + self + "' --install '" + url + "' '" + root.string() + "' " + std::to_string(round), memory);
+    return seconds(std::chrono::steady_clock::now() - start);
+}
+
 // The same with curl, unzip, sqlite3, sync and mv.
 double baseline(const std::string& url, const fs::path& root, int round, const fs::path& memory) {
     const fs::path folder = root / ("tools-" + std::to_string(round));
@@ -169,7 +179,12 @@ double baseline(const std::string& url, const fs::path& root, int round, const f
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (argc == 5 && std::string(argv[1]) == "--install") {
+        const Process process;
+        (void)ours(process, argv[2], argv[3], std::atoi(argv[4]));
+        return 0;
+    }
     testsupport::BackendProcess backend({"--db-profile", "large"});
     const std::string url = backend.url() + kArchivePath;
     const quorva::test::TemporaryDirectory temporary;
@@ -178,13 +193,13 @@ int main() {
     // The backend builds the files on the first request; that is not measured.
     run("curl -s -f -o /dev/null '" + url + "'");
 
-    const fs::path memory = root / "tool-peaks.txt";
-    const Process process;
+    const fs::path toolMemory = root / "tool-peaks.txt";
+    const fs::path ourMemory = root / "our-peaks.txt";
     std::vector<double> ratios;
     for (int pair = 0; pair < kPairs; ++pair) {
         // The tools, then the app chain, in every pair: both sides see the machine as it is then.
-        const double tools = baseline(url, root, pair, memory);
-        const double app = ours(process, url, root, pair);
+        const double tools = baseline(url, root, pair, toolMemory);
+        const double app = oursAsProcess(url, root, pair, ourMemory);
         ratios.push_back(app / tools);
         std::printf("pair %d: app chain %.3f s, tools %.3f s\n", pair + 1, app, tools);
         fs::remove_all(root / ("tools-" + std::to_string(pair)));
@@ -192,12 +207,11 @@ int main() {
     }
     std::sort(ratios.begin(), ratios.end());
 
-    // Peak resident memory: of this process (the app chain), and of the largest tool run.
-    rusage self{};
-    getrusage(RUSAGE_SELF, &self);
-    const long tools = largestPeak(memory);
-    std::printf("peak memory: app chain %.1f MiB, tools %.1f MiB (%.2fx)\n", self.ru_maxrss / 1024.0, tools / 1024.0,
-                static_cast<double>(self.ru_maxrss) / static_cast<double>(tools));
+    // Peak resident memory: of the app chain's process, and of the largest tool run.
+    const long ourPeak = largestPeak(ourMemory);
+    const long tools = largestPeak(toolMemory);
+    std::printf("peak memory: app chain %.1f MiB, tools %.1f MiB (%.2fx)\n", ourPeak / 1024.0, tools / 1024.0,
+                static_cast<double>(ourPeak) / static_cast<double>(tools));
     std::printf("pair ratios: min %.3f, max %.3f\n", ratios.front(), ratios.back());
     std::printf("ratio %.3f\n", ratios[ratios.size() / 2]);
     return 0;

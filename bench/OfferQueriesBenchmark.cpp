@@ -1,8 +1,10 @@
 // Runs the offer reads of the app on the large generated offer file: the event list of the sport
-// with the most events (alone, then with its list rows built), the home list, and the cart rows of
-// 20 selections. Each is timed through our code and as the same SQL over the bare SQLite C API
-// (statements prepared, bound, stepped and read by column index into the same models). Prints each
-// ratio, then the worst one.
+// with the most events (alone, then with its list rows built on both sides), the home list, and the
+// cart rows of 20 selections. Each is timed through our code and as the app's current SQL text
+// (the sport statement taken from its data source, the others as the app writes them, the
+// outcomes 500 markets at a time as the app binds them) over the bare SQLite C API: statements
+// prepared, bound, stepped and read by column index into the same models, checked equal field
+// for field. Prints each ratio, then the worst one.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
@@ -99,20 +101,15 @@ int main() {
     OddsBettingOfferDataSource offer(manager, serverNow, [] { return false; });
     SqliteOfferDBDataSource cart(manager);
 
-    const std::string sportSql =
-        "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
-        "market.boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, offer_1n2.match, "
-        "offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, comp.comp_id, "
-        "comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON comp.comp_id = "
-        "offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref LEFT JOIN market ON "
-        "market.market_id = (SELECT market_id FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY "
-        "market.pos, market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL "
-        "AND market.pari_type_ref <> 10 AND sports.sport_id = ? ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
+    // The app's own statements: the sport page's (built by its data source) and the home list's.
+    const auto sportStatement = SportsOfferDataSource::eventsStatement(sportId, std::nullopt, std::nullopt, std::nullopt, now);
+    const std::string& sportSql = sportStatement.sql;
+    const std::vector<SqlArgument>& sportArguments = sportStatement.arguments;
     const std::string homeSql =
         "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
         "market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
         "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
-        "comp.comp_id, comp.comp, comp_flag, sports.sport_id, sports.sport FROM home LEFT JOIN market ON "
+        "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM home LEFT JOIN market ON "
         "market.market_id = home.market_id LEFT JOIN offer_1n2 ON offer_1n2.event_id = market.event_id LEFT JOIN comp "
         "ON comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref WHERE "
         "offer_1n2.fin_ts >= ? ORDER BY home.pos, market.sort_order ASC LIMIT ?";
@@ -121,10 +118,10 @@ int main() {
     {
         const auto firstMarkets = [&] {
             std::vector<std::int64_t> ids;
-            for (const auto& event : bareEventList(bare, sportSql, {now, sportId})) ids.push_back(event.markets.at(0).marketId);
+            for (const auto& event : bareEventList(bare, sportSql, sportArguments)) ids.push_back(event.markets.at(0).marketId);
             return ids;
         };
-        const auto timed = [&] { return bestOf(7, 1, [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }); };
+        const auto timed = [&] { return bestOf(7, 1, [&] { (void)bareEventList(bare, sportSql, sportArguments); }); };
         const auto with = firstMarkets();
         const double withTime = timed();
         bare.exec((std::string("DROP INDEX ") + kFirstMarketIndex).c_str());
@@ -141,15 +138,13 @@ int main() {
 
     // Both sides must read the same rows.
     const auto ourList = sports.getEvents(sportId, std::nullopt, std::nullopt).value();
-    const auto bareList = bareEventList(bare, sportSql, {now, sportId});
+    const auto bareList = bareEventList(bare, sportSql, sportArguments);
     const auto ourHome = offer.getHomeEvents(25).value();
     const auto bareHome = bareEventList(bare, homeSql, {now, std::int64_t{25}});
     std::size_t outcomes = 0;
     for (const auto& event : ourList) outcomes += event.markets.empty() ? 0 : event.markets[0].outcomes.size();
-    std::size_t bareOutcomes = 0;
-    for (const auto& event : bareList) bareOutcomes += event.markets.empty() ? 0 : event.markets[0].outcomes.size();
-    if (ourList.size() != bareList.size() || outcomes != bareOutcomes || ourHome.size() != bareHome.size() ||
-        cart.buttons(buttonIds).value().size() != buttonIds.size()) {
+    // The same rows, field for field: the bare side runs the same SQL text, not an older one.
+    if (ourList != bareList || ourHome != bareHome || cart.buttons(buttonIds).value().size() != buttonIds.size()) {
         std::fprintf(stderr, "the two sides read different rows\n");
         return 1;
     }
@@ -169,6 +164,15 @@ int main() {
 
     const OfferListDays offerDays(std::make_shared<platform::SystemClock>(), "Europe/Paris");
 
+    // The sport screen's domain and list rows by day, built from either side's events.
+    const auto listRows = [&offerDays](const std::vector<EventDataModel>& events) {
+        std::vector<EventDomainModel> domain;
+        domain.reserve(events.size());
+        for (const auto& event : events) domain.push_back(OddsBettingOfferDomainMapping::map(event, nullptr, {}));
+        const auto days = OddsBettingOfferUIMapping::eventsSections(domain, std::nullopt, true, offerDays);
+        (void)OfferVisibleDataHelper::displaySections(days, {});
+    };
+
     struct Measure {
         const char* name;
         int repeat;
@@ -177,18 +181,11 @@ int main() {
     };
     const std::vector<Measure> measures{
         {"sport-details list", 5, [&] { (void)sports.getEvents(sportId, std::nullopt, std::nullopt); },
-         [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }},
-        // What the sport screen waits for: the statement, then the domain and list rows by day.
-        {"sport list rows", 5,
-         [&] {
-             const auto events = sports.getEvents(sportId, std::nullopt, std::nullopt).value();
-             std::vector<EventDomainModel> domain;
-             domain.reserve(events.size());
-             for (const auto& event : events) domain.push_back(OddsBettingOfferDomainMapping::map(event, nullptr, {}));
-             const auto days = OddsBettingOfferUIMapping::eventsSections(domain, std::nullopt, true, offerDays);
-             (void)OfferVisibleDataHelper::displaySections(days, {});
-         },
-         [&] { (void)bareEventList(bare, sportSql, {now, sportId}); }},
+         [&] { (void)bareEventList(bare, sportSql, sportArguments); }},
+        // What the sport screen waits for: the statement, then the domain and list rows by day; the
+        // bare side builds the same rows from its own read.
+        {"sport list rows", 5, [&] { listRows(sports.getEvents(sportId, std::nullopt, std::nullopt).value()); },
+         [&] { listRows(bareEventList(bare, sportSql, sportArguments)); }},
         {"home list", 50, [&] { (void)offer.getHomeEvents(25); },
          [&] { (void)bareEventList(bare, homeSql, {now, std::int64_t{25}}); }},
         {"cart rows (20)", 200,

@@ -1,8 +1,11 @@
-// One load of the open-bets tab on a ten-day offer of 3,000 events, from the sports and the
-// filter to the day sections and the day chips (the presenter on manual queues, its statements
-// on the offer file with the installation's indexes), against the bare events statement of the
-// same tab (every open event with its first market and outcomes, through the offer's data
-// source) in the same run. The best of several loads of each is printed with the ratio.
+// One load of the open-bets tab on the large generated offer, from the sports and the filter to
+// the day sections, the day chips and the tab's list reloaded with them and laid out (the
+// presenter on manual queues, its statements on the offer file with the installation's indexes,
+// the list the tab shows, offscreen), against the bare read of the same rows in the same run:
+// the tab's events statement (every open event with its first market, the app's SQL text) and
+// its outcomes statement over the SQLite C API, read by column index into the same models,
+// checked equal to the data source's. The bare side builds no sections and reloads no table.
+// The two sides alternate; the best of several loads of each is printed with the ratio.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Arjel/Data/ArjelTrackingRepository.h"
@@ -10,6 +13,7 @@
 #include "app/Feature/OpenBets/Data/OpenBetsTrackingRepository.h"
 #include "app/Feature/OpenBets/Domain/OpenBetsTrackingUseCase.h"
 #include "app/Feature/OpenBets/Domain/OpenBetsUseCase.h"
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsPresenter.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
@@ -17,8 +21,11 @@
 #include "app/Feature/SportsOffer/Domain/SportsAndFavCompetsUseCase.h"
 #include "app/Feature/SportsOffer/Domain/SportsTopFootUseCase.h"
 #include "generator/OfferDatabaseGenerator.h"
+#include "designsystem/ZNTFontRegistry.h"
 #include "generator/SportsUniverse.h"
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/TableView.h"
 
 #include "tests/Support/ConfigurationChain.h"
 #include "tests/Support/Fakes/FakeFavoriteCompetitionsRepository.h"
@@ -31,6 +38,8 @@
 
 #include "bench/BareOfferReads.h"
 
+#include <QtWidgets/QApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,14 +49,23 @@ namespace {
 using namespace quorva;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kEvents = 3000;
-constexpr std::int64_t kDay = 24 * 3600;
 constexpr int kRuns = 7;
+
+// The tab's events statement, as its data source writes it without a limit or a filter.
+constexpr const char* kEventsSql =
+    "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+    "market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
+    "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
+    "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON "
+    "comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref LEFT JOIN market ON "
+    "market.market_id = (SELECT market_id FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY "
+    "market.pos, market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL AND "
+    "market.pari_type_ref <> 10 ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
 
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-// What the tab is told: only the count of its rows.
-class CountingView final : public OpenBetsViewProtocol, public OfferListViewProtocol {
+// What the tab's own view is told, beside its list: only the count of its day chips.
+class CountingView final : public OpenBetsViewProtocol {
 public:
     void updateSportFilters(const std::vector<SportFilterUIModel>&) override {}
     void updateCompetitionsCounter(std::int64_t) override {}
@@ -56,45 +74,32 @@ public:
     void scrollToSection(std::size_t) override {}
     void updateArjelFooter(ArjelState) override {}
     void setFavoriteEventsCount(std::int64_t) override {}
-    void showLoader() override {}
-    void updateData(const std::vector<EventsSectionUIModel>& sections) override {
-        events = 0;
-        for (const auto& day : sections) events += day.events.size();
-    }
-    void completeData(const std::vector<EventsSectionUIModel>& sections) override { updateData(sections); }
-    void showError() override {}
 
-    std::size_t events = 0;
     std::size_t days = 0;
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ZNTDesignSystem::ZNTFontRegistry::registerFonts();
+    platform::ui::Animations::setEnabled(false);
+
     test::TemporaryDirectory folder;
     const auto now = std::chrono::system_clock::now();
     const std::int64_t nowSeconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() / 3600 * 3600;
     backend::UniverseSettings settings;
     settings.referenceEpochSeconds = nowSeconds;
     settings.profile = backend::DatabaseProfile::large;
-    auto universe = backend::SportsUniverse::build(settings);
-    // Ten days of the large offer, thinned evenly to the tab's size.
-    std::vector<backend::UniverseEvent> tenDays;
-    for (const auto& event : universe.upcoming) {
-        if (event.startEpochSeconds < nowSeconds + 10 * kDay) tenDays.push_back(event);
-    }
-    std::vector<backend::UniverseEvent> kept;
-    for (std::size_t i = 0; i < kEvents && !tenDays.empty(); ++i) kept.push_back(tenDays[i * tenDays.size() / kEvents]);
-    universe.upcoming = kept;
     const auto file = folder.path() / "mobile_offre.sqlite";
-    backend::OfferDatabaseGenerator::generate(universe, file);
-    {
-        bench::Bare bare(file.string());
-        for (const auto& index : FetchOfferLocalDataSource::statements()) bare.exec(index.c_str());
-    }
+    backend::OfferDatabaseGenerator::generate(backend::SportsUniverse::build(settings), file);
+    bench::Bare bare(file.string());
+    for (const auto& index : FetchOfferLocalDataSource::statements()) bare.exec(index.c_str());
 
     SqliteDbManager manager([&folder]() -> std::optional<std::string> { return folder.path().string(); });
-    const auto serverNow = [] { return std::chrono::system_clock::now(); };
+    // One "now" for both sides, so that they list the same events.
+    const auto serverNow = [now] { return now; };
     auto offer = std::make_shared<OddsBettingOfferDataSource>(manager, serverNow, [] { return true; });
     auto sports = std::make_shared<SportsOfferRepository>(
         std::make_shared<SportsOfferDataSource>(manager, serverNow, [] { return true; }));
@@ -118,28 +123,46 @@ int main() {
             std::make_shared<SportsTopFootUseCase>(sports, configuration.configuration, favoriteCompetitions)),
         days, std::make_shared<OpenBetsDateShortcuts>(days, OfferListDays::deviceTimeZoneId()), main, worker});
     CountingView view;
-    presenter->listPresenter()->attachView(&view);
+    DateSectionedOfferListView list(presenter->listPresenter());
+    list.resize(390, 700);
+    list.show();
     presenter->attachView(&view);
     main->runUntilIdle();
+    QCoreApplication::processEvents();
+    const auto listed = [&list] {
+        std::size_t events = 0;
+        for (const auto& day : list.fullData()) events += day.events.size();
+        return events;
+    };
+
+    // Both sides read the same rows, field for field.
+    const auto bareRead = [&bare, &serverNow] {
+        return bench::bareEventList(bare, kEventsSql, {secondsSince1970(serverNow())}, true);
+    };
+    const auto ours = offer->getEvents(std::nullopt, std::nullopt, std::vector<std::int64_t>{}, std::vector<std::int64_t>{});
+    if (ours.isFailure() || ours.value() != bareRead()) {
+        std::fprintf(stderr, "the two sides read different rows\n");
+        return 1;
+    }
 
     double load = 1e300;
-    double bare = 1e300;
+    double bareTime = 1e300;
     std::size_t bareEvents = 0;
     for (int run = 0; run < kRuns; ++run) {
         auto start = Clock::now();
-        const auto rows = offer->getEvents(std::nullopt, std::nullopt, std::vector<std::int64_t>{}, std::vector<std::int64_t>{});
-        bare = std::min(bare, milliseconds(Clock::now() - start));
-        bareEvents = rows.isSuccess() ? rows.value().size() : 0;
+        bareEvents = bareRead().size();
+        bareTime = std::min(bareTime, milliseconds(Clock::now() - start));
 
         start = Clock::now();
         presenter->loadEvents(std::nullopt, std::nullopt, false);
         worker->runUntilIdle();
         main->runUntilIdle();
+        list.tableView()->layoutIfNeeded();
         load = std::min(load, milliseconds(Clock::now() - start));
     }
-    std::printf("open bets: %zu events listed over %zu day chips (%zu read by the bare statement)\n", view.events, view.days,
+    std::printf("open bets: %zu events listed over %zu day chips (%zu read by the bare statement)\n", listed(), view.days,
                 bareEvents);
-    std::printf("bare events statement %8.2f ms\nload to sections      %8.2f ms\nratio %.2fx (goal: at most 3x)\n", bare,
-                load, load / bare);
+    std::printf("bare read of the rows          %8.2f ms\nload to sections, list reloaded %8.2f ms\nratio %.2f\n", bareTime,
+                load, load / bareTime);
     return 0;
 }

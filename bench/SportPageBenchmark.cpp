@@ -1,12 +1,14 @@
 // A sport's page from the tap to its first rows drawn, for the sport with the most events of the
 // small and of the large generated offer: the page is pushed as the sports coordinator pushes it
 // (its presenter on the Qt main queue and a worker queue, its statements on the offer file with
-// the installation's indexes) and the clock stops at the first paint of an event row. The
-// baseline is the bare SQLite read of every row the page lists (the list statement and the
-// outcomes, by column index into the same models) in the same run. The first tap of a process
-// and the best of the taps after it are printed with the time until every row is in the list,
-// then the growth from small to large against the growth in events, and last the ratio of the
-// large sport's later taps.
+// the installation's indexes) and the clock stops at the first paint of an event row, then once
+// every row is in the list. Each is set beside the bare SQLite read of the same rows, with the
+// app's own statement (its first 20 events for the first rows, every event for the whole list;
+// the outcomes after, by column index into the same models) in the same run; the page's side
+// also builds, lays out and draws its rows, the bare side only reads them. The first tap of a
+// process and the best of the taps after it are printed, then the growth from small to large
+// against the growth in events, and last the ratio of the large sport's later taps to their
+// first rows drawn against the bare read of those first rows.
 
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
@@ -114,20 +116,11 @@ public:
 
     std::int64_t sportEvents() const { return m_sportEvents; }
 
-    // The same rows by the bare C API: every event of the sport with its first market, outcomes after.
-    std::size_t bareRows() {
-        return bareEventList(*m_bare,
-                             "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
-                             "market.boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
-                             "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled, "
-                             "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM comp JOIN "
-                             "offer_1n2 ON offer_1n2.comp_ref = comp.comp_id LEFT JOIN sports ON sports.sport_id = "
-                             "comp.sport_ref JOIN market ON market.market_id = (SELECT market_id FROM market WHERE "
-                             "market.event_id = offer_1n2.event_id ORDER BY market.pos, market.sort_order LIMIT 1) WHERE "
-                             "comp.sport_ref = ? AND offer_1n2.fin_ts >= ? AND market.pari_type_ref <> 10 ORDER BY "
-                             "offer_1n2.fin_ts, market.index_list",
-                             {m_sportId, m_nowSeconds})
-            .size();
+    // The page's rows by the bare C API, with the app's statement: the first `count` events (the
+    // page's first read), or every event of the sport without one.
+    std::size_t bareRows(std::optional<std::size_t> count) {
+        const auto statement = SportsOfferDataSource::eventsStatement(m_sportId, std::nullopt, std::nullopt, count, m_nowSeconds);
+        return bareEventList(*m_bare, statement.sql, statement.arguments).size();
     }
 
     // Pushes the page, waits for its first row drawn and for every row, pops it.
@@ -203,33 +196,37 @@ struct Figures {
     std::int64_t events = 0;
     Tap first;
     Tap later;
-    double bare = 0;
+    Tap bare;
 };
 
 Figures measure(backend::DatabaseProfile profile, const char* name) {
     SportPage page(profile);
     Figures figures;
     figures.events = page.sportEvents();
-    const auto listed = page.bareRows();
+    const auto listed = page.bareRows(std::nullopt);
+    const auto firstListed = page.bareRows(SportDetailsUseCase::kFirstEvents);
     figures.first = page.tap(listed);
     figures.later = {1e300, 1e300};
-    figures.bare = 1e300;
+    figures.bare = {1e300, 1e300};
     // Interleaved, so that both sides see the same cache state.
     for (int i = 0; i < kLaterTaps; ++i) {
-        const auto start = Clock::now();
-        (void)page.bareRows();
-        figures.bare = std::min(figures.bare, milliseconds(Clock::now() - start));
+        auto start = Clock::now();
+        (void)page.bareRows(SportDetailsUseCase::kFirstEvents);
+        figures.bare.firstRows = std::min(figures.bare.firstRows, milliseconds(Clock::now() - start));
+        start = Clock::now();
+        (void)page.bareRows(std::nullopt);
+        figures.bare.allRows = std::min(figures.bare.allRows, milliseconds(Clock::now() - start));
         const auto tap = page.tap(listed);
         figures.later.firstRows = std::min(figures.later.firstRows, tap.firstRows);
         figures.later.allRows = std::min(figures.later.allRows, tap.allRows);
     }
-    std::printf("%-5s sport of %lld events (%zu listed): bare rows %8.2f ms\n", name, static_cast<long long>(figures.events),
-                listed, figures.bare);
+    std::printf("%-5s sport of %lld events (%zu listed): bare first %zu events %8.2f ms, bare every event %8.2f ms\n", name,
+                static_cast<long long>(figures.events), listed, firstListed, figures.bare.firstRows, figures.bare.allRows);
     std::printf("      first tap: first rows drawn %8.2f ms, every row %8.2f ms\n", figures.first.firstRows,
                 figures.first.allRows);
-    std::printf("      later taps: first rows drawn %8.2f ms (%.2fx bare), every row %8.2f ms (%.2fx bare)\n",
-                figures.later.firstRows, figures.later.firstRows / figures.bare, figures.later.allRows,
-                figures.later.allRows / figures.bare);
+    std::printf("      later taps: first rows drawn %8.2f ms (%.2fx bare first), every row %8.2f ms (%.2fx bare every)\n",
+                figures.later.firstRows, figures.later.firstRows / figures.bare.firstRows, figures.later.allRows,
+                figures.later.allRows / figures.bare.allRows);
     return figures;
 }
 
@@ -244,9 +241,9 @@ int main(int argc, char** argv) {
     const auto small = measure(backend::DatabaseProfile::small, "small");
     const auto large = measure(backend::DatabaseProfile::large, "large");
     const double events = static_cast<double>(large.events) / static_cast<double>(small.events);
-    std::printf("small to large: x%.0f events, first rows drawn x%.1f, every row x%.1f, bare rows x%.1f\n", events,
-                large.later.firstRows / small.later.firstRows, large.later.allRows / small.later.allRows,
-                large.bare / small.bare);
-    std::printf("ratio %.2f\n", large.later.firstRows / large.bare);
+    std::printf("small to large: x%.0f events, first rows drawn x%.1f, every row x%.1f, bare first x%.1f, bare every x%.1f\n",
+                events, large.later.firstRows / small.later.firstRows, large.later.allRows / small.later.allRows,
+                large.bare.firstRows / small.bare.firstRows, large.bare.allRows / small.bare.allRows);
+    std::printf("ratio %.2f\n", large.later.firstRows / large.bare.firstRows);
     return 0;
 }

@@ -112,6 +112,9 @@ void EventInformationsView::setupFavoriteAnimation() {
 }
 
 void EventInformationsView::setSportImage(std::int64_t sportId) {
+    // A reused row of the same sport keeps its pictogram: loading one is most of a row's set-up
+    // while a list scrolls. The pictogram follows the light and dark looks by itself.
+    if (m_pictoSportImageView && m_pictoSportImageView->sportId() == sportId) return;
     delete m_pictoSportImageView;
     m_pictoSportImageView = new SportIcon(sportId, m_pictoHolder);
     m_pictoSportImageView->setGeometry(0, 0, 20, 20);

@@ -18,6 +18,7 @@
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/OutcomeColors.h"
 #include "app/Utils/Views/SeparatorTableViewCell.h"
+#include "app/Utils/Views/SportIcon.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 
 #include "tests/app/Feature/OddsBettingOffer/Presentation/OfferListFixtures.h"
@@ -334,6 +335,28 @@ TEST_F(OfferCellsTest, EventHeader_TextsStarAndTaps) {
     cell->configure(details);
     EXPECT_TRUE(view->favoriteSwitch()->isOn());
     EXPECT_EQ(view->moreBetsButton()->text(), "Afficher");
+}
+
+// A row reused for event after event shows each one's sport pictogram, the same sport again or
+// another, as a row made for it would.
+TEST_F(OfferCellsTest, EventHeader_AReusedRowShowsTheSportOfEachEvent) {
+    EventDetails details{3, 100, "Lyon - Nice", "", "Football", "Ligue 1", "fr", platform::Date{}, 12, "1N2", 1, false, false};
+    auto* cell = fill<EventDetailsTableViewCell>(EventDetailsUIModel{3, details});
+    ASSERT_NE(cell, nullptr);
+    for (const std::int64_t sportId : {100, 100, 1100, 1100, 100, 999999, 100}) {
+        SCOPED_TRACE(sportId);
+        details.sportId = sportId;
+        cell->configure(details);
+        QCoreApplication::processEvents();
+        const SportIcon* icon = cell->eventInformationsView()->pictoSportImageView();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->sportId(), sportId);
+        EXPECT_EQ(icon->imageName(), SportIcon(sportId).imageName());
+        EXPECT_EQ(icon->objectName(), QStringLiteral("vod.evidavozide.home.bet.sportimage.%1").arg(sportId));
+        EXPECT_TRUE(icon->isVisible());
+        // One pictogram at a time in its holder.
+        EXPECT_EQ(icon->parentWidget()->findChildren<SportIcon*>().size(), 1);
+    }
 }
 
 TEST_F(OfferCellsTest, ShowMoreRow_ATapFlipsTheButtonAndTellsTheScreenOnce) {
