@@ -1,7 +1,8 @@
 #pragma once
 
 // The bare SQLite side of the offer benchmarks: a connection with the few calls a baseline needs,
-// and an event-list statement's rows read by column index into the app's models, outcomes after.
+// an event-list statement's rows read by column index into the app's models, outcomes after, and
+// the reads of a sport's page, of the open bets and of a match's markets.
 
 #include "app/Data/Source/Sqlite/EventDataModel.h"
 #include "app/Data/Source/Sqlite/SqliteDatabase.h"
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quorva::bench {
@@ -114,6 +116,86 @@ inline std::vector<EventDataModel> bareEventList(Bare& bare, const std::string& 
         for (auto& market : event.markets) market.outcomes = outcomes[market.marketId];
     }
     return events;
+}
+
+// The columns of the event-list statements, as the app's offer data sources select them.
+inline constexpr const char* kBareEventColumns =
+    "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+    "market.boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, offer_1n2.match, "
+    "offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled, comp.comp_id, comp.comp, comp.comp_flag, "
+    "sports.sport_id, sports.sport";
+
+// The sport with the most events not yet over at `nowSeconds`, and that count.
+inline std::pair<std::int64_t, std::int64_t> bareBiggestSport(Bare& bare, double nowSeconds) {
+    std::pair<std::int64_t, std::int64_t> sport{0, 0};
+    bare.run("SELECT c.sport_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
+             "o.fin_ts >= ? GROUP BY c.sport_ref ORDER BY 2 DESC LIMIT 1",
+             {nowSeconds}, [&](sqlite3_stmt* s) { sport = {sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1)}; });
+    return sport;
+}
+
+// A sport's page: every event of the sport with its first market, outcomes after.
+inline std::vector<EventDataModel> bareSportList(Bare& bare, std::int64_t sportId, double nowSeconds) {
+    return bareEventList(bare,
+                         std::string(kBareEventColumns) +
+                             " FROM comp JOIN offer_1n2 ON offer_1n2.comp_ref = comp.comp_id LEFT JOIN sports ON "
+                             "sports.sport_id = comp.sport_ref JOIN market ON market.market_id = (SELECT market_id FROM "
+                             "market WHERE market.event_id = offer_1n2.event_id ORDER BY market.pos, market.sort_order "
+                             "LIMIT 1) WHERE comp.sport_ref = ? AND offer_1n2.fin_ts >= ? AND market.pari_type_ref <> 10 "
+                             "ORDER BY offer_1n2.fin_ts, market.index_list",
+                         {sportId, nowSeconds});
+}
+
+// The open bets: every event not yet over with its first market, outcomes after.
+inline std::vector<EventDataModel> bareOpenEvents(Bare& bare, double nowSeconds) {
+    return bareEventList(bare,
+                         std::string(kBareEventColumns) +
+                             " FROM offer_1n2 LEFT JOIN comp ON comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON "
+                             "sports.sport_id = comp.sport_ref LEFT JOIN market ON market.market_id = (SELECT market_id "
+                             "FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY market.pos, "
+                             "market.sort_order LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL "
+                             "AND market.pari_type_ref <> 10 ORDER BY offer_1n2.fin_ts, market.index_list",
+                         {nowSeconds});
+}
+
+struct BareOutcome {
+    double odds;
+    std::string lib;
+    std::int64_t pos, status, winner;
+};
+struct BareMarket {
+    std::int64_t marketId = 0, pos = 0, templateId = 0, typeId = 0;
+    std::string lib, handicap, type, description;
+    bool isNew = false;
+    std::vector<BareOutcome> outcomes;
+};
+
+// A match's markets with their type and outcomes, in one joined read.
+inline std::vector<BareMarket> bareMatchMarkets(Bare& bare, std::int64_t eventId) {
+    std::vector<BareMarket> markets;
+    bare.run("SELECT m.market_id, m.pos, m.template_id, m.lib, m.handicap, p.pari_type_id, p.pari_type, "
+             "p.pari_type_description, p.pari_type_new, b.cote, b.lib, b.pos, b.status, b.winner FROM market m "
+             "LEFT JOIN pari_type p ON p.pari_type_id = m.pari_type_ref JOIN buttons b ON b.market_id = m.market_id "
+             "WHERE m.event_id = ? ORDER BY m.sort_order, b.sort_order",
+             {eventId}, [&](sqlite3_stmt* s) {
+                 const auto id = sqlite3_column_int64(s, 0);
+                 if (markets.empty() || markets.back().marketId != id) {
+                     BareMarket market;
+                     market.marketId = id;
+                     market.pos = sqlite3_column_int64(s, 1);
+                     market.templateId = sqlite3_column_int64(s, 2);
+                     market.lib = text(s, 3);
+                     market.handicap = text(s, 4);
+                     market.typeId = sqlite3_column_int64(s, 5);
+                     market.type = text(s, 6);
+                     market.description = text(s, 7);
+                     market.isNew = sqlite3_column_int64(s, 8) != 0;
+                     markets.push_back(std::move(market));
+                 }
+                 markets.back().outcomes.push_back({sqlite3_column_double(s, 9), text(s, 10), sqlite3_column_int64(s, 11),
+                                                    sqlite3_column_int64(s, 12), sqlite3_column_int64(s, 13)});
+             });
+    return markets;
 }
 
 }  // namespace quorva::bench

@@ -44,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -93,12 +94,7 @@ public:
         }
         const double nowSeconds = std::chrono::duration<double>(now.time_since_epoch()).count();
         m_bare = std::make_unique<Bare>(file().string());
-        m_bare->run("SELECT c.sport_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
-                    "o.fin_ts >= ? GROUP BY c.sport_ref ORDER BY 2 DESC LIMIT 1",
-                    {nowSeconds}, [&](sqlite3_stmt* s) {
-                        m_sportId = sqlite3_column_int64(s, 0);
-                        m_sportEvents = sqlite3_column_int64(s, 1);
-                    });
+        std::tie(m_sportId, m_sportEvents) = bareBiggestSport(*m_bare, nowSeconds);
         m_nowSeconds = nowSeconds;
 
         const auto serverNow = [now] { return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(now.time_since_epoch()); };
@@ -116,18 +112,7 @@ public:
 
     // The same rows by the bare C API: every event of the sport with its first market, outcomes after.
     std::size_t bareRows() {
-        return bareEventList(*m_bare,
-                             "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
-                             "market.boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
-                             "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled, "
-                             "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM comp JOIN "
-                             "offer_1n2 ON offer_1n2.comp_ref = comp.comp_id LEFT JOIN sports ON sports.sport_id = "
-                             "comp.sport_ref JOIN market ON market.market_id = (SELECT market_id FROM market WHERE "
-                             "market.event_id = offer_1n2.event_id ORDER BY market.pos, market.sort_order LIMIT 1) WHERE "
-                             "comp.sport_ref = ? AND offer_1n2.fin_ts >= ? AND market.pari_type_ref <> 10 ORDER BY "
-                             "offer_1n2.fin_ts, market.index_list",
-                             {m_sportId, m_nowSeconds})
-            .size();
+        return bareSportList(*m_bare, m_sportId, m_nowSeconds).size();
     }
 
     // Pushes the page, waits for its first row drawn and for every row, pops it.
