@@ -4,8 +4,9 @@
 // the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
 // at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
 // "Score exact" market type on it, its first match, the open-bets tab, the pool-game tab, the
-// bet-slip area (one outcome picked), my bets, the menu, the promotions. Each tap is made cold
-// (the first time in the process) and warm (again after going back, median of three).
+// bet-slip area (one outcome picked), my bets, the menu, the promotions (from the menu). Each tap
+// is made cold (the first time in the process) and warm (again after going back, the median of
+// three per column). Nothing else runs between the taps but what the app does by itself.
 //
 // Per tap, from the moment the click is sent:
 //   first frame  the end of the window's next backing-store flush that painted something (an
@@ -54,6 +55,7 @@
 
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/LaunchSources.h"
+#include "tests/Support/ScreenSearch.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include "bench/BareOfferReads.h"
@@ -237,26 +239,7 @@ public:
     // The first screen of that type the window holds, shown or not.
     template <class Screen>
     Screen* screen() {
-        std::function<Screen*(platform::ui::ViewController*)> search = [&](platform::ui::ViewController* from) -> Screen* {
-            if (!from) return nullptr;
-            if (auto* found = dynamic_cast<Screen*>(from)) return found;
-            if (auto* found = search(from->presentedViewController().get())) return found;
-            for (const auto& child : from->childViewControllers()) {
-                if (auto* found = search(child.get())) return found;
-            }
-            if (auto* stack = dynamic_cast<platform::ui::NavigationController*>(from)) {
-                for (const auto& child : stack->viewControllers()) {
-                    if (auto* found = search(child.get())) return found;
-                }
-            }
-            if (auto* tabs = dynamic_cast<platform::ui::TabBarController*>(from)) {
-                for (const auto& child : tabs->viewControllers()) {
-                    if (auto* found = search(child.get())) return found;
-                }
-            }
-            return nullptr;
-        };
-        return search(launch->window().rootViewController().get());
+        return testsupport::firstScreen<Screen>(launch->window().rootViewController().get());
     }
     QWidget* shown(const QString& identifier) {
         for (auto* widget : window().findChildren<QWidget*>(identifier)) {
@@ -710,10 +693,11 @@ int main(int argc, char** argv) {
     std::printf("\n%-16s | %-27s | %-27s | %-15s | %-11s | %s\n", "tap", "first frame ms cold / warm", "rows ms cold / warm",
                 "longest ms c/w", "RSS MB c/w", "bare ms");
     for (const auto& row : rows) {
-        std::printf("%-16s | %12.1f / %12.1f | %12.1f / %12.1f | %6.1f / %6.1f | %4.0f / %4.0f | %s%s\n", row.name.c_str(),
+        char bareRead[32] = "-";
+        if (row.bare) std::snprintf(bareRead, sizeof bareRead, "%.2f", *row.bare);
+        std::printf("%-16s | %12.1f / %12.1f | %12.1f / %12.1f | %6.1f / %6.1f | %4.0f / %4.0f | %7s%s\n", row.name.c_str(),
                     row.cold.firstFrame, row.warm.firstFrame, row.cold.rows, row.warm.rows, row.cold.longest, row.warm.longest,
-                    row.cold.rss, row.warm.rss, row.bare ? std::to_string(*row.bare).substr(0, 6).c_str() : "-",
-                    row.cold.longest > 16 || row.warm.longest > 16 ? "  over a frame" : "");
+                    row.cold.rss, row.warm.rss, bareRead, row.cold.longest > 16 || row.warm.longest > 16 ? "  over a frame" : "");
     }
     const auto& sport = rows[1];
     std::printf("ratio %.2f\n", sport.warm.longest / *sport.bare);
