@@ -1,8 +1,9 @@
 #pragma once
 
 // The bare SQLite side of the offer benchmarks: a connection with the few calls a baseline needs,
-// and an event-list statement of the app (the same SQL text) read over the C API into the app's
-// models, outcomes after with the app's outcome statement. No wrapper, no row reader by name.
+// an event-list statement of the app (the same SQL text) read over the C API into the app's
+// models, outcomes after with the app's outcome statement (no wrapper, no row reader by name), and
+// the reads the tap bench sets beside a sport's page, the open bets and a match's markets.
 
 #include "app/Data/Source/Sqlite/EventDataModel.h"
 #include "app/Data/Source/Sqlite/SqliteDatabase.h"
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace quorva::bench {
@@ -180,6 +182,71 @@ inline std::vector<EventDataModel> bareEventList(Bare& bare, const std::string& 
         }
     }
     return events;
+}
+
+// The sport with the most events not yet over at `nowSeconds`, and that count.
+inline std::pair<std::int64_t, std::int64_t> bareBiggestSport(Bare& bare, double nowSeconds) {
+    std::pair<std::int64_t, std::int64_t> sport{0, 0};
+    bare.run("SELECT c.sport_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
+             "o.fin_ts >= ? GROUP BY c.sport_ref ORDER BY 2 DESC LIMIT 1",
+             {nowSeconds}, [&](sqlite3_stmt* s) { sport = {sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1)}; });
+    return sport;
+}
+
+// The open-bets tab's events statement, as its data source writes it without a limit or a filter.
+constexpr const char* kOpenEventsSql =
+    "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
+    "market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
+    "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
+    "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON "
+    "comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref LEFT JOIN market ON "
+    "market.market_id = (SELECT market_id FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY "
+    "market.pos, market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL AND "
+    "market.pari_type_ref <> 10 ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
+
+// The open bets: every event not yet over with its first market, outcomes after (shares included).
+inline std::vector<EventDataModel> bareOpenEvents(Bare& bare, double nowSeconds) {
+    return bareEventList(bare, kOpenEventsSql, {nowSeconds}, true);
+}
+
+struct BareOutcome {
+    double odds;
+    std::string lib;
+    std::int64_t pos, status, winner;
+};
+struct BareMarket {
+    std::int64_t marketId = 0, pos = 0, templateId = 0, typeId = 0;
+    std::string lib, handicap, type, description;
+    bool isNew = false;
+    std::vector<BareOutcome> outcomes;
+};
+
+// A match's markets with their type and outcomes, in one joined read.
+inline std::vector<BareMarket> bareMatchMarkets(Bare& bare, std::int64_t eventId) {
+    std::vector<BareMarket> markets;
+    bare.run("SELECT m.market_id, m.pos, m.template_id, m.lib, m.handicap, p.pari_type_id, p.pari_type, "
+             "p.pari_type_description, p.pari_type_new, b.cote, b.lib, b.pos, b.status, b.winner FROM market m "
+             "LEFT JOIN pari_type p ON p.pari_type_id = m.pari_type_ref JOIN buttons b ON b.market_id = m.market_id "
+             "WHERE m.event_id = ? ORDER BY m.sort_order, b.sort_order",
+             {eventId}, [&](sqlite3_stmt* s) {
+                 const auto id = sqlite3_column_int64(s, 0);
+                 if (markets.empty() || markets.back().marketId != id) {
+                     BareMarket market;
+                     market.marketId = id;
+                     market.pos = sqlite3_column_int64(s, 1);
+                     market.templateId = sqlite3_column_int64(s, 2);
+                     market.lib = text(s, 3);
+                     market.handicap = text(s, 4);
+                     market.typeId = sqlite3_column_int64(s, 5);
+                     market.type = text(s, 6);
+                     market.description = text(s, 7);
+                     market.isNew = sqlite3_column_int64(s, 8) != 0;
+                     markets.push_back(std::move(market));
+                 }
+                 markets.back().outcomes.push_back({sqlite3_column_double(s, 9), text(s, 10), sqlite3_column_int64(s, 11),
+                                                    sqlite3_column_int64(s, 12), sqlite3_column_int64(s, 13)});
+             });
+    return markets;
 }
 
 }  // namespace quorva::bench

@@ -31,18 +31,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kMarkets = 150;
 constexpr int kRepeat = 30;
 
-struct BareOutcome {
-    double odds;
-    std::string lib;
-    std::int64_t pos, status, winner;
-};
-struct BareMarket {
-    std::int64_t marketId = 0, pos = 0, templateId = 0, typeId = 0;
-    std::string lib, handicap, type, description;
-    bool isNew = false;
-    std::vector<BareOutcome> outcomes;
-};
-
 template <class Work>
 double bestOf(Work work) {
     double best = 1e300;
@@ -52,33 +40,6 @@ double bestOf(Work work) {
         best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return best;
-}
-
-std::vector<BareMarket> bareRead(Bare& bare, std::int64_t eventId) {
-    std::vector<BareMarket> markets;
-    bare.run("SELECT m.market_id, m.pos, m.template_id, m.lib, m.handicap, p.pari_type_id, p.pari_type, "
-             "p.pari_type_description, p.pari_type_new, b.cote, b.lib, b.pos, b.status, b.winner FROM market m "
-             "LEFT JOIN pari_type p ON p.pari_type_id = m.pari_type_ref JOIN buttons b ON b.market_id = m.market_id "
-             "WHERE m.event_id = ? ORDER BY m.sort_order, b.sort_order",
-             {eventId}, [&](sqlite3_stmt* s) {
-                 const auto id = sqlite3_column_int64(s, 0);
-                 if (markets.empty() || markets.back().marketId != id) {
-                     BareMarket market;
-                     market.marketId = id;
-                     market.pos = sqlite3_column_int64(s, 1);
-                     market.templateId = sqlite3_column_int64(s, 2);
-                     market.lib = text(s, 3);
-                     market.handicap = text(s, 4);
-                     market.typeId = sqlite3_column_int64(s, 5);
-                     market.type = text(s, 6);
-                     market.description = text(s, 7);
-                     market.isNew = sqlite3_column_int64(s, 8) != 0;
-                     markets.push_back(std::move(market));
-                 }
-                 markets.back().outcomes.push_back({sqlite3_column_double(s, 9), text(s, 10), sqlite3_column_int64(s, 11),
-                                                    sqlite3_column_int64(s, 12), sqlite3_column_int64(s, 13)});
-             });
-    return markets;
 }
 
 }  // namespace
@@ -120,7 +81,7 @@ int main() {
     });
     std::size_t bareOutcomes = 0;
     const double baseline = bestOf([&] {
-        const auto markets = bareRead(bare, eventId);
+        const auto markets = bareMatchMarkets(bare, eventId);
         bareOutcomes = 0;
         for (const auto& market : markets) bareOutcomes += market.outcomes.size();
     });

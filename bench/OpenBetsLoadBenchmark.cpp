@@ -51,16 +51,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 7;
 
-// The tab's events statement, as its data source writes it without a limit or a filter.
-constexpr const char* kEventsSql =
-    "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "
-    "market.boost_enabled as market_boost_enabled, offer_1n2.event_id, offer_1n2.fin_ts, offer_1n2.event_type, "
-    "offer_1n2.match, offer_1n2.market_count, offer_1n2.stat_id, offer_1n2.boost_enabled as offer_boost_enabled, "
-    "comp.comp_id, comp.comp, comp.comp_flag, sports.sport_id, sports.sport FROM offer_1n2 LEFT JOIN comp ON "
-    "comp.comp_id = offer_1n2.comp_ref LEFT JOIN sports ON sports.sport_id = comp.sport_ref LEFT JOIN market ON "
-    "market.market_id = (SELECT market_id FROM market WHERE market.event_id = offer_1n2.event_id ORDER BY "
-    "market.pos, market.sort_order ASC LIMIT 1) WHERE offer_1n2.fin_ts >= ? AND market.market_id IS NOT NULL AND "
-    "market.pari_type_ref <> 10 ORDER BY offer_1n2.fin_ts ASC, market.index_list ASC";
 
 double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -137,7 +127,7 @@ int main(int argc, char* argv[]) {
 
     // Both sides read the same rows, field for field.
     const auto bareRead = [&bare, &serverNow] {
-        return bench::bareEventList(bare, kEventsSql, {secondsSince1970(serverNow())}, true);
+        return bench::bareOpenEvents(bare, secondsSince1970(serverNow()));
     };
     const auto ours = offer->getEvents(std::nullopt, std::nullopt, std::vector<std::int64_t>{}, std::vector<std::int64_t>{});
     if (ours.isFailure() || ours.value() != bareRead()) {

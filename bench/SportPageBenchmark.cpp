@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -95,12 +96,7 @@ public:
         }
         const double nowSeconds = std::chrono::duration<double>(now.time_since_epoch()).count();
         m_bare = std::make_unique<Bare>(file().string());
-        m_bare->run("SELECT c.sport_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
-                    "o.fin_ts >= ? GROUP BY c.sport_ref ORDER BY 2 DESC LIMIT 1",
-                    {nowSeconds}, [&](sqlite3_stmt* s) {
-                        m_sportId = sqlite3_column_int64(s, 0);
-                        m_sportEvents = sqlite3_column_int64(s, 1);
-                    });
+        std::tie(m_sportId, m_sportEvents) = bareBiggestSport(*m_bare, nowSeconds);
         m_nowSeconds = nowSeconds;
 
         const auto serverNow = [now] { return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(now.time_since_epoch()); };

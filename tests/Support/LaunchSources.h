@@ -7,11 +7,10 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "tests/Support/ConfigurationChain.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace quorva::test {
@@ -31,7 +30,8 @@ struct LaunchSources {
           databases([this]() -> std::optional<std::string> { return container.string(); }) {
         std::filesystem::create_directories(container);
         auto loaded = Configurations::load(platform::Bundle::main(), standardDefaults);
-        EXPECT_TRUE(loaded.isSuccess());
+        // Without GTest, so that a benchmark launches the app the same way.
+        if (!loaded.isSuccess()) throw std::runtime_error("the bundle's configurations do not load");
         configurations = std::move(loaded).value();
         ServiceLocator::resetForTesting();
         RealmDB::resetForTesting();
@@ -58,7 +58,7 @@ struct LaunchSources {
         return sources;
     }
 
-    // The events the installed offer database answers, in order.
+    // The events the installed offer database answers, in order; a failed read throws.
     std::string offerEvents() {
         std::string events;
         const auto result = SqliteDbManager::query(databases.offerDatabase(), SqliteDbManager::kOfferName,
@@ -67,7 +67,7 @@ struct LaunchSources {
                                                        events += std::to_string(row.integer("event_id")) + " " +
                                                                  row.text("match") + "\n";
                                                    });
-        EXPECT_TRUE(result.isSuccess());
+        if (!result.isSuccess()) throw std::runtime_error("the installed offer database does not answer");
         return events;
     }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/TabBarController.h"
 #include "tests/Support/LaunchSources.h"
 #include "tests/Support/QtEventLoop.h"
+#include "tests/Support/ScreenSearch.h"
 #include "tests/Support/ShortAnimations.h"
 #include "widgetshared/AppConstants.h"
 
@@ -70,26 +71,7 @@ struct AppRun : testsupport::WithApplication {
     // bar too), a navigation stack, a tab or a parent screen.
     template <class Screen>
     Screen* screen() {
-        std::function<Screen*(platform::ui::ViewController*)> search = [&](platform::ui::ViewController* from) -> Screen* {
-            if (!from) return nullptr;
-            if (auto* found = dynamic_cast<Screen*>(from)) return found;
-            if (auto* found = search(from->presentedViewController().get())) return found;
-            for (const auto& child : from->childViewControllers()) {
-                if (auto* found = search(child.get())) return found;
-            }
-            if (auto* stack = dynamic_cast<platform::ui::NavigationController*>(from)) {
-                for (const auto& child : stack->viewControllers()) {
-                    if (auto* found = search(child.get())) return found;
-                }
-            }
-            if (auto* tabs = dynamic_cast<platform::ui::TabBarController*>(from)) {
-                for (const auto& child : tabs->viewControllers()) {
-                    if (auto* found = search(child.get())) return found;
-                }
-            }
-            return nullptr;
-        };
-        return search(launch->window().rootViewController().get());
+        return testsupport::firstScreen<Screen>(launch->window().rootViewController().get());
     }
     bool click(const std::string& identifier) {
         QWidget* widget = nullptr;

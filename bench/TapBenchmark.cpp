@@ -1,0 +1,710 @@
+// Taps on the running app, as a person makes them: the app is launched in this process as the
+// walks launch it (its composition root over an empty data folder, against quorva-backend
+// --db-profile large), offscreen, with its animations on at their real length; the onboarding and
+// the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
+// at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
+// "Score exact" market type on it, its first match, the open-bets tab, the pool-game tab, the
+// bet-slip area (one outcome picked), my bets, the menu, the promotions (from the menu). Each tap
+// is made cold (the first time in the process) and warm (again after going back, the median of
+// three per column). Nothing else runs between the taps but what the app does by itself.
+//
+// Per tap, from the moment the click is sent:
+//   first frame  the end of the window's next backing-store flush that painted something (an
+//                update request handled, the clock read after it returns);
+//   rows         the end of the first flush that painted a row of the screen's list (a widget
+//                inside that list's viewport, once the list holds its rows); after the push
+//                animation when rows are only drawn once the screen is in place;
+//   at rest      every animation ended after the rows;
+//   longest      the main thread's longest busy stretch from the click to the rows: a stretch
+//                runs from the event dispatcher's awake to its next aboutToBlock, the click's own
+//                handling included (16 ms is a frame);
+//   RSS          resident memory after the rows (/proc/self/statm);
+//   bare         where the screen has one read, the same read by the bare SQLite C API on the
+//                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
+// One line per tap and state, then a table. The last line is the ratio of the sport page's warm
+// longest stretch to its bare read. "bench-taps --spans" adds to each line where its longest
+// stretch lay on the monotonic clock, to cut a `perf record -k CLOCK_MONOTONIC` of the run.
+
+#include "app/Feature/Deruv/CartFeature/Presentation/MyCartTabViewController.h"
+#include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
+#include "app/Feature/Match/OfferFeature/Presentation/MatchViewController.h"
+#include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
+#include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/ChipFilterUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
+#include "app/Feature/Onboarding/Presentation/OnboardingViewController.h"
+#include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
+#include "app/Feature/Promos/Presentation/PromosViewController.h"
+#include "app/Feature/SportsOffer/Presentation/AllOfferButton.h"
+#include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
+#include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
+#include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
+#include "app/Navigation/TabBar/ZNTTabBarController.h"
+#include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
+#include "app/Utils/ChipFilter/ChipFilterContainerView.h"
+#include "app/Utils/ChipFilter/ChipFilterView.h"
+#include "platform/qt/QtMainQueue.h"
+#include "platform/ui/Animations.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/TableView.h"
+#include "widgetshared/AppConstants.h"
+
+#include "tests/Support/BackendProcess.h"
+#include "tests/Support/LaunchSources.h"
+#include "tests/Support/ScreenSearch.h"
+#include "tests/Support/TemporaryDirectory.h"
+
+#include "bench/BareOfferReads.h"
+
+#include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QWheelEvent>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace quorva;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmTaps = 3;
+constexpr int kBareReads = 3;
+constexpr int kTapPatienceMs = 60000;
+// "--spans": each line also gives where its longest stretch lay, to cut a perf recording.
+bool gPrintSpans = false;
+
+double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double seconds(Clock::time_point at) { return std::chrono::duration<double>(at.time_since_epoch()).count(); }
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+bool hasAncestorNamed(QWidget* widget, const std::function<bool(const QString&)>& name, QWidget* upTo) {
+    for (QWidget* at = widget; at && at != upTo; at = at->parentWidget()) {
+        if (name(at->objectName())) return true;
+    }
+    return false;
+}
+
+// A widget drawn inside the viewport of that table: one of its rows, headers or their parts.
+bool insideRows(QWidget* painted, platform::ui::TableView* table) {
+    return table && painted != table->viewport() && table->viewport()->isAncestorOf(painted);
+}
+
+// The window's frames and the main thread's busy stretches. A frame is an update request of the
+// window handled here, so that the clock is read once its paint and flush are over.
+class FrameClock final : public QObject {
+public:
+    explicit FrameClock(QWidget& window) : m_window(window) {
+        qApp->installEventFilter(this);
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+            if (!m_busySince) m_busySince = Clock::now();
+        });
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { endStretch(); });
+    }
+    ~FrameClock() override { qApp->removeEventFilter(this); }
+
+    // Called after each frame with the widgets it painted.
+    std::function<void(const std::vector<QPointer<QWidget>>&)> onFrame;
+
+    // The click is sent now: its handling is the start of a busy stretch.
+    void startTap(Clock::time_point at) {
+        m_busySince = at;
+        m_longest = 0;
+        m_measuring = true;
+        m_stopAtStretchEnd = false;
+    }
+    // The stretch under way is the last one measured.
+    void stopAtStretchEnd() { m_stopAtStretchEnd = true; }
+    bool measuring() const { return m_measuring; }
+    double longest() const { return m_longest; }
+    // Where the longest stretch lay on the monotonic clock, in seconds (perf's -k CLOCK_MONOTONIC).
+    std::pair<double, double> longestSpan() const { return m_longestSpan; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_inFrame && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget == &m_window || m_window.isAncestorOf(widget)) m_painted.emplace_back(widget);
+        } else if (event->type() == QEvent::UpdateRequest && !m_inFrame &&
+                   (watched == &m_window || watched == m_window.windowHandle())) {
+            m_inFrame = true;
+            static_cast<QObject*>(watched)->event(event);
+            m_inFrame = false;
+            auto painted = std::exchange(m_painted, {});
+            if (!painted.empty() && onFrame) onFrame(painted);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void endStretch() {
+        if (!m_busySince) return;
+        const auto now = Clock::now();
+        if (m_measuring && milliseconds(now - *m_busySince) > m_longest) {
+            m_longest = milliseconds(now - *m_busySince);
+            m_longestSpan = {seconds(*m_busySince), seconds(now)};
+        }
+        m_busySince.reset();
+        if (m_stopAtStretchEnd) m_measuring = false;
+    }
+
+    QWidget& m_window;
+    bool m_inFrame = false;
+    std::vector<QPointer<QWidget>> m_painted;
+    std::optional<Clock::time_point> m_busySince;
+    bool m_measuring = false;
+    bool m_stopAtStretchEnd = false;
+    double m_longest = 0;
+    std::pair<double, double> m_longestSpan;
+};
+
+struct Figures {
+    double firstFrame = 0;
+    double rows = 0;
+    double atRest = 0;
+    double longest = 0;
+    double rss = 0;
+    std::pair<double, double> longestSpan;
+};
+
+// One tap: what is tapped, what counts as a row of the screen it opens, and the way back.
+struct Tap {
+    std::string name;
+    // What a person does once before the first tap, then before each tap (neither measured).
+    std::function<void()> prepare;
+    std::function<void()> before;
+    std::function<std::pair<QWidget*, QPoint>()> target;
+    std::function<bool(QWidget* painted)> isRow;
+    std::function<void()> back;
+    std::function<double()> bare;
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "bench-taps: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// The app of one launch over an empty data folder, and what a person does on it.
+class App {
+public:
+    App(const std::filesystem::path& data, const std::string& backendUrl) : files(data, backendUrl, queue) {
+        // The match screen's statistics pages are web pages; the engine refuses its sandbox to root.
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        launch = std::make_unique<DesktopLaunch>(queue, files.sources());
+        launch->start(launch->userInterface(data / "ImageCache"), LaunchOptions{});
+    }
+    ~App() { launch.reset(); }
+
+    QWidget& window() { return launch->window(); }
+    platform::ui::TabBarController* tabBar() {
+        return dynamic_cast<platform::ui::TabBarController*>(launch->window().rootViewController().get());
+    }
+    platform::ui::ViewController* top(std::size_t tab) {
+        auto* tabs = tabBar();
+        if (!tabs || tabs->viewControllers().size() <= tab) return nullptr;
+        auto* stack = dynamic_cast<platform::ui::NavigationController*>(tabs->viewControllers()[tab].get());
+        return stack ? stack->topViewController() : nullptr;
+    }
+    // The first screen of that type the window holds, shown or not.
+    template <class Screen>
+    Screen* screen() {
+        return testsupport::firstScreen<Screen>(launch->window().rootViewController().get());
+    }
+    QWidget* shown(const QString& identifier) {
+        for (auto* widget : window().findChildren<QWidget*>(identifier)) {
+            if (widget->isVisible()) return widget;
+        }
+        return nullptr;
+    }
+    void runUntil(const std::function<bool()>& done, const std::string& what) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!done()) {
+            if (elapsed.hasExpired(kTapPatienceMs)) fail("gave up waiting for " + what);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        }
+    }
+    // The event loop run for a while, as a person looks before the next tap: timers, deferred
+    // deletions and the work an answer posted have run.
+    void pause(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    void settle() {
+        runUntil([] { return platform::ui::Animations::running() == 0; }, "the animations to end");
+        pause(400);
+    }
+    // A left click at that point of the widget, given to whatever the window shows there.
+    void clickAt(QWidget* widget, QPoint at) {
+        const QPoint inWindow = widget->mapTo(&window(), at);
+        QWidget* hit = window().childAt(inWindow);
+        if (!hit) hit = &window();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window(), inWindow));
+    }
+    QWidget* waitShown(const QString& identifier) {
+        QWidget* widget = nullptr;
+        runUntil([&] { return (widget = shown(identifier)) != nullptr; }, identifier.toStdString());
+        return widget;
+    }
+    void click(const QString& identifier) {
+        QWidget* widget = waitShown(identifier);
+        clickAt(widget, widget->rect().center());
+    }
+
+    // The onboarding passed by a tap right of the lit dot per page, then its close button; the
+    // consent pop-in answered by its button that accepts everything.
+    void reachHome() {
+        std::shared_ptr<OnboardingViewController> onboarding;
+        runUntil([&] {
+            onboarding = std::dynamic_pointer_cast<OnboardingViewController>(launch->window().rootViewController());
+            return onboarding && onboarding->view()->isVisible() && !onboarding->pages().empty();
+        }, "the onboarding");
+        while (!onboarding->closeButton()->isVisible()) {
+            auto* dots = onboarding->pageControl();
+            const int page = onboarding->currentPageIndex();
+            clickAt(dots, QPoint(dots->width() - 4, dots->height() / 2));
+            runUntil([&] { return onboarding->currentPageIndex() == page + 1 && !onboarding->pageViewController().isScrolling(); },
+                     "the next onboarding page");
+        }
+        click("vod.evidavozide.onboarding.close");
+        runUntil([&] { return tabBar() != nullptr; }, "the tab bar");
+        // The pop-in takes taps once it has slid in.
+        waitShown("vod.evidavozide.privacypopin");
+        settle();
+        click("vod.evidavozide.privacypopin.acceptall");
+        runUntil([&] { return !shown("vod.evidavozide.privacypopin") && !tabBar()->presentedViewController(); },
+                 "the consent pop-in to close");
+    }
+
+    std::filesystem::path offerFile() const {
+        return files.container / std::string(ZNTWidgetCommon::AppConstants::offerDatabaseFileName);
+    }
+
+    std::shared_ptr<platform::QtMainQueue> queue = std::make_shared<platform::QtMainQueue>();
+    test::LaunchSources files;
+    std::unique_ptr<DesktopLaunch> launch;
+};
+
+// Makes one tap and times it.
+Figures measure(App& app, FrameClock& clock, const Tap& tap) {
+    if (tap.before) tap.before();
+    const auto [widget, at] = tap.target();
+    if (!widget) fail("nothing to tap for " + tap.name);
+    // Whatever the screen still had to draw is drawn before the finger comes down.
+    QCoreApplication::processEvents();
+
+    std::optional<Clock::time_point> firstFrame;
+    std::optional<Clock::time_point> rows;
+    std::optional<Clock::time_point> atRest;
+    double rss = 0;
+    clock.onFrame = [&](const std::vector<QPointer<QWidget>>& painted) {
+        const auto now = Clock::now();
+        if (!firstFrame) firstFrame = now;
+        if (rows) return;
+        for (const auto& widget : painted) {
+            if (widget && tap.isRow(widget)) {
+                rows = now;
+                rss = residentMegabytes();
+                clock.stopAtStretchEnd();
+                return;
+            }
+        }
+    };
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (rows && !atRest && platform::ui::Animations::running() == 0) atRest = Clock::now();
+        if (rows && atRest && !clock.measuring()) loop.quit();
+    });
+    const auto start = Clock::now();
+    clock.startTap(start);
+    app.clickAt(widget, at);
+    check.start(5);
+    QTimer::singleShot(kTapPatienceMs, &loop, [&] { fail("the rows of " + tap.name + " were not drawn"); });
+    loop.exec();
+    clock.onFrame = nullptr;
+    return {milliseconds(*firstFrame - start), milliseconds(*rows - start), milliseconds(*atRest - start), clock.longest(), rss,
+            clock.longestSpan()};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Row {
+    std::string name;
+    Figures cold;
+    Figures warm;
+    std::optional<double> bare;
+};
+
+void print(const char* state, const std::string& name, const Figures& f, std::optional<double> bare) {
+    std::printf("%-16s %-5s first frame %8.1f ms  rows %8.1f ms  at rest %8.1f ms  longest %7.1f ms  RSS %6.0f MB", name.c_str(),
+                state, f.firstFrame, f.rows, f.atRest, f.longest, f.rss);
+    if (bare) std::printf("  bare %6.2f ms", *bare);
+    if (gPrintSpans) std::printf("  longest at %.6f..%.6f", f.longestSpan.first, f.longestSpan.second);
+    std::printf("%s\n", f.longest > 16 ? "  (over a frame)" : "");
+    std::fflush(stdout);
+}
+
+Row run(App& app, FrameClock& clock, const Tap& tap) {
+    Row row{tap.name, {}, {}, std::nullopt};
+    if (tap.prepare) tap.prepare();
+    app.settle();
+    row.cold = measure(app, clock, tap);
+    app.settle();
+    if (tap.bare) {
+        double best = 1e300;
+        for (int i = 0; i < kBareReads; ++i) best = std::min(best, tap.bare());
+        row.bare = best;
+    }
+    print("cold", tap.name, row.cold, row.bare);
+    std::vector<Figures> warm;
+    for (int i = 0; i < kWarmTaps; ++i) {
+        tap.back();
+        app.settle();
+        warm.push_back(measure(app, clock, tap));
+        app.settle();
+        print("warm", tap.name, warm.back(), std::nullopt);
+    }
+    const auto column = [&](double Figures::*field) {
+        std::vector<double> values;
+        for (const auto& figures : warm) values.push_back(figures.*field);
+        return median(values);
+    };
+    row.warm = {column(&Figures::firstFrame), column(&Figures::rows), column(&Figures::atRest), column(&Figures::longest),
+                column(&Figures::rss), {}};
+    return row;
+}
+
+template <class Work>
+double timed(Work work) {
+    const auto start = Clock::now();
+    work();
+    return milliseconds(Clock::now() - start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    for (int i = 1; i < argc; ++i) gPrintSpans = gPrintSpans || std::string(argv[i]) == "--spans";
+    platform::ui::Animations::setEnabled(true);
+    platform::ui::Animations::setDurationScale(1.0);
+
+    testsupport::BackendProcess backend({"--db-profile", "large"});
+    test::TemporaryDirectory data;
+    App app(data.path(), backend.url());
+    app.window().resize(390, 844);
+    app.reachHome();
+    // The first launch's downloads and installation end before the first tap.
+    app.runUntil([&] { return std::filesystem::exists(app.offerFile()); }, "the offer file");
+    app.pause(3000);
+    FrameClock clock(app.window());
+
+    const double nowSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    bench::Bare bare(app.offerFile().string());
+    const auto [sportId, sportEvents] = bench::bareBiggestSport(bare, nowSeconds);
+    // The sport page's own statement (every event), read over the bare C API.
+    const auto sportStatement =
+        SportsOfferDataSource::eventsStatement(sportId, std::nullopt, std::nullopt, std::nullopt, nowSeconds);
+    std::printf("offer: the biggest sport (%lld) has %lld events; window 390x844, animations on\n",
+                static_cast<long long>(sportId), static_cast<long long>(sportEvents));
+
+    constexpr std::size_t kHome = 0;
+    constexpr std::size_t kSports = 2;
+    const auto identified = [&](const char* identifier) {
+        return [&app, identifier]() -> std::pair<QWidget*, QPoint> {
+            QWidget* widget = app.waitShown(QString::fromLatin1(identifier));
+            return {widget, widget->rect().center()};
+        };
+    };
+    const auto toHome = [&] { app.click("vod.evidavozide.home.tabbar.item"); };
+    const auto back = [&] { app.click("navigation.back"); };
+    const auto toSportsTab = [&] {
+        app.click("vod.evidavozide.sports.tabbar.item");
+        app.runUntil([&] { return app.shown("vod.evidavozide.sports"); }, "the sports tab");
+    };
+    const auto sportPage = [&] { return dynamic_cast<SportDetailsViewController*>(app.top(kSports)); };
+    const auto sportListLoaded = [&] {
+        auto* page = sportPage();
+        auto* list = page ? page->listView() : nullptr;
+        return list && list->isVisible() && !list->loader() && !list->fullData().empty();
+    };
+    const auto chip = [&](const std::function<bool(const ChipFilterUIModel&)>& which) -> ChipFilterView* {
+        auto* page = sportPage();
+        if (!page) return nullptr;
+        for (auto* view : page->filterBar()->findChildren<ChipFilterView*>("vod.evidavozide.chipFilter.label")) {
+            if (view->isVisible() && which(view->filter())) return view;
+        }
+        return nullptr;
+    };
+    const auto scoreExact = [](const ChipFilterUIModel& filter) { return filter.label == "Score exact"; };
+    // The sport page's events and rows: another market type lists other rows.
+    const auto listShape = [&] {
+        std::pair<std::size_t, std::size_t> shape{0, 0};
+        for (const auto& day : sportPage()->listView()->fullData()) {
+            for (const auto& event : day.events) {
+                shape.first += 1;
+                shape.second += event.elementsBeforeExpandZone.size() + event.elementsInsideExpandZone.size() +
+                                event.elementsAfterExpandZone.size();
+            }
+        }
+        return shape;
+    };
+    std::pair<std::size_t, std::size_t> shapeBefore;
+    std::optional<std::int64_t> scoreExactType;
+    // The market type the sport's page opens with.
+    std::optional<std::int64_t> openedType;
+    bool openedTypeKnown = false;
+    std::int64_t matchEventId = 0;
+
+    std::vector<Tap> taps;
+    taps.push_back({"sports tab", nullptr, toHome, identified("vod.evidavozide.sports.tabbar.item"),
+                    [&](QWidget* painted) {
+                        auto* tab = app.screen<SportsViewController>();
+                        return tab && insideRows(painted, tab->tableView());
+                    },
+                    toHome, nullptr});
+    taps.push_back({"sport page", nullptr, toSportsTab,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        const auto name = QStringLiteral("vod.evidavozide.sports.alloffer_%1").arg(sportId);
+                        auto* row = app.waitShown(name);
+                        auto* button = row->findChild<AllOfferButton*>();
+                        return {button, button ? button->rect().center() : QPoint()};
+                    },
+                    [&](QWidget* painted) {
+                        return sportListLoaded() && insideRows(painted, sportPage()->listView()->tableView());
+                    },
+                    back, [&] { return timed([&] { (void)bench::bareEventList(bare, sportStatement.sql, sportStatement.arguments); }); }});
+    taps.push_back({"Score exact", nullptr, [&] { app.runUntil(sportListLoaded, "the sport page's rows"); },
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        ChipFilterView* view = nullptr;
+                        app.runUntil([&] { return (view = chip(scoreExact)) != nullptr; }, "the Score exact chip");
+                        // Further along the chip bar than the window is wide: the wheel brings it in.
+                        auto* bar = sportPage()->filterBar()->chipBar();
+                        for (int turn = 0; turn < 40; ++turn) {
+                            const QRect inBar(view->mapTo(bar->viewport(), QPoint(0, 0)), view->size());
+                            if (bar->viewport()->rect().contains(inBar)) break;
+                            const QPointF at = bar->viewport()->rect().center();
+                            QWheelEvent wheel(at, bar->viewport()->mapToGlobal(at), QPoint(), QPoint(inBar.left() < 0 ? 120 : -120, 0),
+                                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                            QCoreApplication::sendEvent(bar->viewport(), &wheel);
+                            app.settle();
+                        }
+                        scoreExactType = ChipFilterUIMapping::marketTypeId(view->filter());
+                        shapeBefore = listShape();
+                        if (!openedTypeKnown) openedType = sportPage()->filterBar()->selectedMarketTypeId();
+                        openedTypeKnown = true;
+                        return {view, view->rect().center()};
+                    },
+                    [&](QWidget* painted) {
+                        return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType &&
+                               listShape() != shapeBefore &&
+                               insideRows(painted, sportPage()->listView()->tableView());
+                    },
+                    [&] {
+                        // Back on the market type the page opened with, by its chip.
+                        if (sportPage()->filterBar()->selectedMarketTypeId() == openedType) return;
+                        // Its chip, else the selected one again, which a tap lets go.
+                        ChipFilterView* opened = chip([&](const auto& filter) {
+                            return ChipFilterUIMapping::marketTypeId(filter) == openedType;
+                        });
+                        if (!opened) opened = chip(scoreExact);
+                        if (!opened) fail("no chip leads back to the page's first market type");
+                        app.clickAt(opened, opened->rect().center());
+                        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == openedType; },
+                                     "the page's first market type");
+                    },
+                    nullptr});
+    const auto matchScreen = [&] { return dynamic_cast<MatchTabsViewController*>(app.top(kSports)); };
+    taps.push_back({"match",
+                    [&] {
+                        // Back on the market type the page opened with.
+                        taps[2].back();
+                    },
+                    nullptr,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        app.runUntil(sportListLoaded, "the sport page's rows");
+                        sportPage()->listView()->tableView()->layoutIfNeeded();
+                        for (auto* cell : sportPage()->listView()->tableView()->visibleCells()) {
+                            auto* header = dynamic_cast<EventDetailsTableViewCell*>(cell);
+                            if (!header || !header->isVisible()) continue;
+                            const auto& model = header->eventInformationsView()->eventInformationsModel;
+                            if (!model || (matchEventId != 0 && model->eventId != matchEventId)) continue;
+                            matchEventId = model->eventId;
+                            auto* button = header->eventInformationsView()->fullViewButton();
+                            return {button, button->rect().center()};
+                        }
+                        return {nullptr, {}};
+                    },
+                    [&](QWidget* painted) {
+                        auto* tabs = matchScreen();
+                        if (!tabs || tabs->pages().empty()) return false;
+                        auto* markets = dynamic_cast<MatchViewController*>(tabs->pages().front().get());
+                        return markets && markets->isViewLoaded() && !markets->fullData().empty() &&
+                               insideRows(painted, markets->tableView());
+                    },
+                    back, [&] { return timed([&] { (void)bench::bareMatchMarkets(bare, matchEventId); }); }});
+    taps.push_back({"open-bets tab",
+                    [&] {
+                        // A person leaves the sport's page with an outcome in the bet slip.
+                        if (app.top(kSports) != sportPage()) back();
+                        app.settle();
+                        app.runUntil(sportListLoaded, "the sport page's rows");
+                        BaseOutcome* outcome = nullptr;
+                        for (auto* cell : sportPage()->listView()->tableView()->visibleCells()) {
+                            if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell); row && row->isVisible()) {
+                                for (auto* button : row->outcomeViews()) {
+                                    if (!outcome && button->isVisible() && button->isEnabled()) outcome = button;
+                                }
+                            }
+                        }
+                        if (!outcome) fail("no outcome to pick on the sport page");
+                        app.clickAt(outcome, outcome->rect().center());
+                        app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel"); }, "the cart's count");
+                        app.settle();
+                        back();
+                        app.settle();
+                    },
+                    toHome, identified("vod.evidavozide.openbets.tabbar.item"),
+                    [&](QWidget* painted) {
+                        auto* tab = app.screen<OpenBetsTabViewController>();
+                        auto* list = tab ? tab->listView() : nullptr;
+                        return list && list->isVisible() && !list->loader() && !list->fullData().empty() &&
+                               insideRows(painted, list->tableView());
+                    },
+                    toHome, [&] { return timed([&] { (void)bench::bareOpenEvents(bare, nowSeconds); }); }});
+    taps.push_back({"pool-game tab", nullptr, toHome, identified("vod.evidavozide.tombrasports.tabbar.item"),
+                    [&](QWidget* painted) {
+                        return hasAncestorNamed(painted, [](const QString& name) {
+                            return name.startsWith("vod.evidavozide.tombraSports.openGrids.") && !name.endsWith(".goToMyGrids") &&
+                                   !name.contains(".empty");
+                        }, &app.window());
+                    },
+                    toHome, nullptr});
+    const auto closeArea = [&] {
+        app.click("ror.ozerezuzora.ravaz.demat.closebutton");
+        app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }, "the bet-slip area to close");
+    };
+    taps.push_back({"bet-slip area", nullptr, toHome, identified("ror.ozerezuzora.ravaz.fabbutton"),
+                    [&](QWidget* painted) {
+                        auto* cart = app.screen<MyCartTabViewController>();
+                        return cart && cart->isViewLoaded() && cart->view()->isVisible() && insideRows(painted, cart->tableView());
+                    },
+                    closeArea, nullptr});
+    taps.push_back({"my bets", nullptr, nullptr,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        QWidget* tab = nullptr;
+                        app.runUntil([&] {
+                            return (tab = app.shown("ror.ozerezuzora.ravaz.mybets.tabheader.badge")) ||
+                                   (tab = app.shown("ror.ozerezuzora.ravaz.mybets.tabheader"));
+                        }, "the my-bets tab");
+                        return {tab, tab->rect().center()};
+                    },
+                    [&](QWidget* painted) {
+                        auto* bets = app.screen<MyBetsTabViewController>();
+                        if (!bets || !bets->isViewLoaded() || !bets->view()->isVisible()) return false;
+                        return insideRows(painted, bets->tableView()) ||
+                               hasAncestorNamed(painted, [](const QString& name) {
+                                   return name == "ror.ozerezuzora.ravaz.mybets.emptyview";
+                               }, &app.window());
+                    },
+                    [&] { app.click("ror.ozerezuzora.ravaz.mycart.tabheader"); }, nullptr});
+    const auto menuIsOpen = [&] {
+        auto* tabs = dynamic_cast<ZNTTabBarController*>(app.tabBar());
+        return tabs && tabs->menuOriginX() == 0;
+    };
+    const auto menuIsClosed = [&] {
+        auto* tabs = dynamic_cast<ZNTTabBarController*>(app.tabBar());
+        return tabs && tabs->menuOriginX() < 0;
+    };
+    taps.push_back({"menu", nullptr,
+                    [&] {
+                        if (app.shown("ror.ozerezuzora.ravaz.demat")) closeArea();
+                        toHome();
+                    },
+                    identified("vod.evidavozide.menu.burgerbutton"),
+                    [&](QWidget* painted) {
+                        return hasAncestorNamed(painted, [](const QString& name) {
+                            return name.startsWith("vod.evidavozide.menu.") && (name.endsWith(".header") || name.endsWith("item"));
+                        }, &app.window());
+                    },
+                    [&] {
+                        app.click("vod.evidavozide.menu.closebutton");
+                        app.runUntil(menuIsClosed, "the menu to close");
+                    },
+                    nullptr});
+    taps.push_back({"promotions", nullptr,
+                    [&] {
+                        if (!menuIsOpen()) {
+                            app.click("vod.evidavozide.menu.burgerbutton");
+                            app.runUntil(menuIsOpen, "the menu to open");
+                            app.settle();
+                        }
+                    },
+                    identified("vod.evidavozide.menu.promositem"),
+                    [&](QWidget* painted) {
+                        auto* promos = dynamic_cast<PromosViewController*>(app.top(kHome));
+                        return promos && !promos->data().empty() && !promos->isLoaderShown() &&
+                               insideRows(painted, promos->tableView());
+                    },
+                    [&] {
+                        back();
+                        app.runUntil([&] { return dynamic_cast<PromosViewController*>(app.top(kHome)) == nullptr; }, "home");
+                    },
+                    nullptr});
+
+    std::vector<Row> rows;
+    for (const auto& tap : taps) rows.push_back(run(app, clock, tap));
+
+    std::printf("\n%-16s | %-27s | %-27s | %-15s | %-11s | %s\n", "tap", "first frame ms cold / warm", "rows ms cold / warm",
+                "longest ms c/w", "RSS MB c/w", "bare ms");
+    for (const auto& row : rows) {
+        char bareRead[32] = "-";
+        if (row.bare) std::snprintf(bareRead, sizeof bareRead, "%.2f", *row.bare);
+        std::printf("%-16s | %12.1f / %12.1f | %12.1f / %12.1f | %6.1f / %6.1f | %4.0f / %4.0f | %7s%s\n", row.name.c_str(),
+                    row.cold.firstFrame, row.warm.firstFrame, row.cold.rows, row.warm.rows, row.cold.longest, row.warm.longest,
+                    row.cold.rss, row.warm.rss, bareRead, row.cold.longest > 16 || row.warm.longest > 16 ? "  over a frame" : "");
+    }
+    const auto& sport = rows[1];
+    std::printf("ratio %.2f\n", sport.warm.longest / *sport.bare);
+    std::fflush(stdout);
+    return 0;
+}
