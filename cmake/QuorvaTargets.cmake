@@ -20,8 +20,9 @@ endfunction()
 # files, each batch one translation unit that includes its files: the headers, the templates
 # they instantiate and their debug information are then compiled once per batch instead of once
 # per file, which is most of a cold build's time. Files of one folder stay together, so a file
-# added or changed recompiles its own batch only. A batch names its files relative to the source
-# root, so its text, and with it ccache's hash, is the same in a clone in any folder.
+# changed recompiles its own batch only (a file added may also move a neighbouring folder's
+# files to the next batch). A batch names its files relative to the source root, so its text,
+# and with it ccache's hash, is the same in a clone in any folder.
 # Called at the end of the target's folder, after every file's own properties are set: a file
 # with its own definitions or without the precompiled header, or one that includes its moc
 # output, is compiled alone, as is one marked with the source property QUORVA_COMPILE_ALONE.
