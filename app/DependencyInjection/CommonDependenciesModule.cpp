@@ -45,11 +45,6 @@ namespace quorva {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
 // The vendors exist once the launch has initialised the tracking service with the consent.
 template <class T>
 std::shared_ptr<T> vendor(std::shared_ptr<T> member, const char* name) {

@@ -89,11 +89,6 @@ namespace quorva {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
 // The point-of-sale slips of both carts: stored, reminded, coded and tracked.
 std::shared_ptr<CartBetSlipRepository> cartBetSlipRepository() {
     return std::make_shared<CartBetSlipRepository>(CartBetSlipRepository::Dependencies{

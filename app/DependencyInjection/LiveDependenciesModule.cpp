@@ -28,11 +28,6 @@ namespace quorva {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
 // The live-score notification services: each resolution builds them anew.
 void registerLiveNotifications() {
     ServiceLocator::registerTransient<LiveNotificationsDataSourceProtocol>([] {

@@ -22,15 +22,6 @@
 
 namespace quorva {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
-}  // namespace
-
 void OpenBetsDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
     ServiceLocator::registerTransient<OpenBetsUseCaseProtocol>([] {

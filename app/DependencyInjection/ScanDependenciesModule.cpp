@@ -20,15 +20,6 @@
 
 namespace quorva {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
-}  // namespace
-
 void ScanDependenciesModule::registerDependencies() {
     const AppEnvironment& env = m_environment;
     // The ticket scan. The camera permission is kept by the app; its question is put in place

@@ -38,11 +38,6 @@ namespace quorva {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
 // Each network data source has an HTTP provider of its own.
 std::shared_ptr<MoyaProvider> ownProvider() {
     return require<MoyaProviderFactory>()->makePlainProvider();

@@ -46,11 +46,6 @@ namespace quorva {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
 // The open grids, the pool game's repository over the offer and results databases, and its
 // tracking.
 void registerOffer(const AppEnvironment& env) {

@@ -7,15 +7,6 @@
 
 namespace quorva {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
-}  // namespace
-
 void WidgetTrackingDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<WidgetTrackingUseCaseProtocol>([] {
         return std::make_shared<WidgetTrackingUseCase>(require<WidgetTrackingRepositoryProtocol>(),

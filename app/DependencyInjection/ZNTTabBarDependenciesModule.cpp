@@ -5,15 +5,6 @@
 
 namespace quorva {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
-}  // namespace
-
 void ZNTTabBarDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<ZNTTabBarPresenterProtocol>([] {
         ZNTTabBarPresenter::Dependencies dependencies;

@@ -45,11 +45,6 @@ namespace quorva {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> require() {
-    return ServiceLocator::require<T>();
-}
-
 // A tab's root presenter and the tab's coordinator: the root is built before the coordinator
 // (and again with each new tab bar), so whichever comes second joins them.
 template <class Presenter, class Coordinator>

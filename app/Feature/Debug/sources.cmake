@@ -14,3 +14,5 @@ quorva_sources(UI
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/DebugViewControllerGallery.cpp
 )
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(Presentation/DebugView.cpp)

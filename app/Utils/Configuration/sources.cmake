@@ -26,3 +26,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepository.h
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdvertsPreviewIdRepositoryProtocol.h)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(RemoteConfigDefaults.cpp)

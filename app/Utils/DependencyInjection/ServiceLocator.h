@@ -99,4 +99,10 @@ private:
     LookupObserver m_lookupObserver;
 };
 
+// The wiring's shorthand for ServiceLocator::require.
+template <class T>
+std::shared_ptr<T> require() {
+    return ServiceLocator::require<T>();
+}
+
 }  // namespace quorva

@@ -23,3 +23,5 @@ quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/ZNTErrorViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTLoadingAlertViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertDeclarativeViewGallery.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(ZNTErrorViewController.cpp)

@@ -58,3 +58,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ShiftedClock.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.h)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(MenuPagesLaunchTest.cpp)

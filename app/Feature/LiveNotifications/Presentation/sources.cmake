@@ -18,3 +18,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsBannerView.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsViewsGallery.cpp)
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(LiveNotificationsBannerView.cpp LiveNotificationsSportDetailView.cpp)

@@ -39,3 +39,5 @@ quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeSettingsViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpPagesGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuViewControllerGallery.cpp)
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(DarkModeSettingsViewController.cpp MenuViewController.cpp)

@@ -19,3 +19,5 @@ quorva_sources(UI
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyPopinViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ManageCookiesViewControllerGallery.cpp)
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(ManageCookiesViewController.cpp PrivacyPopinViewController.cpp)

@@ -28,3 +28,5 @@ quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/PromoGalleryPicture.h
   ${CMAKE_CURRENT_LIST_DIR}/PromoPageTableViewCellGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PromosViewControllerGallery.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(PromoTableViewCell.cpp)

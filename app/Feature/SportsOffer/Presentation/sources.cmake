@@ -30,3 +30,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/SportsViewController.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/SportsViewControllerGallery.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(SportsPresenter.cpp)

@@ -147,3 +147,5 @@ quorva_sources(UI
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsOpenGridsGallery.cpp
 )
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(TombraSportsReportEstimatorViewController.cpp TombraSportsReportLineView.cpp TombraSportsResultsViewController.cpp TombraSportsTypeFilterAlertViewController.cpp)

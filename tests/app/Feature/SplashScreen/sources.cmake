@@ -24,3 +24,5 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/SplashScreenViewTest.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(Presentation/SplashScreenPresenterTest.cpp)

@@ -45,3 +45,5 @@ quorva_sources(UI
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/BetShareViewControllerGallery.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareViewControllerGallery.cpp)
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(BetShareViewController.cpp TombraSportsBetShareViewController.cpp)

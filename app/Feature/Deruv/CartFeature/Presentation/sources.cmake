@@ -53,3 +53,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/UIBetTextField.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/MyCartTabViewControllerGallery.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(CartSummaryCell.cpp)

@@ -10,3 +10,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewController.cpp)
 quorva_sources(GALLERY
   ${CMAKE_CURRENT_LIST_DIR}/FloatingButtonViewControllerGallery.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(CartButton.cpp)

@@ -9,3 +9,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/BetShareHeaderViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BetShareScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsBetShareScreenTest.cpp)
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(BetSharePresenterTest.cpp TombraSportsBetSharePresenterTest.cpp)

@@ -23,3 +23,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/MyCartTabViewControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/PickerViewTextFieldTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Presentation/UIBetInputViewTest.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(Presentation/CartPresenterTest.cpp)

@@ -1,2 +1,4 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/FavoriteEventsPresenterTest.cpp)
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(FavoriteEventsPresenterTest.cpp)

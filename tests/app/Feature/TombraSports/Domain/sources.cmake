@@ -8,3 +8,5 @@ quorva_sources(CORE
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsUseCaseTest.cpp
 )
+# A name of its own file scope is also one of a neighbour in the same batch.
+quorva_compile_alone(TombraSportsResultsUseCaseTest.cpp)

@@ -22,3 +22,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresentationMappingTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsMyBetsPresenterTest.cpp
 )
+# Names of their own file scope are also ones of neighbours in the same batch.
+quorva_compile_alone(TombraSportsCalendarSelectionTest.cpp TombraSportsGridPresentationMappingTest.cpp TombraSportsPlayGridPresenterTest.cpp TombraSportsReportEstimGridPresenterTest.cpp TombraSportsReportEstimatorViewControllerTest.cpp TombraSportsResultsPresenterTest.cpp)
