@@ -6,9 +6,19 @@ namespace quorva {
 
 OfferListPresenter::OfferListPresenter(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
 
+OfferListPresenter::~OfferListPresenter() { cancelLoad(); }
+
 void OfferListPresenter::attachView(OfferListViewProtocol* view) { m_view = view; }
 
-void OfferListPresenter::detachView() { m_view = nullptr; }
+void OfferListPresenter::detachView() {
+    m_view = nullptr;
+    cancelLoad();
+}
+
+void OfferListPresenter::cancelLoad() {
+    if (m_loadToken) m_loadToken->cancel();
+    m_loadToken.reset();
+}
 
 namespace {
 
@@ -22,6 +32,8 @@ std::size_t eventCount(const std::vector<EventsSectionUIModel>& sections) {
 
 void OfferListPresenter::reload() {
     const auto generation = ++m_generation;
+    cancelLoad();
+    m_loadToken = std::make_shared<platform::CancellationToken>();
     if (m_view) m_view->showLoader();
     // A list that shows no rows yet shows the start of its events as soon as they are read: on a
     // large offer the whole list takes many frames more.
@@ -36,11 +48,19 @@ void OfferListPresenter::reload() {
 std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation,
                                                    bool isStart) {
     return [weak = weak_from_this(), load = std::move(load), days = m_dependencies.days, main = m_dependencies.mainQueue,
-            separated = m_dependencies.isMarketLabelSeparated, promotion = m_promotion, generation, isStart] {
+            separated = m_dependencies.isMarketLabelSeparated, promotion = m_promotion, token = m_loadToken, generation,
+            isStart] {
+        // A dropped load queued behind others ends at once; a running one stops at its statement's next row.
+        if (token->isCancelled()) return;
         std::optional<std::vector<EventsSectionUIModel>> sections;
-        if (const auto events = load()) {
-            sections = OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days);
+        {
+            platform::CancellationToken::Scope scope(token);
+            if (const auto events = load()) {
+                if (token->isCancelled()) return;
+                sections = OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days);
+            }
         }
+        if (token->isCancelled()) return;
         // Nothing to show early: the whole list tells.
         if (isStart && (!sections || sections->empty())) return;
         main->async([weak, sections = std::move(sections), generation, isStart]() mutable {

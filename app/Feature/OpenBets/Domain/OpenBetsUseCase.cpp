@@ -28,7 +28,9 @@ std::shared_ptr<const OfferListUseCase> OpenBetsUseCase::eventsList(const std::v
                                                                     const std::vector<CompetitionId>& competitionIds) {
     auto query = [repository = m_offerRepository, sportIds, competitions = expandedCompetitionIds(competitionIds)] {
         auto events = repository->getEvents(std::nullopt, std::nullopt, sportIds, competitions);
-        if (events.isFailure()) DLOG_ERROR_MESSAGE(LogErrorDomain::openBetsDataEvents, describe(events.error()));
+        if (events.isFailure() && events.error().kind != DBError::Kind::cancelled) {
+            DLOG_ERROR_MESSAGE(LogErrorDomain::openBetsDataEvents, describe(events.error()));
+        }
         return events;
     };
     return std::make_shared<OfferListUseCase>(
