@@ -83,17 +83,21 @@ void OpenBetsPresenter::loadEvents(const Filters& filters, const DateChip& previ
     const auto query = makeEventQuery(map);
     m_loadedFilters = map;
     m_loadedDate = previousSelectedDate;
-    // The rows are read off the main queue; the day chips and the filter follow them.
+    // The rows are read off the main queue; the day chips and the filter follow them. Another
+    // filter lists other events: its first events come first again.
     const auto& list = listPresenter();
-    list->setOfferListUseCase(m_deps.openBetsUseCase->eventsList(query.sportIds, query.competitionIds));
+    const bool listsOtherEvents = m_loadedQuery && *m_loadedQuery != query;
+    m_loadedQuery = query;
+    // Read now, before the list's statement holds the offer's handle: the day chips follow the rows
+    // on the main queue, which must not wait for the rest of the list.
+    m_lastOfferDate = m_deps.openBetsUseCase->getLastDateFromOffer();
+    list->setOfferListUseCase(m_deps.openBetsUseCase->eventsList(query.sportIds, query.competitionIds), listsOtherEvents);
     list->reload();
 }
 
 void OpenBetsPresenter::didShowSections(const std::vector<EventsSectionUIModel>& sections) {
     if (!m_view) return;
-    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(),
-                                                 m_deps.openBetsUseCase->getLastDateFromOffer(), headers(sections),
-                                                 m_loadedDate);
+    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(), m_lastOfferDate, headers(sections), m_loadedDate);
     m_view->updateDatesShortcut(dates, true);
     m_view->setSportsCompetitionsFilters(m_loadedFilters);
 }
