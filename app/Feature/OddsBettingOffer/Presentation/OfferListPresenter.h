@@ -38,8 +38,8 @@ public:
         std::function<void(const EventInformationsModel& event, bool isFavorite)> changeFavoriteEvent;
         // Told of each outcome tap before the cart is (the screen's tracking).
         std::function<void(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isSelected)> didTapOutcome;
-        // Told of the rows each time the view is given them (the screen's own parts that follow the days).
-        std::function<void(const std::vector<EventsSectionUIModel>& sections)> didShow;
+        // Told of the days each time the view is given rows (the screen's own parts that follow the days).
+        std::function<void(const std::vector<DateSectionHeaderUIModel>& days)> didShow;
     };
 
     explicit OfferListPresenter(Dependencies dependencies);
@@ -68,10 +68,10 @@ public:
     void setPromotion(std::optional<PromoPageUIModel> promotion) { m_promotion = std::move(promotion); }
 
 private:
-    // Reads on the worker queue, maps, and hands the rows to show() on the main queue.
+    // Reads on the worker queue, maps, builds the rows, and hands them to show() on the main queue.
     std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
     void cancelLoad();
-    void show(std::optional<std::vector<EventsSectionUIModel>> sections, std::uint64_t generation, bool isStart);
+    void show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart);
 
     Dependencies m_dependencies;
     OfferListViewProtocol* m_view = nullptr;

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::int64_t kAllSportsChip = -1;
 
-std::vector<DateSectionHeaderUIModel> headers(const std::vector<EventsSectionUIModel>& sections) {
-    std::vector<DateSectionHeaderUIModel> days;
-    days.reserve(sections.size());
-    for (const auto& section : sections) days.push_back(section.header);
-    return days;
-}
-
 }  // namespace
 
 OpenBetsPresenter::OpenBetsPresenter(Dependencies dependencies)
@@ -40,8 +33,8 @@ const std::shared_ptr<OfferListPresenter>& OpenBetsPresenter::listPresenter() {
                                                              std::int64_t pos, bool isSelected) {
         tracking->trackOutcome(eventId, marketId, pos, isSelected);
     };
-    list.didShow = [weak = weak_from_this()](const std::vector<EventsSectionUIModel>& sections) {
-        if (const auto self = weak.lock()) self->didShowSections(sections);
+    list.didShow = [weak = weak_from_this()](const std::vector<DateSectionHeaderUIModel>& days) {
+        if (const auto self = weak.lock()) self->didShowSections(days);
     };
     m_list = std::make_shared<OfferListPresenter>(std::move(list));
     return m_list;
@@ -95,9 +88,9 @@ void OpenBetsPresenter::loadEvents(const Filters& filters, const DateChip& previ
     list->reload();
 }
 
-void OpenBetsPresenter::didShowSections(const std::vector<EventsSectionUIModel>& sections) {
+void OpenBetsPresenter::didShowSections(const std::vector<DateSectionHeaderUIModel>& days) {
     if (!m_view) return;
-    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(), m_lastOfferDate, headers(sections), m_loadedDate);
+    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(), m_lastOfferDate, days, m_loadedDate);
     m_view->updateDatesShortcut(dates, true);
     m_view->setSportsCompetitionsFilters(m_loadedFilters);
 }

@@ -85,7 +85,7 @@ public:
 
 private:
     void updateSportFilters(const SportsCompetitionsFilters& filters, bool shouldTrack);
-    void didShowSections(const std::vector<EventsSectionUIModel>& sections);
+    void didShowSections(const std::vector<DateSectionHeaderUIModel>& days);
 
     Dependencies m_deps;
     std::shared_ptr<OfferListPresenter> m_list;

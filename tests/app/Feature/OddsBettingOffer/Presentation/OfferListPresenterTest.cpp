@@ -112,6 +112,22 @@ TEST_F(OfferListPresenterTest, Reload_LoaderFirstThenTheRowsWithTheCartAndFavour
     EXPECT_TRUE(events.at(1).model.eventDetails.isFavorite);
 }
 
+// The rows of a large list take frames of their own to build: they come built with the days,
+// off the main queue, every event collapsed, so that the view only has to take them.
+TEST_F(OfferListPresenterTest, Reload_TheRowsComeBuiltWithTheDays) {
+    m_presenter->reload();
+    runQueues();
+    const auto update = m_view.lastOf<UpdateOfferData>();
+    ASSERT_TRUE(update);
+    const auto expected = OfferVisibleDataHelper::displaySections(update->sections, {});
+    ASSERT_EQ(update->collapsedRows.size(), expected.size());
+    ASSERT_FALSE(expected.empty());
+    for (std::size_t day = 0; day < expected.size(); ++day) {
+        EXPECT_EQ(update->collapsedRows[day].model, expected[day].model);
+        EXPECT_EQ(update->collapsedRows[day].elements, expected[day].elements);
+    }
+}
+
 TEST_F(OfferListPresenterTest, Reload_AnOlderLoadStillRunningIsDropped) {
     m_presenter->reload();
     m_presenter->reload();
