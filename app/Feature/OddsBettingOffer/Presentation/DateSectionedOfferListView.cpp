@@ -12,6 +12,7 @@
 #include "widgetshared/AppConstants.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -200,7 +201,7 @@ void DateSectionedOfferListView::updateData(const std::vector<EventsSectionUIMod
 }
 
 void DateSectionedOfferListView::updateContent(OfferListContent content) {
-    m_fullData = std::move(content.sections);
+    releaseLater(std::exchange(m_fullData, std::move(content.sections)), {});
     showRows(m_expandedEventIds.empty() ? std::move(content.collapsedRows) : rowsFromFullData(m_expandedEventIds));
 }
 
@@ -218,12 +219,19 @@ void DateSectionedOfferListView::showRows(Sections rows) {
     // Diffing and animating thousands of rows would hold the main thread for many frames: a
     // large list is reloaded plainly, its rows' identities keeping the top row and the heights.
     if (rowCount(m_data) > kMaxAnimatedRows || rowCount(rows) > kMaxAnimatedRows) {
-        m_data = std::move(rows);
+        releaseLater({}, std::exchange(m_data, std::move(rows)));
         m_tableView->reloadData();
         completion();
         return;
     }
     reloadTable(std::move(rows), completion);
+}
+
+void DateSectionedOfferListView::releaseLater(std::vector<EventsSectionUIModel> days, Sections rows) {
+    if (days.empty() && rows.empty()) return;
+    auto replaced = std::make_shared<std::pair<std::vector<EventsSectionUIModel>, Sections>>(std::move(days), std::move(rows));
+    // Freed with the call once it has run.
+    QTimer::singleShot(0, this, [replaced] {});
 }
 
 std::size_t DateSectionedOfferListView::rowCount(const Sections& sections) {
@@ -239,10 +247,11 @@ void DateSectionedOfferListView::completeData(const std::vector<EventsSectionUIM
 void DateSectionedOfferListView::completeContent(OfferListContent content) {
     hideLoader();
     m_message->hide();
-    m_fullData = std::move(content.sections);
+    releaseLater(std::exchange(m_fullData, std::move(content.sections)), {});
     // The rows' identities keep the top row and the measured heights across the reload.
-    m_data = m_expandedEventIds.empty() && !content.collapsedRows.empty() ? std::move(content.collapsedRows)
-                                                                           : rowsFromFullData(m_expandedEventIds);
+    releaseLater({}, std::exchange(m_data, m_expandedEventIds.empty() && !content.collapsedRows.empty()
+                                               ? std::move(content.collapsedRows)
+                                               : rowsFromFullData(m_expandedEventIds)));
     m_tableView->reloadData();
 }
 

@@ -109,6 +109,9 @@ private:
     // Beyond this many rows before or after, new rows replace the old without animation.
     static constexpr std::size_t kMaxAnimatedRows = 400;
     static std::size_t rowCount(const Sections& sections);
+    // Days and rows no longer shown are freed on a later turn of the event loop: on a large list,
+    // freeing them took as long as taking the new ones.
+    void releaseLater(std::vector<EventsSectionUIModel> days, Sections rows);
     void showRows(Sections rows);
     void applyBackground();
     void hideLoader();
