@@ -4,6 +4,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CancellationToken.h
+  ${CMAKE_CURRENT_LIST_DIR}/CancellationToken.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DispatchWorkItem.h
   ${CMAKE_CURRENT_LIST_DIR}/DispatchWorkItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DispatchGroup.h

@@ -28,7 +28,7 @@ public:
                      const std::optional<std::vector<std::int64_t>>& sportIds,
                      const std::optional<std::vector<std::int64_t>>& competitionIds) override {
         eventsQueries.push_back({limit, excludedEventIds, sportIds, competitionIds});
-        return events;
+        return limit && firstEvents ? *firstEvents : events;
     }
     Events getHomeEvents(std::int64_t limit) override {
         homeQueries.push_back(limit);
@@ -89,6 +89,8 @@ public:
     // The home table's events and the whole offer's; getEvent finds an event in either.
     Events homeEvents = platform::ok(std::vector<EventDataModel>{});
     Events events = platform::ok(std::vector<EventDataModel>{});
+    // The answer to a read with a limit, when set (else `events`).
+    std::optional<Events> firstEvents;
     std::vector<std::int64_t> homeQueries;
     std::vector<EventsQuery> eventsQueries;
     // The single events by id, with their markets and outcomes (read back separately).

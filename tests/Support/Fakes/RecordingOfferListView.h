@@ -11,10 +11,13 @@ namespace quorva::test {
 struct ShowOfferLoader {};
 struct UpdateOfferData {
     std::vector<EventsSectionUIModel> sections;
+    // The rows that came built with them, if any.
+    std::vector<OfferDisplaySection> collapsedRows;
 };
 // The whole list after its first events.
 struct CompleteOfferData {
     std::vector<EventsSectionUIModel> sections;
+    std::vector<OfferDisplaySection> collapsedRows;
 };
 struct ShowOfferError {};
 
@@ -23,8 +26,14 @@ class RecordingOfferListView final
       public RecordingView<ShowOfferLoader, UpdateOfferData, CompleteOfferData, ShowOfferError> {
 public:
     void showLoader() override { record(ShowOfferLoader{}); }
-    void updateData(const std::vector<EventsSectionUIModel>& sections) override { record(UpdateOfferData{sections}); }
-    void completeData(const std::vector<EventsSectionUIModel>& sections) override { record(CompleteOfferData{sections}); }
+    void updateData(const std::vector<EventsSectionUIModel>& sections) override { record(UpdateOfferData{sections, {}}); }
+    void completeData(const std::vector<EventsSectionUIModel>& sections) override { record(CompleteOfferData{sections, {}}); }
+    void updateContent(OfferListContent content) override {
+        record(UpdateOfferData{std::move(content.sections), std::move(content.collapsedRows)});
+    }
+    void completeContent(OfferListContent content) override {
+        record(CompleteOfferData{std::move(content.sections), std::move(content.collapsedRows)});
+    }
     void showError() override { record(ShowOfferError{}); }
 
     // "loader", "data", "rest", "error": the sequence of calls at a glance.

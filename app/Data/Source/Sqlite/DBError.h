@@ -13,6 +13,9 @@ struct DBError {
         access,
         // An operation that must return exactly one row found none.
         elementNotFound,
+        // Called off by whoever started the read (a page left before its list came): nothing
+        // went wrong, nothing to log.
+        cancelled,
     };
 
     Kind kind = Kind::access;
@@ -21,6 +24,7 @@ struct DBError {
     static DBError query(std::string message) { return {Kind::query, std::move(message)}; }
     static DBError access() { return {Kind::access, {}}; }
     static DBError elementNotFound() { return {Kind::elementNotFound, {}}; }
+    static DBError cancelled() { return {Kind::cancelled, {}}; }
 
     bool operator==(const DBError&) const = default;
 };
@@ -31,6 +35,7 @@ inline std::string localizedDescription(const DBError& error) {
         case DBError::Kind::query: return "query(message: \"" + error.message + "\")";
         case DBError::Kind::access: return "access";
         case DBError::Kind::elementNotFound: return "elementNotFound";
+        case DBError::Kind::cancelled: return "cancelled";
     }
     return "unknown";
 }

@@ -12,6 +12,7 @@ inline std::string describe(const DBError& error) {
         case DBError::Kind::query: return "query error: " + error.message;
         case DBError::Kind::access: return "the offer database cannot be opened";
         case DBError::Kind::elementNotFound: return "element not found";
+        case DBError::Kind::cancelled: return "cancelled";
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "app/Data/Source/Sqlite/SqliteDatabase.h"
 
+#include "platform/concurrency/CancellationToken.h"
+
 #include <memory>
 
 namespace quorva {
@@ -19,6 +21,31 @@ int bind(sqlite3_stmt* statement, int index, const SqlArgument& argument) {
     }
     return sqlite3_bind_null(statement, index);
 }
+
+// A statement that searches or sorts a large table runs long before its first row: SQLite asks
+// this every few thousand instructions whether to stop.
+constexpr int kCancellationCheckInstructions = 4000;
+
+int stopWhenCancelled(void* token) { return static_cast<const platform::CancellationToken*>(token)->isCancelled() ? 1 : 0; }
+
+// Installs the check for the statement's run, removes it after.
+class ProgressCheck {
+public:
+    ProgressCheck(sqlite3* connection, const platform::CancellationToken* token) : m_connection(token ? connection : nullptr) {
+        if (m_connection) {
+            sqlite3_progress_handler(m_connection, kCancellationCheckInstructions, stopWhenCancelled,
+                                     const_cast<platform::CancellationToken*>(token));
+        }
+    }
+    ~ProgressCheck() {
+        if (m_connection) sqlite3_progress_handler(m_connection, 0, nullptr, nullptr);
+    }
+    ProgressCheck(const ProgressCheck&) = delete;
+    ProgressCheck& operator=(const ProgressCheck&) = delete;
+
+private:
+    sqlite3* m_connection;
+};
 
 }  // namespace
 
@@ -80,6 +107,8 @@ void SqliteDatabase::remember(int code, std::string message) {
 
 SqliteDatabase::RunStatus SqliteDatabase::run(const std::string& sql, const std::vector<SqlArgument>& arguments,
                                               const std::function<void(const SqliteRow&)>& onRow) {
+    const auto* token = platform::CancellationToken::current();
+    if (token && token->isCancelled()) return RunStatus::cancelled;
     std::lock_guard lock(m_mutex);
     if (!openLocked()) return RunStatus::cannotOpen;
     const auto failed = [this] {
@@ -102,9 +131,12 @@ SqliteDatabase::RunStatus SqliteDatabase::run(const std::string& sql, const std:
         if (bind(raw, static_cast<int>(i) + 1, arguments[i]) != SQLITE_OK) return failed();
     }
     const SqliteRow row(raw);
+    const ProgressCheck check(m_connection, token);
     for (;;) {
+        if (token && token->isCancelled()) return RunStatus::cancelled;
         const int code = sqlite3_step(raw);
         if (code == SQLITE_DONE) break;
+        if (code == SQLITE_INTERRUPT && token && token->isCancelled()) return RunStatus::cancelled;
         if (code != SQLITE_ROW) return failed();
         onRow(row);
     }

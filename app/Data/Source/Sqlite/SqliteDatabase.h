@@ -37,9 +37,12 @@ public:
     int lastErrorCode() const;
     std::string lastErrorMessage() const;
 
-    enum class RunStatus { done, cannotOpen, failed };
+    enum class RunStatus { done, cannotOpen, failed, cancelled };
     // Opens when needed, binds `arguments` in order to the statement's "?", and calls `onRow`
-    // for each row. On failure the last error code and message tell why.
+    // for each row. On failure the last error code and message tell why. Once the thread's
+    // current cancellation token (platform::CancellationToken::Scope) is cancelled, the statement
+    // stops at its next row, or within its search or sort before the first, and is `cancelled`;
+    // it does not start at all when the token is cancelled already.
     RunStatus run(const std::string& sql, const std::vector<SqlArgument>& arguments,
                   const std::function<void(const SqliteRow&)>& onRow);
 

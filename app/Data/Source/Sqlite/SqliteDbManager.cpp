@@ -59,6 +59,9 @@ platform::Result<platform::Unit, DBError> SqliteDbManager::query(const std::shar
             DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteOpening,
                                "Could not open " + name + " db - " + database->lastErrorMessage());
             return platform::err(DBError::access());
+        case SqliteDatabase::RunStatus::cancelled:
+            // Called off by whoever started it: nothing went wrong, nothing to log.
+            return platform::err(DBError::cancelled());
         case SqliteDatabase::RunStatus::failed:
             break;
     }

@@ -40,7 +40,8 @@ public:
 
     using RowHandler = std::function<void(const SqliteRow&)>;
     // Runs one statement on a handle with bound arguments, calling `onRow` for each row:
-    // `access` when the handle is absent or cannot be opened, `query` when the statement fails.
+    // `access` when the handle is absent or cannot be opened, `query` when the statement fails,
+    // `cancelled` (unlogged) when the thread's cancellation token called it off.
     // A failed statement's warning names `operation`, the query operation that ran it, when given.
     static platform::Result<platform::Unit, DBError> query(const std::shared_ptr<SqliteDatabase>& database,
                                                            const std::string& name, const std::string& sql,

@@ -22,8 +22,12 @@ int SqliteRow::columnIndex(std::string_view name) const {
         lookup.name = nullptr;
         return -1;
     }
+    for (const auto& missing : m_missing) {
+        if (missing == name) return -1;
+    }
     const int index = findColumn(name);
     if (index >= 0 && m_lookups.size() < 64) m_lookups.push_back({name.data(), name.size(), index});
+    if (index < 0 && m_missing.size() < 64) m_missing.emplace_back(name);
     return index;
 }
 

@@ -46,6 +46,8 @@ private:
         int index;
     };
     mutable std::vector<Lookup> m_lookups;
+    // Names the statement has no column for: a list's mapper asks for them on every row too.
+    mutable std::vector<std::string> m_missing;
 };
 
 }  // namespace quorva

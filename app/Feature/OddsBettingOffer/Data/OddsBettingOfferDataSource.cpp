@@ -67,9 +67,11 @@ platform::Result<std::vector<EventDataModel>, DBError> OddsBettingOfferDataSourc
 }
 
 platform::Result<std::vector<EventSportDataModel>, DBError> OddsBettingOfferDataSource::getSportsWithEvents() {
+    // The sports of the competitions with a running event, each competition looked into once
+    // (offer_1n2_comp_ref_fin_ts_idx) rather than every event of the offer read.
     static const std::string kSql =
-        "SELECT DISTINCT * FROM sports WHERE sport_id IN (SELECT c.sport_ref FROM offer_1n2 AS o LEFT JOIN comp AS c "
-        "ON o.comp_ref = c.comp_id WHERE o.fin_ts >= ?) ORDER BY sortorder";
+        "SELECT DISTINCT * FROM sports WHERE sport_id IN (SELECT c.sport_ref FROM comp AS c WHERE EXISTS (SELECT 1 "
+        "FROM offer_1n2 AS o WHERE o.comp_ref = c.comp_id AND o.fin_ts >= ?)) ORDER BY sortorder";
     return m_manager.queryOfferRows(kSql, {secondsSince1970(m_serverNow())}, [](const SqliteRow& row) {
         return EventSportDataModel{row.integer("sport_id"), row.text("sport"), row.text("sport_shortcut")};
     });

@@ -12,6 +12,7 @@
 #include "widgetshared/AppConstants.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -195,25 +196,62 @@ void DateSectionedOfferListView::hideLoader() {
 }
 
 void DateSectionedOfferListView::updateData(const std::vector<EventsSectionUIModel>& sections) {
+    m_fullData = sections;
+    showRows(rowsFromFullData(m_expandedEventIds));
+}
+
+void DateSectionedOfferListView::updateContent(OfferListContent content) {
+    releaseLater(std::exchange(m_fullData, std::move(content.sections)), {});
+    showRows(m_expandedEventIds.empty() ? std::move(content.collapsedRows) : rowsFromFullData(m_expandedEventIds));
+}
+
+void DateSectionedOfferListView::showRows(Sections rows) {
     hideLoader();
     m_message->hide();
-    m_fullData = sections;
     m_headerHelper.isHeaderCollapsePaused = true;
-    reloadTable(rowsFromFullData(m_expandedEventIds), [this] {
+    const auto completion = [this] {
         m_headerHelper.isHeaderCollapsePaused = false;
         if (!std::exchange(m_endsAtTopAfterReload, false)) return;
         if (m_tableView->numberOfSections() > 0 && m_tableView->numberOfRows(0) > 0) {
             m_tableView->scrollToRow({0, 0}, platform::ui::TableViewScrollPosition::top, false);
         }
-    });
+    };
+    // Diffing and animating thousands of rows would hold the main thread for many frames: a
+    // large list is reloaded plainly, its rows' identities keeping the top row and the heights.
+    if (rowCount(m_data) > kMaxAnimatedRows || rowCount(rows) > kMaxAnimatedRows) {
+        releaseLater({}, std::exchange(m_data, std::move(rows)));
+        m_tableView->reloadData();
+        completion();
+        return;
+    }
+    reloadTable(std::move(rows), completion);
+}
+
+void DateSectionedOfferListView::releaseLater(std::vector<EventsSectionUIModel> days, Sections rows) {
+    if (days.empty() && rows.empty()) return;
+    auto replaced = std::make_shared<std::pair<std::vector<EventsSectionUIModel>, Sections>>(std::move(days), std::move(rows));
+    // Freed with the call once it has run.
+    QTimer::singleShot(0, this, [replaced] {});
+}
+
+std::size_t DateSectionedOfferListView::rowCount(const Sections& sections) {
+    std::size_t count = 0;
+    for (const auto& section : sections) count += section.elements.size();
+    return count;
 }
 
 void DateSectionedOfferListView::completeData(const std::vector<EventsSectionUIModel>& sections) {
+    completeContent(OfferListContent{sections, {}});
+}
+
+void DateSectionedOfferListView::completeContent(OfferListContent content) {
     hideLoader();
     m_message->hide();
-    m_fullData = sections;
+    releaseLater(std::exchange(m_fullData, std::move(content.sections)), {});
     // The rows' identities keep the top row and the measured heights across the reload.
-    m_data = rowsFromFullData(m_expandedEventIds);
+    releaseLater({}, std::exchange(m_data, m_expandedEventIds.empty() && !content.collapsedRows.empty()
+                                               ? std::move(content.collapsedRows)
+                                               : rowsFromFullData(m_expandedEventIds)));
     m_tableView->reloadData();
 }
 

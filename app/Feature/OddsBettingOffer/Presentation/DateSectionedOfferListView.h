@@ -81,6 +81,8 @@ public:
     void showLoader() override;
     void updateData(const std::vector<EventsSectionUIModel>& sections) override;
     void completeData(const std::vector<EventsSectionUIModel>& sections) override;
+    void updateContent(OfferListContent content) override;
+    void completeContent(OfferListContent content) override;
     void showError() override;
 
     // Cells
@@ -104,6 +106,13 @@ private:
     void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
     void scrollViewDidEndScrollingAnimation(platform::ui::ScrollView& scrollView) override;
 
+    // Beyond this many rows before or after, new rows replace the old without animation.
+    static constexpr std::size_t kMaxAnimatedRows = 400;
+    static std::size_t rowCount(const Sections& sections);
+    // Days and rows no longer shown are freed on a later turn of the event loop: on a large list,
+    // freeing them took as long as taking the new ones.
+    void releaseLater(std::vector<EventsSectionUIModel> days, Sections rows);
+    void showRows(Sections rows);
     void applyBackground();
     void hideLoader();
     // The header's height taken again: the helper starts over from the header shown in full

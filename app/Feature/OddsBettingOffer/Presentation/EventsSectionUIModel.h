@@ -21,4 +21,11 @@ struct EventsSectionUIModel {
 // What a date-sectioned list shows: per day, its header and the rows in view.
 using OfferDisplaySection = DiffableSection<DateSectionHeaderUIModel, OfferListRow>;
 
+// An offer list's content as its presenter builds it off the main queue: the days in full, and
+// the rows they show with every event collapsed.
+struct OfferListContent {
+    std::vector<EventsSectionUIModel> sections;
+    std::vector<OfferDisplaySection> collapsedRows;
+};
+
 }  // namespace quorva

@@ -1,14 +1,25 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
 
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
 
 namespace quorva {
 
 OfferListPresenter::OfferListPresenter(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
 
+OfferListPresenter::~OfferListPresenter() { cancelLoad(); }
+
 void OfferListPresenter::attachView(OfferListViewProtocol* view) { m_view = view; }
 
-void OfferListPresenter::detachView() { m_view = nullptr; }
+void OfferListPresenter::detachView() {
+    m_view = nullptr;
+    cancelLoad();
+}
+
+void OfferListPresenter::cancelLoad() {
+    if (m_loadToken) m_loadToken->cancel();
+    m_loadToken.reset();
+}
 
 namespace {
 
@@ -22,6 +33,8 @@ std::size_t eventCount(const std::vector<EventsSectionUIModel>& sections) {
 
 void OfferListPresenter::reload() {
     const auto generation = ++m_generation;
+    cancelLoad();
+    m_loadToken = std::make_shared<platform::CancellationToken>();
     if (m_view) m_view->showLoader();
     // A list that shows no rows yet shows the start of its events as soon as they are read: on a
     // large offer the whole list takes many frames more.
@@ -36,28 +49,41 @@ void OfferListPresenter::reload() {
 std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation,
                                                    bool isStart) {
     return [weak = weak_from_this(), load = std::move(load), days = m_dependencies.days, main = m_dependencies.mainQueue,
-            separated = m_dependencies.isMarketLabelSeparated, promotion = m_promotion, generation, isStart] {
-        std::optional<std::vector<EventsSectionUIModel>> sections;
-        if (const auto events = load()) {
-            sections = OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days);
+            separated = m_dependencies.isMarketLabelSeparated, promotion = m_promotion, token = m_loadToken, generation,
+            isStart] {
+        // A dropped load queued behind others ends at once; a running one stops at its statement's next row.
+        if (token->isCancelled()) return;
+        std::optional<OfferListContent> content;
+        {
+            platform::CancellationToken::Scope scope(token);
+            if (const auto events = load()) {
+                if (token->isCancelled()) return;
+                content = OfferListContent{OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days), {}};
+                // The rows too: on a large offer they take several frames of their own.
+                content->collapsedRows = OfferVisibleDataHelper::displaySections(content->sections, {});
+            }
         }
+        if (token->isCancelled()) return;
         // Nothing to show early: the whole list tells.
-        if (isStart && (!sections || sections->empty())) return;
-        main->async([weak, sections = std::move(sections), generation, isStart]() mutable {
+        if (isStart && (!content || content->sections.empty())) return;
+        main->async([weak, content = std::move(content), generation, isStart]() mutable {
             const auto self = weak.lock();
             if (!self || generation != self->m_generation || !self->m_view) return;
-            self->show(std::move(sections), generation, isStart);
+            self->show(std::move(content), generation, isStart);
         });
     };
 }
 
-void OfferListPresenter::show(std::optional<std::vector<EventsSectionUIModel>> sections, std::uint64_t generation,
-                              bool isStart) {
-    if (!sections) {
+void OfferListPresenter::show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart) {
+    if (!content) {
         m_view->showError();
         return;
     }
-    const auto events = eventCount(*sections);
+    const auto events = eventCount(content->sections);
+    std::vector<DateSectionHeaderUIModel> days;
+    days.reserve(content->sections.size());
+    for (const auto& day : content->sections) days.push_back(day.header);
+    bool completes = false;
     if (isStart) {
         // The whole list came first (a worker running both at once): keep it.
         if (m_wholeShown == generation) return;
@@ -67,15 +93,16 @@ void OfferListPresenter::show(std::optional<std::vector<EventsSectionUIModel>> s
         if (m_startShown && m_startShown->first == generation) {
             // The start was the whole list: its rows are shown already.
             if (m_startShown->second == events) return;
-            m_showsRows = events > 0;
-            m_view->completeData(*sections);
-            if (m_dependencies.didShow) m_dependencies.didShow(*sections);
-            return;
+            completes = true;
         }
     }
     m_showsRows = events > 0;
-    m_view->updateData(*sections);
-    if (m_dependencies.didShow) m_dependencies.didShow(*sections);
+    if (completes) {
+        m_view->completeContent(std::move(*content));
+    } else {
+        m_view->updateContent(std::move(*content));
+    }
+    if (m_dependencies.didShow) m_dependencies.didShow(days);
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

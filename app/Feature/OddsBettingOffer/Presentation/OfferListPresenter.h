@@ -7,6 +7,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListViewProtocol.h"
 #include "app/Feature/Promos/Presentation/PromoPageUIModel.h"
 
+#include "platform/concurrency/CancellationToken.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
 
 #include <cstdint>
@@ -37,17 +38,21 @@ public:
         std::function<void(const EventInformationsModel& event, bool isFavorite)> changeFavoriteEvent;
         // Told of each outcome tap before the cart is (the screen's tracking).
         std::function<void(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isSelected)> didTapOutcome;
-        // Told of the rows each time the view is given them (the screen's own parts that follow the days).
-        std::function<void(const std::vector<EventsSectionUIModel>& sections)> didShow;
+        // Told of the days each time the view is given rows (the screen's own parts that follow the days).
+        std::function<void(const std::vector<DateSectionHeaderUIModel>& days)> didShow;
     };
 
     explicit OfferListPresenter(Dependencies dependencies);
+    ~OfferListPresenter();
 
     void attachView(OfferListViewProtocol* view);
+    // The running load is called off: the worker queue is shared, and a page left behind must
+    // not hold up the next page's statement.
     void detachView();
 
     // Shows the loader, then the rows (into an empty list, the first events before the rest); a
-    // load still running when a newer one starts is dropped.
+    // load still running when a newer one starts is called off (its statement stops at its next
+    // row) and dropped.
     void reload();
     // The view has marked the outcome in its rows already; when the cart refuses the change, or
     // ends up otherwise than the button shows, the list reloads to show the cart as it is.
@@ -63,13 +68,16 @@ public:
     void setPromotion(std::optional<PromoPageUIModel> promotion) { m_promotion = std::move(promotion); }
 
 private:
-    // Reads on the worker queue, maps, and hands the rows to show() on the main queue.
+    // Reads on the worker queue, maps, builds the rows, and hands them to show() on the main queue.
     std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
-    void show(std::optional<std::vector<EventsSectionUIModel>> sections, std::uint64_t generation, bool isStart);
+    void cancelLoad();
+    void show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart);
 
     Dependencies m_dependencies;
     OfferListViewProtocol* m_view = nullptr;
     std::uint64_t m_generation = 0;
+    // The running load's: cancelled when it is dropped.
+    std::shared_ptr<platform::CancellationToken> m_loadToken;
     bool m_showsRows = false;
     // The load whose whole list was shown, and the one whose start was shown with its event count.
     std::uint64_t m_wholeShown = 0;

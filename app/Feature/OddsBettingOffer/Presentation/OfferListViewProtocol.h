@@ -18,6 +18,10 @@ public:
     // they are and the rest comes in one plain reload, since animating thousands of
     // insertions would hold the list for many frames.
     virtual void completeData(const std::vector<EventsSectionUIModel>& sections) = 0;
+    // The same two with the content built off the main queue: a view that keeps it takes it
+    // whole, with its rows, rather than copying the days and building the rows again.
+    virtual void updateContent(OfferListContent content) { updateData(content.sections); }
+    virtual void completeContent(OfferListContent content) { completeData(content.sections); }
     // The offer could not be read.
     virtual void showError() = 0;
 };

@@ -26,13 +26,22 @@ std::vector<std::int64_t> OpenBetsUseCase::expandedCompetitionIds(const std::vec
 
 std::shared_ptr<const OfferListUseCase> OpenBetsUseCase::eventsList(const std::vector<std::int64_t>& sportIds,
                                                                     const std::vector<CompetitionId>& competitionIds) {
-    auto query = [repository = m_offerRepository, sportIds, competitions = expandedCompetitionIds(competitionIds)] {
+    const auto competitions = expandedCompetitionIds(competitionIds);
+    auto query = [repository = m_offerRepository, sportIds, competitions] {
         auto events = repository->getEvents(std::nullopt, std::nullopt, sportIds, competitions);
-        if (events.isFailure()) DLOG_ERROR_MESSAGE(LogErrorDomain::openBetsDataEvents, describe(events.error()));
+        if (events.isFailure() && events.error().kind != DBError::Kind::cancelled) {
+            DLOG_ERROR_MESSAGE(LogErrorDomain::openBetsDataEvents, describe(events.error()));
+        }
         return events;
     };
+    // The same statement's first events: the tab shows them while the whole list is read. A failed
+    // start is not logged: the whole list's read follows and tells.
+    auto firstEvents = [repository = m_offerRepository, sportIds, competitions] {
+        return repository->getEvents(kFirstEvents, std::nullopt, sportIds, competitions);
+    };
     return std::make_shared<OfferListUseCase>(
-        std::move(query), m_cartRepository, [favorites = m_favoriteEventsUseCase] { return favorites->favoriteEventIds(); });
+        std::move(query), m_cartRepository, [favorites = m_favoriteEventsUseCase] { return favorites->favoriteEventIds(); },
+        std::move(firstEvents));
 }
 
 std::vector<EventDomainModel> OpenBetsUseCase::getAllEvents(const std::vector<std::int64_t>& sportIds,

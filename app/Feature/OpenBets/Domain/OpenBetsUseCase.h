@@ -11,6 +11,9 @@ namespace quorva {
 
 class OpenBetsUseCase final : public OpenBetsUseCaseProtocol {
 public:
+    // The events of the tab's first read: more than a window shows, few enough to come at once.
+    static constexpr std::int64_t kFirstEvents = 20;
+
     OpenBetsUseCase(std::shared_ptr<OddsBettingOfferDataSourceProtocol> offerRepository,
                     std::shared_ptr<CartRepositoryProtocol> cartRepository,
                     std::shared_ptr<FavoriteEventsUseCaseProtocol> favoriteEventsUseCase);

@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::int64_t kAllSportsChip = -1;
 
-std::vector<DateSectionHeaderUIModel> headers(const std::vector<EventsSectionUIModel>& sections) {
-    std::vector<DateSectionHeaderUIModel> days;
-    days.reserve(sections.size());
-    for (const auto& section : sections) days.push_back(section.header);
-    return days;
-}
-
 }  // namespace
 
 OpenBetsPresenter::OpenBetsPresenter(Dependencies dependencies)
@@ -40,8 +33,8 @@ const std::shared_ptr<OfferListPresenter>& OpenBetsPresenter::listPresenter() {
                                                              std::int64_t pos, bool isSelected) {
         tracking->trackOutcome(eventId, marketId, pos, isSelected);
     };
-    list.didShow = [weak = weak_from_this()](const std::vector<EventsSectionUIModel>& sections) {
-        if (const auto self = weak.lock()) self->didShowSections(sections);
+    list.didShow = [weak = weak_from_this()](const std::vector<DateSectionHeaderUIModel>& days) {
+        if (const auto self = weak.lock()) self->didShowSections(days);
     };
     m_list = std::make_shared<OfferListPresenter>(std::move(list));
     return m_list;
@@ -83,17 +76,21 @@ void OpenBetsPresenter::loadEvents(const Filters& filters, const DateChip& previ
     const auto query = makeEventQuery(map);
     m_loadedFilters = map;
     m_loadedDate = previousSelectedDate;
-    // The rows are read off the main queue; the day chips and the filter follow them.
+    // The rows are read off the main queue; the day chips and the filter follow them. Another
+    // filter lists other events: its first events come first again.
     const auto& list = listPresenter();
-    list->setOfferListUseCase(m_deps.openBetsUseCase->eventsList(query.sportIds, query.competitionIds));
+    const bool listsOtherEvents = m_loadedQuery && *m_loadedQuery != query;
+    m_loadedQuery = query;
+    // Read now, before the list's statement holds the offer's handle: the day chips follow the rows
+    // on the main queue, which must not wait for the rest of the list.
+    m_lastOfferDate = m_deps.openBetsUseCase->getLastDateFromOffer();
+    list->setOfferListUseCase(m_deps.openBetsUseCase->eventsList(query.sportIds, query.competitionIds), listsOtherEvents);
     list->reload();
 }
 
-void OpenBetsPresenter::didShowSections(const std::vector<EventsSectionUIModel>& sections) {
+void OpenBetsPresenter::didShowSections(const std::vector<DateSectionHeaderUIModel>& days) {
     if (!m_view) return;
-    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(),
-                                                 m_deps.openBetsUseCase->getLastDateFromOffer(), headers(sections),
-                                                 m_loadedDate);
+    const auto dates = m_deps.dateShortcuts->map(m_deps.serverNow(), m_lastOfferDate, days, m_loadedDate);
     m_view->updateDatesShortcut(dates, true);
     m_view->setSportsCompetitionsFilters(m_loadedFilters);
 }

@@ -8,6 +8,7 @@
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsTrackingUseCaseProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteEventsUseCaseProtocol.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
+#include "app/Feature/OpenBets/Domain/OpenBetsFilterRules.h"
 #include "app/Feature/OpenBets/Domain/OpenBetsTrackingUseCaseProtocol.h"
 #include "app/Feature/OpenBets/Domain/OpenBetsUseCaseProtocol.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsCoordinatorProtocol.h"
@@ -84,7 +85,7 @@ public:
 
 private:
     void updateSportFilters(const SportsCompetitionsFilters& filters, bool shouldTrack);
-    void didShowSections(const std::vector<EventsSectionUIModel>& sections);
+    void didShowSections(const std::vector<DateSectionHeaderUIModel>& days);
 
     Dependencies m_deps;
     std::shared_ptr<OfferListPresenter> m_list;
@@ -95,6 +96,10 @@ private:
     // What the running load was asked with: its rows come back later.
     SportsCompetitionsFilters m_loadedFilters;
     DateChip m_loadedDate;
+    // The events the list was last asked for.
+    std::optional<OpenBetsEventQuery> m_loadedQuery;
+    // The offer's last day when the running load started.
+    std::optional<platform::Date> m_lastOfferDate;
 };
 
 }  // namespace quorva

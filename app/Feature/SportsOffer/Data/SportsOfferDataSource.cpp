@@ -60,11 +60,14 @@ private:
 }  // namespace
 
 platform::Result<std::vector<SportDataModel>, DBError> SportsOfferDataSource::getSportsAndCompetitions() {
+    // From the competitions, each with one look into its running events
+    // (offer_1n2_comp_ref_fin_ts_idx), rather than every event of the offer: the sports tab waits
+    // for it on the main thread.
     static const std::string kSql =
         "SELECT DISTINCT sports.sport_id, sports.sortorder, sports.sport, sports.sport_shortcut, comp.comp_id, "
-        "comp.comp, comp.sport_ref, comp.comp_order, comp.comp_flag FROM offer_1n2 "
-        "INNER JOIN comp on comp.comp_id = offer_1n2.comp_ref "
-        "INNER JOIN sports on sports.sport_id = comp.sport_ref WHERE offer_1n2.fin_ts > ? "
+        "comp.comp, comp.sport_ref, comp.comp_order, comp.comp_flag FROM comp "
+        "INNER JOIN sports on sports.sport_id = comp.sport_ref WHERE EXISTS (SELECT 1 FROM offer_1n2 WHERE "
+        "offer_1n2.comp_ref = comp.comp_id AND offer_1n2.fin_ts > ?) "
         "ORDER BY sports.sortorder, comp.comp_order, comp.comp ASC";
     std::vector<SportDataModel> sports;
     const auto result = m_manager.queryOffer(kSql, {secondsSince1970(m_serverNow())}, [&sports](const SqliteRow& row) {
@@ -83,12 +86,14 @@ platform::Result<std::vector<SportDataModel>, DBError> SportsOfferDataSource::ge
 
 platform::Result<std::vector<CompetitionDataModel>, DBError> SportsOfferDataSource::getTopFootCompetitions(
     const std::set<std::int64_t>& ids) {
+    // From the named competitions, each with one look into its running events.
     const std::string sql =
-        "SELECT DISTINCT comp.comp_id, comp.comp, comp.sport_ref, comp.comp_order, comp.comp_flag FROM offer_1n2 "
-        "LEFT JOIN comp on comp.comp_id = offer_1n2.comp_ref WHERE offer_1n2.fin_ts > ? AND comp.comp_id IN (" +
-        SqliteDbManager::placeholders(ids.size()) + ")";
-    std::vector<SqlArgument> arguments{secondsSince1970(m_serverNow())};
+        "SELECT DISTINCT comp.comp_id, comp.comp, comp.sport_ref, comp.comp_order, comp.comp_flag FROM comp WHERE "
+        "comp.comp_id IN (" + SqliteDbManager::placeholders(ids.size()) +
+        ") AND EXISTS (SELECT 1 FROM offer_1n2 WHERE offer_1n2.comp_ref = comp.comp_id AND offer_1n2.fin_ts > ?)";
+    std::vector<SqlArgument> arguments;
     appendIdentifiers(arguments, ids);
+    arguments.emplace_back(secondsSince1970(m_serverNow()));
     return SqliteDbManager::queryRows(m_manager.offerDatabase(), SqliteDbManager::kOfferName, sql, arguments,
                                       competition);
 }

@@ -25,7 +25,9 @@ std::shared_ptr<const OfferListUseCase> SportDetailsUseCase::eventsList(std::opt
                                                                         std::optional<std::int64_t> marketTypeId) {
     auto query = [repository = m_sportsOfferRepository, sportId, compIds, marketTypeId] {
         auto events = repository->getEvents(sportId, compIds, marketTypeId);
-        if (events.isFailure()) DLOG_ERROR_MESSAGE(LogErrorDomain::sportsDataEvents, describe(events.error()));
+        if (events.isFailure() && events.error().kind != DBError::Kind::cancelled) {
+            DLOG_ERROR_MESSAGE(LogErrorDomain::sportsDataEvents, describe(events.error()));
+        }
         return events;
     };
     // A failed first page is not logged: the whole list's read follows and tells.
@@ -47,7 +49,9 @@ std::vector<MarketTypeDomainModel> SportDetailsUseCase::getMarketTypeFilters(std
                                                                             const CompIds& compIds) {
     const auto types = m_sportsOfferRepository->getMarketTypeFilters(sportId, compIds);
     if (types.isFailure()) {
-        DLOG_ERROR_MESSAGE(LogErrorDomain::sportsDataFilters, describe(types.error()));
+        if (types.error().kind != DBError::Kind::cancelled) {
+            DLOG_ERROR_MESSAGE(LogErrorDomain::sportsDataFilters, describe(types.error()));
+        }
         return {};
     }
     std::vector<MarketTypeDomainModel> filters;

@@ -49,6 +49,9 @@ void SportDetailsPresenter::detachView() {
     m_view = nullptr;
     m_arjelFooter.detach();
     m_favoriteEventsCountObservable.reset();
+    // The worker queue is shared: a page gone must not hold up the next one's reads. The next
+    // appearance reads the types again.
+    if (m_filtersToken) m_filtersToken->cancel();
 }
 
 void SportDetailsPresenter::loadPage(const SportDetailsType& detailsType, std::optional<std::int64_t> marketTypeId) {
@@ -106,10 +109,19 @@ void SportDetailsPresenter::loadFilters(const SportDetailsType& detailsType, std
     // The chips take the new choice at once, on the types read last; the read runs on the worker
     // queue as the events' does (it goes through every market of a large sport).
     if (m_marketTypes) showFilters(*m_marketTypes, marketTypeId);
+    if (m_filtersToken) m_filtersToken->cancel();
+    m_filtersToken = std::make_shared<platform::CancellationToken>();
     m_deps.workerQueue->async([weak = weak_from_this(), useCase = m_deps.sportDetailsUseCase, main = m_deps.mainQueue,
                                sport = sportId(detailsType), competitions = competitionIds(detailsType), marketTypeId,
-                               generation] {
-        auto marketTypes = useCase->getMarketTypeFilters(sport, competitions);
+                               generation, token = m_filtersToken] {
+        if (token->isCancelled()) return;
+        std::vector<MarketTypeDomainModel> marketTypes;
+        {
+            platform::CancellationToken::Scope scope(token);
+            marketTypes = useCase->getMarketTypeFilters(sport, competitions);
+        }
+        // A read called off answers nothing: the types shown stay.
+        if (token->isCancelled()) return;
         main->async([weak, marketTypes = std::move(marketTypes), marketTypeId, generation]() mutable {
             const auto self = weak.lock();
             // A newer load's answer follows.

@@ -20,6 +20,7 @@
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewProtocol.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 
+#include "platform/concurrency/CancellationToken.h"
 #include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/core/Url.h"
 
@@ -109,6 +110,8 @@ private:
     // The market type of the rows listed, once a list was asked for.
     std::optional<std::optional<std::int64_t>> m_listedMarketType;
     std::uint64_t m_filtersGeneration = 0;
+    // The running market-type read's: called off by a newer read or when the page goes.
+    std::shared_ptr<platform::CancellationToken> m_filtersToken;
     // The market types read last, and what the view was last told.
     std::optional<std::vector<MarketTypeDomainModel>> m_marketTypes;
     std::optional<std::pair<std::vector<MarketTypeDomainModel>, std::optional<std::int64_t>>> m_shownFilters;

@@ -1,6 +1,8 @@
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Data/Source/Sqlite/SqliteValues.h"
 
+#include "platform/concurrency/CancellationToken.h"
+
 #include "tests/Support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +181,55 @@ TEST_F(SqliteDbManagerTest, Query_FailsWithAccess_WhenTheFileCannotBeOpened) {
     ASSERT_TRUE(result.isFailure());
     EXPECT_EQ(result.error(), DBError::access());
     EXPECT_FALSE(manager.resultDatabase()->isOpen());
+}
+
+// A read called off by its starter (a page left before its list came) stops where it is: before it
+// starts, between its rows, or while it still searches before its first row; the handle then
+// runs the next statement as usual.
+TEST_F(SqliteDbManagerTest, Query_CalledOffByTheThreadsToken_StopsAndTheNextStatementRuns) {
+    writeDatabase(m_container / "mobile_offre.sqlite", 1);
+    auto manager = makeManager();
+    // Long enough to take seconds whole: only a stop inside the search ends it early.
+    const std::string search =
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 30000000) SELECT count(*) AS id FROM c";
+    struct Case {
+        const char* name;
+        std::string sql;
+        // Cancels before the statement; after that many rows; or from another thread.
+        enum class When { before, afterRows, fromAnotherThread } when;
+        std::size_t rows;
+    };
+    const std::vector<Case> cases{
+        {"cancelled before", "SELECT id FROM t ORDER BY id", Case::When::before, 0},
+        {"cancelled after a row", "SELECT id FROM t ORDER BY id", Case::When::afterRows, 1},
+        {"cancelled while searching", search, Case::When::fromAnotherThread, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto token = std::make_shared<platform::CancellationToken>();
+        std::vector<std::int64_t> found;
+        std::optional<DBError> error;
+        auto run = [&] {
+            platform::CancellationToken::Scope scope(token);
+            const auto result = SqliteDbManager::query(manager.offerDatabase(), SqliteDbManager::kOfferName, c.sql, {},
+                                                       [&](const SqliteRow& row) {
+                                                           found.push_back(row.integer("id"));
+                                                           if (c.when == Case::When::afterRows) token->cancel();
+                                                       });
+            if (result.isFailure()) error = result.error();
+        };
+        if (c.when == Case::When::before) token->cancel();
+        if (c.when == Case::When::fromAnotherThread) {
+            std::thread reader(run);
+            token->cancel();
+            reader.join();
+        } else {
+            run();
+        }
+        EXPECT_EQ(found.size(), c.rows);
+        EXPECT_EQ(error, DBError::cancelled());
+        EXPECT_EQ(ids(manager, "SELECT id FROM t ORDER BY id", {}), (std::vector<std::int64_t>{1, 2, 3}));
+    }
 }
 
 TEST(DBErrorTest, Equality_ComparesKindAndQueryMessage) {

@@ -162,6 +162,57 @@ TEST_F(DateSectionedOfferListViewTest, Walk_ExpandAnEventThenTapTwoOutcomesIntoT
     EXPECT_TRUE(button(secondName, secondMarket)->isSelected());
 }
 
+// A list of many screens of rows takes a reload's new rows at once: diffing and fading them row
+// by row held the main thread for many frames. The changed row in view is drawn new, none fades.
+TEST_F(DateSectionedOfferListViewTest, Reload_ALargeListTakesItsNewRowsAtOnce) {
+    auto repository = std::make_shared<OddsBettingOfferRepository>(std::make_shared<OddsBettingOfferDataSource>(
+        m_offer.manager, [] { return cartNow(); }, [] { return true; }));
+    std::set<std::int64_t> favorites;
+    // Every event with all its markets.
+    auto useCase = std::make_shared<OfferListUseCase>(
+        [repository]() -> platform::Result<std::vector<EventDataModel>, DBError> {
+            auto events = repository->getEvents(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+            if (!events.isSuccess()) return events;
+            for (auto& event : events.value()) {
+                event.markets = repository->getMarkets(event.eventId, std::nullopt).valueOr({});
+                for (auto& market : event.markets) market.outcomes = repository->getOutcomes(market.marketId);
+            }
+            return events;
+        },
+        m_cart.repository, [&favorites] { return favorites; });
+    auto presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+        useCase, m_cart.useCase, {},
+        std::make_shared<OfferListDays>(std::make_shared<platform::ManualClock>(cartNow()), "Europe/Paris"), m_main,
+        m_worker, true});
+    DateSectionedOfferListView list(presenter);
+    list.resize(390, 700);
+    list.show();
+    const auto reload = [&] {
+        presenter->reload();
+        m_worker->runUntilIdle();
+        m_main->runUntilIdle();
+        list.tableView()->layoutIfNeeded();
+    };
+    reload();
+    std::size_t rows = 0;
+    for (const auto& day : list.data()) rows += day.elements.size();
+    ASSERT_GT(rows, 400U) << "the whole generated offer lists many screens of rows";
+    const auto* first = list.data().at(0).elements.at(0).as<EventDetailsUIModel>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->eventDetails.isFavorite);
+
+    // The first event becomes a favourite elsewhere: its header row changes.
+    favorites = {first->eventId};
+    reload();
+    first = list.data().at(0).elements.at(0).as<EventDetailsUIModel>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->eventDetails.isFavorite);
+    ASSERT_FALSE(list.tableView()->visibleCells().empty());
+    for (auto* cell : list.tableView()->visibleCells()) {
+        EXPECT_EQ(cell->graphicsEffect(), nullptr) << "no row of a large list fades in";
+    }
+}
+
 TEST_F(DateSectionedOfferListViewTest, StarSwitch_SurvivesACollapse) {
     load();
     const auto firstEvent = m_view->fullData().at(0).events.at(0).model;

@@ -5,7 +5,11 @@
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 #include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
 
+#include "platform/concurrency/CancellationToken.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace quorva::test {
 namespace {
@@ -19,17 +23,27 @@ protected:
             m_offer->addSelection(1, 11, pos, 1.5);
             m_offer->addSelection(2, 21, pos, 2.5, pos == 3 ? 1 : 2);
         }
+        m_presenter = makePresenter();
+    }
+
+    std::shared_ptr<OfferListPresenter> makePresenter() {
         auto useCase = std::make_shared<OfferListUseCase>(
             [this]() -> platform::Result<std::vector<EventDataModel>, DBError> {
                 ++m_queries;
+                if (m_duringQuery) std::exchange(m_duringQuery, nullptr)();
+                const auto* token = platform::CancellationToken::current();
+                m_calledOff.push_back(token && token->isCancelled());
+                // A statement called off stops as the offer's reads do.
+                if (m_calledOff.back()) return platform::err(DBError::cancelled());
                 if (m_failQuery) return platform::err(DBError::access());
                 return platform::ok(std::vector{event(1, 11), event(2, 21)});
             },
             m_cart.repository, [this] { return m_favorites; });
-        m_presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+        auto presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
             useCase, m_cart.useCase, {}, std::make_shared<OfferListDays>(m_clock, "Europe/Paris"), m_main, m_worker,
             true});
-        m_presenter->attachView(&m_view);
+        presenter->attachView(&m_view);
+        return presenter;
     }
 
     static EventDataModel event(std::int64_t eventId, std::int64_t marketId) {
@@ -72,6 +86,10 @@ protected:
     std::set<std::int64_t> m_favorites;
     bool m_failQuery = false;
     int m_queries = 0;
+    // Run inside the next statement, as the main thread acting while the worker reads.
+    std::function<void()> m_duringQuery;
+    // Per statement run: whether its thread's token was cancelled by its end.
+    std::vector<bool> m_calledOff;
     RecordingOfferListView m_view;
     std::shared_ptr<OfferListPresenter> m_presenter;
 };
@@ -94,12 +112,67 @@ TEST_F(OfferListPresenterTest, Reload_LoaderFirstThenTheRowsWithTheCartAndFavour
     EXPECT_TRUE(events.at(1).model.eventDetails.isFavorite);
 }
 
+// The rows of a large list take frames of their own to build: they come built with the days,
+// off the main queue, every event collapsed, so that the view only has to take them.
+TEST_F(OfferListPresenterTest, Reload_TheRowsComeBuiltWithTheDays) {
+    m_presenter->reload();
+    runQueues();
+    const auto update = m_view.lastOf<UpdateOfferData>();
+    ASSERT_TRUE(update);
+    const auto expected = OfferVisibleDataHelper::displaySections(update->sections, {});
+    ASSERT_EQ(update->collapsedRows.size(), expected.size());
+    ASSERT_FALSE(expected.empty());
+    for (std::size_t day = 0; day < expected.size(); ++day) {
+        EXPECT_EQ(update->collapsedRows[day].model, expected[day].model);
+        EXPECT_EQ(update->collapsedRows[day].elements, expected[day].elements);
+    }
+}
+
 TEST_F(OfferListPresenterTest, Reload_AnOlderLoadStillRunningIsDropped) {
     m_presenter->reload();
     m_presenter->reload();
     runQueues();
     EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "loader", "data"}));
-    EXPECT_EQ(m_queries, 2);
+    EXPECT_EQ(m_queries, 1) << "the dropped load, still queued, never reads";
+}
+
+// The worker queue is shared by every list: a load left behind (a newer load, the page popped,
+// the presenter gone) is called off, whether still queued (it never reads) or already reading
+// (its statement sees its token cancelled and stops); only the newer load is shown, no error.
+TEST_F(OfferListPresenterTest, Reload_ALoadLeftBehindIsCalledOff) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        std::vector<std::string> kinds;
+    };
+    const std::vector<Case> cases{
+        {"newer load", [this] { m_presenter->reload(); }, {"loader", "loader", "data"}},
+        {"page popped", [this] { m_presenter->detachView(); }, {"loader"}},
+        {"presenter gone", [this] { m_presenter.reset(); }, {"loader"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool whileReading : {false, true}) {
+            SCOPED_TRACE(whileReading ? "while reading" : "still queued");
+            m_view.clearCalls();
+            m_presenter = makePresenter();
+            m_queries = 0;
+            m_calledOff.clear();
+            m_presenter->reload();
+            if (whileReading) {
+                m_duringQuery = c.leave;
+            } else {
+                c.leave();
+            }
+            runQueues();
+            EXPECT_EQ(m_view.kinds(), c.kinds);
+            const bool newer = m_presenter && m_view.kinds().size() > 2;
+            std::vector<bool> expected;
+            if (whileReading) expected.push_back(true);
+            if (newer) expected.push_back(false);
+            EXPECT_EQ(m_calledOff, expected) << "a queued load left behind never reads; a reading one is called off";
+        }
+    }
 }
 
 TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {

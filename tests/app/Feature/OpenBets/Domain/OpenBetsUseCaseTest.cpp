@@ -32,6 +32,22 @@ TEST(OpenBetsUseCaseTest, Query_SportsAndExpandedCompetitionsInOrder) {
     EXPECT_TRUE(OpenBetsUseCase::expandedCompetitionIds({}).empty());
 }
 
+// The tab's list reads the start of the same statement first: the same filter, the first events.
+TEST(OpenBetsUseCaseTest, EventsList_ReadsItsFirstEventsWithTheSameFilter) {
+    auto offer = std::make_shared<FakeOddsBettingOfferDataSource>();
+    OpenBetsUseCase useCase(offer, nullptr, std::make_shared<FakeFavoriteEventsUseCase>());
+    const auto list = useCase.eventsList({100}, {TopFootCompetitionId{{241, 243}}});
+    const auto first = list->firstEventsLoad();
+    ASSERT_TRUE(first);
+    first();
+    list->eventsLoad()();
+    EXPECT_EQ(offer->eventsQueries, (std::vector<FakeOddsBettingOfferDataSource::EventsQuery>{
+                                        {OpenBetsUseCase::kFirstEvents, std::nullopt, std::vector<std::int64_t>{100},
+                                         std::vector<std::int64_t>{241, 243}},
+                                        {std::nullopt, std::nullopt, std::vector<std::int64_t>{100},
+                                         std::vector<std::int64_t>{241, 243}}}));
+}
+
 TEST(OpenBetsUseCaseTest, Failures_AreLoggedUnderTheirDomainsAndReadEmpty) {
     auto offer = std::make_shared<FakeOddsBettingOfferDataSource>();
     offer->lastDate = platform::err(DBError::access());

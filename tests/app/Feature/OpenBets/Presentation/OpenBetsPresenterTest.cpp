@@ -186,7 +186,10 @@ TEST_F(OpenBetsPresenterTest, FirstAppearance_LoadsInOrderUnfilteredWithoutFilte
     EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"chips", "counter", "footer", "rows", "dates", "filters"}));
     EXPECT_EQ(selectedChips(), std::vector<std::int64_t>{-1});
     EXPECT_EQ(m_view.lastOf<CompetitionsCounter>()->count, 0);
-    ASSERT_EQ(m_offer->eventsQueries.size(), 1u);
+    // The first events, then the whole list, of the same statement.
+    ASSERT_EQ(m_offer->eventsQueries.size(), 2u);
+    EXPECT_EQ(m_offer->eventsQueries.front().limit, OpenBetsUseCase::kFirstEvents);
+    EXPECT_EQ(m_offer->eventsQueries.back().limit, std::nullopt);
     EXPECT_EQ(m_offer->eventsQueries.back().sportIds, std::vector<std::int64_t>{});
     EXPECT_EQ(m_offer->eventsQueries.back().competitionIds, std::vector<std::int64_t>{});
     // Eleven days, today selected, the days without events disabled.
@@ -200,6 +203,52 @@ TEST_F(OpenBetsPresenterTest, FirstAppearance_LoadsInOrderUnfilteredWithoutFilte
     EXPECT_TRUE(m_analytics->screens.empty());
     ASSERT_TRUE(stored().has_value());
     EXPECT_EQ(stored()->size(), 2u);
+}
+
+// The tab shows its first screenful as soon as it is read, the rest after it (each with the day
+// chips it gives); a refresh over rows reads the whole list alone, another filter its first
+// events again.
+TEST_F(OpenBetsPresenterTest, Rows_FirstScreenfulBeforeTheRest) {
+    m_offer->firstEvents = platform::ok(std::vector<EventDataModel>{event(1, 0, kFootball)});
+    const auto shownEvents = [this] {
+        std::vector<std::size_t> shown;
+        for (const auto& call : m_view.calls()) {
+            if (const auto* rows = std::get_if<Rows>(&call)) {
+                shown.push_back(0);
+                for (const auto& day : rows->sections) shown.back() += day.events.size();
+            }
+        }
+        return shown;
+    };
+    const auto enabledDays = [this] {
+        std::vector<std::size_t> enabled;
+        for (const auto& call : m_view.calls()) {
+            if (const auto* chips = std::get_if<DateChips>(&call)) {
+                enabled.push_back(0);
+                for (const auto& chip : chips->dates) enabled.back() += chip.isEnabled ? 1 : 0;
+            }
+        }
+        return enabled;
+    };
+    m_presenter->refresh(std::nullopt, false, std::nullopt);
+    settle();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"chips", "counter", "footer", "rows", "dates", "filters", "rows",
+                                                        "dates", "filters"}));
+    EXPECT_EQ(shownEvents(), (std::vector<std::size_t>{1, 2})) << "the first screenful, then the whole list";
+    EXPECT_EQ(enabledDays(), (std::vector<std::size_t>{1, 2}));
+
+    m_offer->eventsQueries.clear();
+    m_presenter->refresh(stored(), false, std::nullopt);
+    settle();
+    ASSERT_EQ(m_offer->eventsQueries.size(), 1u) << "rows shown: the whole list alone";
+    EXPECT_EQ(m_offer->eventsQueries.back().limit, std::nullopt);
+
+    m_offer->eventsQueries.clear();
+    m_presenter->didSelectSportFilter(kFootball, stored());
+    settle();
+    ASSERT_EQ(m_offer->eventsQueries.size(), 2u) << "another filter: its first events first";
+    EXPECT_EQ(m_offer->eventsQueries.front().limit, OpenBetsUseCase::kFirstEvents);
+    EXPECT_EQ(m_offer->eventsQueries.front().sportIds, std::vector<std::int64_t>{kFootball});
 }
 
 TEST_F(OpenBetsPresenterTest, SportChips_TrackFilteredSportOnlyWhenSelectingAndResetTheDate) {
