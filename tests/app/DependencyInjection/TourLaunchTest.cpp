@@ -187,6 +187,8 @@ TEST_P(Tour, SportsAMatchTheBetSlipAreaAndMyBets) {
     ASSERT_TRUE(pageShows(app, stats->webView(),
                           "document.getElementById('widget') ? document.getElementById('widget').getAttribute('data-state') : ''",
                           "shown"));
+    // The loader leaves a moment after the widget shows.
+    ASSERT_TRUE(app.runUntil([&] { return !stats->loadingView; }));
     tour.picture(app, "match-statistics");
     ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
     ForumTabViewController* forum = nullptr;
@@ -197,6 +199,7 @@ TEST_P(Tour, SportsAMatchTheBetSlipAreaAndMyBets) {
         return forum != nullptr;
     }));
     ASSERT_TRUE(pageShows(app, forum->webView(), "document.readyState", "complete"));
+    ASSERT_TRUE(app.runUntil([&] { return !forum->loadingView; }));
     tour.picture(app, "match-forum");
     QTest::mouseClick(app.tabStack(SportsTabWalk::kSportsTab)->navigationBar()->backButton(), Qt::LeftButton);
     ASSERT_TRUE(app.runUntil([&] { return sports.sportPage() != nullptr; }));
