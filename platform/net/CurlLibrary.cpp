@@ -63,8 +63,6 @@ std::shared_ptr<const CurlLibrary> CurlLibrary::load(const std::string& fileName
     return library;
 }
 
-void CurlLibrary::holdBackLoad() { processLoad().holdBack(); }
-
 void CurlLibrary::loadInBackground() { processLoad().begin(); }
 
 std::shared_ptr<const CurlLibrary> CurlLibrary::shared() { return processLoad().library(); }

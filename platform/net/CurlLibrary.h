@@ -40,13 +40,10 @@ public:
     // loaded, or lacks an entry point, the result is not loaded and its error says why.
     static std::shared_ptr<const CurlLibrary> load(const std::string& fileName);
 
-    // Until `loadInBackground`, whoever needs the process's libcurl waits for it instead of
-    // beginning its load; for a start, whose first frame comes before any request.
-    static void holdBackLoad();
     // The process's libcurl: starts loading it on a thread of its own; later calls do nothing.
     static void loadInBackground();
-    // The process's libcurl once loaded, waiting for the load begun above (or beginning it, unless
-    // held back). A failed load is logged once.
+    // The process's libcurl once loaded, waiting for the load begun above (or beginning it). A
+    // failed load is logged once.
     static std::shared_ptr<const CurlLibrary> shared();
 
     bool isLoaded() const { return m_error.empty(); }

@@ -37,36 +37,5 @@ TEST(CurlLoad, TheFirstCallerBeginsTheOnlyLoad_EveryCallerGetsItsLibrary) {
     for (const auto& library : got) EXPECT_EQ(library, counting.library);
 }
 
-// Held back, a caller waits and nothing is loaded until the load is begun; a hold asked after the
-// load began changes nothing.
-TEST(CurlLoad, AHeldBackLoadBeginsOnlyWhenAsked) {
-    CountingLoader counting;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool callerWaits = false;
-    CurlLoad load(counting.loader(), [&] {
-        std::lock_guard lock(mutex);
-        callerWaits = true;
-        changed.notify_all();
-    });
-    load.holdBack();
-
-    std::shared_ptr<const CurlLibrary> got;
-    std::thread caller([&] { got = load.library(); });
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return callerWaits; });
-    }
-    EXPECT_EQ(counting.calls, 0);
-    load.begin();
-    caller.join();
-    EXPECT_EQ(got, counting.library);
-    EXPECT_EQ(counting.calls, 1);
-
-    load.holdBack();
-    EXPECT_EQ(load.library(), counting.library);
-    EXPECT_EQ(counting.calls, 1);
-}
-
 }  // namespace
 }  // namespace platform
