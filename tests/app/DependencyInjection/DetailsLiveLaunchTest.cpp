@@ -3,6 +3,7 @@
 // score the backend publishes for its event shown on my bets, then a tap on the bet opens the
 // live-details screen of the event: its live-tracking page follows the score, its bell follows
 // the event in the push profile, and its back button closes it.
+#include "tests/app/DependencyInjection/LiveBetWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsTabViewController.h"
@@ -32,10 +33,8 @@
 namespace quorva::test {
 namespace {
 
-constexpr const char* kBetsTab = "ror.ozerezuzora.ravaz.mybets.tabheader";
-constexpr const char* kBadgedBetsTab = "ror.ozerezuzora.ravaz.mybets.tabheader.badge";
-// The bet's event line in its slip on my bets.
-constexpr const char* kEventInformation = "ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.eventinformationlabel";
+constexpr const char* kBetsTab = LiveBetWalk::kBetsTab;
+constexpr const char* kEventInformation = LiveBetWalk::kEventInformation;
 
 // The shown text of the single bet's event line on my bets.
 QString eventInformation(AppRun& app) {
@@ -80,47 +79,18 @@ protected:
     void placeTheBet(AppRun::ConsentAnswer answer = AppRun::ConsentAnswer::continueWithoutAccepting) {
         SportsTabWalk sports{app};
         ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs(answer));
-        ASSERT_TRUE(sports.openTab());
-        ASSERT_TRUE(sports.openFirstSport());
-        const auto events = sports.tapOutcomesOfEvents(1);
-        ASSERT_EQ(events.size(), 1u);
-        event = events.front();
-
-        // Its code shown once keeps the slip in my bets.
-        ASSERT_NO_FATAL_FAILURE(app.enterASingleStake("2"));
-        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"));
-        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton"));
-        ASSERT_TRUE(app.runUntil([&] {
-            auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
-            return image && !image->pixmap().isNull();
-        }));
-        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.qrcodes.details.backbutton"));
-        ASSERT_TRUE(app.click(kBadgedBetsTab));
-        ASSERT_TRUE(app.runUntil([&] { return app.shown(kEventInformation); }));
+        ASSERT_NO_FATAL_FAILURE(live.placeTheBet());
+        event = live.event;
     }
 
-    // The bet's row tapped in the middle of its title, where a person taps it, on my bets.
-    void openTheLiveDetails(DetailsLiveTabsViewController*& screen) {
-        QWidget* row = app.shown(kEventInformation);
-        while (row && !row->objectName().startsWith(QStringLiteral("ror.ozerezuzora.ravaz.mybets.bet."))) row = row->parentWidget();
-        ASSERT_NE(row, nullptr);
-        auto* title = row->findChild<QLabel*>(QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel"));
-        ASSERT_NE(title, nullptr);
-        testsupport::clickText(*title);
-        ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.detailsLive"); }));
-        screen = app.screen<DetailsLiveTabsViewController>();
-        ASSERT_NE(screen, nullptr);
-    }
-
-    void publishTheScore(const std::string& score) {
-        const auto path = "/livescore/pac/" + std::to_string(event) + ".json";
-        ASSERT_TRUE(testsupport::backendCall(backend.url() + path, platform::HttpMethod::put, score));
-    }
+    void openTheLiveDetails(DetailsLiveTabsViewController*& screen) { live.openTheLiveDetails(screen); }
+    void publishTheScore(const std::string& score) { live.publishTheScore(score); }
 
     TemporaryDirectory data;
     testsupport::TestCertificates certificates;
     testsupport::BackendProcess backend{{"--db-profile", "small", "--db-first-kickoff-minutes", "10"}};
     AppRun app{data.path(), backend.url()};
+    LiveBetWalk live{app, backend.url()};
     std::int64_t event = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "tests/app/DependencyInjection/MenuWalk.h"
 #include "tests/app/DependencyInjection/PageScript.h"
 #include "tests/app/DependencyInjection/SettledBetsWalk.h"
+#include "tests/app/DependencyInjection/LiveBetWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 #include "tests/app/DependencyInjection/TombraSportsWalk.h"
 #include "tests/app/DependencyInjection/TourPictures.h"
@@ -226,6 +227,36 @@ TEST_P(Tour, SportsAMatchTheBetSlipAreaAndMyBets) {
                                                                      : SettledBetsWalk::kBetsTab));
     ASSERT_TRUE(reached(app, "ror.ozerezuzora.ravaz.mybets"));
     tour.picture(app, "my-bets");
+    tour.expectAllWritten();
+}
+
+// A bet on a match about to kick off, its score published by the backend as the match runs: my
+// bets shows the score, and a tap on the bet opens the match's live details.
+TEST_P(Tour, ALiveBetAndItsLiveDetails) {
+    testsupport::BackendProcess backend({"--db-profile", "small", "--db-first-kickoff-minutes", "10"});
+    testsupport::TestCertificates certificates;
+    TemporaryDirectory data;
+    installClientCertificate(data.path(), certificates);
+    AppRun app(data.path(), backend.url());
+    auto tour = pictures("live");
+    ASSERT_NO_FATAL_FAILURE(reachTheTabs(app));
+    LiveBetWalk live{app, backend.url()};
+    ASSERT_NO_FATAL_FAILURE(live.placeTheBet());
+    ASSERT_NO_FATAL_FAILURE(live.publishTheScore(R"({"st":2,"c":"12'","sc":"3-1"})"));
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* line = qobject_cast<QLabel*>(app.shown(LiveBetWalk::kEventInformation));
+        return line && line->text().contains(QStringLiteral("3-1")) && testsupport::animationsAtRest();
+    }));
+    tour.picture(app, "my-bets-live-score");
+    DetailsLiveTabsViewController* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(live.openTheLiveDetails(screen));
+    auto* tracking = dynamic_cast<StatsWidgetViewController*>(screen->pages().front().get());
+    ASSERT_NE(tracking, nullptr);
+    ASSERT_TRUE(app.runUntil([&] {
+        return tracking->viewState() == StatsWidgetViewState::didShowSuccessfully && !tracking->loadingView &&
+               testsupport::animationsAtRest();
+    }));
+    tour.picture(app, "live-details");
     tour.expectAllWritten();
 }
 

@@ -19,6 +19,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/GridPagesHand.h
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkDoor.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiveBetWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/LinksLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsLaunchTest.cpp
