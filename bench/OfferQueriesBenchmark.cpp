@@ -74,14 +74,7 @@ int main() {
     for (const auto& index : FetchOfferLocalDataSource::statements()) bare.exec(index.c_str());
     const double now = seconds(nowDate);
 
-    std::int64_t sportId = 0;
-    std::int64_t sportEvents = 0;
-    bare.run("SELECT c.sport_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
-             "o.fin_ts >= ? GROUP BY c.sport_ref ORDER BY 2 DESC LIMIT 1",
-             {now}, [&](sqlite3_stmt* s) {
-                 sportId = sqlite3_column_int64(s, 0);
-                 sportEvents = sqlite3_column_int64(s, 1);
-             });
+    const auto [sportId, sportEvents] = bareBiggestSport(bare, now);
     // 20 selections spread over the offer: outcome, market and event of each.
     std::vector<std::string> buttonIds;
     std::vector<std::int64_t> marketIds;

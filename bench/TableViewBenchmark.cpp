@@ -222,10 +222,7 @@ int main(int argc, char* argv[]) {
     {
         bench::Bare bare((folder / "mobile_offre.sqlite").string());
         for (const auto& index : FetchOfferLocalDataSource::statements()) bare.exec(index.c_str());
-        bare.run("SELECT c.sport_ref FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE o.fin_ts >= ? "
-                 "GROUP BY c.sport_ref ORDER BY COUNT(*) DESC LIMIT 1",
-                 {std::chrono::duration<double>(now.time_since_epoch()).count()},
-                 [&](sqlite3_stmt* s) { sportId = sqlite3_column_int64(s, 0); });
+        sportId = bench::bareBiggestSport(bare, std::chrono::duration<double>(now.time_since_epoch()).count()).first;
     }
     SqliteDbManager manager([&folder]() -> std::optional<std::string> { return folder.path().string(); });
     SportsOfferDataSource source(manager, [now] { return now; }, [] { return false; });

@@ -56,6 +56,7 @@
 
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/LaunchSources.h"
+#include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ScreenSearch.h"
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -249,12 +250,7 @@ public:
         return nullptr;
     }
     void runUntil(const std::function<bool()>& done, const std::string& what) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!done()) {
-            if (elapsed.hasExpired(kTapPatienceMs)) fail("gave up waiting for " + what);
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        }
+        if (!testsupport::processEventsUntil(done, kTapPatienceMs)) fail("gave up waiting for " + what);
     }
     // The event loop run for a while, as a person looks before the next tap: timers, deferred
     // deletions and the work an answer posted have run.

@@ -20,8 +20,9 @@ endfunction()
 # files, each batch one translation unit that includes its files: the headers, the templates
 # they instantiate and their debug information are then compiled once per batch instead of once
 # per file, which is most of a cold build's time. Files of one folder stay together, so a file
-# changed recompiles its own batch only (a file added may also move a neighbouring folder's
-# files to the next batch). A batch names its files relative to the source root, so its text,
+# changed recompiles its own batch only. Small neighbouring folders share batches, packed in
+# order: a file added or removed can shift every later batch of the target, which then compiles
+# again (and misses ccache) once. A batch names its files relative to the source root, so its text,
 # and with it ccache's hash, is the same in a clone in any folder.
 # Called at the end of the target's folder, after every file's own properties are set: a file
 # with its own definitions or without the precompiled header, or one that includes its moc
@@ -230,7 +231,9 @@ function(quorva_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
     # Its own data folder for each test program: programs run side by side share no web profile.
+    # Alone: one file of every Qt test program, its start-up names kept out of each program's batches.
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp PROPERTIES QUORVA_COMPILE_ALONE ON)
   endif()
   if(ARG_QT)
     quorva_precompile_headers(${name} ${QUORVA_QT_PCH} <gtest/gtest.h> <QtTest/QTest>)

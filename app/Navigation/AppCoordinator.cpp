@@ -391,7 +391,7 @@ void AppCoordinator::presentDemat(const std::optional<DematCoordinatorDestinatio
         }
         return;
     }
-    m_dematCoordinator = m_deps.factory->makeDematCoordinator(tabs);
+    m_dematCoordinator = m_deps.factory->makeDematCoordinator();
     if (!m_dematCoordinator) {
         DLog::warning("No bet-slip area to open", QUORVA_LOG_SITE);
         return;

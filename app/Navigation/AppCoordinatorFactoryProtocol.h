@@ -28,8 +28,7 @@ public:
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) = 0;
     virtual std::shared_ptr<TombraSportsCoordinatorProtocol> makeTombraSportsCoordinator(
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) = 0;
-    virtual std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(
-        const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) = 0;
+    virtual std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator() = 0;
     virtual std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol& parent) = 0;
 };
 

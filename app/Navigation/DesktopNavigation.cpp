@@ -66,7 +66,7 @@ public:
         const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         return *m_tombraSportsBuilder ? (*m_tombraSportsBuilder)(tabBar) : nullptr;
     }
-    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>&) override {
+    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator() override {
         return *m_dematBuilder ? (*m_dematBuilder)() : nullptr;
     }
     std::shared_ptr<PrivacyCoordinatorProtocol> makePrivacyCoordinator(AppCoordinatorProtocol&) override {

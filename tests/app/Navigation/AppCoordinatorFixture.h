@@ -150,7 +150,7 @@ public:
         const std::shared_ptr<AppCoordinatorTabBarProtocol>&) override {
         return std::make_shared<RecordingChildCoordinator>(childLog);
     }
-    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>&) override {
+    std::shared_ptr<DematCoordinatorProtocol> makeDematCoordinator() override {
         if (!hasDematArea) return nullptr;
         ++dematAreasMade;
         return std::make_shared<RecordingChildCoordinator>(childLog);

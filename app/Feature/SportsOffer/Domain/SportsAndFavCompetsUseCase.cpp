@@ -1,5 +1,6 @@
 #include "app/Feature/SportsOffer/Domain/SportsAndFavCompetsUseCase.h"
 
+#include "app/Data/Source/Sqlite/DBErrorDescription.h"
 #include "app/Feature/SportsOffer/Domain/SportsTopFootUseCase.h"
 
 #include "app/Utils/Logging/DLog.h"
@@ -13,7 +14,7 @@ namespace quorva {
 std::vector<SportCompetDomainModel> SportsAndFavCompetsUseCase::getSportsAndFavCompets() {
     const auto sports = m_sportsOfferRepository->getSportsAndCompetitions();
     if (!sports) {
-        DLog::warning(SportsTopFootUseCase::describe(sports.error()),
+        DLog::warning(describe(sports.error()),
                       LogCallSite{__FILE__, "getSportsAndFavCompets()", static_cast<std::uint32_t>(__LINE__)});
         return {};
     }

@@ -1,5 +1,6 @@
 #include "app/Feature/SportsOffer/Domain/SportsTopFootUseCase.h"
 
+#include "app/Data/Source/Sqlite/DBErrorDescription.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/Resources/R.h"
 #include "widgetshared/AppConstants.h"
@@ -12,16 +13,6 @@ namespace {
 constexpr std::int64_t kTopFootSportId = ZNTWidgetCommon::AppConstants::footballSportId;
 
 }  // namespace
-
-std::string SportsTopFootUseCase::describe(const DBError& error) {
-    switch (error.kind) {
-        case DBError::Kind::query: return "query error: " + error.message;
-        case DBError::Kind::access: return "the offer database cannot be opened";
-        case DBError::Kind::elementNotFound: return "element not found";
-        case DBError::Kind::cancelled: return "cancelled";
-    }
-    return {};
-}
 
 bool SportsTopFootUseCase::shouldShowTopFootCompetitions() {
     const auto competitions = m_sportsOfferRepository->getTopFootCompetitions(m_configurationUseCase->topFootCompIds());

@@ -22,8 +22,6 @@ public:
     std::optional<CompetDomainModel> getTopFootCompet() override;
     bool shouldShowTopFootCompetitions() override;
 
-    // A database error as the sports use cases log it.
-    static std::string describe(const DBError& error);
 
 private:
     std::shared_ptr<SportsOfferRepositoryProtocol> m_sportsOfferRepository;

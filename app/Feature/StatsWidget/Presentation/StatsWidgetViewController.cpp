@@ -26,7 +26,7 @@ void StatsWidgetViewController::makeWebViewIfNeeded() {
     if (m_webView) return;
     m_webView = new platform::ui::WebView(true, view());
     m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
-    m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
+    registerMessageHandler();
     m_webView->decidePolicy = [this](const platform::ui::WebView::NavigationRequest& request) {
         return WidgetTemplate::mayNavigate(platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
                                            request.isMainFrame, m_pageBasePath);
