@@ -4,3 +4,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NumberReadingTest.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Utf8Test.cpp)
+quorva_sources(CORE
+  ${CMAKE_CURRENT_LIST_DIR}/ModulePreloadTest.cpp)
