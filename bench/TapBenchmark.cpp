@@ -3,10 +3,10 @@
 // --db-profile large), offscreen, with its animations on at their real length; the onboarding and
 // the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
 // at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
-// "Score exact" market type on it, its first match, the open-bets tab, the pool-game tab, the
-// bet-slip area (one outcome picked), my bets, the menu, the promotions (from the menu). Each tap
-// is made cold (the first time in the process) and warm (again after going back, the median of
-// three per column). Nothing else runs between the taps but what the app does by itself.
+// "Score exact" market type on it, its first match, the match's statistics tab, the open-bets tab,
+// the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
+// (from the menu). Each tap is made cold (the first time in the process) and warm (again after
+// going back, the median of three per column). Nothing else runs between the taps but what the app does by itself.
 //
 // Per tap, from the moment the click is sent:
 //   first frame  the end of the window's next backing-store flush that painted something (an
@@ -43,6 +43,7 @@
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
+#include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
@@ -154,6 +155,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The dispatcher does not signal every wake-up (a timer's, for one): an event delivered
+        // after it blocked starts a stretch as well.
+        if (!m_busySince) m_busySince = Clock::now();
         if (event->type() == QEvent::Paint && m_inFrame && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget == &m_window || m_window.isAncestorOf(widget)) m_painted.emplace_back(widget);
@@ -578,6 +582,14 @@ int main(int argc, char** argv) {
                                insideRows(painted, markets->tableView());
                     },
                     back, [&] { return timed([&] { (void)bench::bareMatchMarkets(bare, matchEventId); }); }});
+    // The match's statistics: its first tap starts the browser engine.
+    taps.push_back({"statistics tab", nullptr, nullptr, identified("vod.evidavozide.match.tab.head-to-head"),
+                    [&](QWidget* painted) {
+                        auto* stats = app.screen<StatsWidgetViewController>();
+                        return stats && stats->webView() && stats->viewState() == StatsWidgetViewState::didShowSuccessfully &&
+                               stats->webView()->isAncestorOf(painted);
+                    },
+                    [&] { app.click("vod.evidavozide.match.tab.offer"); }, nullptr});
     taps.push_back({"open-bets tab",
                     [&] {
                         // A person leaves the sport's page with an outcome in the bet slip.
