@@ -18,6 +18,7 @@
 #include "app/Utils/DependencyInjection/ServiceLocator.h"
 #include "app/Utils/Views/MainScreen.h"
 #include "designsystem/ZNTFontRegistry.h"
+#include "platform/concurrency/SerialQueue.h"
 #include "platform/ui/DesktopOpener.h"
 #include "widgetshared/AppConstants.h"
 
@@ -78,8 +79,11 @@ CompositionRoot::UserInterfaceSetUp DesktopLaunch::userInterface(std::filesystem
     return {// The desktop's text fields need no keyboard avoidance, and rlottie has no process-wide settings.
             nullptr,
             [&env, clearImageCache, folder = std::move(imageCacheFolder)] {
+                // The cache's synced writes wait on a queue of their own, off the main thread and
+                // clear of the offer's reads.
                 ImageManager::setup(std::make_shared<RemoteImageLoader>(
-                                        env.transport, std::make_shared<ImageDiskCache>(folder, env.clock), env.mainQueue),
+                                        env.transport, std::make_shared<ImageDiskCache>(folder, env.clock), env.mainQueue,
+                                        std::make_shared<platform::SerialQueue>("quorva.images")),
                                     clearImageCache);
             },
             nullptr, [] { ZNTDesignSystem::ZNTFontRegistry::registerFonts(); }};

@@ -32,7 +32,13 @@ std::filesystem::path ImageDiskCache::pathFor(const std::string& url) const { re
 
 std::optional<std::string> ImageDiskCache::data(const std::string& url) const {
     const auto path = pathFor(url);
-    std::ifstream meta(path.string() + ".date");
+    const std::string metaPath = path.string() + ".date";
+    std::error_code error;
+    // Read back only what a store can have written.
+    if (const auto metaSize = std::filesystem::file_size(metaPath, error); error || metaSize > kMaximumRecordBytes) {
+        return std::nullopt;
+    }
+    std::ifstream meta(metaPath);
     long long storedAt = 0;
     std::string storedUrl;
     if (!(meta >> storedAt) || !std::getline(meta >> std::ws, storedUrl) || storedUrl != url) {
@@ -40,6 +46,10 @@ std::optional<std::string> ImageDiskCache::data(const std::string& url) const {
     }
     const auto stored = platform::Date{} + std::chrono::seconds(storedAt);
     if (m_clock->date() - stored >= m_expiration) {
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMaximumImageBytes) {
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);

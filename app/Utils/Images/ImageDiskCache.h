@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +15,11 @@ namespace quorva {
 // are written atomically: a store cut short leaves the entry missing, never half an image.
 class ImageDiskCache {
 public:
+    // Banners and logos; a larger picture is neither downloaded nor read back.
+    static constexpr std::uint64_t kMaximumImageBytes = 8 * 1024 * 1024;
+    // An entry's record: its date and its URL.
+    static constexpr std::uint64_t kMaximumRecordBytes = 64 * 1024;
+
     ImageDiskCache(std::filesystem::path directory, std::shared_ptr<const platform::ClockProtocol> clock);
 
     void setExpiration(platform::Duration expiration) { m_expiration = expiration; }

@@ -96,5 +96,30 @@ TEST_F(ImageCacheTest, FailedAnswersAreNotCached_AndUrlsNeverNameFilesOutsideThe
     EXPECT_EQ(path.parent_path(), directory / "images");
 }
 
+TEST_F(ImageCacheTest, WithAStoreQueueTheAnswerIsDeliveredAtOnceAndWrittenWhenThatQueueRuns) {
+    auto storeQueue = std::make_shared<platform::ManualQueue>(clock);
+    loader = std::make_shared<RemoteImageLoader>(transport, cache, queue, storeQueue);
+    const std::string url = "https://cdn.example/promo.png";
+    EXPECT_EQ(load(url), "png-bytes");
+    EXPECT_EQ(cache->data(url), std::nullopt) << "not written on the completion's queue";
+    storeQueue->runUntilIdle();
+    EXPECT_EQ(cache->data(url), "png-bytes");
+    EXPECT_EQ(load(url), "png-bytes");
+    EXPECT_EQ(transport->urls().size(), 1u);
+}
+
+TEST_F(ImageCacheTest, EntriesLargerThanAStoreWritesReadAsMissing) {
+    const std::string url = "https://cdn.example/a.png";
+    cache->store(url, "bytes");
+    const auto image = cache->pathFor(url);
+    test::writeTextFile(image, std::string(ImageDiskCache::kMaximumImageBytes + 1, 'x'));
+    EXPECT_EQ(cache->data(url), std::nullopt);
+
+    cache->store(url, "bytes");
+    ASSERT_EQ(cache->data(url), "bytes");
+    test::writeTextFile(image.string() + ".date", "0 " + url + "\n" + std::string(ImageDiskCache::kMaximumRecordBytes, ' '));
+    EXPECT_EQ(cache->data(url), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quorva
