@@ -1,5 +1,6 @@
 // Process entry: builds the app through its composition root and starts the run loop.
 
+#include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Data/Source/Store/Alert/RealmStorageFullAlert.h"
 #include "app/Data/Source/Store/RealmConfiguration.h"
 #include "app/Data/Source/Store/RealmDB.h"
@@ -139,6 +140,7 @@ void bringForward(QWidget* window) {
 int main(int argc, char* argv[]) {
     QElapsedTimer started;
     started.start();
+    quorva::SqliteDbManager::configureLibrary();
     // One process per data folder: the lock comes before anything opens the folder's files and
     // is held until the process ends. A start that finds it held hands over and ends there.
     const char* launchLink = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;

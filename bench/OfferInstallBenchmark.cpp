@@ -4,13 +4,14 @@
 // file, unzip, sqlite3 with the same check and index statements in one transaction, an fsync of
 // the file, mv, an fsync of the folder. Both sides are whole processes timed the same way, from
 // their start to their exit under GNU time: the app's chain runs in a process of its own (this
-// executable with --install, which starts its queues and transport, loads libcurl and installs
-// once), each tool in its own. The two sides alternate in pairs; prints the median, min and max
+// executable with --install, which sets SQLite up as the app's entry does, starts its queues and
+// transport, loads libcurl and installs once), each tool in its own. The two sides alternate in pairs; prints the median, min and max
 // of the pair ratios, and each side's peak resident memory as GNU time reports it (for the
 // tools, the largest of their peaks).
 
 #include "app/Data/Source/Api/MoyaPluginUtility.h"
 #include "app/Data/Source/Api/MoyaProvider.h"
+#include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "app/Feature/SplashScreen/Data/FetchDBRepository.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
@@ -181,6 +182,8 @@ double baseline(const std::string& url, const fs::path& root, int round, const f
 
 int main(int argc, char* argv[]) {
     if (argc == 5 && std::string(argv[1]) == "--install") {
+        // As the app's entry does first.
+        quorva::SqliteDbManager::configureLibrary();
         const Process process;
         (void)ours(process, argv[2], argv[3], std::atoi(argv[4]));
         return 0;

@@ -4,6 +4,8 @@
 #include "app/Utils/Logging/DLog.h"
 #include "widgetshared/AppConstants.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 
 namespace quorva {
@@ -13,6 +15,12 @@ SqliteDbManager::SqliteDbManager(ContainerPathProvider containerPath) : m_contai
 SqliteDbManager& SqliteDbManager::sharedInstance() {
     static SqliteDbManager manager([] { return AppGroup::containerPath(); });
     return manager;
+}
+
+void SqliteDbManager::configureLibrary() {
+    // In pages: the least a sorter gathers in memory before it writes a run out.
+    constexpr int kSortRunPages = 32;
+    sqlite3_config(SQLITE_CONFIG_PMASZ, kSortRunPages);
 }
 
 std::shared_ptr<SqliteDatabase> SqliteDbManager::offerDatabase() {

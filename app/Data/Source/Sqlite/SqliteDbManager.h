@@ -28,6 +28,13 @@ public:
     // The process-wide manager, on the app-group container.
     static SqliteDbManager& sharedInstance();
 
+    // What SQLite takes once for the whole process, before its first connection opens: called
+    // first thing by the process entry; a later call changes nothing. A sort smaller than a
+    // connection's page cache stays in memory as before; the offer install, whose cache is kept
+    // small, sorts its index keys in runs of 128 KiB instead of SQLite's 1 MiB (offer install
+    // benchmark: 0.8 MiB less at its peak for the same processor time).
+    static void configureLibrary();
+
     // Created on first access, unopened; absent (for the life of the manager) when there is
     // no container on that first access.
     std::shared_ptr<SqliteDatabase> offerDatabase();

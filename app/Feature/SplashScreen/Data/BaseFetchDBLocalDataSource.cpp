@@ -51,6 +51,16 @@ bool syncPath(const fs::path& path, bool isFolder) {
     return synced;
 }
 
+// Starts writing a file's dirty pages to the disk without waiting for them: the checks and the
+// index build that follow keep the processor busy meanwhile, and the flush before the rename
+// then waits mostly for the pages the indexes added.
+void startWriteback(const fs::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(descriptor);
+}
+
 struct ConnectionCloser {
     void operator()(sqlite3* connection) const {
         if (connection != nullptr && sqlite3_close(connection) != SQLITE_OK) {
@@ -211,6 +221,7 @@ FetchDBSaveResult BaseFetchDBLocalDataSource::install(const FetchDBLocalRequest&
     }
     const fs::path& database = extracted.value();
     DLOG_INFO("*** unzipFileAtPath: `" + database.string() + "`");
+    startWriteback(database);
     if (!createIndexes(database)) return platform::err(FetchDBDataError::createIndexes);
     if (!syncPath(database, false)) DLOG_WARNING("Could not flush " + database.string());
     return swapDatabaseFile(database, fs::path(*container) / request.sqliteFilename, request.database);
