@@ -8,7 +8,9 @@
 // also builds, lays out and draws its rows, the bare side only reads them. The first tap of a
 // process and the best of the taps after it are printed, then the growth from small to large
 // against the growth in events, and last the ratio of the large sport's later taps to their
-// first rows drawn against the bare read of those first rows.
+// first rows drawn against the bare read of those first rows. `--events N` keeps only the large
+// sport's first N events (in the list's order) in its file before either side reads it, so that
+// the time per event can be compared at several sizes of the same sport.
 
 #include "app/Feature/Arjel/Domain/ArjelUseCase.h"
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
@@ -84,7 +86,7 @@ struct Tap {
 // One offer profile: the file, the sport with the most events, the page's stack.
 class SportPage {
 public:
-    explicit SportPage(backend::DatabaseProfile profile) {
+    explicit SportPage(backend::DatabaseProfile profile, std::optional<std::int64_t> keptEvents = std::nullopt) {
         const auto now = std::chrono::system_clock::now();
         backend::UniverseSettings settings;
         settings.referenceEpochSeconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count() / 3600 * 3600;
@@ -97,6 +99,16 @@ public:
         const double nowSeconds = std::chrono::duration<double>(now.time_since_epoch()).count();
         m_bare = std::make_unique<Bare>(file().string());
         std::tie(m_sportId, m_sportEvents) = bareBiggestSport(*m_bare, nowSeconds);
+        if (keptEvents && *keptEvents < m_sportEvents) {
+            const std::string keep = std::to_string(*keptEvents);
+            const std::string sport = std::to_string(m_sportId);
+            m_bare->exec(("DELETE FROM offer_1n2 WHERE event_id IN (SELECT o.event_id FROM offer_1n2 AS o JOIN comp AS c "
+                          "ON c.comp_id = o.comp_ref WHERE c.sport_ref = " + sport +
+                          " ORDER BY o.fin_ts, o.event_id LIMIT -1 OFFSET " + keep + ")")
+                             .c_str());
+            m_bare = std::make_unique<Bare>(file().string());
+            std::tie(m_sportId, m_sportEvents) = bareBiggestSport(*m_bare, nowSeconds);
+        }
         m_nowSeconds = nowSeconds;
 
         const auto serverNow = [now] { return platform::Date{} + std::chrono::duration_cast<platform::Date::duration>(now.time_since_epoch()); };
@@ -195,8 +207,8 @@ struct Figures {
     Tap bare;
 };
 
-Figures measure(backend::DatabaseProfile profile, const char* name) {
-    SportPage page(profile);
+Figures measure(backend::DatabaseProfile profile, const char* name, std::optional<std::int64_t> keptEvents = std::nullopt) {
+    SportPage page(profile, keptEvents);
     Figures figures;
     figures.events = page.sportEvents();
     const auto listed = page.bareRows(std::nullopt);
@@ -223,6 +235,8 @@ Figures measure(backend::DatabaseProfile profile, const char* name) {
     std::printf("      later taps: first rows drawn %8.2f ms (%.2fx bare first), every row %8.2f ms (%.2fx bare every)\n",
                 figures.later.firstRows, figures.later.firstRows / figures.bare.firstRows, figures.later.allRows,
                 figures.later.allRows / figures.bare.allRows);
+    std::printf("      per event: every row %.4f ms, bare every event %.4f ms\n",
+                figures.later.allRows / static_cast<double>(listed), figures.bare.allRows / static_cast<double>(listed));
     return figures;
 }
 
@@ -234,8 +248,12 @@ int main(int argc, char** argv) {
     ZNTDesignSystem::ZNTFontRegistry::registerFonts();
     platform::ui::Animations::setEnabled(false);
 
+    std::optional<std::int64_t> keptEvents;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--events") keptEvents = std::stoll(argv[i + 1]);
+    }
     const auto small = measure(backend::DatabaseProfile::small, "small");
-    const auto large = measure(backend::DatabaseProfile::large, "large");
+    const auto large = measure(backend::DatabaseProfile::large, "large", keptEvents);
     const double events = static_cast<double>(large.events) / static_cast<double>(small.events);
     std::printf("small to large: x%.0f events, first rows drawn x%.1f, every row x%.1f, bare first x%.1f, bare every x%.1f\n",
                 events, large.later.firstRows / small.later.firstRows, large.later.allRows / small.later.allRows,

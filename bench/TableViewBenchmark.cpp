@@ -8,8 +8,9 @@
 // their label and odds. Measured: one scroll step (the scroll bar moved by a wheel notch, the
 // viewport drawn, the events the step posted handled as the event loop would) and a full reload
 // in the middle of the list (reloadData() with row identities against a model reset laid out at
-// once), each side the median of its rounds, the two sides alternating round by round. The
-// scroll step ratio is last.
+// once), the two sides alternating round by round: each side's median round, and the median of
+// the rounds' ratios (ours against the QListView's round just after it, which a load that comes
+// and goes on a shared machine moves least). The scroll step's median ratio is last.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
@@ -48,8 +49,8 @@ namespace {
 using namespace quorva;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSteps = 400;
-constexpr int kRounds = 7;
+constexpr int kSteps = 100;
+constexpr int kRounds = 29;
 constexpr int kReloads = 10;
 constexpr int kNotch = 60;
 
@@ -65,15 +66,23 @@ double round(int calls, const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / calls;
 }
 
-// Medians per call of the two sides, alternating round by round.
-std::pair<double, double> alternate(int calls, const std::function<void()>& ours, const std::function<void()>& theirs) {
+struct Medians {
+    double ours = 0;
+    double theirs = 0;
+    double ratio = 0;  // of the rounds' ratios
+};
+
+// Medians per call of the two sides, alternating round by round, and of the rounds' ratios.
+Medians alternate(int calls, const std::function<void()>& ours, const std::function<void()>& theirs) {
     std::vector<double> a;
     std::vector<double> b;
+    std::vector<double> ratios;
     for (int r = 0; r < kRounds; ++r) {
         a.push_back(round(calls, ours));
         b.push_back(round(calls, theirs));
+        ratios.push_back(a.back() / b.back());
     }
-    return {median(a), median(b)};
+    return {median(a), median(b), median(ratios)};
 }
 
 // One row of the list as the QListView draws it.
@@ -272,11 +281,11 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (int i = 0; i < kSteps; ++i) step(list);
 
-    const auto [tableStep, listStep] = alternate(kSteps, [&] { step(table); }, [&] { step(list); });
+    const auto steps = alternate(kSteps, [&] { step(table); }, [&] { step(list); });
 
     table.setContentOffset(QPointF(0, table.contentSize().height() / 2));
     list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2);
-    const auto [tableReload, listReload] = alternate(
+    const auto reloads = alternate(
         kReloads,
         [&] {
             table.reloadData();
@@ -290,10 +299,10 @@ int main(int argc, char* argv[]) {
 
     std::printf("%zu events, %zu rows with the day headers, %.0f px of content (QListView %d px)\n", domain.size(),
                 model.rows.size(), table.contentSize().height(), list.verticalScrollBar()->maximum() + list.viewport()->height());
-    std::printf("%-12s ours %8.3f ms  QListView %8.3f ms  ratio %.2f\n", "reload", tableReload, listReload,
-                tableReload / listReload);
-    std::printf("%-12s ours %8.3f ms  QListView %8.3f ms  ratio %.2f\n", "scroll step", tableStep, listStep,
-                tableStep / listStep);
-    std::printf("ratio %.2f\n", tableStep / listStep);
+    std::printf("%-12s ours %8.3f ms  QListView %8.3f ms  ratio %.2f (median of the rounds' ratios)\n", "reload",
+                reloads.ours, reloads.theirs, reloads.ratio);
+    std::printf("%-12s ours %8.3f ms  QListView %8.3f ms  ratio %.2f (median of the rounds' ratios)\n", "scroll step",
+                steps.ours, steps.theirs, steps.ratio);
+    std::printf("ratio %.2f\n", steps.ratio);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Animations.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtWidgets/QGraphicsOpacityEffect>
 
@@ -33,6 +34,16 @@ double TableViewDelegate::estimatedHeightForFooter(TableView& tableView, int /*s
 }
 
 namespace {
+// Lays out now what a cell's new content asked to lay out again, innermost first, as showing
+// the cell would: a cell handed on while shown is measured and drawn at once.
+void settleLayouts(QWidget* cell) {
+    const auto widgets = cell->findChildren<QWidget*>();
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget) {
+        QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
+    }
+    QCoreApplication::sendPostedEvents(cell, QEvent::LayoutRequest);
+}
+
 // Rows just outside the visible area get cells too, so short scrolls show no gap.
 constexpr double kOverscan = 60;
 // Rows whose height is neither given nor estimated.
@@ -339,7 +350,8 @@ void TableView::reloadData() {
     const std::vector<Anchor> anchors = anchorsInView();
     m_loaded = true;
 
-    for (auto& [path, cell] : std::map<IndexPath, TableViewCell*>(m_visible)) recycle(cell, path);
+    // Shown still: the rows in view after the reload take them back without a hide and a show.
+    for (auto& [path, cell] : std::map<IndexPath, TableViewCell*>(m_visible)) recycle(cell, path, m_inLayout);
     m_visible.clear();
     std::vector<Section> old = std::move(m_sections);
     std::unordered_map<std::string, std::size_t> oldByIdentifier;
@@ -359,8 +371,11 @@ void TableView::reloadData() {
             m_sections.back().identifier = std::move(identifier);
         }
     }
-    // Heights of rows no longer in the table are dropped.
-    if (!m_measuredHeights.empty()) {
+    // Heights of rows no longer in the table are dropped once they outnumber the rows: sifting
+    // them at every reload took a third of a large list's reload.
+    std::size_t rowCount = 0;
+    for (const auto& section : m_sections) rowCount += section.ids.size();
+    if (m_measuredHeights.size() > 2 * rowCount + kMaxAnchors) {
         std::unordered_map<std::string, double> kept;
         for (const auto& section : m_sections) {
             for (const auto& id : section.ids) {
@@ -437,20 +452,38 @@ TableViewCell* TableView::makeCell(IndexPath indexPath, double width) {
     if (cell->width() != w) cell->resize(w, cell->height());
     cell->setSelected(m_selected == indexPath, false);
     if (m_delegate != nullptr) m_delegate->willDisplay(*this, *cell, indexPath);
-    cell->show();
+    if (cell->isHidden()) {
+        cell->show();
+    } else {
+        settleLayouts(cell);
+    }
     return cell;
 }
 
-void TableView::recycle(TableViewCell* cell, IndexPath indexPath) {
+void TableView::recycle(TableViewCell* cell, IndexPath indexPath, bool hide) {
     if (cell == nullptr) return;
     if (m_delegate != nullptr) m_delegate->didEndDisplaying(*this, *cell, indexPath);
-    cell->hide();
+    if (hide || cell->reuseIdentifier().empty()) {
+        cell->hide();
+    } else {
+        m_released.emplace_back(cell);
+    }
     if (!cell->reuseIdentifier().empty()) {
         cell->setSelected(false, false);
         m_cellPool[cell->reuseIdentifier()].push_back(cell);
     } else {
         cell->deleteLater();
     }
+}
+
+void TableView::hideReleasedCells() {
+    for (const auto& cell : m_released) {
+        if (cell.isNull()) continue;
+        const bool taken = std::any_of(m_visible.begin(), m_visible.end(),
+                                       [&](const auto& visible) { return visible.second == cell.data(); });
+        if (!taken) cell->hide();
+    }
+    m_released.clear();
 }
 
 void TableView::layoutIfNeeded() { layoutContent(); }
@@ -477,6 +510,25 @@ void TableView::layoutRows() {
     // (the list resting at its top stays there).
     std::optional<IndexPath> anchor = passes > 0 && !isAtRestAtTop() ? rowAtTop() : std::nullopt;
     double anchorTop = anchor ? m_sections[static_cast<std::size_t>(anchor->section)].tops[static_cast<std::size_t>(anchor->row)] : 0;
+    // Cells of rows now out of view go back to the pool first, still shown, so that the rows
+    // coming into view take them without a hide and a show, each of which goes through every
+    // widget of the cell; those left over are hidden at the end.
+    if (passes > 0) {
+        const double top = contentOffset().y() - kOverscan;
+        const double bottom = contentOffset().y() + boundsSize().height() + kOverscan;
+        for (auto visible = m_visible.begin(); visible != m_visible.end();) {
+            const auto& [path, cell] = *visible;
+            const Section& section = m_sections[static_cast<std::size_t>(path.section)];
+            const double rowTop = section.tops[static_cast<std::size_t>(path.row)];
+            const double rowBottom = rowTop + section.heights[static_cast<std::size_t>(path.row)];
+            if (cell == nullptr || cell->reuseIdentifier().empty() || (rowBottom >= top && rowTop <= bottom)) {
+                ++visible;
+                continue;
+            }
+            recycle(cell, path, false);
+            visible = m_visible.erase(visible);
+        }
+    }
     std::vector<char> inView;
     for (int pass = 0; pass < passes; ++pass) {
         if (pass > 0) {
@@ -537,6 +589,7 @@ void TableView::layoutRows() {
     }
     for (auto& [path, cell] : m_visible) recycle(cell, path);
     m_visible = std::move(wanted);
+    hideReleasedCells();
     if (passes > 0) {
         for (std::size_t s = 0; s < m_sections.size(); ++s) {
             if (m_sections[s].viewsLoaded && (s >= inView.size() || !inView[s])) releaseHeaderFooterViews(m_sections[s]);

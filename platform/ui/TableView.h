@@ -183,7 +183,10 @@ private:
     void keepAnchor(const std::optional<IndexPath>& anchor, double& anchorTop);
     void layoutRows();
     TableViewCell* makeCell(IndexPath indexPath, double width);
-    void recycle(TableViewCell* cell, IndexPath indexPath);
+    // Back to the pool; `hide` false leaves it shown until the end of the next layout pass, for a
+    // row coming into view in it.
+    void recycle(TableViewCell* cell, IndexPath indexPath, bool hide = true);
+    void hideReleasedCells();
     void applyUpdates(const PendingUpdates& updates);
     bool mapUpdates(const PendingUpdates& updates, const std::vector<int>& newCounts,
                     std::vector<std::optional<int>>& sectionOrigins, std::vector<std::vector<Origin>>& rowOrigins) const;
@@ -217,6 +220,8 @@ private:
     // Views of no reuse pool, deleted once no section in view holds them.
     std::vector<QPointer<QWidget>> m_retired;
     std::map<IndexPath, TableViewCell*> m_visible;
+    // Cells given back to the pool still shown, hidden at the end of the layout pass unless taken.
+    std::vector<QPointer<TableViewCell>> m_released;
     bool m_loaded = false;
     bool m_inLayout = false;
     int m_batchDepth = 0;

@@ -256,6 +256,73 @@ TEST_F(TableViewTest, RowsMeasuredAwayFromEstimate_GetCellsOnlyWhereTheyEndUp) {
     }
 }
 
+// Counts the hide events of the widgets it watches.
+class HideCounter : public QObject {
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++hides;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A scroll step hands the cell of the row leaving the view to the row coming into it without
+// hiding it (a hide and a show go through every widget of the cell); the cell shows the new
+// row's text and its selection, not the old row's, and cells left over are hidden.
+TEST_F(TableViewTest, ScrollStep_ReusesTheLeavingCell_ShowingTheArrivingRow) {
+    rows.sections = {{"s", numbered("r", 100, 40)}};
+    show();
+    // Rows 0 to 15 have cells: those in view and in the strips of 60 points kept above and below.
+    table.setContentOffset(QPointF(0, 80));
+    table.layoutIfNeeded();
+    table.selectRow(IndexPath{0, 0}, false, TableViewScrollPosition::none);
+    ASSERT_NE(table.cellForRow({0, 0}), nullptr);
+    ASSERT_TRUE(table.cellForRow({0, 0})->isSelected());
+    HideCounter counter;
+    for (TableViewCell* cell : table.findChildren<TableViewCell*>()) cell->installEventFilter(&counter);
+    const int made = rows.cellRequests;
+
+    // One row down: rows 1 to 16.
+    const auto before = table.findChildren<TableViewCell*>().size();
+    table.setContentOffset(QPointF(0, 120));
+    table.layoutIfNeeded();
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(table.findChildren<TableViewCell*>().size(), before) << "no cell made";
+    EXPECT_EQ(rows.cellRequests, made + 1);
+    EXPECT_EQ(table.cellForRow({0, 0}), nullptr);
+    ASSERT_NE(table.cellForRow({0, 16}), nullptr);
+    EXPECT_EQ(static_cast<LabelCell*>(table.cellForRow({0, 16}))->text(), "r16#0");
+    EXPECT_FALSE(table.cellForRow({0, 16})->isSelected()) << "the selection stayed with row 0";
+    EXPECT_TRUE(table.cellForRow({0, 16})->isVisible());
+
+    // Back up: row 0 takes a cell again, selected.
+    table.setContentOffset(QPointF(0, 80));
+    table.layoutIfNeeded();
+    ASSERT_NE(table.cellForRow({0, 0}), nullptr);
+    EXPECT_EQ(static_cast<LabelCell*>(table.cellForRow({0, 0}))->text(), "r0#0");
+    EXPECT_TRUE(table.cellForRow({0, 0})->isSelected());
+
+    // A lower view holds fewer rows: the cells of no row are hidden, each row's cell shown.
+    table.resize(320, 200);
+    table.layoutIfNeeded();
+    std::size_t shown = 0;
+    for (TableViewCell* cell : table.findChildren<TableViewCell*>()) {
+        if (!cell->isHidden()) ++shown;
+    }
+    std::size_t held = 0;
+    for (int row = 0; row < 100; ++row) {
+        if (TableViewCell* cell = table.cellForRow({0, row})) {
+            ++held;
+            EXPECT_FALSE(cell->isHidden()) << row;
+            EXPECT_EQ(static_cast<LabelCell*>(cell)->text(), "r" + std::to_string(row) + "#0");
+        }
+    }
+    EXPECT_EQ(shown, held);
+    EXPECT_LE(held, 10U);
+}
+
 // Scrolls down a list of measured rows, gives it ten new rows above and taller rows in view by
 // `update`, and checks that the row at the top stayed in place and the rows above kept their
 // measured heights, then scrolls back up by the wheel.

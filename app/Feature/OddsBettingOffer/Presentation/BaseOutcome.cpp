@@ -92,6 +92,11 @@ void BaseOutcome::setLabelColors(bool selected) {
     // The labels fade with the button.
     const auto apply = [alpha = isEnabled() ? 1.0F : 0.2F](QLabel* label, QColor color) {
         color.setAlphaF(alpha);
+        // A reused button mostly keeps its colours; a new palette would go down to the label again.
+        if (label->palette().color(QPalette::Active, QPalette::WindowText) == color &&
+            label->palette().color(QPalette::Disabled, QPalette::WindowText) == color) {
+            return;
+        }
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, color);
         palette.setColor(QPalette::Disabled, QPalette::WindowText, color);

@@ -81,6 +81,7 @@ EventInformationsView::EventInformationsView(QWidget* parent)
     m_moreBetsButton->setFocusPolicy(Qt::NoFocus);
     m_moreBetsButton->setFont(ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_bold_12));
     m_moreBetsButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    applyMoreBetsLook();
 
     m_fullViewButton->setFocusPolicy(Qt::NoFocus);
     m_favoriteSwitch->setFixedSize(50, 50);
@@ -124,8 +125,10 @@ void EventInformationsView::setSportImage(std::int64_t sportId) {
 
 void EventInformationsView::setMoreBetsTitle(const std::optional<QString>& title) {
     m_moreBetsButton->setVisible(title.has_value());
-    if (!title) return;
-    m_moreBetsButton->setText(*title);
+    if (title) m_moreBetsButton->setText(*title);
+}
+
+void EventInformationsView::applyMoreBetsLook() {
     QPalette palette = m_moreBetsButton->palette();
     palette.setColor(QPalette::ButtonText, ResourceLookup::color(R::color::content_Primary_ZNT()).value_or(QColor()));
     m_moreBetsButton->setPalette(palette);
@@ -135,6 +138,8 @@ void EventInformationsView::setMoreBetsTitle(const std::optional<QString>& title
 }
 
 void EventInformationsView::setFlag(const std::string& compFlag) {
+    if (m_flagCode == compFlag) return;
+    m_flagCode = compFlag;
     const auto flag = ZNTDesignSystem::ZNTImages::flagIcon(compFlag, QSize(14, 14));
     m_flagImage->setVisible(flag.has_value());
     if (flag) m_flagImage->setPixmap(QPixmap::fromImage(*flag));
@@ -153,7 +158,7 @@ void EventInformationsView::changeEvent(QEvent* event) {
         // The look changed: the texts take its colours (home's rows outlive a switch to dark).
         applyTextColors();
         setupFavoriteAnimation();
-        if (!m_moreBetsButton->text().isEmpty()) setMoreBetsTitle(m_moreBetsButton->text());
+        applyMoreBetsLook();
     }
 }
 

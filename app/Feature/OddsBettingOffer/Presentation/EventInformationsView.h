@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QAbstractButton;
 class QLabel;
@@ -56,6 +57,8 @@ protected:
 private:
     void setupFavoriteAnimation();
     void applyTextColors();
+    // The more-markets button's colour and chevron, which follow the look, not the row.
+    void applyMoreBetsLook();
     void onTouchUpInsideMoreMarkets();
     void onFavoriteSwitchValueChanged();
 
@@ -68,6 +71,8 @@ private:
     QPushButton* m_moreBetsButton;
     QAbstractButton* m_fullViewButton;
     ZNTAnimatedSwitch* m_favoriteSwitch;
+    // The flag shown, so that a reused row of the same competition's country keeps its picture.
+    std::optional<std::string> m_flagCode;
 };
 
 }  // namespace quorva

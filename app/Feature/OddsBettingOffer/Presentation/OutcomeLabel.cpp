@@ -8,8 +8,13 @@
 
 namespace quorva {
 
-QStringList OutcomeLabel::shownLines() const {
+QStringList OutcomeLabel::shownLines() const { return lines().lines; }
+
+const OutcomeLabel::Lines& OutcomeLabel::lines() const {
     const QRect area = contentsRect();
+    if (m_lines.size == area.size() && m_lines.text == text() && m_lines.font == font() && !m_lines.lines.isEmpty()) {
+        return m_lines;
+    }
     const QFontMetrics metrics(font());
     const QString content = text();
     QTextLayout layout(content, font());
@@ -31,12 +36,17 @@ QStringList OutcomeLabel::shownLines() const {
         lines << content.mid(line.textStart(), line.textLength()).trimmed();
     }
     layout.endLayout();
-    return lines;
+    m_lines.whole = lines.join(QLatin1Char(' ')) == content.simplified();
+    m_lines.text = content;
+    m_lines.size = area.size();
+    m_lines.font = font();
+    m_lines.lines = std::move(lines);
+    return m_lines;
 }
 
 void OutcomeLabel::paintEvent(QPaintEvent* event) {
-    const QStringList lines = shownLines();
-    if (lines.join(QLatin1Char(' ')) == text().simplified()) {
+    const Lines& shown = lines();
+    if (shown.whole) {
         QLabel::paintEvent(event);
         return;
     }
@@ -45,9 +55,9 @@ void OutcomeLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(foregroundRole()));
     const QFontMetrics metrics(font());
     const QRect area = contentsRect();
-    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    const int height = static_cast<int>(shown.lines.size()) * metrics.lineSpacing();
     int top = area.top() + std::max(0, (area.height() - height) / 2);
-    for (const QString& line : lines) {
+    for (const QString& line : shown.lines) {
         painter.drawText(QRect(area.left(), top, area.width(), metrics.lineSpacing()), Qt::AlignCenter, line);
         top += metrics.lineSpacing();
     }

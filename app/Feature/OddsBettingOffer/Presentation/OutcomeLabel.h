@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QStringList>
+#include <QtGui/QFont>
 #include <QtWidgets/QLabel>
 
 namespace quorva {
@@ -18,6 +19,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The lines last laid out and what they were laid out for: a list repaints its rows at each
+    // scroll step, and breaking the text again each time was most of a button's paint.
+    struct Lines {
+        QString text;
+        QSize size;
+        QFont font;
+        QStringList lines;
+        bool whole = false;  // the lines say the whole text
+    };
+    const Lines& lines() const;
+
+    mutable Lines m_lines;
 };
 
 }  // namespace quorva

@@ -10,6 +10,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
+#include "app/Utils/DesignSystem/AppearanceSwitch.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
@@ -24,6 +25,7 @@
 #include "tests/app/Feature/OddsBettingOffer/Presentation/OfferListFixtures.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include "designsystem/ZNTImages.h"
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QCoreApplication>
@@ -357,6 +359,38 @@ TEST_F(OfferCellsTest, EventHeader_AReusedRowShowsTheSportOfEachEvent) {
         // One pictogram at a time in its holder.
         EXPECT_EQ(icon->parentWidget()->findChildren<SportIcon*>().size(), 1);
     }
+}
+
+// A row reused for event after event shows each one's flag, or none, and its more-markets
+// title in the look's colour with the chevron; a switch of look recolours the title at once.
+TEST_F(OfferCellsTest, EventHeader_AReusedRowShowsTheFlagAndMoreMarketsOfEachEvent) {
+    EventDetails details{3, 100, "Lyon - Nice", "", "Football", "Ligue 1", "fr", platform::Date{}, 12, "1N2", 15, false, false};
+    auto* cell = fill<EventDetailsTableViewCell>(EventDetailsUIModel{3, details});
+    ASSERT_NE(cell, nullptr);
+    auto* view = cell->eventInformationsView();
+    const auto flagImage = [](const std::string& code) {
+        return ZNTDesignSystem::ZNTImages::flagIcon(code, QSize(14, 14));
+    };
+    ASSERT_TRUE(flagImage("fr").has_value());
+    for (const std::string code : {"fr", "fr", "", "es", "es", "fr", "", ""}) {
+        SCOPED_TRACE("flag \"" + code + "\"");
+        details.compFlag = code;
+        details.moreMarketCount = code.empty() ? 0 : 15;
+        cell->configure(details);
+        QCoreApplication::processEvents();
+        const auto expected = flagImage(code);
+        EXPECT_EQ(view->flagImage()->isVisible(), expected.has_value());
+        if (expected) EXPECT_EQ(view->flagImage()->pixmap().toImage(), QPixmap::fromImage(*expected).toImage());
+        EXPECT_TRUE(view->moreBetsButton()->isVisible());
+        EXPECT_EQ(view->moreBetsButton()->text(), QString::fromStdString(details.moreMarketsText()));
+        EXPECT_FALSE(view->moreBetsButton()->icon().isNull());
+        EXPECT_EQ(view->moreBetsButton()->palette().color(QPalette::ButtonText),
+                  ResourceLookup::color(R::color::content_Primary_ZNT()).value_or(QColor()));
+    }
+    switchAppearance(Appearance::dark);
+    EXPECT_EQ(view->moreBetsButton()->palette().color(QPalette::ButtonText),
+              ResourceLookup::color(R::color::content_Primary_ZNT(), Appearance::dark).value_or(QColor()));
+    switchAppearance(Appearance::light);
 }
 
 TEST_F(OfferCellsTest, ShowMoreRow_ATapFlipsTheButtonAndTellsTheScreenOnce) {
