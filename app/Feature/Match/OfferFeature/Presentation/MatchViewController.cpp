@@ -20,6 +20,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -63,6 +64,9 @@ void MatchViewController::viewDidLoad() {
     m_tableView = new platform::ui::TableView(platform::ui::TableViewStyle::plain, root);
     m_tableView->setObjectName(QStringLiteral("vod.evidavozide.match.table"));
     m_tableView->setAllowsSelection(false);
+    // The scroll bar lets the page show through its groove; a style sheet on it alone, so that
+    // the cells keep the plain style, which polishes them far faster.
+    m_tableView->verticalScrollBar()->setStyleSheet(QStringLiteral("background: transparent;"));
     layout->addWidget(m_tableView, 1);
     applyBackground();
 
