@@ -22,7 +22,14 @@ namespace {
 // slide it goes back to the slide's position at once, before anything is drawn.
 class SlidePosition final : public QObject {
 public:
-    SlidePosition(QWidget* view, QPoint at) : QObject(view), m_view(view) {
+    // A slide of the same screen still under way (a pop during its push) stops placing it: two
+    // would move it back and forth for ever.
+    SlidePosition(QWidget* view, QPoint at) : m_view(view) {
+        for (QObject* child : view->children()) {
+            if (child->objectName() == kName) delete child;
+        }
+        setObjectName(kName);
+        setParent(view);
         place(at);
         view->installEventFilter(this);
     }
@@ -38,6 +45,7 @@ protected:
     }
 
 private:
+    static constexpr QLatin1StringView kName{"navigation.slide"};
     QWidget* m_view;
     QPoint m_at;
 };

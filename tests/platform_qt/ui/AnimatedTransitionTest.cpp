@@ -257,6 +257,18 @@ TEST_F(AnimatedTransitionTest, LayoutPassDuringAPush_KeepsTheArrivingScreenWhere
     stack->layout()->invalidate();
     stack->layout()->activate();
     EXPECT_EQ(pushed->view()->geometry(), stack->rect());
+
+    // Covered and uncovered again while still sliding in: the newer slide alone places it.
+    auto next = screen("Next");
+    auto last = screen("Last");
+    navigation->pushViewController(next, true);
+    navigation->pushViewController(last, true);
+    navigation->popViewController(true);
+    stack->layout()->invalidate();
+    stack->layout()->activate();
+    EXPECT_EQ(next->view()->x(), -stack->width() / 3);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(next->view()->pos(), QPoint(0, 0));
 }
 
 // A sheet holding a stack is dismissed (and released) while a push inside it still animates.
