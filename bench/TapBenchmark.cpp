@@ -16,8 +16,9 @@
 //                animation when rows are only drawn once the screen is in place;
 //   at rest      every animation ended after the rows;
 //   longest      the main thread's longest busy stretch from the click to the rows: a stretch
-//                runs from the event dispatcher's awake to its next aboutToBlock, the click's own
-//                handling included (16 ms is a frame);
+//                runs from the click, or from the event loop's return from a poll, to its next
+//                poll, so each turn of the loop is one stretch, whatever it dispatched (16 ms is a
+//                frame);
 //   RSS          resident memory after the rows (/proc/self/statm);
 //   bare         where the screen has one read, the same read by the bare SQLite C API on the
 //                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
@@ -74,6 +75,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 
+#include <glib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,18 +125,32 @@ bool insideRows(QWidget* painted, platform::ui::TableView* table) {
 }
 
 // The window's frames and the main thread's busy stretches. A frame is an update request of the
-// window handled here, so that the clock is read once its paint and flush are over.
+// window handled here, so that the clock is read once its paint and flush are over. The stretches
+// are cut at the main context's polls: Qt's glib dispatcher emits awake only after a turn has
+// dispatched its sources, so its signals alone would leave out all work but the click's.
 class FrameClock final : public QObject {
 public:
     explicit FrameClock(QWidget& window) : m_window(window) {
         qApp->installEventFilter(this);
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
-            if (!m_busySince) m_busySince = Clock::now();
-        });
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { endStretch(); });
+        if (QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib")) {
+            s_clock = this;
+            s_poll = g_main_context_get_poll_func(g_main_context_default());
+            g_main_context_set_poll_func(g_main_context_default(), &FrameClock::poll);
+        } else {
+            auto* dispatcher = QAbstractEventDispatcher::instance();
+            connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] {
+                if (!m_busySince) m_busySince = Clock::now();
+            });
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { endStretch(); });
+        }
     }
-    ~FrameClock() override { qApp->removeEventFilter(this); }
+    ~FrameClock() override {
+        if (s_clock == this) {
+            g_main_context_set_poll_func(g_main_context_default(), s_poll);
+            s_clock = nullptr;
+        }
+        qApp->removeEventFilter(this);
+    }
 
     // Called after each frame with the widgets it painted.
     std::function<void(const std::vector<QPointer<QWidget>>&)> onFrame;
@@ -174,6 +190,14 @@ protected:
     }
 
 private:
+    // The thread waits (or looks for ready sources) only inside the poll.
+    static gint poll(GPollFD* fds, guint count, gint timeout) {
+        if (s_clock) s_clock->endStretch();
+        const gint ready = s_poll(fds, count, timeout);
+        if (s_clock && !s_clock->m_busySince) s_clock->m_busySince = Clock::now();
+        return ready;
+    }
+
     void endStretch() {
         if (!m_busySince) return;
         const auto now = Clock::now();
@@ -193,6 +217,8 @@ private:
     bool m_stopAtStretchEnd = false;
     double m_longest = 0;
     std::pair<double, double> m_longestSpan;
+    static inline FrameClock* s_clock = nullptr;
+    static inline GPollFunc s_poll = nullptr;
 };
 
 struct Figures {

@@ -15,6 +15,43 @@
 
 namespace platform::ui {
 
+namespace {
+
+// Where the slide has the arriving screen. A layout pass of the stack puts its current screen
+// back in place, which drew the whole screen there for a frame before it slid in; during the
+// slide it goes back to the slide's position at once, before anything is drawn.
+class SlidePosition final : public QObject {
+public:
+    // A slide of the same screen still under way (a pop during its push) stops placing it: two
+    // would move it back and forth for ever.
+    SlidePosition(QWidget* view, QPoint at) : m_view(view) {
+        for (QObject* child : view->children()) {
+            if (child->objectName() == kName) delete child;
+        }
+        setObjectName(kName);
+        setParent(view);
+        place(at);
+        view->installEventFilter(this);
+    }
+    void place(QPoint at) {
+        m_at = at;
+        m_view->move(at);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_view && event->type() == QEvent::Move && m_view->pos() != m_at) m_view->move(m_at);
+        return false;
+    }
+
+private:
+    static constexpr QLatin1StringView kName{"navigation.slide"};
+    QWidget* m_view;
+    QPoint m_at;
+};
+
+}  // namespace
+
 NavigationController::NavigationController(const std::shared_ptr<ViewController>& root) {
     if (root) {
         addChild(root);
@@ -225,14 +262,16 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     // The stack drives the slide, so the transition ends even when the arriving screen goes first.
     const int width = m_content->width();
     const QPoint start(forward ? width : -width / 3, 0);
-    toView->move(start);
-    QPointer<QWidget> moving(toView);
+    QPointer<SlidePosition> slide(new SlidePosition(toView, start));
     Animations::animate(
         this, Animations::transitionDuration,
-        [moving, start](double progress) {
-            if (moving) moving->move(start * (1.0 - progress));
+        [slide, start](double progress) {
+            if (slide) slide->place(start * (1.0 - progress));
         },
-        QEasingCurve::OutCubic, [finish = std::move(finish)](bool) { finish(); });
+        QEasingCurve::OutCubic, [slide, finish = std::move(finish)](bool) {
+            delete slide.data();
+            finish();
+        });
 }
 
 void NavigationController::detachView(ViewController& controller) {

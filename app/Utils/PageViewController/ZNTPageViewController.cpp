@@ -314,7 +314,6 @@ void ZNTPageViewController::letBackgroundThrough() {
     for (QWidget* layer : {view(), static_cast<QWidget*>(m_scrollView.data()), m_scrollView->viewport(), m_scrollView->contentView()}) {
         layer->setAutoFillBackground(false);
         layer->setAttribute(Qt::WA_TranslucentBackground);
-        layer->setStyleSheet(QStringLiteral("background: transparent;"));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/QtMessageLog.h"
@@ -239,6 +240,23 @@ TEST(MatchLaunch, ALongEventNameFitsOneLine_AndReusedOutcomeButtonsShowTheirOwnL
     EXPECT_TRUE(shows(painted.copy(text), white)) << "the name painted";
     EXPECT_TRUE(shows(painted.copy(onWindow(competition)), white)) << "the competition painted";
     if (::testing::Test::HasFailure()) painted.save(QStringLiteral("/tmp/match-header.png"));
+
+    // The markets painted once the push is over: each market type's title whose row lies in the
+    // list's view, down to the bottom of the window.
+    const QRect list = onWindow(match.markets()->tableView()->viewport());
+    const QColor titleColor = ResourceLookup::color(R::color::content_Reverse1()).value_or(Qt::black);
+    int titlesPainted = 0;
+    int lowest = 0;
+    for (auto* header : match.cells<MatchMarketSectionTableViewCell>()) {
+        const QRect title = onWindow(header->marketTitleLabel());
+        if (!list.contains(title)) continue;
+        EXPECT_TRUE(shows(painted.copy(title), titleColor)) << header->marketTitleLabel()->text().value_or(QString()).toStdString();
+        ++titlesPainted;
+    }
+    for (auto* cell : match.markets()->tableView()->visibleCells()) lowest = std::max(lowest, onWindow(cell).bottom());
+    EXPECT_GE(titlesPainted, 2) << "the first screenful holds market types";
+    EXPECT_GE(lowest, list.bottom()) << "rows down to the bottom of the list's view";
+    if (::testing::Test::HasFailure()) painted.save(QStringLiteral("/tmp/match-markets.png"));
 
     EXPECT_EQ(staleOutcomeLabels(match), std::vector<std::string>{}) << "as first shown";
 

@@ -11,6 +11,7 @@
 #include "tests/Support/ShortAnimations.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
@@ -233,6 +234,41 @@ TEST_F(AnimatedTransitionTest, ScreenReplacingItselfWhileUncovered_LeavesItsRepl
     for (const char* hook : {"Setting.viewDidDisappear", "Permission.viewDidDisappear", "Scanner.viewDidAppear"}) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), hook), seen.end()) << hook;
     }
+}
+
+// A layout pass of the stack during a push (a page of the arriving screen settling its rows, say)
+// leaves the arriving screen where the slide has it: nothing draws it in place before it slides.
+TEST_F(AnimatedTransitionTest, LayoutPassDuringAPush_KeepsTheArrivingScreenWhereTheSlideHasIt) {
+    auto navigation = std::make_shared<NavigationController>(screen("Base"));
+    window.setRootViewController(navigation);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    auto pushed = screen("Pushed");
+    navigation->pushViewController(pushed, true);
+    auto* stack = navigation->view()->findChild<QStackedWidget*>();
+    ASSERT_TRUE(stack);
+    const int start = pushed->view()->x();
+    ASSERT_EQ(start, stack->width());
+    stack->layout()->invalidate();
+    stack->layout()->activate();
+    EXPECT_EQ(pushed->view()->x(), start);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(pushed->view()->pos(), QPoint(0, 0));
+    // Once in place, the stack lays it out again.
+    stack->layout()->invalidate();
+    stack->layout()->activate();
+    EXPECT_EQ(pushed->view()->geometry(), stack->rect());
+
+    // Covered and uncovered again while still sliding in: the newer slide alone places it.
+    auto next = screen("Next");
+    auto last = screen("Last");
+    navigation->pushViewController(next, true);
+    navigation->pushViewController(last, true);
+    navigation->popViewController(true);
+    stack->layout()->invalidate();
+    stack->layout()->activate();
+    EXPECT_EQ(next->view()->x(), -stack->width() / 3);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(next->view()->pos(), QPoint(0, 0));
 }
 
 // A sheet holding a stack is dismissed (and released) while a push inside it still animates.

@@ -25,7 +25,8 @@ std::shared_ptr<MatchPresenter> MatchTabsInnerCoordinator::makeMarketsPresenter(
 void MatchTabsInnerCoordinator::setupTabs(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
                                           const std::vector<WidgetParams>& widgets,
                                           std::optional<std::int64_t> selectedTabIndex) {
-    appendTab(std::make_shared<MatchViewController>(eventId, selectedMarketId, makeMarketsPresenter(), m_broadcaster),
+    appendTab(std::make_shared<MatchViewController>(eventId, selectedMarketId, makeMarketsPresenter(), m_broadcaster,
+                                                    mainQueue()),
               {R::string::match::tabOffer(), ResourceLookup::image(R::image::matchParis(), QSize(20, 20)),
                "vod.evidavozide.match.tab.offer"});
     addForumAndWidgetTabs(eventId, widgets, ForumSourcePageType::match);

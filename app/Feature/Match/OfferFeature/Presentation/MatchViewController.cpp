@@ -20,19 +20,23 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorva {
 
 MatchViewController::MatchViewController(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
                                          std::shared_ptr<MatchPresenter> presenter,
-                                         std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
+                                         std::shared_ptr<platform::NotificationBroadcaster> broadcaster,
+                                         std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
     : m_eventId(eventId),
       m_selectedMarketId(selectedMarketId),
       m_presenter(std::move(presenter)),
       m_broadcaster(std::move(broadcaster)),
+      m_mainQueue(std::move(mainQueue)),
       m_headerHelper(0, m_headerTop) {}
 
 std::shared_ptr<DematObserving> MatchViewController::dematObserver() {
@@ -63,6 +67,9 @@ void MatchViewController::viewDidLoad() {
     m_tableView = new platform::ui::TableView(platform::ui::TableViewStyle::plain, root);
     m_tableView->setObjectName(QStringLiteral("vod.evidavozide.match.table"));
     m_tableView->setAllowsSelection(false);
+    // The scroll bar lets the page show through its groove; a style sheet on it alone, so that
+    // the cells keep the plain style, which polishes them far faster.
+    m_tableView->verticalScrollBar()->setStyleSheet(QStringLiteral("background: transparent;"));
     layout->addWidget(m_tableView, 1);
     applyBackground();
 
@@ -104,8 +111,19 @@ void MatchViewController::applyBackground() {
 
 void MatchViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
-    if (m_presenter) {
-        if (!m_presenter->hasView()) m_presenter->attachView(this);
+    const bool first = !std::exchange(m_appeared, true);
+    if (m_presenter && !m_presenter->hasView()) m_presenter->attachView(this);
+    if (first && m_mainQueue) {
+        // The push builds the screen in this turn and the markets with their first screenful of
+        // cells in the next, which comes before the slide's first step draws: one turn doing
+        // both held the main thread longer than a frame. A screen gone by then loads nothing.
+        std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+        m_mainQueue->async([weakSelf, marketId = m_selectedMarketId] {
+            const auto self = std::static_pointer_cast<MatchViewController>(weakSelf.lock());
+            if (!self || !self->m_presenter || !self->m_presenter->hasView()) return;
+            self->m_presenter->loadMatch(self->m_eventId, self->m_selectedGroupIdentifier, marketId);
+        });
+    } else if (m_presenter) {
         m_presenter->loadMatch(m_eventId, m_selectedGroupIdentifier, m_selectedMarketId);
     }
     // The requested market is brought forward on the first appearance only.

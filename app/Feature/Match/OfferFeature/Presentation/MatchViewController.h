@@ -10,6 +10,7 @@
 #include "app/Utils/Lists/LayoutConstraint.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
 
+#include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -45,9 +46,12 @@ public:
     // How long the scroll to a header lasts before its section collapses.
     static constexpr double kCollapseScrollSeconds = 0.25;
 
+    // With `mainQueue`, the first load waits for its next turn (see viewWillAppear); without,
+    // every load runs at once.
     MatchViewController(std::int64_t eventId, std::optional<std::int64_t> selectedMarketId,
                         std::shared_ptr<MatchPresenter> presenter,
-                        std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
+                        std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr,
+                        std::shared_ptr<platform::DispatchQueueProtocol> mainQueue = nullptr);
     ~MatchViewController() override;
 
     std::int64_t eventId() const { return m_eventId; }
@@ -113,6 +117,8 @@ private:
     std::optional<std::int64_t> m_selectedMarketId;
     std::shared_ptr<MatchPresenter> m_presenter;
     std::shared_ptr<platform::NotificationBroadcaster> m_broadcaster;
+    std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
+    bool m_appeared = false;
     std::optional<EventMatchUIModel> m_event;
     std::vector<MatchMarketSection> m_fullData;
     Sections m_data;

@@ -143,9 +143,9 @@ EventDomainModel sampleEvent(bool withNewType) {
 // The match screen's tabs with the gallery's own markets presenter and idle statistics pages.
 class SampleTabs final : public MatchTabsInnerCoordinator {
 public:
-    SampleTabs(const std::shared_ptr<MatchTabsViewController>& screen, std::function<std::shared_ptr<MatchPresenter>()> markets)
-        : MatchTabsInnerCoordinator(nullptr, screen, std::make_shared<platform::ManualQueue>(), nullptr),
-          m_markets(std::move(markets)) {}
+    SampleTabs(const std::shared_ptr<MatchTabsViewController>& screen, std::shared_ptr<platform::ManualQueue> queue,
+               std::function<std::shared_ptr<MatchPresenter>()> markets)
+        : MatchTabsInnerCoordinator(nullptr, screen, std::move(queue), nullptr), m_markets(std::move(markets)) {}
 
 protected:
     std::shared_ptr<MatchPresenter> makeMarketsPresenter() override { return m_markets(); }
@@ -172,7 +172,9 @@ QWidget* matchScreen(const std::string& state) {
     auto tabsPresenter = std::make_shared<MatchTabsPresenter>(
         useCase, nullptr, nullptr, statsTabs ? std::make_shared<SampleStatsWidgets>() : nullptr);
     auto screen = std::make_shared<MatchTabsViewController>(4001, std::nullopt, std::nullopt);
-    auto tabs = std::make_shared<SampleTabs>(screen, [useCase, tracking, promo, validityOnly] {
+    // The markets load in the turn after the push.
+    auto queue = std::make_shared<platform::ManualQueue>();
+    auto tabs = std::make_shared<SampleTabs>(screen, queue, [useCase, tracking, promo, validityOnly] {
         return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
             useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(),
             std::make_shared<SampleGroups>(validityOnly), [promo](std::int64_t) { return promo; }});
@@ -186,6 +188,7 @@ QWidget* matchScreen(const std::string& state) {
     window->setRootViewController(stack);
     stack->pushViewController(screen, false);
     window->makeKeyAndVisible();
+    queue->runUntilIdle();
     QCoreApplication::processEvents();
     auto* markets = dynamic_cast<MatchViewController*>(screen->pages().front().get());
     if (state == "filtered") {

@@ -10,6 +10,7 @@
 #include "tests/Support/ShortAnimations.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include "platform/concurrency/ManualQueue.h"
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/ui/Window.h"
 
@@ -60,14 +61,15 @@ protected:
     testsupport::ShortAnimations animations;
     std::shared_ptr<test::FakeMatchUseCase> useCase = std::make_shared<test::FakeMatchUseCase>();
     std::shared_ptr<platform::NotificationBroadcaster> broadcaster = std::make_shared<platform::NotificationBroadcaster>();
-    std::shared_ptr<MatchViewController> screen = std::make_shared<MatchViewController>(
-        4242, std::nullopt,
-        std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
+    std::shared_ptr<MatchPresenter> presenter() const {
+        return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
             useCase, [](std::int64_t, std::int64_t, MatchPresenter::ToggleCompletion completion) { completion(true); },
             std::make_shared<test::RecordingMatchTracking>(), nullptr, nullptr,
             std::make_shared<test::FakeFavoriteMarketTypes>(), std::make_shared<test::FakeMarketGroups>(),
-            [](std::int64_t) { return std::optional<PromoPageUIModel>(); }}),
-        broadcaster);
+            [](std::int64_t) { return std::optional<PromoPageUIModel>(); }});
+    }
+    std::shared_ptr<MatchViewController> screen =
+        std::make_shared<MatchViewController>(4242, std::nullopt, presenter(), broadcaster);
     platform::ui::Window window;
 };
 
@@ -105,6 +107,46 @@ TEST_F(MatchScreenTest, TheBetSlipAreaStartingToClose_ReloadsTheMarketsOnce) {
     EXPECT_EQ(useCase->reads, before + 1);
     broadcaster->notify<DematObserving>([](DematObserving& observer) { observer.dematDidClose(); });
     EXPECT_EQ(useCase->reads, before + 1);
+}
+
+// With the main queue, the markets come in the turn after the screen shows, their first
+// screenful of cells at once; a screen gone by then reads nothing.
+TEST_F(MatchScreenTest, FirstAppearanceWithAQueue_ShowsTheFirstScreenfulOnceTheQueueRuns) {
+    for (const bool goneFirst : {false, true}) {
+        SCOPED_TRACE(goneFirst ? "gone before the queue runs" : "shown");
+        auto queue = std::make_shared<platform::ManualQueue>();
+        auto deferred = std::make_shared<MatchViewController>(4242, std::nullopt, presenter(), broadcaster, queue);
+        platform::ui::Window other;
+        other.resize(390, 560);
+        other.setRootViewController(deferred);
+        other.makeKeyAndVisible();
+        const int reads = useCase->reads;
+        EXPECT_TRUE(deferred->fullData().empty());
+        EXPECT_EQ(deferred->tableView()->numberOfSections(), 0);
+        ASSERT_EQ(queue->pendingCount(), 1U);
+        if (goneFirst) other.setRootViewController(std::make_shared<platform::ui::ViewController>());
+
+        queue->runUntilIdle();
+        if (goneFirst) {
+            EXPECT_EQ(useCase->reads, reads);
+            continue;
+        }
+        EXPECT_EQ(useCase->reads, reads + 1);
+        EXPECT_EQ(deferred->fullData().size(), 4U);
+        // Cells down to the bottom of the list's view, without another turn of the event loop.
+        auto& list = *deferred->tableView();
+        const auto shown = list.indexPathsForVisibleRows();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), (platform::ui::IndexPath{0, 0}));
+        const QRectF last = list.rectForRow(shown.back());
+        EXPECT_GE(last.bottom() - list.contentOffset().y(), list.viewport()->height());
+        for (auto* cell : list.visibleCells()) EXPECT_TRUE(cell->isVisible());
+        // Later appearances read at once.
+        other.setRootViewController(std::make_shared<platform::ui::ViewController>());
+        other.setRootViewController(deferred);
+        EXPECT_EQ(useCase->reads, reads + 2);
+        EXPECT_EQ(queue->pendingCount(), 0U);
+    }
 }
 
 }  // namespace
