@@ -171,9 +171,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The dispatcher does not signal every wake-up (a timer's, for one): an event delivered
-        // after it blocked starts a stretch as well.
-        if (!m_busySince) m_busySince = Clock::now();
         if (event->type() == QEvent::Paint && m_inFrame && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget == &m_window || m_window.isAncestorOf(widget)) m_painted.emplace_back(widget);
