@@ -27,8 +27,10 @@ class DesktopNavigation;
 
 // Installs the bet-slip area: the coordinator the app coordinator makes each time the area
 // opens, and the area's stack, whose root is the container with its cart, code list and my-bets
-// pages, and the detail screens the coordinator pushes on it or presents from it. Each screen
-// gets a new presenter from its factory.
+// pages, and the detail screens the coordinator pushes on it or presents from it. The area is
+// kept between openings and wired to each opening's coordinator; it is built anew when it was
+// left off its roots or the cart page, or the appearance changed. Each detail screen gets a new
+// presenter from its factory.
 class DematAreaBuilder {
 public:
     template <class Presenter>
