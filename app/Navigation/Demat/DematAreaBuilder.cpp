@@ -24,6 +24,7 @@
 #include "platform/ui/TableView.h"
 #include "widgetshared/AppConstants.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 
@@ -54,6 +55,12 @@ struct State {
     // Kept between openings: building it again costs more than a frame.
     std::shared_ptr<Area> area;
     std::weak_ptr<DematNavigationController> navigation;
+    // Readying the area while it is closed.
+    struct Ahead {
+        QPointer<platform::ui::Window> window;
+        platform::Cancellable carts;
+        bool pending = false;
+    } ahead;
 };
 
 // Takes `screen` off the area's stack when it is on top.
@@ -217,6 +224,8 @@ std::shared_ptr<Area> build(const std::shared_ptr<State>& state) {
     area->container->setSwipeDownAction([weak = std::weak_ptr<DematNavigationController>(area->navigation)] {
         if (const auto sheet = weak.lock()) sheet->dismissBySwipe();
     });
+    // As the tab bar presents it: a sheet.
+    area->navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::pageSheet);
     return area;
 }
 
@@ -230,6 +239,41 @@ bool canReopen(const std::shared_ptr<Area>& area) {
     return !navigation.window() && !navigation.presentingViewController() && !navigation.presentedViewController() &&
            navigation.viewControllers().size() == 1 && area->appearance == currentAppearance() &&
            area->container->selectedPage() == DematPageIndex::myCart;
+}
+
+// The cart page of a closed area fills its table with the carts as they are, its widgets shown
+// off screen at the place the sheet takes so that they are styled and laid out, then hidden
+// again. Nothing appears: no screen of the area is told so.
+void fillOffScreen(Area& area, const platform::ui::Window& window) {
+    QWidget* view = area.navigation->view();
+    view->setAttribute(Qt::WA_DontShowOnScreen, true);
+    view->setGeometry(window.frameOfPresented(*area.navigation));
+    view->show();
+    area.cartPage->fillAhead();
+    view->hide();
+    view->setAttribute(Qt::WA_DontShowOnScreen, false);
+}
+
+// Readies the area for its next opening, a step per frame: built with its views if there is
+// none that can open again, then its cart page filled. An opening meanwhile takes the area as
+// far as it got; a step already asked for is not asked again.
+void prepareAhead(const std::shared_ptr<State>& state) {
+    if (state->ahead.pending || !state->ahead.window) return;
+    const auto area = state->area;
+    if (area && area->navigation->window()) return;
+    state->ahead.pending = true;
+    state->dependencies.afterNextFrame([weakState = std::weak_ptr<State>(state)] {
+        const auto s = weakState.lock();
+        if (!s) return;
+        s->ahead.pending = false;
+        if (!s->ahead.window || (s->area && s->area->navigation->window())) return;
+        if (!canReopen(s->area)) {
+            s->area = build(s);
+            s->area->navigation->loadViewIfNeeded();
+            return prepareAhead(s);
+        }
+        fillOffScreen(*s->area, *s->ahead.window);
+    });
 }
 
 // Hands the area to the coordinator of this opening and leads the pages' buttons to it.
@@ -269,7 +313,7 @@ void wire(Area& area, const std::shared_ptr<DematCoordinator>& coordinator) {
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
-    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, nullptr, {}});
+    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, nullptr, {}, {}});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
         const auto& d = state->dependencies;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
@@ -296,6 +340,17 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
         }
         wire(*state->area, state->coordinator.lock());
         return std::shared_ptr<platform::ui::ViewController>(state->area->navigation);
+    });
+    const auto& d = state->dependencies;
+    if (!d.afterLaunch || !d.afterNextFrame || !d.observeCarts) return;
+    d.afterLaunch([weakState = std::weak_ptr<State>(state), window = QPointer<platform::ui::Window>(&navigation.window())] {
+        const auto s = weakState.lock();
+        if (!s) return;
+        s->ahead.window = window;
+        // The observation calls back as it starts: the first step is asked for then.
+        s->ahead.carts = s->dependencies.observeCarts([weakState] {
+            if (const auto s = weakState.lock()) prepareAhead(s);
+        });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresenter.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
+#include "platform/reactive/Cancellable.h"
 #include "platform/ui/ViewController.h"
 
 #include <QtCore/QString>
@@ -72,6 +73,15 @@ public:
         std::function<bool()> hasValidQRCode;
         // The point-of-sale map, pushed on the area; without it the map opens nothing.
         std::function<std::shared_ptr<platform::ui::ViewController>()> pointsOfSaleMapScreen;
+        // Readying the area ahead: `afterLaunch` runs work once the launch has drawn the tab
+        // bar, `afterNextFrame` just after the window's next frame, `observeCarts` calls back as
+        // it starts and after each change of the carts, until its token goes. With the three,
+        // the area is built before its first opening and, while it is closed, its cart page
+        // follows the carts, a step per frame, so that an opening makes only what changed
+        // since. Without them the first opening builds it.
+        std::function<void(std::function<void()>)> afterLaunch;
+        std::function<void(std::function<void()>)> afterNextFrame;
+        std::function<platform::Cancellable(std::function<void()>)> observeCarts;
     };
 
     static void install(DesktopNavigation& navigation, Dependencies dependencies);
