@@ -242,16 +242,17 @@ bool canReopen(const std::shared_ptr<Area>& area) {
 }
 
 // The cart page of a closed area fills its table with the carts as they are, its widgets shown
-// off screen at the place the sheet takes so that they are styled and laid out, then hidden
-// again. Nothing appears: no screen of the area is told so.
-void fillOffScreen(Area& area, const platform::ui::Window& window) {
+// in the window beside its edge, where nothing of them is drawn, at the size the sheet takes so
+// that they are styled and laid out, then hidden and taken out again. Nothing appears: no
+// screen of the area is told so.
+void fillOffScreen(Area& area, platform::ui::Window& window) {
     QWidget* view = area.navigation->view();
-    view->setAttribute(Qt::WA_DontShowOnScreen, true);
-    view->setGeometry(window.frameOfPresented(*area.navigation));
+    view->setParent(&window);
+    view->setGeometry(window.frameOfPresented(*area.navigation).translated(window.width(), 0));
     view->show();
     area.cartPage->fillAhead();
     view->hide();
-    view->setAttribute(Qt::WA_DontShowOnScreen, false);
+    view->setParent(nullptr);
 }
 
 // Readies the area for its next opening, a step per frame: built with its views if there is
