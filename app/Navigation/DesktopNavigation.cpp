@@ -90,7 +90,8 @@ private:
 }  // namespace
 
 DesktopNavigation::DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies,
-                                     TabBarServices tabBar) {
+                                     TabBarServices tabBar)
+    : m_window(window) {
     if (!tabBar.makePresenter) tabBar.makePresenter = [] { return std::make_shared<StillTabBarPresenter>(); };
     dependencies.window = std::make_shared<PlatformWindowAdapter>(window, m_screens);
     dependencies.system = std::make_shared<DesktopSystemServices>();

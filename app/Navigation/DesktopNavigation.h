@@ -34,6 +34,7 @@ public:
     DesktopNavigation(platform::ui::Window& window, AppCoordinator::Dependencies dependencies, TabBarServices tabBar = {});
 
     const std::shared_ptr<AppCoordinator>& coordinator() const { return m_coordinator; }
+    platform::ui::Window& window() const { return m_window; }
     // Features register their screens here.
     AppScreenFactory& screens() { return *m_screens; }
     // The bet-slip area's coordinator, made each time the area opens; without it the area does
@@ -61,6 +62,7 @@ public:
     void setPrivacyCoordinatorBuilder(PrivacyCoordinatorBuilder builder) { *m_privacyBuilder = std::move(builder); }
 
 private:
+    platform::ui::Window& m_window;
     std::shared_ptr<AppScreenFactory> m_screens = std::make_shared<AppScreenFactory>();
     std::shared_ptr<DematCoordinatorBuilder> m_dematBuilder = std::make_shared<DematCoordinatorBuilder>();
     std::shared_ptr<FloatingButtonBuilder> m_floatingButtonBuilder = std::make_shared<FloatingButtonBuilder>();

@@ -10,6 +10,7 @@
 #include "app/Feature/Debug/Presentation/DebugViewController.h"
 #include "app/Navigation/Demat/DematAreaBuilder.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsUseCaseProtocol.h"
+#include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Navigation/Demat/FloatingButtonBuilder.h"
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
@@ -235,6 +236,22 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.hasStoredBet = [](std::int64_t eventId) { return require<MyBetsUseCaseProtocol>()->isMatchInformationAvailable(eventId); };
     area.hasValidQRCode = [] { return !require<MyQRCodesUseCaseProtocol>()->getValidBetSlips().empty(); };
     area.pointsOfSaleMapScreen = [&screens = navigation.screens()] { return screens.make(AppScreen{AppScreen::Kind::map}); };
+    // The launch gives its frame watch after the screens are installed.
+    area.afterLaunch = [&environment](std::function<void()> work) {
+        if (!environment.afterNextTabFrame) return work();
+        environment.afterNextTabFrame(std::move(work));
+    };
+    area.afterNextFrame = [&environment](std::function<void()> work) {
+        if (!environment.afterNextFrame) return work();
+        environment.afterNextFrame(std::move(work));
+    };
+    // What the floating button shows follows every change of the carts.
+    area.observeCarts = [](std::function<void()> changed) {
+        auto useCase = require<FloatingButtonUseCaseProtocol>();
+        auto token = std::make_shared<platform::Cancellable>(
+            useCase->observeFloatingButton().sink([changed = std::move(changed)](const FloatingButtonDomainModel&) { changed(); }));
+        return platform::Cancellable([useCase, token] { token->cancel(); });
+    };
     DematAreaBuilder::install(navigation, std::move(area));
 }
 

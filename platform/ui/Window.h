@@ -30,6 +30,8 @@ public:
     std::vector<std::shared_ptr<ViewController>> presentedViewControllers() const;
     // The screen on the highest level (the root when nothing is presented).
     std::shared_ptr<ViewController> topLevelViewController() const;
+    // Where `controller` is shown when presented, by its presentation style.
+    QRect frameOfPresented(const ViewController& controller) const;
 
     TraitCollection traitCollection() const { return m_traits; }
     void setUserInterfaceStyle(UserInterfaceStyle style);
@@ -63,7 +65,6 @@ private:
     int levelOf(const ViewController& controller) const;
     ViewController* controllerAt(int level) const;
     QWidget* hostAt(int level) const;
-    QRect frameOfPresented(const ViewController& controller) const;
     void layoutLevels();
 
     std::shared_ptr<ViewController> m_root;

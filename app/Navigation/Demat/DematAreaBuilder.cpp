@@ -17,11 +17,14 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Helpers/Overloaded.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
+#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/TableView.h"
 #include "widgetshared/AppConstants.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 
@@ -29,13 +32,35 @@ namespace quorva {
 
 namespace {
 
+// The area as built: its stack, its container and pages, and the presenters the coordinator
+// of each opening is wired to.
+struct Area {
+    std::shared_ptr<DematNavigationController> navigation;
+    std::shared_ptr<DematViewController> container;
+    std::shared_ptr<MyCartTabViewController> cartPage;
+    std::shared_ptr<CartPresenter> cart;
+    std::shared_ptr<MyQRCodesPresenter> codes;
+    std::shared_ptr<MyBetsPresenter> myBets;
+    std::shared_ptr<DematPresenter> demat;
+    // The colours its widgets took when they were made.
+    Appearance appearance = Appearance::light;
+};
+
 struct State {
     DematAreaBuilder::Dependencies dependencies;
     // Also the observer of the sheet's swipe down.
     std::weak_ptr<AppCoordinator> appCoordinator;
+    // The coordinator of the opening under way.
     std::weak_ptr<DematCoordinator> coordinator;
-    std::weak_ptr<DematViewController> container;
+    // Kept between openings: building it again costs more than a frame.
+    std::shared_ptr<Area> area;
     std::weak_ptr<DematNavigationController> navigation;
+    // Readying the area while it is closed.
+    struct Ahead {
+        QPointer<platform::ui::Window> window;
+        platform::Cancellable carts;
+        bool pending = false;
+    } ahead;
 };
 
 // Takes `screen` off the area's stack when it is on top.
@@ -165,10 +190,131 @@ MyBetsPresenter::Routes myBetsRoutes(const std::weak_ptr<DematCoordinator>& weak
             app(AppDestination::SystemNotificationSettings{})};
 }
 
+// The area is built with its pages, the cart page selected; its presenters' routes are set
+// when an opening wires it to its coordinator.
+std::shared_ptr<Area> build(const std::shared_ptr<State>& state) {
+    const auto& d = state->dependencies;
+    auto area = std::make_shared<Area>();
+    area->appearance = currentAppearance();
+    area->cart = d.cartPresenter();
+    area->cartPage = std::make_shared<MyCartTabViewController>(area->cart);
+    area->codes = d.codesPresenter();
+    auto codesPage = std::make_shared<MyQRCodesTabViewController>(area->codes, d.broadcaster);
+    area->myBets = d.myBetsPresenter();
+    auto betsPage = std::make_shared<MyBetsTabViewController>(area->myBets, d.broadcaster);
+    area->demat = d.dematPresenter();
+    area->container = std::make_shared<DematViewController>(
+        DematViewController::Pages{area->cartPage, codesPage, betsPage}, area->demat,
+        [weak = std::weak_ptr<CartPresenter>(area->cart)] {
+            if (const auto cart = weak.lock()) cart->reloadCarts(true);
+        });
+    area->navigation = std::make_shared<DematNavigationController>(
+        area->container, [weakState = std::weak_ptr<State>(state)](const DematAreaScreen& screen) {
+            const auto s = weakState.lock();
+            return s ? makeScreen(s, screen) : nullptr;
+        });
+    state->navigation = area->navigation;
+    // The swipe down is announced by the app coordinator, as the sheet's presentation delegate.
+    area->navigation->setPresentationDelegate({[app = state->appCoordinator] {
+                                                   if (const auto coordinator = app.lock()) coordinator->dematAreaWillDismiss();
+                                               },
+                                               [app = state->appCoordinator] {
+                                                   if (const auto coordinator = app.lock()) coordinator->dematAreaDidDismiss();
+                                               }});
+    area->container->setSwipeDownAction([weak = std::weak_ptr<DematNavigationController>(area->navigation)] {
+        if (const auto sheet = weak.lock()) sheet->dismissBySwipe();
+    });
+    // As the tab bar presents it: a sheet.
+    area->navigation->setModalPresentationStyle(platform::ui::ModalPresentationStyle::pageSheet);
+    return area;
+}
+
+// A kept area opens again as a new one would: off screen, in the colours of the moment, at
+// the root of its stack with nothing presented, on the cart page (which reloads the cart as
+// it appears). One left elsewhere is built anew: turning its pages while it is off screen
+// would tell them they appear.
+bool canReopen(const std::shared_ptr<Area>& area) {
+    if (!area) return false;
+    const auto& navigation = *area->navigation;
+    return !navigation.window() && !navigation.presentingViewController() && !navigation.presentedViewController() &&
+           navigation.viewControllers().size() == 1 && area->appearance == currentAppearance() &&
+           area->container->selectedPage() == DematPageIndex::myCart;
+}
+
+// The cart page of a closed area fills its table with the carts as they are, its widgets shown
+// in the window beside its edge, where nothing of them is drawn, at the size the sheet takes so
+// that they are styled and laid out, then hidden and taken out again. Nothing appears: no
+// screen of the area is told so.
+void fillOffScreen(Area& area, platform::ui::Window& window) {
+    QWidget* view = area.navigation->view();
+    view->setParent(&window);
+    view->setGeometry(window.frameOfPresented(*area.navigation).translated(window.width(), 0));
+    view->show();
+    area.cartPage->fillAhead();
+    view->hide();
+    view->setParent(nullptr);
+}
+
+// Readies the area for its next opening, a step per frame: built with its views if there is
+// none that can open again, then its cart page filled. An opening meanwhile takes the area as
+// far as it got; a step already asked for is not asked again.
+void prepareAhead(const std::shared_ptr<State>& state) {
+    if (state->ahead.pending || !state->ahead.window) return;
+    const auto area = state->area;
+    if (area && area->navigation->window()) return;
+    state->ahead.pending = true;
+    state->dependencies.afterNextFrame([weakState = std::weak_ptr<State>(state)] {
+        const auto s = weakState.lock();
+        if (!s) return;
+        s->ahead.pending = false;
+        if (!s->ahead.window || (s->area && s->area->navigation->window())) return;
+        if (!canReopen(s->area)) {
+            s->area = build(s);
+            s->area->navigation->loadViewIfNeeded();
+            return prepareAhead(s);
+        }
+        fillOffScreen(*s->area, *s->ahead.window);
+    });
+}
+
+// Hands the area to the coordinator of this opening and leads the pages' buttons to it.
+void wire(Area& area, const std::shared_ptr<DematCoordinator>& coordinator) {
+    area.demat->setCoordinator(coordinator);
+    if (!coordinator) return;
+    coordinator->setContainer(area.container);
+    coordinator->setNavigation(area.navigation);
+    const std::weak_ptr<DematCoordinator> weak = coordinator;
+    area.cart->setRoutes({[weak] {
+                              if (const auto c = weak.lock()) c->navigate(DematDestination::MyQrCodes{});
+                          },
+                          [weak] {
+                              if (const auto c = weak.lock()) c->goToHome();
+                          },
+                          [weak] {
+                              if (const auto c = weak.lock()) c->goToBoostedOdds();
+                          },
+                          [weak] {
+                              if (const auto c = weak.lock()) c->goToCombiBoostGrid();
+                          }});
+    area.codes->setRoutes({[weak] {
+                               if (const auto c = weak.lock()) c->showMyCartPage();
+                           },
+                           [weak](const std::string& betSlipId) {
+                               if (const auto c = weak.lock()) c->goToQRCodeDetails(betSlipId);
+                           },
+                           [weak](const std::string& betSlipId) {
+                               if (const auto c = weak.lock()) c->goToMyTombraGrids(betSlipId);
+                           },
+                           [weak] {
+                               if (const auto c = weak.lock()) c->goToHome();
+                           }});
+    area.myBets->setRoutes(myBetsRoutes(weak));
+}
+
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
-    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, {}, {}});
+    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, nullptr, {}, {}});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
         const auto& d = state->dependencies;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
@@ -187,67 +333,25 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
         return coordinator;
     });
     navigation.screens().registerBuilder(AppScreen::Kind::dematArea, [state](const AppScreen&) {
-        auto presenter = state->dependencies.cartPresenter();
-        auto cartPage = std::make_shared<MyCartTabViewController>(presenter);
-        auto codesPresenter = state->dependencies.codesPresenter();
-        auto codesPage = std::make_shared<MyQRCodesTabViewController>(codesPresenter, state->dependencies.broadcaster);
-        auto myBetsPresenter = state->dependencies.myBetsPresenter();
-        auto betsPage = std::make_shared<MyBetsTabViewController>(myBetsPresenter, state->dependencies.broadcaster);
-        auto dematPresenter = state->dependencies.dematPresenter();
-        dematPresenter->setCoordinator(state->coordinator);
-        auto container = std::make_shared<DematViewController>(
-            DematViewController::Pages{cartPage, codesPage, betsPage}, dematPresenter,
-            [weak = std::weak_ptr<CartPresenter>(presenter)] {
-                if (const auto cart = weak.lock()) cart->reloadCarts(true);
-            });
-        state->container = container;
-        auto area = std::make_shared<DematNavigationController>(
-            container, [weakState = std::weak_ptr<State>(state)](const DematAreaScreen& screen) {
-                const auto s = weakState.lock();
-                return s ? makeScreen(s, screen) : nullptr;
-            });
-        state->navigation = area;
-        // The swipe down is announced by the app coordinator, as the sheet's presentation delegate.
-        area->setPresentationDelegate({[app = state->appCoordinator] {
-                                           if (const auto coordinator = app.lock()) coordinator->dematAreaWillDismiss();
-                                       },
-                                       [app = state->appCoordinator] {
-                                           if (const auto coordinator = app.lock()) coordinator->dematAreaDidDismiss();
-                                       }});
-        container->setSwipeDownAction([weak = std::weak_ptr<DematNavigationController>(area)] {
-            if (const auto sheet = weak.lock()) sheet->dismissBySwipe();
-        });
-        if (const auto coordinator = state->coordinator.lock()) {
-            coordinator->setContainer(container);
-            coordinator->setNavigation(area);
-            const std::weak_ptr<DematCoordinator> weak = coordinator;
-            presenter->setRoutes({[weak] {
-                                      if (const auto c = weak.lock()) c->navigate(DematDestination::MyQrCodes{});
-                                  },
-                                  [weak] {
-                                      if (const auto c = weak.lock()) c->goToHome();
-                                  },
-                                  [weak] {
-                                      if (const auto c = weak.lock()) c->goToBoostedOdds();
-                                  },
-                                  [weak] {
-                                      if (const auto c = weak.lock()) c->goToCombiBoostGrid();
-                                  }});
-            codesPresenter->setRoutes({[weak] {
-                                           if (const auto c = weak.lock()) c->showMyCartPage();
-                                       },
-                                       [weak](const std::string& betSlipId) {
-                                           if (const auto c = weak.lock()) c->goToQRCodeDetails(betSlipId);
-                                       },
-                                       [weak](const std::string& betSlipId) {
-                                           if (const auto c = weak.lock()) c->goToMyTombraGrids(betSlipId);
-                                       },
-                                       [weak] {
-                                           if (const auto c = weak.lock()) c->goToHome();
-                                       }});
-            myBetsPresenter->setRoutes(myBetsRoutes(weak));
+        if (canReopen(state->area)) {
+            // A new area shows the top of the cart.
+            if (auto* table = state->area->cartPage->tableView()) table->setContentOffset(QPointF(0, 0));
+        } else {
+            state->area = build(state);
         }
-        return std::shared_ptr<platform::ui::ViewController>(area);
+        wire(*state->area, state->coordinator.lock());
+        return std::shared_ptr<platform::ui::ViewController>(state->area->navigation);
+    });
+    const auto& d = state->dependencies;
+    if (!d.afterLaunch || !d.afterNextFrame || !d.observeCarts) return;
+    d.afterLaunch([weakState = std::weak_ptr<State>(state), window = QPointer<platform::ui::Window>(&navigation.window())] {
+        const auto s = weakState.lock();
+        if (!s) return;
+        s->ahead.window = window;
+        // The observation calls back as it starts: the first step is asked for then.
+        s->ahead.carts = s->dependencies.observeCarts([weakState] {
+            if (const auto s = weakState.lock()) prepareAhead(s);
+        });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/TombraSportsMyGridsPresenter.h"
 #include "app/Feature/TombraSportsMyBets/Presentation/TombraSportsMyBetsPresenter.h"
 #include "platform/notifications/NotificationBroadcaster.h"
+#include "platform/reactive/Cancellable.h"
 #include "platform/ui/ViewController.h"
 
 #include <QtCore/QString>
@@ -27,8 +28,10 @@ class DesktopNavigation;
 
 // Installs the bet-slip area: the coordinator the app coordinator makes each time the area
 // opens, and the area's stack, whose root is the container with its cart, code list and my-bets
-// pages, and the detail screens the coordinator pushes on it or presents from it. Each screen
-// gets a new presenter from its factory.
+// pages, and the detail screens the coordinator pushes on it or presents from it. The area is
+// kept between openings and wired to each opening's coordinator; it is built anew when it was
+// left off its roots or the cart page, or the appearance changed. Each detail screen gets a new
+// presenter from its factory.
 class DematAreaBuilder {
 public:
     template <class Presenter>
@@ -70,6 +73,15 @@ public:
         std::function<bool()> hasValidQRCode;
         // The point-of-sale map, pushed on the area; without it the map opens nothing.
         std::function<std::shared_ptr<platform::ui::ViewController>()> pointsOfSaleMapScreen;
+        // Readying the area ahead: `afterLaunch` runs work once the launch has drawn the tab
+        // bar, `afterNextFrame` just after the window's next frame, `observeCarts` calls back as
+        // it starts and after each change of the carts, until its token goes. With the three,
+        // the area is built before its first opening and, while it is closed, its cart page
+        // follows the carts, a step per frame, so that an opening makes only what changed
+        // since. Without them the first opening builds it.
+        std::function<void(std::function<void()>)> afterLaunch;
+        std::function<void(std::function<void()>)> afterNextFrame;
+        std::function<platform::Cancellable(std::function<void()>)> observeCarts;
     };
 
     static void install(DesktopNavigation& navigation, Dependencies dependencies);

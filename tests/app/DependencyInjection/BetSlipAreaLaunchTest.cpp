@@ -7,6 +7,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesDetailsViewController.h"
 #include "app/Feature/PointOfSaleMap/Presentation/PointOfSaleMapViewController.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/QtMessageLog.h"
@@ -15,12 +16,15 @@
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace quorva::test {
 namespace {
@@ -169,6 +173,81 @@ TEST(BetSlipAreaLaunch, FirstShowCodeClickOpensTheCode_TheMapIsPushedInTheAreaAn
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
     ASSERT_TRUE(app.runUntil([&] { return walk.area() == nullptr && !app.shown("ror.ozerezuzora.ravaz.demat"); }));
     EXPECT_EQ(messages.containing({"already in a container", "QWidget::", "QPainter::"}), std::vector<std::string>{});
+}
+
+// The area closed and opened again after another outcome is picked shows both bets: the
+// second opening takes the area kept from the first, at its root, its cart reloaded. Each
+// title is painted whole on the window.
+TEST(BetSlipAreaLaunch, ReopenedAfterAnotherPick_ShowsBothBetsPainted) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    app.launch->window().resize(390, 844);
+    BetSlipAreaWalk walk{app};
+    testsupport::QtMessageLog messages;
+    const QString title = QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel");
+
+    ASSERT_TRUE(sports.openTab());
+    ASSERT_TRUE(sports.openFirstSport());
+    const auto first = sports.tapOutcomesOfEvents(1);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(app.openCartByTheFloatingButton(1));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(app.countShown(title), 1u);
+    const std::weak_ptr<platform::ui::ViewController> opened = app.tabBar()->presentedViewController();
+    ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.area() == nullptr && !app.shown("ror.ozerezuzora.ravaz.demat"); }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+
+    // An outcome of another event on the sport's page, under the closed area, where nothing
+    // covers it.
+    const auto uncovered = [&](QWidget* button) {
+        QWidget* hit = walk.window().childAt(button->mapTo(&walk.window(), button->rect().center()));
+        return hit && (hit == button || button->isAncestorOf(hit));
+    };
+    BaseOutcome* other = nullptr;
+    for (auto* row : sports.cells<OutcomesTableViewCell>()) {
+        if (!row->eventId || *row->eventId == first.front()) continue;
+        for (auto* button : row->outcomeViews()) {
+            if (!other && button->isVisible() && button->isEnabled() && !button->isSelected() && uncovered(button)) other = button;
+        }
+        if (other) break;
+    }
+    ASSERT_NE(other, nullptr);
+    walk.clickTitle(other);
+    ASSERT_NO_FATAL_FAILURE(app.openCartByTheFloatingButton(2));
+    ASSERT_TRUE(app.runUntil([&] { return app.countShown(title) == 2u; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    walk.keep("reopened");
+    EXPECT_EQ(walk.area(), opened.lock().get()) << "the area kept from the first opening";
+    ASSERT_NE(walk.area(), nullptr);
+    EXPECT_EQ(walk.area()->viewControllers().size(), 1u);
+
+    std::vector<QString> expected;
+    for (const auto& bet : ServiceLocator::require<CartStoreUseCase>()->currentCart().betList) {
+        expected.push_back(QString::fromStdString(bet.eventName));
+    }
+    ASSERT_EQ(expected.size(), 2u);
+    std::vector<QString> shownTitles;
+    for (auto* label : app.launch->window().findChildren<QLabel*>(title)) {
+        if (!label->isVisible()) continue;
+        const QString text = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        shownTitles.push_back(text);
+        SCOPED_TRACE(text.toStdString());
+        const QRect inWindow(label->mapTo(&walk.window(), QPoint(0, 0)), label->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), walk.window().size()).contains(inWindow)) << "inside the window";
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_LE(needed, label->height()) << "not cut";
+        if (!label->wordWrap()) EXPECT_LE(label->sizeHint().width(), label->width()) << "not cut";
+        EXPECT_GT(BetSlipAreaWalk::colours(walk.painted(label)), 1u) << "its text is painted";
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(shownTitles.begin(), shownTitles.end());
+    EXPECT_EQ(shownTitles, expected);
+    EXPECT_EQ(messages.containing({"already in a container", "QWidget::", "QPainter::", "already shown"}),
+              std::vector<std::string>{});
 }
 
 }  // namespace

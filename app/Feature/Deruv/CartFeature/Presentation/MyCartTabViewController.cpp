@@ -116,6 +116,13 @@ void MyCartTabViewController::viewWillAppear(bool animated) {
     m_presenter->reloadCarts(true);
 }
 
+void MyCartTabViewController::fillAhead() {
+    loadViewIfNeeded();
+    m_presenter->attachView(this);
+    m_presenter->reloadCarts(false);
+    m_presenter->detachView();
+}
+
 void MyCartTabViewController::viewDidDisappear(bool animated) {
     ViewController::viewDidDisappear(animated);
     endEditing();

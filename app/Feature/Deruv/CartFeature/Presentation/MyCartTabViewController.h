@@ -64,6 +64,9 @@ public:
 
     // Ends the entry in progress (a stake or the multiple type), if any.
     void endEditing();
+    // Fills the table with the carts as they are, their errors hidden, before the page is
+    // shown: showing it then makes only the rows that changed meanwhile.
+    void fillAhead();
 
     const std::shared_ptr<CartPresenter>& presenter() const { return m_presenter; }
     // The multiple-type picker's data source: its rows and their titles; a row outside the

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,10 @@ struct BetSlipWalkApplication {
 // pages; widgets found by identifier.
 class BetSlipWalkTest : public ::testing::Test, private BetSlipWalkApplication {
 protected:
-    BetSlipWalkTest() {
+    // Adds to the area's dependencies before it is installed.
+    using AreaSetUp = std::function<void(BetSlipWalkTest&, DematAreaBuilder::Dependencies&)>;
+
+    explicit BetSlipWalkTest(const AreaSetUp& setUpArea = nullptr) {
         ZNTDesignSystem::testing::ensureFonts();
         window.resize(390, 1400);
         navigation = std::make_unique<DesktopNavigation>(
@@ -85,13 +89,12 @@ protected:
         };
         area.cartUseCase = stack.cartUseCase;
         area.cartStore = stack.cartStore;
+        if (setUpArea) setUpArea(*this, area);
         DematAreaBuilder::install(*navigation, std::move(area));
         FloatingButtonBuilder::install(*navigation, [this] {
             return std::make_shared<FloatingButtonPresenter>(
-                std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
-                    stack.cartRepository, stack.boostedOddsCartRepository, stack.cartUseCase, stack.boostedOddsCartUseCase}),
-                std::make_shared<FloatingButtonTrackingUseCase>(
-                    std::make_shared<FloatingButtonTrackingRepository>(floatingButtonClicks)));
+                floatingButtonUseCase(), std::make_shared<FloatingButtonTrackingUseCase>(
+                                             std::make_shared<FloatingButtonTrackingRepository>(floatingButtonClicks)));
         });
         window.show();
         navigation->coordinator()->start();
@@ -100,6 +103,14 @@ protected:
         }));
     }
 
+public:
+    // The floating button's use case over the stack's carts.
+    std::shared_ptr<FloatingButtonUseCase> floatingButtonUseCase() {
+        return std::make_shared<FloatingButtonUseCase>(FloatingButtonUseCase::Dependencies{
+            stack.cartRepository, stack.boostedOddsCartRepository, stack.cartUseCase, stack.boostedOddsCartUseCase});
+    }
+
+protected:
     void pump() {
         for (int i = 0; i < 5; ++i) {
             fakes.queue->runUntilIdle();

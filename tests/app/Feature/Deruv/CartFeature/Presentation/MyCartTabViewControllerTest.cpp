@@ -186,10 +186,12 @@ TEST_F(BetSlipWalkTest, BoostedOdd_StakeTypedValidatedAndTheCodeShown) {
         [this] { return shown("ror.ozerezuzora.ravaz.mycart.boostedodds.emptycartlabel"); }));
 }
 
-// Each way out of the bet-slip area slides it down; once the slide is over nothing holds it.
-// Each way out is announced, "will close" then "did close". The close button lets the area go
-// at once; the sheet swiped down is let go only once it has slid away, as its dismissal ends.
-TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
+// Each way out of the bet-slip area slides it down; once the slide is over the window holds
+// nothing of it and no coordinator is left. Each way out is announced, "will close" then "did
+// close". The close button lets the coordinator go at once; the sheet swiped down lets it go
+// only once it has slid away, as its dismissal ends. The area itself is kept: the next opening
+// shows the same one, at the root of its stack.
+TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndLeavesTheWindowAfterItsSlide) {
     const auto swipeDown = [this] {
         auto* grabber = find("ror.ozerezuzora.ravaz.demat.grabber");
         ASSERT_NE(grabber, nullptr);
@@ -214,6 +216,7 @@ TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
     };
     auto observer = std::make_shared<RecordingDematObserver>();
     fakes.broadcaster->registerObserver<DematObserving>(observer);
+    std::weak_ptr<platform::ui::ViewController> previous;
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         observer->events.clear();
@@ -223,13 +226,20 @@ TEST_F(BetSlipWalkTest, TheAreaClosesEachWay_AndIsFreedAfterItsSlide) {
             const auto presented = window.presentedViewControllers();
             return !presented.empty() && presented.back()->isAppeared();
         }));
-        const std::weak_ptr<platform::ui::ViewController> area = window.presentedViewControllers().back();
+        const std::shared_ptr<platform::ui::ViewController> shown = window.presentedViewControllers().back();
+        if (const auto kept = previous.lock()) EXPECT_EQ(shown, kept) << "the area kept from the previous opening";
+        previous = shown;
+        auto* stack = dynamic_cast<platform::ui::NavigationController*>(shown.get());
+        ASSERT_NE(stack, nullptr);
+        EXPECT_EQ(stack->viewControllers().size(), 1u);
+        const std::weak_ptr<platform::ui::ViewController> area = shown;
         way.close();
         EXPECT_EQ(observer->events, std::vector<std::string>{"willClose"}) << "announced as the slide starts";
         EXPECT_EQ(navigation->coordinator()->hasDematCoordinator(), way.keptWhileSliding);
         ASSERT_TRUE(testsupport::processEventsUntil([&] {
             pump();
-            return window.presentedViewControllers().empty() && area.expired() &&
+            const auto left = area.lock();
+            return window.presentedViewControllers().empty() && (!left || (!left->window() && !left->view()->parentWidget())) &&
                    window.findChildren<QWidget*>(QStringLiteral("window.presentation")).isEmpty();
         }));
         EXPECT_EQ(observer->events, (std::vector<std::string>{"willClose", "didClose"}));
