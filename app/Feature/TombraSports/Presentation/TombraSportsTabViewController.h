@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Utils/Navigation/PreparedAhead.h"
 #include "app/Utils/PageViewController/ZNTTabPager.h"
 
 #include "platform/ui/ViewController.h"
@@ -14,8 +15,9 @@ namespace quorva {
 class TombraSportsResultsViewController;
 
 // The root of the pool-game tab: a row of tabs over the pages of open grids, results and,
-// behind its flag (read once when the view loads), the report estimator.
-class TombraSportsTabViewController : public platform::ui::ViewController, public ZNTTabPager {
+// behind its flag (read when the view loads, and again as it first appears: the tab bar builds the
+// view ahead), the report estimator.
+class TombraSportsTabViewController : public platform::ui::ViewController, public ZNTTabPager, public PreparedAhead {
     Q_OBJECT
 public:
     enum class PageIndex { openGrids = 0, gridResults = 1, reportEstimator = 2 };
@@ -27,7 +29,8 @@ public:
         PageController reportEstimator;
     };
 
-    // `isEstimatorEnabled` is asked once, when the view loads; `visited` runs at each appearance.
+    // `isEstimatorEnabled` is asked when the view loads and at its first appearance; `visited` runs
+    // at each appearance.
     TombraSportsTabViewController(Pages pages, std::function<bool()> isEstimatorEnabled, std::function<void()> visited);
     ~TombraSportsTabViewController() override;
 
@@ -39,12 +42,18 @@ public:
     ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
     const std::vector<PageController>& pages() const override { return m_pages; }
 
+    // PreparedAhead: the view only; its rows come with the presenter's answer as the tab appears.
+    bool buildsViewAhead() const override { return true; }
+    std::vector<Step> stepsAhead() override { return {}; }
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
     const PageController& pageController(PageIndex page) const;
+    bool isEstimatorEnabled() const { return m_isEstimatorEnabled && m_isEstimatorEnabled(); }
+    void setupTabs(bool withEstimator);
 
     PageController m_openGrids;
     std::shared_ptr<TombraSportsResultsViewController> m_gridResults;
@@ -55,6 +64,8 @@ private:
     std::function<void()> m_visited;
     std::vector<PageController> m_pages;
     PageIndex m_initialPageIndex = PageIndex::openGrids;
+    bool m_withEstimator = false;
+    bool m_hasAppeared = false;
     TabsSegmentedControl* m_segmentedControl = nullptr;
     std::shared_ptr<ZNTPageViewController> m_pageViewController;
 };
