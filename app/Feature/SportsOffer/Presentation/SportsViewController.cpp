@@ -26,8 +26,9 @@ namespace quorva {
 namespace {
 
 constexpr double kBottomInset = 80;
-// The pictograms drawn ahead per step: a few milliseconds.
+// The pictograms drawn and the cells made ahead per step: a few milliseconds.
 constexpr std::size_t kPictogramsPerStep = 4;
+constexpr int kCellsPerStep = 3;
 
 template <class Cell>
 Cell* dequeue(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) {
@@ -150,9 +151,28 @@ void SportsViewController::didChangeFavoriteCompetition(bool isFavorite, std::in
     }
 }
 
-// The first showing draws a pictogram per sport and per competition's flag, each from its SVG
-// file: most of its time before. The bundle holds a few dozen, drawn here at the rows' sizes.
+// The first showing made a screenful of cells and drew a pictogram per sport and per
+// competition's flag, each from its SVG file. The cells are made here, a few per step, as many
+// of each kind as a tall window shows; the bundle's pictograms, a few dozen, drawn at the rows'
+// sizes.
 std::vector<PreparedAhead::Step> SportsViewController::stepsAhead() {
+    std::vector<Step> steps;
+    const std::pair<const char*, int> cells[] = {{SportHeadertableViewCell::reuseIdentifier, 6},
+                                                 {CompetitionTableViewCell::reuseIdentifier, 12},
+                                                 {AllOfferTableViewCell::reuseIdentifier, 3},
+                                                 {"ShowMoreOrLessTableViewCell", 2}};
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    for (const auto& [identifier, count] : cells) {
+        for (int made = 0; made < count; made += kCellsPerStep) {
+            steps.push_back([weakSelf, identifier = std::string(identifier), upTo = std::min(count, made + kCellsPerStep)] {
+                const auto self = std::static_pointer_cast<SportsViewController>(weakSelf.lock());
+                if (!self) return;
+                self->loadViewIfNeeded();
+                self->m_tableView->prepareReusableCells(identifier, upTo);
+            });
+        }
+    }
+
     std::vector<std::pair<std::string, int>> pictograms;
     for (const auto& flag : ZNTDesignSystem::ZNTImages::names("Flag")) {
         pictograms.emplace_back(flag, CompetitionView::kPrimarySide);
@@ -161,7 +181,6 @@ std::vector<PreparedAhead::Step> SportsViewController::stepsAhead() {
         pictograms.emplace_back(sport, SportHeadertableViewCell::kIconSide);
         pictograms.emplace_back(sport, CompetitionView::kPrimarySide);
     }
-    std::vector<Step> steps;
     for (std::size_t first = 0; first < pictograms.size(); first += kPictogramsPerStep) {
         const auto last = std::min(pictograms.size(), first + kPictogramsPerStep);
         steps.push_back([some = std::vector(pictograms.begin() + static_cast<std::ptrdiff_t>(first),

@@ -42,9 +42,10 @@ public:
     ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
     const std::vector<PageController>& pages() const override { return m_pages; }
 
-    // PreparedAhead: the view only; its rows come with the presenter's answer as the tab appears.
+    // PreparedAhead: the view, then the open grids' badge font; the rows come with the
+    // presenter's answer as the tab appears.
     bool buildsViewAhead() const override { return true; }
-    std::vector<Step> stepsAhead() override { return {}; }
+    std::vector<Step> stepsAhead() override;
 
 protected:
     void viewDidLoad() override;

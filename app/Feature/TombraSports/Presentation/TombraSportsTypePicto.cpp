@@ -53,6 +53,20 @@ QPixmap TombraSportsTypePicto::pixmap(const std::string& picto, const std::strin
     return QPixmap::fromImage(image);
 }
 
+void TombraSportsTypePicto::prepareBadges(int side) {
+    // The widest initials a name gives: two letters and a two-digit number.
+    QImage badge(side, side, QImage::Format_ARGB32_Premultiplied);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    QFont font = painter.font();
+    font.setBold(true);
+    for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
+        font.setPixelSize(size);
+        painter.setFont(font);
+        painter.drawText(badge.rect(), Qt::AlignCenter, QStringLiteral("WW99"));
+    }
+}
+
 QImage TombraSportsTypePicto::draw(const std::string& picto, const std::string& label, int side, const QColor& ink) {
     const ImageResource resource{&R::hostingBundle(), "TombraSports/sports/" + picto};
     if (const auto image = ResourceLookup::image(resource, QSize(side, side))) {
