@@ -147,14 +147,6 @@ void ZNTPageViewController::setViewController(const PageController& target, Dire
     scrollBack(animated, std::move(completion));
 }
 
-void ZNTPageViewController::replaceViewController(const PageController& target) {
-    if (!target || target == m_selected || m_isScrolling) return;
-    loadViewIfNeeded();
-    detach(m_selected);
-    m_selected = nullptr;
-    setViewController(target, Direction::forward, false);
-}
-
 void ZNTPageViewController::scrollBack(bool animated, Completion completion) {
     if (!m_before) return;
     m_setViewControllerCompletion = std::move(completion);

@@ -76,9 +76,6 @@ public:
     virtual void onPageControlValueChanged(PageControl& control);
     virtual void setViewController(const PageController& target, Direction direction, bool animated,
                                    Completion completion = {});
-    // Puts the page in place at once, without a slide or appearance calls: for a pager off screen,
-    // which cannot slide before it is first laid out. Nothing during a slide.
-    void replaceViewController(const PageController& target);
     virtual void scrollForward(bool animated, Completion completion = {});
     virtual void layoutPages();
     virtual void loadNeighbours(const PageController& page);

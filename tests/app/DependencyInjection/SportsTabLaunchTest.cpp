@@ -28,8 +28,8 @@
 namespace quorva::test {
 namespace {
 
-// Once the start is over the sports and pool-game tabs are built, hidden behind home; the first
-// tap on each paints its rows with their texts, the animations on.
+// Once the start is over the sports tab is built, hidden behind home, the pool-game badges' font
+// loaded; the first tap on each tab paints its rows with their texts, the animations on.
 TEST(SportsTabLaunch, TabsBuiltAhead_TheFirstTapsPaintTheSportsAndPoolGameRows) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
@@ -39,14 +39,11 @@ TEST(SportsTabLaunch, TabsBuiltAhead_TheFirstTapsPaintTheSportsAndPoolGameRows) 
         auto* stack = app.tabStack(tab);
         return stack && !stack->viewControllers().empty() ? stack->viewControllers().front().get() : nullptr;
     };
-    constexpr std::size_t kPoolGameTab = 4;
     ASSERT_TRUE(app.runUntil([&] {
         auto* sports = rootOf(SportsTabWalk::kSportsTab);
-        auto* pool = rootOf(kPoolGameTab);
-        return sports && pool && sports->isViewLoaded() && pool->isViewLoaded();
-    })) << "built before the taps";
+        return sports && sports->isViewLoaded();
+    })) << "built before the tap";
     EXPECT_FALSE(rootOf(SportsTabWalk::kSportsTab)->view()->isVisible());
-    EXPECT_FALSE(rootOf(kPoolGameTab)->view()->isVisible());
     QWidget& window = app.launch->window();
     const auto shownRows = [&]<class Row>(Row*) {
         std::vector<Row*> rows;

@@ -51,8 +51,16 @@ void TombraSportsTabViewController::viewDidLoad() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    const bool withEstimator = m_isEstimatorEnabled && m_isEstimatorEnabled();
+    std::vector<TabUIModel> tabs{{strings::navigationTabsOpenGrids(), std::nullopt, "vod.evidavozide.tombra.1STTabButton"},
+                                 {strings::navigationTabsResultsGrids(), std::nullopt, "vod.evidavozide.tombra.2NDTabButton"}};
+    m_pages = {m_openGrids, m_gridResultsPage};
+    if (withEstimator) {
+        tabs.push_back({strings::navigationTabsReportEstimator(), std::nullopt, "vod.evidavozide.tombra.3THTabButton"});
+        m_pages.push_back(m_reportEstimator);
+    }
     m_segmentedControl = new TabsSegmentedControl(root);
-    setupTabs(isEstimatorEnabled());
+    m_segmentedControl->setTabs(tabs, false);
     m_segmentedControl->setFixedHeight(44);
     layout->addWidget(m_segmentedControl);
     connect(m_segmentedControl, &TabsSegmentedControl::valueChanged, this,
@@ -67,31 +75,8 @@ void TombraSportsTabViewController::viewDidLoad() {
                                             false);
 }
 
-void TombraSportsTabViewController::setupTabs(bool withEstimator) {
-    namespace strings = R::string::tombraSports;
-    std::vector<TabUIModel> tabs{{strings::navigationTabsOpenGrids(), std::nullopt, "vod.evidavozide.tombra.1STTabButton"},
-                                 {strings::navigationTabsResultsGrids(), std::nullopt, "vod.evidavozide.tombra.2NDTabButton"}};
-    m_pages = {m_openGrids, m_gridResultsPage};
-    if (withEstimator) {
-        tabs.push_back({strings::navigationTabsReportEstimator(), std::nullopt, "vod.evidavozide.tombra.3THTabButton"});
-        m_pages.push_back(m_reportEstimator);
-    }
-    m_withEstimator = withEstimator;
-    m_segmentedControl->setTabs(tabs, false);
-}
-
 void TombraSportsTabViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
-    // Built ahead by the tab bar, the view may predate a change of the flag: the first showing
-    // follows it, and leaves the estimator's page if it was there.
-    if (!m_hasAppeared && isEstimatorEnabled() != m_withEstimator) {
-        const int selected = m_segmentedControl->selectedTabIndex();
-        setupTabs(!m_withEstimator);
-        const bool kept = selected < static_cast<int>(m_pages.size());
-        m_segmentedControl->selectTab(kept ? selected : 0);
-        if (!kept) m_pageViewController->replaceViewController(m_openGrids);
-    }
-    m_hasAppeared = true;
     if (m_visited) m_visited();
 }
 
@@ -110,11 +95,6 @@ void TombraSportsTabViewController::selectPage(PageIndex page) {
     if (!m_segmentedControl || m_segmentedControl->selectedTabIndex() == index) return;
     const int previous = m_segmentedControl->selectedTabIndex();
     m_segmentedControl->selectTab(index);
-    // Off screen (built ahead of the first showing, or behind another tab) the pager does not slide.
-    if (!view()->isVisible()) {
-        m_pageViewController->replaceViewController(pageController(page));
-        return;
-    }
     m_pageViewController->setViewController(pageController(page),
                                             index < previous ? ZNTPageViewControllerNavigationDirection::reverse
                                                              : ZNTPageViewControllerNavigationDirection::forward,

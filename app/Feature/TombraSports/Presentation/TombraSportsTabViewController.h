@@ -15,8 +15,7 @@ namespace quorva {
 class TombraSportsResultsViewController;
 
 // The root of the pool-game tab: a row of tabs over the pages of open grids, results and,
-// behind its flag (read when the view loads, and again as it first appears: the tab bar builds the
-// view ahead), the report estimator.
+// behind its flag (read once when the view loads), the report estimator.
 class TombraSportsTabViewController : public platform::ui::ViewController, public ZNTTabPager, public PreparedAhead {
     Q_OBJECT
 public:
@@ -29,8 +28,7 @@ public:
         PageController reportEstimator;
     };
 
-    // `isEstimatorEnabled` is asked when the view loads and at its first appearance; `visited` runs
-    // at each appearance.
+    // `isEstimatorEnabled` is asked once, when the view loads; `visited` runs at each appearance.
     TombraSportsTabViewController(Pages pages, std::function<bool()> isEstimatorEnabled, std::function<void()> visited);
     ~TombraSportsTabViewController() override;
 
@@ -42,9 +40,9 @@ public:
     ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
     const std::vector<PageController>& pages() const override { return m_pages; }
 
-    // PreparedAhead: the view, then the open grids' badge font; the rows come with the
-    // presenter's answer as the tab appears.
-    bool buildsViewAhead() const override { return true; }
+    // PreparedAhead: the open grids' badge font only. The view waits for the first showing: it
+    // reads the estimator's flag, which may change until then.
+    bool buildsViewAhead() const override { return false; }
     std::vector<Step> stepsAhead() override;
 
 protected:
@@ -53,8 +51,6 @@ protected:
 
 private:
     const PageController& pageController(PageIndex page) const;
-    bool isEstimatorEnabled() const { return m_isEstimatorEnabled && m_isEstimatorEnabled(); }
-    void setupTabs(bool withEstimator);
 
     PageController m_openGrids;
     std::shared_ptr<TombraSportsResultsViewController> m_gridResults;
@@ -65,8 +61,6 @@ private:
     std::function<void()> m_visited;
     std::vector<PageController> m_pages;
     PageIndex m_initialPageIndex = PageIndex::openGrids;
-    bool m_withEstimator = false;
-    bool m_hasAppeared = false;
     TabsSegmentedControl* m_segmentedControl = nullptr;
     std::shared_ptr<ZNTPageViewController> m_pageViewController;
 };

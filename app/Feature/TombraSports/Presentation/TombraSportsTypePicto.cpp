@@ -60,10 +60,13 @@ void TombraSportsTypePicto::prepareBadges(int side) {
     QPainter painter(&badge);
     QFont font = painter.font();
     font.setBold(true);
+    const QString widest = QStringLiteral("WW99");
     for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
         font.setPixelSize(size);
+        // Measured as the fit measures, drawn as the badge is.
+        (void)QFontMetrics(font).horizontalAdvance(widest);
         painter.setFont(font);
-        painter.drawText(badge.rect(), Qt::AlignCenter, QStringLiteral("WW99"));
+        painter.drawText(badge.rect(), Qt::AlignCenter, widest);
     }
 }
 
