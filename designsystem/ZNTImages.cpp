@@ -8,6 +8,8 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -97,6 +99,22 @@ std::optional<QImage> ZNTImages::image(const std::string& name, QSize size) {
         }
     }
     return renderSvg(file(name), size);
+}
+
+std::vector<std::string> ZNTImages::names(const std::string& folder) {
+    if (folder.find("..") != std::string::npos) return {};
+    const auto directory = ZNTDesignSystemBundle::resourcesDirectory() / "Images" / folder;
+    const std::string darkSuffix = darkVariantName("");
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() != ".svg") continue;
+        const std::string stem = entry.path().stem().string();
+        if (stem.ends_with(darkSuffix)) continue;
+        found.push_back(folder + "/" + stem);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string ZNTImages::sportIconName(long long sportId) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ZNTDesignSystem {
 
@@ -24,6 +25,9 @@ public:
     // The image named "<folder>/<name>" of the bundle (its dark variant, when it has one, while
     // the look is dark), or absent.
     static std::optional<QImage> image(const std::string& name, QSize size);
+    // The names of the bundle's images in that folder ("Flag" gives "Flag/fr", ...), dark
+    // variants left out, in file-name order: for drawing them ahead of their first showing.
+    static std::vector<std::string> names(const std::string& folder);
     // The name a sport id asks for ("Sport/ico_2100_128"), before any fallback.
     static std::string sportIconName(long long sportId);
 };

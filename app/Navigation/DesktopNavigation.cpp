@@ -39,7 +39,7 @@ public:
                                                        m_tabBar.analytics,
                                                        *m_floatingButtonBuilder ? (*m_floatingButtonBuilder)() : nullptr,
                                                        m_tabBar.makeMenu ? m_tabBar.makeMenu(coordinator) : SideMenu{},
-                                                       m_broadcaster);
+                                                       m_broadcaster, m_mainQueue);
     }
     std::shared_ptr<HomeCoordinatorProtocol> makeHomeCoordinator(const std::shared_ptr<AppCoordinatorTabBarProtocol>& tabBar) override {
         return *m_homeBuilder ? (*m_homeBuilder)(tabBar) : nullptr;

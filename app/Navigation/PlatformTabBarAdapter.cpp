@@ -72,7 +72,8 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
                                              std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
                                              std::shared_ptr<TabBarClickTrackingProtocol> analytics,
                                              std::shared_ptr<platform::ui::ViewController> floatingButton, SideMenu menu,
-                                             std::shared_ptr<platform::NotificationBroadcaster> broadcaster)
+                                             std::shared_ptr<platform::NotificationBroadcaster> broadcaster,
+                                             std::shared_ptr<platform::DispatchQueueProtocol> aheadQueue)
     : m_coordinator(coordinator),
       m_screens(std::move(screens)),
       m_routes(std::make_shared<CoordinatorRoutes>(coordinator)),
@@ -96,6 +97,7 @@ PlatformTabBarAdapter::PlatformTabBarAdapter(AppCoordinatorProtocol& coordinator
     }
     dependencies.menuViewController = menu.viewController;
     dependencies.refreshMenu = menu.refresh;
+    dependencies.aheadQueue = std::move(aheadQueue);
     m_tabs = std::make_shared<ZNTTabBarController>(std::move(dependencies));
     if (menu.setCloseAction) {
         menu.setCloseAction([tabs = std::weak_ptr<ZNTTabBarController>(m_tabs)] {

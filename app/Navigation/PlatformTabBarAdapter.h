@@ -34,7 +34,8 @@ public:
                           std::shared_ptr<ZNTTabBarPresenterProtocol> presenter,
                           std::shared_ptr<TabBarClickTrackingProtocol> analytics = nullptr,
                           std::shared_ptr<platform::ui::ViewController> floatingButton = nullptr, SideMenu menu = {},
-                          std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr);
+                          std::shared_ptr<platform::NotificationBroadcaster> broadcaster = nullptr,
+                          std::shared_ptr<platform::DispatchQueueProtocol> aheadQueue = nullptr);
     ~PlatformTabBarAdapter() override;
 
     std::shared_ptr<platform::ui::ViewController> rootViewController() const override { return m_tabs; }

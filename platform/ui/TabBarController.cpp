@@ -141,6 +141,13 @@ void TabBarController::show(int index) {
     updateTabBarVisibility();
 }
 
+void TabBarController::loadTabAhead(int index) {
+    // An empty stack would make the first page added its current one.
+    if (index < 0 || index >= static_cast<int>(m_tabs.size()) || !isViewLoaded() || m_content->count() == 0) return;
+    QWidget* view = m_tabs[static_cast<std::size_t>(index)]->view();
+    if (m_content->indexOf(view) < 0) m_content->addWidget(view);
+}
+
 void TabBarController::refreshBar() {
     for (const auto& connection : m_itemConnections) disconnect(connection);
     m_itemConnections.clear();

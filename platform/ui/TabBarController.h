@@ -43,6 +43,10 @@ public:
     ViewController* selectedViewController() const;
     void setSelectedViewController(const ViewController* controller);
 
+    // Builds the tab's screen and places it, hidden, behind the selected one, so that its first
+    // showing only shows it. Nothing while this controller's view is not loaded.
+    void loadTabAhead(int index);
+
     TabBar* tabBar();
     // Not owned.
     void setDelegate(TabBarControllerDelegate* delegate) { m_delegate = delegate; }

@@ -92,6 +92,18 @@ TableViewCell* TableView::dequeueReusableCell(const std::string& reuseIdentifier
         cell->prepareForReuse();
         return cell;
     }
+    return newCell(reuseIdentifier);
+}
+
+void TableView::prepareReusableCells(const std::string& reuseIdentifier, int count) {
+    while (static_cast<int>(m_cellPool[reuseIdentifier].size()) < count) {
+        TableViewCell* cell = newCell(reuseIdentifier);
+        cell->ensurePolished();
+        m_cellPool[reuseIdentifier].push_back(cell);
+    }
+}
+
+TableViewCell* TableView::newCell(const std::string& reuseIdentifier) {
     TableViewCell* cell = nullptr;
     auto factory = m_cellFactories.find(reuseIdentifier);
     if (factory != m_cellFactories.end() && factory->second) {

@@ -61,6 +61,9 @@ public:
     // A cell from the reuse pool, or a new one from the registered factory. An
     // unregistered identifier logs a warning and gives a plain cell.
     TableViewCell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath indexPath);
+    // Makes cells into the reuse pool ahead of their use, hidden and polished, until `count` wait
+    // there: for a screen whose first showing would make them all at once.
+    void prepareReusableCells(const std::string& reuseIdentifier, int count);
     void registerHeaderFooter(const std::string& reuseIdentifier, HeaderFooterFactory factory);
     TableViewHeaderFooterView* dequeueReusableHeaderFooterView(const std::string& reuseIdentifier);
 
@@ -183,6 +186,8 @@ private:
     void keepAnchor(const std::optional<IndexPath>& anchor, double& anchorTop);
     void layoutRows();
     TableViewCell* makeCell(IndexPath indexPath, double width);
+    // A cell from the registered factory, in the content, hidden.
+    TableViewCell* newCell(const std::string& reuseIdentifier);
     // Back to the pool; `hide` false leaves it shown until the end of the next layout pass, for a
     // row coming into view in it.
     void recycle(TableViewCell* cell, IndexPath indexPath, bool hide = true);

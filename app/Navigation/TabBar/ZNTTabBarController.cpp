@@ -1,6 +1,7 @@
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 
 #include "app/Feature/AppRating/Presentation/AppRatingFeedbackAlertView.h"
+#include "app/Utils/Navigation/PreparedAhead.h"
 #include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
@@ -152,8 +153,9 @@ std::vector<platform::ui::ViewController*> ZNTTabBarController::childrenForAppea
     return children;
 }
 
-// The menu is built as it first slides in: it is off screen until then, and building it with the
-// tab bar delayed the first tabs drawn at launch.
+// The menu is built after the start, ahead of its first opening, or as it first slides in if that
+// comes sooner: it is off screen until then, and building it with the tab bar delayed the first
+// tabs drawn at launch.
 void ZNTTabBarController::setupMenu() {
     if (m_menuSetUp || !isViewLoaded()) return;
     m_menuSetUp = true;
@@ -456,6 +458,58 @@ void ZNTTabBarController::viewWillAppear(bool animated) {
 void ZNTTabBarController::viewDidAppear(bool animated) {
     platform::ui::TabBarController::viewDidAppear(animated);
     m_dependencies.presenter->viewDidAppear();
+    if (const auto& queue = m_dependencies.aheadQueue; queue && !m_aheadScheduled) {
+        m_aheadScheduled = true;
+        std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+        queue->asyncAfter(queue->now() + kAheadStartDelay, [weakSelf] {
+            auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock());
+            if (!self) return;
+            self->m_stepsAhead = self->stepsAhead();
+            self->runAheadStep(0);
+        });
+    }
+}
+
+// A tab the player has already opened runs its steps all the same: they only fill caches then.
+std::vector<std::function<void()>> ZNTTabBarController::stepsAhead() {
+    std::vector<std::function<void()>> steps;
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    const auto& tabs = viewControllers();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (static_cast<int>(i) == selectedIndex()) continue;
+        auto* navigation = dynamic_cast<platform::ui::NavigationController*>(tabs[i].get());
+        auto* root = navigation && !navigation->viewControllers().empty() ? navigation->viewControllers().front().get()
+                                                                           : tabs[i].get();
+        auto* prepared = dynamic_cast<PreparedAhead*>(root);
+        if (!prepared) continue;
+        if (prepared->buildsViewAhead()) {
+            steps.push_back([weakSelf, index = static_cast<int>(i)] {
+                if (auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock())) self->loadTabAhead(index);
+            });
+        }
+        for (auto& step : prepared->stepsAhead()) steps.push_back(std::move(step));
+    }
+    // The menu in two steps: its screen, then its first showing off screen.
+    steps.push_back([menu = std::weak_ptr(m_menuViewController)] {
+        if (auto strong = menu.lock()) strong->loadViewIfNeeded();
+    });
+    steps.push_back([weakSelf] {
+        if (auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock())) self->setupMenu();
+    });
+    return steps;
+}
+
+void ZNTTabBarController::runAheadStep(std::size_t index) {
+    if (index >= m_stepsAhead.size()) {
+        m_stepsAhead.clear();
+        return;
+    }
+    m_stepsAhead[index]();
+    const auto& queue = m_dependencies.aheadQueue;
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    queue->asyncAfter(queue->now() + kAheadStepGap, [weakSelf, index] {
+        if (auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock())) self->runAheadStep(index + 1);
+    });
 }
 
 void ZNTTabBarController::viewDidDisappear(bool animated) {

@@ -9,6 +9,7 @@
 #include "app/Navigation/TabBar/ZNTTabBarViewProtocol.h"
 #include "app/Utils/PopIn/ZNTAlertView.h"
 
+#include "platform/concurrency/DispatchQueueProtocol.h"
 #include "platform/ui/TabBarController.h"
 
 #include <QtCore/QEvent>
@@ -17,6 +18,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,12 +55,19 @@ public:
         std::function<ObservationToken(std::weak_ptr<ZNTTabBarPresenterProtocol>)> observeDemat;
         // None shows no notice.
         std::function<ZNTAlertView*()> makeObsolescenceAlertView;
+        // Where the tabs' and the menu's first showings are prepared, a step at a time, once the
+        // tab bar has first appeared; none leaves all of it to the first taps.
+        std::shared_ptr<platform::DispatchQueueProtocol> aheadQueue;
     };
 
     static constexpr double kBackgroundMenuViewMaxAlpha = 0.8;
     static constexpr double kMenuWidthRatio = 0.8;
     static constexpr int kScreenEdgeWidth = 20;
     static constexpr double kMenuAnimationDuration = 0.2;
+    // The preparation ahead waits for the start's own work and frames, then leaves the event loop
+    // free between two steps.
+    static constexpr std::chrono::milliseconds kAheadStartDelay{400};
+    static constexpr std::chrono::milliseconds kAheadStepGap{8};
 
     explicit ZNTTabBarController(Dependencies dependencies);
     ~ZNTTabBarController() override;
@@ -107,6 +116,9 @@ private:
     void setupTabBar();
     void setupFloatingButton();
     void setupMenu();
+    // The unselected tabs' screens that allow it and their steps, then the menu.
+    std::vector<std::function<void()>> stepsAhead();
+    void runAheadStep(std::size_t index);
     void setMenuOriginX(double x);
     void setBackgroundAlpha(double alpha);
     void animateMenu(bool open);
@@ -128,6 +140,8 @@ private:
     std::shared_ptr<platform::ui::ViewController> m_menuViewController;
     QPointer<QWidget> m_backgroundMenuView;
     bool m_menuSetUp = false;
+    bool m_aheadScheduled = false;
+    std::vector<std::function<void()>> m_stepsAhead;
     double m_backgroundAlpha = 0;
     bool m_screenEdgePanEnabled = true;
     ObservationToken m_dematObservation;

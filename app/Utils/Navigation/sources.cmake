@@ -5,6 +5,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LockedPush.h
   ${CMAKE_CURRENT_LIST_DIR}/LockedPush.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PreparedAhead.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h

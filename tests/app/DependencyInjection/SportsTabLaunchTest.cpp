@@ -10,11 +10,16 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MarketTypeFilter/MarketTypeFilterBar.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/Arjel/Presentation/ArjelView.h"
+#include "app/Feature/SportsOffer/Presentation/SportHeadertableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
 #include "app/Utils/ChipFilter/ChipFilterView.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ShortAnimations.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "widgetshared/AppConstants.h"
 
@@ -22,6 +27,55 @@
 
 namespace quorva::test {
 namespace {
+
+// Once the start is over the sports tab is built, hidden behind home, the pool-game badges' font
+// loaded; the first tap on each tab paints its rows with their texts, the animations on.
+TEST(SportsTabLaunch, TabsBuiltAhead_TheFirstTapsPaintTheSportsAndPoolGameRows) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    const auto rootOf = [&](std::size_t tab) -> platform::ui::ViewController* {
+        auto* stack = app.tabStack(tab);
+        return stack && !stack->viewControllers().empty() ? stack->viewControllers().front().get() : nullptr;
+    };
+    ASSERT_TRUE(app.runUntil([&] {
+        auto* sports = rootOf(SportsTabWalk::kSportsTab);
+        return sports && sports->isViewLoaded();
+    })) << "built before the tap";
+    EXPECT_FALSE(rootOf(SportsTabWalk::kSportsTab)->view()->isVisible());
+    QWidget& window = app.launch->window();
+    const auto shownRows = [&]<class Row>(Row*) {
+        std::vector<Row*> rows;
+        for (auto* widget : window.findChildren<QWidget*>()) {
+            auto* row = dynamic_cast<Row*>(widget);
+            if (row && row->isVisible() && onWindow(row).intersects(window.rect())) rows.push_back(row);
+        }
+        return rows;
+    };
+
+    ASSERT_TRUE(app.click("vod.evidavozide.sports.tabbar.item"));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const auto headers = shownRows(static_cast<SportHeadertableViewCell*>(nullptr));
+    ASSERT_GE(headers.size(), 2u) << "the favourites' and a sport's headers";
+    for (auto* header : headers) {
+        const QString name = header->sportLabel()->text().value_or(QString());
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_TRUE(showsWholeText(window, header->sportLabel(), name));
+    }
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.runUntil([&] { return !shownRows(static_cast<TombraSportsOpenGridsTableViewCell*>(nullptr)).empty(); }))
+        << "the open grids";
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    for (auto* grid : shownRows(static_cast<TombraSportsOpenGridsTableViewCell*>(nullptr))) {
+        const QString details = grid->detailsLabel()->text().value_or(QString());
+        SCOPED_TRACE(details.toStdString());
+        EXPECT_FALSE(details.isEmpty());
+        EXPECT_TRUE(showsWholeText(window, grid->detailsLabel(), details));
+    }
+}
 
 TEST(SportsTabLaunch, FloatingButtonOverHomeThenSportPageFilterExpandTwoOutcomesAndAStarredEventOnTheFavorites) {
     testsupport::BackendProcess backend({"--db-profile", "small"});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace ZNTDesignSystem {
@@ -39,6 +40,22 @@ TEST_F(ZNTImagesTest, FlagsByCodeUnchanged) {
     EXPECT_EQ(ZNTImages::flagIcon("zz"), std::nullopt);
     EXPECT_EQ(ZNTImages::flagIcon("France"), std::nullopt);
     EXPECT_EQ(ZNTImages::flagIcon("../Sport/ico_100_128"), std::nullopt);
+}
+
+// What the screens draw ahead: every image of the folder by the name they ask for, no dark variant.
+TEST_F(ZNTImagesTest, NamesOfAFolder_AreTheImagesAskedForWithoutDarkVariants) {
+    const auto flags = ZNTImages::names("Flag");
+    EXPECT_NE(std::find(flags.begin(), flags.end(), "Flag/france"), flags.end());
+    const auto sports = ZNTImages::names("Sport");
+    EXPECT_NE(std::find(sports.begin(), sports.end(), ZNTImages::sportIconName(2100)), sports.end());
+    for (const auto& name : sports) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.find("~dark"), std::string::npos);
+        EXPECT_TRUE(ZNTImages::image(name, QSize(8, 8)).has_value());
+    }
+    EXPECT_TRUE(std::is_sorted(sports.begin(), sports.end()));
+    EXPECT_TRUE(ZNTImages::names("../Flag").empty());
+    EXPECT_TRUE(ZNTImages::names("NoSuchFolder").empty());
 }
 
 // Drawings are kept per file and size; a file written again is drawn again, a missing one is none.

@@ -200,6 +200,37 @@ TEST_F(TableViewTest, BuildsCellsOnlyForVisibleRows_OfLongList) {
     EXPECT_GT(rows.scrolls, 0);
 }
 
+// Cells made ahead wait in the reuse pool, hidden and polished; the first showing takes them
+// and makes none.
+TEST_F(TableViewTest, CellsPreparedAhead_AreTheOnesTheFirstShowingTakes) {
+    int made = 0;
+    std::vector<TableViewCell*> prepared;
+    table.registerCell("row", [&] {
+        ++made;
+        auto* cell = new LabelCell;
+        prepared.push_back(cell);
+        return cell;
+    });
+    table.prepareReusableCells("row", 3);
+    table.prepareReusableCells("row", 6);
+    EXPECT_EQ(made, 6) << "up to the count asked";
+    for (TableViewCell* cell : prepared) {
+        EXPECT_TRUE(cell->isHidden());
+        EXPECT_TRUE(cell->testAttribute(Qt::WA_WState_Polished));
+    }
+
+    rows.sections = {{"all", numbered("r", 5, 40)}};
+    show();
+    EXPECT_EQ(made, 6) << "none made at the first showing";
+    EXPECT_EQ(visibleTexts(0), textsOf(rows.sections[0].rows));
+    for (const auto& path : table.indexPathsForVisibleRows()) {
+        EXPECT_NE(std::find(prepared.begin(), prepared.end(), table.cellForRow(path)), prepared.end());
+    }
+    // One left in the pool: topping it up makes the rest.
+    table.prepareReusableCells("row", 3);
+    EXPECT_EQ(made, 8);
+}
+
 TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
     rows.sections = {{"s", rowsOf("abc")}};
     rows.sections[0].rows[1].height = 90;

@@ -9,7 +9,6 @@ namespace quorva {
 
 namespace {
 
-constexpr int kPrimarySide = 20;
 constexpr int kSecondarySide = 12;
 constexpr int kTitleHeight = 40;
 

@@ -17,6 +17,9 @@ class ZNTLabel;
 // it (where competitions of several sports are mixed).
 class CompetitionView : public QAbstractButton {
 public:
+    // The flag's or the sport pictogram's side.
+    static constexpr int kPrimarySide = 20;
+
     explicit CompetitionView(QWidget* parent = nullptr);
 
     void configure(const std::string& comp, const std::string& compFlag, const CompetitionId& compIds,

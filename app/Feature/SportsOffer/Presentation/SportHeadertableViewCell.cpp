@@ -15,12 +15,6 @@
 
 namespace quorva {
 
-namespace {
-
-constexpr int kIconSide = 24;
-
-}  // namespace
-
 SportHeadertableViewCell::SportHeadertableViewCell(QWidget* parent)
     : platform::ui::TableViewCell(parent),
       m_sportImage(new QLabel(contentView())),

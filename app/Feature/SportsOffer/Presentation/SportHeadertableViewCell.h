@@ -20,6 +20,8 @@ class ZNTLabel;
 class SportHeadertableViewCell : public platform::ui::TableViewCell {
 public:
     static constexpr const char* reuseIdentifier = "SportHeaderTableViewCell";
+    // The sport's pictogram's side.
+    static constexpr int kIconSide = 24;
 
     explicit SportHeadertableViewCell(QWidget* parent = nullptr);
 

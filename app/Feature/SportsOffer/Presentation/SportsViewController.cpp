@@ -3,6 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/SportsOffer/Presentation/AllOfferTableViewCell.h"
 #include "app/Feature/SportsOffer/Presentation/CompetitionTableViewCell.h"
+#include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
 #include "app/Feature/SportsOffer/Presentation/SportHeadertableViewCell.h"
 #include "app/Feature/SportsOffer/Presentation/SportsVisibleDataHelper.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
@@ -10,6 +11,7 @@
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Resources/ResourceDescriptors.h"
+#include "designsystem/ZNTImages.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "widgetshared/AppConstants.h"
 
@@ -24,6 +26,9 @@ namespace quorva {
 namespace {
 
 constexpr double kBottomInset = 80;
+// The pictograms drawn and the cells made ahead per step: a few milliseconds.
+constexpr std::size_t kPictogramsPerStep = 4;
+constexpr int kCellsPerStep = 3;
 
 template <class Cell>
 Cell* dequeue(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) {
@@ -144,6 +149,46 @@ void SportsViewController::didChangeFavoriteCompetition(bool isFavorite, std::in
     if (m_presenter) {
         m_presenter->didChangeFavoriteCompetition(isFavorite, compIds, sport, comp, m_expandedSportSectionsIds);
     }
+}
+
+// The first showing made a screenful of cells and drew a pictogram per sport and per
+// competition's flag, each from its SVG file. The cells are made here, a few per step, as many
+// of each kind as a tall window shows; the bundle's pictograms, a few dozen, drawn at the rows'
+// sizes.
+std::vector<PreparedAhead::Step> SportsViewController::stepsAhead() {
+    std::vector<Step> steps;
+    const std::pair<const char*, int> cells[] = {{SportHeadertableViewCell::reuseIdentifier, 6},
+                                                 {CompetitionTableViewCell::reuseIdentifier, 12},
+                                                 {AllOfferTableViewCell::reuseIdentifier, 3},
+                                                 {"ShowMoreOrLessTableViewCell", 2}};
+    std::weak_ptr<platform::ui::ViewController> weakSelf = weak_from_this();
+    for (const auto& [identifier, count] : cells) {
+        for (int made = 0; made < count; made += kCellsPerStep) {
+            steps.push_back([weakSelf, identifier = std::string(identifier), upTo = std::min(count, made + kCellsPerStep)] {
+                const auto self = std::static_pointer_cast<SportsViewController>(weakSelf.lock());
+                if (!self) return;
+                self->loadViewIfNeeded();
+                self->m_tableView->prepareReusableCells(identifier, upTo);
+            });
+        }
+    }
+
+    std::vector<std::pair<std::string, int>> pictograms;
+    for (const auto& flag : ZNTDesignSystem::ZNTImages::names("Flag")) {
+        pictograms.emplace_back(flag, CompetitionView::kPrimarySide);
+    }
+    for (const auto& sport : ZNTDesignSystem::ZNTImages::names("Sport")) {
+        pictograms.emplace_back(sport, SportHeadertableViewCell::kIconSide);
+        pictograms.emplace_back(sport, CompetitionView::kPrimarySide);
+    }
+    for (std::size_t first = 0; first < pictograms.size(); first += kPictogramsPerStep) {
+        const auto last = std::min(pictograms.size(), first + kPictogramsPerStep);
+        steps.push_back([some = std::vector(pictograms.begin() + static_cast<std::ptrdiff_t>(first),
+                                            pictograms.begin() + static_cast<std::ptrdiff_t>(last))] {
+            for (const auto& [name, side] : some) ZNTDesignSystem::ZNTImages::image(name, QSize(side, side));
+        });
+    }
+    return steps;
 }
 
 void SportsViewController::scrollToTop() {

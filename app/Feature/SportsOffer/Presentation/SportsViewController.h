@@ -5,6 +5,7 @@
 #include "app/Feature/SportsOffer/Presentation/SportHeadertableViewCellDelegate.h"
 #include "app/Feature/SportsOffer/Presentation/SportsPresenterProtocol.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewProtocol.h"
+#include "app/Utils/Navigation/PreparedAhead.h"
 #include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
 #include "app/Utils/Views/CounterIconView.h"
@@ -29,6 +30,7 @@ class SportsViewController : public platform::ui::ViewController,
                              public ShowMoreOrLessTableViewCellDelegate,
                              public CompetitionTableViewCellDelegate,
                              public Scrollable,
+                             public PreparedAhead,
                              private platform::ui::TableViewDataSource,
                              private platform::ui::TableViewDelegate {
     Q_OBJECT
@@ -55,6 +57,10 @@ public:
 
     void scrollToTop() override;
     void didTapFavoriteEvents();
+
+    // PreparedAhead: the view, then the rows' pictograms drawn a few at a time.
+    bool buildsViewAhead() const override { return true; }
+    std::vector<Step> stepsAhead() override;
 
     platform::ui::TableView* tableView() const { return m_tableView; }
     CounterIconView* counterIconView() const { return m_counterIconView; }

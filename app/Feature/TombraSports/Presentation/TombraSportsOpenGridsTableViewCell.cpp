@@ -29,7 +29,7 @@ TombraSportsOpenGridsTableViewCell::TombraSportsOpenGridsTableViewCell(QWidget* 
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(12);
     m_pictoImageView = new QLabel(this);
-    m_pictoImageView->setFixedSize(48, 48);
+    m_pictoImageView->setFixedSize(kPictoSide, kPictoSide);
     m_pictoImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_pictoImageView);
     auto* texts = new QVBoxLayout;
@@ -95,7 +95,7 @@ void TombraSportsOpenGridsTableViewCell::configure(const TombraSportsGridsListUI
     m_detailsLabel->setText(QString::fromStdString(model.details));
     m_pactoleLabel->setVisible(model.jackpot.has_value());
     if (model.jackpot) m_pactoleLabel->setText(QString::fromStdString(*model.jackpot));
-    m_pictoImageView->setPixmap(TombraSportsTypePicto::pixmap(model.picto, model.pictoAccessibilityLabel, 48));
+    m_pictoImageView->setPixmap(TombraSportsTypePicto::pixmap(model.picto, model.pictoAccessibilityLabel, kPictoSide));
     m_pictoImageView->setObjectName(QStringLiteral("vod.evidavozide.tombrasports.cell.icon.") +
                                     QString::fromStdString(model.pictoAccessibilityIdSuffix));
     m_pictoImageView->setAccessibleName(QString::fromStdString(model.pictoAccessibilityLabel));

@@ -16,6 +16,9 @@ class ZNTLabel;
 class TombraSportsOpenGridsTableViewCell : public QPushButton {
     Q_OBJECT
 public:
+    // The grid type's pictogram's side.
+    static constexpr int kPictoSide = 48;
+
     explicit TombraSportsOpenGridsTableViewCell(QWidget* parent = nullptr);
 
     void configure(const TombraSportsGridsListUIModel& model);

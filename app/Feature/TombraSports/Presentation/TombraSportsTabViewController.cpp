@@ -1,7 +1,9 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsTabViewController.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Utils/Resources/R.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -76,6 +78,12 @@ void TombraSportsTabViewController::viewDidLoad() {
 void TombraSportsTabViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     if (m_visited) m_visited();
+}
+
+// A row's badge measured its font at each size it tried, each loaded on its first use: most of
+// the first showing's drawing.
+std::vector<PreparedAhead::Step> TombraSportsTabViewController::stepsAhead() {
+    return {[] { TombraSportsTypePicto::prepareBadges(TombraSportsOpenGridsTableViewCell::kPictoSide); }};
 }
 
 void TombraSportsTabViewController::selectPage(PageIndex page) {

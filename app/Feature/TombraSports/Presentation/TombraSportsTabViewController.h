@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Utils/Navigation/PreparedAhead.h"
 #include "app/Utils/PageViewController/ZNTTabPager.h"
 
 #include "platform/ui/ViewController.h"
@@ -15,7 +16,7 @@ class TombraSportsResultsViewController;
 
 // The root of the pool-game tab: a row of tabs over the pages of open grids, results and,
 // behind its flag (read once when the view loads), the report estimator.
-class TombraSportsTabViewController : public platform::ui::ViewController, public ZNTTabPager {
+class TombraSportsTabViewController : public platform::ui::ViewController, public ZNTTabPager, public PreparedAhead {
     Q_OBJECT
 public:
     enum class PageIndex { openGrids = 0, gridResults = 1, reportEstimator = 2 };
@@ -38,6 +39,11 @@ public:
     TabsSegmentedControl* segmentedControl() const override { return m_segmentedControl; }
     ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
     const std::vector<PageController>& pages() const override { return m_pages; }
+
+    // PreparedAhead: the open grids' badge font only. The view waits for the first showing: it
+    // reads the estimator's flag, which may change until then.
+    bool buildsViewAhead() const override { return false; }
+    std::vector<Step> stepsAhead() override;
 
 protected:
     void viewDidLoad() override;

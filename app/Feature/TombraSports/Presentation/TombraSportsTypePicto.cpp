@@ -8,6 +8,9 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
+#include <map>
+#include <tuple>
+
 namespace quorva {
 
 QString TombraSportsTypePicto::initials(const std::string& label) {
@@ -25,11 +28,52 @@ QString TombraSportsTypePicto::initials(const std::string& label) {
     return letters + number;
 }
 
+namespace {
+
+// Each row of the open grids draws its type's pictogram; the types are few and come back at each
+// reload, so each drawing is kept (per look: the ink changes with it).
+using DrawnKey = std::tuple<std::string, std::string, int, QRgb>;
+constexpr std::size_t kMaxDrawn = 64;
+
+std::map<DrawnKey, QImage>& drawnPictos() {
+    static std::map<DrawnKey, QImage> drawn;
+    return drawn;
+}
+
+}  // namespace
+
 QPixmap TombraSportsTypePicto::pixmap(const std::string& picto, const std::string& label, int side) {
     const QColor ink = TombraSportsGridColors::color(R::color::content_Reverse1());
+    DrawnKey key{picto, label, side, ink.rgba()};
+    auto& drawn = drawnPictos();
+    if (const auto found = drawn.find(key); found != drawn.end()) return QPixmap::fromImage(found->second);
+    QImage image = draw(picto, label, side, ink);
+    if (drawn.size() >= kMaxDrawn) drawn.clear();
+    drawn.emplace(std::move(key), image);
+    return QPixmap::fromImage(image);
+}
+
+void TombraSportsTypePicto::prepareBadges(int side) {
+    // The widest initials a name gives: two letters and a two-digit number.
+    QImage badge(side, side, QImage::Format_ARGB32_Premultiplied);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    QFont font = painter.font();
+    font.setBold(true);
+    const QString widest = QStringLiteral("WW99");
+    for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
+        font.setPixelSize(size);
+        // Measured as the fit measures, drawn as the badge is.
+        (void)QFontMetrics(font).horizontalAdvance(widest);
+        painter.setFont(font);
+        painter.drawText(badge.rect(), Qt::AlignCenter, widest);
+    }
+}
+
+QImage TombraSportsTypePicto::draw(const std::string& picto, const std::string& label, int side, const QColor& ink) {
     const ImageResource resource{&R::hostingBundle(), "TombraSports/sports/" + picto};
     if (const auto image = ResourceLookup::image(resource, QSize(side, side))) {
-        return QPixmap::fromImage(tintedTemplate(*image, ink));
+        return tintedTemplate(*image, ink);
     }
     QImage badge(side, side, QImage::Format_ARGB32_Premultiplied);
     badge.fill(Qt::transparent);
@@ -50,7 +94,7 @@ QPixmap TombraSportsTypePicto::pixmap(const std::string& picto, const std::strin
     painter.setFont(font);
     painter.drawText(badge.rect(), Qt::AlignCenter, initials(label));
     painter.end();
-    return QPixmap::fromImage(badge);
+    return badge;
 }
 
 }  // namespace quorva

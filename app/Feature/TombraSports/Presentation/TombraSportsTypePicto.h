@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtCore/QString>
 
@@ -16,6 +18,11 @@ public:
     // The initials of the name's first two words, upper case, then its number: "Tombra Rugby"
     // gives "TR", "Tombra Foot 12" gives "TF12".
     static QString initials(const std::string& label);
+    // Loads what a first badge at that side would: its font at each size the fit tries.
+    static void prepareBadges(int side);
+
+private:
+    static QImage draw(const std::string& picto, const std::string& label, int side, const QColor& ink);
 };
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 
 #include "app/Utils/Navigation/NavigationController/MenuBurgerButton.h"
 #include "app/Utils/Navigation/NavigationController/ZNTNavigationController.h"
+#include "app/Utils/Navigation/PreparedAhead.h"
 #include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
@@ -9,6 +10,7 @@
 #include "tests/Support/Fakes/RecordingTabBarClickTracking.h"
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
+#include "platform/concurrency/ManualQueue.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
@@ -24,12 +26,24 @@
 namespace quorva {
 namespace {
 
-// A tab root that counts the returns to the top of its list.
-class ScrollableScreen final : public platform::ui::ViewController, public Scrollable {
+// A tab root that counts the returns to the top of its list, and writes down its view's making and
+// its steps ahead of its first showing.
+class ScrollableScreen final : public platform::ui::ViewController, public Scrollable, public PreparedAhead {
 public:
-    void loadView() override { setView(new QWidget); }
+    void loadView() override {
+        setView(new QWidget);
+        if (log) log->push_back(name + " view");
+    }
     void scrollToTop() override { ++scrolledToTop; }
+    bool buildsViewAhead() const override { return viewAhead; }
+    std::vector<Step> stepsAhead() override {
+        if (!log) return {};
+        return {[this] { log->push_back(name + " step"); }};
+    }
     int scrolledToTop = 0;
+    std::string name;
+    bool viewAhead = true;
+    std::vector<std::string>* log = nullptr;
 };
 
 // Keeps what the controller tells its presenter, as one line each.
@@ -64,10 +78,14 @@ protected:
                     delete token;
                 });
             },
-            {}});
+            {}, aheadQueue});
         platform::ui::TabBarController::Controllers tabs;
         for (TabBarItemType type : kAllTabBarItemTypes) {
             auto root = std::make_shared<ScrollableScreen>();
+            root->name = std::to_string(static_cast<int>(type));
+            root->log = &log;
+            // The boosted odds' screen keeps its view until it is shown.
+            root->viewAhead = type != TabBarItemType::boostedOdds;
             configureTabBarItem(*root, type);
             addMenuBurgerButton(*root, std::weak_ptr<ViewControllerMenuDelegate>(controller));
             roots.push_back(root);
@@ -101,6 +119,8 @@ protected:
     }
 
     bool applicationReady = (ZNTDesignSystem::testing::ensureFonts(), true);
+    std::vector<std::string> log;
+    std::shared_ptr<platform::ManualQueue> aheadQueue = std::make_shared<platform::ManualQueue>();
     std::unique_ptr<platform::ui::Window> windowHolder = std::make_unique<platform::ui::Window>();
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::shared_ptr<test::RecordingTabBarClickTracking> analytics = std::make_shared<test::RecordingTabBarClickTracking>();
@@ -128,6 +148,54 @@ TEST_F(ZNTTabBarControllerTest, Walk_TabsInOrder_WithTheirTitlesAndBadges) {
     EXPECT_EQ(controller->tabBar()->buttonAt(1)->badgeText(), "3");
     root(TabBarItemType::openBets).tabBarItem().setBadgeValue(std::nullopt);
     EXPECT_EQ(controller->tabBar()->buttonAt(1)->badgeText(), "");
+}
+
+// Once the start is over the unselected tabs' screens are built, hidden behind the shown one, a step
+// at a time with the event loop free between two, then the menu: a first tap only shows them.
+TEST_F(ZNTTabBarControllerTest, Ahead_TabsThenMenuAreBuiltAStepAtATime_AndTheFirstTapShowsThem) {
+    EXPECT_EQ(log, (std::vector<std::string>{"0 view"})) << "only the selected tab at launch";
+    aheadQueue->advance(ZNTTabBarController::kAheadStartDelay - std::chrono::milliseconds(1));
+    EXPECT_EQ(log.size(), 1u) << "nothing during the start";
+
+    const std::vector<std::string> steps{"1 view", "1 step", "2 view", "2 step", "3 step", "4 view", "4 step"};
+    aheadQueue->advance(std::chrono::milliseconds(1));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i]);
+        ASSERT_EQ(log.size(), i + 2) << "one step per turn";
+        EXPECT_EQ(log.back(), steps[i]);
+        aheadQueue->advance(ZNTTabBarController::kAheadStepGap);
+    }
+    // The boosted odds' root opted out: its view waits for its tab.
+    EXPECT_FALSE(root(TabBarItemType::boostedOdds).isViewLoaded());
+    // Built, not shown: no appearance told, nothing of them on screen.
+    for (TabBarItemType type : {TabBarItemType::openBets, TabBarItemType::sports, TabBarItemType::tombraSports}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(root(type).isViewLoaded());
+        EXPECT_TRUE(window.isAncestorOf(root(type).view()));
+        EXPECT_FALSE(root(type).view()->isVisible());
+        EXPECT_EQ(root(type).appearanceState(), platform::ui::AppearanceState::disappeared);
+    }
+    // Then the menu's screen, then its first showing off screen, not refreshed until it opens.
+    ASSERT_NE(controller->menuView(), nullptr);
+    EXPECT_EQ(controller->backgroundMenuView(), nullptr);
+    aheadQueue->advance(ZNTTabBarController::kAheadStepGap);
+    ASSERT_NE(controller->backgroundMenuView(), nullptr);
+    EXPECT_TRUE(window.isAncestorOf(controller->menuView()));
+    EXPECT_NEAR(controller->menuOriginX(), -menuWidth(), 1);
+    EXPECT_EQ(controller->backgroundMenuAlpha(), 0);
+    EXPECT_EQ(menuRefreshes, 0);
+    aheadQueue->advance(ZNTTabBarController::kAheadStepGap);
+    EXPECT_EQ(aheadQueue->pendingCount(), 0u) << "done";
+    EXPECT_EQ(log.size(), steps.size() + 1) << "each step once";
+
+    // The first tap shows the screen built ahead, as it is.
+    QWidget* sports = root(TabBarItemType::sports).view();
+    QTest::mouseClick(tab(TabBarItemType::sports), Qt::LeftButton);
+    EXPECT_EQ(controller->selectedIndex(), 2);
+    EXPECT_EQ(root(TabBarItemType::sports).view(), sports);
+    EXPECT_TRUE(sports->isVisible());
+    EXPECT_EQ(root(TabBarItemType::sports).appearanceState(), platform::ui::AppearanceState::appeared);
+    EXPECT_EQ(log.size(), steps.size() + 1);
 }
 
 TEST_F(ZNTTabBarControllerTest, Walk_SecondTapOnTheCurrentRoot_ScrollsItToTop) {

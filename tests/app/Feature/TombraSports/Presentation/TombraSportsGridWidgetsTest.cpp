@@ -518,6 +518,20 @@ TEST_F(TombraSportsGridWidgetsTest, TypePicto_ATypeWithoutItsPictogramGetsABadge
             EXPECT_EQ(shown.size(), QSize(32, 32)) << picto;
         }
     }
+    // Drawn once per look: the ink follows a change of look both ways.
+    for (const char* picto : {"tombra_3", "tombra_404"}) {
+        SCOPED_TRACE(picto);
+        setCurrentAppearance(Appearance::light);
+        const QImage light = TombraSportsTypePicto::pixmap(picto, "Tombra Rugby", 32).toImage();
+        setCurrentAppearance(Appearance::dark);
+        const QImage dark = TombraSportsTypePicto::pixmap(picto, "Tombra Rugby", 32).toImage();
+        setCurrentAppearance(Appearance::light);
+        EXPECT_NE(light, dark);
+        EXPECT_EQ(TombraSportsTypePicto::pixmap(picto, "Tombra Rugby", 32).toImage(), light);
+    }
+    EXPECT_NE(TombraSportsTypePicto::pixmap("tombra_404", "Tombra Foot", 32).toImage(),
+              TombraSportsTypePicto::pixmap("tombra_404", "Tombra Rugby", 32).toImage())
+        << "a badge per name";
 }
 
 TEST_F(TombraSportsGridWidgetsTest, ListRow_TheCancelledMarkTakesTheArrowsPlaceBesideTheTexts_AndReuseRestoresTheRow) {
