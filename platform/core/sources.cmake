@@ -19,6 +19,4 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DateRange.h
   ${CMAKE_CURRENT_LIST_DIR}/DateRange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModuleLoader.h
-  ${CMAKE_CURRENT_LIST_DIR}/ModuleLoader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ModulePreload.h
-  ${CMAKE_CURRENT_LIST_DIR}/ModulePreload.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ModuleLoader.cpp)

@@ -1,8 +1,6 @@
 #include "platform/ui/WebView.h"
 
-#include "platform/concurrency/SerialQueue.h"
 #include "platform/core/ModuleLoader.h"
-#include "platform/core/ModulePreload.h"
 #include "platform/ui/WebViewEngine.h"
 
 #include <QtCore/QCoreApplication>
@@ -21,15 +19,9 @@ namespace platform::ui {
 namespace {
 
 // The engine's module, from the build's modules folder.
-platform::ModulePreload& engineModule() {
-    static platform::ModulePreload module(
-        [] { return ModuleLoader::load(kWebViewEngineModuleFileName, kWebViewEngineEntry); });
-    return module;
-}
-
 WebViewEngineMaker engineMaker() {
     static const WebViewEngineMaker maker = [] {
-        const ModuleLoader& module = engineModule().get();
+        const ModuleLoader module = ModuleLoader::load(kWebViewEngineModuleFileName, kWebViewEngineEntry);
         if (!module.isLoaded()) {
             std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n", module.error().c_str());
             std::abort();
@@ -46,13 +38,6 @@ void shareContextsForTheEngine() { QCoreApplication::setAttribute(Qt::AA_ShareOp
 Q_CONSTRUCTOR_FUNCTION(shareContextsForTheEngine)
 
 }  // namespace
-
-void WebView::prepareEngine() {
-    // Made after the preload, so gone before it: a load still queued at exit ends first.
-    static platform::ModulePreload& module = engineModule();
-    static platform::SerialQueue worker("web-engine-load");
-    module.start(worker);
-}
 
 WebView::WebView(bool sharedProcessPool, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);

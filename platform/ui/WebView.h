@@ -34,10 +34,6 @@ public:
     explicit WebView(bool sharedProcessPool, QWidget* parent = nullptr);
     ~WebView() override;
 
-    // Starts loading the browser engine's libraries on a thread of their own, for a screen that
-    // will show a web view: the first web view then skips that part of its start.
-    static void prepareEngine();
-
     // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.
     void load(const QUrl& url, double timeoutSeconds = 60);
     // An HTML text of the app, its address `basePath` inside `folder` on the app's scheme: the

@@ -4,5 +4,3 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/NumberReadingTest.cpp)
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/Utf8Test.cpp)
-quorva_sources(CORE
-  ${CMAKE_CURRENT_LIST_DIR}/ModulePreloadTest.cpp)

@@ -8,10 +8,7 @@ namespace quorva {
 
 StatsWidgetViewController::StatsWidgetViewController(WidgetParams widgetParams,
                                                      std::shared_ptr<StatsWidgetPresenterProtocol> presenter)
-    : m_widgetParams(std::move(widgetParams)), m_presenter(std::move(presenter)) {
-    // Its page comes with the first appearance; the engine's libraries can load meanwhile.
-    platform::ui::WebView::prepareEngine();
-}
+    : m_widgetParams(std::move(widgetParams)), m_presenter(std::move(presenter)) {}
 
 StatsWidgetViewController::~StatsWidgetViewController() {
     if (m_presenter && m_presenter->view() == this) m_presenter->setView(nullptr);

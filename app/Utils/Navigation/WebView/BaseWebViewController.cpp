@@ -58,10 +58,7 @@ QUrl toQUrl(const platform::Url& url) { return QUrl(QString::fromStdString(url.a
 
 BaseWebViewController::BaseWebViewController(bool hasOwnProcessPool,
                                              std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
-    : m_sharesProcessPool(!hasOwnProcessPool), m_closeButton(new CloseBar), m_mainQueue(std::move(mainQueue)) {
-    // Its page comes with the first appearance; the engine's libraries can load meanwhile.
-    platform::ui::WebView::prepareEngine();
-}
+    : m_sharesProcessPool(!hasOwnProcessPool), m_closeButton(new CloseBar), m_mainQueue(std::move(mainQueue)) {}
 
 BaseWebViewController::~BaseWebViewController() {
     // Not yet on screen, they have no parent to delete them.
