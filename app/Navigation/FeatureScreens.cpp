@@ -236,15 +236,17 @@ void installBetSlipArea(DesktopNavigation& navigation, const AppEnvironment& env
     area.hasStoredBet = [](std::int64_t eventId) { return require<MyBetsUseCaseProtocol>()->isMatchInformationAvailable(eventId); };
     area.hasValidQRCode = [] { return !require<MyQRCodesUseCaseProtocol>()->getValidBetSlips().empty(); };
     area.pointsOfSaleMapScreen = [&screens = navigation.screens()] { return screens.make(AppScreen{AppScreen::Kind::map}); };
-    // The launch gives its frame watch after the screens are installed.
-    area.afterLaunch = [&environment](std::function<void()> work) {
-        if (!environment.afterNextTabFrame) return work();
-        environment.afterNextTabFrame(std::move(work));
+    // The launch gives its frame watch after the screens are installed, so each hook is read when
+    // called; without one the work runs at once.
+    using FrameHook = std::function<void(std::function<void()>)>;
+    const auto frameHook = [&environment](FrameHook AppEnvironment::*hook) -> FrameHook {
+        return [&environment, hook](std::function<void()> work) {
+            if (!(environment.*hook)) return work();
+            (environment.*hook)(std::move(work));
+        };
     };
-    area.afterNextFrame = [&environment](std::function<void()> work) {
-        if (!environment.afterNextFrame) return work();
-        environment.afterNextFrame(std::move(work));
-    };
+    area.afterLaunch = frameHook(&AppEnvironment::afterNextTabFrame);
+    area.afterNextFrame = frameHook(&AppEnvironment::afterNextFrame);
     // What the floating button shows follows every change of the carts.
     area.observeCarts = [](std::function<void()> changed) {
         auto useCase = require<FloatingButtonUseCaseProtocol>();

@@ -54,7 +54,6 @@ struct State {
     std::weak_ptr<DematCoordinator> coordinator;
     // Kept between openings: building it again costs more than a frame.
     std::shared_ptr<Area> area;
-    std::weak_ptr<DematNavigationController> navigation;
     // Readying the area while it is closed.
     struct Ahead {
         QPointer<platform::ui::Window> window;
@@ -62,6 +61,11 @@ struct State {
         bool pending = false;
     } ahead;
 };
+
+// The stack of the area built last.
+std::weak_ptr<DematNavigationController> areaStack(const State& state) {
+    return state.area ? state.area->navigation : nullptr;
+}
 
 // Takes `screen` off the area's stack when it is on top.
 void popBack(const std::weak_ptr<DematNavigationController>& weakNavigation,
@@ -80,7 +84,7 @@ std::shared_ptr<platform::ui::ViewController> withBackItem(const std::shared_ptr
         back = QIcon(QPixmap::fromImage(image->mirrored(true, false)));
     }
     auto item = std::make_shared<platform::ui::BarButtonItem>(
-        back, [weakNavigation = state->navigation, weakScreen = std::weak_ptr<platform::ui::ViewController>(screen)] {
+        back, [weakNavigation = areaStack(*state), weakScreen = std::weak_ptr<platform::ui::ViewController>(screen)] {
             popBack(weakNavigation, weakScreen);
         });
     item->setAccessibilityIdentifier(backIdentifier);
@@ -102,7 +106,7 @@ std::shared_ptr<platform::ui::ViewController> makeQRCodeDetails(const std::share
     auto details = std::make_shared<MyQRCodesDetailsViewController>(presenter, betSlipId, [close] {
         if (*close) (*close)();
     });
-    *close = [weakNavigation = state->navigation, weakScreen = std::weak_ptr<platform::ui::ViewController>(details)] {
+    *close = [weakNavigation = areaStack(*state), weakScreen = std::weak_ptr<platform::ui::ViewController>(details)] {
         popBack(weakNavigation, weakScreen);
     };
     return details;
@@ -213,7 +217,6 @@ std::shared_ptr<Area> build(const std::shared_ptr<State>& state) {
             const auto s = weakState.lock();
             return s ? makeScreen(s, screen) : nullptr;
         });
-    state->navigation = area->navigation;
     // The swipe down is announced by the app coordinator, as the sheet's presentation delegate.
     area->navigation->setPresentationDelegate({[app = state->appCoordinator] {
                                                    if (const auto coordinator = app.lock()) coordinator->dematAreaWillDismiss();
@@ -314,7 +317,7 @@ void wire(Area& area, const std::shared_ptr<DematCoordinator>& coordinator) {
 }  // namespace
 
 void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies dependencies) {
-    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, nullptr, {}, {}});
+    auto state = std::make_shared<State>(State{std::move(dependencies), navigation.coordinator(), {}, nullptr, {}});
     navigation.setDematCoordinatorBuilder([state]() -> std::shared_ptr<DematCoordinatorProtocol> {
         const auto& d = state->dependencies;
         auto coordinator = std::make_shared<DematCoordinator>(DematCoordinator::Dependencies{
@@ -323,7 +326,7 @@ void DematAreaBuilder::install(DesktopNavigation& navigation, Dependencies depen
             [weakState = std::weak_ptr<State>(state)](std::int64_t eventId, const std::optional<std::string>& tombraSportType) {
                 // Over whatever the area shows on top, so that closing them comes back to it.
                 const auto s = weakState.lock();
-                const auto area = s ? s->navigation.lock() : nullptr;
+                const auto area = s ? areaStack(*s).lock() : nullptr;
                 if (area) {
                     StatsWidgetTabsOpener::showStatsWidgets(ViewControllerHelpers::topMostViewController(area.get()), eventId,
                                                             tombraSportType);

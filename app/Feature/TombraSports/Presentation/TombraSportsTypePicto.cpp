@@ -54,20 +54,28 @@ QPixmap TombraSportsTypePicto::pixmap(const std::string& picto, const std::strin
 }
 
 void TombraSportsTypePicto::prepareBadges(int side) {
-    // The widest initials a name gives: two letters and a two-digit number.
+    // The widest initials a name gives, two letters and a two-digit number, try every size a
+    // narrower name's fit tries.
     QImage badge(side, side, QImage::Format_ARGB32_Premultiplied);
     badge.fill(Qt::transparent);
     QPainter painter(&badge);
-    QFont font = painter.font();
-    font.setBold(true);
     const QString widest = QStringLiteral("WW99");
-    for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
-        font.setPixelSize(size);
-        // Measured as the fit measures, drawn as the badge is.
-        (void)QFontMetrics(font).horizontalAdvance(widest);
+    (void)fittedFont(painter.font(), widest, side, [&](const QFont& font) {
         painter.setFont(font);
         painter.drawText(badge.rect(), Qt::AlignCenter, widest);
+    });
+}
+
+QFont TombraSportsTypePicto::fittedFont(QFont font, const QString& text, int side,
+                                        const std::function<void(const QFont&)>& tried) {
+    font.setBold(true);
+    // The largest size up to three eighths of the side whose text fits inside the ring.
+    for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
+        font.setPixelSize(size);
+        if (tried) tried(font);
+        if (QFontMetrics(font).horizontalAdvance(text) <= side - 8) break;
     }
+    return font;
 }
 
 QImage TombraSportsTypePicto::draw(const std::string& picto, const std::string& label, int side, const QColor& ink) {
@@ -84,15 +92,9 @@ QImage TombraSportsTypePicto::draw(const std::string& picto, const std::string& 
     painter.setPen(QPen(ink, 1.5));
     painter.setBrush(disc);
     painter.drawEllipse(QRectF(badge.rect()).adjusted(1, 1, -1, -1));
-    QFont font = painter.font();
-    font.setBold(true);
-    // The largest size up to three eighths of the side whose text fits inside the ring.
-    for (int size = qMax(8, side * 3 / 8); size > 6; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(initials(label)) <= side - 8) break;
-    }
-    painter.setFont(font);
-    painter.drawText(badge.rect(), Qt::AlignCenter, initials(label));
+    const QString text = initials(label);
+    painter.setFont(fittedFont(painter.font(), text, side));
+    painter.drawText(badge.rect(), Qt::AlignCenter, text);
     painter.end();
     return badge;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtCore/QString>
 
+#include <functional>
 #include <string>
 
 namespace quorva {
@@ -22,6 +24,10 @@ public:
     static void prepareBadges(int side);
 
 private:
+    // `font`, bold, at the largest size that fits `text` in a badge of that side; `tried` sees
+    // each size measured.
+    static QFont fittedFont(QFont font, const QString& text, int side,
+                            const std::function<void(const QFont&)>& tried = {});
     static QImage draw(const std::string& picto, const std::string& label, int side, const QColor& ink);
 };
 
