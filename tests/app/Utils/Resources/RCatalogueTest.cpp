@@ -17,7 +17,8 @@ TEST(RCatalogue, EveryColourHasALightAndADarkValue) {
     EXPECT_EQ(colors.size(), 44u);
     for (const ColorResource* color : colors) {
         SCOPED_TRACE(color->name);
-        EXPECT_EQ(color->bundle, &R::hostingBundle());
+        // By folder: a test that swaps the main bundle and puts an equal one back leaves another object.
+        EXPECT_EQ(color->bundle->resourceDirectory(), R::hostingBundle().resourceDirectory());
         EXPECT_TRUE(ColorCatalog::color(*color, Appearance::light).has_value());
         EXPECT_TRUE(ColorCatalog::color(*color, Appearance::dark).has_value());
     }
