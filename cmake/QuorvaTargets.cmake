@@ -232,8 +232,10 @@ function(quorva_test name)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
     # Its own data folder for each test program: programs run side by side share no web profile.
     # Alone: one file of every Qt test program, its start-up names kept out of each program's batches.
-    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp)
-    set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp PROPERTIES QUORVA_COMPILE_ALONE ON)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp
+                                   ${CMAKE_SOURCE_DIR}/tests/Support/ApplicationTeardown.cpp)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/Support/OwnDataFolder.cpp
+                                ${CMAKE_SOURCE_DIR}/tests/Support/ApplicationTeardown.cpp PROPERTIES QUORVA_COMPILE_ALONE ON)
   endif()
   if(ARG_QT)
     quorva_precompile_headers(${name} ${QUORVA_QT_PCH} <gtest/gtest.h> <QtTest/QTest>)

@@ -9,9 +9,9 @@
 namespace testsupport {
 
 // One widget application for the whole Qt test program, so every Qt test can share it.
-// Deliberately never destroyed: Qt creates input devices on the first synthetic mouse event,
-// after the application, and destroying the application at exit would then unregister them
-// from a registry that is already gone.
+// Not destroyed at exit: Qt creates input devices on the first synthetic mouse event, after the
+// application, and destroying the application then would unregister them from a registry that is
+// already gone. A test program deletes it at the end of its run instead (ApplicationTeardown.cpp).
 inline void ensureApplication() {
     if (QCoreApplication::instance()) return;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
