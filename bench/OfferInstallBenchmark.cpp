@@ -18,6 +18,7 @@
 #include "app/Feature/SplashScreen/Data/FetchOfferRemoteDataSource.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include "tests/Support/BackendProcess.h"
@@ -183,6 +184,7 @@ double baseline(const std::string& url, const fs::path& root, int round, const f
 int main(int argc, char* argv[]) {
     if (argc == 5 && std::string(argv[1]) == "--install") {
         // As the app's entry does first.
+        platform::CurlLibrary::prepareProcess();
         quorva::SqliteDbManager::configureLibrary();
         const Process process;
         (void)ours(process, argv[2], argv[3], std::atoi(argv[4]));
