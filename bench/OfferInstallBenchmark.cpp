@@ -1,5 +1,5 @@
 // Downloads the large offer archive from quorva-backend and installs it (extracted while it
-// arrives, checked, indexed, flushed, swapped) with the app's download and install chain; then
+// arrives, checked while indexed, flushed, swapped) with the app's download and install chain; then
 // does the same durable work from the same bytes with the tools a person would use: curl to a
 // file, unzip, sqlite3 with the same check and index statements in one transaction, an fsync of
 // the file, mv, an fsync of the folder. Both sides are whole processes timed the same way, from
