@@ -117,6 +117,9 @@ std::string quickCheck(sqlite3* connection) {
     return verdict;
 }
 
+// How long the checker waits for a lock of the log before it gives up.
+constexpr int kCheckerPatienceMs = 5000;
+
 // Starts SQLite's quick check of the file open on `connection` (see quickCheck). In WAL mode the
 // indexes go to the log until the commit, so a second connection checks the file as it came, on a
 // thread of its own, while they are built (offer install benchmark: about 35 ms of 440 saved,
@@ -125,10 +128,14 @@ std::string quickCheck(sqlite3* connection) {
 std::future<std::string> startQuickCheck(sqlite3* connection, const fs::path& path) {
     Connection checker;
     if (journalMode(connection, "WAL") == "wal") {
+        // A first read sets the log's shared index up here, so the checker never finds it being
+        // made, and a checker that waits at all waits for a lock instead of failing.
+        execute(connection, "PRAGMA schema_version");
         sqlite3* raw = nullptr;
         const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
         checker.reset(raw);
         if (opened != SQLITE_OK) checker.reset();
+        if (checker) sqlite3_busy_timeout(checker.get(), kCheckerPatienceMs);
     } else {
         // No journal file beside the private file: its journal stays in memory.
         execute(connection, "PRAGMA journal_mode=MEMORY");
