@@ -140,6 +140,7 @@ void bringForward(QWidget* window) {
 int main(int argc, char* argv[]) {
     QElapsedTimer started;
     started.start();
+    platform::CurlLibrary::prepareProcess();
     quorva::SqliteDbManager::configureLibrary();
     // One process per data folder: the lock comes before anything opens the folder's files and
     // is held until the process ends. A start that finds it held hands over and ends there.

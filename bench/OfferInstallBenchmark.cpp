@@ -1,5 +1,5 @@
 // Downloads the large offer archive from quorva-backend and installs it (extracted while it
-// arrives, checked, indexed, flushed, swapped) with the app's download and install chain; then
+// arrives, checked while indexed, flushed, swapped) with the app's download and install chain; then
 // does the same durable work from the same bytes with the tools a person would use: curl to a
 // file, unzip, sqlite3 with the same check and index statements in one transaction, an fsync of
 // the file, mv, an fsync of the folder. Both sides are whole processes timed the same way, from
@@ -18,6 +18,7 @@
 #include "app/Feature/SplashScreen/Data/FetchOfferRemoteDataSource.h"
 #include "platform/concurrency/SerialQueue.h"
 #include "platform/net/CurlHttpTransport.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/storage/KeyValueStore.h"
 
 #include "tests/Support/BackendProcess.h"
@@ -183,6 +184,7 @@ double baseline(const std::string& url, const fs::path& root, int round, const f
 int main(int argc, char* argv[]) {
     if (argc == 5 && std::string(argv[1]) == "--install") {
         // As the app's entry does first.
+        platform::CurlLibrary::prepareProcess();
         quorva::SqliteDbManager::configureLibrary();
         const Process process;
         (void)ours(process, argv[2], argv[3], std::atoi(argv[4]));

@@ -2,6 +2,7 @@
 
 #include "platform/net/CurlLoad.h"
 
+#include <cstdlib>
 #include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
@@ -62,6 +63,8 @@ std::shared_ptr<const CurlLibrary> CurlLibrary::load(const std::string& fileName
     }
     return library;
 }
+
+void CurlLibrary::prepareProcess() { ::setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0); }
 
 void CurlLibrary::loadInBackground() { processLoad().begin(); }
 

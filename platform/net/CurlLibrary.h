@@ -40,6 +40,12 @@ public:
     // loaded, or lacks an entry point, the result is not loaded and its error says why.
     static std::shared_ptr<const CurlLibrary> load(const std::string& fileName);
 
+    // Called first in main, before any thread starts, as it sets the environment. The
+    // distribution's libcurl pulls in GnuTLS too (for LDAP and RTMP, which the transport turns
+    // off; its TLS is OpenSSL's), and GnuTLS sets itself up as it loads unless told not to:
+    // about 0.7 MiB of the process stays resident for nothing. Its users call its
+    // initialisation themselves, as its interface asks. A value already set is kept.
+    static void prepareProcess();
     // The process's libcurl: starts loading it on a thread of its own; later calls do nothing.
     static void loadInBackground();
     // The process's libcurl once loaded, waiting for the load begun above (or beginning it). A

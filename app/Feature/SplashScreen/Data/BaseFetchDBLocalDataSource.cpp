@@ -9,7 +9,9 @@
 #include <array>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <system_error>
 #include <unistd.h>
 
 namespace quorva {
@@ -79,6 +81,20 @@ bool execute(sqlite3* connection, const std::string& sql) {
     return sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// Sets the journal mode and answers the one in force, in lower case ("" when the pragma fails).
+std::string journalMode(sqlite3* connection, const char* mode) {
+    sqlite3_stmt* raw = nullptr;
+    const std::string sql = std::string("PRAGMA journal_mode=") + mode;
+    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return {};
+    }
+    const Statement statement(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    return text != nullptr ? platform::asciiLowercased(text) : std::string();
+}
+
 // "ok" when the file passes SQLite's quick check, else the first problem it reports.
 std::string quickCheck(sqlite3* connection) {
     sqlite3_stmt* raw = nullptr;
@@ -99,6 +115,46 @@ std::string quickCheck(sqlite3* connection) {
     if (code != SQLITE_DONE) return sqlite3_errmsg(connection);
     if (rows != 1) return verdict.empty() ? "no verdict" : verdict;
     return verdict;
+}
+
+// How long the checker waits for a lock of the log before it gives up.
+constexpr int kCheckerPatienceMs = 5000;
+
+// Starts SQLite's quick check of the file open on `connection` (see quickCheck). In WAL mode the
+// indexes go to the log until the commit, so a second connection checks the file as it came, on a
+// thread of its own, while they are built (offer install benchmark: about 35 ms of 440 saved,
+// 0.2 MiB more at the peak); the log is folded back and removed before the flush, so no side file
+// goes with the rename. Without WAL (no shared memory) or a thread, the check is done here first.
+std::future<std::string> startQuickCheck(sqlite3* connection, const fs::path& path) {
+    Connection checker;
+    if (journalMode(connection, "WAL") == "wal") {
+        // A first read sets the log's shared index up here, so the checker never finds it being
+        // made, and a checker that waits at all waits for a lock instead of failing.
+        execute(connection, "PRAGMA schema_version");
+        sqlite3* raw = nullptr;
+        const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        checker.reset(raw);
+        if (opened != SQLITE_OK) checker.reset();
+        if (checker) sqlite3_busy_timeout(checker.get(), kCheckerPatienceMs);
+    } else {
+        // No journal file beside the private file: its journal stays in memory.
+        execute(connection, "PRAGMA journal_mode=MEMORY");
+    }
+    if (checker) {
+        execute(checker.get(), "PRAGMA cache_size=-64");
+        try {
+            return std::async(std::launch::async, [checker = std::move(checker)]() mutable {
+                std::string verdict = quickCheck(checker.get());
+                // Closed at once: its memory is free again before the index build's sorting peaks.
+                checker.reset();
+                return verdict;
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+    std::promise<std::string> checked;
+    checked.set_value(quickCheck(connection));
+    return checked.get_future();
 }
 
 // The first table or column of `schema` that the file lacks, as "table" or "table.column".
@@ -243,20 +299,24 @@ bool BaseFetchDBLocalDataSource::createIndexes(const fs::path& path) const {
                                (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened)));
         return false;
     }
-    // The file is private until the rename, and flushed before it: no journal on disk is needed,
-    // and a file left in WAL mode leaves it here so no side file ever sits next to the database.
-    execute(raw, "PRAGMA journal_mode=MEMORY");
-    execute(raw, "PRAGMA synchronous=OFF");
+    // The file is private until the rename, and flushed before it: nothing is synced on the way.
     // The check and the index build go through the file about once, and the system caches it
     // anyway: a page cache of 64 KiB keeps the install's peak memory down at no cost in time
     // (offer install benchmark: 17.5 MiB against 19.5 MiB with SQLite's default 2 MiB).
+    execute(raw, "PRAGMA synchronous=OFF");
     execute(raw, "PRAGMA cache_size=-64");
-    if (const std::string verdict = quickCheck(raw); verdict != "ok") {
+    std::future<std::string> verdict = startQuickCheck(raw, path);
+    // The check's verdict, waited for on every way out and reported before any other fault, as
+    // when the check came first.
+    const auto checkFailed = [&] {
+        const std::string found = verdict.get();
+        if (found == "ok") return false;
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteOpening,
-                           "Could not open " + label + " database, error: " + verdict);
-        return false;
-    }
+                           "Could not open " + label + " database, error: " + found);
+        return true;
+    };
     if (const auto missing = missingFromSchema(raw, requiredSchema())) {
+        if (checkFailed()) return false;
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteOpening,
                            "Could not open " + label + " database, error: no " + *missing);
         return false;
@@ -268,13 +328,19 @@ bool BaseFetchDBLocalDataSource::createIndexes(const fs::path& path) const {
         if (execute(raw, statement)) ++succeeded;
     }
     const std::string lastError = sqlite3_errmsg(raw);
+    if (checkFailed()) {
+        execute(raw, "ROLLBACK");
+        return false;
+    }
     if (succeeded == 0) {
         execute(raw, "ROLLBACK");
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteCreateIndexes,
                            "Could not create " + label + " indexes, error: " + lastError);
         return false;
     }
-    if (!execute(raw, "COMMIT")) {
+    // Committed, then the log folded into the file and deleted: a file still in WAL mode would
+    // leave its indexes behind in the log at the rename.
+    if (!execute(raw, "COMMIT") || journalMode(raw, "DELETE") != "delete") {
         DLOG_ERROR_MESSAGE(LogErrorDomain::technicalSqliteCreateIndexes,
                            "Could not create " + label + " indexes, error: " + std::string(sqlite3_errmsg(raw)));
         return false;

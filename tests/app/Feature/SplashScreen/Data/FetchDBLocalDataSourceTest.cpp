@@ -392,6 +392,12 @@ TEST_F(FetchDBLocalDataSourceTest, Save_WalFileIsInstalledWithoutSideFiles) {
     ASSERT_TRUE(installOffer(zipBytes({{kOfferEntry, wal}})).isSuccess());
     EXPECT_EQ(offerVersion(), 4);
     EXPECT_EQ(containerEntries(), std::vector<std::string>{"mobile_offre.sqlite"});
+    // The installed file holds its indexes itself, no log: it says rollback journal.
+    const std::string installed = test::readTextFile(m_container / "mobile_offre.sqlite");
+    ASSERT_GT(installed.size(), 19u);
+    EXPECT_EQ(installed[18], 1);
+    EXPECT_EQ(installed[19], 1);
+    EXPECT_EQ(indexNames("mobile_offre.sqlite").size(), FetchOfferLocalDataSource::statements().size());
 }
 
 TEST_F(FetchDBLocalDataSourceTest, Save_RemovesWhatAnInterruptedInstallationLeft) {
