@@ -363,7 +363,10 @@ void TableView::reloadData() {
     m_loaded = true;
 
     // Shown still: the rows in view after the reload take them back without a hide and a show.
-    for (auto& [path, cell] : std::map<IndexPath, TableViewCell*>(m_visible)) recycle(cell, path, m_inLayout);
+    // Last row first, so that the pool hands each row of an unchanged top its own cell again,
+    // whose texts then need no new layout.
+    const std::map<IndexPath, TableViewCell*> shown(m_visible);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) recycle(it->second, it->first, m_inLayout);
     m_visible.clear();
     std::vector<Section> old = std::move(m_sections);
     std::unordered_map<std::string, std::size_t> oldByIdentifier;

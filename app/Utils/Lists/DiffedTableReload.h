@@ -17,9 +17,11 @@ namespace quorva {
 // the row at the top of the view).
 template <class T>
 std::string identityText(const T& value) {
-    const auto& identifier = differenceIdentifier(value);
-    if constexpr (std::is_integral_v<std::decay_t<decltype(identifier)>>) {
+    auto identifier = differenceIdentifier(value);
+    if constexpr (std::is_integral_v<decltype(identifier)>) {
         return std::to_string(identifier);
+    } else if constexpr (std::is_same_v<decltype(identifier), std::string>) {
+        return identifier;
     } else {
         return std::string(identifier);
     }

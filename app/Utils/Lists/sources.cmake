@@ -3,6 +3,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/CollapsibleHeaderHelper.h
   ${CMAKE_CURRENT_LIST_DIR}/CollapsibleHeaderHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DiffableSection.h
+  ${CMAKE_CURRENT_LIST_DIR}/ModelIdentity.h
   ${CMAKE_CURRENT_LIST_DIR}/ExpandableArraySection.h
   ${CMAKE_CURRENT_LIST_DIR}/ExpandState.h
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionHeaderUIModel.h

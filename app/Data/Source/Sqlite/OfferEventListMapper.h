@@ -4,6 +4,7 @@
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,24 @@ public:
         SqliteDbManager& manager, const std::vector<std::int64_t>& marketIds, bool withShare);
 
 private:
+    // An event-list statement's columns, looked up by name once rather than on every row.
+    struct Columns {
+        explicit Columns(const SqliteRow& row);
+        int marketId, index, lib, pos, templateId, pariType, pariTypeId, handicap, marketBoost, eventId, finTs, eventType,
+            match, marketCount, statId, compId, comp, compFlag, sportId, sport, sportShortcut, eventBoost, edito;
+    };
+    // An outcome statement's columns; the bet share's only when `withShare`.
+    struct OutcomeColumns {
+        OutcomeColumns(const SqliteRow& row, bool withShare);
+        int odds, lib, pos, status, winner, share;
+    };
+    static EventDataModel event(const SqliteRow& row, const Columns& columns);
+    static OutComeDataModel outcome(const SqliteRow& row, const OutcomeColumns& columns);
+    // `ids` sorted, without repeats.
+    static std::unordered_map<std::int64_t, std::vector<OutComeDataModel>> outcomesOfSorted(
+        SqliteDbManager& manager, const std::vector<std::int64_t>& ids, bool withShare);
+
+    std::optional<Columns> m_columns;
     std::vector<EventDataModel> m_events;
     std::unordered_map<std::int64_t, std::size_t> m_positions;
 };

@@ -43,33 +43,28 @@ int SqliteRow::findColumn(std::string_view name) const {
 
 bool SqliteRow::isNull(int index) const { return index < 0 || sqlite3_column_type(m_statement, index) == SQLITE_NULL; }
 
-std::int64_t SqliteRow::integer(std::string_view name) const {
-    const int index = columnIndex(name);
-    return isNull(index) ? 0 : sqlite3_column_int64(m_statement, index);
-}
+std::int64_t SqliteRow::integerAt(int index) const { return isNull(index) ? 0 : sqlite3_column_int64(m_statement, index); }
 
-double SqliteRow::real(std::string_view name) const {
-    const int index = columnIndex(name);
-    return isNull(index) ? 0.0 : sqlite3_column_double(m_statement, index);
-}
+double SqliteRow::realAt(int index) const { return isNull(index) ? 0.0 : sqlite3_column_double(m_statement, index); }
 
-std::string SqliteRow::text(std::string_view name) const { return optionalText(name).value_or(std::string()); }
+std::string SqliteRow::textAt(int index) const { return isNull(index) ? std::string() : columnText(index); }
 
-std::optional<std::string> SqliteRow::optionalText(std::string_view name) const {
-    const int index = columnIndex(name);
+std::optional<std::string> SqliteRow::optionalTextAt(int index) const {
     if (isNull(index)) return std::nullopt;
+    return columnText(index);
+}
+
+std::string SqliteRow::columnText(int index) const {
     const auto* bytes = sqlite3_column_text(m_statement, index);
     return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(m_statement, index)));
 }
 
-std::optional<std::int64_t> SqliteRow::optionalInteger(std::string_view name) const {
-    const int index = columnIndex(name);
+std::optional<std::int64_t> SqliteRow::optionalIntegerAt(int index) const {
     if (isNull(index)) return std::nullopt;
     return sqlite3_column_int64(m_statement, index);
 }
 
-std::optional<double> SqliteRow::date(std::string_view name) const {
-    const int index = columnIndex(name);
+std::optional<double> SqliteRow::dateAt(int index) const {
     if (isNull(index)) return std::nullopt;
     const double seconds = sqlite3_column_double(m_statement, index);
     // Inf, NaN or a date past the clock's range reads as no date.

@@ -33,7 +33,7 @@ void FavoriteEventsPresenter::loadFavoriteEvents(std::function<void(const std::v
                                map = m_deps.favoriteEventsList->mapping(), days = m_deps.days, main = m_deps.mainQueue,
                                generation, loaded = std::move(loaded)] {
         auto offer = read();
-        auto events = map(offer.events);
+        auto events = map(std::move(offer.events));
         auto sections = OddsBettingOfferUIMapping::eventsSections(events, std::nullopt, true, *days);
         main->async([weak, events = std::move(events), sections = std::move(sections),
                      clearsMarketType = offer.clearsMarketType, generation, loaded] {

@@ -1,6 +1,8 @@
 #include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 namespace quorva {
 
@@ -30,47 +32,70 @@ EventTemplate OddsBettingOfferDomainMapping::layoutTemplate(std::int64_t templat
     return EventTemplate::columnXLines;
 }
 
-EventDomainModel OddsBettingOfferDomainMapping::map(const EventDataModel& event, const CartDataModel* cart,
-                                                    const std::set<std::int64_t>& favoriteEventIds) {
+namespace {
+
+// One mapping for a record kept by the caller (its texts copied) and one handed over (moved).
+template <class Data>
+EventDomainModel mapEvent(Data&& event, const CartDataModel* cart, const std::set<std::int64_t>& favoriteEventIds) {
+    const auto take = [](auto& value) -> decltype(auto) {
+        if constexpr (std::is_lvalue_reference_v<Data>) {
+            return std::as_const(value);
+        } else {
+            return std::move(value);
+        }
+    };
     const auto isInCart = [cart](std::int64_t marketId, std::int64_t pos) { return cart && cart->contains(marketId, pos); };
-    const auto& sport = event.competition.sport;
+    auto& sport = event.competition.sport;
     EventDomainModel domain{event.eventId,
                             event.finTs,
                             event.eventType,
-                            event.match,
+                            take(event.match),
                             event.marketCount,
                             event.index,
                             event.statId,
                             {},
                             {event.competition.compId,
-                             event.competition.comp,
-                             event.competition.compFlag,
-                             {sport.sportId, sport.sport, sport.sportShortName}},
+                             take(event.competition.comp),
+                             take(event.competition.compFlag),
+                             {sport.sportId, take(sport.sport), take(sport.sportShortName)}},
                             event.isBoostEnabled,
                             favoriteEventIds.contains(event.eventId),
-                            event.edito};
+                            take(event.edito)};
     domain.markets.reserve(event.markets.size());
-    for (const auto& market : event.markets) {
+    for (auto& market : event.markets) {
         MarketEventDomainModel mapped{market.marketId,
                                       market.index,
-                                      market.lib,
+                                      take(market.lib),
                                       market.pos,
-                                      layoutTemplate(market.templateId, market.outcomes.size()),
-                                      market.pariType,
+                                      OddsBettingOfferDomainMapping::layoutTemplate(market.templateId, market.outcomes.size()),
+                                      take(market.pariType),
                                       market.pariTypeId,
                                       market.isNew,
-                                      market.pariTypeDescription,
-                                      market.handicap,
+                                      take(market.pariTypeDescription),
+                                      take(market.handicap),
                                       {}};
         mapped.outcomes.reserve(market.outcomes.size());
-        for (const auto& outcome : market.outcomes) {
-            mapped.outcomes.push_back({outcome.odds, outcome.lib, outcome.pos, outcome.status == 2,
+        for (auto& outcome : market.outcomes) {
+            mapped.outcomes.push_back({outcome.odds, take(outcome.lib), outcome.pos, outcome.status == 2,
                                        outcomeWinner(outcome.winner).value_or(OutcomeWinner::other),
                                        isInCart(market.marketId, outcome.pos), outcome.percentage});
         }
         domain.markets.push_back(std::move(mapped));
     }
     return domain;
+}
+
+}  // namespace
+
+EventDomainModel OddsBettingOfferDomainMapping::map(const EventDataModel& event, const CartDataModel* cart,
+                                                    const std::set<std::int64_t>& favoriteEventIds) {
+    return mapEvent(event, cart, favoriteEventIds);
+}
+
+EventDomainModel OddsBettingOfferDomainMapping::map(EventDataModel&& event, const CartDataModel* cart,
+                                                    const std::set<std::int64_t>& favoriteEventIds) {
+    // Taken into a temporary, so that its lists are freed here, for the next event's to use.
+    return mapEvent(EventDataModel(std::move(event)), cart, favoriteEventIds);
 }
 
 }  // namespace quorva

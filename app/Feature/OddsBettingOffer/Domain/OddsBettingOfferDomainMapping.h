@@ -16,6 +16,9 @@ public:
     // `cart` may be null (no cart stored).
     static EventDomainModel map(const EventDataModel& event, const CartDataModel* cart,
                                 const std::set<std::int64_t>& favoriteEventIds);
+    // The same, taking the record's texts rather than copying them.
+    static EventDomainModel map(EventDataModel&& event, const CartDataModel* cart,
+                                const std::set<std::int64_t>& favoriteEventIds);
     // The template a market is laid out with, given its code and its number of outcomes.
     static EventTemplate layoutTemplate(std::int64_t templateId, std::size_t outcomeCount);
 };

@@ -21,22 +21,22 @@ OfferListUseCase::EventsLoad OfferListUseCase::firstEventsLoad() const {
 
 OfferListUseCase::EventsLoad OfferListUseCase::load(EventsQuery query) const {
     return [query = std::move(query), map = mapping()]() -> std::optional<std::vector<EventDomainModel>> {
-        const auto result = query();
+        auto result = query();
         if (!result.isSuccess()) return std::nullopt;
-        return map(result.value());
+        return map(std::move(result).value());
     };
 }
 
-std::function<std::vector<EventDomainModel>(const std::vector<EventDataModel>&)> OfferListUseCase::mapping() const {
+std::function<std::vector<EventDomainModel>(std::vector<EventDataModel>)> OfferListUseCase::mapping() const {
     const auto cart = m_cartRepository ? m_cartRepository->getCart() : nullptr;
     std::optional<CartDataModel> cartCopy;
     if (cart) cartCopy = *cart;
     return [cartCopy = std::move(cartCopy), favorites = m_favoriteEventIds ? m_favoriteEventIds() : std::set<std::int64_t>{}](
-               const std::vector<EventDataModel>& data) {
+               std::vector<EventDataModel> data) {
         std::vector<EventDomainModel> events;
         events.reserve(data.size());
-        for (const auto& event : data) {
-            events.push_back(OddsBettingOfferDomainMapping::map(event, cartCopy ? &*cartCopy : nullptr, favorites));
+        for (auto& event : data) {
+            events.push_back(OddsBettingOfferDomainMapping::map(std::move(event), cartCopy ? &*cartCopy : nullptr, favorites));
         }
         return events;
     };

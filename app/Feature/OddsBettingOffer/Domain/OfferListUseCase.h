@@ -34,8 +34,8 @@ public:
     // The same for the start of the list; empty when the list has no such statement.
     EventsLoad firstEventsLoad() const;
     // Reads the cart and the favourites now; the mapping it gives puts them on events read
-    // elsewhere, wherever it is called.
-    std::function<std::vector<EventDomainModel>(const std::vector<EventDataModel>&)> mapping() const;
+    // elsewhere, wherever it is called, taking their texts.
+    std::function<std::vector<EventDomainModel>(std::vector<EventDataModel>)> mapping() const;
     bool isInCart(std::int64_t marketId, std::int64_t pos) const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/Promos/Presentation/PromoPageUIModel.h"
+#include "app/Utils/Lists/ModelIdentity.h"
 
 #include "platform/core/Clock.h"
 
@@ -41,7 +42,7 @@ struct EventDetailsUIModel {
     EventDetails eventDetails;
 
     bool operator==(const EventDetailsUIModel&) const = default;
-    std::string differenceIdentifier() const { return "EventDetailsUIModel_" + std::to_string(eventId); }
+    std::string differenceIdentifier() const { return modelIdentity("EventDetailsUIModel", {eventId}); }
     bool isContentEqual(const EventDetailsUIModel& other) const { return *this == other; }
 };
 
@@ -53,7 +54,7 @@ struct ShowMoreOrLessUIModel {
     ShowMoreState showMoreState = ShowMoreState::collapsed;
 
     bool operator==(const ShowMoreOrLessUIModel&) const = default;
-    std::string differenceIdentifier() const { return "ShowMoreOrLessUIModel_" + std::to_string(id); }
+    std::string differenceIdentifier() const { return modelIdentity("ShowMoreOrLessUIModel", {id}); }
 };
 
 // The gap after an event's block.
@@ -61,7 +62,7 @@ struct SeparatorUIModel {
     std::int64_t identifier = 0;
 
     bool operator==(const SeparatorUIModel&) const = default;
-    std::string differenceIdentifier() const { return "SeparatorUIModel_" + std::to_string(identifier); }
+    std::string differenceIdentifier() const { return modelIdentity("SeparatorUIModel", {identifier}); }
 };
 
 }  // namespace quorva

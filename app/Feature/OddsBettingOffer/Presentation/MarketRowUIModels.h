@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomeUIModel.h"
+#include "app/Utils/Lists/ModelIdentity.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +23,7 @@ struct TwoColumnsOneLineUIModel {
 
     bool operator==(const TwoColumnsOneLineUIModel&) const = default;
     std::string differenceIdentifier() const {
-        return "TwoColumnsOneLineUIModel_" + std::to_string(marketId) + "_" + std::to_string(index);
+        return modelIdentity("TwoColumnsOneLineUIModel", {marketId, index});
     }
     bool containsOutcome(std::int64_t market, std::int64_t pos) const {
         return market == marketId &&
@@ -45,7 +46,7 @@ struct ThreeColumnsOneLineUIModel {
 
     bool operator==(const ThreeColumnsOneLineUIModel&) const = default;
     std::string differenceIdentifier() const {
-        return "ThreeColumnsOneLineUIModel_" + std::to_string(marketId) + "_" + std::to_string(index);
+        return modelIdentity("ThreeColumnsOneLineUIModel", {marketId, index});
     }
     bool containsOutcome(std::int64_t market, std::int64_t pos) const {
         return market == marketId && std::any_of(outcomes.begin(), outcomes.end(), [pos](const auto& o) {
@@ -69,7 +70,7 @@ struct OneColumnXLinesUIModel {
 
     bool operator==(const OneColumnXLinesUIModel&) const = default;
     std::string differenceIdentifier() const {
-        return "OneColumnXLinesUIModel_" + std::to_string(marketId) + "_" + std::to_string(index);
+        return modelIdentity("OneColumnXLinesUIModel", {marketId, index});
     }
     bool containsOutcome(std::int64_t market, std::int64_t pos) const {
         return market == marketId && outcome.pos == pos;
@@ -87,7 +88,7 @@ struct MarketDescriptionUIModel {
     std::int64_t marketTypeId = 0;
 
     bool operator==(const MarketDescriptionUIModel&) const = default;
-    std::string differenceIdentifier() const { return "MarketDescriptionUIModel_" + std::to_string(marketId); }
+    std::string differenceIdentifier() const { return modelIdentity("MarketDescriptionUIModel", {marketId}); }
 };
 
 // A market-type group's header in the match screen. The list knows a section by its market

@@ -5,25 +5,28 @@
 
 namespace quorva {
 
-std::vector<OfferListRow> OddsBettingOfferUIMapping::outcomeRows(const MarketEventDomainModel& market,
-                                                                 std::int64_t eventId) {
+namespace {
+
+// Hands each outcome row of the market to `add`, in order, with no list of its own.
+template <class Add>
+void forEachOutcomeRow(const MarketEventDomainModel& market, std::int64_t eventId, Add&& add) {
     const std::optional<std::int64_t> typeId = market.pariTypeId;
     const auto& outcomes = market.outcomes;
-    std::vector<OfferListRow> rows;
     const auto threeColumns = [&](std::vector<std::optional<OutcomeUIModel>> entries) {
-        rows.emplace_back(ThreeColumnsOneLineUIModel{eventId, market.marketId, market.index, typeId, std::move(entries)});
+        add(ThreeColumnsOneLineUIModel{eventId, market.marketId, market.index, typeId, std::move(entries)});
     };
     switch (market.eventTemplate) {
     case EventTemplate::columnXLines:
         for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            rows.emplace_back(OneColumnXLinesUIModel{eventId, market.marketId, static_cast<std::int64_t>(i), typeId,
-                                                     OutcomeUIModel::from(outcomes[i])});
+            add(OneColumnXLinesUIModel{eventId, market.marketId, static_cast<std::int64_t>(i), typeId,
+                                       OutcomeUIModel::from(outcomes[i])});
         }
         break;
     case EventTemplate::twoColumns1Line: {
         std::vector<OutcomeUIModel> entries;
+        entries.reserve(outcomes.size());
         for (const auto& outcome : outcomes) entries.push_back(OutcomeUIModel::from(outcome));
-        rows.emplace_back(TwoColumnsOneLineUIModel{eventId, market.marketId, market.index, typeId, std::move(entries)});
+        add(TwoColumnsOneLineUIModel{eventId, market.marketId, market.index, typeId, std::move(entries)});
         break;
     }
     case EventTemplate::threeColumns1Line:
@@ -47,11 +50,19 @@ std::vector<OfferListRow> OddsBettingOfferUIMapping::outcomeRows(const MarketEve
             threeColumns({entry(left, k), entry(draws, k), entry(right, k)});
         }
         for (const auto& other : byWinner[OutcomeWinner::other]) {
-            rows.emplace_back(OneColumnXLinesUIModel{eventId, market.marketId, market.index, typeId, other});
+            add(OneColumnXLinesUIModel{eventId, market.marketId, market.index, typeId, other});
         }
         break;
     }
     }
+}
+
+}  // namespace
+
+std::vector<OfferListRow> OddsBettingOfferUIMapping::outcomeRows(const MarketEventDomainModel& market,
+                                                                 std::int64_t eventId) {
+    std::vector<OfferListRow> rows;
+    forEachOutcomeRow(market, eventId, [&rows](OfferListRow row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
@@ -66,9 +77,9 @@ OddsBettingOfferUIMapping::MarketRows OddsBettingOfferUIMapping::mapMarkets(
         if (isOutcome) ++outcomeRowsSeen;
     };
     for (const auto& market : markets) {
-        const auto title = market.handicap.empty() ? market.lib : market.lib + " " + market.handicap;
-        place(MarketDescriptionUIModel{market.marketId, title, market.index, market.pariTypeId});
-        for (auto& row : outcomeRows(market, eventId)) place(std::move(row));
+        auto title = market.handicap.empty() ? market.lib : market.lib + " " + market.handicap;
+        place(MarketDescriptionUIModel{market.marketId, std::move(title), market.index, market.pariTypeId});
+        forEachOutcomeRow(market, eventId, place);
     }
     if (!result.hidden.empty()) {
         const auto id = isMarketTypeGroup ? (markets.empty() ? 0 : markets.front().pariTypeId) : eventId;
@@ -101,13 +112,13 @@ std::optional<OfferEventSection> OddsBettingOfferUIMapping::eventSection(const E
     if (!details) return std::nullopt;
     auto [visible, hidden, footer] = mapMarkets(event.markets, false, promotion, event.eventId);
     // Without title rows the header already shows the first market's label and handicap.
-    if (!isMarketLabelSeparated && !visible.empty() && visible.front().as<MarketDescriptionUIModel>()) {
-        visible.erase(visible.begin());
-    }
-    OfferEventSection section{*details, {OfferListRow(*details)}, std::move(hidden), std::move(footer)};
-    section.elementsBeforeExpandZone.insert(section.elementsBeforeExpandZone.end(),
-                                           std::make_move_iterator(visible.begin()),
-                                           std::make_move_iterator(visible.end()));
+    const bool dropsTitle = !isMarketLabelSeparated && !visible.empty() && visible.front().as<MarketDescriptionUIModel>();
+    OfferEventSection section{*details, {}, std::move(hidden), std::move(footer)};
+    auto& before = section.elementsBeforeExpandZone;
+    before.reserve(1 + visible.size());
+    before.emplace_back(std::move(*details));
+    before.insert(before.end(), std::make_move_iterator(visible.begin() + (dropsTitle ? 1 : 0)),
+                  std::make_move_iterator(visible.end()));
     return section;
 }
 

@@ -56,9 +56,11 @@ std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad 
         std::optional<OfferListContent> content;
         {
             platform::CancellationToken::Scope scope(token);
-            if (const auto events = load()) {
+            if (auto events = load()) {
                 if (token->isCancelled()) return;
                 content = OfferListContent{OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days), {}};
+                // Freed first, so that the rows below take the memory back rather than new pages.
+                events.reset();
                 // The rows too: on a large offer they take several frames of their own.
                 content->collapsedRows = OfferVisibleDataHelper::displaySections(content->sections, {});
             }

@@ -50,6 +50,12 @@ std::vector<OfferDisplaySection> OfferVisibleDataHelper::displaySections(
     sections.reserve(fullData.size());
     for (const auto& day : fullData) {
         OfferDisplaySection section{day.header, {}};
+        std::size_t rows = 0;
+        for (const auto& event : day.events) {
+            rows += event.elementsBeforeExpandZone.size() + event.elementsAfterExpandZone.size();
+            if (isExpanded(event, expandedEventIds)) rows += event.elementsInsideExpandZone.size();
+        }
+        section.elements.reserve(rows);
         for (const auto& event : day.events) appendVisibleRows(event, expandedEventIds, section.elements);
         sections.push_back(std::move(section));
     }
