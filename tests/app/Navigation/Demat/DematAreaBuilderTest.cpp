@@ -79,9 +79,8 @@ protected:
 
 // Nothing is built before the launch has drawn the tab bar; then one step per frame: the area
 // with its views, then its bets page's, then its cart page filled with the carts, all off the
-// window. An outcome
-// picked while it is closed is in its cart page after the next frame; the floating button then
-// shows that same area with both bets, and nothing is left for a frame.
+// window. An outcome picked while it is closed is in its cart page after the next frame; the
+// floating button then shows that same area with both bets, and nothing is left for a frame.
 TEST_F(DematAreaAheadTest, BuiltAfterTheLaunchThenFilledAFrameLater_AndFollowsTheCartsWhileClosed) {
     stack.offer->addSelection(1, 11, 1, 1.5);
     stack.offer->addSelection(2, 21, 1, 2.0);
