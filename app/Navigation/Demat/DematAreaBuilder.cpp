@@ -38,6 +38,8 @@ struct Area {
     std::shared_ptr<DematNavigationController> navigation;
     std::shared_ptr<DematViewController> container;
     std::shared_ptr<MyCartTabViewController> cartPage;
+    std::shared_ptr<MyBetsTabViewController> betsPage;
+    bool betsPagePrepared = false;
     std::shared_ptr<CartPresenter> cart;
     std::shared_ptr<MyQRCodesPresenter> codes;
     std::shared_ptr<MyBetsPresenter> myBets;
@@ -205,10 +207,10 @@ std::shared_ptr<Area> build(const std::shared_ptr<State>& state) {
     area->codes = d.codesPresenter();
     auto codesPage = std::make_shared<MyQRCodesTabViewController>(area->codes, d.broadcaster);
     area->myBets = d.myBetsPresenter();
-    auto betsPage = std::make_shared<MyBetsTabViewController>(area->myBets, d.broadcaster);
+    area->betsPage = std::make_shared<MyBetsTabViewController>(area->myBets, d.broadcaster);
     area->demat = d.dematPresenter();
     area->container = std::make_shared<DematViewController>(
-        DematViewController::Pages{area->cartPage, codesPage, betsPage}, area->demat,
+        DematViewController::Pages{area->cartPage, codesPage, area->betsPage}, area->demat,
         [weak = std::weak_ptr<CartPresenter>(area->cart)] {
             if (const auto cart = weak.lock()) cart->reloadCarts(true);
         });
@@ -259,8 +261,8 @@ void fillOffScreen(Area& area, platform::ui::Window& window) {
 }
 
 // Readies the area for its next opening, a step per frame: built with its views if there is
-// none that can open again, then its cart page filled. An opening meanwhile takes the area as
-// far as it got; a step already asked for is not asked again.
+// none that can open again, then its bets page's view made, then its cart page filled. An
+// opening meanwhile takes the area as far as it got; a step already asked for is not asked again.
 void prepareAhead(const std::shared_ptr<State>& state) {
     if (state->ahead.pending || !state->ahead.window) return;
     const auto area = state->area;
@@ -274,6 +276,11 @@ void prepareAhead(const std::shared_ptr<State>& state) {
         if (!canReopen(s->area)) {
             s->area = build(s);
             s->area->navigation->loadViewIfNeeded();
+            return prepareAhead(s);
+        }
+        if (!s->area->betsPagePrepared) {
+            s->area->betsPagePrepared = true;
+            s->area->betsPage->prepareAhead();
             return prepareAhead(s);
         }
         fillOffScreen(*s->area, *s->ahead.window);

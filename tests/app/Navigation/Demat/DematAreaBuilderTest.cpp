@@ -61,6 +61,12 @@ protected:
         for (auto* cell : table->visibleCells()) bets += qobject_cast<CartBetCell*>(cell) ? 1 : 0;
         return bets;
     }
+    static QWidget* betsPage() {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->objectName() == QStringLiteral("ror.ozerezuzora.ravaz.mybets")) return widget;
+        }
+        return nullptr;
+    }
     static QWidget* areaView() {
         for (QWidget* widget : QApplication::allWidgets()) {
             if (widget->objectName() == QStringLiteral("ror.ozerezuzora.ravaz.demat")) return widget;
@@ -72,9 +78,9 @@ protected:
 };
 
 // Nothing is built before the launch has drawn the tab bar; then one step per frame: the area
-// with its views, then its cart page filled with the carts, all off the window. An outcome
-// picked while it is closed is in its cart page after the next frame; the floating button then
-// shows that same area with both bets, and nothing is left for a frame.
+// with its views, then its bets page's, then its cart page filled with the carts, all off the
+// window. An outcome picked while it is closed is in its cart page after the next frame; the
+// floating button then shows that same area with both bets, and nothing is left for a frame.
 TEST_F(DematAreaAheadTest, BuiltAfterTheLaunchThenFilledAFrameLater_AndFollowsTheCartsWhileClosed) {
     stack.offer->addSelection(1, 11, 1, 1.5);
     stack.offer->addSelection(2, 21, 1, 2.0);
@@ -94,7 +100,15 @@ TEST_F(DematAreaAheadTest, BuiltAfterTheLaunchThenFilledAFrameLater_AndFollowsTh
     ASSERT_NE(area, nullptr) << "built with its views";
     platform::ui::TableView* page = cartTable();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(betRows(page), 0) << "the cart is filled a frame later";
+    EXPECT_EQ(betRows(page), 0) << "the cart is filled two frames later";
+    EXPECT_EQ(betsPage(), nullptr) << "the bets page's view a frame later";
+    ASSERT_EQ(frames->next.size(), 1u);
+
+    ManualFrames::run(frames->next);
+    QWidget* bets = betsPage();
+    ASSERT_NE(bets, nullptr);
+    EXPECT_FALSE(bets->isVisible());
+    EXPECT_EQ(betRows(page), 0);
     ASSERT_EQ(frames->next.size(), 1u);
 
     ManualFrames::run(frames->next);

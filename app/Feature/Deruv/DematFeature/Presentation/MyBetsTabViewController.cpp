@@ -132,6 +132,13 @@ void MyBetsTabViewController::viewDidLoad() {
     m_presenter->attachView(this);
 }
 
+void MyBetsTabViewController::prepareAhead() {
+    loadViewIfNeeded();
+    auto* banner = liveNotificationsBannerView();
+    banner->ensurePolished();
+    (void)banner->sizeHint();
+}
+
 void MyBetsTabViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     m_presenter->attachView(this);

@@ -46,6 +46,9 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    // Its view and its live-notification banner made before the first showing, hidden: the
+    // banner's style sheet and first fonts were most of that showing.
+    void prepareAhead();
 
     // MyBetsTabViewProtocol
     void showSections(const std::vector<MyBetsSection>& sections) override;

@@ -116,6 +116,11 @@ bool MyBetsUseCase::isMatchInformationAvailable(std::int64_t eventId) const {
     return m_deps.serverDateRepository->serverNow() >= *bet->startTs - kMatchInformationLead;
 }
 
-void MyBetsUseCase::disableNewBetIndicator() { m_deps.newBetIndicatorRepository->setNewBetIndicator(false); }
+// Each write of the preferences is a synced file replace on this thread: the list's every
+// showing would wait for the disk to store a value it already reads.
+void MyBetsUseCase::disableNewBetIndicator() {
+    const auto& indicator = m_deps.newBetIndicatorRepository;
+    if (indicator->isNewBetIndicatorEnabled()) indicator->setNewBetIndicator(false);
+}
 
 }  // namespace quorva

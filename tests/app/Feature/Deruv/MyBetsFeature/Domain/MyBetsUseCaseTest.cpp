@@ -176,6 +176,20 @@ TEST_F(MyBetsUseCaseTest, Delete_ByKind_OptinsOnlyForOddsBettingAndBeforeTheSlip
     EXPECT_FALSE(m_indicator->enabled);
 }
 
+// Turned off once: showing the list again stores nothing more.
+TEST_F(MyBetsUseCaseTest, DisableNewBetIndicator_WritesOnlyWhenItIsOn) {
+    auto useCase = makeUseCase();
+    useCase->disableNewBetIndicator();
+    EXPECT_FALSE(m_indicator->enabled);
+    EXPECT_EQ(m_indicator->writes, 1);
+    useCase->disableNewBetIndicator();
+    EXPECT_EQ(m_indicator->writes, 1);
+    m_indicator->enabled = true;
+    useCase->disableNewBetIndicator();
+    EXPECT_FALSE(m_indicator->enabled);
+    EXPECT_EQ(m_indicator->writes, 2);
+}
+
 TEST_F(MyBetsUseCaseTest, AReleasedUseCaseEmitsNoOddsNorPoolSlips) {
     ASSERT_TRUE(dataSource->save(oddsSlipModel("odds", {oddsBet("o", 1)})).isSuccess());
     ASSERT_TRUE(dataSource->save(tombraSlip("pool", {tombraBet("l1")})).isSuccess());
