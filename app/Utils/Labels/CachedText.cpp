@@ -1,6 +1,7 @@
 #include "app/Utils/Labels/CachedText.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QPicture>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextLayout>
@@ -109,7 +110,8 @@ void CachedText::draw(QPainter& painter, const QRect& rect, int flags, const QSt
     } else if (flags & Qt::AlignHCenter) {
         x = (area.width() - m_width) / 2;
     }
-    const bool clips = !(flags & Qt::TextDontClip) && !area.contains(QRectF(area.x() + x, area.y() + y, m_width, m_height));
+    const QRectF bounds(area.x() + x, area.y() + y, m_width, m_height);
+    const bool clips = !(flags & Qt::TextDontClip) && !area.contains(bounds);
     if (clips) {
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
@@ -142,8 +144,8 @@ bool CachedText::drawItemText(QPainter& painter, const QWidget& widget, const QR
 bool CachedText::drawLabel(QLabel& label, const QString& text) {
     const Qt::TextFormat format = label.textFormat();
     const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
-    if (!plain || !label.pixmap().isNull() || label.movie() != nullptr || label.buddy() != nullptr ||
-        label.frameShape() != QFrame::NoFrame || text.isRightToLeft() ||
+    if (!plain || !label.pixmap().isNull() || !label.picture().isNull() || label.movie() != nullptr ||
+        label.buddy() != nullptr || label.frameShape() != QFrame::NoFrame || text.isRightToLeft() ||
         (label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
         !isFusion(label.style())) {
         return false;

@@ -33,8 +33,8 @@ public:
                       QPalette::ColorRole role, const QString& text);
 
     // A plain-text label's text as QLabel's own paint draws it under the Fusion style; false
-    // when the label needs that paint (rich text, a picture, a frame, a buddy, selectable text,
-    // another style), and nothing is drawn.
+    // when the label needs that paint (rich text, a pixmap, picture or movie, a frame, a buddy,
+    // selectable text, another style), and nothing is drawn.
     bool drawLabel(QLabel& label, const QString& text);
 
 private:

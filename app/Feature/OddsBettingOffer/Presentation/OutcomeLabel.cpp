@@ -59,8 +59,8 @@ void OutcomeLabel::paintEvent(QPaintEvent* event) {
     int top = area.top() + std::max(0, (area.height() - height) / 2);
     m_shownLines.resize(static_cast<std::size_t>(shown.lines.size()));
     for (qsizetype i = 0; i < shown.lines.size(); ++i) {
-        m_shownLines[static_cast<std::size_t>(i)].draw(painter, QRect(area.left(), top, area.width(), metrics.lineSpacing()),
-                                                        Qt::AlignCenter, shown.lines[i]);
+        const QRect line(area.left(), top, area.width(), metrics.lineSpacing());
+        m_shownLines[static_cast<std::size_t>(i)].draw(painter, line, Qt::AlignCenter, shown.lines[i]);
         top += metrics.lineSpacing();
     }
 }

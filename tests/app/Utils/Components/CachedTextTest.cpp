@@ -7,6 +7,7 @@
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPicture>
 #include <QtWidgets/QLabel>
 
 #include <functional>
@@ -91,8 +92,8 @@ TEST_F(CachedTextTest, DrawsAsDrawText_FromNewAndKeptLayouts) {
     }
 }
 
-// A label drawing its plain text from the kept layout looks as QLabel draws it, and a text
-// changed after a paint is laid out again.
+// A label drawing its plain text from the kept layout looks as QLabel draws it, a text changed
+// after a paint is laid out again, and other content is left to QLabel.
 TEST_F(CachedTextTest, LabelDrawsAsQLabel_AfterItsTextChanged) {
     struct Case {
         QString text;
@@ -127,6 +128,20 @@ TEST_F(CachedTextTest, LabelDrawsAsQLabel_AfterItsTextChanged) {
         label.setText(c.text);
         EXPECT_TRUE(rendered(label) == rendered(reference)) << c.text.toStdString();
     }
+    // A picture is QLabel's to draw.
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        painter.fillRect(QRect(10, 10, 30, 12), Qt::darkBlue);
+    }
+    QLabel reference;
+    CachedTextLabel label;
+    for (QLabel* each : {static_cast<QLabel*>(&reference), static_cast<QLabel*>(&label)}) {
+        each->setPicture(picture);
+        each->resize(120, 40);
+    }
+    ASSERT_FALSE(rendered(reference) == canvas());
+    EXPECT_TRUE(rendered(label) == rendered(reference));
 }
 
 // A label cut to one line keeps its cut text while it is repainted, and cuts a new text anew.
@@ -138,7 +153,8 @@ TEST_F(CachedTextTest, OneLineLabelCutsEachNewText_AsElidedText) {
     reference.setFont(label.font());
     reference.setPalette(label.palette());
     reference.resize(90, 20);
-    for (const QString& text : QStringList{"Stade Rennais - Olympique de Marseille", "Lens - Lille", "Toulouse - Stade Brestois 29"}) {
+    const QStringList texts = {"Stade Rennais - Olympique de Marseille", "Lens - Lille", "Toulouse - Stade Brestois 29"};
+    for (const QString& text : texts) {
         label.setText(text);
         reference.setText(reference.fontMetrics().elidedText(text, Qt::ElideRight, 90));
         rendered(label);
