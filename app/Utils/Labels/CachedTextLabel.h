@@ -7,9 +7,9 @@
 namespace quorva {
 
 // A label whose plain text is drawn from a layout kept between paints (see CachedText); any
-// other content is drawn by QLabel.
+// other content is drawn by QLabel. It has no meta-object of its own, so that a label built on
+// it still reads as a QLabel.
 class CachedTextLabel : public QLabel {
-    Q_OBJECT
 public:
     using QLabel::QLabel;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Utils/DesignSystem/AttributedString.h"
+#include "app/Utils/DesignSystem/ZNTTextStyle.h"
 #include "app/Utils/Labels/CachedText.h"
 #include "app/Utils/Labels/CachedTextLabel.h"
-#include "app/Utils/DesignSystem/ZNTTextStyle.h"
 
 #include "designsystem/core/ZNTTextStyle2.h"
 
