@@ -27,7 +27,7 @@ bool showsAsPlainText(TextAttributes attributes) {
 
 }  // namespace
 
-ZNTLabel::ZNTLabel(QWidget* parent) : QLabel(parent) {
+ZNTLabel::ZNTLabel(QWidget* parent) : CachedTextLabel(parent) {
     setWordWrap(true);
     // The text colour is the window-text colour wherever the label sits: inside a button or a
     // list row Qt would otherwise draw it in the parent's own text role.
@@ -167,7 +167,7 @@ void ZNTLabel::setElidesToOneLine(bool elides) {
 }
 
 QSize ZNTLabel::minimumSizeHint() const {
-    QSize size = QLabel::minimumSizeHint();
+    QSize size = CachedTextLabel::minimumSizeHint();
     // A cut text asks for no width of its own: the layout decides, the ellipsis takes the rest.
     if (m_elides) size.setWidth(std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) * 2));
     return size;
@@ -175,13 +175,21 @@ QSize ZNTLabel::minimumSizeHint() const {
 
 void ZNTLabel::paintEvent(QPaintEvent* event) {
     if (!m_elides || textFormat() != Qt::PlainText || !pixmap().isNull()) {
-        QLabel::paintEvent(event);
+        CachedTextLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QString shown = fontMetrics().elidedText(QLabel::text(), Qt::ElideRight, area.width());
-    QWidget::style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    if (m_elidedWidth != area.width() || m_elidedSource != QLabel::text() || m_elidedFont != font()) {
+        m_elidedSource = QLabel::text();
+        m_elidedFont = font();
+        m_elidedWidth = area.width();
+        m_elided = fontMetrics().elidedText(m_elidedSource, Qt::ElideRight, area.width());
+    }
+    const int flags = static_cast<int>(alignment());
+    if (!m_elidedText.drawItemText(painter, *this, area, flags, palette(), foregroundRole(), m_elided)) {
+        QWidget::style()->drawItemText(&painter, area, flags, palette(), isEnabled(), m_elided, foregroundRole());
+    }
 }
 
 ZNTLabel::Measure ZNTLabel::measure(int width) const {

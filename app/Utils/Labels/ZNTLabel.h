@@ -2,6 +2,8 @@
 
 #include "app/Utils/DesignSystem/AttributedString.h"
 #include "app/Utils/DesignSystem/ZNTTextStyle.h"
+#include "app/Utils/Labels/CachedText.h"
+#include "app/Utils/Labels/CachedTextLabel.h"
 
 #include "designsystem/core/ZNTTextStyle2.h"
 
@@ -17,7 +19,7 @@ namespace quorva {
 
 // The app-wide label: text rendered through an app text style (font and colour, as attributed
 // text) or a design-system style (font only). Interface files pick the style by name.
-class ZNTLabel : public QLabel {
+class ZNTLabel : public CachedTextLabel {
 public:
     explicit ZNTLabel(QWidget* parent = nullptr);
     ZNTLabel(std::optional<ZNTDesignSystem::ZNTTextStyle2> textStyle2, std::optional<QColor> textColor,
@@ -90,6 +92,12 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_rendering = false;
     bool m_elides = false;
+    // The cut text last drawn and what it was cut for.
+    QString m_elidedSource;
+    QFont m_elidedFont;
+    int m_elidedWidth = -1;
+    QString m_elided;
+    CachedText m_elidedText;
 };
 
 }  // namespace quorva

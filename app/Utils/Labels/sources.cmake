@@ -1,4 +1,8 @@
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/CachedText.h
+  ${CMAKE_CURRENT_LIST_DIR}/CachedText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CachedTextLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/CachedTextLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RichTextLabel.h

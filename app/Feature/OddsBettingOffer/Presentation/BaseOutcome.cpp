@@ -3,6 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomeLabel.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Labels/CachedTextLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
 #include "app/Utils/Resources/R.h"
 #include "app/Utils/Views/OutcomeColors.h"
@@ -40,7 +41,7 @@ BaseOutcome::BaseOutcome(QWidget* parent)
     : QAbstractButton(parent),
       m_leftSideView(new QWidget(this)),
       m_outcomeLabel(new OutcomeLabel(m_leftSideView)),
-      m_oddsLabel(new QLabel(this)) {
+      m_oddsLabel(new CachedTextLabel(this)) {
     setFocusPolicy(Qt::NoFocus);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);

@@ -47,7 +47,7 @@ const OutcomeLabel::Lines& OutcomeLabel::lines() const {
 void OutcomeLabel::paintEvent(QPaintEvent* event) {
     const Lines& shown = lines();
     if (shown.whole) {
-        QLabel::paintEvent(event);
+        CachedTextLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
@@ -57,8 +57,10 @@ void OutcomeLabel::paintEvent(QPaintEvent* event) {
     const QRect area = contentsRect();
     const int height = static_cast<int>(shown.lines.size()) * metrics.lineSpacing();
     int top = area.top() + std::max(0, (area.height() - height) / 2);
-    for (const QString& line : shown.lines) {
-        painter.drawText(QRect(area.left(), top, area.width(), metrics.lineSpacing()), Qt::AlignCenter, line);
+    m_shownLines.resize(static_cast<std::size_t>(shown.lines.size()));
+    for (qsizetype i = 0; i < shown.lines.size(); ++i) {
+        const QRect line(area.left(), top, area.width(), metrics.lineSpacing());
+        m_shownLines[static_cast<std::size_t>(i)].draw(painter, line, Qt::AlignCenter, shown.lines[i]);
         top += metrics.lineSpacing();
     }
 }

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "app/Utils/Labels/CachedText.h"
+#include "app/Utils/Labels/CachedTextLabel.h"
+
 #include <QtCore/QStringList>
 #include <QtGui/QFont>
-#include <QtWidgets/QLabel>
+
+#include <vector>
 
 namespace quorva {
 
 // The outcome's label on its button: wrapped over as many lines as the button's height holds,
 // the last line shown cut with an ellipsis when the label is longer. The text itself stays
 // whole (read out, and read by the rows).
-class OutcomeLabel : public QLabel {
+class OutcomeLabel : public CachedTextLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    using CachedTextLabel::CachedTextLabel;
 
     // The lines drawn in the current size.
     QStringList shownLines() const;
@@ -33,6 +37,7 @@ private:
     const Lines& lines() const;
 
     mutable Lines m_lines;
+    std::vector<CachedText> m_shownLines;
 };
 
 }  // namespace quorva

@@ -7,6 +7,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertViewManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SnackbarTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonsAndLabelsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CachedTextTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SmallViewsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadersAndImagesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTPageViewControllerTest.cpp
