@@ -613,6 +613,8 @@ int main(int argc, char** argv) {
                                stats->webView()->isAncestorOf(painted);
                     },
                     [&] { app.click("vod.evidavozide.match.tab.offer"); }, nullptr});
+    // The days the open-bets list showed before the tap.
+    const EventsSectionUIModel* openBetsShown = nullptr;
     taps.push_back({"open-bets tab",
                     [&] {
                         // A person leaves the sport's page with an outcome in the bet slip.
@@ -634,12 +636,18 @@ int main(int argc, char** argv) {
                         back();
                         app.settle();
                     },
-                    toHome, identified("vod.evidavozide.openbets.tabbar.item"),
+                    [&] {
+                        toHome();
+                        auto* tab = app.screen<OpenBetsTabViewController>();
+                        openBetsShown = tab && tab->listView() ? tab->listView()->fullData().data() : nullptr;
+                    },
+                    identified("vod.evidavozide.openbets.tabbar.item"),
                     [&](QWidget* painted) {
                         auto* tab = app.screen<OpenBetsTabViewController>();
                         auto* list = tab ? tab->listView() : nullptr;
+                        // The events read at this tap: warm, the former rows stay on screen until then.
                         return list && list->isVisible() && !list->loader() && !list->fullData().empty() &&
-                               insideRows(painted, list->tableView());
+                               list->fullData().data() != openBetsShown && insideRows(painted, list->tableView());
                     },
                     toHome, [&] { return timed([&] { (void)bench::bareOpenEvents(bare, nowSeconds); }); }});
     taps.push_back({"pool-game tab", nullptr, toHome, identified("vod.evidavozide.tombrasports.tabbar.item"),

@@ -29,6 +29,8 @@ public:
     // Runs ready work, including work enqueued while running and delayed work whose
     // deadline has been reached, until nothing is runnable. Returns how many items ran.
     std::size_t runUntilIdle();
+    // Runs the first ready work alone, as one turn of the event loop: 1 if there was some, else 0.
+    std::size_t runOne();
     // Moves the clock forward by `duration`, stopping at each deadline on the way
     // (the clock reads that deadline while its work runs) and running all that is due.
     std::size_t advance(Duration duration);
@@ -44,7 +46,6 @@ private:
     };
 
     void promoteDueLocked(TimePoint now);
-    std::size_t runOne();
 
     std::shared_ptr<ManualClock> m_clock;
     mutable std::mutex m_mutex;

@@ -28,11 +28,13 @@ public:
     void showLoader() override { record(ShowOfferLoader{}); }
     void updateData(const std::vector<EventsSectionUIModel>& sections) override { record(UpdateOfferData{sections, {}}); }
     void completeData(const std::vector<EventsSectionUIModel>& sections) override { record(CompleteOfferData{sections, {}}); }
-    void updateContent(OfferListContent content) override {
+    OfferListContent updateContent(OfferListContent content) override {
         record(UpdateOfferData{std::move(content.sections), std::move(content.collapsedRows)});
+        return {};
     }
-    void completeContent(OfferListContent content) override {
+    OfferListContent completeContent(OfferListContent content) override {
         record(CompleteOfferData{std::move(content.sections), std::move(content.collapsedRows)});
+        return {};
     }
     void showError() override { record(ShowOfferError{}); }
 

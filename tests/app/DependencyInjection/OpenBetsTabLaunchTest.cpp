@@ -1,6 +1,7 @@
 // The open-bets tab of the launched app against quorva-backend, as a person uses it: a sport
 // chip, two competitions chosen on the filter sheet closed by a swipe, the day chips and the
-// scroll, a second tap on the tab back to the top, an outcome into the cart and an event's match screen.
+// scroll, a second tap on the tab back to the top, the tab left and shown again over its former
+// rows, an outcome into the cart and an event's match screen.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 #include "tests/app/DependencyInjection/RowsInView.h"
 
@@ -16,6 +17,7 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/TextClick.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
@@ -229,6 +231,34 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
     ASSERT_TRUE(app.click("vod.evidavozide.openbets.tabbar.item"));
     ASSERT_TRUE(app.runUntil([&] { return rows->contentOffset().y() <= 0; })) << "a re-tap scrolls to the top";
     EXPECT_NE(app.shown(kMenuBurgerButtonIdentifier), nullptr) << "the tab root carries the burger button";
+
+    // Away to the home tab and back: the list is read again with its rows left in view and
+    // painted, no loader over them, until the rows read take their place.
+    const auto* formerDays = tab->listView()->fullData().data();
+    ASSERT_TRUE(app.click("vod.evidavozide.home.tabbar.item"));
+    ASSERT_TRUE(app.runUntil([&] { return !tab->view()->isVisible(); }));
+    ASSERT_TRUE(app.click("vod.evidavozide.openbets.tabbar.item"));
+    EXPECT_EQ(tab->listView()->loader(), nullptr) << "the former rows stay in view while the list is read again";
+    ASSERT_TRUE(app.runUntil([&] { return tab->view()->isVisible(); }));
+    EventDetailsTableViewCell* former = nullptr;
+    for (auto* cell : tab->listView()->tableView()->visibleCells()) {
+        if (auto* details = dynamic_cast<EventDetailsTableViewCell*>(cell); !former && details && details->isVisible()) former = details;
+    }
+    ASSERT_NE(former, nullptr);
+    {
+        // The event's name drawn: its label's box holds the text's colour beside the background's.
+        auto* name = former->eventInformationsView()->matchLabel();
+        QWidget& window = app.launch->window();
+        const QImage painted = window.grab().toImage();
+        const QRect box(name->mapTo(&window, QPoint()), name->size());
+        std::set<QRgb> colours;
+        for (int y = box.top(); y <= box.bottom(); y += 2) {
+            for (int x = box.left(); x <= box.right(); x += 2) colours.insert(painted.pixel(x, y) & 0xF0F0F0);
+        }
+        EXPECT_GT(colours.size(), 1u) << "the former rows are painted while the list is read again";
+    }
+    ASSERT_TRUE(app.runUntil([&] { return tab->listView()->fullData().data() != formerDays; })) << "the list read again";
+    ASSERT_TRUE(walk.listLoaded());
 
     // An outcome into the cart, without a reload of the rows.
     BaseOutcome* outcome = nullptr;

@@ -12,7 +12,6 @@
 #include "widgetshared/AppConstants.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QTimer>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -200,12 +199,15 @@ void DateSectionedOfferListView::updateData(const std::vector<EventsSectionUIMod
     showRows(rowsFromFullData(m_expandedEventIds));
 }
 
-void DateSectionedOfferListView::updateContent(OfferListContent content) {
-    releaseLater(std::exchange(m_fullData, std::move(content.sections)), {});
-    showRows(m_expandedEventIds.empty() ? std::move(content.collapsedRows) : rowsFromFullData(m_expandedEventIds));
+OfferListContent DateSectionedOfferListView::updateContent(OfferListContent content) {
+    OfferListContent replaced;
+    replaced.sections = std::exchange(m_fullData, std::move(content.sections));
+    replaced.collapsedRows =
+        showRows(m_expandedEventIds.empty() ? std::move(content.collapsedRows) : rowsFromFullData(m_expandedEventIds));
+    return replaced;
 }
 
-void DateSectionedOfferListView::showRows(Sections rows) {
+DateSectionedOfferListView::Sections DateSectionedOfferListView::showRows(Sections rows) {
     hideLoader();
     m_message->hide();
     m_headerHelper.isHeaderCollapsePaused = true;
@@ -219,19 +221,13 @@ void DateSectionedOfferListView::showRows(Sections rows) {
     // Diffing and animating thousands of rows would hold the main thread for many frames: a
     // large list is reloaded plainly, its rows' identities keeping the top row and the heights.
     if (rowCount(m_data) > kMaxAnimatedRows || rowCount(rows) > kMaxAnimatedRows) {
-        releaseLater({}, std::exchange(m_data, std::move(rows)));
+        auto replaced = std::exchange(m_data, std::move(rows));
         m_tableView->reloadData();
         completion();
-        return;
+        return replaced;
     }
     reloadTable(std::move(rows), completion);
-}
-
-void DateSectionedOfferListView::releaseLater(std::vector<EventsSectionUIModel> days, Sections rows) {
-    if (days.empty() && rows.empty()) return;
-    auto replaced = std::make_shared<std::pair<std::vector<EventsSectionUIModel>, Sections>>(std::move(days), std::move(rows));
-    // Freed with the call once it has run.
-    QTimer::singleShot(0, this, [replaced] {});
+    return {};
 }
 
 std::size_t DateSectionedOfferListView::rowCount(const Sections& sections) {
@@ -244,15 +240,17 @@ void DateSectionedOfferListView::completeData(const std::vector<EventsSectionUIM
     completeContent(OfferListContent{sections, {}});
 }
 
-void DateSectionedOfferListView::completeContent(OfferListContent content) {
+OfferListContent DateSectionedOfferListView::completeContent(OfferListContent content) {
     hideLoader();
     m_message->hide();
-    releaseLater(std::exchange(m_fullData, std::move(content.sections)), {});
+    OfferListContent replaced;
+    replaced.sections = std::exchange(m_fullData, std::move(content.sections));
     // The rows' identities keep the top row and the measured heights across the reload.
-    releaseLater({}, std::exchange(m_data, m_expandedEventIds.empty() && !content.collapsedRows.empty()
-                                               ? std::move(content.collapsedRows)
-                                               : rowsFromFullData(m_expandedEventIds)));
+    replaced.collapsedRows = std::exchange(m_data, m_expandedEventIds.empty() && !content.collapsedRows.empty()
+                                                       ? std::move(content.collapsedRows)
+                                                       : rowsFromFullData(m_expandedEventIds));
     m_tableView->reloadData();
+    return replaced;
 }
 
 void DateSectionedOfferListView::showError() {

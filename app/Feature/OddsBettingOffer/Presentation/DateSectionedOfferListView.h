@@ -81,8 +81,8 @@ public:
     void showLoader() override;
     void updateData(const std::vector<EventsSectionUIModel>& sections) override;
     void completeData(const std::vector<EventsSectionUIModel>& sections) override;
-    void updateContent(OfferListContent content) override;
-    void completeContent(OfferListContent content) override;
+    OfferListContent updateContent(OfferListContent content) override;
+    OfferListContent completeContent(OfferListContent content) override;
     void showError() override;
 
     // Cells
@@ -109,10 +109,8 @@ private:
     // Beyond this many rows before or after, new rows replace the old without animation.
     static constexpr std::size_t kMaxAnimatedRows = 400;
     static std::size_t rowCount(const Sections& sections);
-    // Days and rows no longer shown are freed on a later turn of the event loop: on a large list,
-    // freeing them took as long as taking the new ones.
-    void releaseLater(std::vector<EventsSectionUIModel> days, Sections rows);
-    void showRows(Sections rows);
+    // Gives back the rows it replaced when it reloaded the table plainly.
+    Sections showRows(Sections rows);
     void applyBackground();
     void hideLoader();
     // The header's height taken again: the helper starts over from the header shown in full

@@ -35,7 +35,8 @@ void OfferListPresenter::reload() {
     const auto generation = ++m_generation;
     cancelLoad();
     m_loadToken = std::make_shared<platform::CancellationToken>();
-    if (m_view) m_view->showLoader();
+    // Rows shown stay until the new ones come (a screen shown again, the same events read again).
+    if (m_view && !m_showsRows) m_view->showLoader();
     // A list that shows no rows yet shows the start of its events as soon as they are read: on a
     // large offer the whole list takes many frames more.
     if (!m_showsRows) {
@@ -99,12 +100,13 @@ void OfferListPresenter::show(std::optional<OfferListContent> content, std::uint
         }
     }
     m_showsRows = events > 0;
-    if (completes) {
-        m_view->completeContent(std::move(*content));
-    } else {
-        m_view->updateContent(std::move(*content));
-    }
+    release(completes ? m_view->completeContent(std::move(*content)) : m_view->updateContent(std::move(*content)));
     if (m_dependencies.didShow) m_dependencies.didShow(days);
+}
+
+void OfferListPresenter::release(OfferListContent replaced) {
+    if (replaced.sections.empty() && replaced.collapsedRows.empty()) return;
+    m_dependencies.workerQueue->async([replaced = std::move(replaced)]() mutable { replaced = {}; });
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

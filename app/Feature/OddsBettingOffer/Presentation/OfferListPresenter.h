@@ -51,8 +51,9 @@ public:
     void detachView();
 
     // Shows the loader, then the rows (into an empty list, the first events before the rest); a
-    // load still running when a newer one starts is called off (its statement stops at its next
-    // row) and dropped.
+    // list that shows rows keeps them, without the loader, until the new ones come. A load still
+    // running when a newer one starts is called off (its statement stops at its next row) and
+    // dropped.
     void reload();
     // The view has marked the outcome in its rows already; when the cart refuses the change, or
     // ends up otherwise than the button shows, the list reloads to show the cart as it is.
@@ -72,6 +73,9 @@ private:
     std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
     void cancelLoad();
     void show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart);
+    // What the view let go of is freed on the worker queue: a large list's days and rows took
+    // as long to free as to show.
+    void release(OfferListContent replaced);
 
     Dependencies m_dependencies;
     OfferListViewProtocol* m_view = nullptr;

@@ -19,9 +19,17 @@ public:
     // insertions would hold the list for many frames.
     virtual void completeData(const std::vector<EventsSectionUIModel>& sections) = 0;
     // The same two with the content built off the main queue: a view that keeps it takes it
-    // whole, with its rows, rather than copying the days and building the rows again.
-    virtual void updateContent(OfferListContent content) { updateData(content.sections); }
-    virtual void completeContent(OfferListContent content) { completeData(content.sections); }
+    // whole, with its rows, rather than copying the days and building the rows again. It gives
+    // back what it let go of, for the presenter to free off the main queue: on a large list that
+    // took as long as taking the new one.
+    virtual OfferListContent updateContent(OfferListContent content) {
+        updateData(content.sections);
+        return {};
+    }
+    virtual OfferListContent completeContent(OfferListContent content) {
+        completeData(content.sections);
+        return {};
+    }
     // The offer could not be read.
     virtual void showError() = 0;
 };

@@ -50,9 +50,11 @@ protected:
         m_view->show();
     }
 
+    // The loader covers an empty list while the statement runs; rows shown stay in view instead.
     void load() {
+        const bool empty = m_view->data().empty();
         m_presenter->reload();
-        EXPECT_NE(m_view->loader(), nullptr) << "the loader shows while the statement runs";
+        EXPECT_EQ(m_view->loader() != nullptr, empty) << "the loader shows while the statement runs, over no rows";
         settle();
         EXPECT_EQ(m_view->loader(), nullptr);
     }

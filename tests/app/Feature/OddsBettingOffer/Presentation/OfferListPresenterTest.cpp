@@ -185,7 +185,7 @@ TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
 // A list with a statement for its first events: while it shows no rows, a load shows those first
 // (the same rows as the whole list's), then completes them with the whole list; a start that is
 // the whole list, or empty, is shown once or not at all; once rows are shown, a load reads the
-// whole list alone, until a statement of other rows comes.
+// whole list alone and leaves them on screen meanwhile, until a statement of other rows comes.
 TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRest) {
     struct Row {
         const char* name;
@@ -238,7 +238,7 @@ TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRes
         presenter->reload();
         runQueues();
         EXPECT_EQ(firstQueries, 1) << "rows are shown: the whole list alone";
-        EXPECT_EQ(view.kinds(), (std::vector<std::string>{"loader", "data"}));
+        EXPECT_EQ(view.kinds(), (std::vector<std::string>{"data"})) << "the rows shown stay, without the loader, until then";
 
         // Another filter's statement lists other rows: its first events come first again.
         view.clearCalls();
@@ -271,14 +271,14 @@ TEST_F(OfferListPresenterTest, TapOutcome_ARefusedSelectionReloadsTheList) {
 
 TEST_F(OfferListPresenterTest, TapOutcome_ACartChangedElsewhereReloadsTheList) {
     // The bet slip took outcome 1 after the list was drawn: the list's tap removes it, unlike
-    // what its button shows, so the list is drawn again from the cart.
+    // what its button shows, so the list is drawn again from the cart, over its rows.
     m_presenter->reload();
     runQueues();
     m_cart.useCase->toggleBet(11, 1, [](const auto&) {});
     m_view.clearCalls();
     m_presenter->didTapOutcome(11, 1, 1, true);
     runQueues();
-    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"loader", "data"}));
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"data"}));
     EXPECT_EQ(selection(11), (std::vector<bool>{false, false, false}));
 }
 

@@ -150,6 +150,30 @@ protected:
         return ids;
     }
     std::vector<std::string> pushEvents() const { return m_batch->descriptions(); }
+    // The events of each list shown, by id.
+    std::vector<std::vector<std::int64_t>> shownEvents() const {
+        std::vector<std::vector<std::int64_t>> shown;
+        for (const auto& call : m_view.calls()) {
+            const auto* rows = std::get_if<Rows>(&call);
+            if (!rows) continue;
+            shown.emplace_back();
+            for (const auto& day : rows->sections) {
+                for (const auto& e : day.events) shown.back().push_back(e.model.eventId);
+            }
+        }
+        return shown;
+    }
+    // The enabled day chips of each set shown.
+    std::vector<std::size_t> enabledDays() const {
+        std::vector<std::size_t> enabled;
+        for (const auto& call : m_view.calls()) {
+            if (const auto* chips = std::get_if<DateChips>(&call)) {
+                enabled.push_back(0);
+                for (const auto& chip : chips->dates) enabled.back() += chip.isEnabled ? 1 : 0;
+            }
+        }
+        return enabled;
+    }
 
     RealmTestEnvironment m_realm;
     std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
@@ -205,37 +229,23 @@ TEST_F(OpenBetsPresenterTest, FirstAppearance_LoadsInOrderUnfilteredWithoutFilte
     EXPECT_EQ(stored()->size(), 2u);
 }
 
-// The tab shows its first screenful as soon as it is read, the rest after it (each with the day
-// chips it gives); a refresh over rows reads the whole list alone, another filter its first
-// events again.
+// The tab shows its first screenful as soon as it is read, the rest in a later turn once read,
+// each with the day chips it gives; a refresh over rows reads the whole list alone, another
+// filter its first events again.
 TEST_F(OpenBetsPresenterTest, Rows_FirstScreenfulBeforeTheRest) {
     m_offer->firstEvents = platform::ok(std::vector<EventDataModel>{event(1, 0, kFootball)});
-    const auto shownEvents = [this] {
-        std::vector<std::size_t> shown;
-        for (const auto& call : m_view.calls()) {
-            if (const auto* rows = std::get_if<Rows>(&call)) {
-                shown.push_back(0);
-                for (const auto& day : rows->sections) shown.back() += day.events.size();
-            }
-        }
-        return shown;
-    };
-    const auto enabledDays = [this] {
-        std::vector<std::size_t> enabled;
-        for (const auto& call : m_view.calls()) {
-            if (const auto* chips = std::get_if<DateChips>(&call)) {
-                enabled.push_back(0);
-                for (const auto& chip : chips->dates) enabled.back() += chip.isEnabled ? 1 : 0;
-            }
-        }
-        return enabled;
-    };
     m_presenter->refresh(std::nullopt, false, std::nullopt);
-    settle();
+    m_worker->runOne();
+    m_main->runOne();
+    EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"chips", "counter", "footer", "rows", "dates", "filters"}))
+        << "the first screenful's turn";
+    m_worker->runUntilIdle();
+    m_main->runOne();
     EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"chips", "counter", "footer", "rows", "dates", "filters", "rows",
                                                         "dates", "filters"}));
-    EXPECT_EQ(shownEvents(), (std::vector<std::size_t>{1, 2})) << "the first screenful, then the whole list";
+    EXPECT_EQ(shownEvents(), (std::vector<std::vector<std::int64_t>>{{1}, {1, 2}})) << "the first screenful, then the whole list";
     EXPECT_EQ(enabledDays(), (std::vector<std::size_t>{1, 2}));
+    settle();
 
     m_offer->eventsQueries.clear();
     m_presenter->refresh(stored(), false, std::nullopt);
@@ -249,6 +259,47 @@ TEST_F(OpenBetsPresenterTest, Rows_FirstScreenfulBeforeTheRest) {
     ASSERT_EQ(m_offer->eventsQueries.size(), 2u) << "another filter: its first events first";
     EXPECT_EQ(m_offer->eventsQueries.front().limit, OpenBetsUseCase::kFirstEvents);
     EXPECT_EQ(m_offer->eventsQueries.front().sportIds, std::vector<std::int64_t>{kFootball});
+}
+
+// A sport picked while the rest of the list arrives: the rest of the former filter is dropped
+// wherever it is (still read, or waiting on the main queue), with its day chips; the new
+// filter's rows, day chips and filter follow alone.
+TEST_F(OpenBetsPresenterTest, Rows_ASportPickedWhileTheRestArrivesDropsTheFormerRest) {
+    struct Case {
+        const char* name;
+        std::function<void()> rest;
+    };
+    const std::vector<Case> cases{
+        {"rest being read", [] {}},
+        {"rest waiting on the main queue", [this] { m_worker->runUntilIdle(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every sport: two events, the first screenful the first of them.
+        m_offer->events = platform::ok(std::vector<EventDataModel>{event(1, 0, kFootball), event(2, 3, kFootball)});
+        m_offer->firstEvents = platform::ok(std::vector<EventDataModel>{event(1, 0, kFootball)});
+        m_presenter->refresh(std::nullopt, false, std::nullopt);
+        m_worker->runOne();
+        m_main->runUntilIdle();
+        ASSERT_EQ(shownEvents().back(), std::vector<std::int64_t>{1});
+        c.rest();
+
+        // Football: one event on the fifth day.
+        m_offer->events = platform::ok(std::vector<EventDataModel>{event(5, 4, kFootball)});
+        m_offer->firstEvents = m_offer->events;
+        const auto filters = stored();
+        m_view.clearCalls();
+        m_presenter->didSelectSportFilter(kFootball, filters);
+        settle();
+        EXPECT_EQ(m_view.kinds(), (std::vector<std::string>{"chips", "counter", "rows", "dates", "filters"}));
+        EXPECT_EQ(shownEvents(), (std::vector<std::vector<std::int64_t>>{{5}}));
+        ASSERT_TRUE(m_view.lastOf<DateChips>());
+        const auto dates = m_view.lastOf<DateChips>()->dates;
+        ASSERT_EQ(dates.size(), 11u);
+        EXPECT_TRUE(dates[4].isEnabled && dates[4].isSelected);
+        EXPECT_EQ(enabledDays(), std::vector<std::size_t>{1});
+        EXPECT_TRUE(stored()->at(kFootball).isSportFilterChecked);
+    }
 }
 
 TEST_F(OpenBetsPresenterTest, SportChips_TrackFilteredSportOnlyWhenSelectingAndResetTheDate) {
