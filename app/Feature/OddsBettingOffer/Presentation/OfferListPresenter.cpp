@@ -2,6 +2,7 @@
 
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
+#include "platform/concurrency/SerialQueue.h"
 
 namespace quorva {
 
@@ -106,7 +107,10 @@ void OfferListPresenter::show(std::optional<OfferListContent> content, std::uint
 
 void OfferListPresenter::release(OfferListContent replaced) {
     if (replaced.sections.empty() && replaced.collapsedRows.empty()) return;
-    m_dependencies.workerQueue->async([replaced = std::move(replaced)]() mutable { replaced = {}; });
+    // Not on the worker: there it would wait behind the next load (a market type's whole list,
+    // read right after its first rows), and the old list would be held beside the new one.
+    static platform::SerialQueue releaseQueue("offer-list.release");
+    releaseQueue.async([replaced = std::move(replaced)]() mutable { replaced = {}; });
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,

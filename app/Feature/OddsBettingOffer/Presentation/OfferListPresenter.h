@@ -73,8 +73,8 @@ private:
     std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
     void cancelLoad();
     void show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart);
-    // What the view let go of is freed on the worker queue: a large list's days and rows took
-    // as long to free as to show.
+    // What the view let go of is freed off the main queue: a large list's days and rows took as
+    // long to free as to show.
     void release(OfferListContent replaced);
 
     Dependencies m_dependencies;
