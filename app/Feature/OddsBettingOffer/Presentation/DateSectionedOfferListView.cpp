@@ -263,8 +263,13 @@ void DateSectionedOfferListView::didTapOutcome(std::int64_t marketId, std::int64
                                                bool isSelected) {
     m_fullData = OfferVisibleDataHelper::updateOutcomeSelection(std::move(m_fullData), eventId, marketId, pos, isSelected);
     // The tapped button shows its new state already, in its selection animation: the rows take
-    // the state for the next time they are drawn, the table is not reloaded.
-    m_data = rowsFromFullData(m_expandedEventIds);
+    // the state for the next time they are drawn, the table is not reloaded. Marked where they
+    // stand: building a sport's whole list again took a frame.
+    if (!OfferVisibleDataHelper::updateOutcomeSelection(m_data, m_fullData,
+                                                        {m_expandedEventIds.begin(), m_expandedEventIds.end()}, eventId,
+                                                        marketId, pos, isSelected)) {
+        m_data = rowsFromFullData(m_expandedEventIds);
+    }
     if (m_presenter) m_presenter->didTapOutcome(marketId, eventId, pos, isSelected);
 }
 

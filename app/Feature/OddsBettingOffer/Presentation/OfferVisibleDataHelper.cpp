@@ -10,6 +10,16 @@ bool isExpanded(const OfferEventSection& section, const std::vector<std::int64_t
     return std::find(expandedEventIds.begin(), expandedEventIds.end(), section.model.eventId) != expandedEventIds.end();
 }
 
+// How many rows appendVisibleRows gives the event: before the footer, and in all.
+std::size_t rowsBeforeFooter(const OfferEventSection& section, const std::vector<std::int64_t>& expandedEventIds) {
+    return section.elementsBeforeExpandZone.size() +
+           (isExpanded(section, expandedEventIds) ? section.elementsInsideExpandZone.size() : 0);
+}
+
+std::size_t visibleRowCount(const OfferEventSection& section, const std::vector<std::int64_t>& expandedEventIds) {
+    return rowsBeforeFooter(section, expandedEventIds) + section.elementsAfterExpandZone.size();
+}
+
 void setFavorite(OfferListRow& row, std::int64_t eventId, bool isFavorite) {
     if (auto* details = row.as<EventDetailsUIModel>(); details && details->eventId == eventId) {
         details->eventDetails.isFavorite = isFavorite;
@@ -51,10 +61,7 @@ std::vector<OfferDisplaySection> OfferVisibleDataHelper::displaySections(
     for (const auto& day : fullData) {
         OfferDisplaySection section{day.header, {}};
         std::size_t rows = 0;
-        for (const auto& event : day.events) {
-            rows += event.elementsBeforeExpandZone.size() + event.elementsAfterExpandZone.size();
-            if (isExpanded(event, expandedEventIds)) rows += event.elementsInsideExpandZone.size();
-        }
+        for (const auto& event : day.events) rows += visibleRowCount(event, expandedEventIds);
         section.elements.reserve(rows);
         for (const auto& event : day.events) appendVisibleRows(event, expandedEventIds, section.elements);
         sections.push_back(std::move(section));
@@ -102,6 +109,34 @@ std::vector<EventsSectionUIModel> OfferVisibleDataHelper::updateOutcomeSelection
         markOutcome(days[at->first].events[at->second], marketId, pos, isSelected);
     }
     return days;
+}
+
+bool OfferVisibleDataHelper::updateOutcomeSelection(
+    std::vector<OfferDisplaySection>& sections, const std::vector<EventsSectionUIModel>& fullData,
+    const std::vector<std::int64_t>& expandedEventIds, std::int64_t eventId, std::int64_t marketId, std::int64_t pos,
+    bool isSelected) {
+    if (sections.size() != fullData.size()) return false;
+    const auto at = position(eventId, fullData);
+    if (!at) return true;
+    const auto& events = fullData[at->first].events;
+    auto& rows = sections[at->first].elements;
+    std::size_t first = 0;
+    std::size_t total = 0;
+    for (std::size_t e = 0; e < events.size(); ++e) {
+        if (e == at->second) first = total;
+        total += visibleRowCount(events[e], expandedEventIds);
+    }
+    if (total != rows.size()) return false;
+    // The event's shown rows in the order markOutcome looks through them: first rows, then the
+    // further ones when expanded; the footer holds no outcome.
+    const std::size_t end = first + rowsBeforeFooter(events[at->second], expandedEventIds);
+    for (std::size_t row = first; row < end; ++row) {
+        if (rows[row].containsOutcome(marketId, pos)) {
+            rows[row].updateOutcome(marketId, pos, isSelected);
+            break;
+        }
+    }
+    return true;
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> OfferVisibleDataHelper::position(

@@ -31,6 +31,14 @@ public:
     static std::vector<EventsSectionUIModel> updateOutcomeSelection(std::vector<EventsSectionUIModel> days,
                                                                     std::int64_t eventId, std::int64_t marketId,
                                                                     std::int64_t pos, bool isSelected);
+    // Marks the outcome in the shown rows `sections`, made by displaySections from `fullData` and
+    // `expandedEventIds`, as the full content's overload marks it: in place of building them again
+    // (a tap on a sport's whole list). False, and the rows untouched, when their shape shows they
+    // were not made from that content.
+    static bool updateOutcomeSelection(
+        std::vector<OfferDisplaySection>& sections, const std::vector<EventsSectionUIModel>& fullData,
+        const std::vector<std::int64_t>& expandedEventIds, std::int64_t eventId, std::int64_t marketId, std::int64_t pos,
+        bool isSelected);
     // (day index, event index) of the first event section with that id.
     static std::optional<std::pair<std::size_t, std::size_t>> position(std::int64_t eventId,
                                                                        const std::vector<EventsSectionUIModel>& days);

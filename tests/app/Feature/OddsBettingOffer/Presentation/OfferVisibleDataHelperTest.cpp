@@ -99,6 +99,44 @@ TEST(OfferVisibleDataHelper, SameEventUnderTwoDays_OnlyTheFirstIsUpdated) {
     EXPECT_EQ(updated[1].events[0].elementsBeforeExpandZone, days[1].events[0].elementsBeforeExpandZone);
 }
 
+TEST(OfferVisibleDataHelper, UpdateOutcomeSelection_InTheShownRowsMatchesTheirDerivationFromTheUpdatedContent) {
+    // Two days holding the same events: only the first day's event is marked.
+    auto days = fullData();
+    days.push_back(days[0]);
+    days[1].header.title = "DEMAIN";
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> expanded;
+        std::int64_t eventId;
+        std::int64_t marketId;
+        std::int64_t pos;
+    };
+    for (const Case& c : {Case{"first rows", {}, 3, 2, 1}, Case{"second event", {}, 4, 16, 2},
+                          Case{"hidden market, collapsed", {}, 3, 8, 2}, Case{"hidden market, expanded", {3}, 3, 8, 2},
+                          Case{"first rows, expanded", {3, 4}, 3, 4, 2}, Case{"after an expanded event", {3}, 4, 16, 1},
+                          Case{"unknown event", {3}, 99, 2, 1}, Case{"market of another event", {}, 4, 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        for (const bool selected : {true, false}) {
+            const auto before = selected ? days : OfferVisibleDataHelper::updateOutcomeSelection(days, c.eventId, c.marketId, c.pos, true);
+            const auto after = OfferVisibleDataHelper::updateOutcomeSelection(before, c.eventId, c.marketId, c.pos, selected);
+            auto shown = OfferVisibleDataHelper::displaySections(before, c.expanded);
+            ASSERT_TRUE(OfferVisibleDataHelper::updateOutcomeSelection(shown, after, c.expanded, c.eventId, c.marketId,
+                                                                       c.pos, selected));
+            const auto derived = OfferVisibleDataHelper::displaySections(after, c.expanded);
+            ASSERT_EQ(shown.size(), derived.size());
+            for (std::size_t day = 0; day < shown.size(); ++day) EXPECT_EQ(shown[day].elements, derived[day].elements);
+        }
+    }
+
+    // Rows shown for another expansion, or of other content, are left for the caller to build anew.
+    auto other = OfferVisibleDataHelper::displaySections(days, {3});
+    const auto kept = other;
+    EXPECT_FALSE(OfferVisibleDataHelper::updateOutcomeSelection(other, days, {}, 3, 2, 1, true));
+    EXPECT_FALSE(OfferVisibleDataHelper::updateOutcomeSelection(other, fullData(), {3}, 3, 2, 1, true));
+    ASSERT_EQ(other.size(), kept.size());
+    for (std::size_t day = 0; day < other.size(); ++day) EXPECT_EQ(other[day].elements, kept[day].elements);
+}
+
 TEST(OfferVisibleDataHelper, FavouriteSwitch_SurvivesTheNextDerivationWhenWrittenIntoTheFullContent) {
     const auto days = fullData();
     const auto shown = OfferVisibleDataHelper::displaySections(days, {});
