@@ -18,4 +18,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ConcurrentOperation.h
   ${CMAKE_CURRENT_LIST_DIR}/ConcurrentOperation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OperationQueue.h
-  ${CMAKE_CURRENT_LIST_DIR}/OperationQueue.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/OperationQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuietHeapTrim.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuietHeapTrim.cpp)

@@ -6,4 +6,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DispatchGroupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RepeatingTimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OperationQueueTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QueueDispatcherTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/QueueDispatcherTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QuietHeapTrimTest.cpp)

@@ -2,7 +2,11 @@
 
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
+#include "platform/concurrency/QuietHeapTrim.h"
 #include "platform/concurrency/SerialQueue.h"
+
+#include <chrono>
+#include <memory>
 
 namespace quorva {
 
@@ -110,7 +114,14 @@ void OfferListPresenter::release(OfferListContent replaced) {
     // Not on the worker: there it would wait behind the next load (a market type's whole list,
     // read right after its first rows), and the old list would be held beside the new one.
     static platform::SerialQueue releaseQueue("offer-list.release");
-    releaseQueue.async([replaced = std::move(replaced)]() mutable { replaced = {}; });
+    // What it freed goes back to the system once the lists have stopped changing for a while:
+    // otherwise the process keeps the largest lists' worth of free heap to its end. Shared with
+    // the work, which the queue still runs as the process ends.
+    static const auto trim = std::make_shared<platform::QuietHeapTrim>(releaseQueue, std::chrono::seconds(2));
+    releaseQueue.async([replaced = std::move(replaced), trim = trim]() mutable {
+        replaced = {};
+        trim->noteReleased();
+    });
 }
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,
