@@ -22,7 +22,8 @@
 //   RSS          resident memory after the rows (/proc/self/statm);
 //   bare         where the screen has one read, the same read by the bare SQLite C API on the
 //                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
-// One line per tap and state, then a table. The last line is the ratio of the sport page's warm
+// One line per tap and state, then a table, then resident memory, its anonymous part and the heap's
+// bytes in use (glibc's count) after a few seconds without a tap. The last line is the ratio of the sport page's warm
 // longest stretch to its bare read. "bench-taps --spans" adds to each line where its longest
 // stretch lay on the monotonic clock, to cut a `perf record -k CLOCK_MONOTONIC` of the run.
 
@@ -76,6 +77,7 @@
 #include <QtWidgets/QApplication>
 
 #include <glib.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,6 +100,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmTaps = 3;
 constexpr int kBareReads = 3;
 constexpr int kTapPatienceMs = 60000;
+// Longer than the app waits before it gives freed heap back.
+constexpr int kQuietMs = 3000;
 // "--spans": each line also gives where its longest stretch lay, to cut a perf recording.
 bool gPrintSpans = false;
 
@@ -110,6 +114,15 @@ double residentMegabytes() {
     long long size = 0, resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Resident anonymous memory: the heap, thread stacks, the window's backing store.
+double anonymousMegabytes() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) / 1024.0;
+    }
+    return 0;
 }
 
 bool hasAncestorNamed(QWidget* widget, const std::function<bool(const QString&)>& name, QWidget* upTo) {
@@ -742,6 +755,12 @@ int main(int argc, char** argv) {
                     row.cold.firstFrame, row.warm.firstFrame, row.cold.rows, row.warm.rows, row.cold.longest, row.warm.longest,
                     row.cold.rss, row.warm.rss, bareRead, row.cold.longest > 16 || row.warm.longest > 16 ? "  over a frame" : "");
     }
+    // Where the memory is once a person has stopped tapping: mapped files (code, fonts, the browser
+    // engine's data), anonymous memory, and of it the heap's bytes in use.
+    app.pause(kQuietMs);
+    const struct mallinfo2 heap = ::mallinfo2();
+    std::printf("after %d s without a tap: RSS %.0f MB, of which anonymous %.0f MB; heap in use %.1f MB\n", kQuietMs / 1000,
+                residentMegabytes(), anonymousMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0));
     const auto& sport = rows[1];
     std::printf("ratio %.2f\n", sport.warm.longest / *sport.bare);
     std::fflush(stdout);
