@@ -52,6 +52,8 @@ DateSectionedOfferListView::~DateSectionedOfferListView() {
     // The delegate first: dropping the rows tells the delegate, which is going.
     m_tableView->setDelegate(nullptr);
     m_tableView->setDataSource(nullptr);
+    // A sport's whole list took 3 to 8 ms to free in the turn that closes its screen.
+    OfferListPresenter::release({std::move(m_fullData), std::move(m_data)});
 }
 
 void DateSectionedOfferListView::applyBackground() {

@@ -6,7 +6,6 @@
 #include "platform/concurrency/SerialQueue.h"
 
 #include <chrono>
-#include <memory>
 
 namespace quorva {
 
@@ -113,14 +112,14 @@ void OfferListPresenter::release(OfferListContent replaced) {
     if (replaced.sections.empty() && replaced.collapsedRows.empty()) return;
     // Not on the worker: there it would wait behind the next load (a market type's whole list,
     // read right after its first rows), and the old list would be held beside the new one.
-    static platform::SerialQueue releaseQueue("offer-list.release");
+    // Never destroyed: a view may let go of its rows while the process ends.
+    static auto& releaseQueue = *new platform::SerialQueue("offer-list.release");
     // What it freed goes back to the system once the lists have stopped changing for a while:
-    // otherwise the process keeps the largest lists' worth of free heap to its end. Shared with
-    // the work, which the queue still runs as the process ends.
-    static const auto trim = std::make_shared<platform::QuietHeapTrim>(releaseQueue, std::chrono::seconds(2));
-    releaseQueue.async([replaced = std::move(replaced), trim = trim]() mutable {
+    // otherwise the process keeps the largest lists' worth of free heap to its end.
+    static auto& trim = *new platform::QuietHeapTrim(releaseQueue, std::chrono::seconds(2));
+    releaseQueue.async([replaced = std::move(replaced)]() mutable {
         replaced = {};
-        trim->noteReleased();
+        trim.noteReleased();
     });
 }
 

@@ -55,6 +55,9 @@ public:
     // running when a newer one starts is called off (its statement stops at its next row) and
     // dropped.
     void reload();
+    // What a view lets go of, a replaced list or its rows as it closes, is freed off the main queue:
+    // a large list's days and rows took as long to free as to show.
+    static void release(OfferListContent replaced);
     // The view has marked the outcome in its rows already; when the cart refuses the change, or
     // ends up otherwise than the button shows, the list reloads to show the cart as it is.
     void didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos, bool isSelected);
@@ -73,9 +76,6 @@ private:
     std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
     void cancelLoad();
     void show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart);
-    // What the view let go of is freed off the main queue: a large list's days and rows took as
-    // long to free as to show.
-    void release(OfferListContent replaced);
 
     Dependencies m_dependencies;
     OfferListViewProtocol* m_view = nullptr;
