@@ -1042,17 +1042,28 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
     restoreAnchor(anchors);
     layoutContent();
     if (!Animations::areEnabled()) return;
-    // New and reloaded rows fade in; the others keep their cells and simply move.
+    // New and reloaded rows fade in; the others keep their cells and simply move. The fade leaves
+    // the cell in the step that makes it opaque, not a turn later: Qt draws an opaque opacity
+    // effect straight onto the device with a painter of its own, and an effect inside the row (a
+    // dimmed button) then asks for a second painter on that device and is not drawn.
     for (auto& [path, cell] : m_visible) {
         if (kept.count(path) > 0) continue;
-        auto* effect = new QGraphicsOpacityEffect(cell);
+        QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(cell);
         effect->setOpacity(0.0);
         cell->setGraphicsEffect(effect);
-        QPointer<TableViewCell> faded(cell);
-        Animations::animateProperty(effect, "opacity", 1.0, Animations::transitionDuration, QEasingCurve::InOutQuad,
-                                    [faded](bool) {
-                                        if (!faded.isNull()) faded->setGraphicsEffect(nullptr);
-                                    });
+        const auto remove = [faded = QPointer<TableViewCell>(cell), effect] {
+            if (faded && effect && faded->graphicsEffect() == effect) faded->setGraphicsEffect(nullptr);
+        };
+        Animations::animate(
+            cell, Animations::transitionDuration,
+            [effect, remove](double opacity) {
+                if (opacity >= 1.0) {
+                    remove();
+                } else if (effect) {
+                    effect->setOpacity(opacity);
+                }
+            },
+            QEasingCurve::InOutQuad, [remove](bool) { remove(); });
     }
 }
 
