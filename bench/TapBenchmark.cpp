@@ -3,8 +3,8 @@
 // --db-profile large), offscreen, with its animations on at their real length; the onboarding and
 // the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
 // at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
-// "Score exact" market type on it, its first match, the match's statistics tab, the open-bets tab,
-// the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
+// "Score exact" market type on it, its first match, the match's statistics tab, an outcome on the
+// sport's page (taken back between the warm taps), the open-bets tab, the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
 // (from the menu). Each tap is made cold (the first time in the process) and warm (again after
 // going back, the median of three per column). Nothing else runs between the taps but what the app does by itself.
 //
@@ -18,7 +18,8 @@
 //   longest      the main thread's longest busy stretch from the click to the rows: a stretch
 //                runs from the click, or from the event loop's return from a poll, to its next
 //                poll, so each turn of the loop is one stretch, whatever it dispatched (16 ms is a
-//                frame);
+//                frame); for the outcome, whose row is the outcome drawn picked, to the end of the
+//                closed bet-slip area's readying for it (its cart page holding the bet's row);
 //   RSS          resident memory after the rows (/proc/self/statm);
 //   bare         where the screen has one read, the same read by the bare SQLite C API on the
 //                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
@@ -237,6 +238,9 @@ struct Tap {
     std::function<bool(QWidget* painted)> isRow;
     std::function<void()> back;
     std::function<double()> bare;
+    // What the tap sets going after its rows, measured too: the longest stretch runs until this
+    // holds. None: until the rows.
+    std::function<bool()> settled = nullptr;
 };
 
 [[noreturn]] void fail(const std::string& what) {
@@ -361,14 +365,19 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
             if (widget && tap.isRow(widget)) {
                 rows = now;
                 rss = residentMegabytes();
-                clock.stopAtStretchEnd();
+                if (!tap.settled) clock.stopAtStretchEnd();
                 return;
             }
         }
     };
     QEventLoop loop;
     QTimer check;
+    bool settled = !tap.settled;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (rows && !settled && tap.settled()) {
+            settled = true;
+            clock.stopAtStretchEnd();
+        }
         if (rows && !atRest && platform::ui::Animations::running() == 0) atRest = Clock::now();
         if (rows && atRest && !clock.measuring()) loop.quit();
     });
@@ -613,6 +622,53 @@ int main(int argc, char** argv) {
                                stats->webView()->isAncestorOf(painted);
                     },
                     [&] { app.click("vod.evidavozide.match.tab.offer"); }, nullptr});
+    // The first outcome a person sees on the sport's page that is not in the bet slip yet.
+    const auto outcomeToPick = [&]() -> BaseOutcome* {
+        app.runUntil(sportListLoaded, "the sport page's rows");
+        for (auto* cell : sportPage()->listView()->tableView()->visibleCells()) {
+            if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell); row && row->isVisible()) {
+                for (auto* button : row->outcomeViews()) {
+                    if (button->isVisible() && button->isEnabled() && !button->isSelected()) return button;
+                }
+            }
+        }
+        fail("no outcome to pick on the sport page");
+    };
+    const auto cartCounted = [&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel") != nullptr; };
+    // The outcome tapped, and the closed bet-slip area's cart table, which is readied for it.
+    QPointer<BaseOutcome> picked;
+    QPointer<platform::ui::TableView> closedCart;
+    const auto cartHoldsABet = [&] {
+        if (!closedCart) return false;
+        const auto cells = closedCart->visibleCells();
+        return std::any_of(cells.begin(), cells.end(), [](platform::ui::TableViewCell* cell) {
+            return cell->objectName().startsWith("ror.ozerezuzora.ravaz.mycart.bet.");
+        });
+    };
+    taps.push_back({"outcome pick",
+                    [&] {
+                        if (app.top(kSports) != sportPage()) back();
+                    },
+                    nullptr,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        picked = outcomeToPick();
+                        for (QWidget* top : QApplication::topLevelWidgets()) {
+                            if (auto* table = top->findChild<platform::ui::TableView*>("ror.ozerezuzora.ravaz.mycart.table")) {
+                                closedCart = table;
+                            }
+                        }
+                        if (!closedCart) fail("the bet-slip area is not readied while closed");
+                        return {picked, picked->rect().center()};
+                    },
+                    [&](QWidget* painted) {
+                        return picked && picked->isSelected() && (painted == picked || picked->isAncestorOf(painted));
+                    },
+                    [&] {
+                        // Taken back by a tap on it again.
+                        app.clickAt(picked, picked->rect().center());
+                        app.runUntil([&] { return !cartCounted() && !cartHoldsABet(); }, "the outcome taken back");
+                    },
+                    nullptr, cartHoldsABet});
     // The days the open-bets list showed before the tap.
     const EventsSectionUIModel* openBetsShown = nullptr;
     taps.push_back({"open-bets tab",
@@ -620,18 +676,12 @@ int main(int argc, char** argv) {
                         // A person leaves the sport's page with an outcome in the bet slip.
                         if (app.top(kSports) != sportPage()) back();
                         app.settle();
-                        app.runUntil(sportListLoaded, "the sport page's rows");
-                        BaseOutcome* outcome = nullptr;
-                        for (auto* cell : sportPage()->listView()->tableView()->visibleCells()) {
-                            if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell); row && row->isVisible()) {
-                                for (auto* button : row->outcomeViews()) {
-                                    if (!outcome && button->isVisible() && button->isEnabled()) outcome = button;
-                                }
-                            }
+                        // The outcome picked at the tap before.
+                        if (!cartCounted()) {
+                            BaseOutcome* outcome = outcomeToPick();
+                            app.clickAt(outcome, outcome->rect().center());
+                            app.runUntil(cartCounted, "the cart's count");
                         }
-                        if (!outcome) fail("no outcome to pick on the sport page");
-                        app.clickAt(outcome, outcome->rect().center());
-                        app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel"); }, "the cart's count");
                         app.settle();
                         back();
                         app.settle();
