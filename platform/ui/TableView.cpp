@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,19 @@ void TableView::prepareReusableCells(const std::string& reuseIdentifier, int cou
         TableViewCell* cell = newCell(reuseIdentifier);
         cell->ensurePolished();
         m_cellPool[reuseIdentifier].push_back(cell);
+    }
+}
+
+void TableView::layOutReusableCell(const std::string& reuseIdentifier, const std::function<void(TableViewCell&)>& fill) {
+    prepareReusableCells(reuseIdentifier, 1);
+    TableViewCell* cell = m_cellPool[reuseIdentifier].back();
+    if (fill) fill(*cell);
+    const double width = contentWidth();
+    cell->resize(static_cast<int>(width), static_cast<int>(measure(cell, width)));
+    // Hidden, nothing lays it out by itself: each layout, outer ones first, as showing it would.
+    if (cell->layout()) cell->layout()->activate();
+    for (QWidget* child : cell->findChildren<QWidget*>()) {
+        if (child->layout()) child->layout()->activate();
     }
 }
 

@@ -234,6 +234,31 @@ TEST_F(TableViewTest, CellsPreparedAhead_AreTheOnesTheFirstShowingTakes) {
     EXPECT_EQ(made, 8);
 }
 
+// A cell laid out ahead with a row is filled, sized as the row's cell and laid out inside while
+// still hidden; the first showing takes that cell at that size.
+TEST_F(TableViewTest, CellLaidOutAhead_IsSizedAndLaidOutAsTheRowsCell) {
+    table.setDataSource(&rows);
+    table.setDelegate(&rows);
+    table.show();
+    const Row row{"a", 1, 70};
+    LabelCell* ahead = nullptr;
+    table.layOutReusableCell("row", [&](TableViewCell& cell) {
+        ahead = &dynamic_cast<LabelCell&>(cell);
+        ahead->configure(row);
+    });
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_TRUE(ahead->isHidden());
+    EXPECT_EQ(ahead->size(), QSize(320, 70));
+    EXPECT_EQ(ahead->findChild<QLabel*>()->geometry(), QRect(12, 0, 320 - 24, 70)) << "its layout ran";
+
+    rows.sections = {{"all", {row}}};
+    table.reloadData();
+    table.layoutIfNeeded();
+    EXPECT_EQ(table.cellForRow({0, 0}), ahead);
+    EXPECT_EQ(ahead->size(), QSize(320, 70));
+    EXPECT_EQ(rows.cellRequests, 1);
+}
+
 TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
     rows.sections = {{"s", rowsOf("abc")}};
     rows.sections[0].rows[1].height = 90;
