@@ -19,7 +19,8 @@
 //                runs from the click, or from the event loop's return from a poll, to its next
 //                poll, so each turn of the loop is one stretch, whatever it dispatched (16 ms is a
 //                frame); for the outcome, whose row is the outcome drawn picked, to the end of the
-//                closed bet-slip area's readying for it (its cart page holding the bet's row);
+//                closed bet-slip area's readying for it (its cart page holding the bet's row), and
+//                the longest of the stretches after the rows apart;
 //   RSS          resident memory after the rows (/proc/self/statm);
 //   bare         where the screen has one read, the same read by the bare SQLite C API on the
 //                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
@@ -160,11 +161,17 @@ public:
     void startTap(Clock::time_point at) {
         m_busySince = at;
         m_longest = 0;
+        m_afterRows = false;
+        m_afterRowsNext = false;
+        m_longestAfterRows = 0;
         m_measuring = true;
         m_stopAtStretchEnd = false;
     }
     // The stretch under way is the last one measured.
     void stopAtStretchEnd() { m_stopAtStretchEnd = true; }
+    // The stretches after the one under way are also measured apart.
+    void startAfterRows() { m_afterRowsNext = true; }
+    double longestAfterRows() const { return m_longestAfterRows; }
     bool measuring() const { return m_measuring; }
     double longest() const { return m_longest; }
     // Where the longest stretch lay on the monotonic clock, in seconds (perf's -k CLOCK_MONOTONIC).
@@ -203,6 +210,8 @@ private:
             m_longest = milliseconds(now - *m_busySince);
             m_longestSpan = {seconds(*m_busySince), seconds(now)};
         }
+        if (m_measuring && m_afterRows) m_longestAfterRows = std::max(m_longestAfterRows, milliseconds(now - *m_busySince));
+        m_afterRows = m_afterRows || std::exchange(m_afterRowsNext, false);
         m_busySince.reset();
         if (m_stopAtStretchEnd) m_measuring = false;
     }
@@ -214,6 +223,9 @@ private:
     bool m_measuring = false;
     bool m_stopAtStretchEnd = false;
     double m_longest = 0;
+    bool m_afterRows = false;
+    bool m_afterRowsNext = false;
+    double m_longestAfterRows = 0;
     std::pair<double, double> m_longestSpan;
     static inline FrameClock* s_clock = nullptr;
     static inline GPollFunc s_poll = nullptr;
@@ -226,6 +238,8 @@ struct Figures {
     double longest = 0;
     double rss = 0;
     std::pair<double, double> longestSpan;
+    // For a tap measured past its rows: the longest stretch after them.
+    std::optional<double> longestAfterRows;
 };
 
 // One tap: what is tapped, what counts as a row of the screen it opens, and the way back.
@@ -365,7 +379,11 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
             if (widget && tap.isRow(widget)) {
                 rows = now;
                 rss = residentMegabytes();
-                if (!tap.settled) clock.stopAtStretchEnd();
+                if (tap.settled) {
+                    clock.startAfterRows();
+                } else {
+                    clock.stopAtStretchEnd();
+                }
                 return;
             }
         }
@@ -388,8 +406,10 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
     QTimer::singleShot(kTapPatienceMs, &loop, [&] { fail("the rows of " + tap.name + " were not drawn"); });
     loop.exec();
     clock.onFrame = nullptr;
-    return {milliseconds(*firstFrame - start), milliseconds(*rows - start), milliseconds(*atRest - start), clock.longest(), rss,
-            clock.longestSpan()};
+    Figures figures{milliseconds(*firstFrame - start), milliseconds(*rows - start), milliseconds(*atRest - start), clock.longest(), rss,
+                    clock.longestSpan(), std::nullopt};
+    if (tap.settled) figures.longestAfterRows = clock.longestAfterRows();
+    return figures;
 }
 
 double median(std::vector<double> values) {
@@ -408,6 +428,7 @@ void print(const char* state, const std::string& name, const Figures& f, std::op
     std::printf("%-16s %-5s first frame %8.1f ms  rows %8.1f ms  at rest %8.1f ms  longest %7.1f ms  RSS %6.0f MB", name.c_str(),
                 state, f.firstFrame, f.rows, f.atRest, f.longest, f.rss);
     if (bare) std::printf("  bare %6.2f ms", *bare);
+    if (f.longestAfterRows) std::printf("  longest after the rows %6.1f ms", *f.longestAfterRows);
     if (gPrintSpans) std::printf("  longest at %.6f..%.6f", f.longestSpan.first, f.longestSpan.second);
     std::printf("%s\n", f.longest > 16 ? "  (over a frame)" : "");
     std::fflush(stdout);
@@ -439,7 +460,12 @@ Row run(App& app, FrameClock& clock, const Tap& tap) {
         return median(values);
     };
     row.warm = {column(&Figures::firstFrame), column(&Figures::rows), column(&Figures::atRest), column(&Figures::longest),
-                column(&Figures::rss), {}};
+                column(&Figures::rss), {}, std::nullopt};
+    if (row.cold.longestAfterRows) {
+        std::vector<double> after;
+        for (const auto& figures : warm) after.push_back(*figures.longestAfterRows);
+        row.warm.longestAfterRows = median(after);
+    }
     return row;
 }
 
@@ -791,6 +817,10 @@ int main(int argc, char** argv) {
         std::printf("%-16s | %12.1f / %12.1f | %12.1f / %12.1f | %6.1f / %6.1f | %4.0f / %4.0f | %7s%s\n", row.name.c_str(),
                     row.cold.firstFrame, row.warm.firstFrame, row.cold.rows, row.warm.rows, row.cold.longest, row.warm.longest,
                     row.cold.rss, row.warm.rss, bareRead, row.cold.longest > 16 || row.warm.longest > 16 ? "  over a frame" : "");
+        if (row.cold.longestAfterRows) {
+            std::printf("%-16s   longest after the rows ms c/w: %6.1f / %6.1f\n", "", *row.cold.longestAfterRows,
+                        *row.warm.longestAfterRows);
+        }
     }
     const auto& sport = rows[1];
     std::printf("ratio %.2f\n", sport.warm.longest / *sport.bare);
