@@ -3,8 +3,8 @@
 // --db-profile large), offscreen, with its animations on at their real length; the onboarding and
 // the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
 // at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
-// "Score exact" market type on it, its first match, the match's statistics tab, the open-bets tab,
-// the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
+// "Score exact" market type on it, its first match, the match's statistics tab, an outcome on the
+// sport's page (taken back between the warm taps), the open-bets tab, the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
 // (from the menu). Each tap is made cold (the first time in the process) and warm (again after
 // going back, the median of three per column). Nothing else runs between the taps but what the app does by itself.
 //
@@ -18,7 +18,9 @@
 //   longest      the main thread's longest busy stretch from the click to the rows: a stretch
 //                runs from the click, or from the event loop's return from a poll, to its next
 //                poll, so each turn of the loop is one stretch, whatever it dispatched (16 ms is a
-//                frame);
+//                frame); for the outcome, whose row is the outcome drawn picked, to the end of the
+//                closed bet-slip area's readying for it (its cart page holding the bet's row), and
+//                the longest of the stretches after the rows apart;
 //   RSS          resident memory after the rows (/proc/self/statm);
 //   bare         where the screen has one read, the same read by the bare SQLite C API on the
 //                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
@@ -172,11 +174,17 @@ public:
     void startTap(Clock::time_point at) {
         m_busySince = at;
         m_longest = 0;
+        m_afterRows = false;
+        m_afterRowsNext = false;
+        m_longestAfterRows = 0;
         m_measuring = true;
         m_stopAtStretchEnd = false;
     }
     // The stretch under way is the last one measured.
     void stopAtStretchEnd() { m_stopAtStretchEnd = true; }
+    // The stretches after the one under way are also measured apart.
+    void startAfterRows() { m_afterRowsNext = true; }
+    double longestAfterRows() const { return m_longestAfterRows; }
     bool measuring() const { return m_measuring; }
     double longest() const { return m_longest; }
     // Where the longest stretch lay on the monotonic clock, in seconds (perf's -k CLOCK_MONOTONIC).
@@ -215,6 +223,8 @@ private:
             m_longest = milliseconds(now - *m_busySince);
             m_longestSpan = {seconds(*m_busySince), seconds(now)};
         }
+        if (m_measuring && m_afterRows) m_longestAfterRows = std::max(m_longestAfterRows, milliseconds(now - *m_busySince));
+        m_afterRows = m_afterRows || std::exchange(m_afterRowsNext, false);
         m_busySince.reset();
         if (m_stopAtStretchEnd) m_measuring = false;
     }
@@ -226,6 +236,9 @@ private:
     bool m_measuring = false;
     bool m_stopAtStretchEnd = false;
     double m_longest = 0;
+    bool m_afterRows = false;
+    bool m_afterRowsNext = false;
+    double m_longestAfterRows = 0;
     std::pair<double, double> m_longestSpan;
     static inline FrameClock* s_clock = nullptr;
     static inline GPollFunc s_poll = nullptr;
@@ -238,6 +251,8 @@ struct Figures {
     double longest = 0;
     double rss = 0;
     std::pair<double, double> longestSpan;
+    // For a tap measured past its rows: the longest stretch after them.
+    std::optional<double> longestAfterRows;
 };
 
 // One tap: what is tapped, what counts as a row of the screen it opens, and the way back.
@@ -250,6 +265,9 @@ struct Tap {
     std::function<bool(QWidget* painted)> isRow;
     std::function<void()> back;
     std::function<double()> bare;
+    // What the tap sets going after its rows, measured too: the longest stretch runs until this
+    // holds. None: until the rows.
+    std::function<bool()> settled = nullptr;
 };
 
 [[noreturn]] void fail(const std::string& what) {
@@ -374,14 +392,23 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
             if (widget && tap.isRow(widget)) {
                 rows = now;
                 rss = residentMegabytes();
-                clock.stopAtStretchEnd();
+                if (tap.settled) {
+                    clock.startAfterRows();
+                } else {
+                    clock.stopAtStretchEnd();
+                }
                 return;
             }
         }
     };
     QEventLoop loop;
     QTimer check;
+    bool settled = !tap.settled;
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (rows && !settled && tap.settled()) {
+            settled = true;
+            clock.stopAtStretchEnd();
+        }
         if (rows && !atRest && platform::ui::Animations::running() == 0) atRest = Clock::now();
         if (rows && atRest && !clock.measuring()) loop.quit();
     });
@@ -392,8 +419,10 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
     QTimer::singleShot(kTapPatienceMs, &loop, [&] { fail("the rows of " + tap.name + " were not drawn"); });
     loop.exec();
     clock.onFrame = nullptr;
-    return {milliseconds(*firstFrame - start), milliseconds(*rows - start), milliseconds(*atRest - start), clock.longest(), rss,
-            clock.longestSpan()};
+    Figures figures{milliseconds(*firstFrame - start), milliseconds(*rows - start), milliseconds(*atRest - start), clock.longest(), rss,
+                    clock.longestSpan(), std::nullopt};
+    if (tap.settled) figures.longestAfterRows = clock.longestAfterRows();
+    return figures;
 }
 
 double median(std::vector<double> values) {
@@ -412,6 +441,7 @@ void print(const char* state, const std::string& name, const Figures& f, std::op
     std::printf("%-16s %-5s first frame %8.1f ms  rows %8.1f ms  at rest %8.1f ms  longest %7.1f ms  RSS %6.0f MB", name.c_str(),
                 state, f.firstFrame, f.rows, f.atRest, f.longest, f.rss);
     if (bare) std::printf("  bare %6.2f ms", *bare);
+    if (f.longestAfterRows) std::printf("  longest after the rows %6.1f ms", *f.longestAfterRows);
     if (gPrintSpans) std::printf("  longest at %.6f..%.6f", f.longestSpan.first, f.longestSpan.second);
     std::printf("%s\n", f.longest > 16 ? "  (over a frame)" : "");
     std::fflush(stdout);
@@ -443,7 +473,12 @@ Row run(App& app, FrameClock& clock, const Tap& tap) {
         return median(values);
     };
     row.warm = {column(&Figures::firstFrame), column(&Figures::rows), column(&Figures::atRest), column(&Figures::longest),
-                column(&Figures::rss), {}};
+                column(&Figures::rss), {}, std::nullopt};
+    if (row.cold.longestAfterRows) {
+        std::vector<double> after;
+        for (const auto& figures : warm) after.push_back(*figures.longestAfterRows);
+        row.warm.longestAfterRows = median(after);
+    }
     return row;
 }
 
@@ -626,6 +661,53 @@ int main(int argc, char** argv) {
                                stats->webView()->isAncestorOf(painted);
                     },
                     [&] { app.click("vod.evidavozide.match.tab.offer"); }, nullptr});
+    // The first outcome a person sees on the sport's page that is not in the bet slip yet.
+    const auto outcomeToPick = [&]() -> BaseOutcome* {
+        app.runUntil(sportListLoaded, "the sport page's rows");
+        for (auto* cell : sportPage()->listView()->tableView()->visibleCells()) {
+            if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell); row && row->isVisible()) {
+                for (auto* button : row->outcomeViews()) {
+                    if (button->isVisible() && button->isEnabled() && !button->isSelected()) return button;
+                }
+            }
+        }
+        fail("no outcome to pick on the sport page");
+    };
+    const auto cartCounted = [&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel") != nullptr; };
+    // The outcome tapped, and the closed bet-slip area's cart table, which is readied for it.
+    QPointer<BaseOutcome> picked;
+    QPointer<platform::ui::TableView> closedCart;
+    const auto cartHoldsABet = [&] {
+        if (!closedCart) return false;
+        const auto cells = closedCart->visibleCells();
+        return std::any_of(cells.begin(), cells.end(), [](platform::ui::TableViewCell* cell) {
+            return cell->objectName().startsWith("ror.ozerezuzora.ravaz.mycart.bet.");
+        });
+    };
+    taps.push_back({"outcome pick",
+                    [&] {
+                        if (app.top(kSports) != sportPage()) back();
+                    },
+                    nullptr,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        picked = outcomeToPick();
+                        for (QWidget* top : QApplication::topLevelWidgets()) {
+                            if (auto* table = top->findChild<platform::ui::TableView*>("ror.ozerezuzora.ravaz.mycart.table")) {
+                                closedCart = table;
+                            }
+                        }
+                        if (!closedCart) fail("the bet-slip area is not readied while closed");
+                        return {picked, picked->rect().center()};
+                    },
+                    [&](QWidget* painted) {
+                        return picked && picked->isSelected() && (painted == picked || picked->isAncestorOf(painted));
+                    },
+                    [&] {
+                        // Taken back by a tap on it again.
+                        app.clickAt(picked, picked->rect().center());
+                        app.runUntil([&] { return !cartCounted() && !cartHoldsABet(); }, "the outcome taken back");
+                    },
+                    nullptr, cartHoldsABet});
     // The days the open-bets list showed before the tap.
     const EventsSectionUIModel* openBetsShown = nullptr;
     taps.push_back({"open-bets tab",
@@ -633,18 +715,12 @@ int main(int argc, char** argv) {
                         // A person leaves the sport's page with an outcome in the bet slip.
                         if (app.top(kSports) != sportPage()) back();
                         app.settle();
-                        app.runUntil(sportListLoaded, "the sport page's rows");
-                        BaseOutcome* outcome = nullptr;
-                        for (auto* cell : sportPage()->listView()->tableView()->visibleCells()) {
-                            if (auto* row = dynamic_cast<OutcomesTableViewCell*>(cell); row && row->isVisible()) {
-                                for (auto* button : row->outcomeViews()) {
-                                    if (!outcome && button->isVisible() && button->isEnabled()) outcome = button;
-                                }
-                            }
+                        // The outcome picked at the tap before.
+                        if (!cartCounted()) {
+                            BaseOutcome* outcome = outcomeToPick();
+                            app.clickAt(outcome, outcome->rect().center());
+                            app.runUntil(cartCounted, "the cart's count");
                         }
-                        if (!outcome) fail("no outcome to pick on the sport page");
-                        app.clickAt(outcome, outcome->rect().center());
-                        app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.fabbutton.countLabel"); }, "the cart's count");
                         app.settle();
                         back();
                         app.settle();
@@ -754,6 +830,10 @@ int main(int argc, char** argv) {
         std::printf("%-16s | %12.1f / %12.1f | %12.1f / %12.1f | %6.1f / %6.1f | %4.0f / %4.0f | %7s%s\n", row.name.c_str(),
                     row.cold.firstFrame, row.warm.firstFrame, row.cold.rows, row.warm.rows, row.cold.longest, row.warm.longest,
                     row.cold.rss, row.warm.rss, bareRead, row.cold.longest > 16 || row.warm.longest > 16 ? "  over a frame" : "");
+        if (row.cold.longestAfterRows) {
+            std::printf("%-16s   longest after the rows ms c/w: %6.1f / %6.1f\n", "", *row.cold.longestAfterRows,
+                        *row.warm.longestAfterRows);
+        }
     }
     // Where the memory is once a person has stopped tapping: mapped files (code, fonts, the browser
     // engine's data), anonymous memory, and of it the heap's bytes in use.

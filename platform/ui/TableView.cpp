@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,19 @@ void TableView::prepareReusableCells(const std::string& reuseIdentifier, int cou
         TableViewCell* cell = newCell(reuseIdentifier);
         cell->ensurePolished();
         m_cellPool[reuseIdentifier].push_back(cell);
+    }
+}
+
+void TableView::layOutReusableCell(const std::string& reuseIdentifier, const std::function<void(TableViewCell&)>& fill) {
+    prepareReusableCells(reuseIdentifier, 1);
+    TableViewCell* cell = m_cellPool[reuseIdentifier].back();
+    if (fill) fill(*cell);
+    const double width = contentWidth();
+    cell->resize(static_cast<int>(width), static_cast<int>(measure(cell, width)));
+    // Hidden, nothing lays it out by itself: each layout, outer ones first, as showing it would.
+    if (cell->layout()) cell->layout()->activate();
+    for (QWidget* child : cell->findChildren<QWidget*>()) {
+        if (child->layout()) child->layout()->activate();
     }
 }
 
@@ -1042,17 +1056,28 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
     restoreAnchor(anchors);
     layoutContent();
     if (!Animations::areEnabled()) return;
-    // New and reloaded rows fade in; the others keep their cells and simply move.
+    // New and reloaded rows fade in; the others keep their cells and simply move. The fade leaves
+    // the cell in the step that makes it opaque, not a turn later: Qt draws an opaque opacity
+    // effect straight onto the device with a painter of its own, and an effect inside the row (a
+    // dimmed button) then asks for a second painter on that device and is not drawn.
     for (auto& [path, cell] : m_visible) {
         if (kept.count(path) > 0) continue;
-        auto* effect = new QGraphicsOpacityEffect(cell);
+        QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(cell);
         effect->setOpacity(0.0);
         cell->setGraphicsEffect(effect);
-        QPointer<TableViewCell> faded(cell);
-        Animations::animateProperty(effect, "opacity", 1.0, Animations::transitionDuration, QEasingCurve::InOutQuad,
-                                    [faded](bool) {
-                                        if (!faded.isNull()) faded->setGraphicsEffect(nullptr);
-                                    });
+        const auto remove = [faded = QPointer<TableViewCell>(cell), effect] {
+            if (faded && effect && faded->graphicsEffect() == effect) faded->setGraphicsEffect(nullptr);
+        };
+        Animations::animate(
+            cell, Animations::transitionDuration,
+            [effect, remove](double opacity) {
+                if (opacity >= 1.0) {
+                    remove();
+                } else if (effect) {
+                    effect->setOpacity(opacity);
+                }
+            },
+            QEasingCurve::InOutQuad, [remove](bool) { remove(); });
     }
 }
 

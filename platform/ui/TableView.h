@@ -64,6 +64,10 @@ public:
     // Makes cells into the reuse pool ahead of their use, hidden and polished, until `count` wait
     // there: for a screen whose first showing would make them all at once.
     void prepareReusableCells(const std::string& reuseIdentifier, int count);
+    // Hands a cell waiting in the reuse pool (made first if none waits) to `fill`, then lays it
+    // out at the width and height a row's cell takes, still hidden: the first text layouts and
+    // fonts of its kind are made then, not in the reload that takes it.
+    void layOutReusableCell(const std::string& reuseIdentifier, const std::function<void(TableViewCell&)>& fill);
     void registerHeaderFooter(const std::string& reuseIdentifier, HeaderFooterFactory factory);
     TableViewHeaderFooterView* dequeueReusableHeaderFooterView(const std::string& reuseIdentifier);
 

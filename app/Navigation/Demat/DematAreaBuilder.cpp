@@ -249,20 +249,22 @@ bool canReopen(const std::shared_ptr<Area>& area) {
 // The cart page of a closed area fills its table with the carts as they are, its widgets shown
 // in the window beside its edge, where nothing of them is drawn, at the size the sheet takes so
 // that they are styled and laid out, then hidden and taken out again. Nothing appears: no
-// screen of the area is told so.
-void fillOffScreen(Area& area, platform::ui::Window& window) {
+// screen of the area is told so. False when the page only readied a new kind of row.
+bool fillOffScreen(Area& area, platform::ui::Window& window) {
     QWidget* view = area.navigation->view();
     view->setParent(&window);
     view->setGeometry(window.frameOfPresented(*area.navigation).translated(window.width(), 0));
     view->show();
-    area.cartPage->fillAhead();
+    const bool filled = area.cartPage->fillAhead();
     view->hide();
     view->setParent(nullptr);
+    return filled;
 }
 
 // Readies the area for its next opening, a step per frame: built with its views if there is
-// none that can open again, then its bets page's view made, then its cart page filled. An
-// opening meanwhile takes the area as far as it got; a step already asked for is not asked again.
+// none that can open again, then its bets page's view made, then each new kind of row of its
+// cart page readied, then the page filled. An opening meanwhile takes the area as far as it got
+// (its showing fills the page) and ends the steps; a step already asked for is not asked again.
 void prepareAhead(const std::shared_ptr<State>& state) {
     if (state->ahead.pending || !state->ahead.window) return;
     const auto area = state->area;
@@ -283,7 +285,7 @@ void prepareAhead(const std::shared_ptr<State>& state) {
             s->area->betsPage->prepareAhead();
             return prepareAhead(s);
         }
-        fillOffScreen(*s->area, *s->ahead.window);
+        if (!fillOffScreen(*s->area, *s->ahead.window)) prepareAhead(s);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/TableView.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/QtMessageLog.h"
 #include "tests/Support/ShortAnimations.h"
@@ -18,6 +19,7 @@
 
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,22 @@ struct BetSlipAreaWalk {
             for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
         }
         return seen.size();
+    }
+    // The closed area's cart table, readied beside the window while the area is closed.
+    static platform::ui::TableView* closedCartTable() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* table = top->findChild<platform::ui::TableView*>("ror.ozerezuzora.ravaz.mycart.table")) return table;
+        }
+        return nullptr;
+    }
+    // The cells a table has made, shown or waiting for reuse, and its bet rows.
+    static int cellsMade(platform::ui::TableView& table) {
+        return static_cast<int>(table.contentView()->findChildren<platform::ui::TableViewCell*>(Qt::FindDirectChildrenOnly).size());
+    }
+    static int betRows(platform::ui::TableView& table) {
+        int bets = 0;
+        for (auto* cell : table.visibleCells()) bets += cell->objectName().startsWith("ror.ozerezuzora.ravaz.mycart.bet.") ? 1 : 0;
+        return bets;
     }
     // The code image as the window paints it: its black modules on white.
     ::testing::AssertionResult showsTheCode() {
@@ -173,6 +191,58 @@ TEST(BetSlipAreaLaunch, FirstShowCodeClickOpensTheCode_TheMapIsPushedInTheAreaAn
     ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
     ASSERT_TRUE(app.runUntil([&] { return walk.area() == nullptr && !app.shown("ror.ozerezuzora.ravaz.demat"); }));
     EXPECT_EQ(messages.containing({"already in a container", "QWidget::", "QPainter::"}), std::vector<std::string>{});
+}
+
+// The first outcome picked, the area opened by the floating button while its cart page is still
+// being readied for the new kinds of rows: at once, or once the first cell of a new kind waits in
+// its table. The rows come in as the area opens; once the animations end, the bet, the bet-type
+// tabs and the validation button are painted, and the area closes by its button, with no warning.
+TEST(BetSlipAreaLaunch, OpenedWhileItsCartIsReadied_ShowsTheRowsPainted) {
+    struct Case {
+        const char* name;
+        // The cells the closed cart's table makes after the pick before the floating button's click.
+        int cellsMadeBefore;
+    };
+    for (const Case& opening : {Case{"at-once", 0}, Case{"after-a-new-cell", 1}}) {
+        SCOPED_TRACE(opening.name);
+        testsupport::BackendProcess backend({"--db-profile", "small"});
+        TemporaryDirectory data;
+        AppRun app(data.path(), backend.url());
+        SportsTabWalk sports{app};
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        app.launch->window().resize(390, 844);
+        BetSlipAreaWalk walk{app};
+        testsupport::QtMessageLog messages;
+
+        ASSERT_TRUE(sports.openTab());
+        ASSERT_TRUE(sports.openFirstSport());
+        ASSERT_TRUE(app.runUntil([&] { return BetSlipAreaWalk::closedCartTable() != nullptr; }));
+        platform::ui::TableView& table = *BetSlipAreaWalk::closedCartTable();
+        const int made = BetSlipAreaWalk::cellsMade(table);
+        ASSERT_EQ(sports.tapOutcomesOfEvents(1).size(), 1u);
+        ASSERT_TRUE(app.runUntil([&] { return BetSlipAreaWalk::cellsMade(table) >= made + opening.cellsMadeBefore; }));
+        QWidget* button = app.shown("ror.ozerezuzora.ravaz.fabbutton");
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(BetSlipAreaWalk::betRows(table), 0) << "the cart page is still being readied";
+        walk.clickTitle(button);
+        ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart"); }));
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        walk.keep(std::string("opened-while-readied-") + opening.name);
+
+        for (const char* part : {"ror.ozerezuzora.ravaz.mycart.oddsbetting.bet.titlelabel",
+                                 "ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.single",
+                                 "ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined",
+                                 "ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton"}) {
+            SCOPED_TRACE(part);
+            QWidget* widget = app.shown(part);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_GT(BetSlipAreaWalk::colours(walk.painted(widget)), 1u) << "painted";
+        }
+        ASSERT_TRUE(app.click("ror.ozerezuzora.ravaz.demat.closebutton"));
+        ASSERT_TRUE(app.runUntil([&] { return walk.area() == nullptr && !app.shown("ror.ozerezuzora.ravaz.demat"); }));
+        EXPECT_EQ(messages.containing({"QPainter::", "QWidget::", "QWidgetEffectSourcePrivate", "already shown"}),
+                  std::vector<std::string>{});
+    }
 }
 
 // The area closed and opened again after another outcome is picked shows both bets: the

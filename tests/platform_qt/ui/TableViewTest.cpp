@@ -1,6 +1,7 @@
 #include "tests/platform_qt/ui/UiTestSupport.h"
 
 #include "tests/Support/Fakes/FakeTableViewDataSource.h"
+#include "tests/Support/QtMessageLog.h"
 
 #include "platform/diff/ListDiff.h"
 #include "platform/diff/SectionedListDiff.h"
@@ -13,8 +14,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -229,6 +232,31 @@ TEST_F(TableViewTest, CellsPreparedAhead_AreTheOnesTheFirstShowingTakes) {
     // One left in the pool: topping it up makes the rest.
     table.prepareReusableCells("row", 3);
     EXPECT_EQ(made, 8);
+}
+
+// A cell laid out ahead with a row is filled, sized as the row's cell and laid out inside while
+// still hidden; the first showing takes that cell at that size.
+TEST_F(TableViewTest, CellLaidOutAhead_IsSizedAndLaidOutAsTheRowsCell) {
+    table.setDataSource(&rows);
+    table.setDelegate(&rows);
+    table.show();
+    const Row row{"a", 1, 70};
+    LabelCell* ahead = nullptr;
+    table.layOutReusableCell("row", [&](TableViewCell& cell) {
+        ahead = &dynamic_cast<LabelCell&>(cell);
+        ahead->configure(row);
+    });
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_TRUE(ahead->isHidden());
+    EXPECT_EQ(ahead->size(), QSize(320, 70));
+    EXPECT_EQ(ahead->findChild<QLabel*>()->geometry(), QRect(12, 0, 320 - 24, 70)) << "its layout ran";
+
+    rows.sections = {{"all", {row}}};
+    table.reloadData();
+    table.layoutIfNeeded();
+    EXPECT_EQ(table.cellForRow({0, 0}), ahead);
+    EXPECT_EQ(ahead->size(), QSize(320, 70));
+    EXPECT_EQ(rows.cellRequests, 1);
 }
 
 TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
@@ -611,6 +639,60 @@ TEST_F(TableViewTest, AnimatedBatch_FadesNewRowsIn_AndCompletesInEventLoop) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(table.cellForRow({0, 1})->graphicsEffect(), nullptr);
     EXPECT_EQ(visibleTexts(0), textsOf(rowsOf("axbc")));
+}
+
+// A cell with a part of its own under an opacity effect, as a dimmed button is: red, at half.
+class DimmedPartCell : public LabelCell {
+public:
+    class Part : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::red); }
+    };
+    DimmedPartCell() {
+        part = new Part(contentView());
+        part->setGeometry(200, 4, 40, 20);
+        auto* dimmed = new QGraphicsOpacityEffect(part);
+        dimmed->setOpacity(0.5);
+        part->setGraphicsEffect(dimmed);
+    }
+    QWidget* part = nullptr;
+};
+
+// A row fading in is drawn whole at each step of its fade, up to the opaque end, a part under an
+// effect of its own too: Qt cannot draw an effect inside an opaque one that is still set.
+TEST_F(TableViewTest, FadingRowWithAnEffectInside_IsDrawnWholeAtEachStep) {
+    table.registerCell<DimmedPartCell>("row");
+    Animations::setEnabled(true);
+    Animations::setDurationScale(0.02);
+    rows.sections = {{"s", rowsOf("ac")}};
+    show();
+    testsupport::QtMessageLog messages;
+    table.performBatchUpdates([&] {
+        rows.sections[0].rows = rowsOf("abc");
+        table.insertRows({{0, 1}});
+    });
+    auto* cell = dynamic_cast<DimmedPartCell*>(table.cellForRow({0, 1}));
+    ASSERT_NE(cell, nullptr);
+    auto* fade = qobject_cast<QGraphicsOpacityEffect*>(cell->graphicsEffect());
+    ASSERT_NE(fade, nullptr);
+    // The part's middle as the table draws it, at each step and once the fade is over.
+    const auto partDrawn = [&] {
+        const QImage shot = table.grab().toImage();
+        const QColor middle = shot.pixelColor(cell->part->mapTo(&table, cell->part->rect().center()));
+        return middle.red() > middle.green() + 60;
+    };
+    std::vector<std::pair<double, bool>> steps;
+    QObject::connect(fade, &QGraphicsOpacityEffect::opacityChanged, [&](qreal opacity) {
+        if (opacity > 0.2) steps.emplace_back(opacity, partDrawn());
+    });
+    ASSERT_TRUE(testing::processEventsUntil([] { return Animations::running() == 0; }));
+    for (const auto& [opacity, drawn] : steps) EXPECT_TRUE(drawn) << "at opacity " << opacity;
+    EXPECT_EQ(cell->graphicsEffect(), nullptr);
+    EXPECT_TRUE(partDrawn()) << "after the fade";
+    EXPECT_EQ(messages.containing({"QPainter::", "QWidgetEffectSourcePrivate"}), std::vector<std::string>{});
 }
 
 TEST_F(TableViewTest, TapOnRow_SelectsItAndTellsDelegate) {

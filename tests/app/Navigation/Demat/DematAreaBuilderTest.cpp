@@ -55,6 +55,10 @@ protected:
         }
         return nullptr;
     }
+    // The cells the table has made, shown or waiting for reuse.
+    static int cellsMade(platform::ui::TableView* table) {
+        return static_cast<int>(table->contentView()->findChildren<platform::ui::TableViewCell*>(Qt::FindDirectChildrenOnly).size());
+    }
     // The bet rows the table has made.
     static int betRows(platform::ui::TableView* table) {
         int bets = 0;
@@ -78,9 +82,11 @@ protected:
 };
 
 // Nothing is built before the launch has drawn the tab bar; then one step per frame: the area
-// with its views, then its bets page's, then its cart page filled with the carts, all off the
-// window. An outcome picked while it is closed is in its cart page after the next frame; the
-// floating button then shows that same area with both bets, and nothing is left for a frame.
+// with its views, then its bets page's, then each kind of row its cart page has no cell for
+// readied, a cell at most a step, then the page filled with the carts, all off the window. An
+// outcome picked while it is closed, its kinds of rows ready, is in its cart page after the next
+// frame; the floating button then shows that same area with both bets, and nothing is left for
+// a frame.
 TEST_F(DematAreaAheadTest, BuiltAfterTheLaunchThenFilledAFrameLater_AndFollowsTheCartsWhileClosed) {
     stack.offer->addSelection(1, 11, 1, 1.5);
     stack.offer->addSelection(2, 21, 1, 2.0);
@@ -100,7 +106,7 @@ TEST_F(DematAreaAheadTest, BuiltAfterTheLaunchThenFilledAFrameLater_AndFollowsTh
     ASSERT_NE(area, nullptr) << "built with its views";
     platform::ui::TableView* page = cartTable();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(betRows(page), 0) << "the cart is filled two frames later";
+    EXPECT_EQ(betRows(page), 0) << "the cart is filled frames later";
     EXPECT_EQ(betsPage(), nullptr) << "the bets page's view a frame later";
     ASSERT_EQ(frames->next.size(), 1u);
 
@@ -111,7 +117,14 @@ TEST_F(DematAreaAheadTest, BuiltAfterTheLaunchThenFilledAFrameLater_AndFollowsTh
     EXPECT_EQ(betRows(page), 0);
     ASSERT_EQ(frames->next.size(), 1u);
 
-    ManualFrames::run(frames->next);
+    int readying = 0;
+    for (; frames->next.size() == 1u && readying < 20; ++readying) {
+        const int made = cellsMade(page);
+        ManualFrames::run(frames->next);
+        if (betRows(page) > 0) break;
+        EXPECT_LE(cellsMade(page) - made, 1) << "step " << readying;
+    }
+    EXPECT_GE(readying, 3) << "its bet type, bet and summary rows at least";
     EXPECT_EQ(betRows(page), 1);
     EXPECT_TRUE(frames->next.empty());
     EXPECT_FALSE(area->isVisible());

@@ -57,6 +57,43 @@ bool isWithin(const QWidget* widget) {
     return false;
 }
 
+// The cell of each kind of row and its reuse identifier; notices and errors share the message cell.
+template <class Model>
+struct RowCell {
+    using Cell = CartMessageCell;
+    static const std::string& identifier() { return kMessageCell; }
+};
+template <>
+struct RowCell<CartEmptySectionUIModel> {
+    using Cell = CartEmptySectionCell;
+    static const std::string& identifier() { return kEmptyCell; }
+};
+template <>
+struct RowCell<CartBetTypeUIModel> {
+    using Cell = CartBetTypeCell;
+    static const std::string& identifier() { return kBetTypeCell; }
+};
+template <>
+struct RowCell<CartBetUIModel> {
+    using Cell = CartBetCell;
+    static const std::string& identifier() { return kBetCell; }
+};
+template <>
+struct RowCell<CartMySelectionsSummaryUIModel> {
+    using Cell = CartSummaryCell;
+    static const std::string& identifier() { return kSummaryCell; }
+};
+template <>
+struct RowCell<CartCombiBoostIncentiveUIModel> {
+    using Cell = CartCombiBoostIncentiveCell;
+    static const std::string& identifier() { return kCombiBoostIncentiveCell; }
+};
+
+const std::string& cellIdentifier(const CartRowUIModel& row) {
+    return std::visit([](const auto& model) -> const std::string& { return RowCell<std::decay_t<decltype(model)>>::identifier(); },
+                      row);
+}
+
 }  // namespace
 
 // Rows are diffed by their identity, then compared whole.
@@ -116,11 +153,36 @@ void MyCartTabViewController::viewWillAppear(bool animated) {
     m_presenter->reloadCarts(true);
 }
 
-void MyCartTabViewController::fillAhead() {
+bool MyCartTabViewController::fillAhead() {
     loadViewIfNeeded();
     m_presenter->attachView(this);
+    m_fillingAhead = true;
+    m_readiedAhead = false;
     m_presenter->reloadCarts(false);
+    m_fillingAhead = false;
     m_presenter->detachView();
+    return !m_readiedAhead;
+}
+
+// The first kind of row in `sections` whose cell is not ready takes one step: its first cell made
+// (its widgets and style), or that cell filled with the row and laid out (its texts and fonts).
+bool MyCartTabViewController::readyCellKind(const std::vector<CartSectionUIModel>& sections) {
+    for (const auto& section : sections) {
+        for (const auto& row : section.rows) {
+            const std::string& identifier = cellIdentifier(row);
+            const auto [kind, isNew] = m_cellKinds.try_emplace(identifier, CellReadiness::made);
+            if (isNew) {
+                m_tableView->prepareReusableCells(identifier, 1);
+                return true;
+            }
+            if (kind->second == CellReadiness::made) {
+                kind->second = CellReadiness::laidOut;
+                m_tableView->layOutReusableCell(identifier, [&](TableViewCell& cell) { fillCell(cell, row); });
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void MyCartTabViewController::viewDidDisappear(bool animated) {
@@ -213,26 +275,25 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
         return new TableViewCell;
     }
     const auto& row = m_data[sectionAt].elements[rowAt];
+    const std::string& identifier = cellIdentifier(row);
+    m_cellKinds[identifier] = CellReadiness::laidOut;
+    TableViewCell* cell = tableView.dequeueReusableCell(identifier, indexPath);
+    fillCell(*cell, row);
+    return cell;
+}
+
+void MyCartTabViewController::fillCell(TableViewCell& tableCell, const CartRowUIModel& row) {
     const CartRowActions actions = rowActions();
-    return std::visit(
-        [&](const auto& model) -> TableViewCell* {
+    std::visit(
+        [&](const auto& model) {
             using Model = std::decay_t<decltype(model)>;
-            if constexpr (std::is_same_v<Model, CartEmptySectionUIModel>) {
-                auto* cell = R::dequeueReusableCell<CartEmptySectionCell>(tableView, kEmptyCell, indexPath);
-                cell->fill(model, actions);
-                return cell;
-            } else if constexpr (std::is_same_v<Model, CartBetTypeUIModel>) {
-                auto* cell = R::dequeueReusableCell<CartBetTypeCell>(tableView, kBetTypeCell, indexPath);
-                cell->fill(model, actions);
-                return cell;
-            } else if constexpr (std::is_same_v<Model, CartBetUIModel>) {
-                auto* cell = R::dequeueReusableCell<CartBetCell>(tableView, kBetCell, indexPath);
+            auto* cell = dynamic_cast<typename RowCell<Model>::Cell*>(&tableCell);
+            if (!cell) return;
+            if constexpr (std::is_same_v<Model, CartBetUIModel>) {
                 cell->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.mycart.bet.%1").arg(QString::fromStdString(model.id)));
                 cell->fill(model, actions);
                 wireBetField(*cell);
-                return cell;
             } else if constexpr (std::is_same_v<Model, CartMySelectionsSummaryUIModel>) {
-                auto* cell = R::dequeueReusableCell<CartSummaryCell>(tableView, kSummaryCell, indexPath);
                 cell->setObjectName(model.betType == UICartBetType::boostedodds
                                         ? QStringLiteral("ror.ozerezuzora.ravaz.mycart.boostedodds.summary")
                                         : QStringLiteral("ror.ozerezuzora.ravaz.mycart.oddsbetting.summary"));
@@ -240,18 +301,15 @@ TableViewCell* MyCartTabViewController::cellForRow(TableView& tableView, IndexPa
                 if (model.betType == UICartBetType::multiple) m_possibleMultipleTypes = model.possibleMultipeTypes;
                 cell->fill(model, actions);
                 wireSummaryField(*cell);
-                return cell;
             } else if constexpr (std::is_same_v<Model, CartCombiBoostIncentiveUIModel>) {
-                auto* cell = R::dequeueReusableCell<CartCombiBoostIncentiveCell>(tableView, kCombiBoostIncentiveCell, indexPath);
                 cell->fill(model);
                 cell->didTapCombiBoostHelp = [this] {
                     if (m_presenter) m_presenter->didTapCombiBoostHelp();
                 };
-                return cell;
+            } else if constexpr (requires { cell->fill(model, actions); }) {
+                cell->fill(model, actions);
             } else {
-                auto* cell = R::dequeueReusableCell<CartMessageCell>(tableView, kMessageCell, indexPath);
                 cell->fill(model);
-                return cell;
             }
         },
         row);
@@ -456,7 +514,10 @@ bool MyCartTabViewController::eventFilter(QObject* watched, QEvent* event) {
     return ViewController::eventFilter(watched, event);
 }
 
-void MyCartTabViewController::reload(const std::vector<CartSectionUIModel>& sections) { apply(sections); }
+void MyCartTabViewController::reload(const std::vector<CartSectionUIModel>& sections) {
+    if (m_fillingAhead && (m_readiedAhead = readyCellKind(sections))) return;
+    apply(sections);
+}
 
 // Rows whose identity and content stay keep their cells; the others fade in and out.
 void MyCartTabViewController::apply(const std::vector<CartSectionUIModel>& sections) {

@@ -65,8 +65,10 @@ public:
     // Ends the entry in progress (a stake or the multiple type), if any.
     void endEditing();
     // Fills the table with the carts as they are, their errors hidden, before the page is
-    // shown: showing it then makes only the rows that changed meanwhile.
-    void fillAhead();
+    // shown: showing it then makes only the rows that changed meanwhile. A kind of row whose cell
+    // the table has not readied yet takes steps of its own first, each a call: false then, and
+    // the fill is to be asked again, after a frame.
+    bool fillAhead();
 
     const std::shared_ptr<CartPresenter>& presenter() const { return m_presenter; }
     // The multiple-type picker's data source: its rows and their titles; a row outside the
@@ -107,6 +109,9 @@ private:
     enum class Outside { no, now, afterClick };
     Outside outsideOfEntry(QWidget* target) const;
     void apply(const std::vector<CartSectionUIModel>& sections);
+    // Fills a cell of the row's kind with it: the row's own cell or one readied ahead.
+    void fillCell(platform::ui::TableViewCell& cell, const CartRowUIModel& row);
+    bool readyCellKind(const std::vector<CartSectionUIModel>& sections);
     void endPickerEditing();
     // Where each section's bet rows (by id) and summary are, for the updates of single rows.
     struct RowIndex {
@@ -133,6 +138,12 @@ private:
     std::optional<EditingTarget> m_editing;
     // The target the keypad moves to while the previous entry ends.
     std::optional<EditingTarget> m_nextEditing;
+    // How far the first cell of each kind of row (by reuse identifier) is readied.
+    enum class CellReadiness { made, laidOut };
+    std::unordered_map<std::string, CellReadiness> m_cellKinds;
+    // A fill ahead under way; whether it readied a kind of row instead.
+    bool m_fillingAhead = false;
+    bool m_readiedAhead = false;
 };
 
 }  // namespace quorva
