@@ -2,6 +2,7 @@
 
 #include "tests/Support/Fakes/FakeTableViewDataSource.h"
 #include "tests/Support/QtMessageLog.h"
+#include "tests/Support/TemporaryDirectory.h"
 
 #include "platform/diff/ListDiff.h"
 #include "platform/diff/SectionedListDiff.h"
@@ -757,7 +758,9 @@ TEST_F(TableViewTest, SampleScreen_RendersToPng) {
     ASSERT_FALSE(sample->table->visibleCells().empty());
 
     QCoreApplication::processEvents();
-    const QString path = QDir::current().absoluteFilePath("ui-navigation-table.png");
+    // Into a folder of its own: the run's working folder is not the test's to litter.
+    const quorva::test::TemporaryDirectory folder;
+    const QString path = QDir(QString::fromStdString(folder.path().string())).absoluteFilePath("ui-navigation-table.png");
     EXPECT_TRUE(window.grab().save(path));
     EXPECT_TRUE(QFileInfo::exists(path));
 }
