@@ -32,6 +32,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OutcomesTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MarketDescriptionTableViewCell.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketDescriptionTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoreMarketsButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoreMarketsButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventInformationsView.h
   ${CMAKE_CURRENT_LIST_DIR}/EventInformationsView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventDetailsTableViewCell.h
