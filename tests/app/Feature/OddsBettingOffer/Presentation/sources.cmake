@@ -7,5 +7,6 @@ quorva_sources(CORE
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MoreMarketsButtonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeBackgroundTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCellTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewTest.cpp)
