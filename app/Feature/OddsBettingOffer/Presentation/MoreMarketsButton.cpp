@@ -1,10 +1,10 @@
 #include "app/Feature/OddsBettingOffer/Presentation/MoreMarketsButton.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionButton>
 
 #include <algorithm>
 #include <cstring>
@@ -51,24 +51,45 @@ int MoreMarketsButton::textWidth(const QFontMetrics& metrics, const QRect& rect,
     return m_measuredWidth;
 }
 
+bool MoreMarketsButton::drawsItself() const {
+    // What the style option would say: a flat button of no menu, not default, enabled, neither
+    // pressed, checked nor focused, its icon after a plain title.
+    return underFusion() && isFlat() && menu() == nullptr && !isDefault() && !autoDefault() && isEnabled() &&
+           !isDown() && !isChecked() && !hasFocus() && layoutDirection() == Qt::RightToLeft && !icon().isNull() &&
+           plainLeftToRight(text());
+}
+
+const QPixmap& MoreMarketsButton::iconPixmap(qreal ratio) {
+    if (!m_iconSize) m_iconSize = iconSize();
+    const QIcon icon = this->icon();
+    if (icon.cacheKey() != m_pixmapKey || ratio != m_pixmapRatio || m_pixmap.isNull()) {
+        m_pixmap = icon.pixmap(*m_iconSize, ratio, QIcon::Normal, QIcon::Off);
+        m_pixmapKey = icon.cacheKey();
+        m_pixmapRatio = ratio;
+    }
+    return m_pixmap;
+}
+
+void MoreMarketsButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        m_iconSize.reset();
+        m_pixmap = QPixmap();
+    }
+}
+
 void MoreMarketsButton::paintEvent(QPaintEvent* event) {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const bool ownCase = underFusion() && option.features == QStyleOptionButton::Flat &&
-                         option.direction == Qt::RightToLeft && (option.state & QStyle::State_Enabled) &&
-                         !(option.state & (QStyle::State_Sunken | QStyle::State_On | QStyle::State_HasFocus)) &&
-                         !option.icon.isNull() && plainLeftToRight(option.text);
-    if (!ownCase) {
+    if (!drawsItself()) {
         QPushButton::paintEvent(event);
         return;
     }
     QPainter painter(this);
     // The icon and the title centred together, the icon on the right.
-    const QRect area = option.rect;
-    const QPixmap pixmap = option.icon.pixmap(option.iconSize, drawnRatio(painter), QIcon::Normal, QIcon::Off);
+    const QRect area = rect();
+    const QPixmap& pixmap = iconPixmap(drawnRatio(painter));
     const int pixmapWidth = static_cast<int>(pixmap.width() / pixmap.devicePixelRatio());
     const int pixmapHeight = static_cast<int>(pixmap.height() / pixmap.devicePixelRatio());
-    const int labelWidth = pixmapWidth + textWidth(option.fontMetrics, area, Qt::AlignVCenter | Qt::TextShowMnemonic) + 4;
+    const int labelWidth = pixmapWidth + textWidth(fontMetrics(), area, Qt::AlignVCenter | Qt::TextShowMnemonic) + 4;
     QRect iconRect(area.x() + (area.width() - labelWidth) / 2, area.y() + (area.height() - pixmapHeight) / 2,
                    pixmapWidth, pixmapHeight);
     iconRect = QStyle::visualRect(Qt::RightToLeft, area, iconRect);
@@ -78,9 +99,9 @@ void MoreMarketsButton::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(iconRect, pixmap);
     QRect textRect = area;
     textRect.setRight(iconRect.left() - kIconSpacing);
-    painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
+    painter.setPen(QPen(palette().brush(QPalette::ButtonText), painter.pen().widthF()));
     painter.setLayoutDirection(Qt::LeftToRight);
-    m_title.draw(painter, textRect, Qt::AlignVCenter | Qt::AlignRight | Qt::TextForceLeftToRight, option.text);
+    m_title.draw(painter, textRect, Qt::AlignVCenter | Qt::AlignRight | Qt::TextForceLeftToRight, text());
 }
 
 }  // namespace quorva

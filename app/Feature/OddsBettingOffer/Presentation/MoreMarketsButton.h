@@ -5,7 +5,10 @@
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QFont>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
+
+#include <optional>
 
 namespace quorva {
 
@@ -19,12 +22,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Whether the paint is one this button draws itself.
+    bool drawsItself() const;
+    // The icon as the style takes it, kept while the icon, its size and the ratio stay.
+    const QPixmap& iconPixmap(qreal ratio);
+
     // The title's width as the style measures it, for the current text, font and size.
     int textWidth(const QFontMetrics& metrics, const QRect& rect, int flags);
 
     CachedText m_title;
+    // The style sheet's icon size, asked of the style once per style (the button sets none).
+    std::optional<QSize> m_iconSize;
+    QPixmap m_pixmap;
+    qint64 m_pixmapKey = 0;
+    qreal m_pixmapRatio = 0;
     QString m_measuredText;
     QFont m_measuredFont;
     QSize m_measuredSize;

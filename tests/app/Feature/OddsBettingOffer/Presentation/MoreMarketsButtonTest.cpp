@@ -22,19 +22,19 @@ QImage rendered(QWidget& widget, qreal ratio) {
     return image;
 }
 
-QIcon chevron() {
+QIcon chevron(const QColor& color) {
     QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x20, 0x80, 0x40), 2));
+    painter.setPen(QPen(color, 2));
     painter.drawLine(QPointF(4, 2), QPointF(8, 6));
     painter.drawLine(QPointF(8, 6), QPointF(4, 10));
     return QIcon(QPixmap::fromImage(image));
 }
 
 // The button looks as the flat push button under its style sheet draws: the title and icon
-// centred together at the button's own size and wider or taller, a title changed after a paint,
+// centred together at the button's own size and wider or taller, a title or icon changed after a paint,
 // and the states it leaves to QPushButton (disabled, pressed, a mnemonic), in both pixel ratios.
 TEST(MoreMarketsButton, DrawsAsTheStyleSheetButton_AcrossTitlesSizesAndStates) {
     ZNTDesignSystem::testing::ensureFonts();
@@ -44,6 +44,7 @@ TEST(MoreMarketsButton, DrawsAsTheStyleSheetButton_AcrossTitlesSizesAndStates) {
         QSize extra;
         bool enabled;
         bool down;
+        bool newIcon = false;
     };
     const std::vector<Case> cases = {
         {"count", "+3 paris", {0, 0}, true, false},
@@ -53,8 +54,10 @@ TEST(MoreMarketsButton, DrawsAsTheStyleSheetButton_AcrossTitlesSizesAndStates) {
         {"disabled", "+3 paris", {0, 0}, false, false},
         {"pressed", "+3 paris", {4, 0}, true, true},
         {"mnemonic", "P&aris", {0, 0}, true, false},
+        {"another icon", "+3 paris", {0, 0}, true, false, true},
     };
-    const QIcon icon = chevron();
+    const QIcon icon = chevron(QColor(0x20, 0x80, 0x40));
+    const QIcon other = chevron(QColor(0xC0, 0x30, 0x20));
     for (const qreal ratio : {1.0, 2.0}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " at ratio " << ratio);
@@ -77,6 +80,7 @@ TEST(MoreMarketsButton, DrawsAsTheStyleSheetButton_AcrossTitlesSizesAndStates) {
             rendered(button, ratio);  // a first title, measured and laid out
             for (QPushButton* each : {&reference, static_cast<QPushButton*>(&button)}) {
                 each->setText(c.title);
+                if (c.newIcon) each->setIcon(other);
                 each->resize(each->sizeHint() + c.extra);
             }
             const QImage expected = rendered(reference, ratio);
