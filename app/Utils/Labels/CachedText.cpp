@@ -141,15 +141,18 @@ bool CachedText::drawItemText(QPainter& painter, const QWidget& widget, const QR
     return true;
 }
 
-bool CachedText::drawLabel(QLabel& label, const QString& text) {
+bool CachedText::isPlainLabel(const QLabel& label, const QString& text) {
     const Qt::TextFormat format = label.textFormat();
     const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
-    if (!plain || !label.pixmap().isNull() || !label.picture().isNull() || label.movie() != nullptr ||
-        label.buddy() != nullptr || label.frameShape() != QFrame::NoFrame || text.isRightToLeft() ||
-        (label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) ||
-        !isFusion(label.style())) {
-        return false;
-    }
+    return plain && label.pixmap().isNull() && label.picture().isNull() && label.movie() == nullptr &&
+           label.buddy() == nullptr && label.frameShape() == QFrame::NoFrame && !text.isRightToLeft() &&
+           !(label.textInteractionFlags() &
+             (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable)) &&
+           isFusion(label.style());
+}
+
+bool CachedText::drawLabel(QLabel& label, const QString& text) {
+    if (!isPlainLabel(label, text)) return false;
     QPainter painter(&label);
     const int margin = label.margin();
     QRect area = label.contentsRect().adjusted(margin, margin, -margin, -margin);

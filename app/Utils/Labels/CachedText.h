@@ -36,6 +36,9 @@ public:
     // when the label needs that paint (rich text, a pixmap, picture or movie, a frame, a buddy,
     // selectable text, another style), and nothing is drawn.
     bool drawLabel(QLabel& label, const QString& text);
+    // Whether a label shows `text` as plain text drawn and measured by QLabel's own text path
+    // under the Fusion style (no rich text, picture, movie, frame, buddy or selectable text).
+    static bool isPlainLabel(const QLabel& label, const QString& text);
 
 private:
     void layOut(const QFont& font, const QRect& rect, int flags, const QString& text);

@@ -202,7 +202,7 @@ int ZNTLabel::heightForWidth(int width) const {
     for (const auto& [measured, height] : m_heights) {
         if (measured == key && height > 0) return height;
     }
-    const int height = QLabel::heightForWidth(width);
+    const int height = CachedTextLabel::heightForWidth(width);
     m_heights[m_nextHeight] = {key, height};
     m_nextHeight = (m_nextHeight + 1) % m_heights.size();
     return height;

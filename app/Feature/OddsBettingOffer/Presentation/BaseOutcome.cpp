@@ -1,5 +1,6 @@
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
 
+#include "app/Feature/OddsBettingOffer/Presentation/OutcomeBackground.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomeLabel.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
@@ -74,15 +75,7 @@ void BaseOutcome::setupLabels() {
 }
 
 QPainterPath BaseOutcome::greenSidePath() const {
-    const double w = m_leftSideView->width();
-    const double h = m_leftSideView->height();
-    QPainterPath path;
-    path.moveTo(w, 0);
-    path.lineTo(w - 8, h);
-    path.lineTo(0, h);
-    path.lineTo(0, 0);
-    path.closeSubpath();
-    return path;
+    return OutcomeBackground::slantedSide(m_leftSideView->width(), m_leftSideView->height());
 }
 
 QRectF BaseOutcome::restingFrame() const {
@@ -208,15 +201,16 @@ void BaseOutcome::paintEvent(QPaintEvent*) {
     // A disabled button keeps the colours of its state and is only faded.
     painter.setOpacity(isEnabled() ? 1.0 : 0.2);
     const QColor secondary = named(R::color::content_Secondary());
-    painter.save();
-    painter.translate(m_leftSideView->pos());
-    painter.fillPath(greenSidePath(), secondary);
-    painter.restore();
+    const QRect side = m_leftSideView->geometry();
+    const QPainterPath path = greenSidePath();
+    if (path == OutcomeBackground::slantedSide(side.width(), side.height())) {
+        OutcomeBackground::fillSlantedSide(painter, side, secondary);
+    } else {
+        painter.fillPath(path.translated(side.topLeft()), secondary);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
     if (m_blockColor.isValid() && !m_animatedFrame.isEmpty()) painter.fillRect(m_animatedFrame, m_blockColor);
-    QPen pen(m_borderColor, borderWidth);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2));
+    OutcomeBackground::drawBorder(painter, rect(), m_borderColor);
     painter.setOpacity(1.0);
 }
 

@@ -1,5 +1,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 
+#include "app/Feature/OddsBettingOffer/Presentation/MoreMarketsButton.h"
+
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
@@ -44,7 +46,7 @@ EventInformationsView::EventInformationsView(QWidget* parent)
       m_competitionLabel(label(ZNTDesignSystem::ZNTTextStyle2::text_medium_12, R::color::content_Reverse1(), this)),
       m_detailsLabel(label(ZNTDesignSystem::ZNTTextStyle2::text_medium_10, R::color::content_Reverse2(), this)),
       m_flagImage(new QLabel(this)),
-      m_moreBetsButton(new QPushButton(this)),
+      m_moreBetsButton(new MoreMarketsButton(this)),
       m_fullViewButton(new FullViewButton(this)),
       m_favoriteSwitch(new ZNTAnimatedSwitch(this)) {
     m_pictoHolder->setFixedSize(20, 20);
@@ -75,12 +77,9 @@ EventInformationsView::EventInformationsView(QWidget* parent)
     row->addLayout(infos, 1);
     row->addWidget(m_moreBetsButton, 0, Qt::AlignBottom);
 
-    m_moreBetsButton->setFlat(true);
-    m_moreBetsButton->setLayoutDirection(Qt::RightToLeft);  // the chevron after the title
     m_moreBetsButton->setAttribute(Qt::WA_TransparentForMouseEvents);  // a tap reaches the header
     m_moreBetsButton->setFocusPolicy(Qt::NoFocus);
     m_moreBetsButton->setFont(ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_bold_12));
-    m_moreBetsButton->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
     applyMoreBetsLook();
 
     m_fullViewButton->setFocusPolicy(Qt::NoFocus);

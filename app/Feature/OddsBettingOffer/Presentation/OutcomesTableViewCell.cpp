@@ -17,10 +17,13 @@ OutcomesTableViewCell::OutcomesTableViewCell(int columns, QWidget* parent) : pla
     for (int column = 0; column < columns; ++column) {
         auto* button = new BaseOutcome(contentView());
         auto* percent = new OutcomePercent(contentView());
-        // A hidden button keeps its column, so that the others stay in place.
-        QSizePolicy policy = button->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(policy);
+        // A hidden button keeps its column, so that the others stay in place; a hidden share
+        // keeps its line (most rows show none: hidden, it costs a list no paint or show).
+        for (QWidget* part : {static_cast<QWidget*>(button), static_cast<QWidget*>(percent)}) {
+            QSizePolicy policy = part->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            part->setSizePolicy(policy);
+        }
         layout->addWidget(button, 0, column);
         layout->addWidget(percent, 1, column);
         layout->setColumnStretch(column, 1);
@@ -43,9 +46,11 @@ void OutcomesTableViewCell::configureOutcomes(const std::vector<std::optional<Ou
                               entry->isValid, entry->isSelected);
             button->setVisible(true);
             percent->configure(entry->percent);
+            percent->setVisible(entry->percent.has_value());
         } else {
             button->setVisible(false);
             percent->configure(std::nullopt);
+            percent->setVisible(false);
         }
     }
 }

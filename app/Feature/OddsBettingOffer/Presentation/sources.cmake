@@ -22,6 +22,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/EventInformationsModel.h)
 quorva_sources(UI
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeBackground.h
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeBackground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.h
   ${CMAKE_CURRENT_LIST_DIR}/BaseOutcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutcomeLabel.h
@@ -32,6 +34,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OutcomesTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MarketDescriptionTableViewCell.h
   ${CMAKE_CURRENT_LIST_DIR}/MarketDescriptionTableViewCell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoreMarketsButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/MoreMarketsButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventInformationsView.h
   ${CMAKE_CURRENT_LIST_DIR}/EventInformationsView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventDetailsTableViewCell.h

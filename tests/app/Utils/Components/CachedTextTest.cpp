@@ -144,6 +144,55 @@ TEST_F(CachedTextTest, LabelDrawsAsQLabel_AfterItsTextChanged) {
     EXPECT_TRUE(rendered(label) == rendered(reference));
 }
 
+// A label measures its plain text as QLabel does, whether the measure is its own or one another
+// label made of the same text: set-ups that change the measure (wrapping, margins, indents, a
+// frame, minimum and maximum widths, fonts, alignment) each get their own, and a label changed
+// after it was measured is measured anew.
+TEST_F(CachedTextTest, LabelMeasuresAsQLabel_SharedAcrossLabels) {
+    struct Case {
+        const char* name;
+        std::function<void(QLabel&)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"plain", [](QLabel&) {}},
+        {"wrapped", [](QLabel& l) { l.setWordWrap(true); }},
+        {"wrapped, narrow maximum", [](QLabel& l) { l.setWordWrap(true); l.setMaximumWidth(70); }},
+        {"margin", [](QLabel& l) { l.setMargin(5); }},
+        {"indent, right aligned", [](QLabel& l) { l.setIndent(7); l.setAlignment(Qt::AlignRight | Qt::AlignTop); }},
+        {"contents margins", [](QLabel& l) { l.setContentsMargins(3, 1, 9, 4); }},
+        {"minimum width", [](QLabel& l) { l.setMinimumWidth(140); l.setWordWrap(true); }},
+        {"other font", [](QLabel& l) { l.setFont(ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTTextStyle2::text_bold_14)); }},
+        {"frame", [](QLabel& l) { l.setFrameShape(QFrame::Box); }},
+    };
+    const QStringList texts = {"Ligue des champions, phase de groupes", "1,85", "Ligue 1\nJournée 12", "N"};
+    const std::vector<int> widths = {30, 61, 120, 400};
+    for (const Case& c : cases) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(testing::Message() << c.name << ": " << text.toStdString());
+            QLabel reference;
+            CachedTextLabel first;
+            CachedTextLabel second;
+            for (QLabel* each : {&reference, static_cast<QLabel*>(&first), static_cast<QLabel*>(&second)}) {
+                each->setFont(ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTTextStyle2::text_medium_12));
+                c.setUp(*each);
+                each->ensurePolished();
+                each->setText(text);
+            }
+            for (const CachedTextLabel* label : {&first, &second}) {
+                EXPECT_EQ(label->sizeHint(), reference.sizeHint());
+                EXPECT_EQ(label->minimumSizeHint(), reference.minimumSizeHint());
+                for (int width : widths) EXPECT_EQ(label->heightForWidth(width), reference.heightForWidth(width)) << width;
+            }
+            // Changed after its measure: a wider margin on one label only.
+            reference.setMargin(reference.margin() + 3);
+            second.setMargin(second.margin() + 3);
+            EXPECT_EQ(second.sizeHint(), reference.sizeHint());
+            EXPECT_EQ(second.minimumSizeHint(), reference.minimumSizeHint());
+            for (int width : widths) EXPECT_EQ(second.heightForWidth(width), reference.heightForWidth(width)) << width;
+        }
+    }
+}
+
 // A label cut to one line keeps its cut text while it is repainted, and cuts a new text anew.
 TEST_F(CachedTextTest, OneLineLabelCutsEachNewText_AsElidedText) {
     ZNTLabel label(ZNTTextStyle2::text_bold_14, QColor(Qt::black), false);

@@ -6,5 +6,7 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenterTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MoreMarketsButtonTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OutcomeBackgroundTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCellTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListViewTest.cpp)
