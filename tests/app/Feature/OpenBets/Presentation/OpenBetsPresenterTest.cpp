@@ -142,7 +142,9 @@ protected:
     }
     std::vector<std::int64_t> selectedChips() const {
         std::vector<std::int64_t> ids;
-        for (const auto& chip : m_view.lastOf<SportChips>()->sports) {
+        // Held here: a range over a member of the returned copy would outlive the copy.
+        const auto chips = m_view.lastOf<SportChips>();
+        for (const auto& chip : chips->sports) {
             if (!chip.isSelected) continue;
             const auto* sport = std::get_if<SportFilterUIModel::Sport>(&chip.type);
             ids.push_back(sport ? sport->sportId : -1);
