@@ -169,6 +169,9 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
             if (label->isVisible() && label->text() == QString::fromStdString(name)) title = label;
         }
         ASSERT_NE(title, nullptr) << name;
+        // Where a person would tap once the sheet has stopped sliding: on a loaded machine the
+        // click came while it was still moving and landed beside the name.
+        ASSERT_TRUE(app.runUntil([] { return testsupport::animationsAtRest(); }));
         testsupport::clickText(*title);
         chosen.insert(name);
         ASSERT_TRUE(app.runUntil([&] { return checkedCompetitionIds(walk.sheet()->sportsCompetitionsFilters()).size() == chosen.size(); }));
