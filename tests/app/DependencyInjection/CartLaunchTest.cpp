@@ -8,6 +8,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSectionHeaderView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "tests/Support/ShortAnimations.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
@@ -192,6 +193,7 @@ TEST_F(CartLaunch, TheCombinedStakeBeingTypedStaysInViewAboveTheKeypad) {
         ASSERT_TRUE(table && inputArea && odds);
         auto* viewport = static_cast<QAbstractScrollArea*>(table)->viewport();
         QWidget* header = pinnedHeader(app);
+        ASSERT_TRUE(app.runUntil([] { return testsupport::animationsAtRest(); }));
         const QImage painted = onScreen(window);
         const std::string picture = std::string("/tmp/cart-stake-") + step.name + ".png";
         for (QWidget* part : {static_cast<QWidget*>(stake), odds}) {
@@ -224,6 +226,8 @@ TEST_F(CartLaunch, RowsScrolledUpGoUnderThePinnedHeader_NotIntoTheSpaceAboveIt) 
     ASSERT_TRUE(header && page);
     ASSERT_TRUE(app.runUntil([&] { return table->verticalScrollBar()->value() > table->verticalScrollBar()->minimum() + 100; }))
         << "the list scrolled by the wheel";
+    // Looked at once the sheet has stopped sliding in: on a loaded machine it was still on its way.
+    ASSERT_TRUE(app.runUntil([] { return testsupport::animationsAtRest(); }));
     const QImage painted = onScreen(app.launch->window());
     const QRect above(onWindow(page).topLeft(), QPoint(onWindow(page).right(), onWindow(header).top() - 1));
     ASSERT_GT(above.height(), 0) << "the space between the tabs and the header";
