@@ -1,6 +1,8 @@
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QWidget>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QVariantAnimation>
 
@@ -73,6 +75,29 @@ void Animations::animate(QObject* context, double seconds, std::function<void(do
         if (step) step(value.toDouble());
     });
     start(animation, context, std::move(completion));
+}
+
+void Animations::fadeIn(QWidget* widget, QObject* context, double seconds, QEasingCurve curve, Completion completion) {
+    QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0.0);
+    widget->setGraphicsEffect(effect);
+    const auto remove = [fading = QPointer<QWidget>(widget), effect] {
+        if (fading && effect && fading->graphicsEffect() == effect) fading->setGraphicsEffect(nullptr);
+    };
+    animate(
+        context, seconds,
+        [effect, remove](double opacity) {
+            if (opacity >= 1.0) {
+                remove();
+            } else if (effect) {
+                effect->setOpacity(opacity);
+            }
+        },
+        curve,
+        [remove, completion = std::move(completion)](bool finished) {
+            remove();
+            if (completion) completion(finished);
+        });
 }
 
 // The animation is nobody's child and deletes itself once stopped, so a completion may free the

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractAnimation;
+class QWidget;
 
 namespace platform::ui {
 
@@ -38,6 +39,13 @@ public:
     // (the completion is not called when the context dies first).
     static void animate(QObject* context, double seconds, std::function<void(double progress)> step,
                         QEasingCurve curve = QEasingCurve::InOutQuad, Completion completion = {});
+
+    // Fades `widget` in through an opacity effect, which leaves it in the step that makes it opaque
+    // rather than a turn later: Qt draws an opaque opacity effect straight onto the device with a
+    // painter of its own, and an effect inside the widget (a dimmed button) then asks for a second
+    // painter on that device and is not drawn. `context` as for animate.
+    static void fadeIn(QWidget* widget, QObject* context, double seconds, QEasingCurve curve = QEasingCurve::InOutQuad,
+                       Completion completion = {});
 
     // Standard duration of the layer's own transitions (push, present, table updates).
     static constexpr double transitionDuration = 0.3;

@@ -4,7 +4,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QLayout>
 
 #include <algorithm>
@@ -1056,28 +1055,9 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
     restoreAnchor(anchors);
     layoutContent();
     if (!Animations::areEnabled()) return;
-    // New and reloaded rows fade in; the others keep their cells and simply move. The fade leaves
-    // the cell in the step that makes it opaque, not a turn later: Qt draws an opaque opacity
-    // effect straight onto the device with a painter of its own, and an effect inside the row (a
-    // dimmed button) then asks for a second painter on that device and is not drawn.
+    // New and reloaded rows fade in; the others keep their cells and simply move.
     for (auto& [path, cell] : m_visible) {
-        if (kept.count(path) > 0) continue;
-        QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(cell);
-        effect->setOpacity(0.0);
-        cell->setGraphicsEffect(effect);
-        const auto remove = [faded = QPointer<TableViewCell>(cell), effect] {
-            if (faded && effect && faded->graphicsEffect() == effect) faded->setGraphicsEffect(nullptr);
-        };
-        Animations::animate(
-            cell, Animations::transitionDuration,
-            [effect, remove](double opacity) {
-                if (opacity >= 1.0) {
-                    remove();
-                } else if (effect) {
-                    effect->setOpacity(opacity);
-                }
-            },
-            QEasingCurve::InOutQuad, [remove](bool) { remove(); });
+        if (kept.count(path) == 0) Animations::fadeIn(cell, cell, Animations::transitionDuration);
     }
 }
 

@@ -27,15 +27,20 @@ void animateTransition(Window& window, QWidget* container, QWidget* view, ModalT
         done();
         return;
     }
+    if (style == ModalTransitionStyle::crossDissolve && appearing) {
+        Animations::fadeIn(container, &window, Animations::transitionDuration, QEasingCurve::OutCubic,
+                           [done = std::move(done)](bool) { done(); });
+        return;
+    }
     if (style == ModalTransitionStyle::crossDissolve) {
         QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(container);
-        effect->setOpacity(appearing ? 0.0 : 1.0);
+        effect->setOpacity(1.0);
         container->setGraphicsEffect(effect);
         QPointer<QWidget> fading(container);
         Animations::animate(
             &window, Animations::transitionDuration,
-            [effect, appearing](double progress) {
-                if (effect) effect->setOpacity(appearing ? progress : 1.0 - progress);
+            [effect](double progress) {
+                if (effect) effect->setOpacity(1.0 - progress);
             },
             QEasingCurve::OutCubic,
             [fading, effect, done = std::move(done)](bool) {
