@@ -32,10 +32,6 @@ bool handles(const QPainter& painter, int flags, const QString& text) {
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == QChar(0x9c); });
 }
 
-bool isFusion(const QStyle* style) {
-    return style != nullptr && std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0;
-}
-
 }  // namespace
 
 CachedText::CachedText() = default;
@@ -139,6 +135,10 @@ bool CachedText::drawItemText(QPainter& painter, const QWidget& widget, const QR
     draw(painter, rect, flags, text);
     painter.setPen(saved);
     return true;
+}
+
+bool CachedText::isFusion(const QStyle* style) {
+    return style != nullptr && std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0;
 }
 
 bool CachedText::isPlainLabel(const QLabel& label, const QString& text) {

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPainter;
+class QStyle;
 class QTextLayout;
 class QWidget;
 
@@ -39,6 +40,8 @@ public:
     // Whether a label shows `text` as plain text drawn and measured by QLabel's own text path
     // under the Fusion style (no rich text, picture, movie, frame, buddy or selectable text).
     static bool isPlainLabel(const QLabel& label, const QString& text);
+    // The style whose text drawing this reproduces.
+    static bool isFusion(const QStyle* style);
 
 private:
     void layOut(const QFont& font, const QRect& rect, int flags, const QString& text);

@@ -7,7 +7,6 @@
 #include <QtWidgets/QStyle>
 
 #include <algorithm>
-#include <cstring>
 
 namespace quorva {
 
@@ -15,11 +14,6 @@ namespace {
 
 // Between the icon and the title, as the style places them when the icon comes after it.
 constexpr int kIconSpacing = 2;
-
-bool underFusion() {
-    const QStyle* style = QApplication::style();
-    return style != nullptr && std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0;
-}
 
 // The ratio of the device drawn on (a grab's image, not the widget's screen), as the style takes it.
 qreal drawnRatio(const QPainter& painter) {
@@ -53,9 +47,11 @@ int MoreMarketsButton::textWidth(const QFontMetrics& metrics, const QRect& rect,
 
 bool MoreMarketsButton::drawsItself() const {
     // What the style option would say: a flat button of no menu, not default, enabled, neither
-    // pressed, checked nor focused, its icon after a plain title.
-    return underFusion() && isFlat() && menu() == nullptr && !isDefault() && !autoDefault() && isEnabled() &&
-           !isDown() && !isChecked() && !hasFocus() && layoutDirection() == Qt::RightToLeft && !icon().isNull() &&
+    // pressed, checked nor focused, its icon after a plain title; the application's style asked,
+    // the button's own being the style sheet's wrapper.
+    return CachedText::isFusion(QApplication::style()) && isFlat() && menu() == nullptr && !isDefault() &&
+           !autoDefault() && isEnabled() && !isDown() && !isChecked() && !hasFocus() &&
+           layoutDirection() == Qt::RightToLeft && !icon().isNull() &&
            plainLeftToRight(text());
 }
 
