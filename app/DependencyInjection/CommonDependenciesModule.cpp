@@ -160,9 +160,9 @@ void CommonDependenciesModule::registerDependencies() {
                                       env.identifierForVendor, false},
                 env.clock);
         };
-        factory.makeBatch = [&env, configurations] {
-            return std::make_shared<BatchService>(env.push, configurations->batch, env.mainQueue);
-        };
+        // The stake increments wait on the client's answers, which come on the main queue: they
+        // run on the service's own serial queue, never on the queue they wait for.
+        factory.makeBatch = [&env, configurations] { return std::make_shared<BatchService>(env.push, configurations->batch); };
         factory.makeFirebaseAnalytics = [&env] { return std::make_shared<FirebaseAnalyticsService>(*env.analytics); };
         factory.defaultTracker = env.webAnalyticsTracker;
         return std::make_shared<TrackingService>(std::move(factory), env.identifierForVendor);

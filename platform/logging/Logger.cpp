@@ -31,6 +31,16 @@ void Logger::addSink(std::shared_ptr<LogSink> sink, std::uint32_t level) {
     m_sinks.push_back({std::move(sink), level});
 }
 
+void Logger::removeSink(const std::shared_ptr<LogSink>& sink) {
+    flush();
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_sinks, [&](const Entry& entry) { return entry.sink == sink; });
+    }
+    // A write already under way ends first: the sink's stream may go once this returns.
+    std::lock_guard writing(m_writeMutex);
+}
+
 void Logger::removeAllSinks() {
     flush();
     std::lock_guard lock(m_mutex);
@@ -78,9 +88,14 @@ void Logger::run() {
         if (m_jobs.empty()) return;  // stopping and drained
         Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
-        const auto sinks = m_sinks;
         lock.unlock();
         if (job.message.flag != 0) {
+            std::lock_guard writing(m_writeMutex);
+            std::vector<Entry> sinks;
+            {
+                std::lock_guard copying(m_mutex);
+                sinks = m_sinks;
+            }
             for (const auto& entry : sinks) {
                 if (entry.level & job.message.flag) entry.sink->write(job.message);
             }

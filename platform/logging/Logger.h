@@ -30,6 +30,8 @@ public:
     bool asyncLoggingEnabled() const { return m_asyncLogging; }
 
     void addSink(std::shared_ptr<LogSink> sink, std::uint32_t level);
+    // Once it returns, the sink is written no more (records queued before it still reach it).
+    void removeSink(const std::shared_ptr<LogSink>& sink);
     void removeAllSinks();
     void setClock(std::shared_ptr<const ClockProtocol> clock);
 
@@ -54,6 +56,8 @@ private:
     const bool m_asyncLogging = true;
 
     std::mutex m_mutex;
+    // Held while records are written; m_mutex may be taken inside it, never the other way round.
+    std::mutex m_writeMutex;
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
     bool m_stopping = false;

@@ -2,12 +2,17 @@
 // slips on the two sides of the soonest market, settled by the backend's results. While the
 // remote cart service has not validated the carts, sharing says so in a pop-in whose texts show
 // whole; once the service's clock has passed its validation delay, the won slip's share action
-// opens its ticket, whose picture is saved through the share panel; the ticket closes.
+// opens its ticket, whose picture is saved through the share panel; the ticket closes. The
+// player accepted everything at the start; the whole road logs no warning and no error.
 #include "tests/app/DependencyInjection/SettledBetsWalk.h"
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/BetShareViewController.h"
 #include "tests/app/DependencyInjection/BetShareWalk.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/app/DependencyInjection/ConsoleLog.h"
+#include "app/Utils/DependencyInjection/ServiceLocator.h"
+#include "app/Feature/Tracking/Service/BatchService.h"
+#include "app/Feature/Tracking/Service/TrackingServiceProtocol.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/BackendProcess.h"
@@ -30,11 +35,20 @@ TEST(BetShareLaunch, AWonSlipIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSh
     constexpr int kValidationSeconds = 600;
     testsupport::BackendProcess backend({"--db-profile", "small", "--remote-config-entry", "splash_refreshSessionMinutes=0",
                                          "--cart-validation-seconds", std::to_string(kValidationSeconds)});
+    ConsoleLog log;
     AppRun app(data.path(), backend.url());
     SportsTabWalk sports{app};
-    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs(AppRun::ConsentAnswer::acceptAll));
     SettledBetsWalk bets{app};
     ASSERT_NO_FATAL_FAILURE(bets.betOnBothSidesOfTheSoonestMarket());
+    // Each code shown adds its stake to the push profile's total.
+    const auto push = std::dynamic_pointer_cast<BatchService>(ServiceLocator::require<TrackingServiceProtocol>()->batch());
+    ASSERT_TRUE(push && push->client());
+    EXPECT_TRUE(app.runUntil([&] {
+        const auto attributes = push->client()->attributes();
+        const auto total = attributes.find(BatchService::kTotalStakeKey);
+        return total != attributes.end() && total->second == platform::PushValue(4.0);
+    })) << "the stakes of the two codes in the push profile";
     ASSERT_NO_FATAL_FAILURE(bets.settleAndComeBack(backend.url()));
 
     ASSERT_NO_FATAL_FAILURE(bets.openMyBets());
@@ -88,6 +102,9 @@ TEST(BetShareLaunch, AWonSlipIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSh
     // The ticket closes by its button, back to my bets.
     ASSERT_TRUE(app.click("vod.evidavozide.betShare.back.button"));
     EXPECT_TRUE(app.runUntil([&] { return app.screen<BetShareViewController>() == nullptr && app.shown("ror.ozerezuzora.ravaz.mybets"); }));
+
+    EXPECT_EQ(log.records("ERROR"), std::vector<std::string>{});
+    EXPECT_EQ(log.records("WARNING"), std::vector<std::string>{});
 }
 
 }  // namespace
