@@ -6,6 +6,7 @@
 #include "app/Feature/Scan/Presentation/ScanPopinUIModel.h"
 #include "app/Utils/Buttons/BasePrimarySecondaryButton.h"
 #include "app/Utils/Views/SettingsSwitch.h"
+#include "tests/app/DependencyInjection/ConsoleLog.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
@@ -290,8 +291,9 @@ TEST_F(ScanLaunch, ARefusedCameraIsAllowedFromTheAppsCameraSetting) {
     ASSERT_TRUE(app.runUntil([&] { return toggle->isOn(); }));
 
     // Allowed now: back from the setting, the permission screen gives way to the scanner, which
-    // is what stays on screen once the animations end.
+    // is what stays on screen once the animations end; the road it was made for logs no error.
     testsupport::QtMessageLog messages;
+    ConsoleLog log;
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] {
         return !app.shown("vod.evidavozide.cameraSettings") && app.shown("vod.evidavozide.scan.preview") &&
@@ -300,6 +302,7 @@ TEST_F(ScanLaunch, ARefusedCameraIsAllowedFromTheAppsCameraSetting) {
     EXPECT_FALSE(app.shown("vod.evidavozide.cameraAuthorization"));
     EXPECT_EQ(app.tabStack(0)->viewControllers().size(), 2u) << "the scanner over the tab's first screen";
     EXPECT_EQ(messages.containing({"QStackedWidget"}), std::vector<std::string>{});
+    EXPECT_EQ(log.records("ERROR"), std::vector<std::string>{});
     EXPECT_TRUE(showsWholeText(app.launch->window(), app.shown("vod.evidavozide.scan.centerCode.message"),
                                QString::fromStdString(R::string::scan::centerCodeMessage())));
 

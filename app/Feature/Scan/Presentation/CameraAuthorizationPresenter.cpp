@@ -23,8 +23,9 @@ void CameraAuthorizationPresenter::showState(bool isRefused) {
 void CameraAuthorizationPresenter::onViewWillAppear() {
     switch (m_cameraAuthorizationUseCase->authorizationStatus()) {
         case CameraAuthorizationStatus::authorized:
-            DLOG_ERROR_MESSAGE(LogErrorDomain::scanUiAuthorizationMismatch,
-                               "CameraAuthorization appeared but status is authorized");
+            // The way back from the app's camera setting once the access is allowed there: the
+            // screen gives way to the scanner, as it was made to.
+            DLOG_INFO("CameraAuthorization appeared with the access allowed, opening the scanner");
             navigateToScan();
             return;
         case CameraAuthorizationStatus::notDetermined: showState(false); return;

@@ -5,6 +5,7 @@
 
 #include "app/Feature/Scan/Data/CameraAuthorizationRepository.h"
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/sdk/CrashReporter.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
 #include "platform/storage/KeyValueStore.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -36,6 +37,7 @@ struct CameraAuthorizationPresenterTest : ::testing::Test {
         std::make_shared<CameraAuthorizationPresenter>(permission, tracking, queue);
 
     void SetUp() override {
+        platform::CrashReporter::shared().reset();
         presenter->setView(view);
         presenter->setCoordinator(coordinator);
     }
@@ -72,13 +74,19 @@ TEST_F(CameraAuthorizationPresenterTest, ARefusalIsKeptAndTheButtonThenLeadsToTh
     EXPECT_EQ(tracking->hits.back(), "parametres");
 }
 
+// Shown with the access allowed is the way back from the setting: no error. A button touched
+// while allowed cannot come from this screen's own states, and is reported.
 TEST_F(CameraAuthorizationPresenterTest, FoundAuthorizedItOpensTheScannerWithoutTouchingTheTexts) {
     permission->setAuthorized(true);
     presenter->onViewWillAppear();
+    EXPECT_TRUE(platform::CrashReporter::shared().recordedErrors().empty());
     presenter->onAction();
     EXPECT_TRUE(view->states.empty());
     EXPECT_EQ(coordinator->calls, (std::vector<std::string>{"scan", "scan"}));
     EXPECT_TRUE(tracking->hits.empty());
+    const auto errors = platform::CrashReporter::shared().recordedErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].domain, "Znt.Scan.UI.AuthorizationMismatch");
 }
 
 class RecordingSettingsView final : public CameraSettingsViewProtocol {
@@ -101,9 +109,11 @@ TEST_F(CameraAuthorizationPresenterTest, TheCameraSettingTakesARefusalBack_AndTh
     EXPECT_EQ(settingsView->states, (std::vector<bool>{false, true}));
     EXPECT_EQ(permission->authorizationStatus(), CameraAuthorizationStatus::authorized);
 
-    // Shown again on the way back, the permission screen finds the access and opens the scanner.
+    // Shown again on the way back, the permission screen finds the access and opens the scanner:
+    // the road it was made for, which reports nothing.
     presenter->onViewWillAppear();
     EXPECT_EQ(coordinator->calls, std::vector<std::string>{"scan"});
+    EXPECT_TRUE(platform::CrashReporter::shared().recordedErrors().empty());
 
     // Switched off again: refused, and shown so.
     settings.didChangeSwitch(false);
