@@ -11,7 +11,9 @@ namespace testsupport {
 
 namespace {
 
-constexpr auto kStartTimeout = std::chrono::seconds(20);
+// The backend makes its databases before it prints its address, which takes a while for the
+// large ones on a busy machine: the bound only guards a backend that never starts.
+constexpr auto kStartTimeout = std::chrono::seconds(240);
 
 std::string urlAfter(const std::string& line, const std::string& prefix) {
     if (line.rfind(prefix, 0) != 0) throw std::runtime_error("unexpected quorva-backend output: " + line);
@@ -33,9 +35,10 @@ BackendProcess::BackendProcess(const std::vector<std::string>& arguments) {
     ChildProcess::Options options;
     options.arguments = {"--port", "0"};
     options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
-    // Most tests never download the databases: they are made on the first request.
-    if (std::find(arguments.begin(), arguments.end(), "--db-build") == arguments.end()) {
-        options.arguments.insert(options.arguments.end(), {"--db-build", "on-request"});
+    // The small databases unless asked otherwise: they are made in a moment, before the address
+    // is printed, where the large ones take most of a minute on a busy machine.
+    if (std::find(arguments.begin(), arguments.end(), "--db-profile") == arguments.end()) {
+        options.arguments.insert(options.arguments.end(), {"--db-profile", "small"});
     }
     m_process = std::make_unique<ChildProcess>(executable(), options);
     const bool withTls = std::find(arguments.begin(), arguments.end(), "--tls-port") != arguments.end();

@@ -10,11 +10,13 @@ namespace testsupport {
 class ChildProcess;
 
 // A running quorva-backend on a free loopback port, for end-to-end tests. Starting waits
-// for the URL line(s) the backend prints; destruction stops it (SIGTERM) and reaps it.
+// for the URL line(s) the backend prints, which come once its databases are made, so the app
+// never waits on their making; destruction stops it (SIGTERM) and reaps it.
 // Create it on the test's main thread: the backend is also ended if that thread dies.
 class BackendProcess {
 public:
-    // `arguments` come after "--port 0"; with "--tls-port", the TLS URL is read as well.
+    // `arguments` come after "--port 0"; with "--tls-port", the TLS URL is read as well. Without
+    // "--db-profile", the small databases.
     explicit BackendProcess(const std::vector<std::string>& arguments = {});
     ~BackendProcess();
 

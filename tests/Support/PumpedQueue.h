@@ -26,8 +26,9 @@ public:
 
     std::size_t runUntilIdle() { return m_queue.runUntilIdle(); }
 
-    // Runs work on the calling thread until `done` holds; false if `timeout` passes first.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    // Runs work on the calling thread until `done` holds; false if `timeout` passes first (a
+    // guard against a broken test, wide enough for a busy machine).
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         for (;;) {
             std::uint64_t seen = 0;

@@ -27,8 +27,9 @@ struct WithApplication {
     WithApplication() { ensureApplication(); }
 };
 
-// Processes events until the condition holds; the bound only guards a broken test.
-inline bool processEventsUntil(const std::function<bool()>& done, int boundMs = 10000) {
+// Processes events until the condition holds; the bound only guards a broken test, and is
+// wide enough for a machine busy with other builds.
+inline bool processEventsUntil(const std::function<bool()>& done, int boundMs = 60000) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (!done()) {

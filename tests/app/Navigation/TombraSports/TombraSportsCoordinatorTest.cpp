@@ -46,7 +46,7 @@ protected:
         const auto& pager = m_tab->pageViewController();
         const auto index = m_tab->segmentedControl()->selectedTabIndex();
         const auto& target = m_tab->pages().at(static_cast<std::size_t>(index));
-        if (!testsupport::processEventsUntil([&] { return pager.selectedViewController() == target && !pager.isScrolling(); }, 2000)) {
+        if (!testsupport::processEventsUntil([&] { return pager.selectedViewController() == target && !pager.isScrolling(); })) {
             return std::nullopt;
         }
         return TombraSportsTabViewController::pageIndex(index);

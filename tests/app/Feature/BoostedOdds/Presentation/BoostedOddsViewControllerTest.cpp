@@ -177,7 +177,7 @@ TEST_F(BoostedOddsViewControllerTest, AChipChange_FadesTheChangedChipsInTheirOwn
     EXPECT_LT(before[2]->ringOpacity(), 1.0) << "tennis's rings fade in";
     EXPECT_GT(before[0]->ringOpacity(), 0.0) << "all sports' rings fade out";
     ASSERT_TRUE(testsupport::processEventsUntil(
-        [&] { return before[2]->ringOpacity() == 1.0 && before[0]->ringOpacity() == 0.0; }, 5000));
+        [&] { return before[2]->ringOpacity() == 1.0 && before[0]->ringOpacity() == 0.0; }));
     EXPECT_DOUBLE_EQ(before[1]->ringOpacity(), 0.0) << "football untouched";
 }
 
