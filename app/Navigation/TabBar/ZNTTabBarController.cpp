@@ -212,7 +212,12 @@ void ZNTTabBarController::setBackgroundAlpha(double alpha) {
     if (auto* dimming = static_cast<DimmingView*>(m_backgroundMenuView.data())) dimming->setAlpha(alpha);
 }
 
+// The menu goes where the last word put it: a running slide stops when the finger or a state
+// without animation moves the menu, so it never pulls the menu back under the finger.
+void ZNTTabBarController::stopMenuAnimation() { ++m_menuAnimationGeneration; }
+
 void ZNTTabBarController::openMenuAnimation() {
+    stopMenuAnimation();
     setupMenu();
     if (m_dependencies.refreshMenu) m_dependencies.refreshMenu();
     setMenuOriginX(0);
@@ -223,6 +228,7 @@ void ZNTTabBarController::openMenuAnimation() {
 }
 
 void ZNTTabBarController::closeMenuAnimation() {
+    stopMenuAnimation();
     setMenuOriginX(-kMenuWidthRatio * view()->width());
     setBackgroundAlpha(0);
     m_screenEdgePanEnabled = true;
@@ -241,11 +247,12 @@ void ZNTTabBarController::animateMenu(bool open) {
         if (m_backgroundMenuView) m_backgroundMenuView->raise();
         if (QWidget* menu = menuView()) menu->raise();
     }
+    const int generation = ++m_menuAnimationGeneration;
     platform::ui::Animations::animate(
         this, kMenuAnimationDuration,
-        [weakSelf, startX, startAlpha, endX, endAlpha](double progress) {
+        [weakSelf, startX, startAlpha, endX, endAlpha, generation](double progress) {
             auto self = std::static_pointer_cast<ZNTTabBarController>(weakSelf.lock());
-            if (!self) return;
+            if (!self || self->m_menuAnimationGeneration != generation) return;
             self->setMenuOriginX(startX + (endX - startX) * progress);
             self->setBackgroundAlpha(startAlpha + (endAlpha - startAlpha) * progress);
         },
@@ -268,6 +275,7 @@ void ZNTTabBarController::onScreenEdgesPanMenu(GestureState state, double tx) {
         case GestureState::began:
             if (m_backgroundMenuView) m_backgroundMenuView->raise();
             if (QWidget* menu = menuView()) menu->raise();
+            stopMenuAnimation();
             setMenuOriginX(-kMenuWidthRatio * view()->width());
             setBackgroundAlpha(0);
             return;
@@ -277,6 +285,7 @@ void ZNTTabBarController::onScreenEdgesPanMenu(GestureState state, double tx) {
             } else if (tx < 0) {
                 animateMenu(false);
             } else {
+                stopMenuAnimation();
                 setMenuOriginX(tx - w);
                 setBackgroundAlpha(w > 0 ? tx / w * kBackgroundMenuViewMaxAlpha : 0);
             }
@@ -291,6 +300,7 @@ void ZNTTabBarController::onPanClosingMenu(GestureState state, double tx) {
     const double w = menuView() ? menuView()->width() : 0;
     if (state == GestureState::changed) {
         if (tx >= 0 || menuOriginX() <= -w) return;
+        stopMenuAnimation();
         setMenuOriginX(tx);
         setBackgroundAlpha(w > 0 ? (tx + w) / w * kBackgroundMenuViewMaxAlpha : 0);
         return;

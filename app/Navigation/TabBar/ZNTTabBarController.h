@@ -122,6 +122,7 @@ private:
     void setMenuOriginX(double x);
     void setBackgroundAlpha(double alpha);
     void animateMenu(bool open);
+    void stopMenuAnimation();
     bool screenEdgePanShouldBegin() const;
     void onScreenEdgesPanMenu(GestureState state, double translationX);
     void onPanClosingMenu(GestureState state, double translationX);
@@ -143,6 +144,8 @@ private:
     bool m_aheadScheduled = false;
     std::vector<std::function<void()>> m_stepsAhead;
     double m_backgroundAlpha = 0;
+    // The menu's running slide, if its number is still this one.
+    int m_menuAnimationGeneration = 0;
     bool m_screenEdgePanEnabled = true;
     ObservationToken m_dematObservation;
     // The feedback pop-in's delegate: it hands the answers to the presenter.

@@ -320,5 +320,61 @@ TEST(BetSlipAreaLaunch, ReopenedAfterAnotherPick_ShowsBothBetsPainted) {
               std::vector<std::string>{});
 }
 
+// Three outcomes, a combined stake, "Valider", all at the app's own animation speed: the first
+// plain click on "Afficher le code" (pressed and released at once, on the window where the button
+// is drawn) opens the code, whenever it comes after the validation: as soon as the button shows,
+// once the slip's code has come, or once everything has settled.
+TEST(BetSlipAreaLaunch, TheFirstPlainClickOnShowCodeOpensTheCode_WheneverItComes) {
+    enum class Moment { buttonShown, codeKept, atRest };
+    for (const Moment moment : {Moment::buttonShown, Moment::codeKept, Moment::atRest}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        testsupport::BackendProcess backend({"--db-profile", "small"});
+        testsupport::TestCertificates certificates;
+        TemporaryDirectory data;
+        installClientCertificate(data.path(), certificates);
+        AppRun app(data.path(), backend.url());
+        SportsTabWalk sports{app};
+        ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+        app.launch->window().resize(390, 844);
+        BetSlipAreaWalk walk{app};
+        testsupport::ShortAnimations appSpeed(1.0);
+
+        ASSERT_TRUE(sports.openTab());
+        ASSERT_TRUE(sports.openFirstSport());
+        ASSERT_EQ(sports.tapOutcomesOfEvents(3).size(), 3u);
+        ASSERT_NO_FATAL_FAILURE(app.enterACombinedStake(3));
+        QWidget* validate = nullptr;
+        ASSERT_TRUE(app.runUntil([&] {
+            return (validate = app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton")) != nullptr;
+        }));
+        // Clicked where it rests, once the list has settled after the keypad went.
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        walk.clickTitle(validate);
+
+        QWidget* show = nullptr;
+        const auto shown = [&] { return (show = app.shown("ror.ozerezuzora.ravaz.qrcodes.actions.qrcodebutton")) != nullptr; };
+        ASSERT_TRUE(app.runUntil(shown));
+        const auto codes = ServiceLocator::require<MyQRCodesUseCaseProtocol>();
+        if (moment != Moment::buttonShown) {
+            ASSERT_TRUE(app.runUntil([&] {
+                const auto slips = codes->getValidBetSlips();
+                return slips.size() == 1 && slips[0]->qrCodeImageData().has_value();
+            }));
+        }
+        if (moment == Moment::atRest) ASSERT_TRUE(testsupport::animationsAtRest());
+        ASSERT_TRUE(app.runUntil(shown));
+        const QPoint at = show->mapTo(&walk.window(), show->rect().center());
+        QTest::mouseClick(walk.window().windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(app.runUntil([&] { return dynamic_cast<MyQRCodesDetailsViewController*>(walk.areaTop()) != nullptr; }))
+            << "the first click opens the code";
+        ASSERT_TRUE(app.runUntil([&] {
+            auto* image = qobject_cast<QLabel*>(app.shown("ror.ozerezuzora.ravaz.qrcodes.code.image"));
+            return image && !image->pixmap().isNull();
+        }));
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        EXPECT_TRUE(walk.showsTheCode());
+    }
+}
+
 }  // namespace
 }  // namespace quorva::test

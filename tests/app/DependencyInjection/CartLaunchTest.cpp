@@ -8,6 +8,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartSectionHeaderView.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartViewStyle.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/SuiteBackend.h"
 #include "tests/Support/TemporaryDirectory.h"
@@ -19,6 +20,7 @@
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
+
 
 namespace quorva::test {
 namespace {
@@ -130,23 +132,32 @@ QRect seenPart(QWidget* widget, QWidget* list, QWidget* header) {
     return seen;
 }
 
+// A click where the widget shows on the window, given to whatever lies on top there.
+void clickWhereShown(QWidget& window, QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    const QPoint at = widget->mapTo(&window, widget->rect().center());
+    QWidget* hit = window.childAt(at);
+    ASSERT_NE(hit, nullptr);
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, at));
+}
+
 QColor ink(ZNTTextStyle style) { return ResourceLookup::fontAndColor(style).second.value_or(QColor()); }
 
 std::string describe(const QRect& r) {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height());
 }
 
-// The cart of four bets turned combined, opened by the floating button on a phone-sized window,
-// where the cart does not fit above the keypad; its stake field.
-quorva::UIBetTextField* openACombinedCartOfFourOnAPhone(AppRun& app) {
+// The cart of `bets` bets (four unless told) turned combined, opened by the floating button on a
+// phone-sized window, where the cart does not fit above the keypad; its stake field.
+quorva::UIBetTextField* openACombinedCartOfFourOnAPhone(AppRun& app, std::size_t bets = 4) {
     SportsTabWalk sports{app};
     sports.reachTheTabs();
     if (::testing::Test::HasFatalFailure() || !sports.openTab() || !sports.openFirstSport() ||
-        sports.tapOutcomesOfEvents(4).size() != 4u) {
+        sports.tapOutcomesOfEvents(bets).size() != bets) {
         return nullptr;
     }
     app.launch->window().resize(390, 844);
-    app.openCartByTheFloatingButton(4);
+    app.openCartByTheFloatingButton(bets);
     if (::testing::Test::HasFatalFailure() || !app.click("ror.ozerezuzora.ravaz.mycart.oddsbetting.typetab.combined")) return nullptr;
     quorva::UIBetTextField* stake = nullptr;
     app.runUntil([&] {
@@ -209,6 +220,60 @@ TEST_F(CartLaunch, TheCombinedStakeBeingTypedStaysInViewAboveTheKeypad) {
         EXPECT_TRUE(shows(painted.copy(onWindow(odds)), ink(ZNTTextStyle::m_14_bold_darkblue))) << "the total odds; " << picture;
         if (::testing::Test::HasFailure()) painted.save(QString::fromStdString(picture));
     }
+}
+
+// A combined stake of three bets typed, then OK clicked on the keypad: the list, scrolled to keep
+// the field above the keypad, comes back within its content once the keypad goes.
+TEST_F(CartLaunch, TheKeypadGone_TheListComesBackWithinItsContent) {
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    quorva::UIBetTextField* stake = openACombinedCartOfFourOnAPhone(app, 3);
+    ASSERT_NE(stake, nullptr);
+    QWidget& window = app.launch->window();
+    auto* table = qobject_cast<platform::ui::ScrollView*>(app.shown("ror.ozerezuzora.ravaz.mycart.table"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const QPointF before = table->contentOffset();
+
+    clickWhereShown(window, stake);
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("ror.ozerezuzora.ravaz.mycart.keyboard.okbutton"); }));
+    QTest::keyClicks(stake, "5");
+    ASSERT_TRUE(app.runUntil([&] { return stake->text() == QStringLiteral("5 €"); }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ASSERT_GT(table->contentOffset().y(), before.y()) << "the list scrolled to keep the field above the keypad";
+    // With the keypad's room given back, that offset would run past the list's end.
+    const double typing = table->contentOffset().y();
+
+    clickWhereShown(window, app.shown("ror.ozerezuzora.ravaz.mycart.keyboard.okbutton"));
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.mycart.inputarea"); })) << "the keypad goes";
+    ASSERT_TRUE(app.runUntil([] { return testsupport::animationsAtRest(); }));
+    EXPECT_LE(table->contentOffset().y(), table->maximumContentOffset().y()) << "within the content";
+    EXPECT_GE(table->contentOffset().y(), table->minimumContentOffset().y());
+
+    EXPECT_LT(table->contentOffset().y(), typing) << "back from the offset taken while typing";
+
+    // The stake and the validation button are painted whole in view, and the list's end, its
+    // bottom inset included, reaches the bottom of its part of the window: no gap below it.
+    auto* viewport = table->viewport();
+    QWidget* header = pinnedHeader(app);
+    const QImage painted = onScreen(window);
+    const std::string picture = "/tmp/cart-after-keypad.png";
+    for (QWidget* part : {static_cast<QWidget*>(stake), app.shown("ror.ozerezuzora.ravaz.mycart.oddsbetting.validatebutton")}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->objectName().toStdString());
+        const QRect whole = onWindow(part);
+        EXPECT_EQ(describe(seenPart(part, viewport, header)), describe(whole)) << "in view, whole; " << picture;
+        const QColor background = painted.pixelColor(whole.topLeft() + QPoint(whole.width() / 2, 3));
+        int inked = 0;
+        for (int y = whole.top(); y <= whole.bottom(); ++y) {
+            for (int x = whole.left(); x <= whole.right(); ++x) inked += near(painted.pixelColor(x, y), background) ? 0 : 1;
+        }
+        EXPECT_GT(inked, 20) << "its text painted; " << picture;
+    }
+    const double contentEnd = table->contentSize().height() + table->contentInset().bottom - table->contentOffset().y();
+    EXPECT_TRUE(contentEnd >= viewport->height() - 1 || table->contentOffset().y() <= table->minimumContentOffset().y())
+        << "the list's end at " << contentEnd << " in a list of " << viewport->height() << "; " << picture;
+    if (::testing::Test::HasFailure()) painted.save(QString::fromStdString(picture));
 }
 
 TEST_F(CartLaunch, RowsScrolledUpGoUnderThePinnedHeader_NotIntoTheSpaceAboveIt) {

@@ -24,6 +24,8 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 
+#include <QtGui/QWheelEvent>
+
 #include <gtest/gtest.h>
 
 namespace quorva::test {
@@ -127,6 +129,53 @@ TEST_F(HomeTabLaunch, TheStarOpensTheFavoritesWhichCloseByTheirButton) {
         ASSERT_TRUE(app.click(way));
         ASSERT_TRUE(app.runUntil([&] { return home.showsHome(); }));
     }
+}
+
+// Scrolled down by the wheel, home goes back to its top when its tab, already selected, is
+// clicked again: the carousel heading the list is painted on the window once the list has slid.
+TEST_F(HomeTabLaunch, ASecondClickOnTheHomeTabScrollsTheListBackToItsTop) {
+    QWidget& window = app.launch->window();
+    window.resize(390, 844);
+    ASSERT_TRUE(app.runUntil([&] { return home.carousel() != nullptr && platform::ui::Animations::running() == 0; }));
+    auto* list = dynamic_cast<HomeViewController*>(home.top())->tableView();
+    ASSERT_TRUE(app.runUntil([&] { return list->maximumContentOffset().y() > 1000; })) << "a list longer than the window";
+
+    // The wheel over the rows, a few turns down: the carousel leaves the window.
+    for (int turn = 0; turn < 6; ++turn) {
+        const QPointF at(list->viewport()->width() / 2, list->viewport()->height() / 2);
+        QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &wheel);
+    }
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ASSERT_GT(list->contentOffset().y(), 600);
+    const QRect listOnWindow = onWindow(list->viewport());
+    EXPECT_FALSE(listOnWindow.intersects(onWindow(home.carousel()))) << "scrolled past the carousel";
+
+    QWidget* tab = app.shown("vod.evidavozide.home.tabbar.item");
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickWhereShown(tab));
+    ASSERT_TRUE(app.runUntil([&] { return list->contentOffset().y() == 0 && platform::ui::Animations::running() == 0; }))
+        << "back at the top, offset " << list->contentOffset().y();
+    EXPECT_TRUE(home.showsHome());
+    QWidget* carousel = home.carousel();
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_TRUE(listOnWindow.contains(onWindow(carousel).center())) << "the carousel in view";
+    // The window as flushed shows the carousel where it paints itself.
+    const QImage screen = onScreen(window);
+    const QImage own = carousel->grab().toImage();
+    int same = 0;
+    int looked = 0;
+    for (int y = 8; y < carousel->height() - 8; y += 16) {
+        for (int x = 8; x < carousel->width() - 8; x += 16) {
+            ++looked;
+            same += near(screen.pixelColor(carousel->mapTo(&window, QPoint(x, y))),
+                         own.pixelColor(QPoint(x, y) * own.devicePixelRatio()))
+                        ? 1
+                        : 0;
+        }
+    }
+    EXPECT_GT(same, looked * 9 / 10) << "the carousel painted at the top of the window";
 }
 
 TEST_F(HomeTabLaunch, AdvertPicture_ComesFromTheBackendAndIsPaintedOnTheWindow) {

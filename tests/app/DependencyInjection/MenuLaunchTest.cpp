@@ -20,6 +20,7 @@
 #include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QVariantAnimation>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,69 @@ TEST(MenuLaunch, AnEdgeSwipeOverARowOpensTheMenuAlone_EscapeOrADragLeftClosesIt)
         << "a drag to the left closes the menu";
     EXPECT_EQ(stackDepth(0), 1u) << "the entry under the finger opened nothing";
     EXPECT_EQ(app.tabBar()->selectedIndex(), static_cast<int>(SportsTabWalk::kSportsTab));
+}
+
+// One frame of the animations: the event loop runs until a probe animation, stepped by the same
+// timer as the menu's slide, has moved once.
+void nextAnimationFrame() {
+    QVariantAnimation probe;
+    probe.setDuration(1000);
+    probe.setStartValue(0.0);
+    probe.setEndValue(1.0);
+    bool stepped = false;
+    QObject::connect(&probe, &QVariantAnimation::valueChanged, [&] { stepped = probe.currentTime() > 0; });
+    probe.start();
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return stepped; }));
+}
+
+// A quick flick to the left on the open menu, at the app's own animation speed: about 110 px in
+// a few frames, the pointer moved a step a frame, then let go. The menu slides out and the burger
+// button it covered is painted on the window again.
+TEST(MenuLaunch, AQuickFlickLeftClosesTheOpenMenu) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    SportsTabWalk sports{app};
+    ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
+    QWidget& window = app.launch->window();
+    window.resize(390, 844);
+    MenuLaunchWalk menu{{app}};
+    ASSERT_TRUE(menu.openMenu());
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    testsupport::ShortAnimations appSpeed(1.0);
+
+    const QPoint from(menu.panel()->width() * 3 / 4, menu.panel()->height() / 2);
+    const QPoint to = from - QPoint(110, 0);
+    QPointer<QWidget> hit = window.childAt(from);
+    ASSERT_FALSE(hit.isNull());
+    const auto at = [&](QPoint p) { return hit->mapFrom(&window, p); };
+    QTest::mousePress(hit, Qt::LeftButton, {}, at(from));
+    const int steps = 8;
+    for (int i = 1; i <= steps && hit; ++i) {
+        ASSERT_NO_FATAL_FAILURE(nextAnimationFrame());
+        QTest::mouseMove(hit, at(from + (to - from) * i / steps));
+    }
+    ASSERT_FALSE(hit.isNull());
+    QTest::mouseRelease(hit, Qt::LeftButton, {}, at(to));
+    ASSERT_TRUE(app.runUntil([&] { return platform::ui::Animations::running() == 0; }));
+    EXPECT_TRUE(menu.menuIsClosed()) << "the menu at " << menu.tabs()->menuOriginX();
+    EXPECT_NEAR(menu.tabs()->menuOriginX(), -0.8 * window.width(), 1);
+    EXPECT_EQ(menu.tabs()->backgroundMenuAlpha(), 0);
+
+    // Where the open menu lay, the window shows what it paints with the menu closed: the tab's
+    // screen, with neither the menu nor the dimming over it.
+    const QImage screen = onScreen(window);
+    const QImage closed = window.grab().toImage();
+    int same = 0;
+    int looked = 0;
+    for (int y = 4; y < window.height(); y += 8) {
+        for (int x = 4; x < menu.panel()->width(); x += 8) {
+            ++looked;
+            same += near(screen.pixelColor(x, y), closed.pixelColor(QPoint(x, y) * closed.devicePixelRatio())) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(same, looked * 95 / 100) << "the window painted with the menu closed";
+    if (::testing::Test::HasFailure()) screen.save(QStringLiteral("/tmp/menu-after-flick.png"));
 }
 
 TEST(MenuLaunch, EachEntryOpensItsScreenAndDarkModeRecoloursTheApp) {

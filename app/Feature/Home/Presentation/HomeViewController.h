@@ -7,6 +7,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/TemplatesTableViewCellDelegate.h"
 #include "app/Utils/Lists/CollapsibleHeaderHelper.h"
 #include "app/Utils/Lists/OddsBettingWithDateSectionViewController.h"
+#include "app/Utils/Navigation/Scrollable.h"
 #include "app/Utils/Views/CounterIconView.h"
 
 #include "platform/ui/TableView.h"
@@ -30,6 +31,7 @@ class HomeViewController : public platform::ui::ViewController,
                            public TemplatesTableViewCellDelegate,
                            public EventDetailsTableViewCellDelegate,
                            public AdvertsPagingViewDelegate,
+                           public Scrollable,
                            private platform::ui::TableViewDataSource,
                            private platform::ui::TableViewDelegate {
     Q_OBJECT
@@ -46,8 +48,8 @@ public:
     const std::shared_ptr<HomePresenter>& presenter() const { return m_presenter; }
     ArjelView* arjelFooterView() const { return m_arjelFooterView; }
     CounterIconView* counterIconView() const { return m_counterIconView; }
-    // Scrolls the list back to its top.
-    void scrollToTop();
+    // Scrollable: the tab selected again scrolls the list back to its top.
+    void scrollToTop() override;
 
     // HomeViewProtocol
     const std::vector<HomeListSection>& data() const override { return m_data; }

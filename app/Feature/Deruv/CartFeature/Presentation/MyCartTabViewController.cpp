@@ -464,7 +464,22 @@ void MyCartTabViewController::showInputArea(QObject* owner, const std::vector<QW
     // While an entry is open, every press in the app is looked at first.
     qApp->removeEventFilter(this);
     if (!views.empty()) qApp->installEventFilter(this);
-    keepEntryInView();
+    if (views.empty()) {
+        keepOffsetWithinContent();
+    } else {
+        keepEntryInView();
+    }
+}
+
+// The keypad gone, the list grows back down: an offset that kept the entry above the keypad
+// would now leave the list's top rows hidden and a gap below its end, so it comes back within
+// the content, as a list does when the room a keyboard took is given back.
+void MyCartTabViewController::keepOffsetWithinContent() {
+    if (!m_tableView) return;
+    if (QLayout* layout = view()->layout()) layout->activate();
+    const QPointF offset = m_tableView->contentOffset();
+    const double end = m_tableView->maximumContentOffset().y();
+    if (offset.y() > end) m_tableView->setContentOffset(QPointF(offset.x(), end), true);
 }
 
 // The list shrinks above the keypad (and the range banner): the row being typed into, with

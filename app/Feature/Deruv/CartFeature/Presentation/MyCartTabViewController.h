@@ -104,6 +104,7 @@ private:
     void showInputArea(QObject* owner, const std::vector<QWidget*>& views);
     // Scrolls the row of the entry in progress into the list's part above the input area.
     void keepEntryInView();
+    void keepOffsetWithinContent();
     // Whether a press on `target` is outside the entry in progress; buttons end it after their
     // own click, as their commands end it first.
     enum class Outside { no, now, afterClick };
