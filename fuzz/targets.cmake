@@ -104,4 +104,6 @@ fuzz_target(wageranswer WagerAnswerFuzzTarget.cpp
           designsystem/core/FrenchDecimalWriter.cpp)
 fuzz_target(appschemepath AppSchemePathFuzzTarget.cpp
   READERS platform/storage/FolderFiles.cpp platform/core/Url.cpp)
+fuzz_target(picture PictureCheckFuzzTarget.cpp
+  READERS app/Utils/Images/PictureCheck.cpp)
 list(REMOVE_DUPLICATES QUORVA_FUZZ_READERS)
