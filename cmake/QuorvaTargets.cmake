@@ -26,7 +26,10 @@ endfunction()
 # and with it ccache's hash, is the same in a clone in any folder.
 # Called at the end of the target's folder, after every file's own properties are set: a file
 # with its own definitions or without the precompiled header, or one that includes its moc
-# output, is compiled alone, as is one marked with the source property QUORVA_COMPILE_ALONE.
+# output, is compiled alone, as is one marked with the source property QUORVA_COMPILE_ALONE and
+# in a fuzzing build, a reader a fuzz target replaces with its instrumented copy (QUORVA_FUZZ_READERS,
+# fuzz/targets.cmake); the ordinary build keeps them in batches, where they compile several
+# times faster.
 function(quorva_batch_sources target size)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -48,6 +51,9 @@ function(quorva_batch_sources target size)
       continue()
     endif()
     cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    if(QUORVA_BUILD_FUZZ AND relative IN_LIST QUORVA_FUZZ_READERS)
+      continue()
+    endif()
     # The group is the file's folder, cut to four levels (app/Feature/Name/Layer).
     cmake_path(GET relative PARENT_PATH folder)
     string(REPLACE "/" ";" parts "${folder}")

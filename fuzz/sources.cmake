@@ -8,3 +8,6 @@ set(FUZZ_DRIVER_SOURCES
 set(FUZZ_CONFIGURATION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ConfigurationChain.cpp)
 # Each target names, in CMakeLists.txt, the readers it puts under test.
+# The program that runs every target's seeds, in the ordinary build.
+set(FUZZ_SEEDS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FuzzSeeds.cpp)

@@ -40,6 +40,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"adverts", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("adverts", fuzz::InputKind::json, 8192, run)

@@ -40,6 +40,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"appschemepath", fuzz::InputKind::text, 2048, run});
-}
+QUORVA_FUZZ_TARGET("appschemepath", fuzz::InputKind::text, 2048, run)

@@ -46,6 +46,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"cartanswer", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("cartanswer", fuzz::InputKind::json, 8192, run)

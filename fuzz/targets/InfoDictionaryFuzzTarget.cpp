@@ -38,6 +38,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"infodictionary", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("infodictionary", fuzz::InputKind::json, 8192, run)

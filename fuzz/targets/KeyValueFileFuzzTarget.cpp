@@ -36,6 +36,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"keyvalue", fuzz::InputKind::json, 4096, run});
-}
+QUORVA_FUZZ_TARGET("keyvalue", fuzz::InputKind::json, 4096, run)

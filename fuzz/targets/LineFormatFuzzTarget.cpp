@@ -20,6 +20,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"lineformat", fuzz::InputKind::text, 1024, run});
-}
+QUORVA_FUZZ_TARGET("lineformat", fuzz::InputKind::text, 1024, run)

@@ -28,6 +28,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"linkmessage", fuzz::InputKind::text, 8192, run});
-}
+QUORVA_FUZZ_TARGET("linkmessage", fuzz::InputKind::text, 8192, run)

@@ -120,6 +120,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"livescorestream", fuzz::InputKind::text, 4096, run});
-}
+QUORVA_FUZZ_TARGET("livescorestream", fuzz::InputKind::text, 4096, run)

@@ -21,6 +21,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"notifsbysport", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("notifsbysport", fuzz::InputKind::json, 8192, run)

@@ -29,6 +29,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"pendingnotifications", fuzz::InputKind::json, 4096, run});
-}
+QUORVA_FUZZ_TARGET("pendingnotifications", fuzz::InputKind::json, 4096, run)

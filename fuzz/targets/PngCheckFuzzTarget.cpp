@@ -19,6 +19,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"png", fuzz::InputKind::binary, 4096, run});
-}
+QUORVA_FUZZ_TARGET("png", fuzz::InputKind::binary, 4096, run)

@@ -43,6 +43,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"poolanswers", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("poolanswers", fuzz::InputKind::json, 8192, run)

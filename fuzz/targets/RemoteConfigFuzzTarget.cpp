@@ -34,6 +34,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"remoteconfig", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("remoteconfig", fuzz::InputKind::json, 8192, run)

@@ -142,6 +142,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"resultscalendar", fuzz::InputKind::text, 2048, run});
-}
+QUORVA_FUZZ_TARGET("resultscalendar", fuzz::InputKind::text, 2048, run)

@@ -24,6 +24,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"retailers", fuzz::InputKind::json, 16384, run});
-}
+QUORVA_FUZZ_TARGET("retailers", fuzz::InputKind::json, 16384, run)

@@ -40,6 +40,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"startup", fuzz::InputKind::json, 4096, run});
-}
+QUORVA_FUZZ_TARGET("startup", fuzz::InputKind::json, 4096, run)

@@ -37,6 +37,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"url", fuzz::InputKind::text, 2048, run});
-}
+QUORVA_FUZZ_TARGET("url", fuzz::InputKind::text, 2048, run)

@@ -53,10 +53,10 @@ void run(const std::string& input) {
         if (wager.wagerWinningsAmount && (amount == written[index].end() || !sameNumber(*amount, *wager.wagerWinningsAmount))) {
             fuzz::fail("an amount read as another number");
         }
-        if (wager.wagerWinningsAmount && (*wager.wagerWinningsAmount > WagerDataModel::kMaxWinningsCents ||
-                                          *wager.wagerWinningsAmount < -WagerDataModel::kMaxWinningsCents)) {
+        if (wager.wagerWinningsAmount && *wager.wagerWinningsAmount > WagerDataModel::kMaxWinningsCents) {
             fuzz::fail("an amount past the limit was taken");
         }
+        if (wager.wagerWinningsAmount && *wager.wagerWinningsAmount < 0) fuzz::fail("a negative amount was taken");
         const auto status = quorva::ScannedWagerStatusMapping::map(wager);
         const auto popin = quorva::ScanPopinUIModel::make(status);
         if (status.kind != ScannedWagerStatus::Kind::win) continue;
@@ -71,6 +71,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"wageranswer", fuzz::InputKind::json, 4096, run});
-}
+QUORVA_FUZZ_TARGET("wageranswer", fuzz::InputKind::json, 4096, run)

@@ -117,6 +117,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"webviewaddress", fuzz::InputKind::text, 2048, run});
-}
+QUORVA_FUZZ_TARGET("webviewaddress", fuzz::InputKind::text, 2048, run)

@@ -41,6 +41,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"widgetfiles", fuzz::InputKind::json, 8192, run});
-}
+QUORVA_FUZZ_TARGET("widgetfiles", fuzz::InputKind::json, 8192, run)

@@ -36,6 +36,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"zip", fuzz::InputKind::binary, 16 * 1024, run});
-}
+QUORVA_FUZZ_TARGET("zip", fuzz::InputKind::binary, 16 * 1024, run)

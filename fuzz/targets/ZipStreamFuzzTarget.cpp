@@ -60,6 +60,4 @@ void run(const std::string& input) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return fuzz::runFuzzer(argc, argv, {"zipstream", fuzz::InputKind::binary, 16 * 1024, run});
-}
+QUORVA_FUZZ_TARGET("zipstream", fuzz::InputKind::binary, 16 * 1024, run)

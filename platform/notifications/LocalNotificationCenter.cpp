@@ -106,12 +106,6 @@ DecodeResult LocalNotificationCenter::decode(std::string_view text) {
         const bool duplicate = std::any_of(content.requests.begin(), content.requests.end(),
                                            [&](const auto& kept) { return kept.identifier == request->identifier; });
         if (duplicate) return DecodeResult::failure("pending notifications file repeats an identifier");
-        const auto deliveries = item.find("deliveries");
-        if (deliveries != item.end()) {
-            if (!isIntegerIn(item, "deliveries", 1, kMaxDeliveries))
-                return DecodeResult::failure("pending notifications file has a bad delivery count");
-            content.deliveries[request->identifier] = deliveries->get<unsigned>();
-        }
         content.requests.push_back(std::move(*request));
     }
     return DecodeResult::success(std::move(content));
@@ -131,8 +125,6 @@ std::string LocalNotificationCenter::encode(const FileContent& content) {
         if (request.contentTitle) item["title"] = *request.contentTitle;
         if (request.contentBody) item["body"] = *request.contentBody;
         if (request.contentUserInfo) item["userInfo"] = *request.contentUserInfo;
-        const auto deliveries = content.deliveries.find(request.identifier);
-        if (deliveries != content.deliveries.end() && deliveries->second > 0) item["deliveries"] = deliveries->second;
         requests.push_back(std::move(item));
     }
     const JsonValue root = {{"refused", content.refused}, {"requests", std::move(requests)}};
@@ -194,8 +186,6 @@ std::optional<std::string> LocalNotificationCenter::add(const LocalNotificationR
         if (requests.size() >= kMaxPendingRequests) return "too many pending notifications";
         requests.push_back(request);
     }
-    // A request given again is a new one: it has not been shown yet.
-    m_content.deliveries.erase(request.identifier);
     // What is written must read back: refuse a request the file could not hold.
     if (decode(encode(m_content)).isFailure()) {
         m_content = before;
@@ -216,7 +206,6 @@ void LocalNotificationCenter::remove(const std::vector<std::string>& identifiers
     });
     if (removed == requests.end()) return;
     requests.erase(removed, requests.end());
-    for (const auto& identifier : identifiers) m_content.deliveries.erase(identifier);
     saveLocked();
 }
 
@@ -241,37 +230,18 @@ void LocalNotificationCenter::deliverDue() {
     {
         std::lock_guard lock(m_mutex);
         const Date now = m_clock->date();
-        bool changed = false;
-        auto& requests = m_content.requests;
-        for (auto request = requests.begin(); request != requests.end();) {
-            const auto when = m_inFlight.count(request->identifier) ? std::nullopt : m_resolver(request->triggerDateComponents);
-            if (!when || *when > now) {
-                ++request;
-                continue;
-            }
-            unsigned& deliveries = m_content.deliveries[request->identifier];
-            changed = true;
-            // Shown as often as it may be already, by starts that were killed before they could take it out.
-            if (deliveries >= kMaxDeliveries) {
-                m_content.deliveries.erase(request->identifier);
-                request = requests.erase(request);
-                continue;
-            }
-            ++deliveries;
-            due.emplace_back(*when, *request);
-            ++request;
+        for (const auto& request : m_content.requests) {
+            const auto when = m_inFlight.count(request.identifier) ? std::nullopt : m_resolver(request.triggerDateComponents);
+            if (when && *when <= now) due.emplace_back(*when, request);
         }
-        // The showings are counted on disk before any begins: a kill from here on cannot make
-        // the next start believe it has not been shown. (A file that cannot be written keeps
-        // its old content, which the next start reads either way.)
-        if (changed) saveLocked();
         if (due.empty()) return;
         for (const auto& [when, request] : due) m_inFlight.insert(request.identifier);
         deliverers = m_deliverers;
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Each request leaves the file only once it was handed over: a kill before that shows it
-    // once more at the next start.
+    // at the next start. Nothing is written before a showing, so however many starts a kill
+    // ends before they show it, the request waits for the next one.
     for (const auto& [when, request] : due) {
         for (const auto& deliverer : deliverers) deliverer(request);
         std::lock_guard lock(m_mutex);
@@ -281,7 +251,6 @@ void LocalNotificationCenter::deliverDue() {
         const auto delivered = std::find(requests.begin(), requests.end(), request);
         if (delivered == requests.end()) continue;
         requests.erase(delivered);
-        m_content.deliveries.erase(request.identifier);
         saveLocked();
     }
 }

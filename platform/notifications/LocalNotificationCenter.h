@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,9 +26,6 @@ public:
     static constexpr std::size_t kMaxFileBytes = 256 * 1024;
     static constexpr std::size_t kMaxPendingRequests = 64;
     static constexpr std::size_t kMaxDepth = 16;
-    // A request is shown at most this many times, however often the app is killed while
-    // showing it: each showing is recorded before it begins.
-    static constexpr unsigned kMaxDeliveries = 2;
 
     using Deliverer = std::function<void(const LocalNotificationRequest&)>;
     // The instant of a wall-clock minute; none when the zone has no such minute.
@@ -44,8 +40,6 @@ public:
     struct FileContent {
         std::vector<LocalNotificationRequest> requests;
         bool refused = false;
-        // How many times a pending request began to be shown, by identifier; absent when never.
-        std::map<std::string, unsigned> deliveries;
 
         bool operator==(const FileContent&) const = default;
     };
@@ -67,9 +61,10 @@ public:
     // Earliest trigger among the pending requests.
     std::optional<Date> nextDueDate() const;
     // Hands every request due by the clock to the deliverers, earliest first, and takes each
-    // out of the file once handed over. A request already being handed over by another call
-    // is left to it. Each showing is counted in the file before it begins, so a request that
-    // a kill interrupted twice is dropped instead of being shown a third time.
+    // out of the file as soon as they have returned: the file records a showing once it has
+    // happened, never before, so a kill at any point loses no request. A kill between a
+    // showing and its record shows the request again at the next start. A request already
+    // being handed over by another call is left to it.
     void deliverDue();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Images/ImageManager.h"
+#include "app/Utils/Images/PictureDecoder.h"
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/Animations.h"
@@ -102,7 +103,7 @@ void RemoteImageView::load(const std::string& url, Options options, std::shared_
         self->m_task.reset();
         QImage decoded;
         if (bytes) {
-            decoded.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+            if (auto read = PictureDecoder::decode(*bytes)) decoded = std::move(read.value());
         }
         if (decoded.isNull()) {
             if (options.failureImage) self->setImage(options.failureImage);

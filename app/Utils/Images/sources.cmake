@@ -4,7 +4,11 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImageLoader.h
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImageLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageManager.h
-  ${CMAKE_CURRENT_LIST_DIR}/ImageManager.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ImageManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureCheck.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureCheck.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/RemoteImage.h
-  ${CMAKE_CURRENT_LIST_DIR}/RemoteImage.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteImage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureDecoder.h
+  ${CMAKE_CURRENT_LIST_DIR}/PictureDecoder.cpp)

@@ -222,8 +222,10 @@ TEST_F(LocalNotificationCenterTest, KilledDeliveriesLoseNothingAndRepeatNothingE
 }
 
 // Starts over one file, each killed at a point of its showing a due reminder: however many
-// kills, the reminder is shown at most twice, and a start that is not killed leaves nothing pending.
-TEST_F(LocalNotificationCenterTest, AReminderIsShownAtMostTwiceWhateverTheKillsWhileShowingIt) {
+// starts are killed before they show it, it is shown once, by the first that gets that far; a
+// start killed after showing it, before the file could record that, shows it once more. A start
+// that is not killed leaves nothing pending.
+TEST_F(LocalNotificationCenterTest, AReminderIsLostToNoKillAndShownAgainOnlyAfterAKillThatFollowedAShowing) {
     enum class Kill { none, beforeShowing, afterShowing };
     const struct {
         const char* name;
@@ -231,12 +233,13 @@ TEST_F(LocalNotificationCenterTest, AReminderIsShownAtMostTwiceWhateverTheKillsW
         int shown;
     } cases[] = {
         {"one start", {Kill::none}, 1},
-        {"killed after showing, then a start", {Kill::afterShowing, Kill::none}, 2},
-        {"killed after showing at four starts", {Kill::afterShowing, Kill::afterShowing, Kill::afterShowing,
-                                                Kill::afterShowing, Kill::none}, 2},
         {"killed before showing, then a start", {Kill::beforeShowing, Kill::none}, 1},
-        // The second start's showing was counted before it began, so the third shows nothing.
-        {"killed after, then before showing", {Kill::afterShowing, Kill::beforeShowing, Kill::none}, 1},
+        {"killed before showing at two starts", {Kill::beforeShowing, Kill::beforeShowing, Kill::none}, 1},
+        {"killed before showing at four starts", {Kill::beforeShowing, Kill::beforeShowing, Kill::beforeShowing,
+                                                 Kill::beforeShowing, Kill::none}, 1},
+        {"killed after showing, then a start", {Kill::afterShowing, Kill::none}, 2},
+        {"killed after, then before showing", {Kill::afterShowing, Kill::beforeShowing, Kill::none}, 2},
+        {"killed before, then after showing", {Kill::beforeShowing, Kill::afterShowing, Kill::none}, 2},
     };
     const auto shownLog = directory / "shown.log";
     for (const auto& c : cases) {
@@ -267,6 +270,20 @@ TEST_F(LocalNotificationCenterTest, AReminderIsShownAtMostTwiceWhateverTheKillsW
         EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), c.shown) << shown;
         EXPECT_TRUE(open()->pendingRequests().empty());
     }
+}
+
+// A file of an earlier version counted the starts that began a showing; a request it counted
+// twice was never shown if both were killed first, so the count no longer drops it.
+TEST_F(LocalNotificationCenterTest, ARequestCountedTwiceByAnEarlierVersionIsStillShown) {
+    quorva::test::writeTextFile(file(), R"({"refused":false,"requests":[{"identifier":"counted","category":"reminders",)"
+                                        R"("trigger":{"year":2024,"month":5,"day":1,"hour":11,"minute":0},"deliveries":2}]})");
+    auto center = open();
+    ASSERT_FALSE(center->loadError());
+    std::vector<std::string> delivered;
+    center->addDeliverer([&](const LocalNotificationRequest& due) { delivered.push_back(due.identifier); });
+    center->deliverDue();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"counted"}));
+    EXPECT_TRUE(open()->pendingRequests().empty());
 }
 
 TEST_F(LocalNotificationCenterTest, RefusesAFileItCannotTrust) {

@@ -74,7 +74,9 @@ platform::Result<std::vector<WagerDataModel>, std::string> WagerDataModel::decod
         if (amount != element.end() && !amount->is_null()) {
             const auto cents = StrictJsonReader::wholeNumber(*amount);
             if (!cents) return platform::err(where + "\"wagerWinningsAmount\" is not a 64-bit integer");
-            if (*cents > kMaxWinningsCents || *cents < -kMaxWinningsCents) {
+            // No ticket wins less than nothing: a negative amount is a broken answer, not a win.
+            if (*cents < 0) return platform::err(where + "\"wagerWinningsAmount\" is negative");
+            if (*cents > kMaxWinningsCents) {
                 return platform::err(where + "\"wagerWinningsAmount\" has more digits than can be shown");
             }
             wager.wagerWinningsAmount = cents;

@@ -17,14 +17,14 @@ struct WagerDataModel {
     // Cents.
     std::optional<std::int64_t> wagerWinningsAmount;
 
-    // The most cents, either way, an answer may name: the pop-in shows euros from a double,
+    // The most cents an answer may name: the pop-in shows euros from a double,
     // which gives back every amount of 15 digits to the cent and not all longer ones.
     static constexpr std::int64_t kMaxWinningsCents = 999'999'999'999'999;
 
     bool operator==(const WagerDataModel&) const = default;
 
     // A JSON array of wagers, in its order. An unknown status code, a missing status, an amount
-    // that is not an integer or is past kMaxWinningsCents, or anything but an array fails the
+    // that is not an integer, is negative or is past kMaxWinningsCents, or anything but an array fails the
     // whole answer, with the reason.
     static platform::Result<std::vector<WagerDataModel>, std::string> decodeList(std::string_view json);
 };

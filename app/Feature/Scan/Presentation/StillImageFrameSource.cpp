@@ -2,7 +2,7 @@
 
 #include "app/Utils/Logging/DLog.h"
 
-#include <QtGui/QImageReader>
+#include "app/Utils/Images/PictureDecoder.h"
 
 namespace quorva {
 
@@ -36,19 +36,14 @@ void StillImageFrameSource::start() {
             if (m_onFailure) m_onFailure(Failure::cancelled);
             return;
         }
-        QImageReader reader(*path);
-        const QSize size = reader.size();
-        if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
-            reader.setScaledSize(size.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
-        }
-        QImage image = reader.read();
-        if (image.isNull()) {
-            DLOG_WARNING("Unable to read the scan picture: " + reader.errorString().toStdString());
+        auto image = PictureDecoder::decodeFile(*path, QSize(kMaxSide, kMaxSide));
+        if (image.isFailure()) {
+            DLOG_WARNING("Unable to read the scan picture: " + image.error());
             m_failed = true;
             if (m_onFailure) m_onFailure(Failure::unreadable);
             return;
         }
-        m_image = std::move(image);
+        m_image = std::move(image.value());
     }
     m_timer->start();
     if (m_onFrame) m_onFrame(*m_image);

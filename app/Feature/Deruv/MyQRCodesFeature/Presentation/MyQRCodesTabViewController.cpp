@@ -10,6 +10,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/MyQRCodesTombraSportGridInfoTableViewCell.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Presentation/QRCodesItemSource.h"
 #include "app/Utils/Helpers/AppForegroundObserving.h"
+#include "app/Utils/Images/PictureDecoder.h"
 #include "app/Utils/Lists/DiffedTableReload.h"
 #include "app/Utils/Logging/DLog.h"
 #include "app/Utils/DesignSystem/ZNTAlertAppearance.h"
@@ -319,14 +320,15 @@ void MyQRCodesTabViewController::showMoreActions(const std::string& identifier, 
 }
 
 void MyQRCodesTabViewController::share(const std::vector<std::uint8_t>& imageData, const std::string& message) {
-    QImage image;
-    if (imageData.empty() || !image.loadFromData(imageData.data(), static_cast<int>(imageData.size()))) {
+    const auto image = PictureDecoder::decode(
+        std::string_view(reinterpret_cast<const char*>(imageData.data()), imageData.size()));
+    if (image.isFailure()) {
         DLog::error(LogErrorDomain::myQRCodesDataImageRendering, "Share failure : Could not create image from data!!",
                     QUORVA_LOG_SITE);
         return;
     }
     // The desktop's share: the ticket picture and the message on the clipboard, ready to paste.
-    const QRCodesItemSource source(image, QString::fromStdString(message));
+    const QRCodesItemSource source(image.value(), QString::fromStdString(message));
     m_lastSharedPicture = source.item();
     auto* data = new QMimeData;
     data->setImageData(m_lastSharedPicture);

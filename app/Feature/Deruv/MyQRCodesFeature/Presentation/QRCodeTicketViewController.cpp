@@ -4,6 +4,7 @@
 #include "app/Utils/Buttons/PrimaryButton.h"
 #include "app/Utils/Buttons/SecondaryButton.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Images/PictureDecoder.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 
@@ -187,8 +188,9 @@ void QRCodeTicketViewController::configure(const MyQRCodesDetailUIModel& model) 
             m_activityIndicator->setVisible(isPending);
             m_activityIndicator->setRange(0, isPending ? 0 : 1);
             if constexpr (std::is_same_v<S, State::Image>) {
-                QImage decoded;
-                decoded.loadFromData(state.data.data(), static_cast<int>(state.data.size()));
+                const auto read = PictureDecoder::decode(
+                    std::string_view(reinterpret_cast<const char*>(state.data.data()), state.data.size()));
+                const QImage decoded = read.isSuccess() ? read.value() : QImage();
                 // Codes are small bitmaps: scale them up without smoothing so a reader sees sharp modules.
                 m_qrCodeImageView->setPixmap(decoded.isNull() ? QPixmap()
                                                               : QPixmap::fromImage(decoded.scaled(

@@ -39,7 +39,7 @@ TEST(WagerRemoteDataSource, DecodesAnArrayOfWagersFromAnyStatusBelow400) {
         {200, R"([{"wagerStatus":{}}])", std::nullopt, WagerDataError::malformedJson},
         {200, R"([{"wagerStatus":{"id":200},"wagerWinningsAmount":"12"}])", std::nullopt, WagerDataError::malformedJson},
         // Amounts past a signed 64-bit integer, or with more digits than the pop-in shows to
-        // the cent, are no answer; a negative one is shown as no amount.
+        // the cent, are no answer; nor is a negative one, which no ticket wins.
         {200, R"([{"wagerStatus":{"id":200},"wagerWinningsAmount":18446744073709551615}])", std::nullopt,
          WagerDataError::malformedJson},
         {200, R"([{"wagerStatus":{"id":400},"wagerWinningsAmount":9223372036854775808}])", std::nullopt,
@@ -52,8 +52,11 @@ TEST(WagerRemoteDataSource, DecodesAnArrayOfWagersFromAnyStatusBelow400) {
          WagerDataError::malformedJson},
         {200, R"([{"wagerStatus":{"id":200},"wagerWinningsAmount":999999999999999}])",
          std::vector<WagerDataModel>{{{Code::gainsPayables}, 999999999999999}}, std::nullopt},
-        {200, R"([{"wagerStatus":{"id":200},"wagerWinningsAmount":-5}])",
-         std::vector<WagerDataModel>{{{Code::gainsPayables}, -5}}, std::nullopt},
+        {200, R"([{"wagerStatus":{"id":200},"wagerWinningsAmount":-5}])", std::nullopt, WagerDataError::malformedJson},
+        {200, R"([{"wagerStatus":{"id":400},"wagerWinningsAmount":-1}])", std::nullopt, WagerDataError::malformedJson},
+        {200, R"([{"wagerStatus":{"id":300},"wagerWinningsAmount":-1}])", std::nullopt, WagerDataError::malformedJson},
+        {200, R"([{"wagerStatus":{"id":200},"wagerWinningsAmount":0}])",
+         std::vector<WagerDataModel>{{{Code::gainsPayables}, 0}}, std::nullopt},
         // A status past a signed 64-bit integer is no code, not the one it would wrap to (-100).
         {200, R"([{"wagerStatus":{"id":18446744073709551516}}])", std::nullopt, WagerDataError::malformedJson},
         {200, "", std::nullopt, WagerDataError::malformedJson},
