@@ -1,6 +1,7 @@
 // The home tab of the launched app against quorva-backend: its favourites shortcut and the
 // adverts of its carousel, touched as a person does.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
+#include "tests/app/DependencyInjection/PageScript.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsEmptyView.h"
@@ -146,6 +147,11 @@ TEST_F(HomeTabLaunch, AdvertPicture_ComesFromTheBackendAndIsPaintedOnTheWindow) 
     const auto placeholder = ResourceLookup::image(R::image::homeAdvertsPlaceholder());
     ASSERT_TRUE(placeholder.has_value());
     EXPECT_NE(*picture->image(), *placeholder) << "the backend's picture, not the placeholder";
+    // At the banner's size: the picture fills its place in the banner, not a small part of it.
+    const QSizeF drawn = QSizeF(picture->image()->size()) / picture->image()->devicePixelRatio();
+    EXPECT_GE(drawn.width() * drawn.height(), 0.8 * picture->width() * picture->height())
+        << "picture " << drawn.width() << "x" << drawn.height() << " in a view of " << picture->width() << "x"
+        << picture->height();
     // The window as flushed shows the picture where the view paints it.
     QWidget& window = app.launch->window();
     const QImage screen = onScreen(window);
@@ -204,12 +210,16 @@ TEST_F(HomeTabLaunch, WebPageAdvert_ItsButtonOpensThePageOverTheTabs) {
     });
     ASSERT_NE(button, nullptr) << "the web-page advert swiped into view";
     ASSERT_NO_FATAL_FAILURE(clickWhereShown(button));
+    BaseWebViewController* page = nullptr;
     ASSERT_TRUE(app.runUntil([&] {
         const auto root = app.launch->window().rootViewController();
         auto* presented = root ? dynamic_cast<platform::ui::NavigationController*>(root->presentedViewController().get()) : nullptr;
-        auto* page = presented ? dynamic_cast<BaseWebViewController*>(presented->topViewController()) : nullptr;
+        page = presented ? dynamic_cast<BaseWebViewController*>(presented->topViewController()) : nullptr;
         return page && page->view()->isVisible();
     })) << "the advert's page over the tabs";
+    EXPECT_TRUE(pageShows(app, page->webView(), "document.getElementById('title') ? document.getElementById('title').textContent : ''",
+                          QStringLiteral("Tous nos paris sportifs")))
+        << "the page is served";
 
     // Its close bar leads back to home.
     ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
