@@ -1,7 +1,6 @@
 // The home tab of the launched app against quorva-backend: its favourites shortcut and the
 // adverts of its carousel, touched as a person does.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
-#include "tests/app/DependencyInjection/PageScript.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsEmptyView.h"
@@ -210,16 +209,12 @@ TEST_F(HomeTabLaunch, WebPageAdvert_ItsButtonOpensThePageOverTheTabs) {
     });
     ASSERT_NE(button, nullptr) << "the web-page advert swiped into view";
     ASSERT_NO_FATAL_FAILURE(clickWhereShown(button));
-    BaseWebViewController* page = nullptr;
     ASSERT_TRUE(app.runUntil([&] {
         const auto root = app.launch->window().rootViewController();
         auto* presented = root ? dynamic_cast<platform::ui::NavigationController*>(root->presentedViewController().get()) : nullptr;
-        page = presented ? dynamic_cast<BaseWebViewController*>(presented->topViewController()) : nullptr;
+        auto* page = presented ? dynamic_cast<BaseWebViewController*>(presented->topViewController()) : nullptr;
         return page && page->view()->isVisible();
     })) << "the advert's page over the tabs";
-    EXPECT_TRUE(pageShows(app, page->webView(), "document.getElementById('title') ? document.getElementById('title').textContent : ''",
-                          QStringLiteral("Tous nos paris sportifs")))
-        << "the page is served";
 
     // Its close bar leads back to home.
     ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));

@@ -2,7 +2,6 @@
 // sports tab, a competition's promotion banner, the promotions it opens, their filters and
 // links; a match's banner; the new-promotion badge and the start-up download of the pages.
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
-#include "tests/app/DependencyInjection/PageScript.h"
 
 #include "app/Feature/FavoriteEvents/Presentation/FavoriteEventsViewController.h"
 #include "app/Feature/Match/OfferFeature/Presentation/MatchTabsViewController.h"
@@ -103,21 +102,14 @@ protected:
         return app.runUntil([&] { return promos() != nullptr && !promos()->data().empty() && !promos()->isLoaderShown(); });
     }
     std::size_t promotionRequests() { return backendGet(backend.url(), "/_test/promos/requests")["promotions"].size(); }
-    ZNTWebViewController* presentedWebView() const {
-        const auto root = app.launch->window().rootViewController();
-        const auto presented = root ? root->presentedViewController() : nullptr;
-        // In its own stack, bar hidden.
-        const auto stack = std::dynamic_pointer_cast<platform::ui::NavigationController>(presented);
-        return dynamic_cast<ZNTWebViewController*>(stack ? stack->topViewController() : presented.get());
-    }
     bool webViewPresented() {
-        return app.runUntil([&] { return presentedWebView() != nullptr; });
-    }
-    // The page the presented web view shows: the backend's own, with its title.
-    bool presentedPageShows(const QString& title) {
-        auto* screen = presentedWebView();
-        return screen && pageShows(app, screen->webView(),
-                                   "document.getElementById('title') ? document.getElementById('title').textContent : ''", title);
+        return app.runUntil([&] {
+            const auto root = app.launch->window().rootViewController();
+            const auto presented = root ? root->presentedViewController() : nullptr;
+            // In its own stack, bar hidden.
+            const auto stack = std::dynamic_pointer_cast<platform::ui::NavigationController>(presented);
+            return dynamic_cast<ZNTWebViewController*>(stack ? stack->topViewController() : presented.get()) != nullptr;
+        });
     }
 
     // The sports tab's competition row that has a promotion page, its sport's section opened
@@ -226,7 +218,6 @@ TEST_F(PromosLaunch, TheCompetitionBannerOpensThePromotionsWhereEachFilterKeepsI
     // A web-view promotion: its page above the promotions.
     ASSERT_NO_FATAL_FAILURE(tapPromotion("promo-bienvenue"));
     ASSERT_TRUE(webViewPresented()) << "the promotion's page in the shared web view";
-    EXPECT_TRUE(presentedPageShows(QStringLiteral("100 € offerts"))) << "the page is served";
     EXPECT_NE(promos(), nullptr) << "the promotions stay underneath";
 }
 
@@ -329,7 +320,6 @@ TEST_F(PromosLaunch, AMatchWithAPromotionPageShowsItsBannerWhoseTapOpensItsLink)
     QCoreApplication::processEvents();
     QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
     ASSERT_TRUE(webViewPresented()) << "the banner's page in the shared web view";
-    EXPECT_TRUE(presentedPageShows(QStringLiteral("Cote boostée du match"))) << "the page is served";
     EXPECT_NE(markets(), nullptr) << "the match stays underneath";
 }
 

@@ -16,10 +16,8 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
-#include "app/Feature/Promos/Presentation/PromoTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Utils/Images/RemoteImage.h"
-#include "app/Utils/Navigation/WebView/BaseWebViewController.h"
 #include "platform/ui/Animations.h"
 #include "app/Feature/Menu/Presentation/DarkModeSettingsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
@@ -93,20 +91,6 @@ bool advertPictureShown(AppRun& app) {
     });
 }
 
-// The web page presented over the tabs, once its title is in.
-BaseWebViewController* presentedPage(AppRun& app) {
-    BaseWebViewController* page = nullptr;
-    app.runUntil([&] {
-        const auto root = app.launch->window().rootViewController();
-        const auto presented = root ? root->presentedViewController() : nullptr;
-        auto* stack = dynamic_cast<platform::ui::NavigationController*>(presented.get());
-        page = dynamic_cast<BaseWebViewController*>(stack ? stack->topViewController() : presented.get());
-        return page && page->view()->isVisible();
-    });
-    if (page && !pageShows(app, page->webView(), "document.getElementById('title') ? 'titled' : ''", "titled")) return nullptr;
-    return page;
-}
-
 TEST_P(Tour, HomeTheSideMenuAndItsPages) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
@@ -164,28 +148,6 @@ TEST_P(Tour, HomeTheSideMenuAndItsPages) {
         return promos && !promos->data().empty() && !promos->isLoaderShown();
     }));
     tour.picture(app, "promotions");
-    // The first promotion's own page, from its picture.
-    {
-        auto* promos = dynamic_cast<PromosViewController*>(menu.homeTop());
-        PromoTableViewCell* first = nullptr;
-        ASSERT_TRUE(app.runUntil([&] {
-            const auto& sections = promos->data();
-            for (std::size_t s = 0; s < sections.size() && !first; ++s) {
-                for (std::size_t r = 0; r < sections[s].elements.size() && !first; ++r) {
-                    if (!std::holds_alternative<PromoUIModel>(sections[s].elements[r].value)) continue;
-                    first = dynamic_cast<PromoTableViewCell*>(
-                        promos->tableView()->cellForRow({static_cast<int>(s), static_cast<int>(r)}));
-                    if (!first) return false;
-                }
-            }
-            return first && first->promoImage()->isVisible();
-        }));
-        QTest::mouseClick(first->promoImage(), Qt::LeftButton, {}, first->promoImage()->rect().center());
-        ASSERT_NE(presentedPage(app), nullptr);
-        tour.picture(app, "promotion-page");
-        ASSERT_TRUE(app.click("vod.evidavozide.webview.closeButton"));
-        ASSERT_TRUE(app.runUntil([&] { return !app.launch->window().rootViewController()->presentedViewController(); }));
-    }
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; }));
 

@@ -1,8 +1,9 @@
 // The pages and pictures the backend's feeds point at, over loopback: each web-view promotion,
-// promotion page and advert opens a page of this backend with its title, and every advert shown
+// promotion page and advert opens a page of this backend's TLS listener with its title, and every advert shown
 // has its picture, of the size the home carousel draws it.
 #include "tests/Support/BackendCall.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,11 +20,13 @@ nlohmann::json getJson(const std::string& url) {
     return answer ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
 }
 
-// The page at the address: served, on this backend, with its title.
+// The page at the address: one of the backend's own pages on its TLS listener, served (the same
+// route answers on the plain listener) with its title.
 void expectServedPage(const testsupport::BackendProcess& backend, const std::string& url) {
     SCOPED_TRACE(url);
-    EXPECT_EQ(url.rfind(backend.url() + "/pages/", 0), 0u) << "one of the backend's own pages";
-    const auto page = testsupport::backendCall(url);
+    const std::string base = *backend.tlsUrl() + "/pages/";
+    ASSERT_EQ(url.rfind(base, 0), 0u) << "one of the backend's own pages, over https";
+    const auto page = testsupport::backendCall(backend.url() + url.substr(backend.tlsUrl()->size()));
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(page->statusCode, 200);
     EXPECT_NE(page->body.find("<h1 id=\"title\">"), std::string::npos) << "a page with its title";
@@ -41,7 +44,13 @@ std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
 }
 
 TEST(WebLinks, EveryWebViewPromotionPageAndAdvertOpensAServedPage_EveryAdvertHasItsPicture) {
-    testsupport::BackendProcess backend({"--db-profile", "small"});
+    // As the local run starts it: its TLS listener serves the pages to any browser.
+    testsupport::TestCertificates certificates;
+    testsupport::BackendProcess backend({"--db-profile", "small", "--tls-port", "0", "--tls-cert",
+                                         certificates.serverCertificateFile.string(), "--tls-key",
+                                         certificates.serverKeyFile.string(), "--tls-client-ca",
+                                         certificates.caCertificateFile.string(), "--tls-pages", "open"});
+    ASSERT_TRUE(backend.tlsUrl());
     const std::string feeds = backend.url() + "/service-sport-zentrova-bff/v1/";
 
     const auto promotions = getJson(feeds + "promotions?channel=ios&limit=50&preview=avant-premiere");

@@ -121,7 +121,9 @@ constexpr OperatorPage kOperatorPages[] = {
 
 std::string operatorPageUrl(const httplib::Request& request, int openPagesTlsPort, const std::string& path) {
     if (openPagesTlsPort > 0) return "https://" + std::string(kLoopbackHost) + ":" + std::to_string(openPagesTlsPort) + path;
-    return std::string(request.ssl ? "https://" : "http://") + request.get_header_value("Host") + path;
+    // The app opens these pages over https only: without such a listener, the operator's site.
+    (void)request;
+    return "https://www.quorva.example" + path;
 }
 
 void addWebPageRoutes(Routes& routes) {

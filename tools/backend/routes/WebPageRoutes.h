@@ -13,8 +13,8 @@ namespace backend {
 void addWebPageRoutes(Routes& routes);
 
 // The address of this backend's page at `path` ("/pages/..."), as a web screen of the app opens
-// it: on the TLS listener when it serves its pages to any browser (`openPagesTlsPort` above 0),
-// else on the listener the request came by.
+// it, over https only: on the TLS listener when it serves its pages to any browser
+// (`openPagesTlsPort` above 0), else on the operator's site, which this backend does not serve.
 std::string operatorPageUrl(const httplib::Request& request, int openPagesTlsPort, const std::string& path);
 
 // The pool game's help page, which the app opens only over https.
