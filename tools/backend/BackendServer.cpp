@@ -56,12 +56,12 @@ BackendServer::BackendServer(BackendOptions options)
     addWebPageRoutes(m_routes);
     addPoolRoutes(m_routes);
     addRetailerRoutes(m_routes, m_options.retailersAnswer);
-    addAdvertRoutes(m_routes, m_clock, m_options.databases, m_options.advertBrowserUrl);
-    addPromoRoutes(m_routes, m_clock, m_options.databases);
+    addAdvertRoutes(m_routes, m_clock, m_options.databases, m_options.advertBrowserUrl, m_options.startup.openPagesTlsPort);
+    addPromoRoutes(m_routes, m_clock, m_options.databases, m_options.startup.openPagesTlsPort);
     addTopEventsRoutes(m_routes, m_clock, m_options.databases);
     const auto livescore = addLivescoreRoutes(m_routes);
     m_stopStreams = livescore.stopStreams;
-    addStatsForumRoutes(m_routes, livescore.read);
+    addStatsForumRoutes(m_routes, livescore.read, m_clock, m_options.databases);
 }
 
 BackendServer::~BackendServer() { stop(); }

@@ -195,6 +195,11 @@ TEST_F(HomeTabLaunch, AdvertPicture_ComesFromTheBackendAndIsPaintedOnTheWindow) 
     const auto placeholder = ResourceLookup::image(R::image::homeAdvertsPlaceholder());
     ASSERT_TRUE(placeholder.has_value());
     EXPECT_NE(*picture->image(), *placeholder) << "the backend's picture, not the placeholder";
+    // At the banner's size: the picture fills its place in the banner, not a small part of it.
+    const QSizeF drawn = QSizeF(picture->image()->size()) / picture->image()->devicePixelRatio();
+    EXPECT_GE(drawn.width() * drawn.height(), 0.8 * picture->width() * picture->height())
+        << "picture " << drawn.width() << "x" << drawn.height() << " in a view of " << picture->width() << "x"
+        << picture->height();
     // The window as flushed shows the picture where the view paints it.
     QWidget& window = app.launch->window();
     const QImage screen = onScreen(window);

@@ -99,6 +99,13 @@ void WidgetWalk::showTheStatistics(StatsWidgetViewController*& stats) {
     ASSERT_TRUE(app.runUntil([&] { return stats->viewState() == StatsWidgetViewState::didShowSuccessfully; }));
     EXPECT_TRUE(domShows(stats->webView(), kWidgetState, "shown"));
     EXPECT_TRUE(domShows(stats->webView(), "document.querySelectorAll('#widget-table tr').length + ''", "4"));
+    // Of this match: its two teams, as the match's header names them.
+    const QWidget* match = app.shown("vod.evidavozide.match.header.match");
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(domShows(stats->webView(),
+                         "document.getElementById('widget-home') ? document.getElementById('widget-home').textContent + ' - ' + "
+                         "document.getElementById('widget-away').textContent : ''",
+                         match->accessibleName()));
 }
 
 class StatsWidgetLaunch : public ::testing::Test {
@@ -285,8 +292,12 @@ TEST_F(StatsWidgetLaunch, ForumTab_LoginSetsTheIdentityAndAMemberTapOpensTheProf
 
     // The member logs in inside the forum: the next load puts "QZ" and the id on the push profile.
     const auto push = ServiceLocator::require<BatchServiceProtocol>();
+    const QString memberState = QStringLiteral("document.getElementById('member-state').textContent");
+    EXPECT_TRUE(walk.domShows(forum->webView(), memberState, QStringLiteral("Vous n’êtes pas connecté au forum.")));
     walk.evaluate(forum->webView(), "document.getElementById('login').click(); 'ok'");
     ASSERT_TRUE(app.runUntil([&] { return push->customUserId() == std::optional<std::string>("QZ77"); }));
+    EXPECT_TRUE(walk.domShows(forum->webView(), memberState, QStringLiteral("Connecté en tant que membre n° 77")))
+        << "the page says who is logged in";
 
     // A member given as text opens nothing; the member as a number opens the profile.
     walk.evaluate(forum->webView(), "document.getElementById('member-text').click(); 'ok'");

@@ -17,6 +17,8 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventInformationsView.h"
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
+#include "app/Utils/Images/RemoteImage.h"
+#include "platform/ui/Animations.h"
 #include "app/Feature/Menu/Presentation/DarkModeSettingsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
@@ -73,6 +75,22 @@ bool reached(AppRun& app, const std::string& identifier) {
     return app.runUntil([&] { return app.shown(identifier) != nullptr; });
 }
 
+// The home carousel's advert in view shows its picture, loaded and faded in.
+bool advertPictureShown(AppRun& app) {
+    return app.runUntil([&] {
+        QWidget* carousel = app.shown("vod.evidavozide.advert.carousel");
+        if (!carousel) return false;
+        for (auto* image : carousel->findChildren<RemoteImageView*>()) {
+            const QRect area(image->mapTo(carousel, QPoint(0, 0)), image->size());
+            if (image->isVisible() && area.left() <= carousel->width() / 2 && area.right() >= carousel->width() / 2) {
+                return image->image().has_value() && !image->currentIndicatorView()->isVisible() &&
+                       platform::ui::Animations::running() == 0;
+            }
+        }
+        return false;
+    });
+}
+
 TEST_P(Tour, HomeTheSideMenuAndItsPages) {
     testsupport::BackendProcess backend({"--db-profile", "small"});
     TemporaryDirectory data;
@@ -80,6 +98,7 @@ TEST_P(Tour, HomeTheSideMenuAndItsPages) {
     auto tour = pictures("menu");
     ASSERT_NO_FATAL_FAILURE(reachTheTabs(app, &tour));
     ASSERT_TRUE(reached(app, "vod.evidavozide.advert.carousel"));
+    ASSERT_TRUE(advertPictureShown(app));
     tour.picture(app, "home");
 
     MenuWalk menu{app};

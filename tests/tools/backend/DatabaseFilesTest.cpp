@@ -495,4 +495,73 @@ TEST_F(DatabaseFilesTest, BadAnswers_ServeArchivesThatCannotBeInstalled_UnderANe
     m_transport.reset();
 }
 
+// A long run: whenever the backend's clock has got to, every grid type has a draw open to play,
+// one closed and waiting for its results, and a resulted one; the draw open before has closed and
+// waits, and the one that waited is resulted.
+TEST_F(DatabaseFilesTest, PoolDraws_FollowTheBackendsClock_EveryTypeOpenWaitingAndResultedAtAnyHour) {
+    const auto backend = startBackend("20260101");
+    const auto saved = [&](const std::string& path, const std::string& entry, const std::string& name) {
+        const auto file = download(*backend, path, entry);
+        std::filesystem::rename(file, m_folder / name);
+        return m_folder / name;
+    };
+    // type -> draw, for the draws of one state.
+    using Draws = std::map<std::string, std::string>;
+    const auto byType = [](const Database& database, const std::string& sql) {
+        Draws draws;
+        for (const auto& row : database.column(sql)) {
+            const auto bar = row.find('|');
+            EXPECT_EQ(draws.count(row.substr(0, bar)), 0u) << "one draw of each type in the state: " << row;
+            draws[row.substr(0, bar)] = row.substr(bar + 1);
+        }
+        return draws;
+    };
+    const Database types(saved(kOfferPath, "sznt_mobile_offre.sqlite", "types.sqlite"));
+    const auto typeIds = types.column("SELECT type_id FROM tombrafoot_type ORDER BY 1");
+    ASSERT_EQ(typeIds.size(), 3u);
+
+    Draws open, waiting;
+    std::int64_t moved = 0;
+    for (const std::int64_t hours : {0, 1, 5, 26}) {
+        SCOPED_TRACE(std::to_string(hours) + " h on");
+        ASSERT_EQ(fetch(*backend, "_test/clock/advance?seconds=" + std::to_string(hours * 3600 - moved), std::nullopt,
+                        platform::HttpMethod::post)
+                      .statusCode,
+                  200);
+        moved = hours * 3600;
+        const std::string now = std::to_string(kFixedTime + moved);
+        const std::string tag = std::to_string(hours);
+        const Database offer(saved(kOfferPath, "sznt_mobile_offre.sqlite", "offer-" + tag + ".sqlite"));
+        const Database results(saved(kResultsPath, "sznt_mobile_res.sqlite", "results-" + tag + ".sqlite"));
+        // As the app asks for each state.
+        const Draws nowOpen = byType(offer, "SELECT type_id || '|' || numtir_interne FROM tombrafoot_grid WHERE status_id = 1 AND end_date > " + now);
+        const Draws nowWaiting = byType(offer, "SELECT type_id || '|' || numtir_interne FROM tombrafoot_grid WHERE status_id = 3 AND end_date <= " + now);
+        const Draws newestResulted = byType(
+            results, "SELECT tombrafoot_type_id || '|' || numtir_interne FROM res_foot r WHERE completed = 1 AND fin_ts <= " + now +
+                         " AND fin_ts = (SELECT max(fin_ts) FROM res_foot s WHERE s.tombrafoot_type_id = r.tombrafoot_type_id)");
+        EXPECT_EQ(offer.integer("SELECT count(*) FROM tombrafoot_grid WHERE status_id = 1 AND end_date <= " + now), 0)
+            << "a closed draw still on sale";
+        for (const auto& type : typeIds) {
+            SCOPED_TRACE("type " + type);
+            ASSERT_EQ(nowOpen.count(type), 1u) << "open";
+            ASSERT_EQ(nowWaiting.count(type), 1u) << "waiting";
+            ASSERT_EQ(newestResulted.count(type), 1u) << "resulted";
+            EXPECT_EQ(offer.integer("SELECT count(*) FROM tombrafoot_event e JOIN tombrafoot_grid g USING (numtir_interne) "
+                                    "WHERE g.numtir_interne = " + nowOpen.at(type) + " AND e.event_date < g.end_date"),
+                      0)
+                << "the open draw's matches start after it closes";
+            EXPECT_GT(results.integer("SELECT count(*) FROM res_foot_pari WHERE numtir_interne = " + newestResulted.at(type) +
+                                      " AND result IS NOT NULL"),
+                      0);
+            if (hours == 1) {
+                EXPECT_EQ(nowWaiting.at(type), open.at(type)) << "the draw open an hour ago has closed";
+                EXPECT_EQ(newestResulted.at(type), waiting.at(type)) << "the draw that waited is resulted";
+            }
+        }
+        open = nowOpen;
+        waiting = nowWaiting;
+    }
+    m_transport.reset();
+}
+
 }  // namespace

@@ -5,6 +5,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/SportsUniverseTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolResultsHistoryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PoolGridStatesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PoolQuickPickTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebLinksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../../Support/TestCertificates.h
   ${CMAKE_CURRENT_LIST_DIR}/WideEventTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/BackendProcess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/ChildProcess.cpp

@@ -117,12 +117,6 @@ std::vector<UniverseMarketType> marketTypeCatalogue() {
             {12, "Vainqueur du 1er set", std::nullopt, true}};
 }
 
-std::vector<UniversePoolType> poolTypeCatalogue() {
-    return {{1, 7, kFootball, 71, "Tombra Foot 7", "1,N,2", 17, "tombrafoot7", 20000, 2, 1},
-            {2, 12, kFootball, 72, "Tombra Foot 12", "1,N,2", 18, "tombrafoot12", 20000, 4, 2},
-            {3, 15, kFootball, 73, "Tombra Foot 15", "1,N,2", 19, "tombrafoot15", 50000, std::nullopt,
-             std::nullopt}};
-}
 
 const std::vector<std::string>& scorerSurnames() {
     static const std::vector<std::string> names{"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Richard",
@@ -517,21 +511,22 @@ private:
         universe.boostedOdds.push_back(std::move(withdrawn));
     }
 
-    UniversePoolGrid makeGrid(const UniversePoolType& type, const std::vector<const UniverseEvent*>& football,
-                              std::size_t first, std::int64_t statusId) {
+    // The draw of `type` in `slot`: its numbers follow from the slot, so a draw keeps them from
+    // open to resulted; it closes at the slot's closing time.
+    UniversePoolGrid makeGrid(const UniversePoolType& type, std::size_t typeIndex, std::int64_t slot,
+                              const std::vector<const UniverseEvent*>& football, std::size_t first, std::int64_t statusId) {
         UniversePoolGrid grid;
-        const std::int64_t n = ++m_gridCount;
-        grid.id = 300 + n;
         grid.typeId = type.id;
-        grid.gridNumber = 100 + n;
-        grid.drawNumber = 8000 + n;
+        grid.drawNumber = slot * 10 + static_cast<std::int64_t>(typeIndex) + 1;
+        grid.id = grid.drawNumber;
+        grid.gridNumber = slot % 10000;
         grid.gameId = type.productId;
-        grid.poolId = 900 + n;
+        grid.poolId = grid.drawNumber;
         grid.statusId = statusId;
-        grid.sortOrder = n;
+        grid.sortOrder = ++m_gridCount;
         if (chance(0.5)) grid.jackpot = std::to_string(uniform(1, 20) * 50000) + " €";
-        grid.endEpochSeconds = INT64_MAX;
-        for (std::int64_t i = 0; i < type.eventsCount; ++i) {
+        grid.endEpochSeconds = PoolDrawSchedule::closingTime(slot);
+        for (std::int64_t i = 0; i < type.eventsCount && !football.empty(); ++i) {
             const UniverseEvent* event = football[(first + static_cast<std::size_t>(i)) % football.size()];
             UniversePoolMatch match;
             match.lineId = ++m_poolLineId;
@@ -552,7 +547,6 @@ private:
                     match.score = event->score;
                 }
             }
-            grid.endEpochSeconds = std::min(grid.endEpochSeconds, event->startEpochSeconds - 15 * kMinute);
             grid.matches.push_back(std::move(match));
         }
         grid.completed = statusId == 0 && std::all_of(grid.matches.begin(), grid.matches.end(),
@@ -560,13 +554,21 @@ private:
         return grid;
     }
 
+    // Each type's draws around the pool clock: the next to close is open on the soonest
+    // matches that start a quarter of an hour after it closes; the one before waits for its
+    // results and the one before that is resulted (on finished matches), so that every state
+    // is there at any hour of a long run.
     void addPoolGrids(SportsUniverse& universe) {
+        const std::int64_t now = m_settings.poolEpochSeconds.value_or(m_settings.referenceEpochSeconds);
+        const std::int64_t openSlot = PoolDrawSchedule::nextSlot(now);
         std::vector<const UniverseEvent*> upcoming;
         std::vector<const UniverseEvent*> finished;
         // A resulted grid names only matches whose result is in, so that it is complete and pays.
         std::vector<const UniverseEvent*> settled;
         for (const auto& event : universe.upcoming) {
-            if (event.sportId == kFootball) upcoming.push_back(&event);
+            if (event.sportId == kFootball && event.startEpochSeconds >= PoolDrawSchedule::closingTime(openSlot) + 15 * kMinute) {
+                upcoming.push_back(&event);
+            }
         }
         for (const auto& event : universe.finished) {
             if (event.sportId != kFootball) continue;
@@ -574,15 +576,17 @@ private:
             if (!event.markets.empty() && event.markets.front().winningPosition) settled.push_back(&event);
         }
         std::size_t offset = 0;
-        for (const UniversePoolType& type : universe.poolTypes) {
-            universe.poolGrids.push_back(makeGrid(type, upcoming, offset, 1));
-            universe.poolGrids.push_back(makeGrid(type, finished, offset + finished.size() / 2, 3));
-            universe.poolGrids.push_back(makeGrid(type, settled, offset, 0));
+        for (std::size_t typeIndex = 0; typeIndex < universe.poolTypes.size(); ++typeIndex) {
+            const UniversePoolType& type = universe.poolTypes[typeIndex];
+            // Past the offer's last football match no draw opens.
+            if (!upcoming.empty()) universe.poolGrids.push_back(makeGrid(type, typeIndex, openSlot, upcoming, offset, 1));
+            universe.poolGrids.push_back(makeGrid(type, typeIndex, openSlot - 1, finished, offset + finished.size() / 2, 3));
+            universe.poolGrids.push_back(makeGrid(type, typeIndex, openSlot - 2, settled, offset, 0));
             offset += 3;
         }
         // A waiting grid whose last match has no outcome rows yet.
         for (auto& grid : universe.poolGrids) {
-            if (grid.statusId == 3) {
+            if (grid.statusId == 3 && !grid.matches.empty()) {
                 grid.matches.back().hasOutcomes = false;
                 break;
             }
@@ -596,6 +600,7 @@ private:
     // random number, so the rest of the universe stays as the seed makes it.
     void addPastPoolGrids(SportsUniverse& universe) {
         constexpr std::int64_t kWeeks = 5;
+        constexpr std::int64_t kSlotsPerWeek = 7 * kDay / PoolDrawSchedule::periodSeconds;
         std::int64_t typeIndex = 0;
         for (const UniversePoolType& type : universe.poolTypes) {
             const auto resulted = std::find_if(universe.poolGrids.begin(), universe.poolGrids.end(), [&](const auto& grid) {
@@ -604,12 +609,11 @@ private:
             if (resulted == universe.poolGrids.end()) continue;
             for (std::int64_t week = 1; week <= kWeeks; ++week) {
                 UniversePoolGrid grid = *resulted;
-                const std::int64_t n = ++m_gridCount;
-                grid.id = 300 + n;
-                grid.gridNumber = 100 + n;
-                grid.drawNumber = 8000 + n;
-                grid.poolId = 900 + n;
-                grid.sortOrder = n;
+                grid.drawNumber -= week * kSlotsPerWeek * 10;
+                grid.id = grid.drawNumber;
+                grid.poolId = grid.drawNumber;
+                grid.gridNumber = (grid.drawNumber / 10) % 10000;
+                grid.sortOrder = ++m_gridCount;
                 grid.endEpochSeconds -= week * 7 * kDay;
                 grid.jackpot = week % 2 == 1 ? std::optional<std::string>(std::to_string((week + typeIndex) * 100000) + " €")
                                              : std::nullopt;
@@ -768,6 +772,20 @@ private:
 };
 
 }  // namespace
+
+std::vector<UniversePoolType> poolTypeCatalogue() {
+    return {{1, 7, kFootball, 71, "Tombra Foot 7", "1,N,2", 17, "tombrafoot7", 20000, 2, 1},
+            {2, 12, kFootball, 72, "Tombra Foot 12", "1,N,2", 18, "tombrafoot12", 20000, 4, 2},
+            {3, 15, kFootball, 73, "Tombra Foot 15", "1,N,2", 19, "tombrafoot15", 50000, std::nullopt,
+             std::nullopt}};
+}
+
+std::int64_t PoolDrawSchedule::nextSlot(std::int64_t epochSeconds) {
+    const std::int64_t since = epochSeconds - closingOffsetSeconds;
+    // Floor division, so instants before 1970 fall in the right slot too.
+    const std::int64_t slot = since / periodSeconds - (since % periodSeconds < 0 ? 1 : 0);
+    return slot + 1;
+}
 
 void UniversePoolMatch::settle(bool cancelled) {
     if (result) return;

@@ -20,6 +20,22 @@ struct UniverseSettings {
     // When set, each sport's soonest upcoming event kicks off at this instant instead, so that a
     // stored bet on it is a match about to be played.
     std::optional<std::int64_t> firstKickoffEpochSeconds;
+    // The instant the pool game's draws are placed around (open, waiting and resulted); the
+    // reference instant when absent. Moving it alone leaves every event as it was.
+    std::optional<std::int64_t> poolEpochSeconds;
+};
+
+// The pool game's draws close on a fixed hourly schedule, one draw of each grid type per slot:
+// the draw of the first slot still to close is open, the one before waits for its results and
+// the one before that is resulted.
+struct PoolDrawSchedule {
+    static constexpr std::int64_t periodSeconds = 3600;
+    // Past the hour: a draw closes at half past.
+    static constexpr std::int64_t closingOffsetSeconds = 1800;
+
+    // The first slot whose draws close after `epochSeconds`.
+    static std::int64_t nextSlot(std::int64_t epochSeconds);
+    static std::int64_t closingTime(std::int64_t slot) { return slot * periodSeconds + closingOffsetSeconds; }
 };
 
 struct UniverseSport {
@@ -181,5 +197,8 @@ struct SportsUniverse {
 
     static SportsUniverse build(const UniverseSettings& settings);
 };
+
+// The grid types of the pool game and their limits.
+std::vector<UniversePoolType> poolTypeCatalogue();
 
 }  // namespace backend

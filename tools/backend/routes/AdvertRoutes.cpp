@@ -2,6 +2,7 @@
 
 #include "routes/HourlyUniverse.h"
 #include "routes/PngImage.h"
+#include "routes/WebPageRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +37,10 @@ std::string feedDate(std::int64_t epochSeconds) {
     return text;
 }
 
-constexpr int kImageWidth = 750;
-constexpr int kImageHeight = 400;
+// The home carousel draws an advert's picture in the band between its title and its offer: on a
+// phone-wide window about 358 by 92 points; served at twice that, for sharp screens.
+constexpr int kImageWidth = 716;
+constexpr int kImageHeight = 184;
 
 // The pictures are served by this backend, at the address the app reached it by.
 nlohmann::json asset(const std::string& host, const std::string& name) {
@@ -64,8 +67,9 @@ std::optional<std::pair<const UniverseMarket*, const UniverseOutcome*>> playable
     return fallback;
 }
 
-nlohmann::json feed(const std::string& host, const SportsUniverse& universe, std::int64_t now, bool withPreview, bool withBadAdvert,
-                    const std::string& browserUrl) {
+nlohmann::json feed(const httplib::Request& request, const SportsUniverse& universe, std::int64_t now, bool withPreview,
+                    bool withBadAdvert, const std::string& browserUrl, int tlsPort) {
+    const std::string host = request.get_header_value("Host");
     const auto day = std::int64_t{24 * 3600};
     nlohmann::json adverts = nlohmann::json::array();
     if (withPreview) {
@@ -75,7 +79,7 @@ nlohmann::json feed(const std::string& host, const SportsUniverse& universe, std
                            {"endDate", feedDate(now + 30 * day)},
                            {"asset", asset(host, "preview")},
                            {"offer", {{"type", "text"}, {"content", "Voir"}, {"target", "webView"},
-                                      {"url", "https://www.quorva.example/nouveautes"}}}});
+                                      {"url", operatorPageUrl(request, tlsPort, "/pages/promos/nouveautes")}}}});
     }
     if (const auto outcome = playableOutcome(universe)) {
         const auto& [market, button] = *outcome;
@@ -103,18 +107,20 @@ nlohmann::json feed(const std::string& host, const SportsUniverse& universe, std
                        {"endDate", feedDate(now + 14 * day)},
                        {"asset", asset(host, "web")},
                        {"offer", {{"type", "text"}, {"content", "Je découvre"}, {"target", "webView"},
-                                  {"url", "https://www.quorva.example/paris-sportifs"}}}});
+                                  {"url", operatorPageUrl(request, tlsPort, "/pages/promos/paris-sportifs")}}}});
     // No end date: it never expires.
     adverts.push_back({{"id", "adv-browser"},
                        {"title", "Jouer responsable"},
                        {"startDate", feedDate(now - 10 * day)},
                        {"endDate", nullptr},
+                       {"asset", asset(host, "browser")},
                        {"offer", {{"type", "text"}, {"content", "En savoir plus"}, {"target", "browser"},
                                   {"url", browserUrl}}}});
     adverts.push_back({{"id", "adv-deeplink"},
                        {"title", "Vos favoris en un geste"},
                        {"startDate", feedDate(now - day)},
                        {"endDate", feedDate(now + 3 * day)},
+                       {"asset", asset(host, "deeplink")},
                        {"offer", {{"type", "text"}, {"content", "Mes favoris"}, {"target", "deeplink"},
                                   {"url", "quorvasport://favorites/matchs"}}},
                        {"campaign", "extra keys are ignored"}});
@@ -123,12 +129,14 @@ nlohmann::json feed(const std::string& host, const SportsUniverse& universe, std
                        {"title", "Offre terminée"},
                        {"startDate", feedDate(now - 5 * day)},
                        {"endDate", feedDate(now - 3600)},
+                       {"asset", asset(host, "ended")},
                        {"offer", {{"type", "text"}, {"content", "Trop tard"}, {"target", "browser"},
                                   {"url", "https://www.quorva.example/fin"}}}});
     adverts.push_back({{"id", "adv-ended-now"},
                        {"title", "Offre qui se termine"},
                        {"startDate", feedDate(now - 5 * day)},
                        {"endDate", feedDate(now)},
+                       {"asset", asset(host, "ended")},
                        {"offer", {{"type", "text"}, {"content", "Trop tard"}, {"target", "browser"},
                                   {"url", "https://www.quorva.example/fin"}}}});
     if (withBadAdvert) {
@@ -144,10 +152,10 @@ nlohmann::json feed(const std::string& host, const SportsUniverse& universe, std
 }  // namespace
 
 void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options,
-                     const std::string& browserUrl) {
+                     const std::string& browserUrl, std::shared_ptr<const std::atomic<int>> openPagesTlsPort) {
     auto service = std::make_shared<AdvertService>();
     routes.get("/service-sport-zentrova-bff/v1/adverts",
-               [service, &clock, options, browserUrl](const httplib::Request& request, httplib::Response& response) {
+               [service, &clock, options, browserUrl, openPagesTlsPort](const httplib::Request& request, httplib::Response& response) {
                    std::lock_guard lock(service->mutex);
                    std::string query;
                    for (const auto& [key, value] : request.params) {
@@ -162,7 +170,8 @@ void addAdvertRoutes(Routes& routes, const BackendClock& clock, const DatabaseOp
                    const std::int64_t now = clock.epochSeconds();
                    const bool withPreview = request.get_param_value("preview") == kPreviewId;
                    response.set_content(
-                       feed(request.get_header_value("Host"), service->universe.at(now, options), now, withPreview, service->answer == "bad-advert", browserUrl)
+                       feed(request, service->universe.at(now, options), now, withPreview, service->answer == "bad-advert",
+                            browserUrl, *openPagesTlsPort)
                            .dump(),
                        "application/json");
                });

@@ -84,6 +84,7 @@ public:
     std::shared_ptr<const ServedFile> file(const std::string& archiveName) {
         std::lock_guard lock(m_mutex);
         if (!m_offer) generate();
+        catchUpPoolDraws();
         if (archiveName == kResultsArchive) catchUpResultsRounds();
         const auto& good = archiveName == kOfferArchive ? m_offer : m_results;
         if (m_answer == "corrupt") {
@@ -136,6 +137,7 @@ public:
     void advanceResults() {
         std::lock_guard lock(m_mutex);
         if (!m_offer) generate();
+        catchUpPoolDraws();
         ++m_resultsRound;
         writeResults();
     }
@@ -144,6 +146,7 @@ public:
     bool settlePoolGrid(std::int64_t draw, bool cancelled) {
         std::lock_guard lock(m_mutex);
         if (!m_offer) generate();
+        catchUpPoolDraws();
         const auto grids = SportsUniverse::build(m_settings).poolGrids;
         if (std::none_of(grids.begin(), grids.end(), [draw](const UniversePoolGrid& grid) { return grid.drawNumber == draw; })) {
             return false;
@@ -154,6 +157,19 @@ public:
     }
 
 private:
+    // The pool game's draws as the backend's clock has moved them since the files were made:
+    // when a draw has closed, the next opens, and the closed ones move on to waiting and resulted.
+    // Only the draws change: the events stay as the offer made them.
+    void catchUpPoolDraws() {
+        const std::int64_t now = m_clock.epochSeconds();
+        if (PoolDrawSchedule::nextSlot(now) == PoolDrawSchedule::nextSlot(*m_settings.poolEpochSeconds)) return;
+        m_settings.poolEpochSeconds = now;
+        SportsUniverse universe = SportsUniverse::build(m_settings);
+        OfferDatabaseGenerator::generate(universe, m_folder / "sznt_mobile_offre.sqlite");
+        m_offer = archive(kOfferArchive);
+        writeResults(std::move(universe));
+    }
+
     // The round the backend's clock has reached since the offer was made, when rounds follow it.
     void catchUpResultsRounds() {
         if (!m_options.resultsRoundSeconds) return;
@@ -166,8 +182,8 @@ private:
     }
 
     // The results of the current round, with the draws settled by hand.
-    void writeResults() {
-        SportsUniverse universe = SportsUniverse::build(m_settings);
+    void writeResults() { writeResults(SportsUniverse::build(m_settings)); }
+    void writeResults(SportsUniverse universe) {
         for (auto& grid : universe.poolGrids) {
             const auto settled = m_settledPoolGrids.find(grid.drawNumber);
             if (settled == m_settledPoolGrids.end()) continue;
@@ -192,6 +208,7 @@ private:
         settings.referenceEpochSeconds = m_clock.epochSeconds() / 3600 * 3600;
         settings.profile = m_options.profile == "small" ? DatabaseProfile::small : DatabaseProfile::large;
         settings.boostedOdds = m_options.boostedOdds;
+        settings.poolEpochSeconds = m_clock.epochSeconds();
         if (m_options.firstKickoffMinutes) {
             settings.firstKickoffEpochSeconds = m_clock.epochSeconds() + *m_options.firstKickoffMinutes * 60;
         }

@@ -1,5 +1,7 @@
 #include "routes/PoolRoutes.h"
 
+#include "generator/SportsUniverse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -57,6 +59,17 @@ std::optional<std::pair<int, int>> shape(const std::string& mode, const std::str
     return std::nullopt;
 }
 
+// The formula's shape within the limits of the game's grid type: a type that allows fewer
+// doubles or triples (none when it names no limit) gets as many as it allows, singles elsewhere.
+// A game of no known type keeps the shape asked for.
+std::pair<int, int> allowedShape(std::int64_t gameId, std::pair<int, int> asked) {
+    static const std::vector<UniversePoolType> types = poolTypeCatalogue();
+    const auto type = std::find_if(types.begin(), types.end(), [gameId](const auto& t) { return t.productId == gameId; });
+    if (type == types.end()) return asked;
+    return {static_cast<int>(std::min<std::int64_t>(asked.first, type->maxDouble.value_or(0))),
+            static_cast<int>(std::min<std::int64_t>(asked.second, type->maxTriple.value_or(0)))};
+}
+
 // The same request gets the same marks: the pool and the match choose the labels.
 nlohmann::json marks(std::int64_t poolId, int doubles, int triples) {
     static const char* singles[] = {"1", "N", "2"};
@@ -111,7 +124,8 @@ void addPoolRoutes(Routes& routes) {
                                 ? shape(body["quickpick_mode"].get<std::string>(), body["formula"].get<std::string>())
                                 : std::nullopt;
         if (!counts) return answer(response, 400, {{"code", "3"}});
-        answer(response, 200, {{"marks", marks(poolNumber(request.matches[2].str()), counts->first, counts->second)}});
+        const auto [doubles, triples] = allowedShape(poolNumber(request.matches[1].str()), *counts);
+        answer(response, 200, {{"marks", marks(poolNumber(request.matches[2].str()), doubles, triples)}});
     });
 
     routes.get(kEstimatePattern, [service](const httplib::Request& request, httplib::Response& response) {

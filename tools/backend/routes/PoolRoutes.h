@@ -8,7 +8,8 @@ namespace backend {
 //   POST /service-poolselection/v1/games/<game>/pools/<pool>/selections/quickpick
 //        body {"quickpick_mode": "weighted"|"gambling"|"secured", "formula": "..."}: 200 and
 //        {"marks": [...]}, one text per match (15, the longest grid; a client ignores those
-//        past its grid), the doubles then the triples the formula asks for coming first;
+//        past its grid), the doubles then the triples the formula asks for coming first, as many
+//        as the limits of the game's grid type allow;
 //        400 {"code": "3"} for a body it cannot read
 //   GET  /service-poolstat/v1/games/<game>/pools/<pool>/estimated_shares/?marks=1-N-2&winneronly=1
 //        200 and one division per possible rank (at most 4): {"division", "single_bet_count",

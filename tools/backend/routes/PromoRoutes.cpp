@@ -2,6 +2,7 @@
 
 #include "routes/HourlyUniverse.h"
 #include "routes/PngImage.h"
+#include "routes/WebPageRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,11 @@ std::string imageUrl(const httplib::Request& request, const std::string& name) {
     return "http://" + request.get_header_value("Host") + "/promos/images/" + name + ".png";
 }
 
+// The page a web-view promotion opens: this backend's own.
+std::string pageUrl(const httplib::Request& request, int tlsPort, const std::string& name) {
+    return operatorPageUrl(request, tlsPort, "/pages/promos/" + name);
+}
+
 nlohmann::json promotion(const httplib::Request& request, const std::string& id, const std::string& title,
                          const nlohmann::json& category, bool active, const std::string& type, const std::string& url) {
     nlohmann::json promo{{"id", id},
@@ -67,14 +73,14 @@ nlohmann::json promotion(const httplib::Request& request, const std::string& id,
     return promo;
 }
 
-nlohmann::json promotions(const httplib::Request& request, bool withPreview) {
+nlohmann::json promotions(const httplib::Request& request, bool withPreview, int tlsPort) {
     nlohmann::json list = nlohmann::json::array();
     if (withPreview) {
         list.push_back(promotion(request, "promo-avant-premiere", "Avant-première", "news", true, "webView",
-                                 "https://www.quorva.example/avant-premiere"));
+                                 pageUrl(request, tlsPort, "avant-premiere")));
     }
     list.push_back(promotion(request, "promo-bienvenue", "100 € offerts", "offers", true, "webView",
-                             "https://www.quorva.example/bienvenue"));
+                             pageUrl(request, tlsPort, "bienvenue")));
     list.push_back(promotion(request, "promo-favoris", "Vos favoris en un geste", "products", true, "deeplink",
                              "quorvasport://favorites/matchs"));
     list.push_back(promotion(request, "promo-ligue1", "Ligue 1 : la journée", "news", true, "deeplink",
@@ -84,12 +90,12 @@ nlohmann::json promotions(const httplib::Request& request, bool withPreview) {
     list.push_back(promotion(request, "promo-jeu", "Jouer responsable", nullptr, true, "browser",
                              "https://www.joueurs-info-service.example"));
     list.push_back(promotion(request, "promo-noel", "Calendrier de l'Avent", "offers", false, "webView",
-                             "https://www.quorva.example/avent"));
+                             pageUrl(request, tlsPort, "avent")));
     list.push_back(promotion(request, "promo-anciens", "Ancienne appli", "products", false, "webView",
-                             "https://www.quorva.example/ancienne"));
+                             pageUrl(request, tlsPort, "ancienne")));
     // Not shown by the app: no picture.
     nlohmann::json noAsset = promotion(request, "promo-sans-image", "Sans image", "offers", true, "webView",
-                                       "https://www.quorva.example/x");
+                                       pageUrl(request, tlsPort, "bienvenue"));
     noAsset.erase("asset");
     list.push_back(noAsset);
     return {{"promotions", list}};
@@ -97,7 +103,7 @@ nlohmann::json promotions(const httplib::Request& request, bool withPreview) {
 
 // Pages on the first upcoming events and on their competitions; one ended page on the first
 // event too, which the app must leave out.
-nlohmann::json pages(const httplib::Request& request, const SportsUniverse& universe, std::int64_t now) {
+nlohmann::json pages(const httplib::Request& request, const SportsUniverse& universe, std::int64_t now, int tlsPort) {
     const std::int64_t day = 24 * 3600;
     nlohmann::json list = nlohmann::json::array();
     std::vector<std::int64_t> events;
@@ -113,14 +119,14 @@ nlohmann::json pages(const httplib::Request& request, const SportsUniverse& univ
                     {"title", "Offre terminée"},
                     {"startDate", feedDate(now - 5 * day)},
                     {"endDate", feedDate(now - 3600)},
-                    {"linkApp", {{"type", "webView"}, {"url", "https://www.quorva.example/terminee"}}},
+                    {"linkApp", {{"type", "webView"}, {"url", pageUrl(request, tlsPort, "terminee")}}},
                     {"asset", {{"path", imageUrl(request, "page-terminee")}}},
                     {"eventIds", events}});
     list.push_back({{"id", "page-match"},
                     {"title", "Cote boostée du match"},
                     {"startDate", feedDate(now - day)},
                     {"endDate", feedDate(now + 7 * day)},
-                    {"linkApp", {{"type", "webView"}, {"url", "https://www.quorva.example/match"}}},
+                    {"linkApp", {{"type", "webView"}, {"url", pageUrl(request, tlsPort, "match")}}},
                     {"asset", {{"path", imageUrl(request, "page-match")}}},
                     {"eventIds", events},
                     {"minAppVersion", "1.0"}});
@@ -136,9 +142,10 @@ nlohmann::json pages(const httplib::Request& request, const SportsUniverse& univ
 
 }  // namespace
 
-void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options) {
+void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOptions& options,
+                    std::shared_ptr<const std::atomic<int>> openPagesTlsPort) {
     auto service = std::make_shared<PromoService>();
-    routes.get("/service-sport-zentrova-bff/v1/promotions", [service](const httplib::Request& request, httplib::Response& response) {
+    routes.get("/service-sport-zentrova-bff/v1/promotions", [service, openPagesTlsPort](const httplib::Request& request, httplib::Response& response) {
         {
             std::lock_guard lock(service->mutex);
             service->promotionRequests.push_back(query(request));
@@ -149,7 +156,7 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
                 return;
             }
         }
-        response.set_content(promotions(request, request.get_param_value("preview") == kPreviewId).dump(),
+        response.set_content(promotions(request, request.get_param_value("preview") == kPreviewId, *openPagesTlsPort).dump(),
                              "application/json");
     });
     routes.get("/service-sport-zentrova-bff/v1/promotions/last-new", [service](const httplib::Request&, httplib::Response& response) {
@@ -159,7 +166,7 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
         response.set_content(body.dump(), "application/json");
     });
     routes.get("/service-sport-zentrova-bff/v1/page-promotions",
-               [service, &clock, options](const httplib::Request& request, httplib::Response& response) {
+               [service, &clock, options, openPagesTlsPort](const httplib::Request& request, httplib::Response& response) {
                    std::lock_guard lock(service->mutex);
                    service->pageRequests.push_back(query(request));
                    if (service->pageFailures > 0) {
@@ -173,7 +180,8 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
                        return;
                    }
                    const std::int64_t now = clock.epochSeconds();
-                   response.set_content(pages(request, service->universe.at(now, options), now).dump(), "application/json");
+                   response.set_content(pages(request, service->universe.at(now, options), now, *openPagesTlsPort).dump(),
+                                        "application/json");
                });
     routes.get(R"(/promos/images/([a-z0-9-]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(gradientPng(request.matches[1].str(), kImageWidth, kImageHeight), "image/png");
@@ -222,10 +230,12 @@ void addPromoRoutes(Routes& routes, const BackendClock& clock, const DatabaseOpt
                                  .dump(),
                              "application/json");
     });
-    routes.get("/_test/promos/pages", [service, &clock, options](const httplib::Request& request, httplib::Response& response) {
+    routes.get("/_test/promos/pages", [service, &clock, options, openPagesTlsPort](const httplib::Request& request,
+                                                                                    httplib::Response& response) {
         std::lock_guard lock(service->mutex);
         const std::int64_t now = clock.epochSeconds();
-        response.set_content(pages(request, service->universe.at(now, options), now).dump(), "application/json");
+        response.set_content(pages(request, service->universe.at(now, options), now, *openPagesTlsPort).dump(),
+                             "application/json");
     });
 }
 
