@@ -2,10 +2,12 @@
 
 // Pictures of the window for a person to look at: into QUORVA_TOUR_DIR (scripts/tour), else into
 // a folder of the test's own. Each is taken once the screen's animations are over, as the window
-// shows it on the screen, and numbered in the order taken.
+// shows it on the screen, and numbered in the order taken. On each, every text a person sees
+// stands out from what is painted behind it.
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/DependencyInjection/LaunchedApp.h"
+#include "tests/app/DependencyInjection/LegibleTexts.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,12 @@ struct TourPictures {
         EXPECT_FALSE(shown.isNull()) << name;
         EXPECT_TRUE(shown.save(QString::fromStdString(file.string()))) << file;
         pictures.push_back(file);
+        EXPECT_TRUE(everyTextStandsOut(app.launch->window(), shown, prefix + name, allowances()));
+    }
+    // Where the colours a screen's own design gives read below the figures, in either look.
+    static const std::vector<ContrastAllowance>& allowances() {
+        static const std::vector<ContrastAllowance> places{};
+        return places;
     }
     // Every picture was written, none empty.
     void expectAllWritten() const {
