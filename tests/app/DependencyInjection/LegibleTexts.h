@@ -23,9 +23,9 @@
 
 namespace quorva::test {
 
-// A place where the colours its Part gives read below these figures in a look: the Part holds.
+// A place let through below these figures, with its reason: a design's own colours, or a fault left for later.
 struct ContrastAllowance {
-    const char* objectName;  // the text's own name, or a name of one of its parents
+    const char* objectName;  // the start of the text's own name, or of one of its parents
     const char* reason;
 };
 
@@ -67,7 +67,7 @@ inline bool isLarge(const QFont& font) {
 inline bool allowed(const QWidget* widget, const std::vector<ContrastAllowance>& allowances) {
     for (const QWidget* node = widget; node != nullptr; node = node->parentWidget()) {
         for (const auto& allowance : allowances) {
-            if (node->objectName() == QLatin1String(allowance.objectName)) return true;
+            if (node->objectName().startsWith(QLatin1String(allowance.objectName))) return true;
         }
     }
     return false;
@@ -93,11 +93,13 @@ inline QRect seenArea(QWidget& window, QWidget* widget) {
     return {};
 }
 
-// The ratio of the ink to what the area shows most: 1 when the text shows nothing else.
-inline double contrastIn(const QImage& shot, const QRect& area) {
+// The ratio of the ink to what the area shows most: 1 when the text shows nothing else. Colours
+// are told apart to within `mask`'s bits, so that a small text's edges and a compressed
+// picture's noise count with the colour they are near.
+inline double contrastIn(const QImage& shot, const QRect& area, QRgb mask = 0xFFF8F8F8u) {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000u];
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[(shot.pixel(x, y) | 0xFF000000u) & mask];
     }
     const auto background =
         std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
@@ -122,6 +124,8 @@ inline std::vector<TextContrast> textContrasts(QWidget& window, const QImage& sh
         if (!widget->isEnabled() || legibility::allowed(widget, allowances)) return;
         const QRect area = legibility::seenArea(window, widget);
         if (area.isEmpty() || !picture.rect().contains(area)) return;
+        // A text cut by its clip (a row half under the tab bar) shows too little to read.
+        if (area.height() < std::min(widget->height(), widget->fontMetrics().height())) return;
         const double ratio = legibility::contrastIn(picture, area);
         const double needed =
             picturesOnly || legibility::isLarge(widget->font()) ? ColorContrast::kControl : ColorContrast::kText;

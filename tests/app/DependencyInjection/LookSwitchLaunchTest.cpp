@@ -66,6 +66,7 @@ protected:
     // left open for the next round.
     void round(const std::string& name) {
         pictures = std::make_unique<TourPictures>("lookswitch-" + name + "-");
+        pictures->checksTexts = true;
         MenuWalk menu{*app};
         ASSERT_TRUE(app->click("vod.evidavozide.home.tabbar.item"));
         ASSERT_TRUE(reached("vod.evidavozide.advert.carousel"));
@@ -75,13 +76,8 @@ protected:
         ASSERT_TRUE(menu.closeMenu());
 
         SportsTabWalk sports{*app};
-        ASSERT_TRUE(sports.openTab());
-        if (match(sports)) {
-            ASSERT_TRUE(reached("vod.evidavozide.match.header.match"));
-            look("match-left-open");
-            QTest::mouseClick(app->tabStack(SportsTabWalk::kSportsTab)->navigationBar()->backButton(), Qt::LeftButton);
-            ASSERT_TRUE(app->runUntil([&] { return sports.sportPage() != nullptr && testsupport::animationsAtRest(); }));
-        }
+        ASSERT_TRUE(app->click("vod.evidavozide.sports.tabbar.item"));
+        ASSERT_TRUE(app->runUntil([&] { return (sports.sportPage() || app->shown("vod.evidavozide.sports")) && testsupport::animationsAtRest(); }));
         if (sports.sportPage()) {
             look("sport-page-left-open");
             QTest::mouseClick(app->tabStack(SportsTabWalk::kSportsTab)->navigationBar()->backButton(), Qt::LeftButton);
@@ -100,6 +96,9 @@ protected:
         ASSERT_TRUE(app->runUntil([&] { return match(sports) && match(sports)->tabRow()->isVisible(); }));
         ASSERT_TRUE(reached("vod.evidavozide.match.header.match"));
         look("match");
+        // The match hides the tab bar: back to the sport's page, left open for the next round.
+        QTest::mouseClick(app->tabStack(SportsTabWalk::kSportsTab)->navigationBar()->backButton(), Qt::LeftButton);
+        ASSERT_TRUE(app->runUntil([&] { return sports.sportPage() != nullptr && testsupport::animationsAtRest(); }));
 
         ASSERT_TRUE(app->click("vod.evidavozide.openbets.tabbar.item"));
         ASSERT_TRUE(app->runUntil([&] {

@@ -39,7 +39,7 @@ QWidget* theShareAction(AppRun& app) {
 
 // Each text of the ticket, and the pool type's pictogram, stand out from what lies behind them on
 // `picture`, where the ticket's content shows at `origin`; each rank on one line.
-::testing::AssertionResult ticketReads(QWidget* content, const QImage& picture, QPoint origin) {
+::testing::AssertionResult ticketReads(QWidget* content, const QImage& picture, QPoint origin, QRgb mask = 0xFFF8F8F8u) {
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     std::ostringstream faults;
     int texts = 0;
@@ -51,7 +51,7 @@ QWidget* theShareAction(AppRun& app) {
         const QRect shown = area(label);
         if (shown.width() < 4 || shown.height() < 4) continue;
         ++texts;
-        const double ratio = legibility::contrastIn(pixels, shown);
+        const double ratio = legibility::contrastIn(pixels, shown, mask);
         const double needed = legibility::isLarge(label->font()) ? ColorContrast::kControl : ColorContrast::kText;
         if (ratio < needed) {
             faults << "\n  '" << label->objectName().toStdString() << "' \"" << label->text().toStdString() << "\": " << ratio
@@ -68,7 +68,7 @@ QWidget* theShareAction(AppRun& app) {
     }
     if (!type || type->pixmap().isNull()) {
         faults << "\n  no pool type pictogram";
-    } else if (const double ratio = legibility::contrastIn(pixels, area(type)); ratio < ColorContrast::kControl) {
+    } else if (const double ratio = legibility::contrastIn(pixels, area(type), mask); ratio < ColorContrast::kControl) {
         faults << "\n  the pool type pictogram: " << ratio << ":1";
     }
     if (texts == 0) return ::testing::AssertionFailure() << "no text on the ticket";
@@ -143,7 +143,8 @@ TEST_P(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPicture
     const QSize size = ticket->contentView()->size() * ticket->contentView()->devicePixelRatioF();
     const QImage saved = theSavedPicture(pictures.path());
     EXPECT_EQ(saved.size(), size);
-    EXPECT_TRUE(ticketReads(ticket->contentView(), saved.scaled(ticket->contentView()->size()), QPoint(0, 0)))
+    // A JPEG: its colours known to within 16 levels.
+    EXPECT_TRUE(ticketReads(ticket->contentView(), saved.scaled(ticket->contentView()->size()), QPoint(0, 0), 0xFFF0F0F0u))
         << "in the saved picture";
     // The ticket is as wide as the window, not wider.
     EXPECT_LE(ticket->contentView()->width(), app.launch->window().width());

@@ -128,7 +128,9 @@ TEST_F(TombraSportsReportsViewTest, RanksOnOneLine_TheirColumnWidensForTheWidest
     ASSERT_GT(needed, static_cast<int>(std::lround(318 * 0.24))) << "the case needs a rank wider than its share";
     auto* title = view->findChild<ZNTLabel*>(kPrefix + QStringLiteral("rank.title"));
     ASSERT_NE(title, nullptr);
-    EXPECT_GE(title->width(), needed);
+    // Laid out again on the event loop.
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return title->width() >= needed && widest->width() >= needed; }))
+        << title->width() << " for " << needed;
     const int amountLeft = 14 + static_cast<int>(std::lround(318 * 0.24)) + static_cast<int>(std::lround(318 * 0.40));
     for (auto* line : view->lines()) {
         EXPECT_FALSE(line->reportLabel()->wordWrap());
