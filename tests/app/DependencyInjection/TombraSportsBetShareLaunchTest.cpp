@@ -19,6 +19,8 @@
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/TestCertificates.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -47,7 +49,8 @@ QWidget* theShareAction(AppRun& app) {
         return QRect(widget->mapTo(content, QPoint(0, 0)) + origin, widget->size()).intersected(pixels.rect());
     };
     for (auto* label : content->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(content) || label->text().trimmed().isEmpty()) continue;
+        // A placeholder of dashes alone says nothing to read.
+        if (!label->isVisibleTo(content) || !label->text().contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]")))) continue;
         const QRect shown = area(label);
         if (shown.width() < 4 || shown.height() < 4) continue;
         ++texts;

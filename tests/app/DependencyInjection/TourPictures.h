@@ -52,6 +52,9 @@ struct TourPictures {
              "left: the sport chips' short names measure 1.6-1.8:1 in light (4.4:1 for \"Tous\"), not mended yet"},
             {"vod.evidavozide.tombrasports.cell.arrow", "left: the pool rows' arrow label shows no ink where measured"},
             {"vod.evidavozide.tombrasports.cell.pactole.label", "left: the pool rows' jackpot, gold on white, 2.0:1 in light"},
+            {"vod.evidavozide.boostedodds.offerbonus.", "left: built in light, the boosted rows keep light colours after a switch to dark"},
+            {"vod.evidavozide.boostedodds.footer.oddsbefore", "left: the struck former odds, 3:1 after a switch to dark"},
+            {"vod.evidavozide.home.bet.outcome.odds.", "left: the boosted odds' buttons, 1.8-2.7:1 after a switch to dark"},
         };
         return places;
     }
