@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ZNTDesignSystem {
@@ -8,6 +9,19 @@ namespace ZNTDesignSystem {
 // ("<name>~dark") show it then. The app keeps its appearance here.
 bool isDarkAppearance();
 void setDarkAppearance(bool dark);
+
+// While it lives, the calling thread draws in the given look whatever the app's: a part of a
+// screen that keeps one look in both. Scopes nest.
+class AppearanceOverride {
+public:
+    explicit AppearanceOverride(bool dark);
+    ~AppearanceOverride();
+    AppearanceOverride(const AppearanceOverride&) = delete;
+    AppearanceOverride& operator=(const AppearanceOverride&) = delete;
+
+private:
+    std::optional<bool> m_previous;
+};
 
 // The name of an image's dark variant, beside the image in its folder.
 std::string darkVariantName(const std::string& name);

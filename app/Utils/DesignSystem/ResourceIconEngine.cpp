@@ -9,11 +9,12 @@ namespace quorva {
 ResourceIconEngine::ResourceIconEngine(const ImageResource& resource, QSize size) : m_resource(resource), m_size(size) {}
 
 const QIcon& ResourceIconEngine::drawn() {
-    if (!m_drawn->has_value()) {
+    const Appearance look = currentAppearance();
+    if (!m_drawn->has_value() || (*m_drawn)->appearance != look) {
         const auto image = ResourceLookup::image(m_resource, m_size);
-        *m_drawn = image ? QIcon(QPixmap::fromImage(*image)) : QIcon();
+        *m_drawn = Drawn{look, image ? QIcon(QPixmap::fromImage(*image)) : QIcon()};
     }
-    return **m_drawn;
+    return (*m_drawn)->icon;
 }
 
 void ResourceIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/ResourceRecords.h"
 
 #include <QtGui/QIcon>
@@ -30,10 +31,15 @@ public:
 private:
     const QIcon& drawn();
 
+    struct Drawn {
+        Appearance appearance;
+        QIcon icon;
+    };
     ImageResource m_resource;
     QSize m_size;
-    // Shared with clones, so that copies of one icon draw it once.
-    std::shared_ptr<std::optional<QIcon>> m_drawn = std::make_shared<std::optional<QIcon>>();
+    // Shared with clones, so that copies of one icon draw it once per look: an image with a
+    // variant for dark pages is drawn again after a switch.
+    std::shared_ptr<std::optional<Drawn>> m_drawn = std::make_shared<std::optional<Drawn>>();
 };
 
 }  // namespace quorva

@@ -27,6 +27,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/ShadowEffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.h
   ${CMAKE_CURRENT_LIST_DIR}/AppearanceSwitch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FixedAppearance.h
+  ${CMAKE_CURRENT_LIST_DIR}/FixedAppearance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertAppearance.h
   ${CMAKE_CURRENT_LIST_DIR}/ZNTAlertAppearance.cpp)
 quorva_sources(GALLERY

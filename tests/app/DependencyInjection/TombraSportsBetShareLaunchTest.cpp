@@ -6,15 +6,24 @@
 #include "tests/app/DependencyInjection/TombraSportsWalk.h"
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetShareViewController.h"
+#include "app/Feature/Menu/Presentation/DarkModeSettingsViewController.h"
 #include "app/Utils/Labels/ZNTLabel.h"
+#include "app/Utils/Resources/Appearance.h"
+#include "tests/app/DependencyInjection/MenuWalk.h"
 #include "tests/app/DependencyInjection/BetShareWalk.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
+#include "tests/app/DependencyInjection/LegibleTexts.h"
+#include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ScopedEnvironment.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/Support/TestCertificates.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace quorva::test {
 namespace {
@@ -30,7 +39,50 @@ QWidget* theShareAction(AppRun& app) {
     return found;
 }
 
-TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSharePanel) {
+// Each text of the ticket, and the pool type's pictogram, stand out from what lies behind them on
+// `picture`, where the ticket's content shows at `origin`; each rank on one line.
+::testing::AssertionResult ticketReads(QWidget* content, const QImage& picture, QPoint origin, QRgb mask = 0xFFF8F8F8u) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    std::ostringstream faults;
+    int texts = 0;
+    const auto area = [&](QWidget* widget) {
+        return QRect(widget->mapTo(content, QPoint(0, 0)) + origin, widget->size()).intersected(pixels.rect());
+    };
+    for (auto* label : content->findChildren<QLabel*>()) {
+        // A placeholder of dashes alone says nothing to read.
+        if (!label->isVisibleTo(content) || !label->text().contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]")))) continue;
+        const QRect shown = area(label);
+        if (shown.width() < 4 || shown.height() < 4) continue;
+        ++texts;
+        const double ratio = legibility::contrastIn(pixels, shown, mask);
+        const double needed = legibility::isLarge(label->font()) ? ColorContrast::kControl : ColorContrast::kText;
+        if (ratio < needed) {
+            faults << "\n  '" << label->objectName().toStdString() << "' \"" << label->text().toStdString() << "\": " << ratio
+                   << ":1, needs " << needed;
+        }
+        if (label->objectName().endsWith(QStringLiteral("report.rank.value")) &&
+            label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+            faults << "\n  the rank \"" << label->text().toStdString() << "\" does not fit one line";
+        }
+    }
+    QLabel* type = nullptr;
+    for (auto* label : content->findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(QStringLiteral("vod.evidavozide.betShare.tombraSports.type.image."))) type = label;
+    }
+    if (!type || type->pixmap().isNull()) {
+        faults << "\n  no pool type pictogram";
+    } else if (const double ratio = legibility::contrastIn(pixels, area(type), mask); ratio < ColorContrast::kControl) {
+        faults << "\n  the pool type pictogram: " << ratio << ":1";
+    }
+    if (texts == 0) return ::testing::AssertionFailure() << "no text on the ticket";
+    if (faults.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faults.str();
+}
+
+// In either look of the app: the ticket keeps the light one.
+class TombraSportsBetShareLaunch : public ::testing::TestWithParam<Appearance> {};
+
+TEST_P(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIsSavedThroughTheSharePanel) {
     TemporaryDirectory data;
     TemporaryDirectory pictures;
     testsupport::ScopedEnvironment shareFolder("QUORVA_SHARE_FOLDER");
@@ -43,6 +95,15 @@ TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIs
     AppRun app(data.path(), backend.url());
     ASSERT_NO_FATAL_FAILURE(app.reachHome());
     app.launch->window().resize(390, 1600);
+    if (GetParam() == Appearance::dark) {
+        MenuWalk menu{app};
+        ASSERT_TRUE(menu.openMenu());
+        ASSERT_TRUE(app.click("vod.evidavozide.menu.settings.darkMode"));
+        ASSERT_TRUE(menu.opened<DarkModeSettingsViewController>());
+        ASSERT_TRUE(app.click("vod.evidavozide.darkmode.dark"));
+        ASSERT_TRUE(app.runUntil([] { return currentAppearance() == Appearance::dark; }));
+        ASSERT_TRUE(menu.back());
+    }
     TombraSportsWalk pool{app};
 
     ASSERT_NE(pool.openTheTab(), nullptr);
@@ -75,11 +136,19 @@ TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIs
                catchPhrase->text().value_or(QString()) == QString::fromStdString(R::string::betShare::catchPhraseTombraSportsWin()).toUpper();
     })) << "the share screen with a winning grid";
     EXPECT_TRUE(app.shown("vod.evidavozide.betShare.tombraSports.rows"));
+    ASSERT_TRUE(app.runUntil([] { return testsupport::animationsAtRest(); }));
+    QWidget& window = app.launch->window();
+    EXPECT_TRUE(ticketReads(ticket->contentView(), onScreen(window), ticket->contentView()->mapTo(&window, QPoint(0, 0))))
+        << "on the screen";
 
     ASSERT_NO_FATAL_FAILURE(saveThroughTheSharePanel(app, QString::fromStdString(pictures.path().string())));
     // The whole ticket, at the screen's scale.
     const QSize size = ticket->contentView()->size() * ticket->contentView()->devicePixelRatioF();
-    EXPECT_EQ(theSavedPicture(pictures.path()).size(), size);
+    const QImage saved = theSavedPicture(pictures.path());
+    EXPECT_EQ(saved.size(), size);
+    // A JPEG: its colours known to within 16 levels.
+    EXPECT_TRUE(ticketReads(ticket->contentView(), saved.scaled(ticket->contentView()->size()), QPoint(0, 0), 0xFFF0F0F0u))
+        << "in the saved picture";
     // The ticket is as wide as the window, not wider.
     EXPECT_LE(ticket->contentView()->width(), app.launch->window().width());
 
@@ -88,6 +157,11 @@ TEST(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPictureIs
         return app.screen<TombraSportsBetShareViewController>() == nullptr && app.shown("ror.ozerezuzora.ravaz.mybets");
     }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, TombraSportsBetShareLaunch, ::testing::Values(Appearance::light, Appearance::dark),
+                         [](const ::testing::TestParamInfo<Appearance>& info) {
+                             return info.param == Appearance::dark ? std::string("Dark") : std::string("Light");
+                         });
 
 }  // namespace
 }  // namespace quorva::test

@@ -2,10 +2,12 @@
 
 // Pictures of the window for a person to look at: into QUORVA_TOUR_DIR (scripts/tour), else into
 // a folder of the test's own. Each is taken once the screen's animations are over, as the window
-// shows it on the screen, and numbered in the order taken.
+// shows it on the screen, and numbered in the order taken. On request, every text a person sees
+// on each stands out from what is painted behind it.
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/DependencyInjection/LaunchedApp.h"
+#include "tests/app/DependencyInjection/LegibleTexts.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,22 @@ struct TourPictures {
         EXPECT_FALSE(shown.isNull()) << name;
         EXPECT_TRUE(shown.save(QString::fromStdString(file.string()))) << file;
         pictures.push_back(file);
+        if (checksTexts) EXPECT_TRUE(everyTextStandsOut(app.launch->window(), shown, prefix + name, allowances()));
+    }
+    // Whether each picture's texts are checked to stand out (the look-switch walk's).
+    bool checksTexts = false;
+    // Places below the figures, by name or name prefix, with the reason they are let through.
+    static const std::vector<ContrastAllowance>& allowances() {
+        static const std::vector<ContrastAllowance> places{
+            {"vod.evidavozide.openbets.sportsfilter.label_",
+             "left: the sport chips' short names measure 1.6-1.8:1 in light (4.4:1 for \"Tous\"), not mended yet"},
+            {"vod.evidavozide.tombrasports.cell.arrow", "left: the pool rows' arrow label shows no ink where measured"},
+            {"vod.evidavozide.tombrasports.cell.pactole.label", "left: the pool rows' jackpot, gold on white, 2.0:1 in light"},
+            {"vod.evidavozide.boostedodds.offerbonus.", "left: built in light, the boosted rows keep light colours after a switch to dark"},
+            {"vod.evidavozide.boostedodds.footer.oddsbefore", "left: the struck former odds, 3:1 after a switch to dark"},
+            {"vod.evidavozide.home.bet.outcome.odds.", "left: the boosted odds' buttons, 1.8-2.7:1 after a switch to dark"},
+        };
+        return places;
     }
     // Every picture was written, none empty.
     void expectAllWritten() const {

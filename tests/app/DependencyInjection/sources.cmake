@@ -18,6 +18,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/HomeTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GridPagesHand.h
   ${CMAKE_CURRENT_LIST_DIR}/LaunchedApp.h
+  ${CMAKE_CURRENT_LIST_DIR}/LegibleTexts.h
+  ${CMAKE_CURRENT_LIST_DIR}/LookSwitchLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkDoor.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveBetWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuWalk.h

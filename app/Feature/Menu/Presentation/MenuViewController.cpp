@@ -76,9 +76,11 @@ MenuCell* headingCell(QWidget* parent, const MenuTableViewSection& section, bool
         auto* badge = new QLabel(QStringLiteral("NEW"), cell);
         identify(badge, "vod.evidavozide.menu.newbadge");
         const QColor fill = ResourceLookup::color(R::color::content_Secondary()).value_or(QColor(0, 200, 120));
-        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; padding: 1px 6px;"
+        // Night ink on the green: white reads at 2.3:1 there, night at 7:1 and more in both looks.
+        const QColor ink = ResourceLookup::color(R::color::content_Night()).value_or(QColor(10, 27, 61));
+        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 1px 6px;"
                                             " font-size: 10px; font-weight: 700; }")
-                                 .arg(fill.name()));
+                                 .arg(fill.name(), ink.name()));
         badge->setFixedHeight(18);
         row->addWidget(badge, 0, Qt::AlignVCenter);
     }

@@ -3,6 +3,7 @@
 #include "app/Feature/Arjel/Presentation/ArjelView.h"
 #include "app/Feature/OddsBettingOffer/Presentation/DateSectionedOfferListView.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Helpers/ViewControllerHelpers.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Logging/DLog.h"
@@ -92,9 +93,7 @@ QWidget* OpenBetsTabViewController::makeHeader() {
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("vod.evidavozide.openbets.header"));
     header->setAutoFillBackground(true);
-    QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white)));
-    header->setPalette(palette);
+    m_header = header;
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -123,9 +122,6 @@ QWidget* OpenBetsTabViewController::makeHeader() {
     row->setSpacing(12);
     m_competitionCounterIconView = new CounterIconView(button);
     m_competitionCounterIconView->setObjectName(kCompetitionsButtonName);
-    m_competitionCounterIconView->configure(ResourceLookup::image(R::image::sportsFilterFilterIcon(), QSize(20, 20)),
-                                            ResourceLookup::color(R::color::content_Primary_ZNT()), std::nullopt,
-                                            ResourceLookup::color(R::color::content_Primary_ZNT()), 20, 20, -8, 8, 16);
     m_competitionCounterIconView->setFixedSize(36, 32);
     auto* label = new ZNTLabel(button);
     label->setTextStyle(ZNTTextStyle::m_14_bold_darkblue);
@@ -146,7 +142,29 @@ QWidget* OpenBetsTabViewController::makeHeader() {
     m_datesShortcutController->setDateShortcutViewDelegate(this);
     column->addWidget(dates);
     header->setFixedHeight(column->sizeHint().height());
+    applyHeaderLook();
     return header;
+}
+
+// The header's background, its filter icon and its shadow hold colours of the look: drawn again
+// when the look changes.
+void OpenBetsTabViewController::applyHeaderLook() {
+    if (!m_header) return;
+    QPalette palette = m_header->palette();
+    palette.setColor(QPalette::Window, ResourceLookup::color(R::color::background_Primary()).value_or(QColor(Qt::white)));
+    m_header->setPalette(palette);
+    applyShadow(*m_header, ResourceLookup::color(R::color::Shadow()), true, QPointF(0, 0), 0.1F, 8, 0);
+    m_header->raise();
+    if (m_competitionCounterIconView) {
+        const auto ink = ResourceLookup::color(R::color::content_Primary_ZNT());
+        m_competitionCounterIconView->configure(ResourceLookup::image(R::image::sportsFilterFilterIcon(), QSize(20, 20)), ink,
+                                                m_competitionsCount, ink, 20, 20, -8, 8, 16);
+    }
+}
+
+void OpenBetsTabViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
+    ViewController::traitCollectionDidChange(previous);
+    applyHeaderLook();
 }
 
 void OpenBetsTabViewController::viewWillAppear(bool animated) {
@@ -226,6 +244,7 @@ void OpenBetsTabViewController::updateSportFilters(const std::vector<SportFilter
 }
 
 void OpenBetsTabViewController::updateCompetitionsCounter(std::int64_t count) {
+    m_competitionsCount = static_cast<int>(count);
     if (m_competitionCounterIconView) m_competitionCounterIconView->setCount(static_cast<int>(count));
 }
 

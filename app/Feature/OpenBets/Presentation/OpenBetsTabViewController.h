@@ -77,6 +77,7 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
 
 private:
     int numberOfItems(platform::ui::CollectionView& collectionView, int section) override;
@@ -86,6 +87,7 @@ private:
 
     QWidget* makeHeader();
     void fitFooter();
+    void applyHeaderLook();
     // The day of the row at the top of the list selects its chip.
     void followScroll();
     std::vector<DateSectionHeaderUIModel> sectionHeaders() const;
@@ -95,7 +97,9 @@ private:
     std::shared_ptr<DematCloseObserver> m_dematObserver;
     std::shared_ptr<DateShortcutViewController> m_datesShortcutController;
     QPointer<platform::ui::CollectionView> m_sportFilterCollectionView;
+    QPointer<QWidget> m_header;
     QPointer<CounterIconView> m_competitionCounterIconView;
+    std::optional<int> m_competitionsCount;
     QPointer<QAbstractButton> m_competitionButton;
     DateSectionedOfferListView* m_list = nullptr;
     ArjelView* m_arjelFooterView = nullptr;

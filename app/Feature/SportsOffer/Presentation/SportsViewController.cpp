@@ -65,14 +65,25 @@ void SportsViewController::viewDidLoad() {
     m_tableView->setObjectName(QStringLiteral("vod.evidavozide.sports.table"));
     layout->addWidget(m_tableView);
     setupTableView();
+    applyBackground();
+}
+
+// The list's background is a colour of the look: set again when the look changes, or the rows
+// keep the old look's background under the new look's text.
+void SportsViewController::applyBackground() {
     const auto background = ResourceLookup::color(R::color::background_Primary()).value_or(QColor());
-    for (QWidget* widget : {root, static_cast<QWidget*>(m_tableView), m_tableView->viewport()}) {
+    for (QWidget* widget : {view(), static_cast<QWidget*>(m_tableView), m_tableView->viewport()}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, background);
         palette.setColor(QPalette::Base, background);
         widget->setPalette(palette);
         widget->setAutoFillBackground(true);
     }
+}
+
+void SportsViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
+    ViewController::traitCollectionDidChange(previous);
+    if (isViewLoaded() && m_tableView) applyBackground();
 }
 
 void SportsViewController::setupTableView() {

@@ -39,6 +39,7 @@ public:
     ~SportsViewController() override;
 
     void viewDidLoad() override;
+    void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
@@ -71,6 +72,7 @@ public:
 
 private:
     void setupTableView();
+    void applyBackground();
     void updateTable(std::vector<SportsShownSection> target);
     void toggle(std::vector<std::int64_t>& ids, std::int64_t sportId);
 

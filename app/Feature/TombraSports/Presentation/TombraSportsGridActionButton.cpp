@@ -1,11 +1,13 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridActionButton.h"
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
+#include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Lists/HapticFeedback.h"
 #include "app/Utils/Resources/R.h"
 
 #include "designsystem/ZNTFontRegistry.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 
@@ -29,13 +31,27 @@ void TombraSportsGridActionButton::setupView() {
     m_subtitle->setFont(face);
     // Inside a button Qt draws labels in the button-text role; this one is the window text.
     m_subtitle->setForegroundRole(QPalette::WindowText);
+    applyLook();
+}
+
+void TombraSportsGridActionButton::setLogo(const ImageResource& image) {
+    m_logoResource = image;
+    applyLook();
+}
+
+void TombraSportsGridActionButton::applyLook() {
     QPalette palette = m_subtitle->palette();
     palette.setColor(QPalette::WindowText, TombraSportsGridColors::color(R::color::content_Reverse1()));
     m_subtitle->setPalette(palette);
+    if (!m_logoResource) return;
+    const auto image = ResourceLookup::image(*m_logoResource, QSize(kLogoSize, kLogoSize));
+    m_logo->setPixmap(image ? QPixmap::fromImage(image->scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                            : QPixmap());
 }
 
-void TombraSportsGridActionButton::setLogo(const QImage& image) {
-    m_logo->setPixmap(QPixmap::fromImage(image.scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+void TombraSportsGridActionButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) applyLook();
 }
 
 void TombraSportsGridActionButton::setSubtitle(const QString& text) {

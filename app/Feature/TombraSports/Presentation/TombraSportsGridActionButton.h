@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/Utils/Resources/ResourceRecords.h"
+
 #include <QtWidgets/QAbstractButton>
+
+#include <optional>
 
 class QLabel;
 
@@ -16,7 +20,8 @@ public:
 
     QLabel* logo() const { return m_logo; }
     QLabel* subtitle() const { return m_subtitle; }
-    void setLogo(const QImage& image);
+    // The picture of that resource, drawn again in the new look when the look changes.
+    void setLogo(const ImageResource& image);
     void setSubtitle(const QString& text);
 
     QSize sizeHint() const override;
@@ -25,12 +30,16 @@ public:
 protected:
     void setupView();
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QLabel* m_logo = nullptr;
     QLabel* m_subtitle = nullptr;
+    std::optional<ImageResource> m_logoResource;
+
+    void applyLook();
 };
 
 }  // namespace quorva

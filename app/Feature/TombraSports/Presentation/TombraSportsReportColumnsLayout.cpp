@@ -15,9 +15,11 @@ TombraSportsReportColumnsLayout::~TombraSportsReportColumnsLayout() {
     while (QLayoutItem* item = takeAt(0)) delete item;
 }
 
-std::array<QRect, 3> TombraSportsReportColumnsLayout::columns(int width, int height) {
-    const int rankEnd = kLeading + static_cast<int>(std::lround(width * kRankShare));
-    const int winnersEnd = rankEnd + static_cast<int>(std::lround(width * kWinnersShare));
+std::array<QRect, 3> TombraSportsReportColumnsLayout::columns(int width, int height, int rankMinimumWidth) {
+    const int rankEnd = kLeading + std::max(static_cast<int>(std::lround(width * kRankShare)), rankMinimumWidth);
+    const int winnersEnd = std::max(kLeading + static_cast<int>(std::lround(width * kRankShare)) +
+                                        static_cast<int>(std::lround(width * kWinnersShare)),
+                                    rankEnd);
     const int end = std::max(width, winnersEnd);
     return {QRect(kLeading, 0, rankEnd - kLeading, height), QRect(rankEnd, 0, winnersEnd - rankEnd, height),
             QRect(winnersEnd, 0, end - winnersEnd, height)};
@@ -46,8 +48,14 @@ QLayoutItem* TombraSportsReportColumnsLayout::takeAt(int index) {
     return taken;
 }
 
+void TombraSportsReportColumnsLayout::setRankMinimumWidth(int width) {
+    if (width == m_rankMinimumWidth) return;
+    m_rankMinimumWidth = width;
+    invalidate();
+}
+
 int TombraSportsReportColumnsLayout::heightForWidth(int width) const {
-    const auto rects = columns(width, 0);
+    const auto rects = columns(width, 0, m_rankMinimumWidth);
     int height = m_minimumHeight;
     for (int i = 0; i < m_count; ++i) {
         const QLayoutItem* item = m_items[static_cast<std::size_t>(i)];
@@ -67,7 +75,7 @@ QSize TombraSportsReportColumnsLayout::minimumSize() const { return {kLeading, m
 
 void TombraSportsReportColumnsLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    const auto rects = columns(rect.width(), rect.height());
+    const auto rects = columns(rect.width(), rect.height(), m_rankMinimumWidth);
     for (int i = 0; i < m_count; ++i) {
         m_items[static_cast<std::size_t>(i)]->setGeometry(rects[static_cast<std::size_t>(i)].translated(rect.topLeft()));
     }

@@ -18,8 +18,10 @@ public:
     explicit TombraSportsReportColumnsLayout(QWidget* parent, int minimumHeight);
     ~TombraSportsReportColumnsLayout() override;
 
-    // The rectangles of the three columns in a row of that width, leading column first.
-    static std::array<QRect, 3> columns(int width, int height);
+    // The rectangles of the three columns in a row of that width, leading column first. A rank
+    // column given a minimum width takes it from the winners column.
+    static std::array<QRect, 3> columns(int width, int height, int rankMinimumWidth = 0);
+    void setRankMinimumWidth(int width);
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
@@ -35,6 +37,7 @@ private:
     std::array<QLayoutItem*, 3> m_items{};
     int m_count = 0;
     int m_minimumHeight = 0;
+    int m_rankMinimumWidth = 0;
 };
 
 }  // namespace quorva

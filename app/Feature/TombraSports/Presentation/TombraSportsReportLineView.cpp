@@ -25,6 +25,7 @@ TombraSportsReportLineView::TombraSportsReportLineView(QWidget* parent) : QWidge
     m_indicatorOpacity->setOpacity(1.0);
     m_indicatorView->setGraphicsEffect(m_indicatorOpacity);
     auto* columns = new TombraSportsReportColumnsLayout(this, kMinimumHeight);
+    m_columns = columns;
     const auto label = [this, columns](const QString& suffix) {
         auto* made = new ZNTLabel(this);
         made->setObjectName(kPrefix + suffix);
@@ -47,6 +48,8 @@ void TombraSportsReportLineView::configure(const TombraSportsReportUIModel& repo
     m_amountLabel->setText(QString::fromStdString(report.amount));
     m_indicatorOpacity->setOpacity(report.indicatorOpacity);
 }
+
+void TombraSportsReportLineView::setRankMinimumWidth(int width) { m_columns->setRankMinimumWidth(width); }
 
 double TombraSportsReportLineView::indicatorOpacity() const { return m_indicatorOpacity->opacity(); }
 

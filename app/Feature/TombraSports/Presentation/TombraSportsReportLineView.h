@@ -9,6 +9,7 @@ class QGraphicsOpacityEffect;
 
 namespace quorva {
 
+class TombraSportsReportColumnsLayout;
 class ZNTLabel;
 
 // One rank of the reports table: the indicator bar at its leading edge, then its rank, its
@@ -25,6 +26,8 @@ public:
     ZNTLabel* reportLabel() const { return m_reportLabel; }
     ZNTLabel* winnersLabel() const { return m_winnersLabel; }
     ZNTLabel* amountLabel() const { return m_amountLabel; }
+    // The rank column at least that wide (the table's columns line up).
+    void setRankMinimumWidth(int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +38,7 @@ private:
     QPointer<ZNTLabel> m_reportLabel;
     QPointer<ZNTLabel> m_winnersLabel;
     QPointer<ZNTLabel> m_amountLabel;
+    TombraSportsReportColumnsLayout* m_columns = nullptr;
 };
 
 }  // namespace quorva

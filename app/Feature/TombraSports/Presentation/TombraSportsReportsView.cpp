@@ -7,6 +7,8 @@
 
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace quorva {
 
 namespace {
@@ -25,6 +27,7 @@ TombraSportsReportsView::TombraSportsReportsView(QWidget* parent) : QWidget(pare
     m_headerView = new QWidget(this);
     m_headerView->setFixedHeight(kHeaderHeight);
     auto* titles = new TombraSportsReportColumnsLayout(m_headerView, kHeaderHeight);
+    m_titles = titles;
     const auto title = [this, titles](const QString& suffix, const std::string& text) {
         auto* made = new ZNTLabel(m_headerView);
         made->setObjectName(kPrefix + suffix);
@@ -54,6 +57,26 @@ void TombraSportsReportsView::configure(const std::vector<TombraSportsReportUIMo
         if (i < reports.size()) m_lines[i]->configure(reports[i]);
         m_lines[i]->setVisible(i < reports.size());
     }
+    fitRankColumn();
+}
+
+void TombraSportsReportsView::setRanksOnOneLine(bool oneLine) {
+    m_ranksOnOneLine = oneLine;
+    for (auto* line : m_lines) line->reportLabel()->setWordWrap(!oneLine);
+    fitRankColumn();
+}
+
+void TombraSportsReportsView::fitRankColumn() {
+    int widest = 0;
+    if (m_ranksOnOneLine) {
+        for (auto* line : m_lines) {
+            if (line->isHidden()) continue;
+            const ZNTLabel* rank = line->reportLabel();
+            widest = std::max(widest, rank->fontMetrics().horizontalAdvance(rank->text().value_or(QString())) + 2);
+        }
+    }
+    m_titles->setRankMinimumWidth(widest);
+    for (auto* line : m_lines) line->setRankMinimumWidth(widest);
 }
 
 }  // namespace quorva

@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace quorva {
 
+class TombraSportsReportColumnsLayout;
 class TombraSportsReportLineView;
 class ZNTLabel;
 
@@ -24,6 +25,8 @@ public:
     explicit TombraSportsReportsView(QWidget* parent = nullptr);
 
     void configure(const std::vector<TombraSportsReportUIModel>& reports);
+    // Each rank text on one line, its column as wide as the widest shown needs.
+    void setRanksOnOneLine(bool oneLine);
 
     QWidget* headerView() const { return m_headerView; }
     const std::array<TombraSportsReportLineView*, kLineCount>& lines() const { return m_lines; }
@@ -31,6 +34,10 @@ public:
 private:
     QPointer<QWidget> m_headerView;
     std::array<TombraSportsReportLineView*, kLineCount> m_lines{};
+    TombraSportsReportColumnsLayout* m_titles = nullptr;
+    bool m_ranksOnOneLine = false;
+
+    void fitRankColumn();
 };
 
 }  // namespace quorva

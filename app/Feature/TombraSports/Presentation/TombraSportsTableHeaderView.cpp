@@ -35,10 +35,7 @@ TombraSportsTableHeaderView::TombraSportsTableHeaderView(QWidget* parent) : QWid
     const auto actionButton = [this, add](Action action, TombraSportsGridAction kind, const char* id) {
         auto* button = new TombraSportsGridActionButton(m_gridActionButtons);
         button->setObjectName(QString::fromLatin1(id));
-        if (const auto image = ResourceLookup::image(TombraSportsGridActions::image(kind),
-                                                     QSize(TombraSportsGridActionButton::kLogoSize, TombraSportsGridActionButton::kLogoSize))) {
-            button->setLogo(*image);
-        }
+        button->setLogo(TombraSportsGridActions::image(kind));
         button->setSubtitle(QString::fromStdString(TombraSportsGridActions::title(kind)));
         button->setAccessibleName(QString::fromStdString(TombraSportsGridActions::accessibilityLabel(kind)));
         add(action, button);

@@ -3,6 +3,7 @@
 #include "app/Utils/DesignSystem/ResourceIconEngine.h"
 
 #include "app/Utils/DesignSystem/ResourceLookup.h"
+#include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
 #include "tests/Support/QtEventLoop.h"
 
@@ -61,6 +62,25 @@ TEST(ResourceIconEngineTest, AMissingResourceIsANullIconThatDrawsNothing) {
     EXPECT_TRUE(icon.pixmap(QSize(24, 24)).isNull());
     const QImage blank = onTransparent(QSize(24, 24), [](QPainter&) {});
     EXPECT_EQ(onTransparent(QSize(24, 24), [&](QPainter& painter) { icon.paint(&painter, QRect(0, 0, 24, 24)); }), blank);
+}
+
+TEST(ResourceIconEngineTest, AnImageWithADarkVariantIsDrawnAgainAfterALookSwitch) {
+    testsupport::ensureApplication();
+    const QSize size(24, 24);
+    const ImageResource stats{&R::hostingBundle(), "TombraSports/grid/stats"};
+    const auto draw = [&](QIcon& icon) {
+        return onTransparent(size, [&](QPainter& painter) { icon.paint(&painter, QRect(QPoint(), size)); });
+    };
+    QIcon icon = ResourceLookup::icon(stats, size);
+    const QImage light = draw(icon);
+    setCurrentAppearance(Appearance::dark);
+    const auto dark = ResourceLookup::image(stats, size);
+    const QImage drawnDark = draw(icon);
+    setCurrentAppearance(Appearance::light);
+    ASSERT_TRUE(dark);
+    EXPECT_NE(drawnDark, light) << "the dark variant";
+    EXPECT_EQ(drawnDark, onTransparent(size, [&](QPainter& painter) { painter.drawImage(0, 0, *dark); }));
+    EXPECT_EQ(draw(icon), light) << "and the light one again";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsReportsView.h"
+#include "app/Utils/DesignSystem/FixedAppearance.h"
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
@@ -55,6 +56,10 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     QWidget* root = view();
     root->setObjectName(QStringLiteral("vod.evidavozide.betShare.tombraSports"));
+    // The ticket is one picture: it keeps the light look whatever the window's, so that it reads
+    // and is shared the same in both.
+    FixedAppearance::set(*root, Appearance::light);
+    const ScopedAppearance light(Appearance::light);
     const auto frame = BetShareTicketFrame::make(root, QMargins(kMargin, 12, kMargin, 24), 12);
     auto* scroll = frame.scroll;
     auto* content = frame.content;
@@ -68,15 +73,17 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     m_shareButton = m_header->shareButton();
     layout->addWidget(m_header);
 
-    // The paper: the pool type, then the best line's matches.
+    // The pool type's white pictogram on the ticket's navy, above the paper.
+    m_typeImage = new QLabel(content);
+    m_typeImage->setAlignment(Qt::AlignCenter);
+    m_typeImage->setMinimumHeight(32);
+    layout->addWidget(m_typeImage);
+
+    // The paper: the best line's matches, then the reports per rank.
     auto* paper = new BetSharePaper(content);
     auto* paperLayout = new QVBoxLayout(paper);
     paperLayout->setContentsMargins(BetSharePaper::kSideWidth, 12, BetSharePaper::kSideWidth, 12);
     paperLayout->setSpacing(8);
-    m_typeImage = new QLabel(paper);
-    m_typeImage->setAlignment(Qt::AlignCenter);
-    m_typeImage->setMinimumHeight(32);
-    paperLayout->addWidget(m_typeImage);
     // The grid's cells draw in the app's appearance, so their block carries its background.
     m_rows = new QWidget(paper);
     m_rows->setObjectName(QStringLiteral("vod.evidavozide.betShare.tombraSports.rows"));
@@ -84,12 +91,12 @@ void TombraSportsBetShareViewController::viewDidLoad() {
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
     m_rowsLayout->setSpacing(0);
     paperLayout->addWidget(m_rows);
+    m_reports = new TombraSportsReportsView(paper);
+    m_reports->setObjectName(QStringLiteral("vod.evidavozide.betShare.tombraSports.reports"));
+    m_reports->setRanksOnOneLine(true);
+    paperLayout->addWidget(m_reports);
     layout->addWidget(paper);
     content->setBandAnchor(paper);
-
-    m_reports = new TombraSportsReportsView(content);
-    m_reports->setObjectName(QStringLiteral("vod.evidavozide.betShare.tombraSports.reports"));
-    layout->addWidget(m_reports);
 
     // The notice for minors and the regulator's line close the picture.
     layout->addLayout(BetShareTicketFrame::notice(content));
@@ -112,6 +119,7 @@ void TombraSportsBetShareViewController::viewDidDisappear(bool animated) {
 
 void TombraSportsBetShareViewController::display(const TombraSportsBetShareUIModel& model) {
     if (!m_content) return;
+    const ScopedAppearance light(Appearance::light);
     const std::string background(backgroundImage(model.status));
     static_cast<BetShareTicketBackground*>(m_content.data())->setPicture(background);
     platform::ui::setAccessibilityIdentifier(m_content, "vod.evidavozide.betShare.background." + background);

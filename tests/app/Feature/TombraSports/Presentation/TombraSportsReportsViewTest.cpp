@@ -115,5 +115,31 @@ TEST_F(TombraSportsReportsViewTest, TitlesAndLinesShareTheColumns_InTheirTextSty
     EXPECT_EQ(view->lines()[0]->indicatorView()->geometry(), QRect(0, 0, 5, view->lines()[0]->height()));
 }
 
+TEST_F(TombraSportsReportsViewTest, RanksOnOneLine_TheirColumnWidensForTheWidestRank_TitlesAndLinesAlike) {
+    window.resize(318, 600);
+    view->setRanksOnOneLine(true);
+    auto given = rows(4);
+    given[0].report = "15 bons sur 15";
+    given[1].report = "14 bons sur 15";
+    view->configure(given);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return view->lines()[3]->isVisible() && view->width() == 318; }));
+    auto* widest = view->lines()[0]->reportLabel();
+    const int needed = widest->fontMetrics().horizontalAdvance(QStringLiteral("15 bons sur 15"));
+    ASSERT_GT(needed, static_cast<int>(std::lround(318 * 0.24))) << "the case needs a rank wider than its share";
+    auto* title = view->findChild<ZNTLabel*>(kPrefix + QStringLiteral("rank.title"));
+    ASSERT_NE(title, nullptr);
+    // Laid out again on the event loop.
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return title->width() >= needed && widest->width() >= needed; }))
+        << title->width() << " for " << needed;
+    const int amountLeft = 14 + static_cast<int>(std::lround(318 * 0.24)) + static_cast<int>(std::lround(318 * 0.40));
+    for (auto* line : view->lines()) {
+        EXPECT_FALSE(line->reportLabel()->wordWrap());
+        EXPECT_EQ(line->reportLabel()->geometry(), widest->geometry()) << "the rank column is the same on every line";
+        EXPECT_EQ(line->winnersLabel()->geometry().left(), title->geometry().right() + 1) << "winners start after the rank";
+        EXPECT_EQ(line->amountLabel()->geometry().left(), amountLeft) << "the amount keeps its place";
+        EXPECT_TRUE(showsWholeText(window, line->reportLabel(), line->reportLabel()->text().value_or(QString())));
+    }
+}
+
 }  // namespace
 }  // namespace quorva::test
