@@ -1,5 +1,6 @@
-// Two workloads of the object store against plain SQLite writing and reading the same rows in
-// the same tables, with the same durability (WAL, synchronous=FULL) and bound statements:
+// Two workloads of the object store against plain SQLite writing and reading the same records,
+// every field, in a schema of its own as one would write by hand, with the same durability (WAL,
+// synchronous=FULL) and bound statements:
 // - the bulk load: 1,000 validated bet slips with their bets and results saved in one
 //   transaction, read back, and seen by an observer;
 // - the cart: the app's 20-bet odds-betting cart saved through the cart's own storage (one
@@ -165,6 +166,10 @@ public:
         sqlite3_bind_double(m_statement, i, v);
         return *this;
     }
+    Statement& null(int i) {
+        sqlite3_bind_null(m_statement, i);
+        return *this;
+    }
     Statement& date(int i, platform::Date v) {
         return integer(i, std::chrono::duration_cast<std::chrono::nanoseconds>(v.time_since_epoch()).count());
     }
@@ -174,6 +179,7 @@ public:
     }
     bool row() { return sqlite3_step(m_statement) == SQLITE_ROW; }
     void reset() { sqlite3_reset(m_statement); }
+    bool isNull(int i) const { return sqlite3_column_type(m_statement, i) == SQLITE_NULL; }
     std::int64_t integerAt(int i) const { return sqlite3_column_int64(m_statement, i); }
     double realAt(int i) const { return sqlite3_column_double(m_statement, i); }
     std::string textAt(int i) const {
@@ -186,34 +192,24 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-// Creates in `db` the named tables (an SQL list of quoted names) with their indexes exactly as
-// the object store's file `model` defines them, so both sides write into the same tables.
-void copyTables(sqlite3* db, const std::filesystem::path& model, const std::string& tables) {
-    sqlite3* source = nullptr;
-    if (sqlite3_open_v2(model.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
-    {
-        Statement schema(source, "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND tbl_name IN (" + tables +
-                                     ") ORDER BY type DESC");
-        while (schema.row()) exec(db, schema.textAt(0).c_str());
-    }
-    sqlite3_close(source);
-}
-
-struct PlainBet {
-    std::string id;
-    std::int64_t eventId;
-    std::string eventName;
-    double odds;
-    std::string resultId;
-    std::int64_t outcome;
-    std::string score;
-};
-
-struct PlainSlip {
-    std::string id;
-    double totalWinnings;
-    std::vector<PlainBet> bets;
-};
+// The plain side's own schema, as one would write it for these records by hand: every field a
+// column, a bet's slip and position in the bet's row, snapshots keyed by their identifiers.
+constexpr const char* kPlainBulkSchema =
+    "CREATE TABLE slip (id TEXT PRIMARY KEY NOT NULL, privateType INTEGER NOT NULL, totalWinnings REAL NOT NULL,"
+    " combinedStake INTEGER NOT NULL, combinedTotalOdds REAL NOT NULL, multipleStake INTEGER NOT NULL,"
+    " multipleType INTEGER NOT NULL, multipleTotalStake INTEGER NOT NULL, validationDate INTEGER NOT NULL,"
+    " serviceCartUId TEXT NOT NULL, isServiceCartValidated INTEGER NOT NULL, isCombiBoosted INTEGER NOT NULL,"
+    " combinedBoostPercentage REAL NOT NULL, combinedBoostAdditionalWinnings REAL NOT NULL,"
+    " combinedBoostGridId TEXT NOT NULL);"
+    "CREATE TABLE bet_result (id TEXT PRIMARY KEY NOT NULL, lastUpdated INTEGER NOT NULL,"
+    " privateOutcomeResult INTEGER NOT NULL, score TEXT NOT NULL);"
+    "CREATE TABLE bet (id TEXT PRIMARY KEY NOT NULL, slip TEXT NOT NULL, position INTEGER NOT NULL,"
+    " marketId INTEGER NOT NULL, eventId INTEGER NOT NULL, eventName TEXT NOT NULL, indexList INTEGER NOT NULL,"
+    " marketLabel TEXT NOT NULL, marketType INTEGER NOT NULL, odds REAL NOT NULL, selectedOutcome TEXT NOT NULL,"
+    " outcomePos INTEGER NOT NULL, stake INTEGER NOT NULL, winnings REAL NOT NULL, startTs INTEGER NOT NULL,"
+    " finTs INTEGER NOT NULL, result TEXT, sportId INTEGER NOT NULL, sportName TEXT NOT NULL, compId INTEGER NOT NULL,"
+    " compName TEXT NOT NULL, compFlag TEXT NOT NULL, statId INTEGER NOT NULL, isBoostEnabled INTEGER NOT NULL);"
+    "CREATE INDEX bet_by_slip ON bet (slip, position);";
 
 double runPlainSqlite(const std::filesystem::path& directory, const std::vector<OddsBettingValidatedBetSlipRealmModel>& slips,
                       Phases phases) {
@@ -222,63 +218,105 @@ double runPlainSqlite(const std::filesystem::path& directory, const std::vector<
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-    // The object store's side runs first, so its file is there to copy from.
-    copyTables(db, directory / "db.realm",
-               "'OddsBettingValidatedBetSlipRealmModel', 'OddsBettingValidatedBetSlipRealmModel_betList',"
-               " 'OddsBettingValidatedBetRealmModel', 'OddsBettingValidatedBetResultRealmModel'");
-    // The columns left out take the same defaults the object store writes.
-    Statement insertSlip(db, "INSERT INTO OddsBettingValidatedBetSlipRealmModel (id, privateType, totalWinnings,"
-                             " combinedStake, validationDate, serviceCartUId) VALUES (?, ?, ?, ?, ?, ?)");
-    Statement insertBet(db, "INSERT INTO OddsBettingValidatedBetRealmModel (id, marketId, eventId, eventName, marketLabel,"
-                            " odds, selectedOutcome, outcomePos, startTs, finTs, result, sportName, compName)"
-                            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    Statement insertResult(db, "INSERT INTO OddsBettingValidatedBetResultRealmModel (id, lastUpdated,"
-                               " privateOutcomeResult, score) VALUES (?, ?, ?, ?)");
-    Statement insertLink(db, "INSERT INTO OddsBettingValidatedBetSlipRealmModel_betList (owner, position, target)"
-                             " VALUES (?, ?, ?)");
+    exec(db, kPlainBulkSchema);
+    Statement insertSlip(db, "INSERT INTO slip VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement insertBet(db, "INSERT INTO bet VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement insertResult(db, "INSERT INTO bet_result VALUES (?, ?, ?, ?)");
 
     phases.start();
     exec(db, "BEGIN IMMEDIATE");
     for (const auto& slip : slips) {
         insertSlip.text(1, slip.id).integer(2, slip.privateType).real(3, slip.totalWinnings).integer(4, slip.combinedStake)
-            .date(5, slip.validationDate).text(6, slip.serviceCartUId).run();
+            .real(5, slip.combinedTotalOdds).integer(6, slip.multipleStake).integer(7, slip.multipleType)
+            .integer(8, slip.multipleTotalStake).date(9, slip.validationDate).text(10, slip.serviceCartUId)
+            .integer(11, slip.isServiceCartValidated).integer(12, slip.isCombiBoosted)
+            .real(13, slip.combinedBoostPercentage).real(14, slip.combinedBoostAdditionalWinnings)
+            .text(15, slip.combinedBoostGridId).run();
         for (std::size_t i = 0; i < slip.betList.size(); ++i) {
             const auto& bet = slip.betList[i];
-            const auto& result = *bet.result;
-            insertResult.text(1, result.id).date(2, result.lastUpdated).integer(3, result.privateOutcomeResult)
-                .text(4, result.score).run();
-            insertBet.text(1, bet.id).integer(2, bet.marketId).integer(3, bet.eventId).text(4, bet.eventName)
-                .text(5, bet.marketLabel).real(6, bet.odds).text(7, bet.selectedOutcome).integer(8, bet.outcomePos)
-                .date(9, bet.startTs).date(10, bet.finTs).text(11, result.id).text(12, bet.sportName)
-                .text(13, bet.compName).run();
-            insertLink.text(1, slip.id).integer(2, static_cast<std::int64_t>(i)).text(3, bet.id).run();
+            if (bet.result) {
+                insertResult.text(1, bet.result->id).date(2, bet.result->lastUpdated)
+                    .integer(3, bet.result->privateOutcomeResult).text(4, bet.result->score).run();
+            }
+            insertBet.text(1, bet.id).text(2, slip.id).integer(3, static_cast<std::int64_t>(i)).integer(4, bet.marketId)
+                .integer(5, bet.eventId).text(6, bet.eventName).integer(7, bet.indexList).text(8, bet.marketLabel)
+                .integer(9, bet.marketType).real(10, bet.odds).text(11, bet.selectedOutcome).integer(12, bet.outcomePos)
+                .integer(13, bet.stake).real(14, bet.winnings).date(15, bet.startTs).date(16, bet.finTs);
+            if (bet.result) insertBet.text(17, bet.result->id);
+            else insertBet.null(17);
+            insertBet.integer(18, bet.sportId).text(19, bet.sportName).integer(20, bet.compId).text(21, bet.compName)
+                .text(22, bet.compFlag).integer(23, bet.statId).integer(24, bet.isBoostEnabled).run();
         }
     }
     exec(db, "COMMIT");
     phases.end("write");
 
-    std::vector<PlainSlip> read;
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT slip.id, slip.totalWinnings, bet.id, bet.eventId, bet.eventName, bet.odds, result.id,"
-                       " result.privateOutcomeResult, result.score FROM OddsBettingValidatedBetSlipRealmModel slip"
-                       " JOIN OddsBettingValidatedBetSlipRealmModel_betList slip_bets ON slip_bets.owner = slip.id"
-                       " JOIN OddsBettingValidatedBetRealmModel bet ON bet.id = slip_bets.target"
-                       " LEFT JOIN OddsBettingValidatedBetResultRealmModel result ON result.id = bet.result"
-                       " ORDER BY slip.rowid, slip_bets.position",
-                       -1, &query, nullptr);
-    auto column = [](sqlite3_stmt* s, int i) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i))); };
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        std::string slipId = column(query, 0);
-        if (read.empty() || read.back().id != slipId) read.push_back(PlainSlip{slipId, sqlite3_column_double(query, 1), {}});
-        read.back().bets.push_back(PlainBet{column(query, 2), sqlite3_column_int64(query, 3), column(query, 4),
-                                            sqlite3_column_double(query, 5), column(query, 6), sqlite3_column_int64(query, 7),
-                                            column(query, 8)});
+    // Read back into the same records, every field.
+    std::vector<OddsBettingValidatedBetSlipRealmModel> read;
+    {
+        Statement query(db, "SELECT s.*, b.id, b.marketId, b.eventId, b.eventName, b.indexList, b.marketLabel,"
+                            " b.marketType, b.odds, b.selectedOutcome, b.outcomePos, b.stake, b.winnings, b.startTs,"
+                            " b.finTs, b.sportId, b.sportName, b.compId, b.compName, b.compFlag, b.statId, b.isBoostEnabled,"
+                            " r.id, r.lastUpdated, r.privateOutcomeResult, r.score FROM slip s"
+                            " LEFT JOIN bet b ON b.slip = s.id LEFT JOIN bet_result r ON r.id = b.result"
+                            " ORDER BY s.rowid, b.position");
+        while (query.row()) {
+            if (read.empty() || read.back().id != query.textAt(0)) {
+                OddsBettingValidatedBetSlipRealmModel slip;
+                slip.id = query.textAt(0);
+                slip.privateType = query.integerAt(1);
+                slip.totalWinnings = query.realAt(2);
+                slip.combinedStake = query.integerAt(3);
+                slip.combinedTotalOdds = query.realAt(4);
+                slip.multipleStake = query.integerAt(5);
+                slip.multipleType = query.integerAt(6);
+                slip.multipleTotalStake = query.integerAt(7);
+                slip.validationDate = query.dateAt(8);
+                slip.serviceCartUId = query.textAt(9);
+                slip.isServiceCartValidated = query.integerAt(10) != 0;
+                slip.isCombiBoosted = query.integerAt(11) != 0;
+                slip.combinedBoostPercentage = query.realAt(12);
+                slip.combinedBoostAdditionalWinnings = query.realAt(13);
+                slip.combinedBoostGridId = query.textAt(14);
+                read.push_back(std::move(slip));
+            }
+            if (query.isNull(15)) continue;
+            OddsBettingValidatedBetRealmModel bet;
+            bet.id = query.textAt(15);
+            bet.marketId = query.integerAt(16);
+            bet.eventId = query.integerAt(17);
+            bet.eventName = query.textAt(18);
+            bet.indexList = query.integerAt(19);
+            bet.marketLabel = query.textAt(20);
+            bet.marketType = query.integerAt(21);
+            bet.odds = query.realAt(22);
+            bet.selectedOutcome = query.textAt(23);
+            bet.outcomePos = query.integerAt(24);
+            bet.stake = query.integerAt(25);
+            bet.winnings = query.realAt(26);
+            bet.startTs = query.dateAt(27);
+            bet.finTs = query.dateAt(28);
+            bet.sportId = query.integerAt(29);
+            bet.sportName = query.textAt(30);
+            bet.compId = query.integerAt(31);
+            bet.compName = query.textAt(32);
+            bet.compFlag = query.textAt(33);
+            bet.statId = query.integerAt(34);
+            bet.isBoostEnabled = query.integerAt(35) != 0;
+            if (!query.isNull(36)) {
+                OddsBettingValidatedBetResultRealmModel result;
+                result.id = query.textAt(36);
+                result.lastUpdated = query.dateAt(37);
+                result.privateOutcomeResult = query.integerAt(38);
+                result.score = query.textAt(39);
+                bet.result = std::move(result);
+            }
+            read.back().betList.push_back(std::move(bet));
+        }
     }
     phases.end("read");
     const double elapsed = phases.stop();
-    if (read.size() != slips.size() || read.back().bets.size() != betsPerSlip) std::abort();
-    sqlite3_finalize(query);
+    if (read != slips) std::abort();
     sqlite3_close_v2(db);  // closes once the insert statements are finalized, at the end of this scope
     return elapsed;
 }
@@ -349,9 +387,31 @@ std::string upsert(const std::string& table, const std::vector<std::string>& col
            updates;
 }
 
-// The same cart rows in the same tables (their definitions copied from the object store's
-// file), saved and read back with plain statements: the upserts, the list rows, the clean-up
-// of snapshots no bet uses, one join to read.
+// The plain side's own schema for the cart: a bet's cart (or stored slip) and position in the
+// bet's row, each snapshot kind a table keyed by its identifier, the combi-boost bets that share
+// competitions and sports.
+constexpr const char* kPlainCartSchema =
+    "CREATE TABLE cart (id TEXT PRIMARY KEY NOT NULL, combinedStake INTEGER NOT NULL, multipleStake INTEGER NOT NULL,"
+    " multipleType INTEGER NOT NULL, creationDate INTEGER NOT NULL, lastUserTypeSelection INTEGER NOT NULL);"
+    "CREATE TABLE cart_bet (id TEXT PRIMARY KEY NOT NULL, cart TEXT, slip TEXT, position INTEGER NOT NULL,"
+    " stake INTEGER NOT NULL, event INTEGER, market INTEGER, button TEXT, comp INTEGER, sport INTEGER);"
+    "CREATE INDEX cart_bet_by_cart ON cart_bet (cart, position);"
+    "CREATE TABLE event (eventId INTEGER PRIMARY KEY, startTs INTEGER NOT NULL, finTs INTEGER NOT NULL,"
+    " compRef INTEGER NOT NULL, sportId INTEGER NOT NULL, match TEXT NOT NULL, statId INTEGER NOT NULL);"
+    "CREATE TABLE market (marketId INTEGER PRIMARY KEY, eventId INTEGER NOT NULL, lib TEXT NOT NULL,"
+    " handicap TEXT NOT NULL, pariTypeRef INTEGER NOT NULL, statusRef INTEGER NOT NULL, indexList INTEGER NOT NULL,"
+    " authorizationExclusion TEXT NOT NULL, pos INTEGER NOT NULL, isBoostEnabled INTEGER NOT NULL);"
+    "CREATE TABLE button (buttonId TEXT PRIMARY KEY NOT NULL, marketId INTEGER NOT NULL, lib TEXT NOT NULL,"
+    " cote REAL NOT NULL, pos INTEGER NOT NULL, tendance INTEGER NOT NULL, status INTEGER NOT NULL,"
+    " winner INTEGER NOT NULL, team TEXT NOT NULL);"
+    "CREATE TABLE comp (compId INTEGER PRIMARY KEY, comp TEXT NOT NULL, compOrder INTEGER NOT NULL,"
+    " sportRef INTEGER NOT NULL, compFlag TEXT NOT NULL);"
+    "CREATE TABLE sport (sportId INTEGER PRIMARY KEY, sport TEXT NOT NULL, sortOrder INTEGER NOT NULL);"
+    "CREATE TABLE combi_bonus_bet (id TEXT PRIMARY KEY NOT NULL, sport INTEGER, comp INTEGER);";
+
+// The same cart saved and read back with plain statements over that schema: the upserts, the
+// bets of other carts and past the list's end removed, the clean-up of snapshots no bet uses,
+// one join to read.
 double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRealmModel cart, int saves = cartSaves,
                           bool counting = false) {
     const auto file = directory / "plain-cart.sqlite";
@@ -359,56 +419,47 @@ double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRe
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) std::abort();
     exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-    copyTables(db, directory / "db.realm",
-               "'CartRealmModel', 'CartRealmModel_betList', 'CartBetRealmModel', 'Offer1N2RealmModel', 'MarketRealmModel',"
-               " 'ButtonRealmModel', 'CompRealmModel', 'SportsRealmModel', 'BetSlipRealmModel_betList',"
-               " 'CombiBonusCartBetRealmModel'");
+    exec(db, kPlainCartSchema);
     {
-        Statement deleteOtherCarts(db, "DELETE FROM CartRealmModel WHERE id <> ?");
-        Statement deleteOtherLists(db, "DELETE FROM CartRealmModel_betList WHERE owner <> ?");
-        Statement offer(db, upsert("Offer1N2RealmModel", {"eventId", "startTs", "finTs", "compRef", "sportId", "match", "statId"},
+        Statement deleteOtherCarts(db, "DELETE FROM cart WHERE id <> ?");
+        Statement offer(db, upsert("event", {"eventId", "startTs", "finTs", "compRef", "sportId", "match", "statId"},
                                    "eventId"));
-        Statement market(db, upsert("MarketRealmModel", {"eventId", "lib", "handicap", "pariTypeRef", "statusRef", "marketId",
-                                                         "indexList", "authorizationExclusion", "pos", "isBoostEnabled"},
+        Statement market(db, upsert("market", {"eventId", "lib", "handicap", "pariTypeRef", "statusRef", "marketId",
+                                               "indexList", "authorizationExclusion", "pos", "isBoostEnabled"},
                                     "marketId"));
-        Statement button(db, upsert("ButtonRealmModel", {"marketId", "lib", "cote", "pos", "tendance", "status", "winner",
-                                                         "team", "buttonId"},
+        Statement button(db, upsert("button", {"marketId", "lib", "cote", "pos", "tendance", "status", "winner", "team",
+                                               "buttonId"},
                                     "buttonId"));
-        Statement comp(db, upsert("CompRealmModel", {"compId", "comp", "compOrder", "sportRef", "compFlag"}, "compId"));
-        Statement sport(db, upsert("SportsRealmModel", {"sportId", "sport", "sortOrder"}, "sportId"));
-        Statement bet(db, upsert("CartBetRealmModel", {"id", "stake", "offer", "market", "button", "comp", "sport"}, "id"));
-        Statement saveCart(db, upsert("CartRealmModel", {"id", "combinedStake", "multipleStake", "multipleType", "creationDate",
-                                                         "privateLastUserTypeSelection"},
+        Statement comp(db, upsert("comp", {"compId", "comp", "compOrder", "sportRef", "compFlag"}, "compId"));
+        Statement sport(db, upsert("sport", {"sportId", "sport", "sortOrder"}, "sportId"));
+        Statement bet(db, upsert("cart_bet", {"id", "cart", "position", "stake", "event", "market", "button", "comp", "sport"},
+                                 "id"));
+        Statement saveCart(db, upsert("cart", {"id", "combinedStake", "multipleStake", "multipleType", "creationDate",
+                                               "lastUserTypeSelection"},
                                       "id"));
-        Statement clearList(db, "DELETE FROM CartRealmModel_betList WHERE owner = ?");
-        Statement addToList(db, "INSERT INTO CartRealmModel_betList (owner, position, target) VALUES (?, ?, ?)");
-        Statement orphanBets(db, "DELETE FROM CartBetRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartRealmModel_betList l"
-                                 " WHERE l.target = CartBetRealmModel.id) AND NOT EXISTS (SELECT 1 FROM"
-                                 " BetSlipRealmModel_betList l WHERE l.target = CartBetRealmModel.id)");
-        Statement orphanOffers(db, "DELETE FROM Offer1N2RealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b"
-                                   " WHERE b.offer = Offer1N2RealmModel.eventId)");
-        Statement orphanMarkets(db, "DELETE FROM MarketRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b"
-                                    " WHERE b.market = MarketRealmModel.marketId)");
-        Statement orphanButtons(db, "DELETE FROM ButtonRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b"
-                                    " WHERE b.button = ButtonRealmModel.buttonId)");
-        Statement orphanSports(db, "DELETE FROM SportsRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b WHERE"
-                                   " b.sport = SportsRealmModel.sportId) AND NOT EXISTS (SELECT 1 FROM"
-                                   " CombiBonusCartBetRealmModel b WHERE b.sport = SportsRealmModel.sportId)");
-        Statement orphanComps(db, "DELETE FROM CompRealmModel WHERE NOT EXISTS (SELECT 1 FROM CartBetRealmModel b WHERE"
-                                  " b.comp = CompRealmModel.compId) AND NOT EXISTS (SELECT 1 FROM"
-                                  " CombiBonusCartBetRealmModel b WHERE b.comp = CompRealmModel.compId)");
+        Statement orphanBets(db, "DELETE FROM cart_bet WHERE slip IS NULL AND (cart IS NOT ? OR position >= ?)");
+        Statement orphanOffers(db, "DELETE FROM event WHERE NOT EXISTS (SELECT 1 FROM cart_bet b WHERE b.event = event.eventId)");
+        Statement orphanMarkets(db, "DELETE FROM market WHERE NOT EXISTS (SELECT 1 FROM cart_bet b"
+                                    " WHERE b.market = market.marketId)");
+        Statement orphanButtons(db, "DELETE FROM button WHERE NOT EXISTS (SELECT 1 FROM cart_bet b"
+                                    " WHERE b.button = button.buttonId)");
+        Statement orphanSports(db, "DELETE FROM sport WHERE NOT EXISTS (SELECT 1 FROM cart_bet b WHERE"
+                                   " b.sport = sport.sportId) AND NOT EXISTS (SELECT 1 FROM"
+                                   " combi_bonus_bet b WHERE b.sport = sport.sportId)");
+        Statement orphanComps(db, "DELETE FROM comp WHERE NOT EXISTS (SELECT 1 FROM cart_bet b WHERE"
+                                  " b.comp = comp.compId) AND NOT EXISTS (SELECT 1 FROM"
+                                  " combi_bonus_bet b WHERE b.comp = comp.compId)");
         Statement read(db, "SELECT c.id, c.combinedStake, c.multipleStake, c.multipleType, c.creationDate,"
-                           " c.privateLastUserTypeSelection, b.id, b.stake,"
+                           " c.lastUserTypeSelection, b.id, b.stake,"
                            " o.eventId, o.startTs, o.finTs, o.compRef, o.sportId, o.match, o.statId,"
                            " m.eventId, m.lib, m.handicap, m.pariTypeRef, m.statusRef, m.marketId, m.indexList,"
                            " m.authorizationExclusion, m.pos, m.isBoostEnabled,"
                            " u.marketId, u.lib, u.cote, u.pos, u.tendance, u.status, u.winner, u.team, u.buttonId,"
                            " k.compId, k.comp, k.compOrder, k.sportRef, k.compFlag, s.sportId, s.sport, s.sortOrder"
-                           " FROM CartRealmModel c JOIN CartRealmModel_betList l ON l.owner = c.id"
-                           " JOIN CartBetRealmModel b ON b.id = l.target"
-                           " JOIN Offer1N2RealmModel o ON o.eventId = b.offer JOIN MarketRealmModel m ON m.marketId = b.market"
-                           " JOIN ButtonRealmModel u ON u.buttonId = b.button JOIN CompRealmModel k ON k.compId = b.comp"
-                           " JOIN SportsRealmModel s ON s.sportId = b.sport ORDER BY c.rowid, l.position");
+                           " FROM cart c JOIN cart_bet b ON b.cart = c.id"
+                           " JOIN event o ON o.eventId = b.event JOIN market m ON m.marketId = b.market"
+                           " JOIN button u ON u.buttonId = b.button JOIN comp k ON k.compId = b.comp"
+                           " JOIN sport s ON s.sportId = b.sport ORDER BY c.rowid, b.position");
 
         if (counting) CALLGRIND_TOGGLE_COLLECT;
         const auto start = std::chrono::steady_clock::now();
@@ -416,8 +467,8 @@ double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRe
             cart.combinedStake = save;
             exec(db, "BEGIN IMMEDIATE");
             deleteOtherCarts.text(1, cart.id).run();
-            deleteOtherLists.text(1, cart.id).run();
-            for (const auto& b : cart.betList) {
+            for (std::size_t i = 0; i < cart.betList.size(); ++i) {
+                const auto& b = cart.betList[i];
                 const auto& o = *b.offer;
                 offer.integer(1, o.eventId).date(2, o.startTs).date(3, o.finTs).integer(4, o.compRef).integer(5, o.sportId)
                     .text(6, o.match).integer(7, o.statId).run();
@@ -432,16 +483,14 @@ double runCartPlainSqlite(const std::filesystem::path& directory, quorva::CartRe
                 comp.integer(1, k.compId).text(2, k.comp).integer(3, k.compOrder).integer(4, k.sportRef).text(5, k.compFlag).run();
                 const auto& s = *b.sport;
                 sport.integer(1, s.sportId).text(2, s.sport).integer(3, s.sortOrder).run();
-                bet.text(1, b.id).integer(2, b.stake).integer(3, o.eventId).integer(4, m.marketId).text(5, u.buttonId)
-                    .integer(6, k.compId).integer(7, s.sportId).run();
+                bet.text(1, b.id).text(2, cart.id).integer(3, static_cast<std::int64_t>(i)).integer(4, b.stake)
+                    .integer(5, o.eventId).integer(6, m.marketId).text(7, u.buttonId).integer(8, k.compId)
+                    .integer(9, s.sportId).run();
             }
             saveCart.text(1, cart.id).integer(2, cart.combinedStake).integer(3, cart.multipleStake)
                 .integer(4, cart.multipleType).date(5, cart.creationDate).integer(6, cart.privateLastUserTypeSelection).run();
-            clearList.text(1, cart.id).run();
-            for (std::size_t i = 0; i < cart.betList.size(); ++i) {
-                addToList.text(1, cart.id).integer(2, static_cast<std::int64_t>(i)).text(3, cart.betList[i].id).run();
-            }
-            for (Statement* orphans : {&orphanBets, &orphanOffers, &orphanMarkets, &orphanButtons, &orphanSports, &orphanComps}) {
+            orphanBets.text(1, cart.id).integer(2, static_cast<std::int64_t>(cart.betList.size())).run();
+            for (Statement* orphans : {&orphanOffers, &orphanMarkets, &orphanButtons, &orphanSports, &orphanComps}) {
                 orphans->run();
             }
             exec(db, "COMMIT");
@@ -515,18 +564,15 @@ constexpr int countedCartSaves = 100;
 int countSide(const std::string& workload, const std::string& side) {
     const quorva::test::TemporaryDirectory temporary;
     if (workload == "cart") {
-        // The plain side copies its tables from the store's file.
         const auto cart = makeCart();
-        runCartObjectStore(temporary.path(), cart, countedCartSaves, false);
         const auto run = side == "store" ? runCartObjectStore : runCartPlainSqlite;
-        if (side != "store") run(temporary.path(), cart, countedCartSaves, false);
+        run(temporary.path(), cart, countedCartSaves, false);
         run(temporary.path(), cart, countedCartSaves, true);
         return 0;
     }
     const auto slips = makeSlips();
-    // The plain side copies its tables from the store's file.
-    runObjectStore(temporary.path(), slips, Phases(false));
     if (side == "store") {
+        runObjectStore(temporary.path(), slips, Phases(false));
         runObjectStore(temporary.path(), slips, Phases(true));
     } else {
         runPlainSqlite(temporary.path(), slips, Phases(false));

@@ -1,17 +1,14 @@
 // Runs the offer reads of the app on the large generated offer file: the event list of the sport
-// with the most events (alone, then with its list rows built on both sides), the home list, and the
-// cart rows of 20 selections. Each is timed through our code and as the app's current SQL text
-// (the sport statement taken from its data source, the others as the app writes them, the
-// outcomes 500 markets at a time as the app binds them) over the bare SQLite C API: statements
-// prepared, bound, stepped and read by column index into the same models, checked equal field
-// for field. Prints each ratio, then the worst one.
+// with the most events, the home list, and the cart rows of 20 selections. Each is timed through
+// our code and as the app's current SQL text (the sport statement taken from its data source, the
+// others as the app writes them, the outcomes 500 markets at a time as the app binds them) over
+// the bare SQLite C API: statements prepared, bound, stepped and read by column index into the
+// same models, checked equal field for field. The sport list's rows built from the read are
+// bench-sport_page's. Prints each ratio, then the worst one.
 
 #include "app/Data/Source/Sqlite/SqliteDbManager.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/SqliteOfferDBDataSource.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
-#include "app/Feature/OddsBettingOffer/Domain/OddsBettingOfferDomainMapping.h"
-#include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
-#include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
 #include "app/Feature/SplashScreen/Data/FetchOfferLocalDataSource.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "generator/OfferDatabaseGenerator.h"
@@ -32,7 +29,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -129,22 +125,6 @@ int main() {
                     withTime, withTime / withoutTime);
     }
 
-    // Both sides must read the same rows.
-    const auto ourList = sports.getEvents(sportId, std::nullopt, std::nullopt).value();
-    const auto bareList = bareEventList(bare, sportSql, sportArguments);
-    const auto ourHome = offer.getHomeEvents(25).value();
-    const auto bareHome = bareEventList(bare, homeSql, {now, std::int64_t{25}});
-    std::size_t outcomes = 0;
-    for (const auto& event : ourList) outcomes += event.markets.empty() ? 0 : event.markets[0].outcomes.size();
-    // The same rows, field for field: the bare side runs the same SQL text, not an older one.
-    if (ourList != bareList || ourHome != bareHome || cart.buttons(buttonIds).value().size() != buttonIds.size()) {
-        std::fprintf(stderr, "the two sides read different rows\n");
-        return 1;
-    }
-    std::printf("sport %lld: %zu events (%lld in the offer), %zu outcomes; home: %zu events; cart: %zu selections\n",
-                static_cast<long long>(sportId), ourList.size(), static_cast<long long>(sportEvents), outcomes,
-                ourHome.size(), buttonIds.size());
-
     const auto cartSql = [&] {
         std::set<std::int64_t> markets(marketIds.begin(), marketIds.end());
         std::vector<SqlArgument> buttonArguments(markets.begin(), markets.end());
@@ -155,16 +135,77 @@ int main() {
                               buttonArguments);
     }();
 
-    const OfferListDays offerDays(std::make_shared<platform::SystemClock>(), "Europe/Paris");
-
-    // The sport screen's domain and list rows by day, built from either side's events.
-    const auto listRows = [&offerDays](const std::vector<EventDataModel>& events) {
-        std::vector<EventDomainModel> domain;
-        domain.reserve(events.size());
-        for (const auto& event : events) domain.push_back(OddsBettingOfferDomainMapping::map(event, nullptr, {}));
-        const auto days = OddsBettingOfferUIMapping::eventsSections(domain, std::nullopt, true, offerDays);
-        (void)OfferVisibleDataHelper::displaySections(days, {});
+    // The cart's three reads (outcomes, markets, events) as the app writes them, by column index.
+    struct CartRows {
+        std::vector<ButtonDataModel> buttons;
+        std::vector<MarketDataModel> markets;
+        std::vector<Offer1N2DataModel> events;
     };
+    const auto bareCart = [&] {
+        CartRows rows;
+        bare.run(cartSql.first, cartSql.second, [&](sqlite3_stmt* s) {
+            // identifier, market_id, pos, lib, cote, status, winner, tendance, team, ...
+            rows.buttons.push_back(ButtonDataModel::make(sqlite3_column_int64(s, 1), text(s, 3), sqlite3_column_double(s, 4),
+                                                         sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 7),
+                                                         sqlite3_column_int64(s, 5), sqlite3_column_int64(s, 6), text(s, 8)));
+        });
+        bare.run("select * from market WHERE market_id IN (" + placeholders(marketIds.size()) + ")",
+                 std::vector<SqlArgument>(marketIds.begin(), marketIds.end()), [&](sqlite3_stmt* s) {
+                     rows.markets.push_back({sqlite3_column_int64(s, 1), text(s, 2), text(s, 3), sqlite3_column_int64(s, 6),
+                                             sqlite3_column_int64(s, 10), sqlite3_column_int64(s, 0),
+                                             sqlite3_column_int64(s, 5), text(s, 11), sqlite3_column_int64(s, 8),
+                                             sqlite3_column_int64(s, 7) != 0});
+                 });
+        bare.run("SELECT offer_1n2.event_id, offer_1n2.start_ts, offer_1n2.fin_ts, offer_1n2.comp_ref, "
+                 "comp.sport_ref, offer_1n2.match, offer_1n2.stat_id FROM offer_1n2 LEFT JOIN comp ON "
+                 "offer_1n2.comp_ref = comp.comp_id WHERE event_id IN (" +
+                     placeholders(eventIds.size()) + ")",
+                 std::vector<SqlArgument>(eventIds.begin(), eventIds.end()), [&](sqlite3_stmt* s) {
+                     Offer1N2DataModel event;
+                     event.eventId = sqlite3_column_int64(s, 0);
+                     if (sqlite3_column_type(s, 1) != SQLITE_NULL) event.startTs = date(s, 1);
+                     event.finTs = date(s, 2);
+                     event.compRef = sqlite3_column_int64(s, 3);
+                     event.sportId = sqlite3_column_int64(s, 4);
+                     event.match = text(s, 5);
+                     event.statId = sqlite3_column_int64(s, 6);
+                     rows.events.push_back(std::move(event));
+                 });
+        return rows;
+    };
+    const auto ourCart = [&] {
+        return CartRows{cart.buttons(buttonIds).value(), cart.markets(marketIds).value(), cart.offers1N2(eventIds).value()};
+    };
+    // Neither side promises an order: the rows are compared by identifier.
+    const auto sameCart = [](CartRows a, CartRows b) {
+        const auto sortBy = [](auto& rows, auto key) {
+            std::sort(rows.begin(), rows.end(), [&](const auto& l, const auto& r) { return key(l) < key(r); });
+        };
+        for (auto* rows : {&a, &b}) {
+            sortBy(rows->buttons, [](const ButtonDataModel& x) { return x.buttonId; });
+            sortBy(rows->markets, [](const MarketDataModel& x) { return x.marketId; });
+            sortBy(rows->events, [](const Offer1N2DataModel& x) { return x.eventId; });
+        }
+        return a.buttons == b.buttons && a.markets == b.markets && a.events == b.events;
+    };
+
+    // Both sides must read the same rows.
+    const auto ourList = sports.getEvents(sportId, std::nullopt, std::nullopt).value();
+    const auto bareList = bareEventList(bare, sportSql, sportArguments);
+    const auto ourHome = offer.getHomeEvents(25).value();
+    const auto bareHome = bareEventList(bare, homeSql, {now, std::int64_t{25}});
+    const auto ourCartRows = ourCart();
+    std::size_t outcomes = 0;
+    for (const auto& event : ourList) outcomes += event.markets.empty() ? 0 : event.markets[0].outcomes.size();
+    // The same rows, field for field: the bare side runs the same SQL text, not an older one.
+    if (ourList != bareList || ourHome != bareHome || ourCartRows.buttons.size() != buttonIds.size() ||
+        !sameCart(ourCartRows, bareCart())) {
+        std::fprintf(stderr, "the two sides read different rows\n");
+        return 1;
+    }
+    std::printf("sport %lld: %zu events (%lld in the offer), %zu outcomes; home: %zu events; cart: %zu selections\n",
+                static_cast<long long>(sportId), ourList.size(), static_cast<long long>(sportEvents), outcomes,
+                ourHome.size(), buttonIds.size());
 
     struct Measure {
         const char* name;
@@ -175,52 +216,9 @@ int main() {
     const std::vector<Measure> measures{
         {"sport-details list", 5, [&] { (void)sports.getEvents(sportId, std::nullopt, std::nullopt); },
          [&] { (void)bareEventList(bare, sportSql, sportArguments); }},
-        // What the sport screen waits for: the statement, then the domain and list rows by day; the
-        // bare side builds the same rows from its own read.
-        {"sport list rows", 5, [&] { listRows(sports.getEvents(sportId, std::nullopt, std::nullopt).value()); },
-         [&] { listRows(bareEventList(bare, sportSql, sportArguments)); }},
         {"home list", 50, [&] { (void)offer.getHomeEvents(25); },
          [&] { (void)bareEventList(bare, homeSql, {now, std::int64_t{25}}); }},
-        {"cart rows (20)", 200,
-         [&] {
-             (void)cart.buttons(buttonIds);
-             (void)cart.markets(marketIds);
-             (void)cart.offers1N2(eventIds);
-         },
-         [&] {
-             std::vector<ButtonDataModel> buttons;
-             bare.run(cartSql.first, cartSql.second, [&](sqlite3_stmt* s) {
-                 // identifier, market_id, pos, lib, cote, status, winner, tendance, team, ...
-                 auto button = ButtonDataModel::make(sqlite3_column_int64(s, 1), text(s, 3), sqlite3_column_double(s, 4),
-                                                     sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 7),
-                                                     sqlite3_column_int64(s, 5), sqlite3_column_int64(s, 6), text(s, 8));
-                 buttons.push_back(std::move(button));
-             });
-             std::vector<MarketDataModel> markets;
-             bare.run("select * from market WHERE market_id IN (" + placeholders(marketIds.size()) + ")",
-                      std::vector<SqlArgument>(marketIds.begin(), marketIds.end()), [&](sqlite3_stmt* s) {
-                          markets.push_back({sqlite3_column_int64(s, 1), text(s, 2), text(s, 3),
-                                             sqlite3_column_int64(s, 6), sqlite3_column_int64(s, 10),
-                                             sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 5), text(s, 11),
-                                             sqlite3_column_int64(s, 8), sqlite3_column_int64(s, 7) != 0});
-                      });
-             std::vector<Offer1N2DataModel> events;
-             bare.run("SELECT offer_1n2.event_id, offer_1n2.start_ts, offer_1n2.fin_ts, offer_1n2.comp_ref, "
-                      "comp.sport_ref, offer_1n2.match, offer_1n2.stat_id FROM offer_1n2 LEFT JOIN comp ON "
-                      "offer_1n2.comp_ref = comp.comp_id WHERE event_id IN (" +
-                          placeholders(eventIds.size()) + ")",
-                      std::vector<SqlArgument>(eventIds.begin(), eventIds.end()), [&](sqlite3_stmt* s) {
-                          Offer1N2DataModel event;
-                          event.eventId = sqlite3_column_int64(s, 0);
-                          if (sqlite3_column_type(s, 1) != SQLITE_NULL) event.startTs = date(s, 1);
-                          event.finTs = date(s, 2);
-                          event.compRef = sqlite3_column_int64(s, 3);
-                          event.sportId = sqlite3_column_int64(s, 4);
-                          event.match = text(s, 5);
-                          event.statId = sqlite3_column_int64(s, 6);
-                          events.push_back(std::move(event));
-                      });
-         }},
+        {"cart rows (20)", 200, [&] { (void)ourCart(); }, [&] { (void)bareCart(); }},
     };
 
     double worst = 0;

@@ -15,12 +15,13 @@
 //                inside that list's viewport, once the list holds its rows); after the push
 //                animation when rows are only drawn once the screen is in place;
 //   at rest      every animation ended after the rows;
-//   longest      the main thread's longest busy stretch from the click to the rows: a stretch
-//                runs from the click, or from the event loop's return from a poll, to its next
-//                poll, so each turn of the loop is one stretch, whatever it dispatched (16 ms is a
-//                frame); for the outcome, whose row is the outcome drawn picked, to the end of the
-//                closed bet-slip area's readying for it (its cart page holding the bet's row), and
-//                the longest of the stretches after the rows apart;
+//   longest      the main thread's longest busy stretch in the four seconds after the click
+//                (and until the rows, the animations' end and, for the outcome, whose row is the
+//                outcome drawn picked, the closed bet-slip area's readying for it, its cart page
+//                holding the bet's row, should they come later): a stretch runs from the click, or
+//                from the event loop's return from a poll, to its next poll, so each turn of the
+//                loop is one stretch, whatever it dispatched (16 ms is a frame); the longest of
+//                the stretches after the rows also apart;
 //   RSS          resident memory after the rows (/proc/self/statm);
 //   bare         where the screen has one read, the same read by the bare SQLite C API on the
 //                installed offer file (bench/BareOfferReads.h), best of three, taken right after.
@@ -102,6 +103,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWarmTaps = 3;
 constexpr int kBareReads = 3;
 constexpr int kTapPatienceMs = 60000;
+// How long after a tap its stretches are timed: work a tap sets going (a reload, a readying
+// ahead, a deferred fill) lands within it.
+constexpr int kTapWindowMs = 4000;
 // Longer than the app waits before it gives freed heap back.
 constexpr int kQuietMs = 3000;
 // "--spans": each line also gives where its longest stretch lay, to cut a perf recording.
@@ -265,8 +269,8 @@ struct Tap {
     std::function<bool(QWidget* painted)> isRow;
     std::function<void()> back;
     std::function<double()> bare;
-    // What the tap sets going after its rows, measured too: the longest stretch runs until this
-    // holds. None: until the rows.
+    // What the tap sets going after its rows: the timing runs at least until this holds. None:
+    // the rows are enough.
     std::function<bool()> settled = nullptr;
 };
 
@@ -392,11 +396,7 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
             if (widget && tap.isRow(widget)) {
                 rows = now;
                 rss = residentMegabytes();
-                if (tap.settled) {
-                    clock.startAfterRows();
-                } else {
-                    clock.stopAtStretchEnd();
-                }
+                clock.startAfterRows();
                 return;
             }
         }
@@ -404,15 +404,17 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
     QEventLoop loop;
     QTimer check;
     bool settled = !tap.settled;
+    bool stopping = false;
+    const auto start = Clock::now();
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (rows && !settled && tap.settled()) {
-            settled = true;
+        if (rows && !settled && tap.settled()) settled = true;
+        if (rows && !atRest && platform::ui::Animations::running() == 0) atRest = Clock::now();
+        if (!stopping && rows && settled && atRest && Clock::now() - start >= std::chrono::milliseconds(kTapWindowMs)) {
+            stopping = true;
             clock.stopAtStretchEnd();
         }
-        if (rows && !atRest && platform::ui::Animations::running() == 0) atRest = Clock::now();
-        if (rows && atRest && !clock.measuring()) loop.quit();
+        if (stopping && !clock.measuring()) loop.quit();
     });
-    const auto start = Clock::now();
     clock.startTap(start);
     app.clickAt(widget, at);
     check.start(5);
@@ -421,7 +423,7 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
     clock.onFrame = nullptr;
     Figures figures{milliseconds(*firstFrame - start), milliseconds(*rows - start), milliseconds(*atRest - start), clock.longest(), rss,
                     clock.longestSpan(), std::nullopt};
-    if (tap.settled) figures.longestAfterRows = clock.longestAfterRows();
+    figures.longestAfterRows = clock.longestAfterRows();
     return figures;
 }
 
@@ -474,7 +476,7 @@ Row run(App& app, FrameClock& clock, const Tap& tap) {
     };
     row.warm = {column(&Figures::firstFrame), column(&Figures::rows), column(&Figures::atRest), column(&Figures::longest),
                 column(&Figures::rss), {}, std::nullopt};
-    if (row.cold.longestAfterRows) {
+    {
         std::vector<double> after;
         for (const auto& figures : warm) after.push_back(*figures.longestAfterRows);
         row.warm.longestAfterRows = median(after);

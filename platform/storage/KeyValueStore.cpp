@@ -17,17 +17,6 @@ namespace platform {
 
 namespace {
 
-// The file's whole content equals `text`; a missing or unreadable file does not.
-bool holdsText(const std::filesystem::path& path, const std::string& text) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size != text.size()) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string content(text.size(), '\0');
-    return in.read(content.data(), static_cast<std::streamsize>(content.size())) && content == text;
-}
-
-
 std::string_view trimmedLeft(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) {
         text.remove_prefix(1);
@@ -61,13 +50,23 @@ std::int64_t clampToInteger(double value) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path directory, std::string suiteName)
-    : m_directory(std::move(directory)), m_suiteName(std::move(suiteName)) {
+KeyValueStore::KeyValueStore(std::filesystem::path directory, std::string suiteName,
+                             std::shared_ptr<KeyValueStoreWriter> writer)
+    : m_directory(std::move(directory)), m_suiteName(std::move(suiteName)), m_writer(std::move(writer)) {
     if (isValidSuiteName(m_suiteName)) {
         m_filePath = m_directory / (m_suiteName + ".json");
+        // A store of the same file closed a moment ago may still have its last content queued.
+        m_writer->flush(m_filePath);
         AtomicFile::removeLeftovers(m_filePath);
         load();
     }
+}
+
+KeyValueStore::~KeyValueStore() { (void)flush(); }
+
+bool KeyValueStore::flush() {
+    if (m_filePath.empty()) return false;
+    return m_writer->flush(m_filePath);
 }
 
 std::shared_ptr<KeyValueStore> KeyValueStore::standard() { return KeyValueStoreRegistry::shared()->standard(); }
@@ -90,6 +89,7 @@ void KeyValueStore::load() {
     auto parsed = BoundedJson::parseOrDiscarded(content.str());
     if (parsed.is_object()) {
         *m_values = std::move(parsed);
+        m_fileText = content.str();
         return;
     }
     // Keep the unreadable file for inspection rather than overwriting it on the next write.
@@ -98,14 +98,15 @@ void KeyValueStore::load() {
     std::filesystem::rename(m_filePath, aside, error);
 }
 
-bool KeyValueStore::persistLocked() const {
+bool KeyValueStore::persistLocked() {
     if (m_filePath.empty()) return false;
-    const std::string text = m_values->dump(2) + "\n";
-    // Each write is a synced file replacement. A write that changes nothing (a tag or a
-    // version stored again at every launch) finds the file already holding the same text and
-    // costs a read; a file left behind by a failed write differs and is replaced.
-    if (holdsText(m_filePath, text)) return true;
-    return AtomicFile::write(m_filePath, text).isSuccess();
+    std::string text = m_values->dump(2) + "\n";
+    // A write that changes nothing (a tag or a version stored again at every launch) costs no
+    // disk; after a failed write the file is written again.
+    if (text == m_fileText && !m_writer->hasFailed(m_filePath)) return true;
+    m_fileText = text;
+    m_writer->write(m_filePath, std::move(text));
+    return true;
 }
 
 std::optional<JsonValue> KeyValueStore::lookup(std::string_view key) const {

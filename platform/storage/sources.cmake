@@ -7,6 +7,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueStoreWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bundle.h
   ${CMAKE_CURRENT_LIST_DIR}/Bundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataFolderLock.h

@@ -1,5 +1,8 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyValueStoreRegistry.h"
+#include "platform/storage/KeyValueStoreWriter.h"
+
+#include "platform/concurrency/ManualQueue.h"
 
 #include "tests/Support/TemporaryDirectory.h"
 
@@ -146,6 +149,7 @@ TEST_F(KeyValueStoreTest, RegisteredDefaults_ReadUntilAValueIsStoredAndAreNeverP
 TEST_F(KeyValueStoreTest, Write_LeavesOneValidJsonFileAndNoTemporaryFile) {
     auto store = open("group.test");
     for (int i = 0; i < 20; ++i) store.setInteger("k" + std::to_string(i), i);
+    ASSERT_TRUE(store.flush());
     EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"group.test.json"});
     const auto parsed = JsonValue::parse(readTextFile(file("group.test")), nullptr, false);
     ASSERT_TRUE(parsed.is_object());
@@ -205,6 +209,7 @@ TEST_F(KeyValueStoreTest, Write_TextThatIsNotUtf8IsRefusedAndTheSuiteStaysWritab
     };
     auto store = open();
     ASSERT_TRUE(store.setString("kept", "before"));
+    ASSERT_TRUE(store.flush());
     const auto descriptorsBefore = openDescriptors();
     const std::string etag = "\"\x80\xff-1\"";
     const struct {
@@ -244,7 +249,8 @@ TEST_F(KeyValueStoreTest, Open_RemovesTheTemporariesOfKilledWritesOfItsSuite) {
 TEST_F(KeyValueStoreTest, Write_FailsWhenTheFolderCannotBeCreatedButKeepsTheValue) {
     writeTextFile(m_dir / "blocker", "a file where the folder should be");
     KeyValueStore store(m_dir / "blocker" / "Preferences", "standard");
-    EXPECT_FALSE(store.setString("k", "v"));
+    EXPECT_TRUE(store.setString("k", "v"));
+    EXPECT_FALSE(store.flush());
     EXPECT_EQ(store.string("k"), "v");
 }
 
@@ -276,6 +282,7 @@ TEST_F(KeyValueStoreTest, Write_OfTheValueAlreadyStoredLeavesTheFileUntouched) {
         SCOPED_TRACE(write.name);
         const auto before = inode();
         EXPECT_TRUE(write.write());
+        ASSERT_TRUE(store.flush());
         EXPECT_EQ(inode() != before, write.rewrites);
     }
     const auto reopened = open();
@@ -288,10 +295,40 @@ TEST_F(KeyValueStoreTest, Write_AfterAFailedWriteTheSameValueIsWrittenAgain) {
     const auto folder = m_dir / "Preferences";
     writeTextFile(folder, "a file where the folder should be");
     KeyValueStore store(folder, "standard");
-    EXPECT_FALSE(store.setString("k", "v"));
+    EXPECT_TRUE(store.setString("k", "v"));
+    EXPECT_FALSE(store.flush());
     std::filesystem::remove(folder);
     EXPECT_TRUE(store.setString("k", "v"));
+    EXPECT_TRUE(store.flush());
     EXPECT_EQ(KeyValueStore(folder, "standard").string("k"), "v");
+}
+
+// The disk is written behind the caller: a writer whose queue has not run yet stands for a slow
+// disk. The caller reads its values at once; the file ends with the last content, in order.
+TEST_F(KeyValueStoreTest, Write_ReturnsBeforeTheDiskAndTheFileEndsWithTheLastContent) {
+    auto queue = std::make_shared<ManualQueue>();
+    const auto writer = std::make_shared<KeyValueStoreWriter>(queue);
+    {
+        KeyValueStore store(m_dir.path(), "standard", writer);
+        EXPECT_TRUE(store.setInteger("count", 1));
+        EXPECT_TRUE(store.setInteger("count", 2));
+        EXPECT_TRUE(store.setString("tag", "last"));
+        EXPECT_EQ(store.integer("count"), 2);
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        // One write for the three: the waiting content is replaced, not queued again.
+        EXPECT_EQ(queue->runUntilIdle(), 1u);
+        EXPECT_EQ(JsonValue::parse(readTextFile(file())), (JsonValue{{"count", 2}, {"tag", "last"}}));
+
+        EXPECT_TRUE(store.setInteger("count", 3));
+        EXPECT_EQ(KeyValueStore(m_dir.path(), "other", writer).integer("count"), 0);
+        // A store opened on the file finds what is still queued for it.
+        EXPECT_EQ(KeyValueStore(m_dir.path(), "standard", writer).integer("count"), 3);
+        EXPECT_TRUE(store.setInteger("count", 4));
+    }
+    // A closed store has put its values on disk; the queue's late item finds nothing to write.
+    EXPECT_EQ(JsonValue::parse(readTextFile(file())), (JsonValue{{"count", 4}, {"tag", "last"}}));
+    queue->runUntilIdle();
+    EXPECT_EQ(open().integer("count"), 4);
 }
 
 TEST(KeyValueStoreRegistry, Suite_SameNameSharesOneStoreAndUnsafeNamesAreRefused) {
