@@ -2,10 +2,11 @@
 
 // Pictures of the window for a person to look at: into QUORVA_TOUR_DIR (scripts/tour), else into
 // a folder of the test's own. Each is taken once the screen's animations are over, as the window
-// shows it on the screen, and numbered in the order taken.
+// shows it on the screen, and numbered in the order taken. At each, no text shown is cut by its place.
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/DependencyInjection/LaunchedApp.h"
+#include "tests/app/DependencyInjection/TextFitCheck.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ struct TourPictures {
         EXPECT_FALSE(shown.isNull()) << name;
         EXPECT_TRUE(shown.save(QString::fromStdString(file.string()))) << file;
         pictures.push_back(file);
+        std::string cut;
+        for (const auto& text : cutTexts(app.launch->window())) cut += "\n  " + text;
+        EXPECT_TRUE(cut.empty()) << file.filename().string() << ": texts cut by their place:" << cut;
     }
     // Every picture was written, none empty.
     void expectAllWritten() const {
