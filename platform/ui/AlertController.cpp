@@ -1,6 +1,7 @@
 #include "platform/ui/AlertController.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/KeyRoles.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -183,6 +184,7 @@ void AlertController::loadView() {
             if (m_actions[i].style == AlertActionStyle::cancel) order.push_back(i);
         }
     }
+    bool defaultSet = false;
     for (std::size_t i : order) {
         const AlertAction& action = m_actions[i];
         if (!sideBySide && i != order.front() && face.separator.alpha() > 0) {
@@ -201,6 +203,13 @@ void AlertController::loadView() {
                   isCancel ? face.cancelFont : face.actionFont);
         connect(button, &QPushButton::clicked, this, [this, i] { invokeAction(i); });
         buttons->addWidget(button);
+        // Escape is the cancel action; Return the only action, or the first that is not the cancel.
+        KeyRoles& keys = KeyRoles::of(*backdrop);
+        if (isCancel) keys.setEscapeButton(button);
+        else if (!defaultSet) {
+            keys.setDefaultButton(button);
+            defaultSet = true;
+        }
     }
     layout->addLayout(buttons);
 

@@ -46,6 +46,7 @@ void ScrollView::setContentSize(QSizeF size) {
     m_contentSize = size;
     syncScrollBars();
     layoutContent();
+    emit contentSizeChanged(m_contentSize);
 }
 
 void ScrollView::setContentInset(EdgeInsets inset) {

@@ -66,6 +66,8 @@ public:
 
 signals:
     void contentOffsetChanged(QPointF offset);
+    // After the content's size changed and the content was laid out for it.
+    void contentSizeChanged(QSizeF size);
 
 protected:
     // Places the content for the current offset; subclasses lay out their cells here.

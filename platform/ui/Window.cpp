@@ -2,10 +2,14 @@
 
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
+#include "platform/ui/KeyRoles.h"
 #include "platform/ui/ReleaseLater.h"
 
 #include <QtCore/QDebug>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <algorithm>
@@ -61,6 +65,51 @@ void animateTransition(Window& window, QWidget* container, QWidget* view, ModalT
             if (moving) moving->move(from + (to - from) * progress);
         },
         QEasingCurve::OutCubic, [done = std::move(done)](bool) { done(); });
+}
+
+// The key roles shown inside `scope`, innermost first.
+std::vector<KeyRoles*> shownRoles(const QWidget& scope) {
+    std::vector<std::pair<int, KeyRoles*>> found;
+    for (KeyRoles* roles : scope.findChildren<KeyRoles*>()) {
+        if (!roles->scope()->isVisible()) continue;
+        int depth = 0;
+        for (const QWidget* up = roles->scope(); up && up != &scope; up = up->parentWidget()) ++depth;
+        found.emplace_back(depth, roles);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<KeyRoles*> roles;
+    for (const auto& [depth, shown] : found) roles.push_back(shown);
+    return roles;
+}
+
+// The controls Tab reaches inside `scope`, in reading order: rows from the top (centres within
+// a few points of each other share a row), each from the left.
+std::vector<QWidget*> readingOrder(QWidget& scope) {
+    constexpr int kRowTolerance = 8;
+    struct Placed {
+        QWidget* widget;
+        QRect rect;
+    };
+    std::vector<Placed> placed;
+    for (QWidget* widget : scope.findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || widget->focusProxy() || !widget->isVisible() ||
+            !widget->isEnabled() || widget->width() <= 0 || widget->height() <= 0) {
+            continue;
+        }
+        placed.push_back({widget, QRect(widget->mapTo(scope.window(), QPoint(0, 0)), widget->size())});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.rect.center().y() < b.rect.center().y(); });
+    std::vector<QWidget*> order;
+    for (std::size_t start = 0; start < placed.size();) {
+        std::size_t end = start + 1;
+        while (end < placed.size() && placed[end].rect.center().y() - placed[start].rect.center().y() <= kRowTolerance) ++end;
+        std::stable_sort(placed.begin() + static_cast<long>(start), placed.begin() + static_cast<long>(end),
+                         [](const Placed& a, const Placed& b) { return a.rect.left() < b.rect.left(); });
+        for (std::size_t i = start; i < end; ++i) order.push_back(placed[i].widget);
+        start = end;
+    }
+    return order;
 }
 
 }  // namespace
@@ -169,6 +218,65 @@ void Window::raiseOverlays() {
     m_overlays.erase(std::remove_if(m_overlays.begin(), m_overlays.end(), [](const Overlay& o) { return o.view.isNull(); }),
                      m_overlays.end());
     for (const auto& overlay : m_overlays) overlay.view->raise();
+}
+
+QWidget* Window::keyScope() const {
+    for (auto it = m_overlays.rbegin(); it != m_overlays.rend(); ++it) {
+        if (it->view && it->view->isVisible() && !shownRoles(*it->view).empty()) return it->view.data();
+    }
+    for (auto it = m_levels.rbegin(); it != m_levels.rend(); ++it) {
+        if (it->container && it->container->isVisible()) return it->container.data();
+    }
+    return m_rootHost;
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool escape = event->key() == Qt::Key_Escape;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((!escape && !enter) || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QWidget* scope = keyScope();
+    const auto roles = shownRoles(*scope);
+    if (escape) {
+        for (KeyRoles* shown : roles) {
+            if (shown->escape()) return;
+        }
+        // A pop-in that must be answered keeps Escape from what lies beneath it.
+        if (!roles.empty() && scope != m_rootHost) return;
+    } else {
+        // Return presses the button that has the focus, else the default one.
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        if (focused && focused->isVisible() && focused->isEnabled() && scope->isAncestorOf(focused)) {
+            focused->click();
+            return;
+        }
+        for (KeyRoles* shown : roles) {
+            if (shown->pressDefault()) return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    QWidget* scope = keyScope();
+    const auto order = readingOrder(*scope);
+    if (order.empty()) return false;
+    const int count = static_cast<int>(order.size());
+    QWidget* focused = focusWidget();
+    int at = -1;
+    for (int i = 0; i < count; ++i) {
+        if (focused && (order[static_cast<std::size_t>(i)] == focused || order[static_cast<std::size_t>(i)]->isAncestorOf(focused))) at = i;
+    }
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    QWidget* target = order[static_cast<std::size_t>(to)];
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // A control scrolled out of its list comes into view.
+    for (QWidget* up = target->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(target);
+    }
+    return true;
 }
 
 void Window::resizeEvent(QResizeEvent* event) {

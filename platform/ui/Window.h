@@ -44,8 +44,17 @@ public:
     // Puts the overlay views back on top; presentations call it.
     void raiseOverlays();
 
+    // Where the keys go: the highest pop-in or sheet shown (an overlay view holding key roles,
+    // else the top presented screen), else the root screen.
+    QWidget* keyScope() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape and Return that no widget took: the key roles of the pop-in or sheet on top.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab move through the controls of the key scope in reading order: top to
+    // bottom, and left to right along a row.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class ViewController;

@@ -5,6 +5,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyRoles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyRoles.h
   ${CMAKE_CURRENT_LIST_DIR}/DesktopOpener.h
   ${CMAKE_CURRENT_LIST_DIR}/WebView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebView.h

@@ -3,6 +3,7 @@
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
@@ -19,6 +20,7 @@ void TextAttributes::merge(const TextAttributes& other) {
     if (other.link) link = other.link;
     if (other.kerning) kerning = other.kerning;
     if (other.headIndent) headIndent = other.headIndent;
+    if (other.baselineOffset) baselineOffset = other.baselineOffset;
 }
 
 bool TextAttributes::isEmpty() const {
@@ -29,7 +31,7 @@ bool TextAttributes::operator==(const TextAttributes& other) const {
     return font == other.font && foregroundColor == other.foregroundColor &&
            paragraphAlignment == other.paragraphAlignment && underlineStyle == other.underlineStyle &&
            underlineColor == other.underlineColor && link == other.link && kerning == other.kerning &&
-           headIndent == other.headIndent;
+           headIndent == other.headIndent && baselineOffset == other.baselineOffset;
 }
 
 AttributedString::AttributedString(QString text, const TextAttributes& attributes) : m_text(std::move(text)) {
@@ -149,6 +151,10 @@ AttributedString AttributedString::trimmingWhitespaceAndNewlines() const {
     return substring(first, last - first + 1);
 }
 
+bool AttributedString::hasBaselineOffsets() const {
+    return std::any_of(m_runs.begin(), m_runs.end(), [](const Run& run) { return run.attributes.baselineOffset.value_or(0) != 0; });
+}
+
 void AttributedString::writeTo(QTextDocument& document) const {
     document.clear();
     QTextCursor cursor(&document);
@@ -174,6 +180,11 @@ void AttributedString::writeTo(QTextDocument& document) const {
         if (run.attributes.kerning) {
             format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
             format.setFontLetterSpacing(*run.attributes.kerning);
+        }
+        if (const double offset = run.attributes.baselineOffset.value_or(0); offset != 0) {
+            // Qt counts the offset in hundredths of the run's line height.
+            const qreal height = QFontMetricsF(run.attributes.font.value_or(document.defaultFont())).height();
+            if (height > 0) format.setBaselineOffset(offset * 100.0 / height);
         }
         const QStringList lines = m_text.mid(run.start, run.length).split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {

@@ -23,6 +23,9 @@ struct TextAttributes {
     std::optional<double> kerning;
     // Where the lines after a paragraph's first start, in points from its leading edge.
     std::optional<double> headIndent;
+    // Points the run's baseline is raised by (lowered when negative). Qt's HTML has no such
+    // attribute: a label shows a text that carries one from a document of its own.
+    std::optional<double> baselineOffset;
 
     // Fields set in `other` replace ours; the others stay.
     void merge(const TextAttributes& other);
@@ -60,6 +63,8 @@ public:
     // Without the leading and trailing characters for which `isTrimmed` holds; when every
     // character does, the whole text comes back without attributes.
     AttributedString trimmingWhitespaceAndNewlines() const;
+
+    bool hasBaselineOffsets() const;
 
     // Rendering through Qt's rich text.
     void writeTo(QTextDocument& document) const;

@@ -1,6 +1,9 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QStyle>
 
 #include "app/Utils/DesignSystem/ZNTAttributedText.h"
@@ -11,6 +14,7 @@
 #include <QtCore/QEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 
@@ -43,6 +47,8 @@ ZNTLabel::ZNTLabel(std::optional<ZNTDesignSystem::ZNTTextStyle2> textStyle2, std
     }
     setTextStyle2(textStyle2);
 }
+
+ZNTLabel::~ZNTLabel() = default;
 
 void ZNTLabel::setTextStyle(std::optional<ZNTTextStyle> style) {
     m_textStyle = style;
@@ -136,8 +142,19 @@ void ZNTLabel::changeEvent(QEvent* event) {
 
 void ZNTLabel::render() {
     m_rendering = true;
+    m_document.reset();
     if (!m_attributedText) {
         QLabel::setText(QString());
+    } else if (m_attributedText->hasBaselineOffsets()) {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setDocumentMargin(0);
+        m_document->setDefaultFont(font());
+        m_attributedText->writeTo(*m_document);
+        // The characters stay the label's text, for whoever reads it; the document draws them.
+        setTextFormat(Qt::PlainText);
+        QLabel::setText(m_attributedText->string());
+        updateGeometry();
+        update();
     } else if (m_attributedText->runs().size() <= 1 && showsAsPlainText(m_attributedText->attributesAt(0))) {
         const TextAttributes attributes = m_attributedText->attributesAt(0);
         if (attributes.font) {
@@ -166,7 +183,43 @@ void ZNTLabel::setElidesToOneLine(bool elides) {
     update();
 }
 
+void ZNTLabel::setAsksForOneLine(bool asks) {
+    m_asksForOneLine = asks;
+    updateGeometry();
+}
+
+QMargins ZNTLabel::textMargins() const {
+    const int m = margin();
+    return contentsMargins() + QMargins(m, m, m, m);
+}
+
+QSize ZNTLabel::documentSize(int width) const {
+    m_document->setTextWidth(width);
+    return {static_cast<int>(std::ceil(width < 0 ? m_document->size().width() : m_document->idealWidth())),
+            static_cast<int>(std::ceil(m_document->size().height()))};
+}
+
+QSize ZNTLabel::sizeHint() const {
+    const QMargins margins = textMargins();
+    const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (m_document) return documentSize(-1) + around;
+    if (!m_asksForOneLine || !wordWrap() || textFormat() != Qt::PlainText || !pixmap().isNull()) {
+        return CachedTextLabel::sizeHint();
+    }
+    const QString shown = QLabel::text();
+    qreal widest = 0;
+    const QFontMetricsF metrics(font());
+    for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = static_cast<int>(std::ceil(widest)) + around.width() + 1;
+    return {width, heightForWidth(width)};
+}
+
 QSize ZNTLabel::minimumSizeHint() const {
+    if (m_document) {
+        const QMargins margins = textMargins();
+        const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+        return (wordWrap() ? documentSize(0) : documentSize(-1)) + around;
+    }
     QSize size = CachedTextLabel::minimumSizeHint();
     // A cut text asks for no width of its own: the layout decides, the ellipsis takes the rest.
     if (m_elides) size.setWidth(std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("…")) * 2));
@@ -174,6 +227,20 @@ QSize ZNTLabel::minimumSizeHint() const {
 }
 
 void ZNTLabel::paintEvent(QPaintEvent* event) {
+    if (m_document) {
+        QPainter painter(this);
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const QSize text = documentSize(wordWrap() ? area.width() : -1);
+        int top = area.top();
+        if (alignment() & Qt::AlignVCenter) top += (area.height() - text.height()) / 2;
+        else if (alignment() & Qt::AlignBottom) top += area.height() - text.height();
+        painter.translate(area.left(), top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+        m_document->documentLayout()->draw(&painter, context);
+        return;
+    }
     if (!m_elides || textFormat() != Qt::PlainText || !pixmap().isNull()) {
         CachedTextLabel::paintEvent(event);
         return;
@@ -198,6 +265,11 @@ ZNTLabel::Measure ZNTLabel::measure(int width) const {
 }
 
 int ZNTLabel::heightForWidth(int width) const {
+    if (m_document) {
+        const QMargins margins = textMargins();
+        const int inner = std::max(0, width - margins.left() - margins.right());
+        return documentSize(wordWrap() ? inner : -1).height() + margins.top() + margins.bottom();
+    }
     const Measure key = measure(width);
     for (const auto& [measured, height] : m_heights) {
         if (measured == key && height > 0) return height;

@@ -12,8 +12,11 @@
 #include <QtWidgets/QLabel>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+
+class QTextDocument;
 
 namespace quorva {
 
@@ -24,6 +27,7 @@ public:
     explicit ZNTLabel(QWidget* parent = nullptr);
     ZNTLabel(std::optional<ZNTDesignSystem::ZNTTextStyle2> textStyle2, std::optional<QColor> textColor,
              bool adjustsFontForContentSizeCategory, QWidget* parent = nullptr);
+    ~ZNTLabel() override;
 
     const std::optional<ZNTTextStyle>& textStyle() const { return m_textStyle; }
     // A style restyles the attributed text shown; none changes nothing on screen.
@@ -53,6 +57,12 @@ public:
     // it; `text()` keeps the whole text. Plain text only: a rich text keeps the label's drawing.
     void setElidesToOneLine(bool elides);
     bool elidesToOneLine() const { return m_elides; }
+    // A wrapping label asks for the width of its text on one line, and wraps only when its
+    // place is narrower (QLabel asks for a width of its own choosing and wraps early in a row).
+    void setAsksForOneLine(bool asks);
+    bool asksForOneLine() const { return m_asksForOneLine; }
+
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     // The height a wrapped text needs at `width`. Layouts ask for the same widths many times
@@ -66,6 +76,9 @@ protected:
 
 private:
     void render();
+    // The text's size laid out at `width` (-1: on one line), without the label's margins.
+    QSize documentSize(int width) const;
+    QMargins textMargins() const;
 
     // Value-initialised when kept slots are made: no member initialisers.
     struct Measure {
@@ -92,6 +105,9 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_rendering = false;
     bool m_elides = false;
+    bool m_asksForOneLine = false;
+    // A text with what Qt's HTML cannot carry (a raised run) is laid out and drawn from here.
+    std::unique_ptr<QTextDocument> m_document;
     // The cut text last drawn and what it was cut for.
     QString m_elidedSource;
     QFont m_elidedFont;

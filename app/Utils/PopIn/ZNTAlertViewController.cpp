@@ -8,6 +8,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/KeyRoles.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -153,6 +154,15 @@ void ZNTAlertViewController::viewDidLoad() {
     m_closeButton->setHidden(m_hideCloseButton);
     setTitleAndLayout(*m_closeButton, QString::fromStdString(R::string::common::done()));
     platform::ui::setAccessibilityIdentifier(m_closeButton, "vod.evidavozide.alertView.close");
+    // Escape closes the card as its close button or a tap around it does; a card with neither
+    // must be answered, and keeps Escape. The content's own roles, when it gives some, come first.
+    auto& keys = platform::ui::KeyRoles::of(*view());
+    if (!m_hideCloseButton) keys.setEscapeButton(m_closeButton);
+    else if (m_dismissWhenTappingOnBackground) {
+        keys.setEscapeAction([weak = std::weak_ptr<platform::ui::ViewController>(weak_from_this())] {
+            if (auto self = std::static_pointer_cast<ZNTAlertViewController>(weak.lock())) self->didTapOnBackground();
+        });
+    }
 }
 
 void ZNTAlertViewController::viewWillAppear(bool animated) {

@@ -1,5 +1,7 @@
 #include "app/Utils/PopIn/ZNTAlertViewManager.h"
 
+#include "platform/ui/KeyRoles.h"
+
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 
@@ -211,8 +213,12 @@ void ZNTAlertViewManager::show(ZNTAlertView* alertView) {
     dimming->setGeometry(s.containerView->rect());
     dimming->show();
     s.backgroundView = dimming;
+    // Escape does what a tap around the pop-in does, when it does something; else the pop-in's
+    // own roles, or nothing, for a pop-in that must be answered.
+    auto& keys = platform::ui::KeyRoles::of(*alertView);
     if (alertView->isDismissWhenTouchOutside()) {
         dimming->onTap = [] { didTouchOutside(); };
+        keys.setEscapeAction([] { didTouchOutside(); });
     }
     layout(*alertView, *s.containerView, *window);
     showBackground();

@@ -6,6 +6,7 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/KeyRoles.h"
 #include "platform/ui/NavigationController.h"
 
 #include <QtWidgets/QVBoxLayout>
@@ -56,6 +57,10 @@ void ZNTErrorViewController::loadView() {
     }
     connect(m_primaryButton, &QAbstractButton::clicked, this, [this] { primaryAction(*m_primaryButton); });
     connect(m_secondaryButton, &QAbstractButton::clicked, this, [this] { secondaryAction(*m_secondaryButton); });
+    // Return is the primary action; Escape the secondary one when the pop-in offers it.
+    auto& keys = platform::ui::KeyRoles::of(*root);
+    keys.setDefaultButton(m_primaryButton);
+    keys.setEscapeButton(m_secondaryButton);
     setView(root);
 }
 

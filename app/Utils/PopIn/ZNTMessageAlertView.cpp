@@ -1,5 +1,7 @@
 #include "app/Utils/PopIn/ZNTMessageAlertView.h"
 
+#include "platform/ui/KeyRoles.h"
+
 #include "app/Utils/DesignSystem/ResourceLookup.h"
 #include "app/Utils/Resources/R.h"
 #include "platform/ui/AccessibilityIdentifier.h"
@@ -45,6 +47,10 @@ PrimaryButton* ZNTMessageAlertView::addPrimaryButton(const QString& title, const
                                                      std::function<void()> action) {
     auto* button = new PrimaryButton(QRect(0, 0, 294, kButtonHeight), contentView());
     place(button, title, identifier, std::move(action));
+    // Return presses the first primary button; Escape the first secondary one.
+    auto& keys = platform::ui::KeyRoles::of(*this);
+    if (!m_keysDefault) keys.setDefaultButton(button);
+    m_keysDefault = true;
     return button;
 }
 
@@ -52,6 +58,9 @@ SecondaryButton* ZNTMessageAlertView::addSecondaryButton(const QString& title, c
                                                          std::function<void()> action) {
     auto* button = new SecondaryButton(contentView());
     place(button, title, identifier, std::move(action));
+    auto& keys = platform::ui::KeyRoles::of(*this);
+    if (!m_keysEscape) keys.setEscapeButton(button);
+    m_keysEscape = true;
     return button;
 }
 

@@ -39,6 +39,8 @@ private:
     QPointer<QVBoxLayout> m_column;
     QPointer<ZNTLabel> m_titleLabel;
     QPointer<ZNTLabel> m_bodyLabel;
+    bool m_keysDefault = false;
+    bool m_keysEscape = false;
 };
 
 }  // namespace quorva

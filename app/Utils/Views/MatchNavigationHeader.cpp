@@ -37,6 +37,9 @@ MatchNavigationHeader::MatchNavigationHeader(QWidget* parent)
     m_marketTitle->setWordWrap(false);
     m_marketTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_flagImage->setFixedSize(14, 14);
+    // The competition's line too: one line, cut within the header rather than wrapped.
+    m_competTitle->setElidesToOneLine(true);
+    m_competTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

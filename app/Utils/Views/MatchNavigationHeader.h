@@ -11,8 +11,8 @@ namespace quorva {
 class ZNTLabel;
 
 // The match screen's title: the event's name, and under it the competition's flag and name.
-// Without a flag image the competition's name is centred alone. The event's name stays on one
-// line, cut short with an ellipsis when the header is narrower.
+// Without a flag image the competition's name is centred alone. Each line stays one line, cut
+// short with an ellipsis when the header is narrower.
 class MatchNavigationHeader : public QWidget {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,11 @@ TEST(ConsentLaunch, AcceptAll_StoresEveryCategoryAndFollowsTheLinkThatWaited) {
     app.launch->delegate()->openUrl(platform::Url("quorvasport://sports"));
     EXPECT_TRUE(app.consentPopin());
     EXPECT_EQ(app.tabBar()->selectedIndex(), 0);
+    // It must be answered: Escape neither closes it nor reaches what lies beneath.
+    app.pressKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app.consentPopin()) << "Escape leaves it up";
+    EXPECT_FALSE(ServiceLocator::require<PrivacyUseCaseProtocol>()->hasValidConsent());
 
     ASSERT_TRUE(app.click("vod.evidavozide.privacypopin.acceptall"));
     ASSERT_TRUE(app.consentPopinClosed());

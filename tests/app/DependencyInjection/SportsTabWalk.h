@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorva::test {
@@ -83,11 +84,14 @@ struct SportsTabWalk {
         return app.click("vod.evidavozide.sports.tabbar.item") && app.runUntil([&] { return app.shown("vod.evidavozide.sports"); });
     }
     // The whole offer of the first sport the tab lists, through its "all offer" row.
-    bool openFirstSport() {
+    bool openFirstSport() { return openSport(std::nullopt); }
+    // The whole offer of the sport `sportId` (the first listed when none), through its "all offer" row.
+    bool openSport(std::optional<std::int64_t> sportId) {
+        const QString name = QStringLiteral("vod.evidavozide.sports.alloffer_") + (sportId ? QString::number(*sportId) : QString());
         QWidget* row = nullptr;
         if (!app.runUntil([&] {
                 for (auto* cell : app.launch->window().findChildren<QWidget*>()) {
-                    if (cell->isVisible() && cell->objectName().startsWith("vod.evidavozide.sports.alloffer_")) {
+                    if (cell->isVisible() && (sportId ? cell->objectName() == name : cell->objectName().startsWith(name))) {
                         return (row = cell) != nullptr;
                     }
                 }

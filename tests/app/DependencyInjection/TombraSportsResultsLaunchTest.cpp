@@ -305,5 +305,85 @@ TEST_F(TombraSportsResultsLaunch, OneDayChosenInTheCalendarIsPaintedInTheSelecti
     EXPECT_FALSE(walk.selected("date")) << "cancel chooses nothing";
 }
 
+// The results' pop-ins from the keyboard, as a desktop person uses them: Escape closes the type
+// pop-up as its close button does, Return validates it; in the calendar the arrow keys move over
+// the days and Return chooses one, Tab goes through the pop-in's controls from the top, and
+// Return on the validate button closes it with the day chosen.
+TEST_F(TombraSportsResultsLaunch, ThePopInsAnswerTheKeys_TheCalendarsDaysAreChosenByArrowsAndReturn) {
+    testsupport::ShortAnimations animations;
+    TemporaryDirectory data;
+    AppRun app(data.path(), testsupport::SuiteBackend::url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    QWidget& window = app.launch->window();
+    window.resize(390, 900);
+    ResultsWalk walk{app};
+    const auto press = [&](Qt::Key key) {
+        QWidget* focused = window.focusWidget();
+        QTest::keyClick(focused && focused->isVisible() ? focused : &window, key);
+    };
+
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.tabbar.item"));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombra.2NDTabButton"));
+    ASSERT_TRUE(app.runUntil([&] { return walk.rows() > 0 && app.shown("vod.evidavozide.tombrasports.results.button.type"); }));
+
+    // Escape: the type pop-up goes, nothing chosen.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.type"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.typeFilter.row.tombra_1") && testsupport::animationsAtRest(); }));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.typeFilter.view"); })) << "Escape closes";
+    EXPECT_FALSE(walk.selected("type"));
+    // Return: the ticked type validated.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.type"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.typeFilter.row.tombra_1") && testsupport::animationsAtRest(); }));
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.typeFilter.row.tombra_1"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.typeFilter.view") && walk.selected("type"); }))
+        << "Return validates";
+
+    // The calendar takes the keyboard as it opens: the arrows move from the day shown, Return chooses.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombrasports.results.button.date"));
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.month") && testsupport::animationsAtRest(); }));
+    auto* calendar = qobject_cast<QCalendarWidget*>(app.shown("vod.evidavozide.tombraSports.calendar.month"));
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(app.runUntil([&] { return calendar->isAncestorOf(window.focusWidget()); })) << "the month has the keyboard";
+    const QDate start = calendar->selectedDate();
+    const bool back = start.addDays(-1) >= calendar->minimumDate();
+    press(back ? Qt::Key_Left : Qt::Key_Right);
+    const QDate day = start.addDays(back ? -1 : 1);
+    EXPECT_EQ(calendar->selectedDate(), day) << "the arrow moved one day";
+    EXPECT_FALSE(app.shown("vod.evidavozide.tombraSports.calendar.selectedDates")) << "moving chooses nothing";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(app.runUntil([&] { return app.shown("vod.evidavozide.tombraSports.calendar.selectedDates") != nullptr; }))
+        << "Return chose the day";
+    const auto* chosen = dynamic_cast<ZNTLabel*>(app.shown("vod.evidavozide.tombraSports.calendar.selectedDates"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->text().value_or(QString()).contains(QString::number(day.day())))
+        << chosen->text().value_or(QString()).toStdString();
+
+    // Tab, from the month down: each control after the one before in reading order, the close
+    // button before the validate one beside it.
+    std::vector<QWidget*> visited;
+    QWidget* validate = app.shown("vod.evidavozide.tombraSports.calendar.validate");
+    QWidget* close = app.shown("vod.evidavozide.tombraSports.calendar.cancel");
+    ASSERT_TRUE(validate && close);
+    for (int i = 0; i < 8 && window.focusWidget() != validate; ++i) {
+        press(Qt::Key_Tab);
+        visited.push_back(window.focusWidget());
+    }
+    ASSERT_EQ(window.focusWidget(), validate) << "Tab reaches the validate button";
+    ASSERT_GE(visited.size(), 2u);
+    EXPECT_EQ(visited[visited.size() - 2], close) << "the close button just before it, on its left";
+    for (std::size_t i = 1; i < visited.size(); ++i) {
+        const QRect before(visited[i - 1]->mapTo(&window, QPoint(0, 0)), visited[i - 1]->size());
+        const QRect after(visited[i]->mapTo(&window, QPoint(0, 0)), visited[i]->size());
+        EXPECT_TRUE(after.center().y() > before.center().y() + 8 ||
+                    (std::abs(after.center().y() - before.center().y()) <= 8 && after.left() > before.left()))
+            << visited[i - 1]->objectName().toStdString() << " then " << visited[i]->objectName().toStdString();
+    }
+    press(Qt::Key_Return);
+    ASSERT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.tombraSports.calendar") && walk.selected("date"); }))
+        << "Return on the validate button";
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -21,7 +21,9 @@
 #include "platform/ui/Animations.h"
 #include "app/Feature/Menu/Presentation/DarkModeSettingsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsReportEstimGridViewController.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ScopedEnvironment.h"
@@ -249,6 +251,31 @@ TEST_P(Tour, SportsAMatchTheBetSlipAreaAndMyBets) {
     tour.expectAllWritten();
 }
 
+// A tennis match: its competition's name under the event's, and a market type new to the offer.
+TEST_P(Tour, ATennisMatch) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    auto tour = pictures("tennis");
+    ASSERT_NO_FATAL_FAILURE(reachTheTabs(app));
+    SportsTabWalk sports{app};
+    ASSERT_TRUE(sports.openTab());
+    constexpr std::int64_t kTennis = 600;
+    ASSERT_TRUE(sports.openSport(kTennis));
+    tour.picture(app, "tennis-page");
+    auto headers = sports.cells<EventDetailsTableViewCell>();
+    ASSERT_FALSE(headers.empty());
+    auto* full = headers.front()->eventInformationsView()->fullViewButton();
+    QTest::mouseClick(full, Qt::LeftButton, {}, full->rect().center());
+    const auto match = [&] { return dynamic_cast<MatchTabsViewController*>(sports.top()); };
+    ASSERT_TRUE(app.runUntil([&] { return match() && match()->tabRow()->isVisible(); }));
+    ASSERT_TRUE(reached(app, "vod.evidavozide.match.header.compet"));
+    ASSERT_TRUE(reached(app, "vod.evidavozide.match.market.typeLabel_12"));
+    ASSERT_TRUE(app.runUntil([] { return testsupport::animationsAtRest(); }));
+    tour.picture(app, "tennis-match");
+    tour.expectAllWritten();
+}
+
 // A bet on a match about to kick off, its score published by the backend as the match runs: my
 // bets shows the score, and a tap on the bet opens the match's live details.
 TEST_P(Tour, ALiveBetAndItsLiveDetails) {
@@ -338,9 +365,32 @@ TEST_P(Tour, ThePoolGame) {
     ASSERT_TRUE(app.click("vod.evidavozide.tombra.3THTabButton"));
     ASSERT_TRUE(reached(app, "vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot7"));
     tour.picture(app, "estimator-list");
-    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot7"));
+    // The fifteen-match grid, every match picked and its reports estimated: the longest rank texts.
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.grid.0.tombrafoot15"));
     ASSERT_TRUE(reached(app, "vod.evidavozide.tombraSports.reportEstimator.estimateButton"));
     tour.picture(app, "estimator-grid");
+    const auto estimatorRows = [&] {
+        std::vector<TombraSportsGridDefaultTableViewCell*> rows;
+        auto* screen = dynamic_cast<TombraSportsReportEstimGridViewController*>(
+            app.tabStack(TombraSportsWalk::kPoolTab)->topViewController());
+        if (!screen) return rows;
+        for (auto* row : screen->view()->findChildren<TombraSportsGridDefaultTableViewCell*>()) {
+            if (row->isVisible()) rows.push_back(row);
+        }
+        return rows;
+    };
+    ASSERT_TRUE(app.runUntil([&] { return estimatorRows().size() == 15; }));
+    for (std::size_t match = 0; match < 15; ++match) {
+        auto* button = estimatorRows()[match]->outcomeButton(match % 3);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_TRUE(app.runUntil([&] { return estimatorRows()[match]->outcomeButton(match % 3)->isChecked(); }));
+    }
+    ASSERT_TRUE(app.click("vod.evidavozide.tombraSports.reportEstimator.estimateButton"));
+    ASSERT_TRUE(app.runUntil([&] {
+        return app.countShown(QStringLiteral("vod.evidavozide.tombraSports.reportEstimator.report.rank.value")) == 4 &&
+               testsupport::animationsAtRest();
+    }));
+    tour.picture(app, "estimator-reports");
     ASSERT_TRUE(app.click("navigation.back"));
     ASSERT_TRUE(app.runUntil([&] { return app.tabStack(TombraSportsWalk::kPoolTab)->viewControllers().size() == 1; }));
 

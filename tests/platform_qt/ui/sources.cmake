@@ -10,5 +10,6 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AnimatedTransitionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AlertControllerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowKeysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollectionViewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebViewFileAccessTest.cpp)

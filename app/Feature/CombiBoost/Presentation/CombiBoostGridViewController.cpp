@@ -119,6 +119,9 @@ void CombiBoostGridViewController::setupTableView() {
     auto* footer = new QWidget;
     footer->setFixedHeight(0);
     m_tableView->setTableFooterView(footer);
+    // The table is as tall as its rows: their measured heights replace the estimates as they
+    // are laid out, and the page follows each change.
+    connect(m_tableView, &platform::ui::ScrollView::contentSizeChanged, this, [this] { fitTableHeight(); });
 }
 
 void CombiBoostGridViewController::viewDidLayoutSubviews() {
@@ -127,9 +130,15 @@ void CombiBoostGridViewController::viewDidLayoutSubviews() {
 }
 
 void CombiBoostGridViewController::fitTableHeight() {
+    if (m_fitting) return;
+    m_fitting = true;
     m_tableView->layoutIfNeeded();
     const int height = static_cast<int>(std::ceil(m_tableView->contentSize().height()));
-    if (m_tableView->height() != height) m_tableView->setFixedHeight(height);
+    if (m_tableView->height() != height) {
+        m_tableView->setFixedHeight(height);
+        if (QWidget* page = m_tableView->parentWidget(); page && page->layout()) page->layout()->activate();
+    }
+    m_fitting = false;
 }
 
 void CombiBoostGridViewController::setupAccessibilityIdentifiers() {

@@ -64,6 +64,7 @@ private:
     ZNTLabel* m_boostTitleLabel = nullptr;
     ZNTLabel* m_footerLabel = nullptr;
     QPointer<platform::ui::TableView> m_tableView;
+    bool m_fitting = false;
 };
 
 }  // namespace quorva

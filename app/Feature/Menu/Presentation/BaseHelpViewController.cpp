@@ -17,6 +17,19 @@ namespace {
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
+// A flat link as tall as its wrapped title: QPushButton's own size is a bevelled button's, which
+// set the links far apart and far below their heading.
+class LinkButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QPushButton::sizeHint(); }
+    QSize minimumSizeHint() const override { return layout() ? layout()->minimumSize() : QPushButton::minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return layout() && layout()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override {
+        return layout() ? layout()->totalHeightForWidth(width) : QPushButton::heightForWidth(width);
+    }
+};
+
 }  // namespace
 
 std::string BaseHelpViewController::help(const std::string& key) {
@@ -124,7 +137,7 @@ QLabel* BaseHelpViewController::addImage(const ImageResource& image, int top, in
 }
 
 QPushButton* BaseHelpViewController::addLinkButton(const std::string& value, int top, int leading, int trailing) {
-    auto* button = new QPushButton(m_contentView);
+    auto* button = new LinkButton(m_contentView);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     auto* label = new ZNTLabel(button);
@@ -137,7 +150,6 @@ QPushButton* BaseHelpViewController::addLinkButton(const std::string& value, int
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));
-    button->setMinimumHeight(label->sizeHint().height());
     pinBelowLastSubview(button, top, leading, trailing);
     return button;
 }

@@ -36,6 +36,8 @@ MatchMarketSectionTableViewCell::MatchMarketSectionTableViewCell(QWidget* parent
       m_toolTipButton(new QToolButton(contentView())) {
     setSelectionStyle(platform::ui::TableViewCellSelectionStyle::none);
     m_marketTitleLabel->setWordWrap(true);
+    // The title takes the row up to the star before it wraps.
+    m_marketTitleLabel->setAsksForOneLine(true);
     m_favoriteSwitch->setFixedSize(kSwitchSide, kSwitchSide);
     auto* toolTip = static_cast<QToolButton*>(m_toolTipButton);
     toolTip->setAutoRaise(true);
@@ -93,9 +95,12 @@ void MatchMarketSectionTableViewCell::updateTitle(bool isNew) {
         return;
     }
     auto text = styledText(title, ZNTDesignSystem::ZNTTextStyle2::text_semiBold_14, titleColor, std::nullopt, false);
+    // The badge sits 1 point above the title's baseline.
+    TextAttributes raised;
+    raised.baselineOffset = 1;
     text.append(styledText(kBadgeGap + QString::fromStdString(R::string::match::marketNewLabel()).toUpper(),
                            ZNTDesignSystem::ZNTTextStyle2::text_bold_10,
-                           ResourceLookup::color(R::color::content_Ternary()), std::nullopt, false));
+                           ResourceLookup::color(R::color::content_Ternary()), std::nullopt, false, raised));
     m_marketTitleLabel->setAttributedText(text);
 }
 

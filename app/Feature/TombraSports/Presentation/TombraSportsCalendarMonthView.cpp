@@ -5,12 +5,18 @@
 #include "app/Utils/Resources/R.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
 
 #include <algorithm>
 
 namespace quorva {
 
 TombraSportsCalendarMonthView::TombraSportsCalendarMonthView(QWidget* parent) : QCalendarWidget(parent) {}
+
+bool TombraSportsCalendarMonthView::keyed() const {
+    const auto* grid = findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    return grid && grid->hasFocus();
+}
 
 TombraSportsCalendarMonthView::DayState TombraSportsCalendarMonthView::dayState(const QDate& date) const {
     return m_state ? m_state(date) : DayState::available;
@@ -40,6 +46,12 @@ void TombraSportsCalendarMonthView::paintCell(QPainter* painter, const QRect& re
         painter->drawEllipse(disc.adjusted(-1.5, -1.5, 1.5, 1.5));
     }
     if (face) painter->setFont(*face);
+    if (date == selectedDate() && keyed()) {
+        // The day the arrow keys are on, for Return to choose.
+        painter->setPen(QPen(color(R::color::content_Reverse1()), 1.5, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(rect).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    }
     painter->setPen(textColour.value_or(color(R::color::content_Reverse1())));
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
     painter->restore();

@@ -8,7 +8,8 @@ namespace quorva {
 
 // The month grid of the results calendar. It paints each day itself in one of three looks
 // (available, selected on a disc in the selection colour, unavailable in a faded text) with
-// a ring on today, in place of the toolkit's highlight and focus frame.
+// a ring on today, in place of the toolkit's highlight and focus frame; while the grid has the
+// keyboard, a dotted frame on the day the arrow keys are on.
 class TombraSportsCalendarMonthView : public QCalendarWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:
+    bool keyed() const;
+
     std::function<DayState(const QDate&)> m_state;
     QDate m_today;
 };

@@ -8,6 +8,8 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/KeyRoles.h"
+
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtGui/QTextCharFormat>
@@ -119,10 +121,13 @@ void TombraSportsCalendarView::viewDidLoad() {
         capitalise();
         connect(m_calendar, &QCalendarWidget::currentPageChanged, month, capitalise);
     }
-    connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& date) {
-        m_selection.tap(dayOf(date));
-        refresh();
-    });
+    // A click on a day, or Return on the day the arrow keys are on.
+    for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(m_calendar, signal, this, [this](const QDate& date) {
+            m_selection.tap(dayOf(date));
+            refresh();
+        });
+    }
     layout->addWidget(m_calendar);
 
     auto* chosen = new QHBoxLayout;
@@ -166,8 +171,16 @@ void TombraSportsCalendarView::viewDidLoad() {
     });
     buttons->addWidget(cancel, 1);
     buttons->addWidget(validate, 1);
+    auto& keys = platform::ui::KeyRoles::of(*root);
+    keys.setEscapeButton(cancel);
+    keys.setDefaultButton(validate);
     layout->addLayout(buttons);
     refresh();
+}
+
+void TombraSportsCalendarView::viewDidAppear(bool animated) {
+    ViewController::viewDidAppear(animated);
+    if (m_calendar) m_calendar->setFocus(Qt::OtherFocusReason);
 }
 
 void TombraSportsCalendarView::refresh() {

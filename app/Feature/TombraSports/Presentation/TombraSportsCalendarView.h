@@ -38,6 +38,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The month takes the keyboard: the arrow keys move over its days, Return chooses one.
+    void viewDidAppear(bool animated) override;
 
 private:
     TombraSportsCalendarSelection m_selection;

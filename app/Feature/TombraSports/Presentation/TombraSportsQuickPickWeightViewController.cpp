@@ -6,6 +6,8 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/KeyRoles.h"
+
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -87,6 +89,7 @@ void TombraSportsQuickPickWeightViewController::viewDidLoad() {
     m_closeButton->setMinimumHeight(44);
     connect(m_closeButton, &QAbstractButton::clicked, this, [this] { dismiss(true); });
     layout->addWidget(m_closeButton);
+    platform::ui::KeyRoles::of(*root).setEscapeButton(m_closeButton);
 }
 
 void TombraSportsQuickPickWeightViewController::select(TombraSportsQuickPickModeWeight weight) {

@@ -27,6 +27,7 @@ std::array<QRect, 3> TombraSportsReportColumnsLayout::columns(int width, int hei
 
 void TombraSportsReportColumnsLayout::addItem(QLayoutItem* item) {
     if (m_count < static_cast<int>(m_items.size())) {
+        if (m_count > 0 && item->widget()) item->widget()->setContentsMargins(kTextGap, 0, 0, 0);
         m_items[static_cast<std::size_t>(m_count++)] = item;
         return;
     }

@@ -8,12 +8,15 @@ namespace quorva {
 
 // The three columns of a report row, shared by the title row and each line so that they line
 // up: rank from 14 points in, 24 % of the row's width; winners 40 %; amount to the trailing edge.
-// Each column is as tall as its wrapped text needs, the row as tall as its tallest column.
+// Each column is as tall as its wrapped text needs, the row as tall as its tallest column. The
+// texts of the second and third columns start a little in from their column's edge, so that a
+// text filling the column before never runs into them.
 class TombraSportsReportColumnsLayout : public QLayout {
 public:
     static constexpr int kLeading = 14;
     static constexpr double kRankShare = 0.24;
     static constexpr double kWinnersShare = 0.40;
+    static constexpr int kTextGap = 8;
 
     explicit TombraSportsReportColumnsLayout(QWidget* parent, int minimumHeight);
     ~TombraSportsReportColumnsLayout() override;

@@ -8,6 +8,8 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/KeyRoles.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -70,6 +72,9 @@ void TombraSportsTypeFilterAlertViewController::viewDidLoad() {
     buttons->addWidget(close, 1);
     buttons->addWidget(validate, 1);
     layout->addLayout(buttons);
+    auto& keys = platform::ui::KeyRoles::of(*root);
+    keys.setEscapeButton(close);
+    keys.setDefaultButton(validate);
     refreshRows();
 }
 

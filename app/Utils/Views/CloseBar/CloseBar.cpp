@@ -4,6 +4,7 @@
 #include "app/Utils/Resources/R.h"
 
 #include "platform/ui/AccessibilityIdentifier.h"
+#include "platform/ui/KeyRoles.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -38,6 +39,8 @@ void CloseBar::install(QWidget* view) {
     setGeometry(0, view->height() - kInstalledHeight, view->width(), kInstalledHeight);
     show();
     raise();
+    // Escape closes the screen as the bar does.
+    platform::ui::KeyRoles::of(*view).setEscapeButton(this);
 }
 
 bool CloseBar::eventFilter(QObject* watched, QEvent* event) {

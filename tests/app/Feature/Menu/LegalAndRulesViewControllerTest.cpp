@@ -71,5 +71,32 @@ TEST(LegalAndRulesViewControllerTest, ASwitchOfAppearanceRebuildsThePageInTheNew
     EXPECT_EQ(legal.opened, (std::vector<std::string>{"https://rules.example/odds.pdf"}));
 }
 
+// The two rules links sit as the page spaces its elements: the first 16 points under the
+// heading's text, the second 16 points under the first's, each as tall as its text.
+TEST(LegalAndRulesViewControllerTest, TheRulesLinksStandSixteenPointsApartUnderTheirHeading) {
+    LegalPage legal;
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return legal.page->buttonRulesTombraFoot() != nullptr; }));
+    QPushButton* first = legal.page->buttonRulesBetting();
+    QPushButton* second = legal.page->buttonRulesTombraFoot();
+    legal.page->scrollView()->ensureWidgetVisible(second);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return second->isVisible() && first->isVisible(); }));
+    const auto lineOf = [](const QWidget* widget) { return widget->findChild<QLabel*>(); };
+    ASSERT_NE(lineOf(first), nullptr);
+    const int textHeight = lineOf(first)->heightForWidth(first->width());
+    EXPECT_EQ(first->height(), textHeight) << "as tall as its text";
+    EXPECT_EQ(second->geometry().top() - first->geometry().bottom() - 1, 16);
+    // The link above the first is the heading of the rules section.
+    QWidget* above = nullptr;
+    for (auto* label : legal.page->contentView()->findChildren<QLabel*>()) {
+        if (qobject_cast<QPushButton*>(label->parentWidget())) continue;
+        if (label->geometry().bottom() < first->geometry().top() &&
+            (!above || label->geometry().bottom() > above->geometry().bottom())) {
+            above = label;
+        }
+    }
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(first->geometry().top() - above->geometry().bottom() - 1, 16);
+}
+
 }  // namespace
 }  // namespace quorva

@@ -9,6 +9,7 @@
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/SwipeDownDismissal.h"
+#include "platform/ui/KeyRoles.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
@@ -76,6 +77,8 @@ void DematViewController::viewDidLoad() {
     headerLayout->addStretch(1);
     headerLayout->addWidget(m_closeButton);
     layout->addWidget(header);
+    // Escape closes the sheet as its close button does.
+    platform::ui::KeyRoles::of(*root).setEscapeButton(m_closeButton);
     new platform::ui::SwipeDownDismissal(*header, [this] {
         if (m_swipeDown) m_swipeDown();
     });

@@ -117,6 +117,49 @@ TEST_F(MatchMarketSectionTableViewCellTest, NewMarketTypeCarriesBadge) {
     EXPECT_EQ(cell->marketTitleLabel()->text(), "Buteurs");
 }
 
+// The lowest row of `image` inside `columns` holding ink: pixels far from the band's colour.
+int inkBottom(const QImage& image, int from, int to, const QColor& band) {
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = std::max(0, from); x < std::min(to, image.width()); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - band.red()) + std::abs(c.green() - band.green()) + std::abs(c.blue() - band.blue()) > 150) return y;
+        }
+    }
+    return -1;
+}
+
+// A new type's title takes the row up to the star before it wraps, and its badge stands 1 point
+// above the title's baseline.
+TEST_F(MatchMarketSectionTableViewCellTest, ANewTitleRunsUpToTheStarWithItsBadgeRaised) {
+    const MarketSectionHeaderUIModel winner{"Vainqueur du 1er set", 42, 9, std::nullopt, true, false};
+    auto* cell = header(winner);
+    ASSERT_NE(cell, nullptr);
+    cell->resize(390, cell->sizeHint().height());
+    QCoreApplication::processEvents();
+    auto* title = cell->marketTitleLabel();
+    const auto& text = title->attributedText();
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->attributesAt(0).baselineOffset.value_or(0), 0);
+    EXPECT_EQ(text->attributesAt(text->length() - 1).baselineOffset, 1.0);
+
+    const QFont titleFont = ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_semiBold_14, false);
+    const QFont badgeFont = ZNTDesignSystem::ZNTFontRegistry::uiFont(ZNTDesignSystem::ZNTTextStyle2::text_bold_10, false);
+    EXPECT_LT(title->height(), 2 * QFontMetrics(titleFont).lineSpacing()) << "one line: the row has room";
+    EXPECT_LT(title->geometry().right(), cell->favoriteSwitch()->geometry().left()) << "clear of the star";
+
+    const QImage painted = cell->grab().toImage().copy(QRect(title->mapTo(cell, QPoint(0, 0)), title->size()));
+    const QColor band = painted.pixelColor(0, 0);
+    const int titleEnd = static_cast<int>(QFontMetricsF(titleFont).horizontalAdvance(QStringLiteral("Vainqueur du 1er set")));
+    const int badgeStart = titleEnd + static_cast<int>(QFontMetricsF(badgeFont).horizontalAdvance(QStringLiteral("     ")));
+    // "V" stands on the baseline; "NOUVEAU" has no descender either.
+    const int titleBaseline = inkBottom(painted, 0, static_cast<int>(QFontMetricsF(titleFont).horizontalAdvance(QStringLiteral("V"))), band);
+    const int badgeBaseline = inkBottom(painted, badgeStart, painted.width(), band);
+    ASSERT_GE(titleBaseline, 0);
+    ASSERT_GE(badgeBaseline, 0) << "the badge painted";
+    EXPECT_EQ(titleBaseline - badgeBaseline, 1) << "raised by 1 point";
+    if (::testing::Test::HasFailure()) painted.save(QStringLiteral("/tmp/market-section-new.png"));
+}
+
 TEST_F(MatchMarketSectionTableViewCellTest, SwitchTellsTheScreenWithImpact) {
     auto* filled = header(kHandicap);
     auto* empty = header(std::nullopt);

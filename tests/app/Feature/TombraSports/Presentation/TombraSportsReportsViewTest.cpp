@@ -141,5 +141,52 @@ TEST_F(TombraSportsReportsViewTest, RanksOnOneLine_TheirColumnWidensForTheWidest
     }
 }
 
+// The first or last column of `label`'s own painting holding ink, in the coordinates of `in`.
+int inkEdge(QWidget* label, QWidget* in, bool first) {
+    const QImage painted = label->grab().toImage();
+    const QColor background = painted.pixelColor(0, 0);
+    int edge = -1;
+    for (int x = 0; x < painted.width(); ++x) {
+        for (int y = 0; y < painted.height(); ++y) {
+            if (near(painted.pixelColor(x, y), background)) continue;
+            if (first && edge < 0) edge = x;
+            if (!first) edge = x;
+            break;
+        }
+    }
+    return edge < 0 ? -1 : label->mapTo(in, QPoint(edge, 0)).x();
+}
+
+// A fifteen-match grid's ranks fill the rank column; the winners' figures still stand apart from
+// them, at the widths the table is shown at.
+TEST_F(TombraSportsReportsViewTest, ALongRankTextStandsApartFromTheWinnersFigure) {
+    view->configure({{"15 bons sur 15", "12", "1 234 567,89 €", 1.0F},
+                     {"14 bons sur 15", "108", "12 345,67 €", 0.8F},
+                     {"13 bons sur 15", "1 512", "567,89 €", 0.6F},
+                     {"12 bons sur 15", "15 108", "- -", 0.5F}});
+    for (const int width : {320, 358, 390}) {
+        SCOPED_TRACE(width);
+        window.resize(width, 600);
+        ASSERT_TRUE(testsupport::processEventsUntil([&] { return view->lines()[3]->isVisible() && view->width() == width; }));
+        for (auto* line : view->lines()) {
+            auto* rank = line->findChild<ZNTLabel*>(kPrefix + QStringLiteral("rank.value"));
+            auto* winners = line->findChild<ZNTLabel*>(kPrefix + QStringLiteral("winners.value"));
+            ASSERT_NE(rank, nullptr);
+            ASSERT_NE(winners, nullptr);
+            EXPECT_LE(rank->heightForWidth(rank->width()), rank->height()) << "the rank text whole";
+            const int rankEnd = inkEdge(rank, line, false);
+            const int winnersStart = inkEdge(winners, line, true);
+            ASSERT_GE(rankEnd, 0);
+            ASSERT_GE(winnersStart, 0);
+            EXPECT_GE(winnersStart - rankEnd, 6) << rank->text().value_or(QString()).toStdString() << " | "
+                                                 << winners->text().value_or(QString()).toStdString();
+        }
+        // The titles start where the figures under them do.
+        auto* title = view->findChild<ZNTLabel*>(kPrefix + QStringLiteral("winners.title"));
+        auto* figure = view->lines()[0]->findChild<ZNTLabel*>(kPrefix + QStringLiteral("winners.value"));
+        EXPECT_NEAR(inkEdge(title, view, true), inkEdge(figure, view, true), 2);
+    }
+}
+
 }  // namespace
 }  // namespace quorva::test
