@@ -1,4 +1,4 @@
-#include "app/Feature/Menu/Domain/KOWTrackingUseCase.h"
+#include "app/Feature/Menu/Data/KOWTrackingRepository.h"
 
 #include "app/Feature/Tracking/DataSource/AnalyticsLabel.h"
 
@@ -18,21 +18,21 @@ AnalyticsScreenDataModel screen(int level2, std::vector<std::string> chapters, s
 
 }  // namespace
 
-void KOWTrackingUseCase::trackImportSuccess() {
+void KOWTrackingRepository::trackImportSuccess() {
     m_analyticsDataSource->sendScreen(screen(5, {kChapter}, kImportSuccess, "informations"));
 }
 
-void KOWTrackingUseCase::trackPopupClick(const std::string& buttonTitle) {
-    m_analyticsDataSource->sendClick({kChapter, kImportSuccess}, 7, AnalyticsLabel::cleaned(buttonTitle));
+void KOWTrackingRepository::trackPopupClick(const std::string& label) {
+    m_analyticsDataSource->sendClick({kChapter, kImportSuccess}, 7, AnalyticsLabel::cleaned(label));
 }
 
-void KOWTrackingUseCase::trackErrorPage(const std::string& errorText) {
-    m_analyticsDataSource->sendScreen(screen(6, {kChapter, kError}, AnalyticsLabel::cleaned(errorText), "erreurs"));
+void KOWTrackingRepository::trackError(const std::string& message) {
+    m_analyticsDataSource->sendScreen(screen(6, {kChapter, kError}, AnalyticsLabel::cleaned(message), "erreurs"));
 }
 
-void KOWTrackingUseCase::trackErrorPopupClick(const std::string& errorText, const std::string& buttonTitle) {
-    m_analyticsDataSource->sendClick({kChapter, kError, AnalyticsLabel::cleaned(errorText)}, 7,
-                                     AnalyticsLabel::cleaned(buttonTitle));
+void KOWTrackingRepository::trackErrorPopupClick(const std::string& error, const std::string& label) {
+    m_analyticsDataSource->sendClick({kChapter, kError, AnalyticsLabel::cleaned(error)}, 7,
+                                     AnalyticsLabel::cleaned(label));
 }
 
 }  // namespace quorva
