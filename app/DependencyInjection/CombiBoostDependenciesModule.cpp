@@ -16,8 +16,6 @@ void CombiBoostDependenciesModule::registerDependencies() {
         return std::make_shared<CombiBoostGridPresenter>(ServiceLocator::require<CombiBoostGridUseCaseProtocol>(),
                                                          ServiceLocator::require<ConfigurationUseCaseProtocol>());
     });
-    ServiceLocator::registerTransient<CombiBoostRepositoryProtocol>(
-        [&env] { return std::make_shared<CombiBoostRepository>(std::make_shared<CombiBoostDataSource>(*env.databases)); });
     ServiceLocator::registerTransient<CombiBoostGridUseCaseProtocol>([] {
         return std::make_shared<CombiBoostGridUseCase>(ServiceLocator::require<CombiBoostRepositoryProtocol>(),
                                                        ServiceLocator::require<ConfigurationUseCaseProtocol>());
@@ -26,6 +24,11 @@ void CombiBoostDependenciesModule::registerDependencies() {
         return std::make_shared<CombiBoostIncentiveUseCase>(ServiceLocator::require<CombiBoostRepositoryProtocol>(),
                                                             ServiceLocator::require<ConfigurationUseCaseProtocol>());
     });
+    ServiceLocator::registerSingleton<CombiBoostRepositoryProtocol>(
+        [] { return std::make_shared<CombiBoostRepository>(ServiceLocator::require<CombiBoostDataSourceProtocol>()); });
+    // A new reader each time, over the one offer database of the environment.
+    ServiceLocator::registerTransient<CombiBoostDataSourceProtocol>(
+        [&env] { return std::make_shared<CombiBoostDataSource>(*env.databases); });
 }
 
 }  // namespace quorva

@@ -1,6 +1,5 @@
 #include "app/DependencyInjection/DematDependenciesModule.h"
 
-#include "app/DependencyInjection/LiveNotificationsOptins.h"
 #include "app/Data/Source/Api/MoyaProviderFactory.h"
 #include "app/Data/Source/Store/DeleteRealmBetChildrenHelper.h"
 #include "app/Feature/CombiBoost/Domain/CombiBoostGridUseCaseProtocol.h"
@@ -22,7 +21,6 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/Feature/Privacy/Domain/PrivacyUseCaseProtocol.h"
-#include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSource.h"
 #include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
 #include "app/Feature/Tracking/Service/BatchTrackingDataSourceProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
@@ -43,6 +41,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTrackingUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/MyBetsPresenter.h"
+#include "app/Feature/LiveNotifications/Domain/LiveNotificationsEventsUseCaseProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsSettingsUseCaseProtocol.h"
 #include "app/Feature/LiveNotifications/Domain/LiveNotificationsTrackingUseCase.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesTrackingRepository.h"
@@ -79,8 +78,6 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 #include "app/Feature/AppRating/Domain/AppRatingUseCaseProtocol.h"
 #include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
-#include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSourceProtocol.h"
-#include "app/Utils/Configuration/FirebaseRemoteConfigRepositoryProtocol.h"
 #include "platform/realtimedb/RealtimeDatabaseClient.h"
 
 #include <chrono>
@@ -101,11 +98,22 @@ MyQRCodesUseCase::Dependencies codesDependencies() {
     dependencies.myQRCodesRepository = require<MyQRCodesRepositoryProtocol>();
     dependencies.cartGainUseCase = require<CartGainUseCaseProtocol>();
     dependencies.cartRepository = require<CartRepositoryProtocol>();
+    dependencies.boostedOddsCartRepository = require<BoostedOddsCartRepositoryProtocol>();
+    // A deleted slip takes its expiry reminder with it.
+    dependencies.removeNotification = [notifications = require<BetSlipNotificationUseCaseProtocol>()](
+                                          const BaseBetSlipDataModel& slip) { notifications->removeExpiryNotification(slip); };
+    dependencies.tombraSportsRepository = require<TombraSportsRepositoryProtocol>();
     dependencies.configurationUseCase = require<ConfigurationUseCaseProtocol>();
     dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
-    dependencies.tombraSportsOfferDataSource = require<TombraSportsOfferDataSourceProtocol>();
-    dependencies.boostedOddsCartRepository = require<BoostedOddsCartRepositoryProtocol>();
     return dependencies;
+}
+
+// The live-score follow-ups of the slips kept in my bets, through the push vendor of the
+// moment (none before the consent, then nothing is kept).
+std::function<void(const std::vector<std::string>&)> removeOptinEvents() {
+    return [events = require<LiveNotificationsEventsUseCaseProtocol>()](const std::vector<std::string>& ids) {
+        events->removeOptinEvents(ids);
+    };
 }
 
 // The pool-game grids of the offer, as the my-bets list joins them with its slips.
@@ -151,8 +159,9 @@ void registerCarts(const AppEnvironment& env) {
     });
     ServiceLocator::registerTransient<CartUseCaseProtocol>([&env] {
         return std::make_shared<CartUseCase>(CartUseCase::Dependencies{
-            require<CartRepositoryProtocol>(), require<CartTypeUseCaseProtocol>(), require<CartGainUseCaseProtocol>(),
-            require<CartErrorUseCaseProtocol>(), cartBetSlipRepository(), require<ConfigurationUseCaseProtocol>(),
+            require<CartRepositoryProtocol>(), require<BoostedOddsCartRepositoryProtocol>(), require<CartTypeUseCaseProtocol>(),
+            require<CartGainUseCaseProtocol>(), require<CartErrorUseCaseProtocol>(), cartBetSlipRepository(),
+            require<ConfigurationUseCaseProtocol>(),
             require<CombiBoostIncentiveUseCaseProtocol>(), require<ServerDateRepositoryProtocol>(), env.mainQueue});
     });
     // The cart screen's stored cart, kept apart from the computing use case.
@@ -221,9 +230,12 @@ void registerCodes(const AppEnvironment& env) {
     ServiceLocator::registerTransient<MyQRCodesDetailUseCaseProtocol>([&env] {
         return std::make_shared<MyQRCodesDetailUseCase>(
             codesDependencies(),
-            MyQRCodesDetailUseCase::DetailDependencies{require<ValidatedBetSlipRealmDataSourceProtocol>(),
-                                                       require<NewBetIndicatorDataSourceProtocol>(),
-                                                       &LiveNotificationsOptins::addOptinEvents, env.clock});
+            MyQRCodesDetailUseCase::DetailDependencies{
+                require<ValidatedBetSlipRepositoryProtocol>(), require<NewBetIndicatorRepositoryProtocol>(),
+                [events = require<LiveNotificationsEventsUseCaseProtocol>()](const OddsBettingValidatedBetSlipDomainModel& slip) {
+                    events->addOptinEvents(slip);
+                },
+                env.clock});
     });
     ServiceLocator::registerTransient<MyQRCodesUseCaseProtocol>(
         [] { return std::make_shared<MyQRCodesUseCase>(codesDependencies()); });
@@ -285,10 +297,11 @@ void registerMyBets(const AppEnvironment& env) {
         dependencies.newBetIndicatorRepository = require<NewBetIndicatorRepositoryProtocol>();
         dependencies.tombraSportsRepository = tombraSportsGrids();
         dependencies.livescoreRepository = require<LivescoreRepositoryProtocol>();
-        dependencies.isLivescoreOddsBettingEnabled = [remote = require<FirebaseRemoteConfigRepositoryProtocol>()] {
-            return remote->boolean("livescore_isOddsBettingEnabled");
+        // The menu's live-notification entry reads the same switch.
+        dependencies.isLivescoreOddsBettingEnabled = [configuration = require<ConfigurationUseCaseProtocol>()] {
+            return configuration->isLiveNotificationsMenuBurgerEnabled();
         };
-        dependencies.removeOptinEvents = &LiveNotificationsOptins::removeOptinEvents;
+        dependencies.removeOptinEvents = removeOptinEvents();
         dependencies.serverDateRepository = require<ServerDateRepositoryProtocol>();
         dependencies.joinGrid = &TombraSportsValidatedBetSlipDomainMapping::map;
         return MyBetsUseCase::make(std::move(dependencies));
@@ -296,8 +309,7 @@ void registerMyBets(const AppEnvironment& env) {
     ServiceLocator::registerTransient<CleanValidatedBetSlipUseCaseProtocol>([] {
         return std::make_shared<CleanValidatedBetSlipUseCase>(require<ValidatedBetSlipRepositoryProtocol>(),
                                                               require<ConfigurationUseCaseProtocol>(),
-                                                              require<ServerDateRepositoryProtocol>(),
-                                                              &LiveNotificationsOptins::removeOptinEvents);
+                                                              require<ServerDateRepositoryProtocol>(), removeOptinEvents());
     });
     ServiceLocator::registerTransient<MyBetsTrackingUseCaseProtocol>(
         [] { return std::make_shared<MyBetsTrackingUseCase>(require<MyBetsTrackingRepositoryProtocol>()); });
@@ -373,7 +385,7 @@ void registerBetShare(const AppEnvironment& env) {
     });
     ServiceLocator::registerTransient<BetShareUseCaseProtocol>([] {
         return std::make_shared<BetShareUseCase>(require<ValidatedBetSlipRepositoryProtocol>(),
-                                                 require<ServiceCartRemoteDataSourceProtocol>(),
+                                                 require<ServiceCartRepositoryProtocol>(),
                                                  require<ConfigurationUseCaseProtocol>(), tombraSportsGrids(),
                                                  &TombraSportsValidatedBetSlipDomainMapping::map);
     });

@@ -58,10 +58,12 @@ void HomeDependenciesModule::registerDependencies() {
     ServiceLocator::registerTransient<AdvertsUseCaseProtocol>([&env] {
         return std::make_shared<AdvertsUseCase>(AdvertsUseCase::Dependencies{
             ServiceLocator::require<AdvertsRepositoryProtocol>(),
+            ServiceLocator::require<ConfigurationUseCaseProtocol>(),
             ServiceLocator::require<ServerDateRepositoryProtocol>(),
             ServiceLocator::require<OddsBettingOfferRepositoryProtocol>(),
             ServiceLocator::require<CartRepositoryProtocol>(),
             ServiceLocator::require<AdvertsPreviewIdRepositoryProtocol>(),
+            ServiceLocator::require<VersionRepositoryProtocol>(),
             ServiceLocator::require<BoostedOddsRepositoryProtocol>(),
             ServiceLocator::require<BoostedOddsCartRepositoryProtocol>(),
             env.clock,

@@ -45,20 +45,20 @@ void MatchDependenciesModule::registerDependencies() {
                 });
             },
             ServiceLocator::require<MatchTrackingUseCaseProtocol>(), ServiceLocator::require<ArjelUseCaseProtocol>(),
-            ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
             ServiceLocator::require<FavoriteMarketTypeUseCaseProtocol>(),
             ServiceLocator::require<MarketGroupingUseCaseProtocol>(),
-            [pages = ServiceLocator::resolve<PromosPagesUseCaseProtocol>()](
+            [pages = ServiceLocator::require<PromosPagesUseCaseProtocol>()](
                 std::int64_t eventId) -> std::optional<PromoPageUIModel> {
-                const auto page = pages ? pages->getMatchPromoPage(eventId) : std::nullopt;
+                const auto page = pages->getMatchPromoPage(eventId);
                 if (!page) return std::nullopt;
                 return PromoPageUIModel::make(*page);
             },
-            ServiceLocator::resolve<PromosPagesTrackingUseCaseProtocol>()});
+            ServiceLocator::require<PromosPagesTrackingUseCaseProtocol>()});
     });
     ServiceLocator::registerTransient<MatchTrackingUseCaseProtocol>([] {
         return std::make_shared<MatchTrackingUseCase>(ServiceLocator::require<MatchTrackingRepositoryProtocol>(),
                                                       ServiceLocator::require<OddsBettingOfferTrackingUseCaseProtocol>(),
+                                                      ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
                                                       ServiceLocator::require<FavoriteMarketTypeUseCaseProtocol>());
     });
     ServiceLocator::registerTransient<MatchTrackingRepositoryProtocol>(

@@ -82,9 +82,8 @@ void SplashScreenDependenciesModule::registerDependencies() {
         o.fetchResultUseCase = require<FetchResultUseCaseProtocol>();
         o.fetchPromoPageUseCase = require<FetchPromoPageUseCaseProtocol>();
         o.serverDateUseCase = require<ServerDateUseCaseProtocol>();
-        o.fetchAdverts = [adverts = require<AdvertsUseCaseProtocol>()](const std::string& appVersion,
-                                                                      std::function<void()> completion) {
-            return adverts->fetchAdverts(appVersion, std::move(completion));
+        o.fetchAdverts = [adverts = require<AdvertsUseCaseProtocol>()](std::function<void()> completion) {
+            return adverts->fetchAdverts(std::move(completion));
         };
         o.geoRestrictionUseCase = require<GeoRestrictionUseCaseProtocol>();
         o.cleanObsoleteDataUseCase = require<CleanObsoleteDataUseCaseProtocol>();

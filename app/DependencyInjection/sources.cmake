@@ -36,8 +36,6 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/KOWDependenciesModule.h
   ${CMAKE_CURRENT_LIST_DIR}/LiveDependenciesModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LiveDependenciesModule.h
-  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsOptins.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LiveNotificationsOptins.h
   ${CMAKE_CURRENT_LIST_DIR}/MatchDependenciesModule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MatchDependenciesModule.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuDependencies.cpp

@@ -89,7 +89,7 @@ void ZNTTabBarPresenter::showKowletErrorPopup() {
             {},
         });
     }
-    m_dependencies.kowTrackingUseCase->trackErrorPage(R::string::kow::errorText());
+    m_dependencies.kowTrackingUseCase->trackError(R::string::kow::errorText());
 }
 
 }  // namespace quorva

@@ -1,7 +1,5 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTabBarClickTracking.h
-  ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.h
-  ${CMAKE_CURRENT_LIST_DIR}/KOWRepository.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObsolescenceUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/SideMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/StillTabBarPresenter.h

@@ -10,8 +10,8 @@ namespace quorva::test {
 // Adverts the test sets, handed out as they are; downloads are counted and complete at once.
 class FakeAdvertsUseCase final : public AdvertsUseCaseProtocol {
 public:
-    std::shared_ptr<Cancellable> fetchAdverts(const std::string& appVersion, std::function<void()> completion) override {
-        fetchedVersions.push_back(appVersion);
+    std::shared_ptr<Cancellable> fetchAdverts(std::function<void()> completion) override {
+        ++fetchCount;
         completion();
         return nullptr;
     }
@@ -22,7 +22,7 @@ public:
     std::optional<AdvertOffer> getAdvertOffer(const AdvertDataModel&) override { return std::nullopt; }
 
     std::vector<AdvertDomainModel> adverts;
-    std::vector<std::string> fetchedVersions;
+    int fetchCount = 0;
     int getAdvertsCount = 0;
 };
 

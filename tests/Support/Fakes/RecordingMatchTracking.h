@@ -13,6 +13,7 @@ namespace quorva::test {
 class RecordingMatchTracking final : public MatchTrackingUseCaseProtocol, public MatchTrackingRepositoryProtocol {
 public:
     MatchTrackingRepositoryProtocol& trackingRepository() override { return *this; }
+    std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository() override { return nullptr; }
     void trackMatchPage(const EventDomainModel& event, std::int64_t) override { matchPages.push_back(event.eventId); }
     void trackOutcomeSelection(std::int64_t, std::int64_t, std::int64_t, bool) override {}
     void trackMatchPage(const std::string&, const std::string&, const std::string&, std::int64_t) override {}

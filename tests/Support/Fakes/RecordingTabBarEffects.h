@@ -29,7 +29,7 @@ public:
     }
     void trackImportSuccess() override { effects.push_back("kow page importation_reussie"); }
     void trackPopupClick(const std::string& buttonTitle) override { effects.push_back("kow click " + buttonTitle); }
-    void trackErrorPage(const std::string& errorText) override { effects.push_back("kow error page " + errorText); }
+    void trackError(const std::string& message) override { effects.push_back("kow error page " + message); }
     void trackErrorPopupClick(const std::string& errorText, const std::string& buttonTitle) override {
         effects.push_back("kow error click " + errorText + " / " + buttonTitle);
     }

@@ -6,6 +6,7 @@
 #include "app/Feature/SplashScreen/Domain/FetchPromoPageUseCaseProtocol.h"
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
 #include "app/DependencyInjection/CompositionRoot.h"
+#include "app/Feature/CombiBoost/Data/CombiBoostRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesRepositoryProtocol.h"
@@ -240,12 +241,14 @@ TEST(CompositionRootTest, ShellServices_ShareWhatLivesOnceAndBuildTheRestAnew) {
 }
 
 // One registration of a wiring table: its key, whether one instance is shared, keys its factory
-// resolves itself and keys it must not resolve.
+// resolves itself, keys it must not resolve, and keys the desktop's factory resolves beyond the
+// row (each said why where the row is written).
 struct TableRow {
     std::string key;
     bool shared = false;
     std::vector<std::string> resolves;
     std::vector<std::string> avoids;
+    std::vector<std::string> added;
 };
 
 // The keys a key's factory looks up itself, from a fresh container after the consent step; the
@@ -277,7 +280,9 @@ std::string joined(const std::vector<std::string>& keys) {
     return text;
 }
 
-void expectRows(Launch& launch, const std::vector<TableRow>& rows) {
+// Every row's dependencies are looked up by its factory; for a whole table (`whole`), nothing
+// else is looked up but what the desktop adds to the row.
+void expectRows(Launch& launch, const std::vector<TableRow>& rows, bool whole = false) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
         const auto lookups = directLookups(launch, row.key);
@@ -286,93 +291,180 @@ void expectRows(Launch& launch, const std::vector<TableRow>& rows) {
         for (const auto& avoided : row.avoids) {
             EXPECT_EQ(std::find(lookups.begin(), lookups.end(), avoided), lookups.end()) << avoided;
         }
+        if (!whole) continue;
+        for (const auto& looked : lookups) {
+            const bool listed = std::find(row.resolves.begin(), row.resolves.end(), looked) != row.resolves.end() ||
+                                std::find(row.added.begin(), row.added.end(), looked) != row.added.end();
+            EXPECT_TRUE(listed) << "not in the row: " << looked;
+        }
     }
 }
 
+// Registering the module alone gives the rows' keys and no other.
+void expectModuleRegistersOnly(Launch& launch, const std::string& moduleName, const std::vector<TableRow>& rows) {
+    ServiceLocator::resetForTesting();
+    for (const auto& module : CompositionRoot::makeModules(launch.environment)) {
+        if (nameOf(*module) == moduleName) module->registerDependencies();
+    }
+    std::vector<std::string> keys;
+    for (const auto& row : rows) keys.push_back(row.key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(ServiceLocator::registeredKeysForTesting(), keys) << moduleName;
+}
+
+// The bet-slip area's wiring table, row by row: key, one shared
+// instance or not, and the dependencies each factory resolves.
 TEST(CompositionRootTest, BetSlipArea_RegistersEachServiceUnderItsProtocolWithItsLifetime) {
     TemporaryDirectory data;
     Launch launch(data.path(), "http://127.0.0.1:9/");
     const std::string configuration = "ConfigurationUseCaseProtocol";
     const std::string analytics = "AnalyticsDataSourceProtocol";
     const std::string batch = "BatchTrackingDataSourceProtocol";
-    expectRows(launch, {
-        {"DematUseCaseProtocol", false, {"NewBetIndicatorRepositoryProtocol"}},
+    const std::string cartRepository = "CartRepositoryProtocol";
+    const std::string boostedCartRepository = "BoostedOddsCartRepositoryProtocol";
+    const std::string codesRepository = "MyQRCodesRepositoryProtocol";
+    const std::string gain = "CartGainUseCaseProtocol";
+    const std::string reminders = "BetSlipNotificationUseCaseProtocol";
+    const std::string poolGame = "TombraSportsRepositoryProtocol";
+    const std::string validated = "ValidatedBetSlipRepositoryProtocol";
+    const std::string newBet = "NewBetIndicatorRepositoryProtocol";
+    const std::string liveEvents = "LiveNotificationsEventsUseCaseProtocol";
+    const std::string serverDate = "ServerDateRepositoryProtocol";
+    // Added by the desktop: the server-corrected now, which the use cases read at each use, and
+    // the standard user defaults, a fixed value of the rows that name them.
+    const std::vector<std::string> now{serverDate};
+    const std::string userDefaults = "UserDefaultsDataSourceProtocol";
+    const std::vector<TableRow> rows{
+        {"DematUseCaseProtocol", false, {newBet}},
         {"DematPresenter", false, {"DematUseCaseProtocol"}},
-        {"UpdateCartUseCaseProtocol", false, {"CartRepositoryProtocol", "BoostedOddsCartRepositoryProtocol"}},
+        {"UpdateCartUseCaseProtocol", false, {cartRepository, boostedCartRepository}},
         {"ServiceCartRepositoryProtocol", true, {"ServiceCartRemoteDataSourceProtocol"}},
         {"ServiceCartRemoteDataSourceProtocol", true, {configuration, "MoyaProviderFactory"}},
-        {"CartPresenter", false, {"CartUseCaseProtocol", "CartTrackingUseCaseProtocol"}},
+        // The cart screen's stored cart is kept apart from the computing use case.
+        {"CartPresenter", false, {"CartUseCaseProtocol", "BoostedOddsCartUseCaseProtocol", "CartTrackingUseCaseProtocol"},
+         {}, {"CartStoreUseCase"}},
         {"CartUseCaseProtocol", false,
-         {"CartRepositoryProtocol", "CartTypeUseCaseProtocol", "CartGainUseCaseProtocol", "CartErrorUseCaseProtocol",
-          "MyQRCodesRepositoryProtocol", configuration, "CombiBoostIncentiveUseCaseProtocol"}},
+         {cartRepository, boostedCartRepository, "CartTypeUseCaseProtocol", gain, "CartErrorUseCaseProtocol",
+          codesRepository, reminders, "CartTrackingRepositoryProtocol", configuration, "CombiBoostIncentiveUseCaseProtocol"},
+         {}, now},
         {"BoostedOddsCartUseCaseProtocol", false,
-         {"BoostedOddsCartRepositoryProtocol", "CartGainUseCaseProtocol", "CartErrorUseCaseProtocol",
-          "MyQRCodesRepositoryProtocol", "BetSlipNotificationUseCaseProtocol", "CartTrackingRepositoryProtocol"}},
-        {"CartGainUseCaseProtocol", false, {"CombiBoostGridUseCaseProtocol", configuration}},
+         {boostedCartRepository, gain, "CartErrorUseCaseProtocol", codesRepository, reminders,
+          "CartTrackingRepositoryProtocol"},
+         {}, {serverDate, configuration}},
+        {gain, false, {"CombiBoostGridUseCaseProtocol", configuration}},
         {"CartTypeUseCaseProtocol", false, {}},
-        {"CartErrorUseCaseProtocol", false, {configuration}},
+        {"CartErrorUseCaseProtocol", false, {configuration}, {}, now},
         {"CartTrackingUseCaseProtocol", false, {"CartTrackingRepositoryProtocol", "OddsBettingOfferTrackingUseCaseProtocol"}},
-        {"BoostedOddsCartRepositoryProtocol", true,
-         {"BoostedOddsCartRealmDataSourceProtocol", "BoostedOddsCartDbDataSourceProtocol"}},
-        {"CartRepositoryProtocol", true, {"CartDataSourceProtocol", "OfferDBDataSource"}},
+        {boostedCartRepository, true, {"BoostedOddsCartRealmDataSourceProtocol", "BoostedOddsCartDbDataSourceProtocol"}},
+        // The cart store reads competitions and sports with the boosted-odds reader.
+        {cartRepository, true, {"CartDataSourceProtocol", "OfferDBDataSource"}, {}, {"BoostedOddsCartDbDataSourceProtocol"}},
         {"CartTrackingRepositoryProtocol", false, {analytics, batch}},
         {"CartDataSourceProtocol", false, {}},
         {"BoostedOddsCartRealmDataSourceProtocol", false, {}},
         {"OfferDBDataSource", false, {}},
         {"BoostedOddsCartDbDataSourceProtocol", false, {}},
-        {"MyQRCodesPresenter", false,
-         {"MyQRCodesUseCaseProtocol", "BetSlipNotificationUseCaseProtocol", "MyQRCodesTrackingUseCaseProtocol"}},
+        {"MyQRCodesPresenter", false, {"MyQRCodesUseCaseProtocol", reminders, "MyQRCodesTrackingUseCaseProtocol"}},
+        // The pager also reads the slips' list and the responsible-gambling line.
         {"MyQRCodesDetailsPresenter", false,
-         {"MyQRCodesDetailUseCaseProtocol", "MyQRCodesTrackingUseCaseProtocol", "BrightnessSystemServiceProtocol"}},
+         {"MyQRCodesDetailUseCaseProtocol", "MyQRCodesTrackingUseCaseProtocol", "BrightnessSystemServiceProtocol"}, {},
+         {"MyQRCodesUseCaseProtocol", configuration}},
         {"MyQRCodesDetailUseCaseProtocol", false,
-         {"MyQRCodesRepositoryProtocol", "CartGainUseCaseProtocol", "CartRepositoryProtocol",
-          "BoostedOddsCartRepositoryProtocol", "ValidatedBetSlipRealmDataSourceProtocol",
-          "NewBetIndicatorDataSourceProtocol"}},
+         {codesRepository, gain, cartRepository, boostedCartRepository, validated, newBet, reminders, poolGame,
+          configuration, liveEvents},
+         {}, now},
         {"MyQRCodesUseCaseProtocol", false,
-         {"MyQRCodesRepositoryProtocol", "CartGainUseCaseProtocol", "CartRepositoryProtocol", configuration,
-          "TombraSportsOfferDataSourceProtocol", "BoostedOddsCartRepositoryProtocol"}},
-        {"BetSlipNotificationUseCaseProtocol", false,
-         {"BetSlipNotificationRepositoryProtocol", "MyQRCodesRepositoryProtocol"}},
+         {codesRepository, gain, cartRepository, boostedCartRepository, reminders, poolGame, configuration}, {}, now},
+        {reminders, false, {"BetSlipNotificationRepositoryProtocol", codesRepository}, {}, now},
         {"MyQRCodesTrackingUseCaseProtocol", false, {"MyQRCodesTrackingRepositoryProtocol"}},
-        {"MyQRCodesRepositoryProtocol", true,
-         {"MyQRCodesDataSourceProtocol", "ServiceCartRemoteDataSourceProtocol", "PrivacyUseCaseProtocol"}},
-        {"NewBetIndicatorRepositoryProtocol", false, {"NewBetIndicatorDataSourceProtocol"}},
-        {"NewBetIndicatorDataSourceProtocol", false, {}},
-        {"BetSlipNotificationRepositoryProtocol", true, {"UserNotificationDataSourceProtocol"}},
+        {codesRepository, true, {"MyQRCodesDataSourceProtocol", "ServiceCartRemoteDataSourceProtocol", "PrivacyUseCaseProtocol"}},
+        {newBet, false, {"NewBetIndicatorDataSourceProtocol"}},
+        {"NewBetIndicatorDataSourceProtocol", false, {}, {}, {userDefaults}},
+        {"BetSlipNotificationRepositoryProtocol", true, {"UserNotificationDataSourceProtocol"}, {}, {userDefaults}},
         {"MyQRCodesTrackingRepositoryProtocol", false, {analytics, batch, "AdjustServiceProtocol"}},
         {"MyQRCodesDataSourceProtocol", false, {}},
-        {"UserNotificationDataSourceProtocol", false, {}},
+        // The pending reminders are kept in the data folder.
+        {"UserNotificationDataSourceProtocol", false, {}, {}, {"LocalNotificationCenter", userDefaults}},
+        // The table's queue dispatcher aside: the presenter is handed the main queue itself.
         {"MyBetsPresenter", false,
          {"MyBetsUseCaseProtocol", "MyBetsTrackingUseCaseProtocol", "AppRatingUseCaseProtocol", "BetShareUseCaseProtocol",
           "LiveNotificationsSettingsUseCaseProtocol", "LiveNotificationsTrackingUseCaseProtocol"}},
         {"MyBetsUseCaseProtocol", false,
-         {"ValidatedBetSlipRepositoryProtocol", "NewBetIndicatorRepositoryProtocol", "TombraSportsRepositoryProtocol",
-          "LivescoreRepositoryProtocol"}},
-        {"CleanValidatedBetSlipUseCaseProtocol", false, {"ValidatedBetSlipRepositoryProtocol", configuration}},
+         {validated, newBet, poolGame, "LivescoreRepositoryProtocol", configuration, liveEvents, serverDate}},
+        {"CleanValidatedBetSlipUseCaseProtocol", false, {validated, configuration, serverDate, liveEvents}},
         {"MyBetsTrackingUseCaseProtocol", false, {"MyBetsTrackingRepositoryProtocol"}},
-        {"UpdateMyBetsUseCaseProtocol", false,
-         {"MyBetsResultRepositoryProtocol", "ValidatedBetSlipRepositoryProtocol", "TombraSportsRepositoryProtocol"}},
+        {"UpdateMyBetsUseCaseProtocol", false, {"MyBetsResultRepositoryProtocol", validated, poolGame, serverDate}},
         {"MyBetsResultRepositoryProtocol", true, {"MyBetsResultSqliteDataSourceProtocol"}},
-        {"ValidatedBetSlipRepositoryProtocol", true, {"ValidatedBetSlipRealmDataSourceProtocol"}},
+        {validated, true, {"ValidatedBetSlipRealmDataSourceProtocol"}},
         {"MyBetsTrackingRepositoryProtocol", false, {analytics}},
-        // One live-score stream for the whole app: kept shared.
+        // One live-score stream for the whole app: kept shared where the table makes a new one.
         {"LivescoreRepositoryProtocol", true, {"LivescoreFirebaseDataSourceProtocol"}},
         {"ValidatedBetSlipRealmDataSourceProtocol", false, {}},
         {"MyBetsResultSqliteDataSourceProtocol", false, {}},
         {"LivescoreFirebaseDataSourceProtocol", false, {configuration}},
         {"FloatingButtonUseCaseProtocol", false,
-         {"CartRepositoryProtocol", "BoostedOddsCartRepositoryProtocol", "CartUseCaseProtocol",
-          "BoostedOddsCartUseCaseProtocol"}},
+         {cartRepository, boostedCartRepository, "CartUseCaseProtocol", "BoostedOddsCartUseCaseProtocol"}},
         {"FloatingButtonTrackingRepositoryProtocol", false, {analytics}},
         {"FloatingButtonPresenter", false, {"FloatingButtonUseCaseProtocol", "FloatingButtonTrackingUseCaseProtocol"}},
         {"FloatingButtonTrackingUseCaseProtocol", false, {"FloatingButtonTrackingRepositoryProtocol"}},
         {"BetSharePresenter", false, {"BetShareUseCaseProtocol", "BetShareTrackingUseCaseProtocol"}},
-        {"TombraSportsBetSharePresenter", false, {"BetShareUseCaseProtocol", "BetShareTrackingUseCaseProtocol"}},
-        {"BetShareUseCaseProtocol", false,
-         {"ValidatedBetSlipRepositoryProtocol", configuration, "TombraSportsRepositoryProtocol"}},
+        // The pool-game share shows the matches' hours by the server's clock.
+        {"TombraSportsBetSharePresenter", false, {"BetShareUseCaseProtocol", "BetShareTrackingUseCaseProtocol"}, {},
+         {"ServerCorrectedTimeProtocol"}},
+        {"BetShareUseCaseProtocol", false, {validated, "ServiceCartRepositoryProtocol", configuration, poolGame}},
         {"BetShareTrackingUseCaseProtocol", false, {"BetShareTrackingRepositoryProtocol"}},
         {"BetShareTrackingRepositoryProtocol", false, {analytics, batch}},
-    });
+    };
+    expectRows(launch, rows, true);
+}
+
+// The winnings-transfer module's five entries, each new at every resolution, and nothing else.
+TEST(CompositionRootTest, WinningsTransfer_RegistersItsFiveEntries) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    const std::vector<TableRow> rows{
+        {"KOWUseCaseProtocol", false, {"KOWRepositoryProtocol"}},
+        {"KOWRepositoryProtocol", false, {"UserDefaultsDataSourceProtocol"}},
+        {"KOWTrackingUseCaseProtocol", false, {"KOWTrackingRepositoryProtocol"}},
+        {"KOWTrackingRepositoryProtocol", false, {"AnalyticsDataSourceProtocol"}},
+        {"KOWWebViewPresenter", false,
+         {"WebViewTrackingUseCaseProtocol", "BrightnessSystemServiceProtocol", "ZNTWebViewUseCaseProtocol"}},
+    };
+    expectRows(launch, rows, true);
+    expectModuleRegistersOnly(launch, "KOWDependenciesModule", rows);
+}
+
+// The combi-boost module: its data source registered too, and one repository for every use case.
+TEST(CompositionRootTest, CombiBoost_RegistersItsTableWithOneSharedRepository) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    const std::string configuration = "ConfigurationUseCaseProtocol";
+    const std::vector<TableRow> rows{
+        {"CombiBoostGridPresenter", false, {"CombiBoostGridUseCaseProtocol", configuration}},
+        {"CombiBoostGridUseCaseProtocol", false, {"CombiBoostRepositoryProtocol", configuration}},
+        {"CombiBoostIncentiveUseCaseProtocol", false, {"CombiBoostRepositoryProtocol", configuration}},
+        {"CombiBoostRepositoryProtocol", true, {"CombiBoostDataSourceProtocol"}},
+        {"CombiBoostDataSourceProtocol", false, {}},
+    };
+    expectRows(launch, rows, true);
+    expectModuleRegistersOnly(launch, "CombiBoostDependenciesModule", rows);
+    EXPECT_EQ(ServiceLocator::require<CombiBoostRepositoryProtocol>(), ServiceLocator::require<CombiBoostRepositoryProtocol>());
+}
+
+// The markets presenter and its tracking: each dependency of their rows, and no other.
+TEST(CompositionRootTest, MatchMarkets_ResolveTheirRowsDependencies) {
+    TemporaryDirectory data;
+    Launch launch(data.path(), "http://127.0.0.1:9/");
+    const std::vector<TableRow> rows{
+        {"MatchPresenter", false,
+         {"MatchUseCaseProtocol", "CartUseCaseProtocol", "MatchTrackingUseCaseProtocol", "ArjelUseCaseProtocol",
+          "FavoriteMarketTypeUseCaseProtocol", "MarketGroupingUseCaseProtocol", "PromosPagesUseCaseProtocol",
+          "PromosPagesTrackingUseCaseProtocol"}},
+    };
+    expectRows(launch, rows, true);
+    // Its tap on the regulator notice is tracked through the match tracking.
+    expectRows(launch, {{"MatchTrackingUseCaseProtocol", false,
+                         {"MatchTrackingRepositoryProtocol", "OddsBettingOfferTrackingUseCaseProtocol",
+                          "ArjelTrackingRepositoryProtocol"}}});
 }
 
 TEST(CompositionRootTest, PoolGame_RegistersItsTableAndNothingElse) {
@@ -423,15 +515,7 @@ TEST(CompositionRootTest, PoolGame_RegistersItsTableAndNothingElse) {
         {"TombraSportsResultedGridUseCaseProtocol", false, {repository}},
     };
     expectRows(launch, rows);
-
-    ServiceLocator::resetForTesting();
-    for (const auto& module : CompositionRoot::makeModules(launch.environment)) {
-        if (nameOf(*module) == "TombraSportsDependenciesModule") module->registerDependencies();
-    }
-    std::vector<std::string> keys;
-    for (const auto& row : rows) keys.push_back(row.key);
-    std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(ServiceLocator::registeredKeysForTesting(), keys);
+    expectModuleRegistersOnly(launch, "TombraSportsDependenciesModule", rows);
 }
 
 TEST(CompositionRootTest, ShellAndStartUp_ResolveTheServicesTheirTablesName) {
@@ -451,9 +535,9 @@ TEST(CompositionRootTest, ShellAndStartUp_ResolveTheServicesTheirTablesName) {
         {"AdvertsDataSourceProtocol", false, {}},
         {"AdvertsRepositoryProtocol", true, {"AdvertsDataSourceProtocol"}},
         {"AdvertsUseCaseProtocol", false,
-         {"AdvertsRepositoryProtocol", "ServerDateRepositoryProtocol", "OddsBettingOfferRepositoryProtocol",
-          "CartRepositoryProtocol", "AdvertsPreviewIdRepositoryProtocol", "BoostedOddsRepositoryProtocol",
-          "BoostedOddsCartRepositoryProtocol"}},
+         {"AdvertsRepositoryProtocol", "ConfigurationUseCaseProtocol", "ServerDateRepositoryProtocol",
+          "OddsBettingOfferRepositoryProtocol", "CartRepositoryProtocol", "AdvertsPreviewIdRepositoryProtocol",
+          "VersionRepositoryProtocol", "BoostedOddsRepositoryProtocol", "BoostedOddsCartRepositoryProtocol"}},
         {"AdvertsPreviewIdRepositoryProtocol", true, {}},
         {"SplashScreenPresenter", false,
          {"SplashScreenOrchestrationUseCaseProtocol", "AppRatingUseCaseProtocol", "AppUpdateUseCaseProtocol",

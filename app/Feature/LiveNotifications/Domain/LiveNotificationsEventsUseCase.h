@@ -32,9 +32,9 @@ public:
     void removeOptinEvent(std::int64_t eventId) override;
 
     // After the slip was saved: adds the events no other stored slip already follows.
-    void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel& validatedBetSlip);
+    void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel& validatedBetSlip) override;
     // Before the slips are deleted: removes the events no remaining stored slip follows.
-    void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds);
+    void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) override;
 
     // Tags of the bets without result of the slips.
     static std::set<std::string> eventSet(const std::vector<OddsBettingValidatedBetSlipDomainModel>& slips);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/Feature/Deruv/MyBetsFeature/Domain/OddsBettingValidatedBetSlipDomainModel.h"
+
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace quorva {
 
-// One event followed, or no longer followed, for live scores: the match screens' bell.
+// The events followed for live scores: one at a time from the match screens' bell, and those of
+// the slips kept in my bets.
 class LiveNotificationsEventsUseCaseProtocol {
 public:
     virtual ~LiveNotificationsEventsUseCaseProtocol() = default;
@@ -13,6 +18,10 @@ public:
     virtual void isEventOptIn(std::int64_t eventId, std::function<void(bool)> completion) = 0;
     virtual void addOptinEvent(std::int64_t eventId) = 0;
     virtual void removeOptinEvent(std::int64_t eventId) = 0;
+    // After a slip was kept in my bets: follows the events no other stored slip already follows.
+    virtual void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel& validatedBetSlip) = 0;
+    // Before slips are deleted: stops following the events no remaining stored slip follows.
+    virtual void removeOptinEvents(const std::vector<std::string>& validatedBetSlipIds) = 0;
 };
 
 }  // namespace quorva

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Tracking/DataSource/AnalyticsDataSourceProtocol.h"
+#include "app/Feature/Menu/Domain/KOWTrackingRepositoryProtocol.h"
 #include "app/Utils/Navigation/KOWTrackingUseCaseProtocol.h"
 
 #include <memory>
@@ -8,20 +8,21 @@
 
 namespace quorva {
 
-// The winnings-transfer pop-ins' hits, in the "kowlet" chapter; error texts and button titles
-// become labels (folded, every character outside letters, digits and "./€-_~:" an "_").
+// Hands each winnings-transfer hit to its repository unchanged.
 class KOWTrackingUseCase final : public KOWTrackingUseCaseProtocol {
 public:
-    explicit KOWTrackingUseCase(std::shared_ptr<AnalyticsDataSourceProtocol> analyticsDataSource)
-        : m_analyticsDataSource(std::move(analyticsDataSource)) {}
+    explicit KOWTrackingUseCase(std::shared_ptr<KOWTrackingRepositoryProtocol> repository)
+        : m_repository(std::move(repository)) {}
 
-    void trackImportSuccess() override;
-    void trackPopupClick(const std::string& buttonTitle) override;
-    void trackErrorPage(const std::string& errorText) override;
-    void trackErrorPopupClick(const std::string& errorText, const std::string& buttonTitle) override;
+    void trackImportSuccess() override { m_repository->trackImportSuccess(); }
+    void trackPopupClick(const std::string& label) override { m_repository->trackPopupClick(label); }
+    void trackError(const std::string& message) override { m_repository->trackError(message); }
+    void trackErrorPopupClick(const std::string& error, const std::string& label) override {
+        m_repository->trackErrorPopupClick(error, label);
+    }
 
 private:
-    std::shared_ptr<AnalyticsDataSourceProtocol> m_analyticsDataSource;
+    std::shared_ptr<KOWTrackingRepositoryProtocol> m_repository;
 };
 
 }  // namespace quorva

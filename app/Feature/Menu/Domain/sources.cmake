@@ -9,8 +9,10 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeTrackingUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/DarkModeUseCaseProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/KOWRepositoryProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingRepositoryProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCase.h
-  ${CMAKE_CURRENT_LIST_DIR}/KOWTrackingUseCase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KOWUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/KOWUseCaseProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesUseCase.h
   ${CMAKE_CURRENT_LIST_DIR}/LegalAndRulesUseCaseProtocol.h

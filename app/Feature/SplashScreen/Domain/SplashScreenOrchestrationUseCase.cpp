@@ -190,11 +190,10 @@ void SplashScreenOrchestrationUseCase::fetchAdverts(const Handler& completion, c
         context->dispatchGroup.leave();
         return;
     }
-    context->advertsRequest = m_deps.fetchAdverts(
-        m_deps.versionRepository->appVersion(), onMain([completion, context](const Self& self) {
-            if (self) self->report(kFetchIncrement, SplashScreenStep::fetchAdverts, completion);
-            context->dispatchGroup.leave();
-        }));
+    context->advertsRequest = m_deps.fetchAdverts(onMain([completion, context](const Self& self) {
+        if (self) self->report(kFetchIncrement, SplashScreenStep::fetchAdverts, completion);
+        context->dispatchGroup.leave();
+    }));
 }
 
 void SplashScreenOrchestrationUseCase::fetchOffer(const Handler& completion, const std::shared_ptr<FetchContext>& context) {

@@ -55,9 +55,8 @@ public:
         std::shared_ptr<FetchPromoPageUseCaseProtocol> fetchPromoPageUseCase;
         std::shared_ptr<ServerDateUseCaseProtocol> serverDateUseCase;
         // The adverts use case's download (the home feature's, reached without including it):
-        // takes the app version and a completion run exactly once, also after a cancel.
-        std::function<std::shared_ptr<Cancellable>(const std::string& appVersion, std::function<void()> completion)>
-            fetchAdverts;
+        // takes a completion run exactly once, also after a cancel.
+        std::function<std::shared_ptr<Cancellable>(std::function<void()> completion)> fetchAdverts;
         std::shared_ptr<GeoRestrictionUseCaseProtocol> geoRestrictionUseCase;
         std::shared_ptr<CleanObsoleteDataUseCaseProtocol> cleanObsoleteDataUseCase;
         // Hold back work that opens the object store, whose opening no frame need wait for: the

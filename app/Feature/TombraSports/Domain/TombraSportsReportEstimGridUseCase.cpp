@@ -88,14 +88,12 @@ void TombraSportsReportEstimGridUseCase::estimate(std::int64_t numTirInterne, Es
         completion(platform::err(TombraSportsReportEstimGridDomainError::notFound));
         return;
     }
-    // Only picks made on the estimator are estimated; results shown pre-picked are not, until
-    // a first pick stores them.
-    const auto estimation = storedPicks(numTirInterne);
-    if (!estimation) {
+    // The picks the grid shows: those made on the estimator, else the results shown pre-picked.
+    const auto picks = getEvents(numTirInterne, *grid);
+    if (picks.empty()) {
         completion(platform::err(TombraSportsReportEstimGridDomainError::notFound));
         return;
     }
-    const auto& picks = *estimation;
     if (!TombraSportsReportEstimDraftDomainMapping::map(*grid, picks).isValid) {
         completion(platform::err(TombraSportsReportEstimGridDomainError::invalidDraft));
         return;
@@ -136,11 +134,10 @@ TombraSportsReportEstimGridUseCase::CopyResult TombraSportsReportEstimGridUseCas
     std::int64_t numTirInterne) {
     const auto grid = m_tombraSportsRepository->getGrid(numTirInterne);
     if (!grid) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
-    // The picks made on the estimator, as they are: the play button is what keeps an
-    // incomplete estimation off the play grid.
-    const auto estimation = storedPicks(numTirInterne);
-    if (!estimation) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
-    const auto& picks = *estimation;
+    // The picks the grid shows, as they are: the play button is what keeps an incomplete
+    // estimation off the play grid.
+    const auto picks = getEvents(numTirInterne, *grid);
+    if (picks.empty()) return platform::err(TombraSportsReportEstimPlayGridDomainError::notFound);
 
     auto stored = m_draftRepository->getDraft(numTirInterne);
     const bool lastHasPicks = stored && !stored->bets.empty() && !stored->bets.back().events.empty();

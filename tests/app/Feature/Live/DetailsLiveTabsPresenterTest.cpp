@@ -155,6 +155,8 @@ struct FakeEvents final : LiveNotificationsEventsUseCaseProtocol {
     void isEventOptIn(std::int64_t, std::function<void(bool)> completion) override { completion(false); }
     void addOptinEvent(std::int64_t eventId) override { added.push_back(eventId); }
     void removeOptinEvent(std::int64_t eventId) override { removed.push_back(eventId); }
+    void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel&) override {}
+    void removeOptinEvents(const std::vector<std::string>&) override {}
     std::vector<std::int64_t> added, removed;
 };
 

@@ -39,6 +39,8 @@ struct NoEvents final : LiveNotificationsEventsUseCaseProtocol {
     void isEventOptIn(std::int64_t, std::function<void(bool)> completion) override { completion(false); }
     void addOptinEvent(std::int64_t) override {}
     void removeOptinEvent(std::int64_t) override {}
+    void addOptinEvents(const OddsBettingValidatedBetSlipDomainModel&) override {}
+    void removeOptinEvents(const std::vector<std::string>&) override {}
 };
 
 struct NoTracking final : DetailsLiveTrackingUseCaseProtocol {

@@ -1,4 +1,5 @@
 // The winnings-transfer pop-ins' hits and their labels.
+#include "app/Feature/Menu/Data/KOWTrackingRepository.h"
 #include "app/Feature/Menu/Domain/KOWTrackingUseCase.h"
 
 #include "tests/Support/Fakes/RecordingAnalyticsDataSource.h"
@@ -12,10 +13,10 @@ using Click = test::RecordingAnalyticsDataSource::Click;
 
 TEST(KOWTrackingUseCaseTest, PagesAndClicks_CarryNormalisedLabels) {
     auto analytics = std::make_shared<test::RecordingAnalyticsDataSource>();
-    KOWTrackingUseCase tracking(analytics);
+    KOWTrackingUseCase tracking(std::make_shared<KOWTrackingRepository>(analytics));
 
     tracking.trackImportSuccess();
-    tracking.trackErrorPage("Une erreur est survenue !");
+    tracking.trackError("Une erreur est survenue !");
     tracking.trackPopupClick("J'y vais");
     tracking.trackErrorPopupClick("Lien expiré", "Fermer l'écran");
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
@@ -28,6 +30,8 @@ struct OfferCartStack {
                    platform::Date now = cartNow())
         : serverDate(std::make_shared<FakeServerDateRepository>(now)) {
         auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
+        auto boostedCart = std::make_shared<BoostedOddsCartRepository>(
+            std::make_shared<BoostedOddsCartRealmDataSource>(deleteHelper), boosted);
         repository = std::make_shared<CartRepository>(std::make_shared<CartDataSource>(deleteHelper), std::move(offer),
                                                       std::move(boosted));
         auto codes = std::make_shared<MyQRCodesRepository>(std::make_shared<MyQRCodesDataSource>(deleteHelper),
@@ -36,7 +40,7 @@ struct OfferCartStack {
         auto slips = std::make_shared<CartBetSlipRepository>(
             CartBetSlipRepository::Dependencies{std::move(codes), settings.configuration, gain, nullptr, tracking});
         useCase = std::make_shared<CartUseCase>(CartUseCase::Dependencies{
-            repository, std::make_shared<CartTypeUseCase>(), gain,
+            repository, boostedCart, std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(settings.configuration, serverDate), std::move(slips),
             settings.configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), settings.configuration),
             serverDate, environment.queue});

@@ -1,7 +1,8 @@
 #include "app/Navigation/TabBar/ZNTTabBarPresenter.h"
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSource.h"
-#include "app/Navigation/TabBar/KOWRepository.h"
+#include "app/Feature/Menu/Data/KOWRepository.h"
+#include "app/Feature/Menu/Domain/KOWUseCase.h"
 #include "app/Utils/Resources/R.h"
 
 #include "tests/Support/Fakes/FakeAppRatingUseCase.h"
@@ -41,7 +42,7 @@ protected:
     test::InMemoryConfiguration configuration;
     std::shared_ptr<UserDefaultsDataSource> userDefaults = std::make_shared<UserDefaultsDataSource>(
         std::make_shared<platform::KeyValueStore>(directory.path(), "standard"));
-    std::shared_ptr<KOWRepository> kow = std::make_shared<KOWRepository>(userDefaults);
+    std::shared_ptr<KOWUseCase> kow = std::make_shared<KOWUseCase>(std::make_shared<KOWRepository>(userDefaults));
     std::shared_ptr<test::FakeAppRatingUseCase> rating = std::make_shared<test::FakeAppRatingUseCase>();
     std::shared_ptr<test::FakeObsolescenceUseCase> obsolescence = std::make_shared<test::FakeObsolescenceUseCase>();
     std::shared_ptr<test::RecordingTabBarEffects> effects = std::make_shared<test::RecordingTabBarEffects>();

@@ -18,7 +18,7 @@ std::optional<Slip> findById(const std::vector<Slip>& slips, const std::string& 
 }  // namespace
 
 BetShareUseCase::BetShareUseCase(std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository,
-                                 std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCartRepository,
+                                 std::shared_ptr<ServiceCartRepositoryProtocol> serviceCartRepository,
                                  std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                                  std::shared_ptr<MyBetsTombraSportsGridRepositoryProtocol> tombraSportsRepository,
                                  JoinGrid joinGrid)

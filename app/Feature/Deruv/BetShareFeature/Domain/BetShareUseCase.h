@@ -3,7 +3,7 @@
 #include "app/Feature/Deruv/MyBetsFeature/Domain/BetShareUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/MyBetsTombraSportsGridRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRemoteDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRepositoryProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <functional>
@@ -24,7 +24,7 @@ public:
     static constexpr double kPotentialWinningsThreshold = 50'000.0;
 
     BetShareUseCase(std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository,
-                    std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCartRepository,
+                    std::shared_ptr<ServiceCartRepositoryProtocol> serviceCartRepository,
                     std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase,
                     std::shared_ptr<MyBetsTombraSportsGridRepositoryProtocol> tombraSportsRepository, JoinGrid joinGrid);
 
@@ -42,7 +42,7 @@ private:
                        const ValidationCompletion& completion);
 
     std::shared_ptr<ValidatedBetSlipRepositoryProtocol> m_validatedBetSlipRepository;
-    std::shared_ptr<ServiceCartRemoteDataSourceProtocol> m_serviceCartRepository;
+    std::shared_ptr<ServiceCartRepositoryProtocol> m_serviceCartRepository;
     std::shared_ptr<const ConfigurationUseCaseProtocol> m_configurationUseCase;
     std::shared_ptr<MyBetsTombraSportsGridRepositoryProtocol> m_tombraSportsRepository;
     JoinGrid m_joinGrid;

@@ -85,9 +85,10 @@ void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_
     if (buttons.empty()) return fail("Error adding button: components not found");
     // A suspended or closed outcome cannot be bet, so it never enters the cart.
     if (buttons.front().status != openOutcomeStatus) return fail("Error adding button: outcome not open");
-    auto comps = repository.comps({offers.front().compRef});
+    auto& offer = *m_dependencies.boostedOddsCartRepository;
+    auto comps = offer.comps({offers.front().compRef});
     if (comps.empty()) return fail("Error adding button: components not found");
-    auto sports = repository.sports({offers.front().sportId});
+    auto sports = offer.sports({offers.front().sportId});
     if (sports.empty()) return fail("Error adding button: components not found");
 
     const CartDataModel before = *cart;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartDomainModel.h"
@@ -25,6 +26,8 @@ class CartUseCase final : public CartUseCaseProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<CartRepositoryProtocol> cartRepository;
+        // Its offer reader gives a new selection's competition and sport.
+        std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
         std::shared_ptr<const CartTypeUseCaseProtocol> cartTypeUseCase;
         std::shared_ptr<const CartGainUseCaseProtocol> cartGainUseCase;
         std::shared_ptr<const CartErrorUseCaseProtocol> cartErrorUseCase;

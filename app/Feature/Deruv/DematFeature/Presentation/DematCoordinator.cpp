@@ -93,7 +93,7 @@ void DematCoordinator::goToBetShare(const std::string& betSlipId, const BetSlipT
     if (!navigation) return;
     const bool small = m_dependencies.isSmallScreen && m_dependencies.isSmallScreen();
     navigation->present(DematDestination::BetShare{betSlipId, type},
-                        small ? DematNavigationProtocol::Presentation::fullScreen : DematNavigationProtocol::Presentation::pageSheet);
+                        small ? DematNavigationProtocol::Presentation::pageSheet : DematNavigationProtocol::Presentation::fullScreen);
 }
 
 void DematCoordinator::showFirstQRCodeDetails() {

@@ -32,7 +32,8 @@ public:
         std::function<bool()> hasValidQRCode = nullptr;
         // Whether a validated bet on the event is stored, for its live details.
         std::function<bool(std::int64_t eventId)> hasStoredBet = nullptr;
-        // A main screen at most 568 points high, where the share screen takes the whole screen.
+        // A main screen at most 568 points high, where the share screen comes as a sheet; it takes the
+        // whole screen everywhere else.
         std::function<bool()> isSmallScreen = nullptr;
         // Opens the statistics tabs of an event, or the alert that it has none.
         std::function<void(std::int64_t eventId, const std::optional<std::string>& tombraSportType)> showStatsWidgets =

@@ -6,7 +6,6 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/BoostedOddsValidatedBetSlipDomainMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/OddsBettingBetSlipDomainMapping.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsToValidatedBetSlipMapping.h"
-#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 #include "app/Utils/Logging/DLog.h"
 
 #include <algorithm>
@@ -16,17 +15,29 @@ namespace quorva {
 
 namespace {
 
+void keep(ValidatedBetSlipRepositoryProtocol& validated, const OddsBettingValidatedBetSlipDomainModel& copy) {
+    (void)validated.save(BaseValidatedBetSlipDomainModel{copy});
+}
+
+void keep(ValidatedBetSlipRepositoryProtocol& validated, const BoostedOddsValidatedBetSlipDomainModel& copy) {
+    (void)validated.save(BaseValidatedBetSlipDomainModel{copy});
+}
+
+void keep(ValidatedBetSlipRepositoryProtocol& validated, const TombraSportsValidatedBetSlipDataModel& copy) {
+    validated.save(std::vector<TombraSportsValidatedBetSlipDataModel>{copy});
+}
+
 // The copy the player already keeps, if any; it keeps its lines, dates and results, and only
 // its code id may still be completed.
-template <typename Copy, typename Repository>
+template <typename Copy>
 std::optional<Copy> completeKeptCopy(const std::vector<Copy>& kept, const BaseBetSlipDomainModel& model,
-                                     Repository& validated) {
+                                     ValidatedBetSlipRepositoryProtocol& validated) {
     const auto existing = std::find_if(kept.begin(), kept.end(), [&](const Copy& slip) { return slip.id == model.id(); });
     if (existing == kept.end()) return std::nullopt;
     auto copy = *existing;
     if (model.serviceCartUId() && copy.serviceCartUId != *model.serviceCartUId()) {
         copy.serviceCartUId = *model.serviceCartUId();
-        (void)validated.save(copy);
+        keep(validated, copy);
     }
     return copy;
 }
@@ -67,7 +78,7 @@ MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const OddsBettin
     }
 
     const auto copy = OddsBettingBetSlipDomainMapping::map(*model, m_detail.clock->date());
-    if (!wroteFirstCopy(validated.save(copy))) return {model, false};
+    if (!wroteFirstCopy(validated.save(BaseValidatedBetSlipDomainModel{copy}))) return {model, false};
     if (m_detail.addOptinEvents) m_detail.addOptinEvents(copy);
     return {model, true};
 }
@@ -80,7 +91,7 @@ MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const BoostedOdd
 
     auto& validated = *m_detail.validatedBetSlipRepository;
     if (completeKeptCopy(validated.getBoostedOddsValidatedBetSlips(), *model, validated)) return {model, false};
-    return {model, wroteFirstCopy(validated.save(*copy))};
+    return {model, wroteFirstCopy(validated.save(BaseValidatedBetSlipDomainModel{*copy}))};
 }
 
 MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const TombraSportsBetSlipDataModel& stored) {
@@ -90,14 +101,13 @@ MyQRCodesDetailUseCase::SaveResult MyQRCodesDetailUseCase::save(const TombraSpor
     auto& validated = *m_detail.validatedBetSlipRepository;
     if (completeKeptCopy(validated.getTombraSportsValidatedBetSlips(), *model, validated)) return {model, false};
 
-    const auto copy = TombraSportsValidatedBetSlipDomainMapping::mapToData(
-        TombraSportsToValidatedBetSlipMapping::map(*model, m_detail.clock->date()));
-    return {model, wroteFirstCopy(validated.save(copy))};
+    const auto copy = TombraSportsToValidatedBetSlipMapping::map(*model, m_detail.clock->date());
+    return {model, wroteFirstCopy(validated.save(BaseValidatedBetSlipDomainModel{copy}))};
 }
 
-bool MyQRCodesDetailUseCase::wroteFirstCopy(const ValidatedBetSlipRealmDataSourceProtocol::SaveResult& saved) {
+bool MyQRCodesDetailUseCase::wroteFirstCopy(bool storedNow) {
     // A failed write is logged by the store; the slip is new again the next time it shows.
-    if (saved.isFailure()) return false;
+    if (!storedNow) return false;
     m_detail.newBetIndicatorRepository->setNewBetIndicator(true);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSourceProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
-#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorDataSourceProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/NewBetIndicatorRepositoryProtocol.h"
+#include "app/Feature/Deruv/MyBetsFeature/Domain/ValidatedBetSlipRepositoryProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCaseProtocol.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCase.h"
@@ -20,8 +20,8 @@ namespace quorva {
 class MyQRCodesDetailUseCase : public MyQRCodesUseCase, public MyQRCodesDetailUseCaseProtocol {
 public:
     struct DetailDependencies {
-        std::shared_ptr<ValidatedBetSlipRealmDataSourceProtocol> validatedBetSlipRepository;
-        std::shared_ptr<NewBetIndicatorDataSourceProtocol> newBetIndicatorRepository;
+        std::shared_ptr<ValidatedBetSlipRepositoryProtocol> validatedBetSlipRepository;
+        std::shared_ptr<NewBetIndicatorRepositoryProtocol> newBetIndicatorRepository;
         // Follows the events of a kept slip for live-score notifications; may be empty.
         std::function<void(const OddsBettingValidatedBetSlipDomainModel&)> addOptinEvents;
         // The device's own date, the validation date of a kept slip.
@@ -48,7 +48,7 @@ private:
     // Kept only while its draw is offered; none otherwise.
     SaveResult save(const TombraSportsBetSlipDataModel& stored);
     // Whether the first copy was written; the new-bet indicator is raised only then.
-    bool wroteFirstCopy(const ValidatedBetSlipRealmDataSourceProtocol::SaveResult& saved);
+    bool wroteFirstCopy(bool storedNow);
 
     DetailDependencies m_detail;
 };

@@ -57,12 +57,12 @@ std::shared_ptr<BoostedOddsBetSlipDomainModel> MyQRCodesUseCase::map(const Boost
 }
 
 std::shared_ptr<TombraSportsBetSlipDomainModel> MyQRCodesUseCase::map(const TombraSportsBetSlipDataModel& slip) {
-    if (!m_dependencies.tombraSportsOfferDataSource) return nullptr;
-    const auto grid = m_dependencies.tombraSportsOfferDataSource->getOpenGrid(slip.numtirInterne);
-    if (grid.isFailure()) return nullptr;
+    if (!m_dependencies.tombraSportsRepository) return nullptr;
+    const auto grid = m_dependencies.tombraSportsRepository->getGrid(slip.numtirInterne, TombraSportsGridStatusRequest::open());
+    if (!grid) return nullptr;
     // The grid's cancelled matches are marked on a copy: the stored slip stays as it is.
     auto marked = slip;
-    return TombraSportsBetSlipDomainMapping::map(marked, grid.value());
+    return TombraSportsBetSlipDomainMapping::map(marked, *grid);
 }
 
 std::shared_ptr<BaseBetSlipDomainModel> MyQRCodesUseCase::getBetSlip(const std::string& id) {

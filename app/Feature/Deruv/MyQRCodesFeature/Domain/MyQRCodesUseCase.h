@@ -12,7 +12,7 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsBetSlipDomainModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesUseCaseProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
-#include "app/Feature/TombraSports/Data/Sqlite/TombraSportsOfferDataSourceProtocol.h"
+#include "app/Feature/TombraSports/Domain/TombraSportsRepositoryProtocol.h"
 #include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include <functional>
@@ -34,8 +34,8 @@ public:
         std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
         // The server-corrected now, read at every use.
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
-        // The draws of pool-game slips; without it those slips stay hidden.
-        std::shared_ptr<TombraSportsOfferDataSourceProtocol> tombraSportsOfferDataSource;
+        // The open draws of pool-game slips; without it those slips stay hidden.
+        std::shared_ptr<TombraSportsRepositoryProtocol> tombraSportsRepository;
         // The boosted-odds cart, which a boosted-odds slip fills again.
         std::shared_ptr<BoostedOddsCartRepositoryProtocol> boostedOddsCartRepository;
     };

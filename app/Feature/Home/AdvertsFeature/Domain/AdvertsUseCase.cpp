@@ -25,9 +25,9 @@ constexpr std::int64_t kPlayableOutcomeStatus = 2;
 
 }  // namespace
 
-std::shared_ptr<Cancellable> AdvertsUseCase::fetchAdverts(const std::string& appVersion, std::function<void()> completion) {
-    return m_deps.advertsRepository->fetchAdverts(m_deps.advertsPreviewIdRepository->previewId(), appVersion,
-                                                  std::move(completion));
+std::shared_ptr<Cancellable> AdvertsUseCase::fetchAdverts(std::function<void()> completion) {
+    return m_deps.advertsRepository->fetchAdverts(m_deps.advertsPreviewIdRepository->previewId(),
+                                                  m_deps.versionRepository->appVersion(), std::move(completion));
 }
 
 std::vector<AdvertDomainModel> AdvertsUseCase::getAdverts() {

@@ -6,8 +6,10 @@
 #include "app/Feature/Home/AdvertsFeature/Domain/AdvertsUseCaseProtocol.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepositoryProtocol.h"
 #include "app/Feature/SplashScreen/Data/ServerDateRepository.h"
+#include "app/Feature/SplashScreen/Data/VersionRepository.h"
 #include "app/Feature/SplashScreen/Domain/BoostedOddsRepositoryProtocol.h"
 #include "app/Utils/Configuration/AdvertsPreviewIdRepositoryProtocol.h"
+#include "app/Utils/Configuration/ConfigurationUseCaseProtocol.h"
 
 #include "platform/core/Clock.h"
 
@@ -22,10 +24,14 @@ class AdvertsUseCase final : public AdvertsUseCaseProtocol {
 public:
     struct Dependencies {
         std::shared_ptr<AdvertsRepositoryProtocol> advertsRepository;
+        // Kept for the adverts' settings; no operation reads it yet.
+        std::shared_ptr<const ConfigurationUseCaseProtocol> configurationUseCase;
         std::shared_ptr<const ServerDateRepositoryProtocol> serverDateRepository;
         std::shared_ptr<OddsBettingOfferRepositoryProtocol> oddsBettingOfferRepository;
         std::shared_ptr<CartRepositoryProtocol> cartRepository;
         std::shared_ptr<const AdvertsPreviewIdRepositoryProtocol> advertsPreviewIdRepository;
+        // The running app's version, which the download sends.
+        std::shared_ptr<const VersionRepositoryProtocol> versionRepository;
         std::shared_ptr<BoostedOddsRepositoryProtocol> boostedOddsRepository;
         std::shared_ptr<BoostedOddsCartRepositoryProtocol> cartBoostedOddsRepository;
         // The device's clock; the server's is this plus the server date repository's delta.
@@ -34,7 +40,7 @@ public:
 
     explicit AdvertsUseCase(Dependencies dependencies) : m_deps(std::move(dependencies)) {}
 
-    std::shared_ptr<Cancellable> fetchAdverts(const std::string& appVersion, std::function<void()> completion) override;
+    std::shared_ptr<Cancellable> fetchAdverts(std::function<void()> completion) override;
     std::vector<AdvertDomainModel> getAdverts() override;
     std::optional<AdvertOffer> getAdvertOffer(const AdvertDataModel& advert) override;
 

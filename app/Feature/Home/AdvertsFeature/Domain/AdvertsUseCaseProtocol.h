@@ -17,9 +17,9 @@ class AdvertsUseCaseProtocol {
 public:
     virtual ~AdvertsUseCaseProtocol() = default;
     // The adverts download, with the preview identifier a launcher link left (if any) and the
-    // app version; the repository keeps what arrives. The completion runs exactly once, also
-    // after a cancel, whatever the result.
-    virtual std::shared_ptr<Cancellable> fetchAdverts(const std::string& appVersion, std::function<void()> completion) = 0;
+    // running app's version; the repository keeps what arrives. The completion runs exactly
+    // once, also after a cancel, whatever the result.
+    virtual std::shared_ptr<Cancellable> fetchAdverts(std::function<void()> completion) = 0;
     // The cached adverts still published by the server's clock, in the feed's order, each with
     // its offer resolved (or none); empty when nothing was downloaded.
     virtual std::vector<AdvertDomainModel> getAdverts() = 0;

@@ -15,16 +15,11 @@ std::optional<std::optional<std::string>> ForumWebViewUseCase::identifier(const 
     const auto account = user->find("account");
     if (account == user->end() || !account->is_object()) return std::optional<std::string>();
     const auto id = account->find("id");
-    // A fraction or a text is no account id, and neither is zero or a negative number.
+    // A fraction or a text is no account id; any integer is, zero and below included.
     if (id == account->end() || !id->is_number_integer()) return std::optional<std::string>();
-    if (id->is_number_unsigned()) {
-        const auto value = id->get<std::uint64_t>();
-        if (value == 0) return std::optional<std::string>();
-        return std::optional<std::string>("QZ" + std::to_string(value));
-    }
-    const auto value = id->get<std::int64_t>();
-    if (value <= 0) return std::optional<std::string>();
-    return std::optional<std::string>("QZ" + std::to_string(value));
+    const std::string digits = id->is_number_unsigned() ? std::to_string(id->get<std::uint64_t>())
+                                                        : std::to_string(id->get<std::int64_t>());
+    return std::optional<std::string>("QZ" + digits);
 }
 
 void ForumWebViewUseCase::updateUserIdentifierIfNeeded(const std::optional<platform::JsonValue>& userInfo,

@@ -29,7 +29,7 @@ public:
     void updateUserIdentifierIfNeeded(const std::optional<platform::JsonValue>& userInfo,
                                       const std::optional<std::string>& error) override;
 
-    // "QZ" and the account id for a logged member with a positive integer id, none otherwise.
+    // "QZ" and the account id for a logged member with an integer id, none otherwise.
     // The state must be an object holding a `currentUser` object; anything else gives no answer.
     static std::optional<std::optional<std::string>> identifier(const platform::JsonValue& state);
 

@@ -12,18 +12,22 @@ class MatchTrackingUseCase final : public MatchTrackingUseCaseProtocol {
 public:
     MatchTrackingUseCase(std::shared_ptr<MatchTrackingRepositoryProtocol> trackingRepository,
                          std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> oddsBettingTrackingUseCase,
+                         std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository,
                          std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> favoriteMarketTypeUseCase)
         : m_trackingRepository(std::move(trackingRepository)),
           m_oddsBettingTrackingUseCase(std::move(oddsBettingTrackingUseCase)),
+          m_arjelTrackingRepository(std::move(arjelTrackingRepository)),
           m_favoriteMarketTypeUseCase(std::move(favoriteMarketTypeUseCase)) {}
 
     MatchTrackingRepositoryProtocol& trackingRepository() override { return *m_trackingRepository; }
+    std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository() override { return m_arjelTrackingRepository; }
     void trackMatchPage(const EventDomainModel& event, std::int64_t favoriteMarketTypeCount) override;
     void trackOutcomeSelection(std::int64_t eventId, std::int64_t marketId, std::int64_t pos, bool isAdded) override;
 
 private:
     std::shared_ptr<MatchTrackingRepositoryProtocol> m_trackingRepository;
     std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> m_oddsBettingTrackingUseCase;
+    std::shared_ptr<ArjelTrackingRepositoryProtocol> m_arjelTrackingRepository;
     std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> m_favoriteMarketTypeUseCase;
 };
 

@@ -9,7 +9,7 @@
 namespace quorva {
 
 MatchPresenter::MatchPresenter(Dependencies dependencies)
-    : m_deps(std::move(dependencies)), m_arjelFooter(m_deps.arjelUseCase, m_deps.arjelTrackingRepository) {}
+    : m_deps(std::move(dependencies)), m_arjelFooter(m_deps.arjelUseCase, m_deps.trackingUseCase->arjelTrackingRepository()) {}
 
 void MatchPresenter::attachView(MatchViewProtocol* view) {
     m_view = view;
@@ -30,12 +30,6 @@ void MatchPresenter::loadMatch(std::int64_t eventId, const std::optional<std::st
     if (m_view && m_deps.arjelUseCase) m_view->displayArjelMessage(displayedArjelState(m_deps.arjelUseCase->rawArjelState()));
     if (const auto loaded = loadMarkets(eventId, selectedGroupIdentifier, selectedMarketId)) {
         m_deps.trackingUseCase->trackMatchPage(loaded->event, loaded->favoriteMarketTypeCount);
-        const auto& promotion = loaded->promotion;
-        if (promotion && !promotion->title.empty() && m_deps.promosPagesTrackingUseCase) {
-            const auto& competition = loaded->event.competition;
-            m_deps.promosPagesTrackingUseCase->trackImpression(
-                {promotion->title, competition.sport.sport, competition.comp}, loaded->event.match);
-        }
     }
     auto chips = makeChipFilters(eventId, selectedGroupIdentifier);
     if (m_view) m_view->displayChipFilters(chips, selectedGroupIdentifier);
@@ -48,11 +42,16 @@ std::optional<MatchPresenter::LoadResult> MatchPresenter::loadMarkets(
     if (!event) return std::nullopt;
     const auto eventModel = makeEventMatchUIModel(*event);
     const auto promotion = m_deps.matchPromoPage ? m_deps.matchPromoPage(eventId) : std::nullopt;
+    // Every load shows the banner again, so every load counts its impression.
+    if (promotion && !promotion->title.empty() && m_deps.promosPagesTrackingUseCase) {
+        m_deps.promosPagesTrackingUseCase->trackImpression({promotion->title, eventModel.sportName, eventModel.competition},
+                                                           eventModel.match);
+    }
     std::set<std::int64_t> favorites;
     for (const auto& type : m_deps.favoriteMarketTypeUseCase->getFavoriteMarketTypes()) favorites.insert(type.id);
     const auto built = makeSections(event->markets, favorites, eventId, promotion, selectedMarketId);
     if (m_view) m_view->displayMarkets(built.sections, eventModel, built.scrollToSection);
-    return LoadResult{std::move(*event), static_cast<std::int64_t>(favorites.size()), promotion};
+    return LoadResult{std::move(*event), static_cast<std::int64_t>(favorites.size())};
 }
 
 MatchPresenter::Sections MatchPresenter::makeSections(const std::vector<MarketEventDomainModel>& markets,

@@ -34,7 +34,6 @@ public:
         std::function<void(std::int64_t marketId, std::int64_t pos, ToggleCompletion)> toggleBet;
         std::shared_ptr<MatchTrackingUseCaseProtocol> trackingUseCase;
         std::shared_ptr<ArjelUseCaseProtocol> arjelUseCase;
-        std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository;
         std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> favoriteMarketTypeUseCase;
         std::shared_ptr<MarketGroupingUseCaseProtocol> marketGroupingUseCase;
         // The event's promotion banner, when the promotions have one for it.
@@ -88,7 +87,6 @@ private:
     struct LoadResult {
         EventDomainModel event;
         std::int64_t favoriteMarketTypeCount = 0;
-        std::optional<PromoPageUIModel> promotion;
     };
     std::optional<LoadResult> loadMarkets(std::int64_t eventId, const std::optional<std::string>& selectedGroupIdentifier,
                                           std::optional<std::int64_t> selectedMarketId);

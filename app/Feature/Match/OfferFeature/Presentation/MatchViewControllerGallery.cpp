@@ -92,6 +92,7 @@ private:
 class SilentTracking final : public MatchTrackingUseCaseProtocol, public MatchTrackingRepositoryProtocol {
 public:
     MatchTrackingRepositoryProtocol& trackingRepository() override { return *this; }
+    std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository() override { return nullptr; }
     void trackMatchPage(const EventDomainModel&, std::int64_t) override {}
     void trackOutcomeSelection(std::int64_t, std::int64_t, std::int64_t, bool) override {}
     void trackMatchPage(const std::string&, const std::string&, const std::string&, std::int64_t) override {}
@@ -176,7 +177,7 @@ QWidget* matchScreen(const std::string& state) {
     auto queue = std::make_shared<platform::ManualQueue>();
     auto tabs = std::make_shared<SampleTabs>(screen, queue, [useCase, tracking, promo, validityOnly] {
         return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
-            useCase, {}, tracking, nullptr, nullptr, std::make_shared<SampleFavoriteTypes>(),
+            useCase, {}, tracking, nullptr, std::make_shared<SampleFavoriteTypes>(),
             std::make_shared<SampleGroups>(validityOnly), [promo](std::int64_t) { return promo; }});
     });
     tabs->setMatchTabsViewController(screen);

@@ -2,6 +2,8 @@
 // winnings threshold, over the real store.
 #include "app/Feature/Deruv/BetShareFeature/Domain/BetShareUseCase.h"
 
+#include "app/Feature/Deruv/MyQRCodesFeature/Data/Remote/ServiceCartRepository.h"
+
 #include "tests/Support/Fakes/FakeServiceCartRemoteDataSource.h"
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/MyBetsFeature/Domain/MyBetsStoreFixture.h"
@@ -17,7 +19,8 @@ struct BetShareUseCaseTest : ::testing::Test, MyBetsStoreFixture {
     InMemoryConfiguration configuration;
     std::shared_ptr<FakeServiceCartRemoteDataSource> carts = std::make_shared<FakeServiceCartRemoteDataSource>();
     std::shared_ptr<BetShareUseCase> useCase = std::make_shared<BetShareUseCase>(
-        repository, carts, configuration.configuration, grids, &TombraSportsValidatedBetSlipDomainMapping::map);
+        repository, std::make_shared<ServiceCartRepository>(carts), configuration.configuration, grids,
+        &TombraSportsValidatedBetSlipDomainMapping::map);
 
     OddsBettingValidatedBetSlipDomainModel storedSlip(const std::string& id, double totalWinnings,
                                                      std::optional<OutcomeResult> outcome = std::nullopt,
@@ -130,7 +133,8 @@ public:
 
 TEST_F(BetShareUseCaseTest, TheFlagLandsOnTheSlipAsStoredNowAndNeverRevivesADeletedOne) {
     auto deferred = std::make_shared<DeferredCarts>();
-    auto deferredUseCase = std::make_shared<BetShareUseCase>(repository, deferred, configuration.configuration, grids,
+    auto deferredUseCase = std::make_shared<BetShareUseCase>(repository, std::make_shared<ServiceCartRepository>(deferred),
+                                                             configuration.configuration, grids,
                                                              &TombraSportsValidatedBetSlipDomainMapping::map);
     auto slip = storedSlip("s1", 10.0);
     std::optional<BetShareUseCaseProtocol::ValidationResult> answer;

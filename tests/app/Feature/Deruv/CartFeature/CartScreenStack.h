@@ -6,6 +6,9 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
 #include "app/Feature/Deruv/CartFeature/Domain/BoostedOddsCartUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
@@ -44,8 +47,11 @@ struct CartScreenStack {
         auto gain = std::make_shared<CartGainUseCase>(grid, configuration);
         auto slips = std::make_shared<CartBetSlipRepository>(
             CartBetSlipRepository::Dependencies{codesRepository, configuration, gain, nullptr, nullptr});
+        // The cart reads a selection's competition and sport where the app does, in its one offer.
         cartUseCase = std::make_shared<CartUseCase>(CartUseCase::Dependencies{
-            cartRepository, std::make_shared<CartTypeUseCase>(), gain,
+            cartRepository,
+            std::make_shared<BoostedOddsCartRepository>(std::make_shared<BoostedOddsCartRealmDataSource>(deleteHelper), offer),
+            std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(configuration, serverDate), slips, configuration,
             std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), configuration), serverDate, std::move(queue)});
         MyQRCodesUseCase::Dependencies codes;
@@ -62,7 +68,10 @@ struct CartScreenStack {
             serverDate});
         codesDetailUseCase = std::make_shared<MyQRCodesDetailUseCase>(
             std::move(codes), MyQRCodesDetailUseCase::DetailDependencies{
-                                  std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper), newBetIndicator, {},
+                                  std::make_shared<ValidatedBetSlipRepository>(
+                                      std::make_shared<ValidatedBetSlipRealmDataSource>(deleteHelper),
+                                      &TombraSportsValidatedBetSlipDomainMapping::mapToData),
+                                  std::make_shared<NewBetIndicatorRepository>(newBetIndicator), {},
                                   std::make_shared<platform::ManualClock>(cartNow())});
         codesUseCase = codesDetailUseCase;
         cartStore = std::make_shared<CartStoreUseCase>(cartRepository, cartUseCase);

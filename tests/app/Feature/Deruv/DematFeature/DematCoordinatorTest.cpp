@@ -204,8 +204,8 @@ TEST_F(DematCoordinatorLandingTest, EachDestination_LandsInItsPlace) {
         {QrCodeDetails{"slip-1"}, {"push qrCodeDetails slip-1 without bar"}},
         {MyTombraGrids{"slip-2"}, {"push myTombraGrids slip-2 with bar"}},
         {MyBetsTombraGrids{"slip-3"}, {"push myBetsTombraGrids slip-3 with bar"}},
-        {BetShare{"slip-4", BetSlipType::oddsBetting(BetListType::combined)}, {"present betShare slip-4 sheet"}},
-        {BetShare{"slip-5", BetSlipType::tombraSport("LF7")}, {"present betShare slip-5 sheet"}},
+        {BetShare{"slip-4", BetSlipType::oddsBetting(BetListType::combined)}, {"present betShare slip-4 full screen"}},
+        {BetShare{"slip-5", BetSlipType::tombraSport("LF7")}, {"present betShare slip-5 full screen"}},
         {Stats{9, "LF7"}, {"stats 9 LF7"}},
         {MyQrCodes{}, {"page myQrCodes"}},
         {FirstQRCodeDetails{}, {"page myQrCodes", "push qrCodeDetails first without bar"}},
@@ -238,8 +238,8 @@ TEST_F(DematCoordinatorLandingTest, Conditions_ChangeWhereADestinationLands) {
         const char* warning;
     };
     const Case cases[] = {
-        {"a small screen shares full screen", [](auto& t) { t.smallScreen = true; },
-         BetShare{"slip-4", BetSlipType::boostedOdds()}, {"present betShare slip-4 full screen"}, nullptr},
+        {"a small screen shares in a sheet", [](auto& t) { t.smallScreen = true; },
+         BetShare{"slip-4", BetSlipType::boostedOdds()}, {"present betShare slip-4 sheet"}, nullptr},
         {"no valid code: the codes page only", [](auto& t) { t.hasValidCode = false; }, FirstQRCodeDetails{},
          {"page myQrCodes"}, nullptr},
         {"no stored bet on the event: my bets only", [](auto&) {}, MyBets{MyBetsDestination::DetailsLive{7}},

@@ -19,6 +19,7 @@
 
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ConfigurationTestStack.h"
+#include "tests/Support/Fakes/FakeVersionRepository.h"
 #include "tests/Support/GeneratedOfferScreen.h"
 #include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
 
@@ -56,10 +57,11 @@ protected:
         EXPECT_TRUE(m_stack.queue->runUntil([&] { return done; }));
         const auto serverNow = [] { return cartNow(); };
         AdvertsUseCase useCase(AdvertsUseCase::Dependencies{
-            m_repository, m_cart.serverDate,
+            m_repository, m_stack.configuration, m_cart.serverDate,
             std::make_shared<OddsBettingOfferRepository>(
                 std::make_shared<OddsBettingOfferDataSource>(m_manager, serverNow, [] { return true; })),
             m_cart.repository, std::make_shared<AdvertsPreviewIdRepository>([](const platform::Url&) { return false; }),
+            std::make_shared<FakeVersionRepository>(),
             std::make_shared<BoostedOddsRepository>(std::make_shared<BoostedOddsDataSource>(m_manager, serverNow)),
             std::make_shared<BoostedOddsCartRepository>(
                 std::make_shared<BoostedOddsCartRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()),

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -219,8 +220,9 @@ struct MatchPresenterTest : ::testing::Test {
             toggles.emplace_back(marketId, pos);
             completion(cartAccepts);
         },
-        std::make_shared<MatchTrackingUseCase>(std::make_shared<MatchTrackingRepository>(analytics), offerTracking, favorites),
-        nullptr, nullptr, favorites, groups,
+        std::make_shared<MatchTrackingUseCase>(std::make_shared<MatchTrackingRepository>(analytics), offerTracking, nullptr,
+                                               favorites),
+        nullptr, favorites, groups,
         [this](std::int64_t eventId) { return eventId == 42 ? banner : std::nullopt; }, pagesTracking});
     RecordingMatchView view;
 };
@@ -238,9 +240,31 @@ TEST_F(MatchPresenterTest, PromotionBanner_ShownWithItsImpressionThenTapsTracked
         }
     }
     EXPECT_EQ(shown, std::vector<PromoPageUIModel>{*banner});
-    EXPECT_EQ(pagesTracking->hits, std::vector<std::string>{"impression Cote boostée/Football/Ligue 1/Lyon - Nantes"});
-    presenter->didSelectChipFilter({"Buts", "g-buts", ChipFilterStyle::plain}, 42, std::nullopt);
-    EXPECT_EQ(pagesTracking->hits.size(), 1U) << "one impression per page load";
+    const std::string impression = "impression Cote boostée/Football/Ligue 1/Lyon - Nantes";
+    EXPECT_EQ(pagesTracking->hits, std::vector<std::string>{impression});
+
+    // Each load of the markets shows the banner again and counts it: a chip chosen, a refused
+    // bet-slip change; an accepted one loads nothing.
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::size_t impressions;
+    } loads[] = {
+        {"chip chosen", [&] { presenter->didSelectChipFilter({"Buts", "g-buts", ChipFilterStyle::plain}, 42, std::nullopt); }, 1},
+        {"bet-slip change accepted", [&] { presenter->didSelectOutcome(2, 42, 1, true, std::nullopt); }, 0},
+        {"bet-slip change refused", [&] {
+             cartAccepts = false;
+             presenter->didSelectOutcome(2, 42, 2, true, std::nullopt);
+             cartAccepts = true;
+         }, 1},
+        {"page loaded again", [&] { presenter->loadMatch(42, std::nullopt, std::nullopt); }, 1},
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.name);
+        pagesTracking->hits.clear();
+        load.act();
+        EXPECT_EQ(pagesTracking->hits, std::vector<std::string>(load.impressions, impression));
+    }
 
     const struct {
         const char* name;

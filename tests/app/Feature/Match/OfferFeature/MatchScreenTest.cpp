@@ -64,7 +64,7 @@ protected:
     std::shared_ptr<MatchPresenter> presenter() const {
         return std::make_shared<MatchPresenter>(MatchPresenter::Dependencies{
             useCase, [](std::int64_t, std::int64_t, MatchPresenter::ToggleCompletion completion) { completion(true); },
-            std::make_shared<test::RecordingMatchTracking>(), nullptr, nullptr,
+            std::make_shared<test::RecordingMatchTracking>(), nullptr,
             std::make_shared<test::FakeFavoriteMarketTypes>(), std::make_shared<test::FakeMarketGroups>(),
             [](std::int64_t) { return std::optional<PromoPageUIModel>(); }});
     }

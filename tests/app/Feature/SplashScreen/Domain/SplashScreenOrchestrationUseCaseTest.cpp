@@ -165,8 +165,8 @@ struct FakeServerDate final : ServerDateUseCaseProtocol {
 struct FakeAdverts {
     CallLog log;
     HeldRequest<bool> request;
-    std::shared_ptr<Cancellable> fetchAdverts(const std::string& appVersion, std::function<void()> completion) {
-        log->push_back("adverts.fetch(" + appVersion + ")");
+    std::shared_ptr<Cancellable> fetchAdverts(std::function<void()> completion) {
+        log->push_back("adverts.fetch");
         request.hold([completion = std::move(completion)](bool) { completion(); });
         return std::make_shared<CancelHandle>(log, "adverts", [this] { request.answer(false); });
     }
@@ -222,8 +222,8 @@ protected:
         deps.fetchResultUseCase = results;
         deps.fetchPromoPageUseCase = local;
         deps.serverDateUseCase = serverDate;
-        deps.fetchAdverts = [adverts = adverts](const std::string& appVersion, std::function<void()> completion) {
-            return adverts->fetchAdverts(appVersion, std::move(completion));
+        deps.fetchAdverts = [adverts = adverts](std::function<void()> completion) {
+            return adverts->fetchAdverts(std::move(completion));
         };
         deps.geoRestrictionUseCase = geo;
         deps.cleanObsoleteDataUseCase = local;
@@ -344,7 +344,7 @@ TEST_F(SplashScreenOrchestrationTest, ASuccessfulRunReportsEachStepThenTheFetche
     EXPECT_EQ(*log, (std::vector<std::string>{
                         "consent.updateTracking", "remoteConfig.configure(10, 1200)", "widgets.trackUnInstallations",
                         "checkMaintenance", "checkVersion", "checkGeoRestriction", "cleanObsoleteData",
-                        "serverTime.retrieve", "adverts.fetch(4.2.0)", "offer.fetchOffer", "results.cancelPendingFetch",
+                        "serverTime.retrieve", "adverts.fetch", "offer.fetchOffer", "results.cancelPendingFetch",
                         "results.scheduleNextFetch(launch, 0)", "promos.scheduleFetch", "offer.cancelPendingFetch",
                         "offer.scheduleNextFetch"}));
     EXPECT_TRUE(analytics->screens.empty());
@@ -499,7 +499,7 @@ TEST_F(SplashScreenOrchestrationTest, TheServerTimeFailingDoesNotStopTheStart) {
 TEST_F(SplashScreenOrchestrationTest, AdvertsSwitchedOffReportAtOnceWithoutARequest) {
     chain.setValue("adverts_isEnabled", false);
     start();
-    EXPECT_FALSE(logged("adverts.fetch(4.2.0)"));
+    EXPECT_FALSE(logged("adverts.fetch"));
     EXPECT_EQ(states.back(), (State{Progressing{80, Step::fetchAdverts}}));
     offer->request.answer(platform::err(FetchDBDataError::network));
     mainQueue->runUntilIdle();

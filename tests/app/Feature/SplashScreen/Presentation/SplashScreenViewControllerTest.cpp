@@ -106,7 +106,7 @@ struct SplashWalk : testsupport::WithApplication {
             serverDate, nullptr, stack.queue);
         o.fetchPromoPageUseCase = quiet;
         o.serverDateUseCase = std::make_shared<ServerDateUseCase>(serverDate);
-        o.fetchAdverts = [](const std::string&, std::function<void()> completion) {
+        o.fetchAdverts = [](std::function<void()> completion) {
             completion();
             return std::shared_ptr<Cancellable>();
         };

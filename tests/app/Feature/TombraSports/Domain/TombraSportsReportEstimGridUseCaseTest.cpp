@@ -111,9 +111,8 @@ TEST_F(TombraSportsReportEstimGridUseCaseTest, Draft_PrefilledFromResultsAndTogg
 }
 
 TEST_F(TombraSportsReportEstimGridUseCaseTest, Estimate_SendsTheMarksAndMapsTheDivisions) {
-    // No pick made yet: no estimation draft to estimate, whatever the screen shows pre-picked.
+    // No pick shown on an open grid, and no grid at all.
     EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::notFound);
-    EXPECT_EQ(estimate(m_db.grid(1, 3).drawNumber).error(), TombraSportsReportEstimGridDomainError::notFound);
     EXPECT_EQ(estimate(1).error(), TombraSportsReportEstimGridDomainError::notFound);
     const auto eventId = (*m_useCase.getDraft(open())->grid.events)[0].eventId;
     m_useCase.toggleOutcome(open(), eventId, "2");
@@ -167,6 +166,45 @@ TEST_F(TombraSportsReportEstimGridUseCaseTest, Service_MissingPickSentAsNAndBadU
     m_service->estimateReports(1, 2, {}, [&](auto result) { answer = std::move(result); });
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->error(), TombraSportsReportEstimGridDataError::noServerUrl);
+}
+
+// Before any tap the grid shows the results already known as picks: estimating and copying take
+// those, and find nothing only where nothing is picked.
+TEST_F(TombraSportsReportEstimGridUseCaseTest, NoEstimationDraft_EstimatesAndCopiesThePicksShown) {
+    const auto waiting = m_db.grid(1, 3).drawNumber;
+    const auto shown = m_useCase.getDraft(waiting);
+    ASSERT_TRUE(shown && shown->grid.events);
+    ASSERT_FALSE(shown->events.empty());
+    ASSERT_TRUE(m_estimationDrafts->drafts().empty());
+
+    const auto estimated = estimate(waiting);
+    if (shown->isValid) {
+        ASSERT_TRUE(estimated.isSuccess());
+        std::string marks;
+        for (const auto& event : *shown->grid.events) {
+            const auto pick = shown->events.find(event.eventId);
+            marks += (marks.empty() ? "" : "-") + (pick == shown->events.end() ? "N" : pick->second.labels()->front());
+        }
+        EXPECT_EQ(lastEstimateQuery(), "marks=" + marks + "&winneronly=1");
+    } else {
+        EXPECT_EQ(estimated.error(), TombraSportsReportEstimGridDomainError::invalidDraft);
+    }
+
+    const auto copied = m_useCase.copyToPlayGrid(waiting);
+    ASSERT_TRUE(copied.isSuccess());
+    const auto stored = m_playDrafts->getDraft(waiting);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->bets.size(), 1u);
+    EXPECT_EQ(stored->bets[0].events, shown->events);
+    EXPECT_TRUE(m_estimationDrafts->drafts().empty()) << "neither stores an estimation draft";
+
+    // A pick made and taken back leaves a draft without picks: nothing to estimate or copy.
+    const auto eventId = (*m_useCase.getDraft(open())->grid.events)[0].eventId;
+    m_useCase.toggleOutcome(open(), eventId, "1");
+    m_useCase.toggleOutcome(open(), eventId, "1");
+    ASSERT_TRUE(m_estimationDrafts->drafts().count(open()));
+    EXPECT_EQ(estimate(open()).error(), TombraSportsReportEstimGridDomainError::notFound);
+    EXPECT_EQ(m_useCase.copyToPlayGrid(open()).error(), TombraSportsReportEstimPlayGridDomainError::notFound);
 }
 
 TEST_F(TombraSportsReportEstimGridUseCaseTest, Estimate_AReportForEachDivisionFromTheEuroAmount) {

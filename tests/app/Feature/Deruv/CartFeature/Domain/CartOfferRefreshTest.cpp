@@ -1,4 +1,6 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
@@ -53,7 +55,10 @@ protected:
         auto slips = std::make_shared<CartBetSlipRepository>(
             CartBetSlipRepository::Dependencies{m_codes, m_configuration, gain, nullptr, nullptr});
         m_useCase = std::make_unique<CartUseCase>(CartUseCase::Dependencies{
-            m_repository, std::make_shared<CartTypeUseCase>(), gain,
+            m_repository,
+            std::make_shared<BoostedOddsCartRepository>(std::make_shared<BoostedOddsCartRealmDataSource>(deleteHelper),
+                                                        std::make_shared<BoostedOddsCartDbDataSource>(m_offer.manager())),
+            std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), m_configuration), m_serverDate,
             m_store.queue});
     }

@@ -1,4 +1,6 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
@@ -46,7 +48,10 @@ protected:
         auto slips = std::make_shared<CartBetSlipRepository>(
             CartBetSlipRepository::Dependencies{std::move(codes), m_configuration, gain, nullptr, m_tracking});
         return std::make_unique<CartUseCase>(CartUseCase::Dependencies{
-            m_repository, std::make_shared<CartTypeUseCase>(), gain,
+            m_repository,
+            std::make_shared<BoostedOddsCartRepository>(
+                std::make_shared<BoostedOddsCartRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()), m_offer),
+            std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), std::move(slips), m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), m_configuration), m_serverDate,
             m_environment.queue});
     }

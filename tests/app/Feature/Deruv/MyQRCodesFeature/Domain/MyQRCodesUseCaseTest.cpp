@@ -3,7 +3,11 @@
 #include "app/Feature/Deruv/MyQRCodesFeature/Domain/MyQRCodesDetailUseCase.h"
 
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/NewBetIndicatorRepository.h"
 #include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRealmDataSource.h"
+#include "app/Feature/Deruv/MyBetsFeature/Data/ValidatedBetSlipRepository.h"
+#include "app/Feature/Deruv/MyQRCodesFeature/Domain/TombraSportsValidatedBetSlipDomainMapping.h"
+#include "app/Feature/TombraSports/Data/TombraSportsRepository.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartRepository.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/BoostedOddsBetSlipDataModel.h"
 #include "app/Feature/Deruv/MyQRCodesFeature/Data/MyQRCodesDataSource.h"
@@ -60,9 +64,10 @@ protected:
         m_useCase = std::make_unique<MyQRCodesDetailUseCase>(MyQRCodesUseCase::Dependencies{
             m_codes, std::make_shared<CartGainUseCase>(m_grid, m_configuration), m_cart,
             [this](const BaseBetSlipDataModel& slip) { m_reminderRemovals.push_back(slip.id()); }, m_configuration,
-            m_serverDate, m_tombraOffer},
+            m_serverDate, std::make_shared<TombraSportsRepository>(m_tombraOffer, nullptr, nullptr, m_clock)},
             MyQRCodesDetailUseCase::DetailDependencies{
-                m_validated, m_indicator,
+                std::make_shared<ValidatedBetSlipRepository>(m_validated, &TombraSportsValidatedBetSlipDomainMapping::mapToData),
+                std::make_shared<NewBetIndicatorRepository>(m_indicator),
                 [this](const OddsBettingValidatedBetSlipDomainModel& slip) { m_followed.push_back(slip.id); }, m_clock});
     }
 

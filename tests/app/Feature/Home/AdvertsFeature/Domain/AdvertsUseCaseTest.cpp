@@ -11,6 +11,8 @@
 #include "tests/Support/Fakes/FakeBoostedOddsOfferDB.h"
 #include "tests/Support/Fakes/FakeOddsBettingOfferDataSource.h"
 #include "tests/Support/Fakes/FakeServerDateRepository.h"
+#include "tests/Support/Fakes/FakeVersionRepository.h"
+#include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Data/Source/Store/RealmTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +67,8 @@ protected:
             std::make_shared<BoostedOddsCartRealmDataSource>(deleteHelper), m_boostedOffer);
         m_cart = std::make_shared<CartRepository>(std::make_shared<CartDataSource>(deleteHelper), nullptr, m_boostedOffer);
         m_useCase = std::make_unique<AdvertsUseCase>(AdvertsUseCase::Dependencies{
-            m_repository, m_serverDate, std::make_shared<OddsBettingOfferRepository>(m_offer), m_cart, m_preview,
-            std::make_shared<BoostedOddsRepository>(m_boostedOffer), m_boostedCart, m_clock});
+            m_repository, m_configuration.configuration, m_serverDate, std::make_shared<OddsBettingOfferRepository>(m_offer),
+            m_cart, m_preview, m_version, std::make_shared<BoostedOddsRepository>(m_boostedOffer), m_boostedCart, m_clock});
     }
 
     std::vector<std::string> shownIds() {
@@ -92,6 +94,8 @@ protected:
     }
 
     RealmTestEnvironment m_store;
+    InMemoryConfiguration m_configuration;
+    std::shared_ptr<FakeVersionRepository> m_version = std::make_shared<FakeVersionRepository>("4.3.1");
     std::shared_ptr<platform::ManualClock> m_clock = std::make_shared<platform::ManualClock>(kNow);
     std::shared_ptr<FakeServerDateRepository> m_serverDate = std::make_shared<FakeServerDateRepository>(m_clock);
     std::shared_ptr<FakeAdvertsRepository> m_repository = std::make_shared<FakeAdvertsRepository>();
@@ -234,16 +238,17 @@ TEST_F(AdvertsUseCaseTest, BoostedOddAdvert_IsSelectedWhenInTheBoostedCart) {
 
 TEST_F(AdvertsUseCaseTest, Fetch_SendsThePreviewIdOfALauncherLink) {
     bool completed = false;
-    m_useCase->fetchAdverts("4.2.0", [&] { completed = true; });
+    m_useCase->fetchAdverts([&] { completed = true; });
     EXPECT_TRUE(completed);
     m_preview->setPreviewId(platform::Url::fromString("quorvasport://launcher?preview=abc"));
-    m_useCase->fetchAdverts("4.2.0", [] {});
+    m_useCase->fetchAdverts([] {});
     m_preview->setPreviewId(platform::Url::fromString("quorvasport://launcher?other=1"));
     m_preview->setPreviewId(platform::Url::fromString("quorvasport://home?preview=zzz"));
     m_preview->setPreviewId(platform::Url::fromString("https://launcher?preview=zzz"));
-    m_useCase->fetchAdverts("4.2.1", [] {});
+    m_useCase->fetchAdverts([] {});
+    // Each with the running app's version.
     using Fetch = std::pair<std::optional<std::string>, std::string>;
-    EXPECT_EQ(m_repository->fetches, (std::vector<Fetch>{{std::nullopt, "4.2.0"}, {"abc", "4.2.0"}, {"abc", "4.2.1"}}));
+    EXPECT_EQ(m_repository->fetches, (std::vector<Fetch>{{std::nullopt, "4.3.1"}, {"abc", "4.3.1"}, {"abc", "4.3.1"}}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // From a validated cart to a stored code, against quorva-backend: the code store, the remote
 // cart client and the payload together, with every failing answer of the service.
 #include "app/Feature/Deruv/CartFeature/Domain/CombiBoostIncentiveUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRealmDataSource.h"
+#include "app/Feature/Deruv/CartFeature/Data/BoostedOddsCartRepository.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartGainUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
@@ -46,7 +48,10 @@ protected:
         auto slips = std::make_shared<CartBetSlipRepository>(
             CartBetSlipRepository::Dependencies{m_codes, m_configuration, gain, nullptr, nullptr});
         m_useCase = std::make_unique<CartUseCase>(CartUseCase::Dependencies{
-            m_cart, std::make_shared<CartTypeUseCase>(), gain,
+            m_cart,
+            std::make_shared<BoostedOddsCartRepository>(
+                std::make_shared<BoostedOddsCartRealmDataSource>(std::make_shared<DeleteRealmBetChildrenHelper>()), m_offer),
+            std::make_shared<CartTypeUseCase>(), gain,
             std::make_shared<CartErrorUseCase>(m_configuration, m_serverDate), slips, m_configuration, std::make_shared<CombiBoostIncentiveUseCase>(std::make_shared<FakeCombiBoostRepository>(), m_configuration), m_serverDate,
             m_service.stack.queue});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Data/Source/UserDefaults/UserDefaultsDataSourceProtocol.h"
-#include "app/Feature/Menu/Domain/KOWUseCaseProtocol.h"
+#include "app/Feature/Menu/Domain/KOWRepositoryProtocol.h"
 
 #include <memory>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace quorva {
 
 // Keeps the winnings-transfer page address in user defaults, where the menu and the
 // coordinator read it.
-class KOWRepository final : public KOWUseCaseProtocol {
+class KOWRepository final : public KOWRepositoryProtocol {
 public:
     static constexpr std::string_view kKowUrlKey = "kowUrlKey";
 

@@ -1,4 +1,4 @@
-#include "app/Navigation/TabBar/KOWRepository.h"
+#include "app/Feature/Menu/Data/KOWRepository.h"
 
 namespace quorva {
 
