@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <utility>
 
 namespace quorva {
 
@@ -47,6 +48,9 @@ void AppCoordinator::start() {
 
 void AppCoordinator::restart() {
     if (m_deps.window->hasRoot()) m_deps.window->retireVisibleScreens();
+    m_dismissingPresented = false;
+    m_afterDismissal = nullptr;
+    ++m_dismissals;
     m_homeCoordinator.reset();
     m_sportsCoordinator.reset();
     m_dematCoordinator.reset();
@@ -72,6 +76,10 @@ void AppCoordinator::applyDarkMode(std::int64_t rawMode) {
 void AppCoordinator::navigate(const Destination& destination) {
     using namespace AppDestination;
     const auto& configuration = *m_deps.configurationUseCase;
+    // A screen asked for now replaces the one waiting for a dismissal; settings change none.
+    if (!std::holds_alternative<TagCoConfig>(destination) && !std::holds_alternative<ToggleAnalyticsDebugger>(destination)) {
+        m_afterDismissal = nullptr;
+    }
     std::visit(
         Overloaded{
             [&](const Onboarding& d) {
@@ -324,11 +332,10 @@ void AppCoordinator::showWebView(const platform::Url& url) {
     if (!tabs) return;
     // The tab bar presents one screen at a time: the one it shows (the bet-slip area, another
     // page) goes first, or the page would never show.
-    if (tabs->presentedScreen()) {
-        tabs->dismissPresented(true, [weak = weakSelf(), url] {
+    if (tabs->presentedScreen() || m_dismissingPresented) {
+        return afterPresentedScreenGoes(*tabs, [weak = weakSelf(), url] {
             if (const auto self = weak.lock()) self->showWebView(url);
         });
-        return;
     }
     tabs->present(webPage(AppScreen::Kind::webview,
                           WebPageModel{url, std::nullopt, R::string::webview::errorTitle(),
@@ -375,10 +382,36 @@ bool AppCoordinator::webPageShouldNavigate(const platform::Url& url) {
 void AppCoordinator::showDemat(const std::optional<DematCoordinatorDestination>& destination) {
     const auto tabs = tabBar();
     const auto presented = tabs ? tabs->presentedScreen() : std::nullopt;
-    if (!presented || *presented == AppScreen::Kind::dematArea) return presentDemat(destination);
-    tabs->dismissPresented(true, [weak = weakSelf(), destination] {
-        if (const auto self = weak.lock()) self->presentDemat(destination);
+    if (!m_dismissingPresented && (!presented || *presented == AppScreen::Kind::dematArea)) return presentDemat(destination);
+    afterPresentedScreenGoes(*tabs, [weak = weakSelf(), destination] {
+        if (const auto self = weak.lock()) self->showDemat(destination);
     });
+}
+
+void AppCoordinator::afterPresentedScreenGoes(AppCoordinatorTabBarProtocol& tabs, std::function<void()> next) {
+    m_afterDismissal = std::move(next);
+    if (m_dismissingPresented) return;
+    m_dismissingPresented = true;
+    const std::uint64_t dismissal = ++m_dismissals;
+    auto withinTheCall = std::make_shared<bool>(true);
+    tabs.dismissPresented(true, [weak = weakSelf(), withinTheCall, dismissal] {
+        const auto self = weak.lock();
+        // A restart forgot what waited for this one.
+        if (!self || self->m_dismissals != dismissal) return;
+        self->m_dismissingPresented = false;
+        auto waiting = std::exchange(self->m_afterDismissal, nullptr);
+        if (!waiting) return;
+        // Ended at once with a screen still there: nothing could be dismissed, and asking again
+        // would only end at once again.
+        const auto tabs = self->tabBar();
+        if (*withinTheCall && tabs && tabs->presentedScreen()) {
+            DLog::warning("The presented screen could not be dismissed; the navigation waiting for it is dropped",
+                          QUORVA_LOG_SITE);
+            return;
+        }
+        waiting();
+    });
+    *withinTheCall = false;
 }
 
 void AppCoordinator::presentDemat(const std::optional<DematCoordinatorDestination>& destination) {

@@ -15,6 +15,8 @@
 #include "platform/notifications/NotificationBroadcaster.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -97,6 +99,9 @@ private:
     void showLiveNotificationsSettings(std::optional<std::int64_t> sportId);
     void showScan();
     void showWebView(const platform::Url& url);
+    // Runs `next` once what the tab bar presents has gone. A later call while that dismissal is
+    // on its way replaces what waits: each dismissal runs one navigation, once.
+    void afterPresentedScreenGoes(AppCoordinatorTabBarProtocol& tabs, std::function<void()> next);
     void showKowPage();
     void showBatchDebugger();
     void presentDemat(const std::optional<DematCoordinatorDestination>& destination);
@@ -120,6 +125,9 @@ private:
     std::shared_ptr<PrivacyCoordinatorProtocol> m_privacyCoordinator;
     std::shared_ptr<PromosCoordinatorProtocol> m_promosCoordinator;
     platform::Cancellable m_darkModeObservation;
+    bool m_dismissingPresented = false;
+    std::uint64_t m_dismissals = 0;
+    std::function<void()> m_afterDismissal;
 };
 
 }  // namespace quorva

@@ -25,6 +25,8 @@ constexpr std::chrono::milliseconds kHandOffWait(2000);
 constexpr std::size_t kMaximumSocketPath = 100;
 // How often a second start looks again for an instance that holds the folder but is not listening yet.
 constexpr std::chrono::milliseconds kListenerRetry(20);
+// The least a start waits for the instance's answer on a connection.
+constexpr std::chrono::milliseconds kAnswerWait(500);
 }  // namespace
 
 // A connection from another start, and what it sent that makes no whole line yet.
@@ -64,13 +66,37 @@ QString LinkHandOff::socketNameFor(const std::filesystem::path& dataRoot) {
 
 bool LinkHandOff::sendToRunningInstance(const std::string& link, std::chrono::milliseconds patience) {
     if (LinkMessage::refusal(link)) return false;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    auto socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
-    while (!socket && std::chrono::steady_clock::now() < deadline) {
+    const auto started = std::chrono::steady_clock::now();
+    // Nobody listening: a start that is still on its way gets `patience`. Cut off before the
+    // message was read (the instance makes room under a flood): sent again, for a while longer.
+    const auto listenerDeadline = started + patience;
+    const auto lastTry = started + std::max(patience, kHandOffWait);
+    for (;;) {
+        if (auto socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait)) {
+            switch (handOver(*socket, link, lastTry)) {
+            case HandOver::taken: return true;
+            case HandOver::refused: return false;
+            case HandOver::cutOff: break;
+            }
+        } else if (std::chrono::steady_clock::now() >= listenerDeadline) {
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= lastTry) return false;
         std::this_thread::sleep_for(kListenerRetry);
-        socket = platform::LocalSocket::connect(m_socketName.toStdString(), kHandOffWait);
     }
-    return socket && socket->writeAll(link + LinkMessage::kEnd);
+}
+
+LinkHandOff::HandOver LinkHandOff::handOver(platform::LocalSocket& socket, const std::string& link,
+                                            std::chrono::steady_clock::time_point deadline) {
+    if (!socket.writeAll(link + LinkMessage::kEnd)) return HandOver::cutOff;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    // Still open and silent at the deadline: the message waits in the instance's socket, and
+    // the instance reads it, whether or not this start is still there.
+    if (!socket.waitReadable(std::max(left, kAnswerWait))) return HandOver::taken;
+    std::string answer;
+    socket.readAvailable(answer, 1);
+    if (answer.empty()) return HandOver::cutOff;
+    return answer.front() == LinkMessage::kRefused ? HandOver::refused : HandOver::taken;
 }
 
 bool LinkHandOff::listen(std::function<void(const std::string&)> onLink,
@@ -122,7 +148,7 @@ void LinkHandOff::accept() {
         // A start whose whole message is already there is done with at once, without a watch.
         std::string received;
         const bool stillOpen = socket->readAvailable(received, kMaximumLinkBytes + 1);
-        if (conclude(received, stillOpen)) continue;
+        if (conclude(*socket, received, stillOpen)) continue;
         // No start waits behind idle peers: the one open longest has had the most time.
         if (m_peers.size() >= m_limits.maximumPeers) {
             const std::uint64_t longest = m_peers.begin()->first;
@@ -157,17 +183,21 @@ void LinkHandOff::read(std::uint64_t serial) {
     // Never hold more than one link and its end mark.
     const bool open = peer.socket.readAvailable(peer.pending, kMaximumLinkBytes + 1 - peer.pending.size());
     // One message a connection.
-    if (conclude(peer.pending, open)) drop(serial);
+    if (conclude(peer.socket, peer.pending, open)) drop(serial);
 }
 
-bool LinkHandOff::conclude(const std::string& received, bool open) {
+bool LinkHandOff::conclude(platform::LocalSocket& peer, const std::string& received, bool open) {
     const auto reading = LinkMessage::read(received);
+    // The answer tells the start that its message needs no second sending; a start that is
+    // already gone misses nothing.
     if (reading.state == LinkMessage::State::whole) {
         take(reading.message);
+        peer.writeAll(std::string(1, LinkMessage::kTaken));
         return true;
     }
     if (reading.state == LinkMessage::State::refused) {
         DLog::warning("A message that is no link was refused", QUORVA_LOG_SITE);
+        peer.writeAll(std::string(1, LinkMessage::kRefused));
         return true;
     }
     // What a peer leaves without an end mark when it goes is no link.

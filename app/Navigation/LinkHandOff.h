@@ -63,7 +63,8 @@ public:
 
     // True once a running instance took the link (the empty link: the request to come forward);
     // false when the link is refused or none listens. Waits up to `patience` for an instance
-    // that is still starting to listen.
+    // that is still starting to listen; sends again, for at least a couple of seconds, when the
+    // instance cut the connection off before it read the link.
     bool sendToRunningInstance(const std::string& link, std::chrono::milliseconds patience = {});
     // Starts receiving; each message goes to the handler on this thread. Replaces a socket left
     // behind by an instance that died. False when the socket cannot be had. The deadlines and
@@ -73,11 +74,16 @@ public:
 
 private:
     struct Peer;
+    enum class HandOver { taken, refused, cutOff };
+
+    static HandOver handOver(platform::LocalSocket& socket, const std::string& link,
+                             std::chrono::steady_clock::time_point deadline);
 
     void accept();
     void read(std::uint64_t peer);
-    // True once a connection is done with: its link taken, refused, or gone without an end mark.
-    bool conclude(const std::string& received, bool open);
+    // True once a connection is done with: its link taken, refused (either answered to the
+    // peer), or gone without an end mark.
+    bool conclude(platform::LocalSocket& peer, const std::string& received, bool open);
     void drop(std::uint64_t peer);
     // Takes the starts that wait again, once a peer has gone or had its chance.
     void resume();

@@ -8,11 +8,15 @@
 namespace quorva {
 
 // What a second start sends the running instance on its own connection: one link, or nothing
-// (the request to come forward), ended by a line break.
+// (the request to come forward), ended by a line break. The instance answers with one byte once
+// it has taken the message or refused it; a connection closed without an answer was cut off
+// before its message was read, and the start sends it again.
 struct LinkMessage {
     // No link is longer; a peer that sends more is cut off.
     static constexpr std::size_t kMaximumLinkBytes = 4096;
     static constexpr char kEnd = '\n';
+    static constexpr char kTaken = '+';
+    static constexpr char kRefused = '-';
 
     enum class State { incomplete, whole, refused };
     struct Reading {

@@ -138,6 +138,17 @@ bool LocalSocket::hasWaitingConnection() const {
     return ready > 0 && (watched.revents & POLLIN) != 0;
 }
 
+bool LocalSocket::waitReadable(std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd watched{m_fd, POLLIN, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
+        if (ready < 0 && errno == EINTR) continue;
+        return ready > 0;
+    }
+}
+
 bool LocalSocket::writeAll(std::string_view data) {
     while (!data.empty()) {
         const ssize_t written = ::send(m_fd, data.data(), data.size(), MSG_NOSIGNAL);

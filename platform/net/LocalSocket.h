@@ -43,6 +43,8 @@ public:
     // Appends what has arrived, at most `limit` bytes, without blocking. False once the peer
     // has closed (or the socket failed) and nothing more will come.
     bool readAvailable(std::string& into, std::size_t limit);
+    // Waits up to `timeout` for something to read, or for the peer's end; false when neither came.
+    bool waitReadable(std::chrono::milliseconds timeout) const;
 
 private:
     explicit LocalSocket(int fd, std::string listeningPath = {});

@@ -39,7 +39,8 @@ Q_CONSTRUCTOR_FUNCTION(shareContextsForTheEngine)
 
 }  // namespace
 
-WebView::WebView(bool sharedProcessPool, QWidget* parent) : QWidget(parent) {
+WebView::WebView(bool sharedProcessPool, QWidget* parent)
+    : QWidget(parent), m_clock(std::make_shared<platform::SystemClock>()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -55,12 +56,15 @@ WebView::WebView(bool sharedProcessPool, QWidget* parent) : QWidget(parent) {
         return decide(url, isMainFrame, linkClicked);
     };
     client.loadStarted = [this] {
+        ++m_navigations;
         if (!m_timeout->isActive()) m_timeout->start(60'000);
     };
     client.loadFinished = [this](bool ok) {
+        if (m_navigations > 0) --m_navigations;
         if (!m_timeout->isActive()) return;  // already ended by the time-out
         loadEnded(ok);
     };
+    client.loadRefused = [this](const QUrl& url) { loadRefused(url); };
     client.postMessage = [this](const QString& name, const QString& json) { deliverMessage(name, json); };
     m_engine.reset(engineMaker()(sharedProcessPool, this, std::move(client)));
     layout->addWidget(m_engine->widget());
@@ -83,10 +87,12 @@ bool WebView::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
         case QEvent::KeyPress:
         case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
             // Spontaneous only: an event posted by code is no person's gesture.
-            if (event->spontaneous()) m_gesturePending = true;
+            if (event->spontaneous()) m_gestureAt = m_clock->now();
             break;
         default:
             break;
@@ -98,21 +104,29 @@ bool WebView::decide(const QUrl& url, bool isMainFrame, bool linkClicked) {
     NavigationRequest request{url, isMainFrame, false};
     if (isMainFrame) {
         // The first main-frame navigation after a gesture claims it, link or not, so a page's
-        // own navigations cannot save it for later.
-        request.followsUserGesture = linkClicked && m_gesturePending;
-        m_gesturePending = false;
+        // own navigations cannot save it for later; nor can its timers, once the gesture is old.
+        request.followsUserGesture = linkClicked && m_gestureAt && m_clock->now() - *m_gestureAt <= kGestureReach;
+        m_gestureAt.reset();
     }
     return !decidePolicy || decidePolicy(request);
 }
 
 WebView::~WebView() = default;
 
+void WebView::setClock(std::shared_ptr<const platform::ClockProtocol> clock) {
+    m_clock = clock ? std::move(clock) : std::make_shared<platform::SystemClock>();
+}
+
 void WebView::load(const QUrl& url, double timeoutSeconds) {
+    m_loadAsked = true;
+    m_askedUrl = url;
     m_timeout->start(static_cast<int>(timeoutSeconds * 1000));
     m_engine->load(url);
 }
 
 void WebView::loadHtml(const QString& html, const AppFolder& folder, const QString& basePath, double timeoutSeconds) {
+    m_loadAsked = true;
+    m_askedUrl = QUrl();
     m_timeout->start(static_cast<int>(timeoutSeconds * 1000));
     if (!m_engine->loadHtml(html, folder, basePath)) {
         spdlog::warn("WebView: no page on host {}", folder.host.toStdString());
@@ -123,6 +137,8 @@ void WebView::loadHtml(const QString& html, const AppFolder& folder, const QStri
 }
 
 void WebView::stopLoading() {
+    m_loadAsked = false;
+    m_navigations = 0;
     m_timeout->stop();
     m_engine->stop();
 }
@@ -130,6 +146,9 @@ void WebView::stopLoading() {
 QUrl WebView::url() const { return m_engine->url(); }
 
 void WebView::loadEnded(bool ok) {
+    // One end for whatever was on its way: the engine does not end each navigation another replaced.
+    m_loadAsked = false;
+    m_navigations = 0;
     m_timeout->stop();
     if (ok) {
         if (didFinishNavigation) didFinishNavigation();
@@ -137,6 +156,21 @@ void WebView::loadEnded(bool ok) {
         didFailNavigation();
     }
     emit navigationEnded(ok);
+}
+
+void WebView::loadRefused(const QUrl& url) {
+    if (m_navigations > 0) --m_navigations;
+    // The address the app asked for, or where it led, cannot be shown: that load failed.
+    const auto comparable = [](const QUrl& address) {
+        return address.adjusted(QUrl::StripTrailingSlash | QUrl::NormalizePathSegments);
+    };
+    if (m_loadAsked && (m_navigations == 0 || comparable(url) == comparable(m_askedUrl))) {
+        if (m_timeout->isActive()) loadEnded(false);
+        return;
+    }
+    // The time-out watched that navigation alone: nothing else is on its way.
+    if (m_navigations == 0 && !m_loadAsked) m_timeout->stop();
+    emit navigationRefused();
 }
 
 void WebView::evaluateJavaScript(const QString& script, ScriptCompletion completion) {

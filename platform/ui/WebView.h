@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "platform/ui/WebViewEngine.h"
 
 #include <QtCore/QPointer>
@@ -8,8 +9,10 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -53,10 +56,16 @@ public:
         QUrl url;
         bool isMainFrame = true;
         // A main-frame link activation that follows a real click or key press of the person on
-        // this view: at most one navigation claims each such gesture. A script's navigation, a
-        // timer's or a subframe's never does.
+        // this view within `kGestureReach`: at most one navigation claims each such gesture. A
+        // script's navigation, a timer's or a subframe's never does.
         bool followsUserGesture = false;
     };
+    // How long after the person's press (or its release) a link's navigation still comes from
+    // it: the engine reports the click's navigation well within it, but a page's timer that
+    // fires later cannot spend a press that hit no link.
+    static constexpr std::chrono::milliseconds kGestureReach{2000};
+    // The clock the gestures are timed on; the system's unless set.
+    void setClock(std::shared_ptr<const platform::ClockProtocol> clock);
 
     // Asked for every navigation; false cancels it.
     std::function<bool(const NavigationRequest& request)> decidePolicy;
@@ -71,6 +80,9 @@ public:
 signals:
     // Every main-frame navigation's end, after the callbacks above ran.
     void navigationEnded(bool ok);
+    // A main-frame navigation of the page's that `decidePolicy` refused has ended: no load,
+    // nothing failed, the page as it was. (A load the app asked for that is refused fails.)
+    void navigationRefused();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,14 +93,21 @@ private:
     void deliverMessage(const QString& name, const QString& json);
     void installBridgeScript();
     void loadEnded(bool ok);
+    void loadRefused(const QUrl& url);
 
     std::unique_ptr<WebViewEngine> m_engine;
     QTimer* m_timeout = nullptr;
     std::map<std::string, MessageHandler> m_handlers;
     int m_userScriptCount = 0;
     int m_bottomInset = 0;
-    // A press of the person's on the page, not yet claimed by a navigation.
-    bool m_gesturePending = false;
+    // When the person last pressed or released on the page, while no navigation has claimed it.
+    std::optional<platform::TimePoint> m_gestureAt;
+    std::shared_ptr<const platform::ClockProtocol> m_clock;
+    // A load the app asked for has not ended yet, and its address.
+    bool m_loadAsked = false;
+    QUrl m_askedUrl;
+    // Main-frame navigations the engine started that have not ended.
+    int m_navigations = 0;
 };
 
 }  // namespace platform::ui

@@ -31,6 +31,9 @@ public:
         std::function<bool(const QUrl& url, bool isMainFrame, bool linkClicked)> decidePolicy;
         std::function<void()> loadStarted;
         std::function<void(bool ok)> loadFinished;
+        // A main-frame navigation to `url` that `decidePolicy` (or the engine's own rule)
+        // refused has ended: nothing was loaded, and the page stays as it was.
+        std::function<void(const QUrl& url)> loadRefused;
         // A page's `window.webkit.messageHandlers.<name>.postMessage(body)`, the body as JSON.
         std::function<void(const QString& name, const QString& json)> postMessage;
     };

@@ -13,6 +13,7 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::ui {
 
@@ -384,6 +385,11 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
     const int top = static_cast<int>(m_levels.size());
     const int first = level < 0 ? 0 : (top > level ? level + 1 : level);
     if (first == 0) {
+        // Nothing left on the levels: a screen already on its way out ends its transition first.
+        if (const auto departure = departureConcerning(from, level)) {
+            departure->waiting.push_back(std::move(completion));
+            return;
+        }
         if (completion) completion();
         return;
     }
@@ -401,12 +407,23 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
     QWidget* topContainer = topLevel.container.data();
     QWidget* topView = topLevel.controller->view();
     const ModalTransitionStyle style = topLevel.controller->modalTransitionStyle();
-    auto finish = [removed, revealed, revealedComesBack, completion = std::move(completion)]() mutable {
+    auto departure = std::make_shared<Departure>();
+    departure->revealed = revealed;
+    for (const auto& level : removed) departure->leaving.push_back(level.controller);
+    m_departures.push_back(departure);
+    QPointer<Window> self(this);
+    auto finish = [self, departure, removed, revealed, revealedComesBack, completion = std::move(completion)]() mutable {
+        if (self) {
+            auto& departures = self->m_departures;
+            departures.erase(std::remove(departures.begin(), departures.end(), departure), departures.end());
+        }
         if (revealedComesBack) revealed->endAppearanceTransition();
         for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
             const auto& controller = it->controller;
             controller->endAppearanceTransition();
-            if (ViewController* presenter = controller->m_presenting) presenter->m_presented.reset();
+            // The presenter may already show another screen, presented while this one left.
+            ViewController* presenter = controller->m_presenting;
+            if (presenter && presenter->m_presented.lock() == controller) presenter->m_presented.reset();
             controller->m_presenting = nullptr;
             controller->m_window = nullptr;
             if (controller->isViewLoaded()) {
@@ -416,6 +433,9 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
             delete it->container.data();
         }
         if (completion) completion();
+        for (auto& waiting : std::exchange(departure->waiting, {})) {
+            if (waiting) waiting();
+        }
         std::vector<std::shared_ptr<ViewController>> released;
         for (auto& level : removed) released.push_back(std::move(level.controller));
         removed.clear();
@@ -426,6 +446,19 @@ void Window::dismiss(ViewController& from, bool animated, ViewController::Comple
         return;
     }
     animateTransition(*this, topContainer, topView, style, false, animated, std::move(finish));
+}
+
+std::shared_ptr<Window::Departure> Window::departureConcerning(const ViewController& from, int level) const {
+    const ViewController* top = &from;
+    while (top->parentViewController() != nullptr) top = top->parentViewController();
+    for (auto it = m_departures.rbegin(); it != m_departures.rend(); ++it) {
+        const auto& departure = *it;
+        if (level >= 0 && departure->revealed.lock().get() == controllerAt(level)) return departure;
+        for (const auto& leaving : departure->leaving) {
+            if (leaving.lock().get() == top) return departure;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform::ui

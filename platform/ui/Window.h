@@ -67,6 +67,14 @@ private:
         QPointer<QWidget> view;
         bool fills = true;
     };
+    // Screens on their way out: they are off their levels, but their presenter still names
+    // them until the transition ends. A dismissal asked of them, or of the screen they
+    // reveal, meanwhile waits for that end.
+    struct Departure {
+        std::weak_ptr<ViewController> revealed;
+        std::vector<std::weak_ptr<ViewController>> leaving;
+        std::vector<ViewController::Completion> waiting;
+    };
 
     void present(ViewController& presenter, const std::shared_ptr<ViewController>& controller, bool animated,
                  ViewController::Completion completion);
@@ -75,11 +83,14 @@ private:
     ViewController* controllerAt(int level) const;
     QWidget* hostAt(int level) const;
     void layoutLevels();
+    // The departure that `from` is part of, or that reveals its level; none when none is on its way.
+    std::shared_ptr<Departure> departureConcerning(const ViewController& from, int level) const;
 
     std::shared_ptr<ViewController> m_root;
     QWidget* m_rootHost = nullptr;
     std::vector<Level> m_levels;
     std::vector<Overlay> m_overlays;
+    std::vector<std::shared_ptr<Departure>> m_departures;
     TraitCollection m_traits;
 };
 

@@ -7,6 +7,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
 #include <QtWebChannel/QWebChannel>
+#include <QtWebEngineCore/QWebEngineLoadingInfo>
 #include <QtWebEngineCore/QWebEnginePage>
 #include <QtWebEngineCore/QWebEngineProfile>
 #include <QtWebEngineCore/QWebEngineScript>
@@ -14,6 +15,7 @@
 #include <QtWebEngineCore/QWebEngineSettings>
 #include <QtWebEngineWidgets/QWebEngineView>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform::ui {
@@ -62,9 +64,11 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         // A window the page opened hands its address over as a load of this page.
         const bool fromPopupLink = isMainFrame && std::exchange(m_popupLinkClicked, false);
-        if (isFileAddress(url)) return false;
         const auto& decide = m_owner.client().decidePolicy;
-        return !decide || decide(url, isMainFrame, type == NavigationTypeLinkClicked || fromPopupLink);
+        const bool accepted =
+            !isFileAddress(url) && (!decide || decide(url, isMainFrame, type == NavigationTypeLinkClicked || fromPopupLink));
+        if (!accepted && isMainFrame) m_owner.noteRefused(url);
+        return accepted;
     }
     // A link with a target, or a script opening a window, loads here: the new window's page
     // only catches the address, which then goes through this page's own navigation policy.
@@ -118,12 +122,37 @@ QtWebViewEngine::QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("quorvaBridge"), this);
     m_page->setWebChannel(m_channel);
-    connect(m_page, &QWebEnginePage::loadStarted, this, [this] {
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) { loadingChanged(info); });
+}
+
+void QtWebViewEngine::noteRefused(const QUrl& url) {
+    // A page that keeps moving itself leaves a few at most: those whose end never came go first.
+    constexpr std::size_t kKept = 16;
+    if (m_refused.size() == kKept) m_refused.pop_front();
+    m_refused.push_back(url);
+}
+
+void QtWebViewEngine::loadingChanged(const QWebEngineLoadingInfo& info) {
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
         if (m_client.loadStarted) m_client.loadStarted();
-    });
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (m_client.loadFinished) m_client.loadFinished(ok);
-    });
+        return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (m_client.loadFinished) m_client.loadFinished(true);
+        return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus: {
+        // The engine ends a navigation it was told not to make as a stopped or failed load.
+        const auto refused = std::find(m_refused.begin(), m_refused.end(), info.url());
+        if (refused != m_refused.end()) {
+            m_refused.erase(refused);
+            if (m_client.loadRefused) m_client.loadRefused(info.url());
+            return;
+        }
+        if (m_client.loadFinished) m_client.loadFinished(false);
+        return;
+    }
+    }
 }
 
 QtWebViewEngine::~QtWebViewEngine() {

@@ -3,8 +3,12 @@
 #include "platform/ui/WebViewEngine.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QUrl>
+
+#include <deque>
 
 class QWebChannel;
+class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace platform::ui {
@@ -29,11 +33,17 @@ public:
     void addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly) override;
 
     const Client& client() const { return m_client; }
+    // The page's main frame was refused this address: the end of that navigation is no load.
+    void noteRefused(const QUrl& url);
     // What the page's handlers post to, through the web channel.
     Q_INVOKABLE void postMessage(const QString& name, const QString& json);
 
 private:
+    void loadingChanged(const QWebEngineLoadingInfo& info);
+
     Client m_client;
+    // The main-frame addresses refused lately, whose navigations have not ended yet.
+    std::deque<QUrl> m_refused;
     QWebEngineView* m_view = nullptr;
     QtWebViewPage* m_page = nullptr;
     QWebChannel* m_channel = nullptr;

@@ -9,6 +9,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -183,6 +184,24 @@ TestCertificates::TestCertificates() {
 TestCertificates::~TestCertificates() {
     std::error_code ignored;
     std::filesystem::remove_all(directory, ignored);
+}
+
+std::string TestCertificates::serverPublicKeyPin() const {
+    std::FILE* file = std::fopen(serverCertificateFile.c_str(), "r");
+    if (!file) return {};
+    X509* certificate = PEM_read_X509(file, nullptr, nullptr, nullptr);
+    std::fclose(file);
+    if (!certificate) return {};
+    unsigned char* der = nullptr;
+    const int length = i2d_PUBKEY(X509_get0_pubkey(certificate), &der);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int digestLength = 0;
+    EVP_Digest(der, static_cast<std::size_t>(length), digest, &digestLength, EVP_sha256(), nullptr);
+    OPENSSL_free(der);
+    X509_free(certificate);
+    std::string encoded(4 * ((digestLength + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), digest, static_cast<int>(digestLength));
+    return encoded;
 }
 
 }  // namespace testsupport

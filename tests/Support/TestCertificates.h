@@ -32,6 +32,10 @@ public:
     std::string certificateOnlyPkcs12;   // the client certificate without its key
     std::time_t clientNotBefore = 0;
     std::time_t clientNotAfter = 0;
+
+    // The base64 SHA-256 of the server certificate's public key, as the web engine takes a key
+    // it trusts (`--ignore-certificate-errors-spki-list`).
+    std::string serverPublicKeyPin() const;
 };
 
 }  // namespace testsupport

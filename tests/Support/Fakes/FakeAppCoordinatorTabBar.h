@@ -10,7 +10,9 @@
 namespace quorva::test {
 
 // The tab bar as state: five stacks, the selection, what is presented, the menu and the
-// floating button. Dismissals end at once unless `holdsDismissals` keeps them for the test.
+// floating button. Dismissals end at once unless `holdsDismissals` keeps them for the test;
+// `namesPresentedUntilDismissed` keeps the presented screen named until its dismissal ends, as
+// the window's tab bar does while the screen slides away.
 class FakeAppCoordinatorTabBar final : public AppCoordinatorTabBarProtocol {
 public:
     void setTabs(const std::vector<AppScreen>& roots) override {
@@ -46,7 +48,8 @@ public:
         return presented->kind;
     }
     void dismissPresented(bool, std::function<void()> completion) override {
-        presented.reset();
+        ++dismissals;
+        if (!namesPresentedUntilDismissed) presented.reset();
         if (holdsDismissals) {
             heldCompletions.push_back(std::move(completion));
         } else if (completion) {
@@ -61,6 +64,16 @@ public:
     void showAppRatingPopup() override { ++ratingPopups; }
     void handleKowletLink(const std::string& url) override { kowletLinks.push_back(url); }
 
+    // Ends the held dismissals, in the order they were asked for.
+    void endDismissals() {
+        auto held = std::move(heldCompletions);
+        heldCompletions.clear();
+        for (auto& completion : held) {
+            presented.reset();
+            if (completion) completion();
+        }
+    }
+
     // The top screen of the selected stack.
     const AppScreen& top() const { return stacks.at(selected).back(); }
 
@@ -74,6 +87,8 @@ public:
     Presentation presentation_ = Presentation::sheet;
     int presentations = 0;
     bool holdsDismissals = false;
+    bool namesPresentedUntilDismissed = false;
+    int dismissals = 0;
     std::vector<std::function<void()>> heldCompletions;
     std::vector<std::string> alertTitles;
     std::function<void()> alertPrimaryAction;

@@ -5,8 +5,14 @@
 
 #include "app/Navigation/LinkHandOff.h"
 #include "app/Utils/Navigation/WebView/ZNTWebViewController.h"
+#include "app/Utils/Views/CloseBar/CloseBar.h"
+#include "tests/app/DependencyInjection/PageScript.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/TemporaryDirectory.h"
+
+#include <QtCore/QUrl>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,55 @@ TEST(LinksLaunch, ALinkWhileAWebPageShows_ThenOneWhileTheBetSlipAreaShows_EachRe
         ASSERT_TRUE(app.runUntil(step.reached));
     }
     EXPECT_TRUE(app.runUntil(nothingPresented));
+}
+
+// Whether the area of the window holds more than one colour: something is drawn there.
+bool inked(const QImage& area) {
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (area.pixel(x, y) != area.pixel(0, 0)) return true;
+        }
+    }
+    return false;
+}
+
+// Links to web pages close together, as a browser or a flood of starts hands them over, while
+// the pages before them still slide in or out: the app lives on and shows the last link's page,
+// alone, painted with its close bar.
+TEST(LinksLaunch, WebPageLinksCloseTogether_ShowTheLastLinksPage) {
+    testsupport::BackendProcess backend({"--db-profile", "small"});
+    TemporaryDirectory data;
+    AppRun app(data.path(), backend.url());
+    ASSERT_NO_FATAL_FAILURE(app.reachHome());
+    for (const int gap : {0, 50, 150, 300}) {
+        SCOPED_TRACE(std::to_string(gap) + " ms apart");
+        std::string last;
+        for (int i = 0; i < 5; ++i) {
+            last = backend.url() + "/pages/info?lien=" + std::to_string(gap) + "-" + std::to_string(i);
+            const QByteArray encoded = QUrl::toPercentEncoding(QString::fromStdString(last));
+            app.launch->delegate()->openUrl(platform::Url("quorvasport://webview?url=" + encoded.toStdString()));
+            // The run loop's time between two links.
+            if (gap > 0) QTest::qWait(gap);
+        }
+        ZNTWebViewController* page = nullptr;
+        ASSERT_TRUE(app.runUntil([&] {
+            page = app.screen<ZNTWebViewController>();
+            return page && page->model().url.absoluteString() == last &&
+                   page->appearanceState() == platform::ui::AppearanceState::appeared &&
+                   app.launch->window().presentedViewControllers().size() == 1 && testsupport::animationsAtRest();
+        })) << "the last link's page, alone over the tabs";
+        EXPECT_TRUE(pageShows(app, page->webView(), "document.getElementById('title').textContent",
+                              QStringLiteral("Informations")));
+        auto* bar = qobject_cast<CloseBar*>(app.shown("vod.evidavozide.webview.closeButton"));
+        ASSERT_NE(bar, nullptr);
+        QWidget& window = app.launch->window();
+        const QRect label(bar->mapTo(&window, bar->labelRect().topLeft()), bar->labelRect().size());
+        EXPECT_TRUE(inked(window.grab(label).toImage())) << "the close bar's word painted";
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect().center());
+        ASSERT_TRUE(app.runUntil([&] {
+            return app.launch->window().presentedViewControllers().empty() && testsupport::animationsAtRest();
+        }));
+    }
 }
 
 }  // namespace

@@ -35,10 +35,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-
 #include <cstdio>
 
 #include <algorithm>
@@ -465,30 +461,13 @@ TEST_F(TombraSportsLaunch, AMatchStatisticsButtonOpensItsStatisticsTabsAndTheClo
     EXPECT_TRUE(app.runUntil([&] { return !app.shown("vod.evidavozide.statsWidgetTabs") && walk.grid(); }));
 }
 
-// The base64 SHA-256 of a certificate's public key, as the web engine takes a key it trusts.
-std::string publicKeyPin(const std::filesystem::path& certificatePem) {
-    std::FILE* file = std::fopen(certificatePem.c_str(), "r");
-    if (!file) return {};
-    X509* certificate = PEM_read_X509(file, nullptr, nullptr, nullptr);
-    std::fclose(file);
-    if (!certificate) return {};
-    unsigned char* der = nullptr;
-    const int length = i2d_PUBKEY(X509_get0_pubkey(certificate), &der);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    EVP_Digest(der, static_cast<std::size_t>(length), digest, &digestLength, EVP_sha256(), nullptr);
-    OPENSSL_free(der);
-    X509_free(certificate);
-    return QByteArray(reinterpret_cast<const char*>(digest), static_cast<int>(digestLength)).toBase64().toStdString();
-}
-
 // The play grid's help button, against a backend that serves its pages over TLS as the local run
 // does: the help page comes from that backend, and its close button leads back to the grid.
 TEST(TombraSportsHelpLaunch, TheGridsHelpButtonLoadsTheHelpPageOfTheLocalBackend) {
     testsupport::TestCertificates certificates;
     // The local run's web engine takes the backend's certificate by its key, as here.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            QByteArray("--ignore-certificate-errors-spki-list=") + QByteArray::fromStdString(publicKeyPin(certificates.serverCertificateFile)));
+            QByteArray("--ignore-certificate-errors-spki-list=") + QByteArray::fromStdString(certificates.serverPublicKeyPin()));
     testsupport::BackendProcess backend({"--db-profile", "small", "--tls-port", "0", "--tls-cert",
                                          certificates.serverCertificateFile.string(), "--tls-key",
                                          certificates.serverKeyFile.string(), "--tls-client-ca",

@@ -54,6 +54,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TourLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFitCheck.h
   ${CMAKE_CURRENT_LIST_DIR}/TourPictures.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebPageLinksLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/AppExecutable.h
   ${CMAKE_CURRENT_LIST_DIR}/../../Support/DesktopHandlers.h

@@ -398,6 +398,72 @@ TEST(AppCoordinatorDemat, OverAModalPage_DismissesThePageFirst) {
     EXPECT_EQ(tabs.presentedScreen(), AppScreen::Kind::dematArea);
 }
 
+// MARK: - Web pages
+
+// Links to pages that come while the page shown is still on its way out: one dismissal, and
+// once it has ended the last link's page, presented once; a bet-slip link or a tab's link that
+// comes meanwhile replaces the page waiting.
+TEST(AppCoordinatorWebPages, LinksWhileADismissalIsOnItsWay_TheLastOneWaitsForIt) {
+    const std::string first = "quorvasport://webview?url=https://www.quorva.fr/aide";
+    const struct {
+        const char* name;
+        std::vector<std::string> meanwhile;
+        std::optional<AppScreen::Kind> shownAfter;
+        std::string pageAfter;
+        int tabAfter;
+    } cases[] = {
+        {"pages", {"quorvasport://webview?url=https://www.quorva.fr/b", "quorvasport://webview?url=https://www.quorva.fr/c",
+                   "quorvasport://webview?url=https://www.quorva.fr/d"},
+         AppScreen::Kind::webview, "https://www.quorva.fr/d", 0},
+        {"a page, then the bet-slip area", {"quorvasport://webview?url=https://www.quorva.fr/b", "quorvasport://betslip"},
+         AppScreen::Kind::dematArea, "", 0},
+        {"the bet-slip area, then a page", {"quorvasport://betslip", "quorvasport://webview?url=https://www.quorva.fr/c"},
+         AppScreen::Kind::webview, "https://www.quorva.fr/c", 0},
+        {"a page, then a tab", {"quorvasport://webview?url=https://www.quorva.fr/b", "quorvasport://openbets"},
+         std::nullopt, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppCoordinatorFixture f;
+        auto& tabs = f.onTabBar();
+        tabs.holdsDismissals = true;
+        tabs.namesPresentedUntilDismissed = true;
+        f.link(first);
+        ASSERT_EQ(tabs.presentations, 1);
+        for (const auto& link : c.meanwhile) f.link(link);
+        EXPECT_EQ(tabs.dismissals, 1) << "one dismissal for them all";
+        EXPECT_EQ(tabs.presentations, 1) << "nothing presented over the leaving page";
+        tabs.endDismissals();
+        EXPECT_EQ(tabs.presentedScreen(), c.shownAfter);
+        EXPECT_EQ(tabs.presentations, c.shownAfter ? 2 : 1);
+        if (!c.pageAfter.empty()) {
+            ASSERT_TRUE(tabs.presented && tabs.presented->page);
+            EXPECT_EQ(tabs.presented->page->url.absoluteString(), c.pageAfter);
+        }
+        EXPECT_EQ(tabs.selected, c.tabAfter);
+        EXPECT_TRUE(tabs.heldCompletions.empty());
+    }
+}
+
+// A dismissal that ends within the call while the screen is still named (nothing was left to
+// dismiss) does not start the navigation over and over: the link is dropped, the app goes on.
+TEST(AppCoordinatorWebPages, DismissalEndingAtOnceWithTheScreenStillThere_DoesNotLoop) {
+    AppCoordinatorFixture f;
+    auto& tabs = f.onTabBar();
+    tabs.namesPresentedUntilDismissed = true;
+    f.link("quorvasport://webview?url=https://www.quorva.fr/aide");
+    ASSERT_EQ(tabs.presentations, 1);
+    f.link("quorvasport://webview?url=https://www.quorva.fr/b");
+    f.link("quorvasport://betslip");
+    EXPECT_EQ(tabs.dismissals, 2);
+    EXPECT_EQ(tabs.presentations, 1);
+    // Once the screen has really gone, links work again.
+    tabs.namesPresentedUntilDismissed = false;
+    f.link("quorvasport://webview?url=https://www.quorva.fr/c");
+    ASSERT_TRUE(tabs.presented && tabs.presented->page);
+    EXPECT_EQ(tabs.presented->page->url.absoluteString(), "https://www.quorva.fr/c");
+}
+
 // MARK: - Consent
 
 TEST(AppCoordinatorConsent, PrivacyPages_GoThroughThePopinWhileItIsUp) {

@@ -510,10 +510,11 @@ TEST(LinkHandOff, Receiver_TakesAFloodAFewAtATurn_AndPassesItOnOnceTheQueueIsEmp
         ASSERT_TRUE(start && start->writeAll("quorvasport://sports/sport/" + std::to_string(i) + "\n"));
         starts.push_back(std::move(*start));
     }
+    // Its answer, or the end of its connection once the answer was read.
     const auto answered = [&] {
         return std::count_if(starts.begin(), starts.end(), [](const platform::LocalSocket& start) {
             char byte = 0;
-            return ::recv(start.descriptor(), &byte, 1, MSG_DONTWAIT) == 0;
+            return ::recv(start.descriptor(), &byte, 1, MSG_DONTWAIT) >= 0;
         });
     };
 

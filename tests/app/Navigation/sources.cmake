@@ -7,4 +7,5 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DeeplinkLauncherUseCaseTest.cpp)
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNavigationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkHandOffTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlatformWindowAdapterTest.cpp)

@@ -151,6 +151,47 @@ TEST_F(AnimatedTransitionTest, DismissalCompletion_PresentsTheNextSheet_AndBothA
                            "S2.viewDidAppear", "S2.viewWillDisappear", "S2.viewDidDisappear"}));
 }
 
+// A dismissal asked while the presented screen is already on its way out, of its presenter or of
+// the screen itself, completes once that screen has gone, never within the call; and a screen
+// presented meanwhile stays the presenter's.
+TEST_F(AnimatedTransitionTest, DismissalWhileTheScreenLeaves_CompletesOnceItHasGone) {
+    for (const bool askedOfTheLeavingScreen : {false, true}) {
+        SCOPED_TRACE(askedOfTheLeavingScreen ? "asked of the leaving screen" : "asked of its presenter");
+        std::shared_ptr<ViewController> leaving = std::make_shared<NavigationController>(screen("S"));
+        leaving->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
+        presentAndWait(leaving);
+
+        Log order;
+        root->dismiss(true, [&] { order.push_back("first"); });
+        ASSERT_TRUE(window.presentedViewControllers().empty());
+        ASSERT_EQ(root->presentedViewController(), leaving) << "named until its transition ends";
+        ViewController& asked = askedOfTheLeavingScreen ? *leaving : *root;
+        asked.dismiss(true, [&] {
+            order.push_back(root->presentedViewController() ? "second, with a screen still named" : "second");
+        });
+        EXPECT_TRUE(order.empty()) << "nothing completes within the call";
+        ASSERT_TRUE(testing::processEventsUntil([&] { return order.size() == 2; }));
+        EXPECT_EQ(order, (Log{"first", "second"}));
+        EXPECT_TRUE(root->isAppeared());
+        take();
+    }
+
+    // Presented while the previous one leaves: still the root's once that one has gone.
+    std::shared_ptr<ViewController> first = screen("S1");
+    presentAndWait(first);
+    bool gone = false;
+    root->dismiss(true, [&] { gone = true; });
+    std::shared_ptr<ViewController> next = screen("S2");
+    root->present(next, true);
+    ASSERT_TRUE(testing::processEventsUntil([&] { return gone && testsupport::animationsAtRest(); }));
+    EXPECT_EQ(root->presentedViewController(), next);
+    EXPECT_EQ(window.presentedViewControllers(), std::vector<std::shared_ptr<ViewController>>{next});
+    bool dismissed = false;
+    root->dismiss(true, [&] { dismissed = true; });
+    ASSERT_TRUE(testing::processEventsUntil([&] { return dismissed; }));
+    EXPECT_TRUE(window.presentedViewControllers().empty());
+}
+
 // Each way a stack takes screens off animated; the caller drops what it gets back at once.
 TEST_F(AnimatedTransitionTest, ScreensPoppedAnimated_AreFreedAfterTheAnimation) {
     struct PopCase {

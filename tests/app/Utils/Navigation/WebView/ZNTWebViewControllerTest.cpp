@@ -16,10 +16,12 @@
 #include "tests/designsystem/DesignSystemTestSupport.h"
 
 #include "platform/concurrency/ManualQueue.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/AccessibilityIdentifier.h"
 #include "platform/ui/Animations.h"
 #include "platform/ui/Window.h"
 
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
@@ -72,7 +74,39 @@ protected:
         webView.addScriptMessageHandler("onForumProfileClicked", [this](const QVariant& body) { messages.push_back(body); });
         QObject::connect(&webView, &platform::ui::WebView::navigationEnded,
                          [this](bool ok) { ++(ok ? finishedLoads : failedLoads); });
+        QObject::connect(&webView, &platform::ui::WebView::navigationRefused, [this] { ++refusedNavigations; });
         return screen;
+    }
+
+    // The window as painted once the page has loaded and its loader has gone. The engine paints
+    // no pixels offscreen: what shows is what the app paints over and around the page.
+    QImage settledPicture(ZNTWebViewController& screen) {
+        queue->advance(std::chrono::milliseconds(300));
+        queue->runUntilIdle();
+        EXPECT_EQ(screen.loadingView, nullptr);
+        return window->grab().toImage();
+    }
+
+    // The page stays as it was: no load failed, no error page, the page's widget shown, the
+    // window painted as before, and the page's own content and address.
+    void expectThePageStays(ZNTWebViewController& screen, const QImage& before, const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(failedLoads, 0);
+        EXPECT_EQ(screen.errorView(), nullptr);
+        EXPECT_TRUE(screen.webView()->isVisible());
+        const QImage painted = window->grab().toImage();
+        if (painted != before) {
+            const std::string saved = ::testing::TempDir() + "page-stays-" + std::to_string(++savedPictures) + ".png";
+            painted.save(QString::fromStdString(saved));
+            ADD_FAILURE() << "the window is painted otherwise than before the navigation: " << saved;
+        }
+        EXPECT_EQ(evaluate(screen, "document.getElementById('title').textContent").toString(), "Passerelle");
+        EXPECT_EQ(screen.webView()->url().toString().toStdString(), testsupport::SuiteBackend::url() + "/pages/bridge");
+    }
+
+    // Waits for the end of `count` refused navigations in all, or for a load that failed instead.
+    bool waitForRefusals(int count) {
+        return testsupport::processEventsUntil([&] { return refusedNavigations >= count || failedLoads > 0; }, 30000);
     }
 
     void present(const std::shared_ptr<ZNTWebViewController>& screen) {
@@ -113,6 +147,8 @@ protected:
     std::vector<QVariant> messages;
     int finishedLoads = 0;
     int failedLoads = 0;
+    int refusedNavigations = 0;
+    int savedPictures = 0;
 };
 
 TEST_F(ZNTWebViewControllerTest, BackendPage_ReachesTheScriptHandlers) {
@@ -162,22 +198,30 @@ TEST_F(ZNTWebViewControllerTest, WithDelegate_ClickedLinksElsewhereAreHandedOver
     screen->setDelegate(delegate);
     present(screen);
     ASSERT_TRUE(waitForLoads(1));
+    const QImage before = settledPicture(*screen);
     const auto decided = recordDecisions(*screen);
     // The page's own script clicks a link and moves itself: refused, nobody asked.
     evaluate(*screen, "document.getElementById('other').click(); true");
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return decided->size() >= 1; }));
+    ASSERT_TRUE(waitForRefusals(1));
+    expectThePageStays(*screen, before, "after the script's click");
     evaluate(*screen, "location.href = '/pages/other'; true");
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return decided->size() >= 2; }));
+    ASSERT_TRUE(waitForRefusals(2));
+    expectThePageStays(*screen, before, "after the script's move");
     EXPECT_TRUE(delegate->asked.empty());
     // The person's clicks, on a plain link and on one opening a new window: both are asked
     // about, neither loads.
     ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "other"));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 1; }));
+    ASSERT_TRUE(waitForRefusals(3));
+    expectThePageStays(*screen, before, "after the person's click");
     ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "popup"));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return delegate->asked.size() >= 2; }));
+    ASSERT_TRUE(waitForRefusals(4));
+    expectThePageStays(*screen, before, "after the person's click opening a window");
     EXPECT_EQ(delegate->asked, (std::vector<std::string>{testsupport::SuiteBackend::url() + "/pages/other",
                                                          testsupport::SuiteBackend::url() + "/pages/other"}));
-    EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
 }
 
 TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheList_OnlyAPersonsClickInTheMainFrameOpensTheBrowser) {
@@ -201,7 +245,7 @@ TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheList_OnlyAPersonsClickInT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target + " by " + std::to_string(static_cast<int>(c.by)));
         window = std::make_unique<platform::ui::Window>();
-        finishedLoads = failedLoads = 0;
+        finishedLoads = failedLoads = refusedNavigations = 0;
         auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
         std::vector<std::string> opened;
         screen->setOpenInBrowser([&](const platform::Url& url) { opened.push_back(url.absoluteString()); });
@@ -212,6 +256,7 @@ TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheList_OnlyAPersonsClickInT
                                                  c.target + "'; a.textContent = 'Ailleurs'; a.style.cssText = "
                                                  "'display:block;font-size:40px;padding:20px';"
                                                  "document.body.insertBefore(a, document.body.firstChild); true"));
+        const QImage before = settledPicture(*screen);
         const auto decided = recordDecisions(*screen);
         switch (c.by) {
             case By::personsClick:
@@ -240,10 +285,45 @@ TEST_F(ZNTWebViewControllerTest, PageNavigations_OffTheList_OnlyAPersonsClickInT
             EXPECT_EQ(decided->front(), std::make_pair(c.target, false));
         }
         EXPECT_EQ(opened, c.toBrowser ? std::vector<std::string>{c.target} : std::vector<std::string>{});
-        // The page stays.
-        EXPECT_EQ(evaluate(*screen, "document.getElementById('title').textContent").toString(), "Passerelle");
-        EXPECT_EQ(screen->webView()->url().toString().toStdString(), testsupport::SuiteBackend::url() + "/pages/bridge");
+        // A main-frame navigation asked about ends, refused; a subframe's is no navigation of the page.
+        if (asks && c.by != By::subframe) {
+            ASSERT_TRUE(waitForRefusals(1));
+        }
+        expectThePageStays(*screen, before, "after the navigation");
     }
+}
+
+// A press of the person's that hit no link is not kept for the page's own later click: seconds
+// after it, the page's timer clicking a link off the list opens nothing; a click on the link
+// itself still opens it, once.
+TEST_F(ZNTWebViewControllerTest, PressOnNoLink_IsNotSpentByThePagesClickSecondsLater) {
+    auto screen = show(testsupport::SuiteBackend::url() + "/pages/bridge");
+    std::vector<std::string> opened;
+    screen->setOpenInBrowser([&](const platform::Url& url) { opened.push_back(url.absoluteString()); });
+    auto clock = std::make_shared<platform::ManualClock>();
+    screen->webView()->setClock(clock);
+    present(screen);
+    ASSERT_TRUE(waitForLoads(1));
+    evaluate(*screen, "var a = document.createElement('a'); a.id = 'target'; a.href = 'https://ailleurs.example/lien';"
+                      "a.textContent = 'Ailleurs'; a.style.cssText = 'display:block;font-size:40px;padding:20px';"
+                      "document.body.insertBefore(a, document.body.firstChild); true");
+    const auto decided = recordDecisions(*screen);
+
+    // The person clicks the page's text, which is no link; seven seconds later the page's own
+    // timer clicks the link.
+    ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "handlers"));
+    clock->advance(std::chrono::seconds(7));
+    evaluate(*screen, "document.getElementById('target').click(); true");
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !decided->empty(); }));
+    EXPECT_EQ(decided->front(), std::make_pair(std::string("https://ailleurs.example/lien"), false));
+    EXPECT_EQ(opened, std::vector<std::string>{});
+
+    // The person's click on the link opens it.
+    for (int attempt = 0; attempt < 3 && opened.empty(); ++attempt) {
+        ASSERT_TRUE(testsupport::clickPageElement(screen->webView(), "target"));
+        testsupport::processEventsUntil([&] { return !opened.empty(); }, 3000);
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"https://ailleurs.example/lien"});
 }
 
 TEST_F(ZNTWebViewControllerTest, PageMovingItselfOverAndOver_OpensNothing_APersonsClickOpensTheBrowserOnce) {
