@@ -263,7 +263,8 @@ void Configurations::setEnvironmentCurrent(const std::string& name) {
     m_environment.current = name;
     lock.unlock();
     if (!changed || !m_defaults) return;
-    if (!m_defaults->setString(kEnvironmentKeyPath, JsonValue{{"Default", name}}.dump())) {
+    // A rare switch of the debug screen: its stored copy is put on disk at once, so a failure is seen.
+    if (!m_defaults->setString(kEnvironmentKeyPath, JsonValue{{"Default", name}}.dump()) || !m_defaults->flush()) {
         // Logged under the name of the property whose setter this is.
         DLog::warning("unable to change Environment configuration, error: the stored copy could not be written",
                       LogCallSite{__FILE__, "current", static_cast<std::uint32_t>(__LINE__)});

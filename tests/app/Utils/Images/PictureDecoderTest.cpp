@@ -9,6 +9,7 @@
 
 #include "tests/Support/Fakes/FakeHttpTransport.h"
 #include "tests/Support/ImageBytes.h"
+#include "tests/Support/QtEventLoop.h"
 #include "tests/Support/TemporaryDirectory.h"
 
 #include "platform/concurrency/ManualQueue.h"
@@ -93,6 +94,8 @@ TEST(PictureDecoder, DecodesThePicturesOfTheFormatsTheAppShows) {
 }
 
 TEST(PictureDecoder, APictureClaimingGigabytesIsRefusedOnEveryPathWithoutTheMemory) {
+    // The advert's view is a widget.
+    testsupport::ensureApplication();
     const std::string picture = pictureClaimingGigabytes();
     ASSERT_LT(picture.size(), 2048u);
     const long before = peakResidentKilobytes();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorva::test {
 namespace {
 
@@ -179,8 +181,10 @@ TEST_F(TombraSportsPlayGridUseCaseTest, QuickPick_EveryModeThroughTheBackend) {
         const auto& bet = result.value().bets[0];
         EXPECT_EQ(bet.quickPickMode, c.mode);
         EXPECT_EQ(bet.events.size(), result.value().grid.events->size());
-        EXPECT_EQ(bet.summary.doublesCount, c.doubles);
-        EXPECT_EQ(bet.summary.triplesCount, c.triples);
+        // The backend keeps a pick within what the grid's type allows.
+        const auto& type = result.value().grid.type;
+        EXPECT_EQ(bet.summary.doublesCount, std::min(c.doubles, type.maxDouble.value_or(0)));
+        EXPECT_EQ(bet.summary.triplesCount, std::min(c.triples, type.maxTriple.value_or(0)));
         EXPECT_EQ(result.value().selectedBetId, betId);
     }
     // A hand-made change keeps the mode.

@@ -22,6 +22,7 @@
 #include "platform/ui/Window.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
@@ -94,8 +95,15 @@ protected:
         EXPECT_EQ(failedLoads, 0);
         EXPECT_EQ(screen.errorView(), nullptr);
         EXPECT_TRUE(screen.webView()->isVisible());
-        const QImage painted = window->grab().toImage();
-        if (painted != before) {
+        // The engine's own area is left out: what it draws is the engine's, not the app's.
+        QImage painted = window->grab().toImage();
+        QImage was = before;
+        const QRect page(screen.webView()->mapTo(window.get(), QPoint(0, 0)), screen.webView()->size());
+        for (QImage* picture : {&painted, &was}) {
+            QPainter blank(picture);
+            blank.fillRect(page, Qt::black);
+        }
+        if (painted != was) {
             const std::string saved = ::testing::TempDir() + "page-stays-" + std::to_string(++savedPictures) + ".png";
             painted.save(QString::fromStdString(saved));
             ADD_FAILURE() << "the window is painted otherwise than before the navigation: " << saved;
