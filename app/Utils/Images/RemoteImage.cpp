@@ -82,6 +82,8 @@ void RemoteImageView::load(const std::string& url, Options options, std::shared_
         loader = ImageManager::shared();
     }
     m_options = options;
+    m_url = url;
+    m_loader = loader;
     if (m_task) {
         m_task->cancel();
         m_task.reset();
@@ -191,6 +193,14 @@ void RemoteImageView::resizeEvent(QResizeEvent* event) {
         m_indicator->shimmerView->setGeometry(rect());
     }
     m_activity->move((width() - m_activity->width()) / 2, (height() - m_activity->height()) / 2);
+    // A picture is decoded at the size its view had when the load started: a view laid out
+    // larger afterwards (a page not yet at its size) loads it again at its own size.
+    if (m_options && !m_options->downsampleSize.isEmpty() && !m_url.empty() &&
+        (width() > m_options->downsampleSize.width() || height() > m_options->downsampleSize.height())) {
+        Options grown = *m_options;
+        grown.downsampleSize = size();
+        load(m_url, std::move(grown), m_loader);
+    }
 }
 
 }  // namespace quorva

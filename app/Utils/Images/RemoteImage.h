@@ -73,6 +73,9 @@ private:
     bool m_usesActivity = false;
     QWidget* m_activity = nullptr;
     std::shared_ptr<platform::HttpTask> m_task;
+    // What the last load asked for, to decode again at a larger size.
+    std::string m_url;
+    std::shared_ptr<RemoteImageLoader> m_loader;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
 };
 

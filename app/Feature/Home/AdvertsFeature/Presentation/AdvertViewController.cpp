@@ -94,16 +94,6 @@ void AdvertViewController::viewDidLoad() {
     setupAccessibility();
 }
 
-// The picture is decoded at the size its view has when the load starts: a load started before the
-// page had its banner's size starts again once the view has grown to it.
-void AdvertViewController::viewDidLayoutSubviews() {
-    ViewController::viewDidLayoutSubviews();
-    const auto& loaded = m_imageAdvert->lastOptions();
-    if (!loaded) return;
-    const QSize now = m_imageAdvert->size();
-    if (now.width() > loaded->downsampleSize.width() || now.height() > loaded->downsampleSize.height()) configureImage();
-}
-
 void AdvertViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
     ViewController::traitCollectionDidChange(previous);
     applyColors();

@@ -43,7 +43,6 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
     void traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) override;
 
 private:
