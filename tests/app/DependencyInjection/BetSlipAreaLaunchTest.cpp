@@ -336,6 +336,8 @@ TEST(BetSlipAreaLaunch, TheFirstPlainClickOnShowCodeOpensTheCode_WheneverItComes
         SportsTabWalk sports{app};
         ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
         app.launch->window().resize(390, 844);
+        app.launch->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.launch->window()));
         BetSlipAreaWalk walk{app};
         testsupport::ShortAnimations appSpeed(1.0);
 

@@ -2,7 +2,7 @@
 // seven-match grid played and validated, its code shown once (which keeps it in my bets), its
 // draw settled by the backend with every match a home win; the remote cart service then reports
 // the cart validated. From my bets the slip's share action opens its ticket, a winning grid,
-// whose picture is saved through the share panel; the ticket closes.
+// whose picture is saved through the share panel (and left for the tour); the ticket closes.
 #include "tests/app/DependencyInjection/TombraSportsWalk.h"
 
 #include "app/Feature/Deruv/BetShareFeature/Presentation/TombraSportsBetShareViewController.h"
@@ -13,6 +13,7 @@
 #include "tests/app/DependencyInjection/BetShareWalk.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 #include "tests/app/DependencyInjection/LegibleTexts.h"
+#include "tests/app/DependencyInjection/TourPictures.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
 #include "tests/Support/BackendProcess.h"
 #include "tests/Support/ScopedEnvironment.h"
@@ -140,6 +141,8 @@ TEST_P(TombraSportsBetShareLaunch, AResultedGridIsSharedFromMyBets_AndItsPicture
     QWidget& window = app.launch->window();
     EXPECT_TRUE(ticketReads(ticket->contentView(), onScreen(window), ticket->contentView()->mapTo(&window, QPoint(0, 0))))
         << "on the screen";
+    TourPictures tour(GetParam() == Appearance::dark ? "pool-share-dark-" : "pool-share-light-");
+    tour.picture(app, "pool-share-ticket");
 
     ASSERT_NO_FATAL_FAILURE(saveThroughTheSharePanel(app, QString::fromStdString(pictures.path().string())));
     // The whole ticket, at the screen's scale.
