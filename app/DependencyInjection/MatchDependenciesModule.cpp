@@ -59,7 +59,8 @@ void MatchDependenciesModule::registerDependencies() {
         return std::make_shared<MatchTrackingUseCase>(ServiceLocator::require<MatchTrackingRepositoryProtocol>(),
                                                       ServiceLocator::require<OddsBettingOfferTrackingUseCaseProtocol>(),
                                                       ServiceLocator::require<ArjelTrackingRepositoryProtocol>(),
-                                                      ServiceLocator::require<FavoriteMarketTypeUseCaseProtocol>());
+                                                      ServiceLocator::require<FavoriteMarketTypeRepositoryProtocol>(),
+                                                      ServiceLocator::require<CartRepositoryProtocol>());
     });
     ServiceLocator::registerTransient<MatchTrackingRepositoryProtocol>(
         [] { return std::make_shared<MatchTrackingRepository>(ServiceLocator::require<AnalyticsDataSourceProtocol>()); });

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCaseProtocol.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchUseCaseProtocol.h"
 #include "app/Feature/Match/OfferFeature/MarketGroupingFeature/Domain/MarketGroupingUseCaseProtocol.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +54,56 @@ public:
         else ids.erase(id);
     }
     std::set<std::int64_t> ids;
+
+    // The same favourites as the store holds them.
+    std::shared_ptr<FavoriteMarketTypeRepositoryProtocol> store() {
+        struct Store final : FavoriteMarketTypeRepositoryProtocol {
+            explicit Store(std::set<std::int64_t>& ids) : ids(ids) {}
+            std::vector<FavoriteMarketTypeDataModel> getFavoriteMarketTypes() override {
+                std::vector<FavoriteMarketTypeDataModel> types;
+                for (const auto id : ids) types.push_back({id});
+                return types;
+            }
+            void addFavoriteMarketType(std::int64_t id) override { ids.insert(id); }
+            void removeFavoriteMarketType(std::int64_t id) override { ids.erase(id); }
+            std::set<std::int64_t>& ids;
+        };
+        return std::make_shared<Store>(ids);
+    }
+};
+
+// The offer's markets as the cart reads them; nothing else of the cart.
+class FakeCartMarkets final : public CartRepositoryProtocol {
+public:
+    std::vector<MarketDataModel> markets(const std::vector<std::int64_t>& identifiers) override {
+        std::vector<MarketDataModel> found;
+        for (const auto& row : rows) {
+            if (std::find(identifiers.begin(), identifiers.end(), row.marketId) != identifiers.end()) found.push_back(row);
+        }
+        return found;
+    }
+    std::vector<MarketDataModel> rows;
+
+    std::shared_ptr<CartDataModel> getCart() override { return nullptr; }
+    std::shared_ptr<CartDataModel> cachedCart() const override { return nullptr; }
+    void setCachedCart(std::shared_ptr<CartDataModel>) override {}
+    std::uint64_t revision() const override { return 0; }
+    WriteResult saveCart() override { return WriteResult::success({}); }
+    WriteResult deleteCart() override { return WriteResult::success({}); }
+    WriteResult deleteCart(const std::function<void(platform::WriteTransaction&)>&) override { return WriteResult::success({}); }
+    std::unique_ptr<platform::NotificationToken> observeBets(std::function<void()>) override { return nullptr; }
+    std::vector<Offer1N2DataModel> offers1N2(const std::vector<std::int64_t>&) override { return {}; }
+    std::vector<ButtonDataModel> buttons(const std::vector<std::string>&) override { return {}; }
+    std::vector<CompDataModel> comps(const std::vector<std::int64_t>&) override { return {}; }
+    std::vector<SportsDataModel> sports(const std::vector<std::int64_t>&) override { return {}; }
+    std::vector<std::int64_t> storedEventIds() const override { return {}; }
+    std::vector<std::int64_t> storedMarketIds() const override { return {}; }
+    std::vector<std::string> storedButtonIds() const override { return {}; }
+    std::vector<std::int64_t> storedCompIds() const override { return {}; }
+    std::vector<std::int64_t> storedSportIds() const override { return {}; }
+    void updateBets(const std::vector<Offer1N2DataModel>&, const std::vector<MarketDataModel>&,
+                    const std::vector<ButtonDataModel>&, const std::vector<CompDataModel>&,
+                    const std::vector<SportsDataModel>&) override {}
 };
 
 class FakeMarketGroups final : public MarketGroupingUseCaseProtocol {

@@ -464,7 +464,9 @@ TEST(CompositionRootTest, MatchMarkets_ResolveTheirRowsDependencies) {
     // Its tap on the regulator notice is tracked through the match tracking.
     expectRows(launch, {{"MatchTrackingUseCaseProtocol", false,
                          {"MatchTrackingRepositoryProtocol", "OddsBettingOfferTrackingUseCaseProtocol",
-                          "ArjelTrackingRepositoryProtocol"}}});
+                          "ArjelTrackingRepositoryProtocol", "FavoriteMarketTypeRepositoryProtocol",
+                          "CartRepositoryProtocol"}}},
+               true);
 }
 
 TEST(CompositionRootTest, PoolGame_RegistersItsTableAndNothingElse) {

@@ -119,6 +119,7 @@ void MyQRCodesTabViewController::viewDidLoad() {
     m_tableView->setObjectName(QStringLiteral("ror.ozerezuzora.ravaz.qrcodes.table"));
     m_tableView->setRowHeight(TableView::automaticDimension);
     m_tableView->setEstimatedRowHeight(100);
+    m_tableView->setContentInset({16, 0, 50, 0});
     m_tableView->registerCell<CartMessageCell>(kNoticeCell);
     m_tableView->registerCell<MyQRCodesBetCell>(kBetCell);
     m_tableView->registerCell<MyQRCodesSummaryCell>(kSummaryCell);

@@ -11,16 +11,15 @@ void MatchTrackingUseCase::trackMatchPage(const EventDomainModel& event, std::in
 
 void MatchTrackingUseCase::trackOutcomeSelection(std::int64_t eventId, std::int64_t marketId, std::int64_t pos,
                                                  bool isAdded) {
+    // The market as the offer has it now; a failed read is logged by the repository and only
+    // empties the chapter.
     std::optional<OddsBettingTrackingChapter> chapter;
-    if (const auto event = m_oddsBettingTrackingUseCase->getInfosForEvent(eventId)) {
-        const auto market = std::find_if(event->markets.begin(), event->markets.end(),
-                                         [marketId](const auto& m) { return m.marketId == marketId; });
-        if (market != event->markets.end()) {
-            const auto favorites = m_favoriteMarketTypeUseCase->getFavoriteMarketTypes();
-            const auto typeId = market->pariTypeId;
-            if (std::any_of(favorites.begin(), favorites.end(), [typeId](const auto& f) { return f.id == typeId; })) {
-                chapter = OddsBettingTrackingChapter::marketFavoris;
-            }
+    const auto markets = m_cartRepository->markets({marketId});
+    if (!markets.empty()) {
+        const auto typeId = markets.front().pariTypeRef;
+        const auto favorites = m_favoriteMarketTypeRepository->getFavoriteMarketTypes();
+        if (std::any_of(favorites.begin(), favorites.end(), [typeId](const auto& f) { return f.id == typeId; })) {
+            chapter = OddsBettingTrackingChapter::marketFavoris;
         }
     }
     m_oddsBettingTrackingUseCase->trackOutcomeTap(eventId, marketId, pos, isAdded, OddsBettingTrackingPage::pageMatch,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCaseProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepositoryProtocol.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchTrackingUseCaseProtocol.h"
 #include "app/Feature/Tracking/Offer/OddsBettingOfferTrackingUseCaseProtocol.h"
 
@@ -13,11 +14,13 @@ public:
     MatchTrackingUseCase(std::shared_ptr<MatchTrackingRepositoryProtocol> trackingRepository,
                          std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> oddsBettingTrackingUseCase,
                          std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository,
-                         std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> favoriteMarketTypeUseCase)
+                         std::shared_ptr<FavoriteMarketTypeRepositoryProtocol> favoriteMarketTypeRepository,
+                         std::shared_ptr<CartRepositoryProtocol> cartRepository)
         : m_trackingRepository(std::move(trackingRepository)),
           m_oddsBettingTrackingUseCase(std::move(oddsBettingTrackingUseCase)),
           m_arjelTrackingRepository(std::move(arjelTrackingRepository)),
-          m_favoriteMarketTypeUseCase(std::move(favoriteMarketTypeUseCase)) {}
+          m_favoriteMarketTypeRepository(std::move(favoriteMarketTypeRepository)),
+          m_cartRepository(std::move(cartRepository)) {}
 
     MatchTrackingRepositoryProtocol& trackingRepository() override { return *m_trackingRepository; }
     std::shared_ptr<ArjelTrackingRepositoryProtocol> arjelTrackingRepository() override { return m_arjelTrackingRepository; }
@@ -28,7 +31,8 @@ private:
     std::shared_ptr<MatchTrackingRepositoryProtocol> m_trackingRepository;
     std::shared_ptr<OddsBettingOfferTrackingUseCaseProtocol> m_oddsBettingTrackingUseCase;
     std::shared_ptr<ArjelTrackingRepositoryProtocol> m_arjelTrackingRepository;
-    std::shared_ptr<FavoriteMarketTypeUseCaseProtocol> m_favoriteMarketTypeUseCase;
+    std::shared_ptr<FavoriteMarketTypeRepositoryProtocol> m_favoriteMarketTypeRepository;
+    std::shared_ptr<CartRepositoryProtocol> m_cartRepository;
 };
 
 }  // namespace quorva

@@ -18,6 +18,7 @@
 namespace quorva {
 namespace {
 
+using test::FakeCartMarkets;
 using test::FakeFavoriteMarketTypes;
 using test::FakeMarketGroups;
 using test::FakeMatchUseCase;
@@ -207,6 +208,7 @@ struct MatchPresenterTest : ::testing::Test {
 
     std::shared_ptr<FakeMatchUseCase> useCase = std::make_shared<FakeMatchUseCase>();
     std::shared_ptr<FakeFavoriteMarketTypes> favorites = std::make_shared<FakeFavoriteMarketTypes>();
+    std::shared_ptr<FakeCartMarkets> cartMarkets = std::make_shared<FakeCartMarkets>();
     std::shared_ptr<FakeMarketGroups> groups = std::make_shared<FakeMarketGroups>();
     std::shared_ptr<RecordingAnalyticsDataSource> analytics = std::make_shared<RecordingAnalyticsDataSource>();
     std::shared_ptr<FakeOddsBettingOfferTrackingUseCase> offerTracking = std::make_shared<FakeOddsBettingOfferTrackingUseCase>();
@@ -221,7 +223,7 @@ struct MatchPresenterTest : ::testing::Test {
             completion(cartAccepts);
         },
         std::make_shared<MatchTrackingUseCase>(std::make_shared<MatchTrackingRepository>(analytics), offerTracking, nullptr,
-                                               favorites),
+                                               favorites->store(), cartMarkets),
         nullptr, favorites, groups,
         [this](std::int64_t eventId) { return eventId == 42 ? banner : std::nullopt; }, pagesTracking});
     RecordingMatchView view;
@@ -352,13 +354,22 @@ TEST_F(MatchPresenterTest, Favourite_StoredTrackedAndFirstAtTheNextLoad) {
     EXPECT_EQ(view.callsOf<DisplayMarkets>().back().sectionTypes, (std::vector<std::int64_t>{5, 8, 3}));
     EXPECT_EQ(std::get<std::int64_t>(analytics->screens.back().screenCustomVars->at(0)), 1);
 
-    // An outcome of a favourite type is tracked under its chapter.
-    presenter->didSelectOutcome(1, 42, 1, true, std::nullopt);
-    offerTracking->events[42].markets.push_back({});
-    offerTracking->events[42].markets.back().marketId = 1;
-    offerTracking->events[42].markets.back().pariTypeId = 5;
+    // An outcome of a favourite type, as the cart reads its market, is tracked under its chapter;
+    // a market the cart cannot read, or of another type, under none.
+    MarketDataModel favourite;
+    favourite.marketId = 1;
+    favourite.pariTypeRef = 5;
+    MarketDataModel other = favourite;
+    other.marketId = 2;
+    other.pariTypeRef = 8;
+    cartMarkets->rows = {favourite, other};
     presenter->didSelectOutcome(1, 42, 1, false, std::nullopt);
     EXPECT_EQ(offerTracking->hits.back(), "tap 42 1 1 removed page_match [market_favoris]");
+    presenter->didSelectOutcome(2, 42, 1, true, std::nullopt);
+    EXPECT_EQ(offerTracking->hits.back(), "tap 42 2 1 added page_match []");
+    cartMarkets->rows.clear();
+    presenter->didSelectOutcome(1, 42, 1, true, std::nullopt);
+    EXPECT_EQ(offerTracking->hits.back(), "tap 42 1 1 added page_match []");
 
     header.isFavorite = false;
     presenter->toggleFavorite(header, std::nullopt);
