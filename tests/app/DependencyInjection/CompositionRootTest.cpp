@@ -415,6 +415,13 @@ TEST(CompositionRootTest, BetSlipArea_RegistersEachServiceUnderItsProtocolWithIt
         {"BetShareTrackingRepositoryProtocol", false, {analytics, batch}},
     };
     expectRows(launch, rows, true);
+    // Registered besides the table: the cart screen's store, the stored slips' repository and the
+    // desktop's notification centre, each named in the rows that take them.
+    auto registered = rows;
+    for (const char* extra : {"CartStoreUseCase", "CartBetSlipRepositoryProtocol", "LocalNotificationCenter"}) {
+        registered.push_back({extra});
+    }
+    expectModuleRegistersOnly(launch, "DematDependenciesModule", registered);
 }
 
 // The winnings-transfer module's five entries, each new at every resolution, and nothing else.
