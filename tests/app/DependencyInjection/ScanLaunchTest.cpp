@@ -88,6 +88,13 @@ protected:
         painter.end();
         return sheet.save(QString::fromStdString(file.string()), "PNG") ? file.string() : std::string();
     }
+    // A sheet with no code on it: the scanner shows its frames and finds nothing to read.
+    static std::string blankSheet() {
+        const auto file = folder->path() / "blank-sheet.png";
+        QImage sheet(720, 1280, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        return sheet.save(QString::fromStdString(file.string()), "PNG") ? file.string() : std::string();
+    }
     static int checks() {
         const auto body = get(testsupport::SuiteBackend::url() + "/_test/tickets");
         return body ? nlohmann::json::parse(*body).at("checks").get<int>() : -1;
@@ -263,7 +270,8 @@ TEST_F(ScanLaunch, ARefusedCameraIsAllowedFromTheAppsCameraSetting) {
     SportsTabWalk sports{app};
     ASSERT_NO_FATAL_FAILURE(sports.reachTheTabs());
     ScanWalk scan{app};
-    qputenv("QUORVA_SCAN_TEST_IMAGE", QByteArray::fromStdString(picture(kWin)));
+    // The camera films a blank sheet, so that the scanner's own screen stays, however soon it reads.
+    qputenv("QUORVA_SCAN_TEST_IMAGE", QByteArray::fromStdString(blankSheet()));
     ASSERT_TRUE(app.click("vod.evidavozide.menu.burgerbutton"));
     ASSERT_TRUE(app.runUntil([&] { return scan.tabs() && scan.tabs()->menuOriginX() == 0; }));
     ASSERT_TRUE(app.click("vod.evidavozide.menu.scanitem"));
