@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Feature/Deruv/CartFeature/Data/CartRepositoryProtocol.h"
+#include "app/Feature/Deruv/CartFeature/Data/InertCartRepository.h"
 #include "app/Feature/FavoriteEvents/Data/FavoriteMarketTypeRepositoryProtocol.h"
 #include "app/Feature/FavoriteEvents/Domain/FavoriteMarketTypeUseCaseProtocol.h"
 #include "app/Feature/Match/OfferFeature/Domain/MatchUseCaseProtocol.h"
@@ -73,7 +73,7 @@ public:
 };
 
 // The offer's markets as the cart reads them; nothing else of the cart.
-class FakeCartMarkets final : public CartRepositoryProtocol {
+class FakeCartMarkets final : public InertCartRepository {
 public:
     std::vector<MarketDataModel> markets(const std::vector<std::int64_t>& identifiers) override {
         std::vector<MarketDataModel> found;
@@ -83,27 +83,6 @@ public:
         return found;
     }
     std::vector<MarketDataModel> rows;
-
-    std::shared_ptr<CartDataModel> getCart() override { return nullptr; }
-    std::shared_ptr<CartDataModel> cachedCart() const override { return nullptr; }
-    void setCachedCart(std::shared_ptr<CartDataModel>) override {}
-    std::uint64_t revision() const override { return 0; }
-    WriteResult saveCart() override { return WriteResult::success({}); }
-    WriteResult deleteCart() override { return WriteResult::success({}); }
-    WriteResult deleteCart(const std::function<void(platform::WriteTransaction&)>&) override { return WriteResult::success({}); }
-    std::unique_ptr<platform::NotificationToken> observeBets(std::function<void()>) override { return nullptr; }
-    std::vector<Offer1N2DataModel> offers1N2(const std::vector<std::int64_t>&) override { return {}; }
-    std::vector<ButtonDataModel> buttons(const std::vector<std::string>&) override { return {}; }
-    std::vector<CompDataModel> comps(const std::vector<std::int64_t>&) override { return {}; }
-    std::vector<SportsDataModel> sports(const std::vector<std::int64_t>&) override { return {}; }
-    std::vector<std::int64_t> storedEventIds() const override { return {}; }
-    std::vector<std::int64_t> storedMarketIds() const override { return {}; }
-    std::vector<std::string> storedButtonIds() const override { return {}; }
-    std::vector<std::int64_t> storedCompIds() const override { return {}; }
-    std::vector<std::int64_t> storedSportIds() const override { return {}; }
-    void updateBets(const std::vector<Offer1N2DataModel>&, const std::vector<MarketDataModel>&,
-                    const std::vector<ButtonDataModel>&, const std::vector<CompDataModel>&,
-                    const std::vector<SportsDataModel>&) override {}
 };
 
 class FakeMarketGroups final : public MarketGroupingUseCaseProtocol {
