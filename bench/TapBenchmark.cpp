@@ -45,10 +45,15 @@
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Feature/SportsOffer/Presentation/AllOfferButton.h"
+#include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
@@ -91,6 +96,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -522,6 +528,7 @@ int main(int argc, char** argv) {
 
     constexpr std::size_t kHome = 0;
     constexpr std::size_t kSports = 2;
+    constexpr std::size_t kPool = 4;
     const auto identified = [&](const char* identifier) {
         return [&app, identifier]() -> std::pair<QWidget*, QPoint> {
             QWidget* widget = app.waitShown(QString::fromLatin1(identifier));
@@ -568,6 +575,46 @@ int main(int argc, char** argv) {
     bool openedTypeKnown = false;
     std::int64_t matchEventId = 0;
 
+    // That chip, the chip bar turned by the wheel until it shows it whole: further along the bar
+    // than the window is wide, it is out of reach.
+    const auto chipInView = [&](const std::function<bool(const ChipFilterUIModel&)>& which, const std::string& what) {
+        ChipFilterView* view = nullptr;
+        app.runUntil([&] { return (view = chip(which)) != nullptr; }, what);
+        auto* bar = sportPage()->filterBar()->chipBar();
+        for (int turn = 0; turn < 40; ++turn) {
+            const QRect inBar(view->mapTo(bar->viewport(), QPoint(0, 0)), view->size());
+            if (bar->viewport()->rect().contains(inBar)) break;
+            const QPointF at = bar->viewport()->rect().center();
+            QWheelEvent wheel(at, bar->viewport()->mapToGlobal(at), QPoint(), QPoint(inBar.left() < 0 ? 120 : -120, 0),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(bar->viewport(), &wheel);
+            app.settle();
+        }
+        return view;
+    };
+    // The chip of the market type the page opened with, else the selected one again, which a tap
+    // lets go.
+    const auto openedChipInView = [&] {
+        const auto opened = [&](const ChipFilterUIModel& filter) { return ChipFilterUIMapping::marketTypeId(filter) == openedType; };
+        if (chip(opened)) return chipInView(opened, "the first market type's chip");
+        if (chip(scoreExact)) return chipInView(scoreExact, "the Score exact chip");
+        fail("no chip leads back to the page's first market type");
+    };
+    const auto backToOpenedType = [&] {
+        if (sportPage()->filterBar()->selectedMarketTypeId() == openedType) return;
+        ChipFilterView* view = openedChipInView();
+        app.clickAt(view, view->rect().center());
+        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == openedType; },
+                     "the page's first market type");
+    };
+    // A row of the sport's page once it lists that market type's rows, other than before the tap.
+    const auto shownWithType = [&](std::function<std::optional<std::int64_t>()> type) {
+        return [&, type](QWidget* painted) {
+            return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == type() && listShape() != shapeBefore &&
+                   insideRows(painted, sportPage()->listView()->tableView());
+        };
+    };
+
     std::vector<Tap> taps;
     taps.push_back({"sports tab", nullptr, toHome, identified("vod.evidavozide.sports.tabbar.item"),
                     [&](QWidget* painted) {
@@ -588,49 +635,44 @@ int main(int argc, char** argv) {
                     back, [&] { return timed([&] { (void)bench::bareEventList(bare, sportStatement.sql, sportStatement.arguments); }); }});
     taps.push_back({"Score exact", nullptr, [&] { app.runUntil(sportListLoaded, "the sport page's rows"); },
                     [&]() -> std::pair<QWidget*, QPoint> {
-                        ChipFilterView* view = nullptr;
-                        app.runUntil([&] { return (view = chip(scoreExact)) != nullptr; }, "the Score exact chip");
-                        // Further along the chip bar than the window is wide: the wheel brings it in.
-                        auto* bar = sportPage()->filterBar()->chipBar();
-                        for (int turn = 0; turn < 40; ++turn) {
-                            const QRect inBar(view->mapTo(bar->viewport(), QPoint(0, 0)), view->size());
-                            if (bar->viewport()->rect().contains(inBar)) break;
-                            const QPointF at = bar->viewport()->rect().center();
-                            QWheelEvent wheel(at, bar->viewport()->mapToGlobal(at), QPoint(), QPoint(inBar.left() < 0 ? 120 : -120, 0),
-                                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                            QCoreApplication::sendEvent(bar->viewport(), &wheel);
-                            app.settle();
-                        }
+                        ChipFilterView* view = chipInView(scoreExact, "the Score exact chip");
                         scoreExactType = ChipFilterUIMapping::marketTypeId(view->filter());
                         shapeBefore = listShape();
                         if (!openedTypeKnown) openedType = sportPage()->filterBar()->selectedMarketTypeId();
                         openedTypeKnown = true;
                         return {view, view->rect().center()};
                     },
-                    [&](QWidget* painted) {
-                        return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType &&
-                               listShape() != shapeBefore &&
-                               insideRows(painted, sportPage()->listView()->tableView());
-                    },
+                    shownWithType([&] { return scoreExactType; }), backToOpenedType, nullptr});
+    // The way back: the market type the page opened with, by its chip.
+    taps.push_back({"first market type", nullptr,
                     [&] {
-                        // Back on the market type the page opened with, by its chip.
-                        if (sportPage()->filterBar()->selectedMarketTypeId() == openedType) return;
-                        // Its chip, else the selected one again, which a tap lets go.
-                        ChipFilterView* opened = chip([&](const auto& filter) {
-                            return ChipFilterUIMapping::marketTypeId(filter) == openedType;
-                        });
-                        if (!opened) opened = chip(scoreExact);
-                        if (!opened) fail("no chip leads back to the page's first market type");
-                        app.clickAt(opened, opened->rect().center());
-                        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == openedType; },
-                                     "the page's first market type");
+                        app.runUntil(sportListLoaded, "the sport page's rows");
+                        if (sportPage()->filterBar()->selectedMarketTypeId() != scoreExactType) {
+                            ChipFilterView* view = chipInView(scoreExact, "the Score exact chip");
+                            app.clickAt(view, view->rect().center());
+                            app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType; },
+                                         "the Score exact rows");
+                            app.settle();
+                        }
+                        shapeBefore = listShape();
+                    },
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        ChipFilterView* view = openedChipInView();
+                        return {view, view->rect().center()};
+                    },
+                    shownWithType([&] { return openedType; }),
+                    [&] {
+                        ChipFilterView* view = chipInView(scoreExact, "the Score exact chip");
+                        app.clickAt(view, view->rect().center());
+                        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType; },
+                                     "the Score exact rows");
                     },
                     nullptr});
     const auto matchScreen = [&] { return dynamic_cast<MatchTabsViewController*>(app.top(kSports)); };
     taps.push_back({"match",
                     [&] {
                         // Back on the market type the page opened with.
-                        taps[2].back();
+                        backToOpenedType();
                     },
                     nullptr,
                     [&]() -> std::pair<QWidget*, QPoint> {
@@ -749,6 +791,42 @@ int main(int argc, char** argv) {
                         }, &app.window());
                     },
                     toHome, nullptr});
+    // A grid of the pool game's tab: its play page, the grid's rows of matches.
+    const auto poolGrid = [&] { return dynamic_cast<TombraSportsPlayGridRootViewController*>(app.top(kPool)); };
+    const auto openGridsListed = [&] {
+        auto* grids = app.screen<TombraSportsOpenGridsViewController>();
+        return !poolGrid() && grids && !grids->data().empty() && grids->view()->isVisible();
+    };
+    taps.push_back({"pool grid",
+                    [&] {
+                        app.click("vod.evidavozide.tombrasports.tabbar.item");
+                        app.runUntil(openGridsListed, "the open grids");
+                    },
+                    nullptr,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        app.runUntil(openGridsListed, "the open grids");
+                        for (auto* row : app.window().findChildren<QAbstractButton*>()) {
+                            const QString name = row->objectName();
+                            if (row->isVisible() && name.startsWith("vod.evidavozide.tombraSports.openGrids.") &&
+                                !name.endsWith(".goToMyGrids")) {
+                                return {row, row->rect().center()};
+                            }
+                        }
+                        return {nullptr, {}};
+                    },
+                    [&](QWidget* painted) {
+                        auto* grid = poolGrid();
+                        if (!grid || !grid->data() || !grid->currentPage() || !grid->currentPage()->isAncestorOf(painted)) return false;
+                        for (QWidget* at = painted; at; at = at->parentWidget()) {
+                            if (dynamic_cast<TombraSportsGridDefaultTableViewCell*>(at)) return true;
+                        }
+                        return false;
+                    },
+                    [&] {
+                        back();
+                        app.runUntil(openGridsListed, "the open grids");
+                    },
+                    nullptr});
     const auto closeArea = [&] {
         app.click("ror.ozerezuzora.ravaz.demat.closebutton");
         app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }, "the bet-slip area to close");
@@ -820,6 +898,62 @@ int main(int argc, char** argv) {
                         app.runUntil([&] { return dynamic_cast<PromosViewController*>(app.top(kHome)) == nullptr; }, "home");
                     },
                     nullptr});
+
+    // The biggest competition's page, from its row on the sports tab.
+    const auto [competitionId, competitionEvents] = bench::bareBiggestCompetition(bare, sportId, nowSeconds);
+    std::printf("offer: its biggest competition (%lld) has %lld events\n", static_cast<long long>(competitionId),
+                static_cast<long long>(competitionEvents));
+    const auto competitionStatement = SportsOfferDataSource::eventsStatement(
+        sportId, std::set<std::int64_t>{competitionId}, std::nullopt, std::nullopt, nowSeconds);
+    const auto sportsRoot = [&] {
+        toSportsTab();
+        while (!dynamic_cast<SportsViewController*>(app.top(kSports))) {
+            back();
+            app.runUntil([&] { return dynamic_cast<SportsViewController*>(app.top(kSports)) != nullptr; }, "the sports tab's root");
+        }
+        app.settle();
+    };
+    const auto competitionRow = [&]() -> CompetitionView* {
+        const QString prefix = QStringLiteral("vod.evidavozides.sports.competition_%1_").arg(competitionId);
+        for (auto* title : app.window().findChildren<QWidget*>()) {
+            if (!title->isVisible() || !title->objectName().startsWith(prefix)) continue;
+            for (auto* up = title->parentWidget(); up; up = up->parentWidget()) {
+                if (auto* view = dynamic_cast<CompetitionView*>(up)) return view;
+            }
+        }
+        return nullptr;
+    };
+    taps.push_back({"competition page", sportsRoot, sportsRoot,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        CompetitionView* row = nullptr;
+                        auto* table = app.screen<SportsViewController>()->tableView();
+                        // Further down the list than the window is high, or past its sport's
+                        // first competitions: the wheel brings it in, "show more" lists it.
+                        bool showedMore = false;
+                        for (int turn = 0; turn < 80 && (row = competitionRow()) == nullptr; ++turn) {
+                            if (QWidget* more = app.shown(QStringLiteral("vod.evidavozide.sports.showmore_%1").arg(sportId));
+                                more && !showedMore) {
+                                showedMore = true;
+                                app.clickAt(more, more->rect().center());
+                                app.settle();
+                                continue;
+                            }
+                            const QPointF at = table->viewport()->rect().center();
+                            QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                              Qt::NoModifier, Qt::NoScrollPhase, false);
+                            QCoreApplication::sendEvent(table->viewport(), &wheel);
+                            app.settle();
+                        }
+                        if (!row) fail("no row of the biggest competition on the sports tab");
+                        return {row, row->rect().center()};
+                    },
+                    [&](QWidget* painted) { return sportListLoaded() && insideRows(painted, sportPage()->listView()->tableView()); },
+                    sportsRoot,
+                    [&] {
+                        return timed([&] {
+                            (void)bench::bareEventList(bare, competitionStatement.sql, competitionStatement.arguments);
+                        });
+                    }});
 
     std::vector<Row> rows;
     for (const auto& tap : taps) rows.push_back(run(app, clock, tap));
