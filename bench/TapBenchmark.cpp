@@ -3,9 +3,12 @@
 // --db-profile large), offscreen, with its animations on at their real length; the onboarding and
 // the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
 // at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
-// "Score exact" market type on it, its first match, the match's statistics tab, an outcome on the
-// sport's page (taken back between the warm taps), the open-bets tab, the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
-// (from the menu). Each tap is made cold (the first time in the process) and warm (again after
+// "Score exact" market type on it, the page's first market type again, its first match, the
+// match's statistics tab, an outcome on the sport's page (taken back between the warm taps), the
+// open-bets tab, the pool-game tab, a grid of it, the bet-slip area (one outcome picked), my bets,
+// the menu, the promotions (from the menu), the biggest competition's page (from the sports tab).
+// Before the first tap the app is left untouched until the browser engine has started ahead.
+// Each tap is made cold (the first time in the process) and warm (again after
 // going back, the median of three per column). Nothing else runs between the taps but what the app does by itself.
 //
 // Per tap, from the moment the click is sent:
@@ -63,6 +66,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/WebView.h"
 #include "widgetshared/AppConstants.h"
 
 #include "tests/Support/BackendProcess.h"
@@ -92,6 +96,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -135,6 +140,31 @@ double anonymousMegabytes() {
         if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) / 1024.0;
     }
     return 0;
+}
+
+// The memory of the browser engine's helper processes.
+double engineProcessesMegabytes() {
+    double total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream command(entry.path() / "cmdline");
+        std::string line;
+        if (!std::getline(command, line, '\0') || line.find("QtWebEngineProcess") == std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string skip;
+        long long parent = 0;
+        stat >> skip >> skip >> skip >> parent;
+        // Ours: started by this process, or by a helper of it (the zygote's children).
+        std::ifstream parentStat("/proc/" + std::to_string(parent) + "/stat");
+        long long grandParent = 0;
+        parentStat >> skip >> skip >> skip >> grandParent;
+        if (parent != ::getpid() && grandParent != ::getpid()) continue;
+        // Their proportional share: the helpers map the same libraries.
+        std::ifstream rollup(entry.path() / "smaps_rollup");
+        for (std::string row; std::getline(rollup, row);) {
+            if (row.rfind("Pss:", 0) == 0) total += std::stod(row.substr(4)) / 1024.0;
+        }
+    }
+    return total;
 }
 
 bool hasAncestorNamed(QWidget* widget, const std::function<bool(const QString&)>& name, QWidget* upTo) {
@@ -512,10 +542,25 @@ int main(int argc, char** argv) {
     App app(data.path(), backend.url());
     app.window().resize(390, 844);
     app.reachHome();
-    // The first launch's downloads and installation end before the first tap.
+    FrameClock clock(app.window());
+    clock.startTap(Clock::now());
+    // The first launch's downloads and installation end before the first tap, and the browser
+    // engine, started once the player leaves the app untouched a while, has started.
+    double engineBefore = residentMegabytes();
+    QTimer beforeEngine;
+    QObject::connect(&beforeEngine, &QTimer::timeout, [&] {
+        if (!platform::ui::WebView::isEngineLoaded()) engineBefore = residentMegabytes();
+    });
+    beforeEngine.start(5);
     app.runUntil([&] { return std::filesystem::exists(app.offerFile()); }, "the offer file");
     app.pause(3000);
-    FrameClock clock(app.window());
+    app.runUntil([&] { return platform::ui::WebView::isEngineStarted(true); }, "the browser engine's start");
+    beforeEngine.stop();
+    app.pause(2000);
+    std::printf("before the first tap: longest stretch %.1f ms%s; the engine's start: RSS %.0f -> %.0f MB, its helper processes %.0f MB "
+                "(proportional set)\n",
+                clock.longest(), gPrintSpans ? (" at " + std::to_string(clock.longestSpan().first)).c_str() : "", engineBefore,
+                residentMegabytes(), engineProcessesMegabytes());
 
     const double nowSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     bench::Bare bare(app.offerFile().string());
@@ -797,6 +842,10 @@ int main(int argc, char** argv) {
         auto* grids = app.screen<TombraSportsOpenGridsViewController>();
         return !poolGrid() && grids && !grids->data().empty() && grids->view()->isVisible();
     };
+    const auto leaveGrid = [&] {
+        back();
+        app.runUntil(openGridsListed, "the open grids");
+    };
     taps.push_back({"pool grid",
                     [&] {
                         app.click("vod.evidavozide.tombrasports.tabbar.item");
@@ -822,16 +871,17 @@ int main(int argc, char** argv) {
                         }
                         return false;
                     },
-                    [&] {
-                        back();
-                        app.runUntil(openGridsListed, "the open grids");
-                    },
-                    nullptr});
+                    leaveGrid, nullptr});
     const auto closeArea = [&] {
         app.click("ror.ozerezuzora.ravaz.demat.closebutton");
         app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }, "the bet-slip area to close");
     };
-    taps.push_back({"bet-slip area", nullptr, toHome, identified("ror.ozerezuzora.ravaz.fabbutton"),
+    taps.push_back({"bet-slip area",
+                    [&] {
+                        // The grid's page hides the tab bar.
+                        if (poolGrid()) leaveGrid();
+                    },
+                    toHome, identified("ror.ozerezuzora.ravaz.fabbutton"),
                     [&](QWidget* painted) {
                         auto* cart = app.screen<MyCartTabViewController>();
                         return cart && cart->isViewLoaded() && cart->view()->isVisible() && insideRows(painted, cart->tableView());
@@ -906,6 +956,11 @@ int main(int argc, char** argv) {
     const auto competitionStatement = SportsOfferDataSource::eventsStatement(
         sportId, std::set<std::int64_t>{competitionId}, std::nullopt, std::nullopt, nowSeconds);
     const auto sportsRoot = [&] {
+        // The promotions, pushed on the home tab, hide the tab bar.
+        if (dynamic_cast<PromosViewController*>(app.top(kHome))) {
+            back();
+            app.runUntil([&] { return dynamic_cast<PromosViewController*>(app.top(kHome)) == nullptr; }, "home");
+        }
         toSportsTab();
         while (!dynamic_cast<SportsViewController*>(app.top(kSports))) {
             back();
@@ -975,8 +1030,10 @@ int main(int argc, char** argv) {
     // engine's data), anonymous memory, and of it the heap's bytes in use.
     app.pause(kQuietMs);
     const struct mallinfo2 heap = ::mallinfo2();
-    std::printf("after %d s without a tap: RSS %.0f MB, of which anonymous %.0f MB; heap in use %.1f MB\n", kQuietMs / 1000,
-                residentMegabytes(), anonymousMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0));
+    std::printf("after %d s without a tap: RSS %.0f MB, of which anonymous %.0f MB; heap in use %.1f MB; the engine's helper "
+                "processes %.0f MB\n",
+                kQuietMs / 1000, residentMegabytes(), anonymousMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0),
+                engineProcessesMegabytes());
     const auto& sport = rows[1];
     std::printf("ratio %.2f\n", sport.warm.longest / *sport.bare);
     std::fflush(stdout);
