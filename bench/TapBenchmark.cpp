@@ -546,21 +546,24 @@ int main(int argc, char** argv) {
     clock.startTap(Clock::now());
     // The first launch's downloads and installation end before the first tap, and the browser
     // engine, started once the player leaves the app untouched a while, has started.
+    // Resident memory just before the engine's libraries load and just after its start.
     double engineBefore = residentMegabytes();
+    std::optional<double> engineAfter;
     QTimer beforeEngine;
     QObject::connect(&beforeEngine, &QTimer::timeout, [&] {
         if (!platform::ui::WebView::isEngineLoaded()) engineBefore = residentMegabytes();
+        if (platform::ui::WebView::isEngineStarted(true) && !engineAfter) engineAfter = residentMegabytes();
     });
     beforeEngine.start(5);
     app.runUntil([&] { return std::filesystem::exists(app.offerFile()); }, "the offer file");
     app.pause(3000);
-    app.runUntil([&] { return platform::ui::WebView::isEngineStarted(true); }, "the browser engine's start");
+    app.runUntil([&] { return engineAfter.has_value(); }, "the browser engine's start");
     beforeEngine.stop();
     app.pause(2000);
-    std::printf("before the first tap: longest stretch %.1f ms%s; the engine's start: RSS %.0f -> %.0f MB, its helper processes %.0f MB "
-                "(proportional set)\n",
+    std::printf("before the first tap: longest stretch %.1f ms%s; the engine's start: RSS %.0f -> %.0f MB (%.0f two seconds "
+                "later), its helper processes %.0f MB (proportional set)\n",
                 clock.longest(), gPrintSpans ? (" at " + std::to_string(clock.longestSpan().first)).c_str() : "", engineBefore,
-                residentMegabytes(), engineProcessesMegabytes());
+                *engineAfter, residentMegabytes(), engineProcessesMegabytes());
 
     const double nowSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     bench::Bare bare(app.offerFile().string());
@@ -961,11 +964,13 @@ int main(int argc, char** argv) {
             back();
             app.runUntil([&] { return dynamic_cast<PromosViewController*>(app.top(kHome)) == nullptr; }, "home");
         }
-        toSportsTab();
+        app.click("vod.evidavozide.sports.tabbar.item");
+        app.runUntil([&] { return app.tabBar()->selectedIndex() == static_cast<int>(kSports); }, "the sports tab");
         while (!dynamic_cast<SportsViewController*>(app.top(kSports))) {
             back();
             app.runUntil([&] { return dynamic_cast<SportsViewController*>(app.top(kSports)) != nullptr; }, "the sports tab's root");
         }
+        app.runUntil([&] { return app.shown("vod.evidavozide.sports") != nullptr; }, "the sports tab");
         app.settle();
     };
     const auto competitionRow = [&]() -> CompetitionView* {
