@@ -193,6 +193,16 @@ inline std::pair<std::int64_t, std::int64_t> bareBiggestSport(Bare& bare, double
     return sport;
 }
 
+// The competition of that sport with the most events not yet over at `nowSeconds`, and that count.
+inline std::pair<std::int64_t, std::int64_t> bareBiggestCompetition(Bare& bare, std::int64_t sportId, double nowSeconds) {
+    std::pair<std::int64_t, std::int64_t> competition{0, 0};
+    bare.run("SELECT o.comp_ref, COUNT(*) FROM offer_1n2 AS o JOIN comp AS c ON c.comp_id = o.comp_ref WHERE "
+             "c.sport_ref = ? AND o.fin_ts >= ? GROUP BY o.comp_ref ORDER BY 2 DESC LIMIT 1",
+             {sportId, nowSeconds},
+             [&](sqlite3_stmt* s) { competition = {sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1)}; });
+    return competition;
+}
+
 // The open-bets tab's events statement, as its data source writes it without a limit or a filter.
 constexpr const char* kOpenEventsSql =
     "SELECT market.market_id, market.lib, market.handicap, market.template_id, market.index_list, "

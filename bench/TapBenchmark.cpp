@@ -3,9 +3,12 @@
 // --db-profile large), offscreen, with its animations on at their real length; the onboarding and
 // the consent pop-in are passed by clicks, then each screen is reached by a real Qt mouse click
 // at the drawn position of what a person taps: the sports tab, the biggest sport's page, the
-// "Score exact" market type on it, its first match, the match's statistics tab, an outcome on the
-// sport's page (taken back between the warm taps), the open-bets tab, the pool-game tab, the bet-slip area (one outcome picked), my bets, the menu, the promotions
-// (from the menu). Each tap is made cold (the first time in the process) and warm (again after
+// "Score exact" market type on it, the page's first market type again, its first match, the
+// match's statistics tab, an outcome on the sport's page (taken back between the warm taps), the
+// open-bets tab, the pool-game tab, a grid of it, the bet-slip area (one outcome picked), my bets,
+// the menu, the promotions (from the menu), the biggest competition's page (from the sports tab).
+// Before the first tap the app is left untouched until the browser engine has started ahead.
+// Each tap is made cold (the first time in the process) and warm (again after
 // going back, the median of three per column). Nothing else runs between the taps but what the app does by itself.
 //
 // Per tap, from the moment the click is sent:
@@ -45,10 +48,15 @@
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Feature/Promos/Presentation/PromosViewController.h"
 #include "app/Feature/SportsOffer/Presentation/AllOfferButton.h"
+#include "app/Feature/SportsOffer/Presentation/CompetitionView.h"
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "app/Feature/SportsOffer/SportDetails/Presentation/SportDetailsViewController.h"
 #include "app/Feature/StatsWidget/Presentation/StatsWidgetViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsGridDefaultTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsViewController.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Navigation/TabBar/ZNTTabBarController.h"
 #include "app/QuorvaSportAppDelegate/DesktopLaunch.h"
 #include "app/Utils/ChipFilter/ChipFilterContainerView.h"
@@ -58,6 +66,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/WebView.h"
 #include "widgetshared/AppConstants.h"
 
 #include "tests/Support/BackendProcess.h"
@@ -87,10 +96,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +140,31 @@ double anonymousMegabytes() {
         if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) / 1024.0;
     }
     return 0;
+}
+
+// The memory of the browser engine's helper processes.
+double engineProcessesMegabytes() {
+    double total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream command(entry.path() / "cmdline");
+        std::string line;
+        if (!std::getline(command, line, '\0') || line.find("QtWebEngineProcess") == std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string skip;
+        long long parent = 0;
+        stat >> skip >> skip >> skip >> parent;
+        // Ours: started by this process, or by a helper of it (the zygote's children).
+        std::ifstream parentStat("/proc/" + std::to_string(parent) + "/stat");
+        long long grandParent = 0;
+        parentStat >> skip >> skip >> skip >> grandParent;
+        if (parent != ::getpid() && grandParent != ::getpid()) continue;
+        // Their proportional share: the helpers map the same libraries.
+        std::ifstream rollup(entry.path() / "smaps_rollup");
+        for (std::string row; std::getline(rollup, row);) {
+            if (row.rfind("Pss:", 0) == 0) total += std::stod(row.substr(4)) / 1024.0;
+        }
+    }
+    return total;
 }
 
 bool hasAncestorNamed(QWidget* widget, const std::function<bool(const QString&)>& name, QWidget* upTo) {
@@ -506,10 +542,28 @@ int main(int argc, char** argv) {
     App app(data.path(), backend.url());
     app.window().resize(390, 844);
     app.reachHome();
-    // The first launch's downloads and installation end before the first tap.
+    FrameClock clock(app.window());
+    clock.startTap(Clock::now());
+    // The first launch's downloads and installation end before the first tap, and the browser
+    // engine, started once the player leaves the app untouched a while, has started.
+    // Resident memory just before the engine's libraries load and just after its start.
+    double engineBefore = residentMegabytes();
+    std::optional<double> engineAfter;
+    QTimer beforeEngine;
+    QObject::connect(&beforeEngine, &QTimer::timeout, [&] {
+        if (!platform::ui::WebView::isEngineLoaded()) engineBefore = residentMegabytes();
+        if (platform::ui::WebView::isEngineStarted(true) && !engineAfter) engineAfter = residentMegabytes();
+    });
+    beforeEngine.start(5);
     app.runUntil([&] { return std::filesystem::exists(app.offerFile()); }, "the offer file");
     app.pause(3000);
-    FrameClock clock(app.window());
+    app.runUntil([&] { return engineAfter.has_value(); }, "the browser engine's start");
+    beforeEngine.stop();
+    app.pause(2000);
+    std::printf("before the first tap: longest stretch %.1f ms%s; the engine's start: RSS %.0f -> %.0f MB (%.0f two seconds "
+                "later), its helper processes %.0f MB (proportional set)\n",
+                clock.longest(), gPrintSpans ? (" at " + std::to_string(clock.longestSpan().first)).c_str() : "", engineBefore,
+                *engineAfter, residentMegabytes(), engineProcessesMegabytes());
 
     const double nowSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     bench::Bare bare(app.offerFile().string());
@@ -522,6 +576,7 @@ int main(int argc, char** argv) {
 
     constexpr std::size_t kHome = 0;
     constexpr std::size_t kSports = 2;
+    constexpr std::size_t kPool = 4;
     const auto identified = [&](const char* identifier) {
         return [&app, identifier]() -> std::pair<QWidget*, QPoint> {
             QWidget* widget = app.waitShown(QString::fromLatin1(identifier));
@@ -568,6 +623,46 @@ int main(int argc, char** argv) {
     bool openedTypeKnown = false;
     std::int64_t matchEventId = 0;
 
+    // That chip, the chip bar turned by the wheel until it shows it whole: further along the bar
+    // than the window is wide, it is out of reach.
+    const auto chipInView = [&](const std::function<bool(const ChipFilterUIModel&)>& which, const std::string& what) {
+        ChipFilterView* view = nullptr;
+        app.runUntil([&] { return (view = chip(which)) != nullptr; }, what);
+        auto* bar = sportPage()->filterBar()->chipBar();
+        for (int turn = 0; turn < 40; ++turn) {
+            const QRect inBar(view->mapTo(bar->viewport(), QPoint(0, 0)), view->size());
+            if (bar->viewport()->rect().contains(inBar)) break;
+            const QPointF at = bar->viewport()->rect().center();
+            QWheelEvent wheel(at, bar->viewport()->mapToGlobal(at), QPoint(), QPoint(inBar.left() < 0 ? 120 : -120, 0),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(bar->viewport(), &wheel);
+            app.settle();
+        }
+        return view;
+    };
+    // The chip of the market type the page opened with, else the selected one again, which a tap
+    // lets go.
+    const auto openedChipInView = [&] {
+        const auto opened = [&](const ChipFilterUIModel& filter) { return ChipFilterUIMapping::marketTypeId(filter) == openedType; };
+        if (chip(opened)) return chipInView(opened, "the first market type's chip");
+        if (chip(scoreExact)) return chipInView(scoreExact, "the Score exact chip");
+        fail("no chip leads back to the page's first market type");
+    };
+    const auto backToOpenedType = [&] {
+        if (sportPage()->filterBar()->selectedMarketTypeId() == openedType) return;
+        ChipFilterView* view = openedChipInView();
+        app.clickAt(view, view->rect().center());
+        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == openedType; },
+                     "the page's first market type");
+    };
+    // A row of the sport's page once it lists that market type's rows, other than before the tap.
+    const auto shownWithType = [&](std::function<std::optional<std::int64_t>()> type) {
+        return [&, type](QWidget* painted) {
+            return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == type() && listShape() != shapeBefore &&
+                   insideRows(painted, sportPage()->listView()->tableView());
+        };
+    };
+
     std::vector<Tap> taps;
     taps.push_back({"sports tab", nullptr, toHome, identified("vod.evidavozide.sports.tabbar.item"),
                     [&](QWidget* painted) {
@@ -588,49 +683,44 @@ int main(int argc, char** argv) {
                     back, [&] { return timed([&] { (void)bench::bareEventList(bare, sportStatement.sql, sportStatement.arguments); }); }});
     taps.push_back({"Score exact", nullptr, [&] { app.runUntil(sportListLoaded, "the sport page's rows"); },
                     [&]() -> std::pair<QWidget*, QPoint> {
-                        ChipFilterView* view = nullptr;
-                        app.runUntil([&] { return (view = chip(scoreExact)) != nullptr; }, "the Score exact chip");
-                        // Further along the chip bar than the window is wide: the wheel brings it in.
-                        auto* bar = sportPage()->filterBar()->chipBar();
-                        for (int turn = 0; turn < 40; ++turn) {
-                            const QRect inBar(view->mapTo(bar->viewport(), QPoint(0, 0)), view->size());
-                            if (bar->viewport()->rect().contains(inBar)) break;
-                            const QPointF at = bar->viewport()->rect().center();
-                            QWheelEvent wheel(at, bar->viewport()->mapToGlobal(at), QPoint(), QPoint(inBar.left() < 0 ? 120 : -120, 0),
-                                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                            QCoreApplication::sendEvent(bar->viewport(), &wheel);
-                            app.settle();
-                        }
+                        ChipFilterView* view = chipInView(scoreExact, "the Score exact chip");
                         scoreExactType = ChipFilterUIMapping::marketTypeId(view->filter());
                         shapeBefore = listShape();
                         if (!openedTypeKnown) openedType = sportPage()->filterBar()->selectedMarketTypeId();
                         openedTypeKnown = true;
                         return {view, view->rect().center()};
                     },
-                    [&](QWidget* painted) {
-                        return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType &&
-                               listShape() != shapeBefore &&
-                               insideRows(painted, sportPage()->listView()->tableView());
-                    },
+                    shownWithType([&] { return scoreExactType; }), backToOpenedType, nullptr});
+    // The way back: the market type the page opened with, by its chip.
+    taps.push_back({"first market type", nullptr,
                     [&] {
-                        // Back on the market type the page opened with, by its chip.
-                        if (sportPage()->filterBar()->selectedMarketTypeId() == openedType) return;
-                        // Its chip, else the selected one again, which a tap lets go.
-                        ChipFilterView* opened = chip([&](const auto& filter) {
-                            return ChipFilterUIMapping::marketTypeId(filter) == openedType;
-                        });
-                        if (!opened) opened = chip(scoreExact);
-                        if (!opened) fail("no chip leads back to the page's first market type");
-                        app.clickAt(opened, opened->rect().center());
-                        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == openedType; },
-                                     "the page's first market type");
+                        app.runUntil(sportListLoaded, "the sport page's rows");
+                        if (sportPage()->filterBar()->selectedMarketTypeId() != scoreExactType) {
+                            ChipFilterView* view = chipInView(scoreExact, "the Score exact chip");
+                            app.clickAt(view, view->rect().center());
+                            app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType; },
+                                         "the Score exact rows");
+                            app.settle();
+                        }
+                        shapeBefore = listShape();
+                    },
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        ChipFilterView* view = openedChipInView();
+                        return {view, view->rect().center()};
+                    },
+                    shownWithType([&] { return openedType; }),
+                    [&] {
+                        ChipFilterView* view = chipInView(scoreExact, "the Score exact chip");
+                        app.clickAt(view, view->rect().center());
+                        app.runUntil([&] { return sportListLoaded() && sportPage()->filterBar()->selectedMarketTypeId() == scoreExactType; },
+                                     "the Score exact rows");
                     },
                     nullptr});
     const auto matchScreen = [&] { return dynamic_cast<MatchTabsViewController*>(app.top(kSports)); };
     taps.push_back({"match",
                     [&] {
                         // Back on the market type the page opened with.
-                        taps[2].back();
+                        backToOpenedType();
                     },
                     nullptr,
                     [&]() -> std::pair<QWidget*, QPoint> {
@@ -749,11 +839,52 @@ int main(int argc, char** argv) {
                         }, &app.window());
                     },
                     toHome, nullptr});
+    // A grid of the pool game's tab: its play page, the grid's rows of matches.
+    const auto poolGrid = [&] { return dynamic_cast<TombraSportsPlayGridRootViewController*>(app.top(kPool)); };
+    const auto openGridsListed = [&] {
+        auto* grids = app.screen<TombraSportsOpenGridsViewController>();
+        return !poolGrid() && grids && !grids->data().empty() && grids->view()->isVisible();
+    };
+    const auto leaveGrid = [&] {
+        back();
+        app.runUntil(openGridsListed, "the open grids");
+    };
+    taps.push_back({"pool grid",
+                    [&] {
+                        app.click("vod.evidavozide.tombrasports.tabbar.item");
+                        app.runUntil(openGridsListed, "the open grids");
+                    },
+                    nullptr,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        app.runUntil(openGridsListed, "the open grids");
+                        for (auto* row : app.window().findChildren<QAbstractButton*>()) {
+                            const QString name = row->objectName();
+                            if (row->isVisible() && name.startsWith("vod.evidavozide.tombraSports.openGrids.") &&
+                                !name.endsWith(".goToMyGrids")) {
+                                return {row, row->rect().center()};
+                            }
+                        }
+                        return {nullptr, {}};
+                    },
+                    [&](QWidget* painted) {
+                        auto* grid = poolGrid();
+                        if (!grid || !grid->data() || !grid->currentPage() || !grid->currentPage()->isAncestorOf(painted)) return false;
+                        for (QWidget* at = painted; at; at = at->parentWidget()) {
+                            if (dynamic_cast<TombraSportsGridDefaultTableViewCell*>(at)) return true;
+                        }
+                        return false;
+                    },
+                    leaveGrid, nullptr});
     const auto closeArea = [&] {
         app.click("ror.ozerezuzora.ravaz.demat.closebutton");
         app.runUntil([&] { return !app.shown("ror.ozerezuzora.ravaz.demat"); }, "the bet-slip area to close");
     };
-    taps.push_back({"bet-slip area", nullptr, toHome, identified("ror.ozerezuzora.ravaz.fabbutton"),
+    taps.push_back({"bet-slip area",
+                    [&] {
+                        // The grid's page hides the tab bar.
+                        if (poolGrid()) leaveGrid();
+                    },
+                    toHome, identified("ror.ozerezuzora.ravaz.fabbutton"),
                     [&](QWidget* painted) {
                         auto* cart = app.screen<MyCartTabViewController>();
                         return cart && cart->isViewLoaded() && cart->view()->isVisible() && insideRows(painted, cart->tableView());
@@ -821,6 +952,69 @@ int main(int argc, char** argv) {
                     },
                     nullptr});
 
+    // The biggest competition's page, from its row on the sports tab.
+    const auto [competitionId, competitionEvents] = bench::bareBiggestCompetition(bare, sportId, nowSeconds);
+    std::printf("offer: its biggest competition (%lld) has %lld events\n", static_cast<long long>(competitionId),
+                static_cast<long long>(competitionEvents));
+    const auto competitionStatement = SportsOfferDataSource::eventsStatement(
+        sportId, std::set<std::int64_t>{competitionId}, std::nullopt, std::nullopt, nowSeconds);
+    const auto sportsRoot = [&] {
+        // The promotions, pushed on the home tab, hide the tab bar.
+        if (dynamic_cast<PromosViewController*>(app.top(kHome))) {
+            back();
+            app.runUntil([&] { return dynamic_cast<PromosViewController*>(app.top(kHome)) == nullptr; }, "home");
+        }
+        app.click("vod.evidavozide.sports.tabbar.item");
+        app.runUntil([&] { return app.tabBar()->selectedIndex() == static_cast<int>(kSports); }, "the sports tab");
+        while (!dynamic_cast<SportsViewController*>(app.top(kSports))) {
+            back();
+            app.runUntil([&] { return dynamic_cast<SportsViewController*>(app.top(kSports)) != nullptr; }, "the sports tab's root");
+        }
+        app.runUntil([&] { return app.shown("vod.evidavozide.sports") != nullptr; }, "the sports tab");
+        app.settle();
+    };
+    const auto competitionRow = [&]() -> CompetitionView* {
+        const QString prefix = QStringLiteral("vod.evidavozides.sports.competition_%1_").arg(competitionId);
+        for (auto* title : app.window().findChildren<QWidget*>()) {
+            if (!title->isVisible() || !title->objectName().startsWith(prefix)) continue;
+            for (auto* up = title->parentWidget(); up; up = up->parentWidget()) {
+                if (auto* view = dynamic_cast<CompetitionView*>(up)) return view;
+            }
+        }
+        return nullptr;
+    };
+    taps.push_back({"competition page", sportsRoot, sportsRoot,
+                    [&]() -> std::pair<QWidget*, QPoint> {
+                        CompetitionView* row = nullptr;
+                        auto* table = app.screen<SportsViewController>()->tableView();
+                        // Further down the list than the window is high, or past its sport's
+                        // first competitions: the wheel brings it in, "show more" lists it.
+                        bool showedMore = false;
+                        for (int turn = 0; turn < 80 && (row = competitionRow()) == nullptr; ++turn) {
+                            if (QWidget* more = app.shown(QStringLiteral("vod.evidavozide.sports.showmore_%1").arg(sportId));
+                                more && !showedMore) {
+                                showedMore = true;
+                                app.clickAt(more, more->rect().center());
+                                app.settle();
+                                continue;
+                            }
+                            const QPointF at = table->viewport()->rect().center();
+                            QWheelEvent wheel(at, table->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                              Qt::NoModifier, Qt::NoScrollPhase, false);
+                            QCoreApplication::sendEvent(table->viewport(), &wheel);
+                            app.settle();
+                        }
+                        if (!row) fail("no row of the biggest competition on the sports tab");
+                        return {row, row->rect().center()};
+                    },
+                    [&](QWidget* painted) { return sportListLoaded() && insideRows(painted, sportPage()->listView()->tableView()); },
+                    sportsRoot,
+                    [&] {
+                        return timed([&] {
+                            (void)bench::bareEventList(bare, competitionStatement.sql, competitionStatement.arguments);
+                        });
+                    }});
+
     std::vector<Row> rows;
     for (const auto& tap : taps) rows.push_back(run(app, clock, tap));
 
@@ -841,8 +1035,10 @@ int main(int argc, char** argv) {
     // engine's data), anonymous memory, and of it the heap's bytes in use.
     app.pause(kQuietMs);
     const struct mallinfo2 heap = ::mallinfo2();
-    std::printf("after %d s without a tap: RSS %.0f MB, of which anonymous %.0f MB; heap in use %.1f MB\n", kQuietMs / 1000,
-                residentMegabytes(), anonymousMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0));
+    std::printf("after %d s without a tap: RSS %.0f MB, of which anonymous %.0f MB; heap in use %.1f MB; the engine's helper "
+                "processes %.0f MB\n",
+                kQuietMs / 1000, residentMegabytes(), anonymousMegabytes(), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0),
+                engineProcessesMegabytes());
     const auto& sport = rows[1];
     std::printf("ratio %.2f\n", sport.warm.longest / *sport.bare);
     std::fflush(stdout);

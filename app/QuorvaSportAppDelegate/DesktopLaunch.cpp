@@ -19,13 +19,45 @@
 #include "app/Utils/Views/MainScreen.h"
 #include "designsystem/ZNTFontRegistry.h"
 #include "platform/concurrency/SerialQueue.h"
+#include "platform/ui/Animations.h"
 #include "platform/ui/DesktopOpener.h"
+#include "platform/ui/WebView.h"
 #include "widgetshared/AppConstants.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 
 namespace quorva {
+
+// Tells the quiet steps of each touch of the player's, while they wait.
+class DesktopLaunch::InputWatch final : public QObject {
+public:
+    explicit InputWatch(QuietSteps& steps) : m_steps(steps) { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+                m_steps.noteInput();
+                break;
+            default:
+                break;
+        }
+        // Watching every event costs only while something waits.
+        if (m_steps.isDone()) QCoreApplication::instance()->removeEventFilter(this);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QuietSteps& m_steps;
+};
 
 DesktopLaunch::DesktopLaunch(std::shared_ptr<platform::DispatchQueueProtocol> mainQueue,
                              const AppEnvironment::Sources& sources) {
@@ -99,6 +131,14 @@ void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, con
         return current && current->state() == DesktopAppLifecycle::State::background;
     };
     m_delegate->didFinishLaunching(options);
+    // The browser engine's start is a long turn of the main thread: made at quiet moments once the
+    // tab bar shows, it is not waited for by the first statistics page.
+    m_quietSteps = std::make_unique<QuietSteps>(m_environment.mainQueue, kEngineStartQuiet,
+                                                [] { return platform::ui::Animations::running() > 0; });
+    m_inputWatch = std::make_unique<InputWatch>(*m_quietSteps);
+    m_frames->afterNextTabFrame([steps = m_quietSteps.get()] {
+        steps->run({[] { platform::ui::WebView::loadEngine(); }, [] { platform::ui::WebView::startEngine(true); }});
+    });
     m_ownLinks = std::make_unique<OwnLinkHandler>(
         QString::fromUtf8(ZNTWidgetCommon::AppConstants::urlScheme.data(), static_cast<int>(ZNTWidgetCommon::AppConstants::urlScheme.size())),
         [delegate = std::weak_ptr<QuorvaSportAppDelegate>(m_delegate)](const QUrl& url) {

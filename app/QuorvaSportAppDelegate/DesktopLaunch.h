@@ -8,6 +8,7 @@
 #include "app/QuorvaSportAppDelegate/OwnLinkHandler.h"
 #include "app/QuorvaSportAppDelegate/QuorvaSportAppDelegate.h"
 #include "app/QuorvaSportAppDelegate/FrameWatch.h"
+#include "app/Utils/Navigation/QuietSteps.h"
 #include "platform/ui/Window.h"
 
 #include <filesystem>
@@ -40,7 +41,12 @@ public:
     // Null before `start`.
     LocalNotificationDelivery* localNotifications() const { return m_localNotifications.get(); }
 
+    // How long the player leaves the app untouched before a step of the engine's start runs.
+    static constexpr std::chrono::milliseconds kEngineStartQuiet{2000};
+
 private:
+    class InputWatch;
+
     platform::ui::Window m_window;
     std::unique_ptr<FrameWatch> m_frames;
     std::unique_ptr<DesktopNavigation> m_navigation;
@@ -50,6 +56,8 @@ private:
     std::unique_ptr<platform::DesktopNotificationService> m_desktopNotifications;
     std::unique_ptr<LocalNotificationDelivery> m_localNotifications;
     std::unique_ptr<OwnLinkHandler> m_ownLinks;
+    std::unique_ptr<QuietSteps> m_quietSteps;
+    std::unique_ptr<InputWatch> m_inputWatch;
 };
 
 }  // namespace quorva

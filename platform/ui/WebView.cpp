@@ -19,17 +19,31 @@ namespace platform::ui {
 namespace {
 
 // The engine's module, from the build's modules folder.
-WebViewEngineMaker engineMaker() {
-    static const WebViewEngineMaker maker = [] {
-        const ModuleLoader module = ModuleLoader::load(kWebViewEngineModuleFileName, kWebViewEngineEntry);
-        if (!module.isLoaded()) {
-            std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n", module.error().c_str());
+struct EngineModule {
+    WebViewEngineMaker make = nullptr;
+    WebEngineStarter start = nullptr;
+};
+
+bool g_engineLoaded = false;
+// The pools whose engine has started: shared, and not.
+bool g_engineStarted[2] = {false, false};
+
+const EngineModule& engineModule() {
+    static const EngineModule loaded = [] {
+        const ModuleLoader maker = ModuleLoader::load(kWebViewEngineModuleFileName, kWebViewEngineEntry);
+        const ModuleLoader starter = ModuleLoader::load(kWebViewEngineModuleFileName, kWebEngineStartEntry);
+        if (!maker.isLoaded() || !starter.isLoaded()) {
+            std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n",
+                         (maker.isLoaded() ? starter : maker).error().c_str());
             std::abort();
         }
-        return reinterpret_cast<WebViewEngineMaker>(module.entry());
+        g_engineLoaded = true;
+        return EngineModule{reinterpret_cast<WebViewEngineMaker>(maker.entry()), reinterpret_cast<WebEngineStarter>(starter.entry())};
     }();
-    return maker;
+    return loaded;
 }
+
+WebViewEngineMaker engineMaker() { return engineModule().make; }
 
 // The engine, loaded with the first web view, needs the contexts shared from the application's
 // start, as it would set them itself were it linked: set before `main`, in every program that
@@ -67,6 +81,7 @@ WebView::WebView(bool sharedProcessPool, QWidget* parent)
     client.loadRefused = [this](const QUrl& url) { loadRefused(url); };
     client.postMessage = [this](const QString& name, const QString& json) { deliverMessage(name, json); };
     m_engine.reset(engineMaker()(sharedProcessPool, this, std::move(client)));
+    g_engineStarted[sharedProcessPool] = true;
     layout->addWidget(m_engine->widget());
     watchForGestures(m_engine->widget());
 }
@@ -112,6 +127,18 @@ bool WebView::decide(const QUrl& url, bool isMainFrame, bool linkClicked) {
 }
 
 WebView::~WebView() = default;
+
+void WebView::loadEngine() { (void)engineModule(); }
+
+void WebView::startEngine(bool sharedProcessPool) {
+    if (g_engineStarted[sharedProcessPool]) return;
+    engineModule().start(sharedProcessPool);
+    g_engineStarted[sharedProcessPool] = true;
+}
+
+bool WebView::isEngineLoaded() { return g_engineLoaded; }
+
+bool WebView::isEngineStarted(bool sharedProcessPool) { return g_engineStarted[sharedProcessPool]; }
 
 void WebView::setClock(std::shared_ptr<const platform::ClockProtocol> clock) {
     m_clock = clock ? std::move(clock) : std::make_shared<platform::SystemClock>();

@@ -37,6 +37,14 @@ public:
     explicit WebView(bool sharedProcessPool, QWidget* parent = nullptr);
     ~WebView() override;
 
+    // The engine readied before the first view, in two steps each a long turn of the main thread
+    // (the first view takes both at once): its libraries loaded, then its start for views of that
+    // pool (its threads and helper process, and their memory). A step done is not done again.
+    static void loadEngine();
+    static void startEngine(bool sharedProcessPool);
+    static bool isEngineLoaded();
+    static bool isEngineStarted(bool sharedProcessPool);
+
     // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.
     void load(const QUrl& url, double timeoutSeconds = 60);
     // An HTML text of the app, its address `basePath` inside `folder` on the app's scheme: the

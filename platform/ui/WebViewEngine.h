@@ -58,6 +58,10 @@ public:
 // child of `parent`; the caller owns the engine and deletes it before `parent` goes.
 using WebViewEngineMaker = WebViewEngine* (*)(bool sharedProcessPool, QWidget* parent, WebViewEngine::Client client);
 inline constexpr const char* kWebViewEngineEntry = "quorva_make_web_view_engine";
+// Its second entry, `quorva_start_web_engine`: the engine started for views of that pool before
+// any view is made (its threads and helper process); again, it does nothing.
+using WebEngineStarter = void (*)(bool sharedProcessPool);
+inline constexpr const char* kWebEngineStartEntry = "quorva_start_web_engine";
 inline constexpr const char* kWebViewEngineModuleFileName = "libquorva_webengine.so";
 
 }  // namespace platform::ui

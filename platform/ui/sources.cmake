@@ -1,5 +1,7 @@
 quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AfterPaint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AfterPaint.h
   ${CMAKE_CURRENT_LIST_DIR}/AccessibilityIdentifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlertController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopColorScheme.cpp

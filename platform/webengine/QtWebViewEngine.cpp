@@ -249,6 +249,12 @@ void QtWebViewEngine::addUserScript(const QString& source, bool atDocumentEnd, b
 
 }  // namespace platform::ui
 
+extern "C" Q_DECL_EXPORT void quorva_start_web_engine(bool sharedProcessPool) {
+    platform::ui::QtAppSchemeHandler::registerScheme();
+    // The pool's profile starts the engine's context with it.
+    (void)(sharedProcessPool ? platform::ui::sharedProfile() : platform::ui::defaultProfile());
+}
+
 extern "C" Q_DECL_EXPORT platform::ui::WebViewEngine* quorva_make_web_view_engine(
     bool sharedProcessPool, QWidget* parent, platform::ui::WebViewEngine::Client client) {
     // Before the first profile starts the engine, which reads its schemes then.

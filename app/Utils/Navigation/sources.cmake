@@ -7,6 +7,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/LockedPush.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreparedAhead.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivacyCoordinatorProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuietSteps.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuietSteps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Scrollable.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/AppCoordinatorTabBarProtocol.h

@@ -23,6 +23,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/WebView.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 
 #include <QtCore/QJsonArray>
@@ -108,6 +110,26 @@ void WidgetWalk::showTheStatistics(StatsWidgetViewController*& stats) {
                          match->accessibleName()));
 }
 
+// Whether the page's loader was painted while the page had no web view yet.
+class LoaderPaints final : public QObject {
+public:
+    explicit LoaderPaints(StatsWidgetViewController& page) : m_page(&page) { QCoreApplication::instance()->installEventFilter(this); }
+    ~LoaderPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool paintedWithoutWebView = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_page && m_page->loadingView && watched == m_page->loadingView.data() &&
+            !m_page->webView()) {
+            paintedWithoutWebView = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<StatsWidgetViewController> m_page;
+};
+
 class StatsWidgetLaunch : public ::testing::Test {
 protected:
     void SetUp() override { qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); }
@@ -183,7 +205,10 @@ TEST_F(StatsWidgetLaunch, MatchOpened_WebViewsMadeAsTheirTabsShow_AllGoWithTheSc
     EXPECT_EQ(forum->webView(), nullptr);
     EXPECT_EQ(stats->webView(), nullptr);
 
+    // The tab's loader is drawn before the web view, a long turn, is made.
+    LoaderPaints loaderPaints(*stats);
     ASSERT_NO_FATAL_FAILURE(walk.showTheStatistics(stats));
+    EXPECT_TRUE(loaderPaints.paintedWithoutWebView) << "the loader was drawn only once the web view was made";
     EXPECT_EQ(forum->webView(), nullptr) << "the forum's tab was not shown";
     ASSERT_TRUE(app.click("vod.evidavozide.match.tab.forum"));
     ASSERT_TRUE(app.runUntil([&] { return forum->webView() != nullptr && forum->webView()->isVisible(); }));

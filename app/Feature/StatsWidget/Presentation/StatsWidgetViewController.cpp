@@ -4,6 +4,8 @@
 #include "app/Utils/DesignSystem/ViewHelpers.h"
 #include "app/Utils/Resources/R.h"
 
+#include <utility>
+
 namespace quorva {
 
 StatsWidgetViewController::StatsWidgetViewController(WidgetParams widgetParams,
@@ -19,7 +21,7 @@ void StatsWidgetViewController::viewDidLoad() {
     view()->setObjectName(QString::fromStdString("vod.evidavozide.statsWidget.page_" + m_widgetParams.widgetKey));
 }
 
-// The web view comes with the page's first appearance, not with its view: a tab beside the one
+// The web view comes with the page's first load, not with its view: a tab beside the one
 // shown has its view laid out early, and the first web view starts the browser engine.
 void StatsWidgetViewController::makeWebViewIfNeeded() {
     loadViewIfNeeded();
@@ -55,7 +57,6 @@ std::string StatsWidgetViewController::networkErrorRetry() const { return R::str
 
 void StatsWidgetViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
-    makeWebViewIfNeeded();
     if (!m_presenter) return;
     if (!m_presenter->view()) m_presenter->setView(this);
     m_presenter->onViewWillAppear(m_viewState, m_widgetParams.type, m_widgetParams.trackingInfo);
@@ -85,11 +86,26 @@ void StatsWidgetViewController::loadWidget() {
         m_presenter->onTemplateUnavailable(m_widgetParams.type, refused);
         return;
     }
-    makeWebViewIfNeeded();
     m_pageBasePath = WidgetTemplate::basePath(*page);
+    m_pendingHtml = QString::fromStdString(*html);
+    if (m_webView || !loadingView) return loadPendingHtml();
+    // The web view (and the engine, when it has not started yet) is made once the loader has been
+    // drawn: both take long turns.
+    if (!m_loaderPaint) {
+        m_loaderPaint = new platform::ui::AfterPaint(loadingView, [page = QPointer<StatsWidgetViewController>(this)] {
+            if (page) page->loadPendingHtml();
+        });
+    }
+}
+
+void StatsWidgetViewController::loadPendingHtml() {
+    if (m_loaderPaint) m_loaderPaint->deleteLater();
+    m_loaderPaint = nullptr;
+    if (!m_pendingHtml) return;
+    makeWebViewIfNeeded();
     // The page's origin is the app's scheme, never the bundle's file:// folder: the provider's
     // loader it runs reaches the widget pages' files, and no other file of the player's.
-    m_webView->loadHtml(QString::fromStdString(*html),
+    m_webView->loadHtml(*std::exchange(m_pendingHtml, std::nullopt),
                         {QString::fromLatin1(WidgetTemplate::kPagesHost), QString::fromStdString(WidgetTemplate::pagesFolderPath().string())},
                         QString::fromStdString(m_pageBasePath));
 }
@@ -132,6 +148,7 @@ void StatsWidgetViewController::showUnavailable(const std::string& message) {
 }
 
 void StatsWidgetViewController::detachFromPage() {
+    m_pendingHtml.reset();
     if (m_webView) {
         m_webView->removeScriptMessageHandler(kMessageHandler);
         m_webView->stopLoading();

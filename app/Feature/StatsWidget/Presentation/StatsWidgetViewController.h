@@ -4,6 +4,7 @@
 #include "app/Utils/Loaders/LoadingViewController.h"
 #include "app/Utils/Views/ErrorActionView.h"
 
+#include "platform/ui/AfterPaint.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 
@@ -62,6 +63,8 @@ protected:
 
 private:
     void makeWebViewIfNeeded();
+    // The page asked for, into the web view, made first if needed.
+    void loadPendingHtml();
     void installErrorView(ErrorActionView* errorView);
     void didReceiveMessage(const QVariant& body);
 
@@ -71,6 +74,9 @@ private:
     QPointer<platform::ui::WebView> m_webView;
     // The folder of the template last loaded: the page's own address.
     std::string m_pageBasePath;
+    // The page to load once the loader has been drawn, while the engine has not started.
+    std::optional<QString> m_pendingHtml;
+    QPointer<platform::ui::AfterPaint> m_loaderPaint;
     QPointer<ErrorActionView> m_errorView;
 };
 
