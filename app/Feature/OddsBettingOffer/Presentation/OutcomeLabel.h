@@ -20,6 +20,8 @@ public:
 
     // The lines drawn in the current size.
     QStringList shownLines() const;
+    // Every line of the text at that width, as drawn.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +38,16 @@ private:
     };
     const Lines& lines() const;
 
+    // The last height measured, and for what: layouts ask for the same width many times.
+    struct Height {
+        QString text;
+        QFont font;
+        int width = -1;
+        int height = 0;
+    };
+
     mutable Lines m_lines;
+    mutable Height m_height;
     std::vector<CachedText> m_shownLines;
 };
 
