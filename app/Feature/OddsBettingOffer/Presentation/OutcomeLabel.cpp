@@ -12,13 +12,14 @@ QStringList OutcomeLabel::shownLines() const { return lines().lines; }
 
 namespace {
 
-// The text broken into lines of `width`: at word boundaries, inside a word too long for a line;
-// past `most` lines the last one takes the rest, cut with an ellipsis.
+// The text broken into lines of `width` at word boundaries; a word too long for a line keeps
+// its line, cut with an ellipsis (broken, a name would read as two). Past `most` lines the last
+// one takes the rest, cut the same way.
 QStringList breakLines(const QString& content, const QFont& font, int width, int most) {
     const QFontMetrics metrics(font);
     QTextLayout layout(content, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
@@ -30,7 +31,7 @@ QStringList breakLines(const QString& content, const QFont& font, int width, int
             lines << metrics.elidedText(rest, Qt::ElideRight, width);
             break;
         }
-        lines << content.mid(line.textStart(), line.textLength()).trimmed();
+        lines << metrics.elidedText(content.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width);
     }
     layout.endLayout();
     return lines;
@@ -57,7 +58,7 @@ const OutcomeLabel::Lines& OutcomeLabel::lines() const {
 }
 
 int OutcomeLabel::heightForWidth(int width) const {
-    // Measured as drawn: a word wider than the line is broken, not left to run past the edge.
+    // Measured as drawn: one line for a word wider than the line, cut.
     const QMargins margins = contentsMargins();
     const int textWidth = std::max(1, width - margins.left() - margins.right());
     if (m_height.width != textWidth || m_height.text != text() || m_height.font != font()) {

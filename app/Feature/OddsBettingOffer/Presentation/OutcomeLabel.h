@@ -10,9 +10,10 @@
 
 namespace quorva {
 
-// The outcome's label on its button: wrapped over as many lines as the button's height holds,
-// the last line shown cut with an ellipsis when the label is longer. The text itself stays
-// whole (read out, and read by the rows).
+// The outcome's label on its button: wrapped at word boundaries over as many lines as the
+// button's height holds, the last line shown cut with an ellipsis when the label is longer, and
+// a word wider than a line cut the same way. The text itself stays whole (read out, and read by
+// the rows).
 class OutcomeLabel : public CachedTextLabel {
     Q_OBJECT
 public:
