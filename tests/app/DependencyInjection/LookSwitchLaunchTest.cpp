@@ -1,9 +1,11 @@
 // The look switched by its setting while the screens are built: each screen of the tabs, the side
-// menu's pages, the bet-slip area with picks, a code, my bets and the scanner are opened in light,
-// the look turned dark in the side menu's settings, each screen come back to, then the look
-// turned light again and each come back to. On the painted window every text stands out
-// from what lies behind it, each time (a screen keeping a colour of the old look fails).
+// menu's pages, the bet-slip area with picks, a code, my bets, the scanner and a scanned ticket's
+// answer are opened in light, the look turned dark in the side menu's settings, each screen come
+// back to, then the look turned light again and each come back to. On the painted window every
+// text stands out from what lies behind it, each time (a screen keeping a colour of the old look
+// fails).
 #include "tests/app/DependencyInjection/MenuWalk.h"
+#include "tests/app/DependencyInjection/ScanWalk.h"
 #include "tests/app/DependencyInjection/SettledBetsWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 #include "tests/app/DependencyInjection/TombraSportsWalk.h"
@@ -16,6 +18,7 @@
 #include "app/Feature/OpenBets/Presentation/OpenBetsTabViewController.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "tests/Support/BackendProcess.h"
+#include "tests/Support/ScopedEnvironment.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/DependencyInjection/ClientCertificate.h"
 
@@ -31,6 +34,8 @@ protected:
     testsupport::BackendProcess backend{{"--db-profile", "small"}};
     testsupport::TestCertificates certificates;
     TemporaryDirectory data;
+    TemporaryDirectory tickets;
+    testsupport::ScopedEnvironment scanPicture{"QUORVA_SCAN_TEST_IMAGE"};
     std::unique_ptr<AppRun> app;
     std::unique_ptr<TourPictures> pictures;
 
@@ -107,6 +112,14 @@ protected:
         }));
         look("scan");
         ASSERT_TRUE(menu.back());
+        // Something that is no ticket of ours before the camera: the answer in the result pop-in.
+        ScanWalk scan{*app};
+        ASSERT_TRUE(scan.openScanner(ticketPicture(backend.url(), ScanWalk::kNotATicket, tickets.path())));
+        ASSERT_TRUE(scan.showsResult(ScanPopinStyle::warning));
+        look("scanned-ticket");
+        ASSERT_TRUE(app->click("vod.evidavozide.scan.popin.button"));
+        ASSERT_TRUE(app->runUntil([&] { return !app->shown("vod.evidavozide.scan.popin"); }));
+        ASSERT_TRUE(scan.back());
     }
 
     // Each screen of the tabs, in the look in force. What an earlier round left open is looked at

@@ -61,6 +61,13 @@ struct TourPictures {
              "the design's colours: a primary button's content_White on background_Gradient2_start..end (2.7:1 in light)"},
             {"vod.evidavozide.cameraAuthorization.button",
              "the design's colours: a primary button's content_White on background_Gradient2_start..end (2.7:1 in light)"},
+            {"vod.evidavozide.scan.popin.button",
+             "the design's colours: a primary button's content_White on background_Gradient2_start..end (2.7:1 in light)"},
+            {"vod.evidavozide.scan.popin.title",
+             "the design's colours: a scanned ticket's warning title, content_Warning on background_Warning (1.9:1 in light)"},
+            {"vod.evidavozide.scan.centerCode.message",
+             "the design's colours: white over the camera's picture under background_Overlay (half black in light), "
+             "4.2:1 over the white sheet of the test picture; what the camera sees decides"},
             {"ror.ozerezuzora.ravaz.mycart.boost.incentive.",
              "the design's colours: the combi-boost incentive's orange (content_Combi, the help picture) on "
              "background_Combi reads 2.4-2.6:1 in light"},
