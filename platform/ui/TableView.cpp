@@ -305,7 +305,7 @@ TableView::Section TableView::loadSection(int index, int rowCount, const Section
         section.ids[r] = m_dataSource != nullptr ? m_dataSource->identifierForRow(*this, path) : std::string();
         bool exact = false;
         section.heights[r] = newRowHeight(path, section.ids[r], exact);
-        section.exact[r] = exact;
+        section.exact[r] = exact ? kGivenHeight : kEstimatedHeight;
     }
     loadHeaderFooterHeights(section, index, previous);
     return section;
@@ -533,6 +533,17 @@ void TableView::layoutRows() {
         wanted = std::move(m_visible);
         m_visible.clear();
     }
+    if (passes > 0 && width != m_measuredWidth) {
+        // Rows measured at another width (before a scroll bar came or went) may wrap otherwise
+        // now: each is measured again when in view.
+        for (auto& section : m_sections) {
+            for (auto& exact : section.exact) {
+                if (exact == kMeasuredHeight) exact = kEstimatedHeight;
+            }
+        }
+        m_measuredHeights.clear();
+        m_measuredWidth = width;
+    }
     recomputeOffsets();
     // The row at the top stays where it is while the rows and headers above it get measured
     // (the list resting at its top stays there).
@@ -599,9 +610,9 @@ void TableView::layoutRows() {
                     cell = makeCell(path, width);
                 }
                 wanted[path] = cell;
-                if (!section.exact[r]) {
+                if (section.exact[r] == kEstimatedHeight) {
                     const double measured = measure(cell, width);
-                    section.exact[r] = 1;
+                    section.exact[r] = kMeasuredHeight;
                     if (!section.ids[r].empty()) m_measuredHeights[section.ids[r]] = measured;
                     if (std::abs(measured - section.heights[r]) > 0.5) {
                         if (rowMoves(path)) drift += measured - section.heights[r];
@@ -1018,7 +1029,7 @@ void TableView::applyUpdates(const PendingUpdates& updates) {
                 section.ids[r] = m_dataSource->identifierForRow(*this, path);
                 bool exact = false;
                 section.heights[r] = newRowHeight(path, section.ids[r], exact);
-                section.exact[r] = exact;
+                section.exact[r] = exact ? kGivenHeight : kEstimatedHeight;
             }
         }
         const bool keepsHeader = origin && !updates.reloadedSections.count(*origin);

@@ -133,6 +133,9 @@ protected:
     void contentTapped(QPointF point) override;
 
 private:
+    static constexpr char kEstimatedHeight = 0;
+    static constexpr char kMeasuredHeight = 1;  // at m_measuredWidth
+    static constexpr char kGivenHeight = 2;     // by the delegate
     struct Section {
         int rowCount = 0;
         std::string identifier;
@@ -145,7 +148,7 @@ private:
         bool headerGiven = false;  // by the delegate, else measured when in view
         bool footerGiven = false;
         std::vector<double> heights;
-        std::vector<char> exact;  // measured or given by the delegate
+        std::vector<char> exact;  // how a row's height is known: kEstimatedHeight, kMeasuredHeight, kGivenHeight
         std::vector<std::string> ids;
         std::vector<double> tops;
         double top = 0;
@@ -226,6 +229,8 @@ private:
     bool m_offsetsDirty = true;
     // Measured heights of rows by identity, the estimates of rows shown again.
     std::unordered_map<std::string, double> m_measuredHeights;
+    // The width the measured rows were measured at.
+    double m_measuredWidth = -1;
     // Views of no reuse pool, deleted once no section in view holds them.
     std::vector<QPointer<QWidget>> m_retired;
     std::map<IndexPath, TableViewCell*> m_visible;

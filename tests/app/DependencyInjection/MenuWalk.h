@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
+#include <vector>
+
 namespace quorva::test {
 
 struct MenuWalk {
@@ -29,6 +31,37 @@ struct MenuWalk {
     // Back from a page the menu opened, to home's root.
     bool back() {
         return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
+    }
+    // A page the menu opens on home's stack.
+    struct Page {
+        const char* heading;  // folded by default: unfolded first
+        const char* row;
+        const char* name;
+        const char* shows;  // on the page once loaded
+    };
+    // Each page of the menu's rows.
+    static const std::vector<Page>& pages() {
+        static const std::vector<Page> all{
+            {"vod.evidavozide.menu.help.header", "vod.evidavozide.menu.help.howtobet", "how-to-bet", nullptr},
+            {"vod.evidavozide.menu.help.header", "vod.evidavozide.menu.help.understandodds", "understand-odds", nullptr},
+            {"vod.evidavozide.menu.help.header", "vod.evidavozide.menu.help.contact", "contact", "vod.evidavozide.contact.phone"},
+            {"vod.evidavozide.menu.legalAndRules.header", "vod.evidavozide.menu.legalAndRules.legal", "legal",
+             "vod.evidavozide.legal.rulesbetting"},
+            {"vod.evidavozide.menu.legalAndRules.header", "vod.evidavozide.menu.legalAndRules.manage.cookies", "cookies", nullptr},
+            {nullptr, "vod.evidavozide.menu.settings.darkMode", "dark-mode-setting", nullptr},
+            {nullptr, "vod.evidavozide.menu.settings.camera", "camera-setting", nullptr},
+            {nullptr, "vod.evidavozide.menu.settings.liveNotifications", "live-score-settings", nullptr},
+            {nullptr, "vod.evidavozide.menu.settings.forumNotifications", "forum-settings", nullptr},
+        };
+        return all;
+    }
+    // The page opened by its row, the menu slid out, what it shows there.
+    bool openPage(const Page& page) {
+        if (!openMenu()) return false;
+        if (page.heading && !app.click(page.heading)) return false;
+        if (!app.click(page.row)) return false;
+        if (!app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 2 && menuIsClosed(); })) return false;
+        return !page.shows || app.runUntil([&] { return app.shown(page.shows) != nullptr; });
     }
     template <class Screen>
     Screen* top() const {

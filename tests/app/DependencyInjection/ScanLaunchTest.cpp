@@ -1,6 +1,7 @@
 // The ticket scanner of the launched app against quorva-backend, reached from the side menu as a
 // player does: the camera question answered by clicks, then ticket pictures the backend drew held
 // before the camera (the test picture setting), each answer shown in the result pop-in.
+#include "tests/app/DependencyInjection/ScanWalk.h"
 #include "tests/app/DependencyInjection/SportsTabWalk.h"
 
 #include "app/Feature/Scan/Presentation/ScanPopinUIModel.h"
@@ -40,18 +41,11 @@ constexpr const char* kKey = "ticket-signing-key";
 constexpr const char* kWin = "QS;01;20261212;0412;1250;1200;A1";
 constexpr const char* kLose = "QS;01;20261212;0412;0;1300;A1";
 constexpr const char* kServerError = "QS;01;20261212;0412;0;9500;A1";
-// Not a ticket of ours: too few pieces, refused before any request.
-constexpr const char* kNotATicket = "QS;01;0412;1250;1200;A1";
+constexpr const char* kNotATicket = ScanWalk::kNotATicket;
 
 void writePrivate(const std::filesystem::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-}
-
-std::optional<std::string> get(const std::string& url) {
-    const auto answer = testsupport::backendCall(url);
-    if (!answer || answer->statusCode != 200) return std::nullopt;
-    return answer->body;
 }
 
 class ScanLaunch : public ::testing::Test {
@@ -71,22 +65,8 @@ protected:
     }
     void TearDown() override { qunsetenv("QUORVA_SCAN_TEST_IMAGE"); }
 
-    // A photo of the ticket, as the camera stand-in shows it: the code the backend's writer drew,
-    // on a portrait sheet, where a player holds it in the scanner's target.
     static std::string picture(const std::string& text) {
-        const auto file = folder->path() / ("ticket-" + std::to_string(std::hash<std::string>{}(text)) + ".png");
-        if (std::filesystem::exists(file)) return file.string();
-        const auto png = get(testsupport::SuiteBackend::url() + "/_test/tickets/image?size=120&text=" +
-                             QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString());
-        if (!png) return {};
-        const QImage code = QImage::fromData(QByteArray::fromStdString(*png), "PNG");
-        if (code.isNull()) return {};
-        QImage sheet(720, 1280, QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter painter(&sheet);
-        painter.drawImage(QPoint(360 - code.width() / 2, 512 - code.height() / 2), code);
-        painter.end();
-        return sheet.save(QString::fromStdString(file.string()), "PNG") ? file.string() : std::string();
+        return ticketPicture(testsupport::SuiteBackend::url(), text, folder->path());
     }
     // A sheet with no code on it: the scanner shows its frames and finds nothing to read.
     static std::string blankSheet() {
@@ -96,7 +76,7 @@ protected:
         return sheet.save(QString::fromStdString(file.string()), "PNG") ? file.string() : std::string();
     }
     static int checks() {
-        const auto body = get(testsupport::SuiteBackend::url() + "/_test/tickets");
+        const auto body = backendBody(testsupport::SuiteBackend::url() + "/_test/tickets");
         return body ? nlohmann::json::parse(*body).at("checks").get<int>() : -1;
     }
 
@@ -115,49 +95,6 @@ protected:
     }
 };
 
-struct ScanWalk {
-    AppRun& app;
-
-    ZNTTabBarController* tabs() const { return dynamic_cast<ZNTTabBarController*>(app.tabBar()); }
-    // The scanner, from home's burger menu, with `text`'s picture before the camera; the
-    // camera question is answered "yes" the first time it is asked.
-    bool openScanner(const std::string& ticketPicture) {
-        qputenv("QUORVA_SCAN_TEST_IMAGE", QByteArray::fromStdString(ticketPicture));
-        if (!app.click("vod.evidavozide.menu.burgerbutton")) return false;
-        if (!app.runUntil([&] { return tabs() && tabs()->menuOriginX() == 0; })) return false;
-        if (!app.click("vod.evidavozide.menu.scanitem")) return false;
-        if (!app.runUntil([&] { return app.shown("vod.evidavozide.scan") || app.shown("vod.evidavozide.cameraAuthorization"); })) {
-            return false;
-        }
-        if (app.shown("vod.evidavozide.cameraAuthorization")) {
-            if (!app.click("vod.evidavozide.cameraAuthorization.button")) return false;
-            if (!app.click("errorAlert.primaryButton")) return false;
-        }
-        return app.runUntil([&] { return app.shown("vod.evidavozide.scan.preview"); });
-    }
-    bool back() {
-        return app.click("navigation.back") && app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 1; });
-    }
-    QString text(const char* identifier) {
-        if (auto* styled = dynamic_cast<ZNTLabel*>(app.shown(identifier))) return styled->text().value_or(QString());
-        auto* label = qobject_cast<QLabel*>(app.shown(identifier));
-        return label ? label->text() : QString();
-    }
-    // The result pop-in with this style's title, once the loading pop-in has gone.
-    ::testing::AssertionResult showsResult(ScanPopinStyle style) {
-        const QString title = QString::fromStdString(ScanPopinUIModel::title(style)).toUpper();
-        if (app.runUntil([&] {
-                return text("vod.evidavozide.scan.popin.title") == title && !app.shown("loadingAlert.loaderContainer");
-            })) {
-            return ::testing::AssertionSuccess();
-        }
-        QWidget* preview = app.shown("vod.evidavozide.scan.preview");
-        return ::testing::AssertionFailure()
-               << "shown: \"" << text("vod.evidavozide.scan.popin.title").toStdString() << "\", loading "
-               << (app.shown("loadingAlert.loaderContainer") != nullptr) << ", preview "
-               << (preview ? preview->width() : -1) << "x" << (preview ? preview->height() : -1);
-    }
-};
 
 TEST_F(ScanLaunch, EachTicketPictureEndsInItsResultPopin_AndAHeldTicketIsCheckedOnce) {
     TemporaryDirectory data;

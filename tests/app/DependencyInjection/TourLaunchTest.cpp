@@ -113,31 +113,9 @@ TEST_P(Tour, HomeTheSideMenuAndItsPages) {
     ASSERT_TRUE(menu.closeMenu());
 
     // Each page the menu opens on home's stack, and back.
-    struct Page {
-        const char* heading;  // folded by default: unfolded first
-        const char* row;
-        const char* name;
-        const char* shows;  // on the page once loaded
-    };
-    const Page pages[] = {
-        {"vod.evidavozide.menu.help.header", "vod.evidavozide.menu.help.howtobet", "how-to-bet", nullptr},
-        {"vod.evidavozide.menu.help.header", "vod.evidavozide.menu.help.understandodds", "understand-odds", nullptr},
-        {"vod.evidavozide.menu.help.header", "vod.evidavozide.menu.help.contact", "contact", "vod.evidavozide.contact.phone"},
-        {"vod.evidavozide.menu.legalAndRules.header", "vod.evidavozide.menu.legalAndRules.legal", "legal",
-         "vod.evidavozide.legal.rulesbetting"},
-        {"vod.evidavozide.menu.legalAndRules.header", "vod.evidavozide.menu.legalAndRules.manage.cookies", "cookies", nullptr},
-        {nullptr, "vod.evidavozide.menu.settings.darkMode", "dark-mode-setting", nullptr},
-        {nullptr, "vod.evidavozide.menu.settings.camera", "camera-setting", nullptr},
-        {nullptr, "vod.evidavozide.menu.settings.liveNotifications", "live-score-settings", nullptr},
-        {nullptr, "vod.evidavozide.menu.settings.forumNotifications", "forum-settings", nullptr},
-    };
-    for (const Page& page : pages) {
+    for (const MenuWalk::Page& page : MenuWalk::pages()) {
         SCOPED_TRACE(page.name);
-        ASSERT_TRUE(menu.openMenu());
-        if (page.heading) ASSERT_TRUE(app.click(page.heading));
-        ASSERT_TRUE(app.click(page.row));
-        ASSERT_TRUE(app.runUntil([&] { return app.tabStack(0)->viewControllers().size() == 2 && menu.menuIsClosed(); }));
-        if (page.shows) ASSERT_TRUE(reached(app, page.shows));
+        ASSERT_TRUE(menu.openPage(page));
         tour.picture(app, page.name);
         ASSERT_TRUE(menu.back());
     }

@@ -2,8 +2,8 @@
 
 // Pictures of the window for a person to look at: into QUORVA_TOUR_DIR (scripts/tour), else into
 // a folder of the test's own. Each is taken once the screen's animations are over, as the window
-// shows it on the screen, and numbered in the order taken. At each, the texts cut by their place
-// are listed; on request, every text a person sees stands out from what is painted behind it.
+// shows it on the screen, and numbered in the order taken. At each, no text is cut by its place;
+// on request, every text a person sees stands out from what is painted behind it.
 #include "tests/Support/ShortAnimations.h"
 #include "tests/Support/TemporaryDirectory.h"
 #include "tests/app/DependencyInjection/LaunchedApp.h"
@@ -42,11 +42,12 @@ struct TourPictures {
         EXPECT_FALSE(shown.isNull()) << name;
         EXPECT_TRUE(shown.save(QString::fromStdString(file.string()))) << file;
         pictures.push_back(file);
-        // Listed, not failed on yet: the places it finds are still being mended.
         std::string cut;
         for (const auto& text : cutTexts(app.launch->window())) cut += "\n  " + text;
-        if (!cut.empty()) std::fprintf(stderr, "%s: texts cut by their place:%s\n", file.filename().string().c_str(), cut.c_str());
-        if (checksTexts) EXPECT_TRUE(everyTextStandsOut(app.launch->window(), shown, prefix + name, allowances()));
+        EXPECT_TRUE(cut.empty()) << file.filename().string() << ": texts cut by their place:" << cut;
+        if (checksTexts) {
+            EXPECT_TRUE(everyTextStandsOut(app.launch->window(), shown, prefix + name, allowances()));
+        }
     }
     // Whether each picture's texts are checked to stand out (the look-switch walk's).
     bool checksTexts = false;
@@ -54,12 +55,22 @@ struct TourPictures {
     static const std::vector<ContrastAllowance>& allowances() {
         static const std::vector<ContrastAllowance> places{
             {"vod.evidavozide.openbets.sportsfilter.label_",
-             "left: the sport chips' short names measure 1.6-1.8:1 in light (4.4:1 for \"Tous\"), not mended yet"},
-            {"vod.evidavozide.tombrasports.cell.arrow", "left: the pool rows' arrow label shows no ink where measured"},
-            {"vod.evidavozide.tombrasports.cell.pactole.label", "left: the pool rows' jackpot, gold on white, 2.0:1 in light"},
-            {"vod.evidavozide.boostedodds.offerbonus.", "left: built in light, the boosted rows keep light colours after a switch to dark"},
-            {"vod.evidavozide.boostedodds.footer.oddsbefore", "left: the struck former odds, 3:1 after a switch to dark"},
-            {"vod.evidavozide.home.bet.outcome.odds.", "left: the boosted odds' buttons, 1.8-2.7:1 after a switch to dark"},
+             "the design's colours: background_Disabled on background_Primary for a chip not chosen (1.8:1 in light); "
+             "the chosen one's 10-point name measures 4.4:1, its edges blending with the page"},
+            {"vod.evidavozide.managecookies.validate",
+             "the design's colours: a primary button's content_White on background_Gradient2_start..end (2.7:1 in light)"},
+            {"vod.evidavozide.cameraAuthorization.button",
+             "the design's colours: a primary button's content_White on background_Gradient2_start..end (2.7:1 in light)"},
+            {"vod.evidavozide.scan.popin.button",
+             "the design's colours: a primary button's content_White on background_Gradient2_start..end (2.7:1 in light)"},
+            {"vod.evidavozide.scan.popin.title",
+             "the design's colours: a scanned ticket's warning title, content_Warning on background_Warning (1.9:1 in light)"},
+            {"vod.evidavozide.scan.centerCode.message",
+             "the design's colours: white over the camera's picture under background_Overlay (half black in light), "
+             "4.2:1 over the white sheet of the test picture; what the camera sees decides"},
+            {"ror.ozerezuzora.ravaz.mycart.boost.incentive.",
+             "the design's colours: the combi-boost incentive's orange (content_Combi, the help picture) on "
+             "background_Combi reads 2.4-2.6:1 in light"},
         };
         return places;
     }

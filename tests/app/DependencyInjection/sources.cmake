@@ -37,6 +37,7 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/PromosLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RatingLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScanLaunchTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScanWalk.h
   ${CMAKE_CURRENT_LIST_DIR}/OpenBetsTabLaunchTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageScript.h
   ${CMAKE_CURRENT_LIST_DIR}/RowsInView.h

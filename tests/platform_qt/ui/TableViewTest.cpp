@@ -270,6 +270,42 @@ TEST_F(TableViewTest, SizesRowsToTheirCells_ReplacingEstimates) {
     EXPECT_EQ(table.rectForRow({0, 2}).top(), 130);
 }
 
+// A row whose text wraps, measured at one width, is measured again when the table's width
+// changes (a scroll bar comes): it takes the height its text needs at the new width.
+TEST_F(TableViewTest, RowsOfWrappingText_AreMeasuredAgainAtANewWidth) {
+    class WrappingCell : public TableViewCell {
+    public:
+        WrappingCell() {
+            auto* layout = new QVBoxLayout(contentView());
+            layout->setContentsMargins(12, 4, 12, 4);
+            label = new QLabel(QStringLiteral("A sentence long enough to take one more line when the row narrows."), contentView());
+            label->setWordWrap(true);
+            layout->addWidget(label);
+        }
+        QLabel* label = nullptr;
+    };
+    TableView wrapping;
+    quorva::test::FakeTableViewDataSource source;
+    source.rowCount = [](int) { return 3; };
+    wrapping.registerCell<WrappingCell>("row");
+    wrapping.setEstimatedRowHeight(30);
+    wrapping.setDataSource(&source);
+    wrapping.resize(400, 480);
+    wrapping.show();
+    wrapping.layoutIfNeeded();
+    const double wide = wrapping.rectForRow({0, 1}).height();
+
+    wrapping.resize(200, 480);
+    QCoreApplication::processEvents();
+    wrapping.layoutIfNeeded();
+    EXPECT_GT(wrapping.rectForRow({0, 1}).height(), wide);
+    for (int row = 0; row < 3; ++row) {
+        auto* cell = static_cast<WrappingCell*>(wrapping.cellForRow({0, row}));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_GE(cell->label->height(), cell->label->heightForWidth(cell->label->width())) << row;
+    }
+}
+
 // Rows whose measured height is far from the estimate: the first layout builds cells only for
 // the rows that end up in view (and the strip kept just outside it), the view is filled, and
 // scrolling down by the wheel still shows every row in order.

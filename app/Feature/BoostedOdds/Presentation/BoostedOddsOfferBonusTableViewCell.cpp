@@ -3,6 +3,7 @@
 #include "app/Utils/DesignSystem/ZNTAttributedText.h"
 #include "app/Utils/Labels/ZNTLabel.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 
 namespace quorva {
@@ -25,11 +26,23 @@ BoostedOddsOfferBonusTableViewCell::BoostedOddsOfferBonusTableViewCell(QWidget* 
 }
 
 void BoostedOddsOfferBonusTableViewCell::configure(const BoostedOddsOfferBonusUIModel& model) {
-    auto description = styledText(QString::fromStdString(model.match) + QStringLiteral(" : "), ZNTTextStyle::m_12_medium_darkblue);
-    description.append(styledText(QString::fromStdString(model.pronostic), ZNTTextStyle::m_12_semibold_darkblue));
-    m_descriptionLabel->setAttributedText(description);
+    m_match = QString::fromStdString(model.match);
+    m_pronostic = QString::fromStdString(model.pronostic);
+    showDescription();
     m_oddsLabel->setText(std::optional<QString>(QString::fromStdString(model.cote)));
     setObjectName(QStringLiteral("vod.evidavozides.boostedodds.offer_%1").arg(model.sportId));
+}
+
+void BoostedOddsOfferBonusTableViewCell::showDescription() {
+    auto description = styledText(m_match + QStringLiteral(" : "), ZNTTextStyle::m_12_medium_darkblue);
+    description.append(styledText(m_pronostic, ZNTTextStyle::m_12_semibold_darkblue));
+    m_descriptionLabel->setAttributedText(description);
+}
+
+void BoostedOddsOfferBonusTableViewCell::changeEvent(QEvent* event) {
+    platform::ui::TableViewCell::changeEvent(event);
+    // Two styles in one text: the label cannot take them again by itself on a look change.
+    if (event->type() == QEvent::StyleChange && m_descriptionLabel->attributedText()) showDescription();
 }
 
 }  // namespace quorva

@@ -4,6 +4,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <QtCore/QString>
+
 namespace quorva {
 
 class ZNTLabel;
@@ -19,9 +21,16 @@ public:
     ZNTLabel* descriptionLabel() const { return m_descriptionLabel; }
     ZNTLabel* oddsLabel() const { return m_oddsLabel; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showDescription();
+
     ZNTLabel* m_descriptionLabel;
     ZNTLabel* m_oddsLabel;
+    QString m_match;
+    QString m_pronostic;
 };
 
 }  // namespace quorva

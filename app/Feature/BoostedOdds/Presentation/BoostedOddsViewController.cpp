@@ -188,7 +188,12 @@ void BoostedOddsViewController::didMove(platform::ui::ViewController* parent) {
 
 void BoostedOddsViewController::traitCollectionDidChange(std::optional<platform::ui::TraitCollection> previous) {
     ViewController::traitCollectionDidChange(previous);
-    if (isViewLoaded()) updateSportFilterAppearance();
+    if (!isViewLoaded()) return;
+    // The page and its list keep the colour of the look they were filled in until filled again.
+    fillBackground(view(), R::color::background_Primary());
+    fillBackground(m_tableView, R::color::background_Primary());
+    fillBackground(m_tableView->viewport(), R::color::background_Primary());
+    updateSportFilterAppearance();
 }
 
 void BoostedOddsViewController::dematWillClose() { reload(); }

@@ -157,7 +157,9 @@ void LiveNotificationsBannerView::applyStyle() {
     const QColor reverse = color(R::color::content_Reverse1());
     m_titleLabel->setTextColor(reverse);
     m_toggleTitleLabel->setTextColor(reverse);
-    m_newLabel->setTextColor(color(R::color::content_White()));
+    // The page's colour on the tag: white on the light look's blue, the dark page on the dark look's
+    // lighter blue (white on it read at 2.7:1).
+    m_newLabel->setTextColor(color(R::color::background_Primary()));
     m_card->setAttribute(Qt::WA_StyledBackground, true);
     m_card->setStyleSheet(QStringLiteral("QWidget[objectName=\"%1\"] { background: %2; border-radius: 8px; }")
                               .arg(m_card->objectName(), color(R::color::background_Reverse()).name()));

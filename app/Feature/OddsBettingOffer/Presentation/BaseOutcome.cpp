@@ -44,7 +44,8 @@ BaseOutcome::BaseOutcome(QWidget* parent)
       m_outcomeLabel(new OutcomeLabel(m_leftSideView)),
       m_oddsLabel(new CachedTextLabel(this)) {
     setFocusPolicy(Qt::NoFocus);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // At least its size hint's height, and as tall as its label's lines need in a row.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setupView();

@@ -10,6 +10,35 @@ namespace quorva {
 
 QStringList OutcomeLabel::shownLines() const { return lines().lines; }
 
+namespace {
+
+// The text broken into lines of `width` at word boundaries; a word too long for a line keeps
+// its line, cut with an ellipsis (broken, a name would read as two). Past `most` lines the last
+// one takes the rest, cut the same way.
+QStringList breakLines(const QString& content, const QFont& font, int width, int most) {
+    const QFontMetrics metrics(font);
+    QTextLayout layout(content, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // Whole words only while another line fits; the last line takes what is left.
+        if (lines.size() + 1 == most) {
+            const QString rest = content.mid(line.textStart()).trimmed();
+            lines << metrics.elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        lines << metrics.elidedText(content.mid(line.textStart(), line.textLength()).trimmed(), Qt::ElideRight, width);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
 const OutcomeLabel::Lines& OutcomeLabel::lines() const {
     const QRect area = contentsRect();
     if (m_lines.size == area.size() && m_lines.text == text() && m_lines.font == font() && !m_lines.lines.isEmpty()) {
@@ -17,31 +46,26 @@ const OutcomeLabel::Lines& OutcomeLabel::lines() const {
     }
     const QFontMetrics metrics(font());
     const QString content = text();
-    QTextLayout layout(content, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
     // At least one line, even in a button too low for it.
     const int fitting = std::max(1, area.height() / std::max(1, metrics.lineSpacing()));
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        // Whole words only while another line fits; the last line takes what is left.
-        if (lines.size() + 1 == fitting) {
-            const QString rest = content.mid(line.textStart()).trimmed();
-            lines << metrics.elidedText(rest, Qt::ElideRight, area.width());
-            break;
-        }
-        lines << content.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
+    QStringList lines = breakLines(content, font(), area.width(), fitting);
     m_lines.whole = lines.join(QLatin1Char(' ')) == content.simplified();
     m_lines.text = content;
     m_lines.size = area.size();
     m_lines.font = font();
     m_lines.lines = std::move(lines);
     return m_lines;
+}
+
+int OutcomeLabel::heightForWidth(int width) const {
+    // Measured as drawn: one line for a word wider than the line, cut.
+    const QMargins margins = contentsMargins();
+    const int textWidth = std::max(1, width - margins.left() - margins.right());
+    if (m_height.width != textWidth || m_height.text != text() || m_height.font != font()) {
+        const auto count = text().isEmpty() ? 1 : breakLines(text(), font(), textWidth, -1).size();
+        m_height = {text(), font(), textWidth, static_cast<int>(std::max<qsizetype>(1, count)) * QFontMetrics(font()).lineSpacing()};
+    }
+    return m_height.height + margins.top() + margins.bottom();
 }
 
 void OutcomeLabel::paintEvent(QPaintEvent* event) {

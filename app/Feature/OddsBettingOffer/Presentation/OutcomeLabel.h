@@ -10,9 +10,10 @@
 
 namespace quorva {
 
-// The outcome's label on its button: wrapped over as many lines as the button's height holds,
-// the last line shown cut with an ellipsis when the label is longer. The text itself stays
-// whole (read out, and read by the rows).
+// The outcome's label on its button: wrapped at word boundaries over as many lines as the
+// button's height holds, the last line shown cut with an ellipsis when the label is longer, and
+// a word wider than a line cut the same way. The text itself stays whole (read out, and read by
+// the rows).
 class OutcomeLabel : public CachedTextLabel {
     Q_OBJECT
 public:
@@ -20,6 +21,8 @@ public:
 
     // The lines drawn in the current size.
     QStringList shownLines() const;
+    // Every line of the text at that width, as drawn.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +39,16 @@ private:
     };
     const Lines& lines() const;
 
+    // The last height measured, and for what: layouts ask for the same width many times.
+    struct Height {
+        QString text;
+        QFont font;
+        int width = -1;
+        int height = 0;
+    };
+
     mutable Lines m_lines;
+    mutable Height m_height;
     std::vector<CachedText> m_shownLines;
 };
 

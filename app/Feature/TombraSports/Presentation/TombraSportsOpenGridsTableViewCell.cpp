@@ -44,7 +44,8 @@ TombraSportsOpenGridsTableViewCell::TombraSportsOpenGridsTableViewCell(QWidget* 
         return made;
     };
     m_detailsLabel = label("vod.evidavozide.tombrasports.cell.desc.label", ZNTTextStyle::m_14_semibold_darkblue);
-    m_pactoleLabel = label("vod.evidavozide.tombrasports.cell.pactole.label", ZNTTextStyle::m_12_bold_green);
+    // Blue, not the jackpot's green of the dark pool-game header: green on the row read at 2:1.
+    m_pactoleLabel = label("vod.evidavozide.tombrasports.cell.pactole.label", ZNTTextStyle::m_12_bold_blue);
     m_rankLabel = label("vod.evidavozide.tombrasports.cell.rank.label", ZNTTextStyle::m_12_medium_darkblue80);
     row->addLayout(texts, 1);
     m_arrowImageView = new QLabel(QStringLiteral("›"), this);

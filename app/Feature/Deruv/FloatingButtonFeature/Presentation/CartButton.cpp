@@ -8,6 +8,7 @@
 #include "platform/ui/Animations.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QLabel>
@@ -156,7 +157,10 @@ void CartButton::layoutContent() {
     const int side = static_cast<int>(std::lround(m_iconSize));
     const QRect icon((width() - side) / 2, static_cast<int>(std::lround(m_iconTop)), side, side);
     m_icon->setGeometry(icon);
-    m_oddsLabel->setGeometry((width() - 48) / 2, height() - 13 - 16, 48, 16);
+    // 48 wide, its bottom 13 above the button's; as tall as its font's line (16 cut the text),
+    // which still leaves it under the shrunk icon.
+    const int oddsHeight = std::max(16, static_cast<int>(std::ceil(QFontMetricsF(m_oddsLabel->font()).height())));
+    m_oddsLabel->setGeometry((width() - 48) / 2, height() - 13 - oddsHeight, 48, oddsHeight);
     setBadgeScale(m_badgeScale);
     m_badge->raise();
 }

@@ -33,7 +33,8 @@ DateShortcutCollectionViewCell::DateShortcutCollectionViewCell(QWidget* parent)
     frame->setObjectName("selectedView");
     m_selectedView = frame;
     auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 5, 0, 5);
+    // The three lines take their fonts' heights in the day's 52 points: little room is left above and below.
+    layout->setContentsMargins(0, 3, 0, 3);
     layout->setSpacing(0);
     m_dayOfWeekLabel = dayLabel(ZNTDesignSystem::ZNTTextStyle2::text_medium_10, content);
     m_dayNumberLabel = dayLabel(ZNTDesignSystem::ZNTTextStyle2::text_bold_16, content);

@@ -254,6 +254,48 @@ TEST_F(OfferCellsTest, ThreeColumns_AnAbsentEntryHidesItsButtonAndPercentage) {
     EXPECT_GT(cell->outcomeViews()[2]->x(), cell->width() / 2);
 }
 
+// A row as tall as its list measures it shows each label on as many lines as its words need,
+// the buttons of the row growing together; a word wider than its line is cut on that line, not
+// broken into pieces.
+TEST_F(OfferCellsTest, OutcomeRow_LongLabelsTakeTheLinesTheyNeedInARowOfThatHeight) {
+    const auto named = [](std::int64_t pos, const char* lib) {
+        auto made = outcome(pos);
+        made.lib = lib;
+        return std::optional<OutcomeUIModel>(made);
+    };
+    auto* two = fill<TwoColumnsTableViewCell>(
+        TwoColumnsOneLineUIModel{3, 9, 5, 90, {*named(1, "Milwaukee Bucks"), *named(2, "Boston Celtics")}});
+    auto* three = fill<ThreeColumnsTableViewCell>(ThreeColumnsOneLineUIModel{
+        3, 9, 5, 90, {named(1, "Tottenham"), named(2, "Nul"), named(3, "Manchester United")}});
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(three, nullptr);
+    const std::vector<OutcomesTableViewCell*> rows{two, three};
+    // A phone's width, and narrower by a scroll bar or two.
+    for (const int width : {390, 376, 340}) {
+        SCOPED_TRACE(width);
+        for (OutcomesTableViewCell* cell : rows) {
+            const auto& buttons = cell->outcomeViews();
+            cell->resize(width, cell->heightForWidth(width));
+            QCoreApplication::processEvents();
+            for (BaseOutcome* button : buttons) {
+                auto* label = qobject_cast<OutcomeLabel*>(button->outcomeLabel());
+                ASSERT_NE(label, nullptr);
+                SCOPED_TRACE(label->text().toStdString());
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+                const QStringList words = label->text().split(' ');
+                for (const QString& line : label->shownLines()) {
+                    if (line.endsWith(QChar(0x2026))) continue;
+                    for (const QString& word : line.split(' ')) EXPECT_TRUE(words.contains(word)) << line.toStdString();
+                }
+                EXPECT_EQ(button->height(), buttons.front()->height()) << "the row's buttons are as tall";
+            }
+        }
+        auto* milwaukee = qobject_cast<OutcomeLabel*>(two->outcomeViews()[0]->outcomeLabel());
+        EXPECT_EQ(milwaukee->shownLines(), QStringList({"Milwaukee", "Bucks"}));
+        EXPECT_GT(two->outcomeViews()[0]->height(), 40) << "a name on two lines makes the row taller";
+    }
+}
+
 TEST_F(OfferCellsTest, Registry_HeightsTitlesAndFallbacks) {
     EXPECT_EQ(OfferCellsHelper::estimatedHeight(ThreeColumnsOneLineUIModel{}), 48);
     EXPECT_EQ(OfferCellsHelper::estimatedHeight(MarketSectionHeaderUIModel{}), 46);
