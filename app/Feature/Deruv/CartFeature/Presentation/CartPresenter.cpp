@@ -355,11 +355,22 @@ void CartPresenter::trackKey(std::optional<BetInputKeyType> keyType) {
     if (m_dependencies.trackingUseCase) m_dependencies.trackingUseCase->trackStakeKey(keyType);
 }
 
+std::function<void()> CartPresenter::stakeRefusal() {
+    // The stakes the store kept come back, with the error that says why.
+    return [weak = weak_from_this()] {
+        const auto self = weak.lock();
+        if (!self) return;
+        CartDomainModel cart = self->computeMySelectionsCart();
+        cart.upsertError(CartDomainError::technical());
+        self->pushMySelections(cart);
+    };
+}
+
 void CartPresenter::didEndEditingStake(const std::string& betId, bool isEditingAnotherStake,
                                        std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
     auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
-        if (store.hasWorkingCopy()) store.saveWorkingCopy();
+        if (store.hasWorkingCopy()) store.saveWorkingCopy(stakeRefusal());
         if (!isEditingAnotherStake) refreshMySelections(true, true);
     } else {
         store.dropWorkingCopy();
@@ -401,7 +412,7 @@ void CartPresenter::didEndEditingBoostedOddsStake(const std::string& betId, bool
 void CartPresenter::endSummaryEditing(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
     auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
-        if (store.hasWorkingCopy()) store.saveWorkingCopy();
+        if (store.hasWorkingCopy()) store.saveWorkingCopy(stakeRefusal());
         refreshMySelections(true, true);
     } else {
         store.dropWorkingCopy();

@@ -357,6 +357,52 @@ TEST_F(CartPresenterTest, DeleteAndDeleteAll_PushTheSectionAndGoHomeAsksTheCoord
     EXPECT_EQ(m_routes.homes, 1);
 }
 
+// A slow disk: the end of a stake entry and the removal of a pick show on the screen before their
+// writes; when the disk then refuses them, the screen comes back to what the store kept, with
+// the technical error.
+TEST_F(CartPresenterTest, SlowDisk_TheScreenAnswersAtOnceAndARefusalComesBackToIt) {
+    auto disk = std::make_shared<platform::ManualQueue>();
+    CartScreenStack stack{m_service, m_environment.queue, disk};
+    RecordingMyCartTabView view;
+    stack.presenter->attachView(&view);
+    stack.offer->addSelection(1, 11, 1, 1.5);
+    stack.offer->addSelection(2, 21, 1, 2.0);
+    stack.cartUseCase->toggleBet(11, 1, {});
+    stack.cartUseCase->toggleBet(21, 1, {});
+    stack.cartUseCase->selectBetListType(BetListType::single, [](const CartDomainModel&) {});
+    disk->runUntilIdle();
+    m_environment.queue->runUntilIdle();
+    stack.presenter->reloadCarts(true);
+    auto section = [&] {
+        if (const auto update = view.lastOf<UpdateSection>()) return update->section;
+        return view.lastOf<ReloadSections>().value().sections.at(0);
+    };
+    const auto bets = rowsOf<CartBetUIModel>(section());
+    ASSERT_EQ(bets.size(), 2u);
+
+    stack.presenter->didChangeStake(bets[0].id, 40);
+    stack.presenter->didEndEditingStake(bets[0].id, false, BetInputKeyType::other, 40);
+    stack.presenter->deleteBet(bets[1].id, bets[1].eventId, UICartBetType::single);
+    const auto shown = rowsOf<CartBetUIModel>(section());
+    ASSERT_EQ(shown.size(), 1u) << "the removal is on the screen before the disk";
+    EXPECT_EQ(shown[0].stake, 40);
+    EXPECT_EQ(disk->pendingCount(), 2u);
+
+    m_environment.containerAvailable = false;
+    m_environment.reopen();
+    disk->runUntilIdle();
+    m_environment.containerAvailable = true;
+    m_environment.reopen();
+    EXPECT_EQ(rowsOf<CartBetUIModel>(section()).size(), 1u) << "the refusals come back on the main queue";
+    m_environment.queue->runUntilIdle();
+    const auto back = section();
+    const auto rows = rowsOf<CartBetUIModel>(back);
+    ASSERT_EQ(rows.size(), 2u) << "the refused removal is undone on the screen";
+    EXPECT_EQ(rows[0].stake, 10) << "the stake the store kept";
+    const auto rowKinds = kinds(back);
+    EXPECT_NE(std::find(rowKinds.begin(), rowKinds.end(), kError), rowKinds.end()) << "the technical error is shown";
+}
+
 TEST_F(CartPresenterTest, BoostedOddsStakes_TypedMarkedSavedOrRestoredFromTheStore) {
     m_stack.boostedOffer->addCombination(5, 2.4, cartNow() + std::chrono::hours(24));
     m_stack.boostedOffer->addCombination(6, 3.0, cartNow() + std::chrono::hours(24));
