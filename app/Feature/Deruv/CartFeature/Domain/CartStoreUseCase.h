@@ -32,8 +32,14 @@ public:
     }
     // The next read comes from the store, without the unsaved changes.
     void dropWorkingCopy() { m_repository->setCachedCart(nullptr); }
-    // Empty at once, deleted from the store behind the caller.
-    void deleteCart() { m_repository->queueDelete({}); }
+    // Empty at once, deleted from the store behind the caller; when the store refuses, the cart
+    // it kept is the working copy again before `onRefusal` runs, on the main queue.
+    void deleteCart(std::function<void()> onRefusal = {}) {
+        using QueuedWrite = CartRepositoryProtocol::QueuedWrite;
+        m_repository->queueDelete([onRefusal = std::move(onRefusal)](QueuedWrite outcome) {
+            if (outcome != QueuedWrite::stored && onRefusal) onRefusal();
+        });
+    }
 
 private:
     std::shared_ptr<CartRepositoryProtocol> m_repository;

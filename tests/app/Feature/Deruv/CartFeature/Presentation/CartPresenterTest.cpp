@@ -62,7 +62,9 @@ protected:
     }
     std::string betId(std::size_t index) { return m_stack.cartRepository->getCart()->betList.at(index).id; }
 
-    RealmTestEnvironment m_environment;
+    // A store opened read-only refuses every write (a deletion too).
+    bool m_readOnly = false;
+    RealmTestEnvironment m_environment{[this](platform::ObjectStoreConfiguration& c) { c.readOnly = m_readOnly; }};
     std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
     CartScreenStack m_stack{m_service, m_environment.queue};
     RecordingMyCartTabView m_view;
@@ -373,9 +375,14 @@ TEST_F(CartPresenterTest, SlowDisk_TheScreenAnswersAtOnceAndARefusalComesBackToI
     disk->runUntilIdle();
     m_environment.queue->runUntilIdle();
     stack.presenter->reloadCarts(true);
+    // The odds-betting section as last pushed, by an update or a reload.
     auto section = [&] {
-        if (const auto update = view.lastOf<UpdateSection>()) return update->section;
-        return view.lastOf<ReloadSections>().value().sections.at(0);
+        const auto& calls = view.calls();
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+            if (const auto* update = std::get_if<UpdateSection>(&*call)) return update->section;
+            if (const auto* reload = std::get_if<ReloadSections>(&*call)) return reload->sections.at(0);
+        }
+        return CartSectionUIModel{};
     };
     const auto bets = rowsOf<CartBetUIModel>(section());
     ASSERT_EQ(bets.size(), 2u);
@@ -401,6 +408,18 @@ TEST_F(CartPresenterTest, SlowDisk_TheScreenAnswersAtOnceAndARefusalComesBackToI
     EXPECT_EQ(rows[0].stake, 10) << "the stake the store kept";
     const auto rowKinds = kinds(back);
     EXPECT_NE(std::find(rowKinds.begin(), rowKinds.end(), kError), rowKinds.end()) << "the technical error is shown";
+
+    // Emptying the cart: empty at once; refused, the stored cart comes back.
+    stack.presenter->deleteAllMySelections();
+    EXPECT_EQ(kinds(section()), std::vector<std::size_t>{kEmpty});
+    m_readOnly = true;
+    m_environment.reopen();
+    disk->runUntilIdle();
+    m_readOnly = false;
+    m_environment.reopen();
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(rowsOf<CartBetUIModel>(section()).size(), 2u);
+    EXPECT_EQ(stack.cartRepository->getCart()->betList.size(), 2u);
 }
 
 TEST_F(CartPresenterTest, BoostedOddsStakes_TypedMarkedSavedOrRestoredFromTheStore) {
