@@ -123,6 +123,7 @@ std::shared_ptr<QuorvaSportAppDelegate> CompositionRoot::makeDelegate(const AppE
         if (const auto offer = databases->offerDatabase()) offer->close();
         if (const auto results = databases->resultDatabase()) results->close();
     };
+    dependencies.finishWrites = [] { cartStoreWriter()->flush(); };
     dependencies.isAppURLScheme = [bundle = environment.bundle](const platform::Url& url) {
         return isAppURLScheme(url, *bundle);
     };

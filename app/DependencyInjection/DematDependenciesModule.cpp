@@ -33,6 +33,7 @@
 #include "app/Feature/Deruv/CartFeature/Presentation/CartPresenter.h"
 #include "app/Feature/Deruv/DematFeature/Domain/DematUseCase.h"
 #include "app/Feature/Deruv/DematFeature/Presentation/DematPresenter.h"
+#include "platform/concurrency/SerialQueue.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Data/FloatingButtonTrackingRepository.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonTrackingUseCase.h"
 #include "app/Feature/Deruv/FloatingButtonFeature/Domain/FloatingButtonUseCase.h"
@@ -83,6 +84,14 @@
 #include <chrono>
 
 namespace quorva {
+
+std::shared_ptr<platform::OrderedWriter> cartStoreWriter() {
+    // A tap on an outcome does not wait for the disk. Never destroyed: the app flushes it as it
+    // ends, while its main queue still runs the answers.
+    static const auto* writer = new std::shared_ptr<platform::OrderedWriter>(
+        std::make_shared<platform::OrderedWriter>(std::make_shared<platform::SerialQueue>("cart-writer")));
+    return *writer;
+}
 
 namespace {
 
@@ -191,9 +200,10 @@ void registerCarts(const AppEnvironment& env) {
                                                            require<BoostedOddsCartDbDataSourceProtocol>());
     });
     // One cart in memory for the whole app, so every screen sees the same bets.
-    ServiceLocator::registerSingleton<CartRepositoryProtocol>([] {
+    ServiceLocator::registerSingleton<CartRepositoryProtocol>([mainQueue = env.mainQueue] {
         return std::make_shared<CartRepository>(require<CartDataSourceProtocol>(), require<OfferDBDataSource>(),
-                                                require<BoostedOddsCartDbDataSourceProtocol>());
+                                                require<BoostedOddsCartDbDataSourceProtocol>(), cartStoreWriter(),
+                                                mainQueue);
     });
     ServiceLocator::registerTransient<CartTrackingRepositoryProtocol>([] {
         return std::make_shared<CartTrackingRepository>(require<AnalyticsDataSourceProtocol>(),

@@ -133,7 +133,10 @@ void QuorvaSportAppDelegate::willResignActive() {
     m_deps.broadcaster->notify<AppLifecycleObserving>([](AppLifecycleObserving& observer) { observer.appWillResignActive(); });
 }
 
-void QuorvaSportAppDelegate::willTerminate() { DLOG_INFO("applicationWillTerminate"); }
+void QuorvaSportAppDelegate::willTerminate() {
+    DLOG_INFO("applicationWillTerminate");
+    if (m_deps.finishWrites) m_deps.finishWrites();
+}
 
 void QuorvaSportAppDelegate::didReceiveMemoryWarning() { DLOG_INFO("APPLICATION GOT MEMORY WARNING"); }
 

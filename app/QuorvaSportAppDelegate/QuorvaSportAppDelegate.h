@@ -65,6 +65,8 @@ public:
         std::function<void()> registerFonts;
         // Closes both database handles (they reopen on the next query).
         std::function<void()> closeDatabases;
+        // Puts the writes still queued for the stores on disk, as the app ends.
+        std::function<void()> finishWrites;
         // Whether the URL is of the app's own scheme.
         std::function<bool(const platform::Url&)> isAppURLScheme;
 

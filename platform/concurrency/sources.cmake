@@ -2,6 +2,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/DispatchQueueProtocol.h
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OrderedWriter.h
+  ${CMAKE_CURRENT_LIST_DIR}/OrderedWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialQueue.h
   ${CMAKE_CURRENT_LIST_DIR}/SerialQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CancellationToken.h

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-KeyValueStoreWriter::KeyValueStoreWriter(std::shared_ptr<DispatchQueueProtocol> queue) : m_queue(std::move(queue)) {}
+KeyValueStoreWriter::KeyValueStoreWriter(std::shared_ptr<DispatchQueueProtocol> queue)
+    : m_writes(std::make_shared<OrderedWriter>(std::move(queue))) {}
 
 KeyValueStoreWriter::~KeyValueStoreWriter() {
     // No write runs now: a running one holds the writer alive.
@@ -22,20 +23,17 @@ void KeyValueStoreWriter::write(const std::filesystem::path& path, std::string t
         std::lock_guard lock(m_mutex);
         const bool queued = m_waiting.count(path) != 0;
         m_waiting[path] = std::move(text);
-        // One work item takes whatever content is waiting when it runs.
+        // One write takes whatever content is waiting when it runs.
         if (queued) return;
     }
-    m_queue->async([weak = weak_from_this(), path] {
-        const auto writer = weak.lock();
-        if (!writer) return;
-        std::unique_lock lock(writer->m_mutex);
-        writer->writeWaiting(path, lock);
+    m_writes->write([weak = weak_from_this(), path] {
+        if (const auto writer = weak.lock()) writer->writeWaiting(path);
     });
 }
 
 bool KeyValueStoreWriter::flush(const std::filesystem::path& path) {
-    std::unique_lock lock(m_mutex);
-    return writeWaiting(path, lock);
+    m_writes->flush();
+    return !hasFailed(path);
 }
 
 bool KeyValueStoreWriter::hasFailed(const std::filesystem::path& path) {
@@ -43,23 +41,19 @@ bool KeyValueStoreWriter::hasFailed(const std::filesystem::path& path) {
     return m_failed.count(path) != 0;
 }
 
-bool KeyValueStoreWriter::writeWaiting(const std::filesystem::path& path, std::unique_lock<std::mutex>& lock) {
-    // Two writes of one file never run at once: the older could be renamed over the newer.
-    m_written.wait(lock, [&] { return m_running.count(path) == 0; });
-    const auto waiting = m_waiting.find(path);
-    if (waiting != m_waiting.end()) {
-        const std::string text = std::move(waiting->second);
+void KeyValueStoreWriter::writeWaiting(const std::filesystem::path& path) {
+    std::string text;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto waiting = m_waiting.find(path);
+        if (waiting == m_waiting.end()) return;
+        text = std::move(waiting->second);
         m_waiting.erase(waiting);
-        m_running.insert(path);
-        lock.unlock();
-        const bool written = AtomicFile::write(path, text).isSuccess();
-        lock.lock();
-        m_running.erase(path);
-        if (written) m_failed.erase(path);
-        else m_failed.insert(path);
-        m_written.notify_all();
     }
-    return m_failed.count(path) == 0;
+    const bool written = AtomicFile::write(path, text).isSuccess();
+    std::lock_guard lock(m_mutex);
+    if (written) m_failed.erase(path);
+    else m_failed.insert(path);
 }
 
 }  // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/concurrency/DispatchQueueProtocol.h"
+#include "platform/concurrency/OrderedWriter.h"
 
-#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,21 +30,20 @@ public:
     // Queues `text` as the next content of `path`. Use through a shared pointer.
     void write(const std::filesystem::path& path, std::string text);
     // Puts what is queued for `path` on disk before returning: a write already running is
-    // waited for, a waiting one is made on the calling thread. False when the last write of
-    // the file failed.
+    // waited for, a waiting one is made on the calling thread (other files' too). False when
+    // the last write of the file failed.
     bool flush(const std::filesystem::path& path);
     // Whether the last write of `path` failed.
     bool hasFailed(const std::filesystem::path& path);
 
 private:
-    // Writes the waiting content of `path`, if any; false when that write failed.
-    bool writeWaiting(const std::filesystem::path& path, std::unique_lock<std::mutex>& lock);
+    // Writes the waiting content of `path`, if any.
+    void writeWaiting(const std::filesystem::path& path);
 
-    std::shared_ptr<DispatchQueueProtocol> m_queue;
+    // Runs one file write at a time: an older content could otherwise be renamed over a newer.
+    std::shared_ptr<OrderedWriter> m_writes;
     std::mutex m_mutex;
-    std::condition_variable m_written;
     std::map<std::filesystem::path, std::string> m_waiting;
-    std::set<std::filesystem::path> m_running;
     std::set<std::filesystem::path> m_failed;
 };
 

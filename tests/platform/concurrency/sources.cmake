@@ -1,6 +1,7 @@
 quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/ManualQueueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SerialQueueTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OrderedWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CancellationTokenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DispatchWorkItemTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DispatchGroupTest.cpp

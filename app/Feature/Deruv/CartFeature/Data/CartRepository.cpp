@@ -3,14 +3,75 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferRows.h"
 #include "app/Utils/Logging/DLog.h"
 
+#include <map>
+#include <mutex>
+#include <utility>
+
 namespace quorva {
+
+// Written by the writes themselves, on the writer's thread.
+struct CartRepository::Refusal {
+    std::mutex mutex;
+    // The run (plus one) in which a write was refused last, and why.
+    std::uint64_t run = 0;
+    platform::ObjectStoreError error;
+};
+
+// The observers told of queued changes; main thread only.
+class CartRepository::Observers {
+public:
+    std::uint64_t add(std::function<void()> onChange) {
+        m_observers.emplace(++m_lastId, std::move(onChange));
+        return m_lastId;
+    }
+    void remove(std::uint64_t id) { m_observers.erase(id); }
+    void signal() const {
+        // An observer may stop observing from its call.
+        std::vector<std::uint64_t> ids;
+        for (const auto& entry : m_observers) ids.push_back(entry.first);
+        for (const auto id : ids) {
+            const auto observer = m_observers.find(id);
+            if (observer != m_observers.end()) observer->second();
+        }
+    }
+
+private:
+    std::map<std::uint64_t, std::function<void()>> m_observers;
+    std::uint64_t m_lastId = 0;
+};
+
+namespace {
+
+// Both observations of the cart: the store's commits and the changes queued here.
+class CartObservation final : public platform::NotificationToken {
+public:
+    CartObservation(std::unique_ptr<platform::NotificationToken> store, std::function<void()> stopQueued)
+        : m_store(std::move(store)), m_stopQueued(std::move(stopQueued)) {}
+    ~CartObservation() override { invalidate(); }
+    void invalidate() override {
+        if (m_store) m_store->invalidate();
+        if (m_stopQueued) std::exchange(m_stopQueued, {})();
+    }
+
+private:
+    std::unique_ptr<platform::NotificationToken> m_store;
+    std::function<void()> m_stopQueued;
+};
+
+}  // namespace
 
 CartRepository::CartRepository(std::shared_ptr<CartDataSourceProtocol> cartDataSource,
                                std::shared_ptr<OfferDBDataSource> offerDBDataSource,
-                               std::shared_ptr<BoostedOddsCartDbDataSourceProtocol> boostedOddsDbDataSource)
+                               std::shared_ptr<BoostedOddsCartDbDataSourceProtocol> boostedOddsDbDataSource,
+                               std::shared_ptr<platform::OrderedWriter> writer,
+                               std::shared_ptr<platform::DispatchQueueProtocol> mainQueue)
     : m_cartDataSource(std::move(cartDataSource)),
       m_offerDBDataSource(std::move(offerDBDataSource)),
-      m_boostedOddsDbDataSource(std::move(boostedOddsDbDataSource)) {}
+      m_boostedOddsDbDataSource(std::move(boostedOddsDbDataSource)),
+      m_writer(writer ? std::move(writer) : std::make_shared<platform::OrderedWriter>(nullptr)),
+      m_mainQueue(std::move(mainQueue)),
+      m_refusal(std::make_shared<Refusal>()),
+      m_observers(std::make_shared<Observers>()) {}
 
 std::optional<CartDataModel> CartRepository::map(const CartRealmModel& stored) {
     auto type = cartDataTypeFromRaw(stored.privateLastUserTypeSelection);
@@ -33,7 +94,9 @@ std::optional<CartDataModel> CartRepository::map(const CartRealmModel& stored) {
 }
 
 std::shared_ptr<CartDataModel> CartRepository::getCart() {
-    if (m_cachedCart) return m_cachedCart;
+    if (m_cachedCart || m_storeEmptied) return m_cachedCart;
+    // The read sees the writes queued before it.
+    m_writer->flush();
     std::vector<std::string> unreadable;
     for (const auto& stored : m_cartDataSource->storedCarts()) {
         auto cart = map(stored);
@@ -48,29 +111,148 @@ std::shared_ptr<CartDataModel> CartRepository::getCart() {
         }
     }
     // An unreadable cart would otherwise stay in the store and come back with every read.
-    if (!unreadable.empty()) (void)m_cartDataSource->deleteCarts(unreadable);
+    if (!unreadable.empty()) {
+        (void)writeInOrder([&] { return m_cartDataSource->deleteCarts(unreadable); });
+    }
     return m_cachedCart;
+}
+
+void CartRepository::queueWrite(std::function<WriteResult()> body, std::function<void(QueuedWrite)> answer) {
+    const std::uint64_t run = m_run;
+    auto reply = [weak = weak_from_this(), mainQueue = m_writer->isBehind() ? m_mainQueue : nullptr,
+                  answer = std::move(answer)](QueuedWrite outcome) {
+        auto deliver = [weak, answer, outcome] {
+            const auto self = weak.lock();
+            if (!self) return;
+            // The next writes start a new run: they are made on the undone cart.
+            if (outcome == QueuedWrite::refused) ++self->m_run;
+            answer(outcome);
+            if (outcome != QueuedWrite::stored) self->signalQueuedChange();
+        };
+        if (mainQueue) mainQueue->async(std::move(deliver));
+        else deliver();
+    };
+    m_writer->write([refusal = m_refusal, run, body = std::move(body), reply = std::move(reply)] {
+        {
+            std::lock_guard lock(refusal->mutex);
+            if (refusal->run == run + 1) return reply(QueuedWrite::dropped);
+        }
+        const auto result = body();
+        if (result.isFailure()) {
+            std::lock_guard lock(refusal->mutex);
+            refusal->run = run + 1;
+            refusal->error = result.error();
+        }
+        reply(result.isSuccess() ? QueuedWrite::stored : QueuedWrite::refused);
+    });
+}
+
+CartRepository::WriteResult CartRepository::writeInOrder(const std::function<WriteResult()>& body) {
+    const std::uint64_t run = m_run;
+    bool refused = false;
+    auto result = m_writer->writeNow([&]() -> WriteResult {
+        {
+            std::lock_guard lock(m_refusal->mutex);
+            if (m_refusal->run == run + 1) return platform::err(m_refusal->error);
+        }
+        auto written = body();
+        if (written.isFailure()) {
+            refused = true;
+            std::lock_guard lock(m_refusal->mutex);
+            m_refusal->run = run + 1;
+            m_refusal->error = written.error();
+        }
+        return written;
+    });
+    // The caller undoes its change at once: the writes given after it start a new run.
+    if (refused) ++m_run;
+    return result;
+}
+
+void CartRepository::signalQueuedChange() {
+    if (!m_writer->isBehind() || !m_mainQueue) return;
+    m_mainQueue->async([observers = std::weak_ptr<const Observers>(m_observers)] {
+        if (const auto alive = observers.lock()) alive->signal();
+    });
 }
 
 CartRepository::WriteResult CartRepository::saveCart() {
     if (!m_cachedCart) return platform::ok();
-    return m_cartDataSource->save(m_cachedCart->toRealmModel());
+    return writeInOrder([&, cart = m_cachedCart->toRealmModel()] { return m_cartDataSource->save(cart); });
 }
 
 CartRepository::WriteResult CartRepository::deleteCart() {
-    auto result = m_cartDataSource->deleteCart();
+    auto result = writeInOrder([&] { return m_cartDataSource->deleteCart(); });
     if (result.isSuccess()) setCachedCart(nullptr);
     return result;
 }
 
 CartRepository::WriteResult CartRepository::deleteCart(const std::function<void(platform::WriteTransaction&)>& body) {
-    auto result = m_cartDataSource->deleteCart(body);
+    auto result = writeInOrder([&] { return m_cartDataSource->deleteCart(body); });
     if (result.isSuccess()) setCachedCart(nullptr);
     return result;
 }
 
+void CartRepository::queueSave(QueuedWriteCompletion done) {
+    if (!m_cachedCart) {
+        if (done) done(QueuedWrite::stored);
+        return;
+    }
+    // The copy is taken now: later changes of the working copy go with a later write.
+    queueWrite([source = m_cartDataSource, cart = m_cachedCart->toRealmModel()] { return source->save(cart); },
+               [done = std::move(done)](QueuedWrite outcome) {
+                   if (done) done(outcome);
+               });
+    signalQueuedChange();
+}
+
+void CartRepository::queueDelete(QueuedWriteCompletion done) {
+    auto dropped = m_cachedCart;
+    setCachedCart(nullptr);
+    m_storeEmptied = true;
+    queueWrite([source = m_cartDataSource] { return source->deleteCart(); },
+               [weak = weak_from_this(), dropped, done = std::move(done)](QueuedWrite outcome) {
+                   const auto self = weak.lock();
+                   // Memory and store must not disagree: the cart the store kept is the working copy
+                   // again, whatever was queued after (those writes are dropped).
+                   if (self && outcome == QueuedWrite::refused) self->setCachedCart(dropped);
+                   if (done) done(outcome);
+               });
+    signalQueuedChange();
+}
+
 std::unique_ptr<platform::NotificationToken> CartRepository::observeBets(std::function<void()> onChange) {
-    return m_cartDataSource->observeBets(std::move(onChange));
+    auto store = m_cartDataSource->observeBets(onChange);
+    const auto id = m_observers->add(std::move(onChange));
+    return std::make_unique<CartObservation>(std::move(store),
+                                             [observers = std::weak_ptr<Observers>(m_observers), id] {
+                                                 if (const auto alive = observers.lock()) alive->remove(id);
+                                             });
+}
+
+std::vector<std::int64_t> CartRepository::storedEventIds() const {
+    m_writer->flush();
+    return m_cartDataSource->storedEventIds();
+}
+
+std::vector<std::int64_t> CartRepository::storedMarketIds() const {
+    m_writer->flush();
+    return m_cartDataSource->storedMarketIds();
+}
+
+std::vector<std::string> CartRepository::storedButtonIds() const {
+    m_writer->flush();
+    return m_cartDataSource->storedButtonIds();
+}
+
+std::vector<std::int64_t> CartRepository::storedCompIds() const {
+    m_writer->flush();
+    return m_cartDataSource->storedCompIds();
+}
+
+std::vector<std::int64_t> CartRepository::storedSportIds() const {
+    m_writer->flush();
+    return m_cartDataSource->storedSportIds();
 }
 
 std::vector<Offer1N2DataModel> CartRepository::offers1N2(const std::vector<std::int64_t>& identifiers) {
@@ -97,7 +279,8 @@ void CartRepository::updateBets(const std::vector<Offer1N2DataModel>& offers,
                                 const std::vector<MarketDataModel>& markets,
                                 const std::vector<ButtonDataModel>& buttons, const std::vector<CompDataModel>& comps,
                                 const std::vector<SportsDataModel>& sports) {
-    (void)m_cartDataSource->updateSnapshots(offers, markets, buttons, comps, sports);
+    // In the cart's order: a cart save queued before carries the older snapshots.
+    (void)m_writer->writeNow([&] { return m_cartDataSource->updateSnapshots(offers, markets, buttons, comps, sports); });
     if (!m_cachedCart) return;
     ++m_revision;
     for (auto& bet : m_cachedCart->betList) {

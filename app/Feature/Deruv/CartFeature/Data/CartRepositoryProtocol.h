@@ -14,6 +14,11 @@ namespace quorva {
 class CartRepositoryProtocol {
 public:
     using WriteResult = CartDataSourceProtocol::WriteResult;
+    // What became of a change queued for the store. When the store refuses one, the changes
+    // queued after it before the refusal came back are not written (`dropped`): they were made
+    // on top of the refused one, and undoing that one undoes them too.
+    enum class QueuedWrite { stored, refused, dropped };
+    using QueuedWriteCompletion = std::function<void(QueuedWrite)>;
 
     virtual ~CartRepositoryProtocol() = default;
 
@@ -25,12 +30,23 @@ public:
     // Grows whenever the working copy is read, set, dropped or refreshed from the offer here:
     // what was worked out from a copy still holds while this stays the same, stakes aside.
     virtual std::uint64_t revision() const = 0;
-    // Stores the working copy (nothing to do without one).
+    // Every write of the cart keeps the order it was given in, whether the caller waits or not,
+    // and every read of the store sees the writes given before it.
+
+    // Stores the working copy (nothing to do without one), before returning.
     virtual WriteResult saveCart() = 0;
-    // Deletes the stored cart and drops the working copy (kept when the write fails).
+    // Deletes the stored cart and drops the working copy (kept when the write fails), before returning.
     virtual WriteResult deleteCart() = 0;
     // Runs `body` and deletes the cart in the same write; the working copy goes only when it succeeded.
     virtual WriteResult deleteCart(const std::function<void(platform::WriteTransaction&)>& body) = 0;
+    // Queues the working copy for the store and returns at once; `done` (may be empty) runs on
+    // the main queue once the store has answered, before observers hear of the refusal.
+    virtual void queueSave(QueuedWriteCompletion done) = 0;
+    // Drops the working copy at once and queues the deletion of the stored cart; a refused
+    // deletion makes the dropped copy the working copy again before `done` runs.
+    virtual void queueDelete(QueuedWriteCompletion done) = 0;
+    // A signal after every change of the stored cart, and on the main queue as soon as a change
+    // is queued or undone, so that what shows the cart need not wait for the disk.
     virtual std::unique_ptr<platform::NotificationToken> observeBets(std::function<void()> onChange) = 0;
 
     // Offer rows by identifier; a failed read is logged and gives no rows.

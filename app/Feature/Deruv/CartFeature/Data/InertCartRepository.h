@@ -15,6 +15,12 @@ public:
     WriteResult saveCart() override { return WriteResult::success({}); }
     WriteResult deleteCart() override { return WriteResult::success({}); }
     WriteResult deleteCart(const std::function<void(platform::WriteTransaction&)>&) override { return WriteResult::success({}); }
+    void queueSave(QueuedWriteCompletion done) override {
+        if (done) done(QueuedWrite::stored);
+    }
+    void queueDelete(QueuedWriteCompletion done) override {
+        if (done) done(QueuedWrite::stored);
+    }
     std::unique_ptr<platform::NotificationToken> observeBets(std::function<void()>) override { return nullptr; }
     std::vector<Offer1N2DataModel> offers1N2(const std::vector<std::int64_t>&) override { return {}; }
     std::vector<MarketDataModel> markets(const std::vector<std::int64_t>&) override { return {}; }

@@ -20,11 +20,26 @@ public:
         return cart ? m_cartUseCase->getCartDomainModel(*cart) : CartDomainModel::makeEmpty();
     }
     bool hasWorkingCopy() const { return m_repository->cachedCart() != nullptr; }
-    // A failed write is the store's to report.
-    void saveWorkingCopy() { (void)m_repository->saveCart(); }
+    // Stored behind the caller. When the store refuses it, the working copy is dropped (the next
+    // read comes from the store) before `onRefusal` runs, on the main queue.
+    void saveWorkingCopy(std::function<void()> onRefusal = {}) {
+        using QueuedWrite = CartRepositoryProtocol::QueuedWrite;
+        m_repository->queueSave([repository = m_repository, onRefusal = std::move(onRefusal)](QueuedWrite outcome) {
+            if (outcome == QueuedWrite::stored) return;
+            if (outcome == QueuedWrite::refused) repository->setCachedCart(nullptr);
+            if (onRefusal) onRefusal();
+        });
+    }
     // The next read comes from the store, without the unsaved changes.
     void dropWorkingCopy() { m_repository->setCachedCart(nullptr); }
-    void deleteCart() { (void)m_repository->deleteCart(); }
+    // Empty at once, deleted from the store behind the caller; when the store refuses, the cart
+    // it kept is the working copy again before `onRefusal` runs, on the main queue.
+    void deleteCart(std::function<void()> onRefusal = {}) {
+        using QueuedWrite = CartRepositoryProtocol::QueuedWrite;
+        m_repository->queueDelete([onRefusal = std::move(onRefusal)](QueuedWrite outcome) {
+            if (outcome != QueuedWrite::stored && onRefusal) onRefusal();
+        });
+    }
 
 private:
     std::shared_ptr<CartRepositoryProtocol> m_repository;

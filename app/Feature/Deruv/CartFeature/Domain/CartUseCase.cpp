@@ -18,6 +18,18 @@ bool hasCase(const std::vector<CartDomainError>& errors, std::initializer_list<C
     });
 }
 
+// A toggle is told of its change once the store has answered.
+std::function<void(bool)> toggleAnswer(CartUseCaseProtocol::ToggleCompletion completion) {
+    return [completion = std::move(completion)](bool stored) {
+        if (!completion) return;
+        if (stored) {
+            completion(platform::ok());
+        } else {
+            completion(platform::err(CartDomainError::technical()));
+        }
+    };
+}
+
 }  // namespace
 
 CartUseCase::CartUseCase(Dependencies dependencies) : m_dependencies(std::move(dependencies)) {}
@@ -35,15 +47,30 @@ std::shared_ptr<CartDataModel> CartUseCase::currentOrNewCart() {
     return std::make_shared<CartDataModel>(CartDataModel::makeNewCart(m_dependencies.serverDateRepository->serverNow()));
 }
 
-bool CartUseCase::persist(const std::shared_ptr<CartDataModel>& cart, const CartDataModel& before,
-                          const std::shared_ptr<CartDataModel>& cachedBefore) {
+void CartUseCase::persist(const std::shared_ptr<CartDataModel>& cart, const CartDataModel& before,
+                          const std::shared_ptr<CartDataModel>& cachedBefore, std::function<void(bool)> answered) {
+    using QueuedWrite = CartRepositoryProtocol::QueuedWrite;
     auto& repository = *m_dependencies.cartRepository;
     repository.setCachedCart(cart);
-    if (repository.saveCart().isSuccess()) return true;
-    // Memory and store must not disagree: the change is undone.
-    *cart = before;
-    repository.setCachedCart(cachedBefore);
-    return false;
+    repository.queueSave([repository = m_dependencies.cartRepository, cart, before, cachedBefore,
+                          answered = std::move(answered)](QueuedWrite outcome) {
+        if (outcome == QueuedWrite::refused) {
+            // Memory and store must not disagree: the change is undone.
+            *cart = before;
+            repository->setCachedCart(cachedBefore);
+        }
+        if (answered) answered(outcome == QueuedWrite::stored);
+    });
+}
+
+std::function<void(bool)> CartUseCase::reportRefusal(CartCompletion completion) const {
+    return [this, alive = std::weak_ptr<int>(m_alive), completion = std::move(completion)](bool stored) {
+        if (stored || !alive.lock() || !completion) return;
+        const auto cart = m_dependencies.cartRepository->getCart();
+        auto model = cart ? getCartDomainModel(*cart) : CartDomainModel::makeEmpty();
+        model.upsertError(CartDomainError::technical());
+        completion(model);
+    };
 }
 
 void CartUseCase::toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompletion completion) {
@@ -60,13 +87,7 @@ void CartUseCase::toggleBet(std::int64_t marketId, std::int64_t pos, ToggleCompl
                                   return bet.market.marketId == marketId && bet.button.pos == pos;
                               }),
                bets.end());
-    const bool stored = persist(cart, before, cachedBefore);
-    if (!completion) return;
-    if (stored) {
-        completion(platform::ok());
-    } else {
-        completion(platform::err(CartDomainError::technical()));
-    }
+    persist(cart, before, cachedBefore, toggleAnswer(std::move(completion)));
 }
 
 void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_t marketId, std::int64_t pos,
@@ -102,11 +123,7 @@ void CartUseCase::addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_
     bet.comp = comps.front();
     bet.sport = sports.front();
     cart->betList.push_back(std::move(bet));
-    if (!persist(cart, before, cachedBefore)) {
-        if (completion) completion(platform::err(CartDomainError::technical()));
-        return;
-    }
-    if (completion) completion(platform::ok());
+    persist(cart, before, cachedBefore, toggleAnswer(completion));
 }
 
 void CartUseCase::updateGains(CartDomainModel& cart, const CartGainUseCaseProtocol::Limits& limits) const {
@@ -217,7 +234,10 @@ CartUseCase::SharedCart CartUseCase::stakeEditedCart(const CartDataModel& data) 
     return m_stakeEdit->cart;
 }
 
+// The screen is answered at once; a refusal of the store comes back later, through the same
+// completion, with the cart as it was.
 void CartUseCase::removeBet(const std::string& id, const CartCompletion& completion) {
+    using QueuedWrite = CartRepositoryProtocol::QueuedWrite;
     auto& repository = *m_dependencies.cartRepository;
     auto cart = repository.getCart();
     if (!cart) return completion(CartDomainModel::makeEmpty());
@@ -226,21 +246,17 @@ void CartUseCase::removeBet(const std::string& id, const CartCompletion& complet
     bets.erase(std::remove_if(bets.begin(), bets.end(), [&](const CartBetDataModel& b) { return b.id == id; }),
                bets.end());
     if (bets.empty()) {
-        if (repository.deleteCart().isFailure()) {
-            *cart = before;
-            auto model = getCartDomainModel(*cart);
-            model.upsertError(CartDomainError::technical());
-            return completion(model);
-        }
-        return completion(CartDomainModel::makeEmpty());
+        completion(CartDomainModel::makeEmpty());
+        // A refused deletion puts the cart back as the working copy; its bet comes back with it.
+        repository.queueDelete([cart, before, refused = reportRefusal(completion)](QueuedWrite outcome) {
+            if (outcome == QueuedWrite::refused) *cart = before;
+            refused(outcome == QueuedWrite::stored);
+        });
+        return;
     }
     cart->multipleType = boundedMultipleType(cart->multipleType, bets.size());
-    auto model = persist(cart, before, cart) ? getCartDomainModel(*cart) : [&] {
-        auto unchanged = getCartDomainModel(*cart);
-        unchanged.upsertError(CartDomainError::technical());
-        return unchanged;
-    }();
-    completion(model);
+    completion(getCartDomainModel(*cart));
+    persist(cart, before, cart, reportRefusal(completion));
 }
 
 // getCart() keeps the cart it reads as the working copy, where the stakes are typed.
@@ -276,24 +292,18 @@ void CartUseCase::updateMultipleType(std::int64_t multipleType, const CartComple
     if (!cart) return completion(CartDomainModel::makeEmpty());
     const CartDataModel before = *cart;
     cart->multipleType = multipleType;
-    const bool stored = persist(cart, before, cart);
-    auto model = getCartDomainModel(*cart);
-    if (!stored) model.upsertError(CartDomainError::technical());
-    completion(model);
+    completion(getCartDomainModel(*cart));
+    persist(cart, before, cart, reportRefusal(completion));
 }
 
 void CartUseCase::selectBetListType(BetListType type, const CartCompletion& completion) {
     auto cart = m_dependencies.cartRepository->getCart();
     if (!cart) return completion(CartDomainModel::makeEmpty());
-    bool stored = true;
-    if (isBetListTypePossible(type, cart->betList.size())) {
-        const CartDataModel before = *cart;
-        cart->lastUserTypeSelection = cartDataType(type);
-        stored = persist(cart, before, cart);
-    }
-    auto model = getCartDomainModel(*cart);
-    if (!stored) model.upsertError(CartDomainError::technical());
-    completion(model);
+    if (!isBetListTypePossible(type, cart->betList.size())) return completion(getCartDomainModel(*cart));
+    const CartDataModel before = *cart;
+    cart->lastUserTypeSelection = cartDataType(type);
+    completion(getCartDomainModel(*cart));
+    persist(cart, before, cart, reportRefusal(completion));
 }
 
 void CartUseCase::validateCart(BetListType type, ValidationCompletion completion) {

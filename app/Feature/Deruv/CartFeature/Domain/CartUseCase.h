@@ -81,15 +81,20 @@ private:
     bool isStakeEditCurrent(const CartDataModel& data) const;
     void addBet(const std::shared_ptr<CartDataModel>& cart, std::int64_t marketId, std::int64_t pos,
                 const ToggleCompletion& completion);
-    // Makes `cart` the working copy and stores it; on failure both go back to how they were.
-    bool persist(const std::shared_ptr<CartDataModel>& cart, const CartDataModel& before,
-                 const std::shared_ptr<CartDataModel>& cachedBefore);
+    // Makes `cart` the working copy and queues it for the store; when the store refuses it, both
+    // go back to how they were before `answered` runs (on the main queue).
+    void persist(const std::shared_ptr<CartDataModel>& cart, const CartDataModel& before,
+                 const std::shared_ptr<CartDataModel>& cachedBefore, std::function<void(bool stored)> answered);
+    // What a refused change gives back: the cart as it is again, with a technical error.
+    std::function<void(bool stored)> reportRefusal(CartCompletion completion) const;
     void updateGains(CartDomainModel& cart, const CartGainUseCaseProtocol::Limits& limits) const;
     static void clearFiguresMadeMeaninglessByErrors(CartDomainModel& cart);
     void dispatch(std::function<void()> work) const;
 
     Dependencies m_dependencies;
     std::optional<StakeEdit> m_stakeEdit;
+    // Answers of the store that come after this use case is gone are dropped.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace quorva

@@ -355,11 +355,22 @@ void CartPresenter::trackKey(std::optional<BetInputKeyType> keyType) {
     if (m_dependencies.trackingUseCase) m_dependencies.trackingUseCase->trackStakeKey(keyType);
 }
 
+std::function<void()> CartPresenter::storeRefusal() {
+    // The cart the store kept comes back, with the error that says why.
+    return [weak = weak_from_this()] {
+        const auto self = weak.lock();
+        if (!self) return;
+        CartDomainModel cart = self->computeMySelectionsCart();
+        cart.upsertError(CartDomainError::technical());
+        self->pushMySelections(cart);
+    };
+}
+
 void CartPresenter::didEndEditingStake(const std::string& betId, bool isEditingAnotherStake,
                                        std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
     auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
-        if (store.hasWorkingCopy()) store.saveWorkingCopy();
+        if (store.hasWorkingCopy()) store.saveWorkingCopy(storeRefusal());
         if (!isEditingAnotherStake) refreshMySelections(true, true);
     } else {
         store.dropWorkingCopy();
@@ -401,7 +412,7 @@ void CartPresenter::didEndEditingBoostedOddsStake(const std::string& betId, bool
 void CartPresenter::endSummaryEditing(std::optional<BetInputKeyType> keyType, std::optional<std::int64_t> stake) {
     auto& store = *m_dependencies.cartStore;
     if (isValidStake(stake)) {
-        if (store.hasWorkingCopy()) store.saveWorkingCopy();
+        if (store.hasWorkingCopy()) store.saveWorkingCopy(storeRefusal());
         refreshMySelections(true, true);
     } else {
         store.dropWorkingCopy();
@@ -491,7 +502,7 @@ void CartPresenter::deleteBet(const std::string& id, std::int64_t eventId, UICar
 }
 
 void CartPresenter::deleteAllMySelections() {
-    m_dependencies.cartStore->deleteCart();
+    m_dependencies.cartStore->deleteCart(storeRefusal());
     m_mySelectionCart = std::make_shared<const CartDomainModel>(CartDomainModel::makeEmpty());
     pushMySelections(*m_mySelectionCart);
     trackClick(UICartBetType::single, "delete_all");

@@ -107,6 +107,8 @@ public:
 
 private:
     CartDomainModel computeMySelectionsCart();
+    // What a refused write of the cart shows: the cart the store kept.
+    std::function<void()> storeRefusal();
     BoostedOddsCartDomainModel computeBoostedOddsCart() const;
     void pushMySelections(const CartDomainModel& cart);
     // Pushes the row of the bet and the summary for a stake that is not sent to the use case.

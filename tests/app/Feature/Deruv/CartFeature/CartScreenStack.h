@@ -38,10 +38,14 @@ namespace quorva::test {
 // with their offers from fakes, the codes sent to the given remote cart client, completions on
 // `queue`.
 struct CartScreenStack {
+    // `disk`, when given, runs the cart's writes: a queue the test pumps stands for a slow disk.
     CartScreenStack(std::shared_ptr<ServiceCartRemoteDataSourceProtocol> serviceCart,
-                    std::shared_ptr<platform::DispatchQueueProtocol> queue) {
+                    std::shared_ptr<platform::DispatchQueueProtocol> queue,
+                    std::shared_ptr<platform::DispatchQueueProtocol> disk = nullptr) {
         auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
-        cartRepository = std::make_shared<CartRepository>(std::make_shared<CartDataSource>(deleteHelper), offer, offer);
+        cartRepository = std::make_shared<CartRepository>(
+            std::make_shared<CartDataSource>(deleteHelper), offer, offer,
+            disk ? std::make_shared<platform::OrderedWriter>(std::move(disk)) : nullptr, queue);
         codesRepository = std::make_shared<MyQRCodesRepository>(std::make_shared<MyQRCodesDataSource>(deleteHelper),
                                                                 std::move(serviceCart), [] { return PrivacyOptins{}; });
         auto gain = std::make_shared<CartGainUseCase>(grid, configuration);

@@ -5,6 +5,7 @@
 #include "app/Feature/Deruv/CartFeature/Domain/CartErrorUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartTypeUseCase.h"
 #include "app/Feature/Deruv/CartFeature/Domain/CartUseCase.h"
+#include "app/Feature/Deruv/CartFeature/Domain/CartStoreUseCase.h"
 
 #include "app/Data/Source/Store/BetSlipRealmModel.h"
 #include "app/Feature/Deruv/CartFeature/Data/CartDataSource.h"
@@ -24,7 +25,13 @@
 #include "tests/Support/InMemoryConfiguration.h"
 #include "tests/app/Feature/Deruv/CartFeature/FakeCartOfferDB.h"
 
+#include "platform/concurrency/SerialQueue.h"
+
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <tuple>
 
@@ -38,7 +45,9 @@ protected:
     // A new process: new repositories over the same store file.
     void makeStack() {
         auto deleteHelper = std::make_shared<DeleteRealmBetChildrenHelper>();
-        m_repository = std::make_shared<CartRepository>(std::make_shared<CartDataSource>(deleteHelper), m_offer, m_offer);
+        m_repository = std::make_shared<CartRepository>(
+            std::make_shared<CartDataSource>(deleteHelper), m_offer, m_offer,
+            m_writer, m_environment.queue);
         m_codesDataSource = std::make_shared<MyQRCodesDataSource>(deleteHelper);
         m_codes = std::make_shared<MyQRCodesRepository>(m_codesDataSource, m_serviceCart, [] { return PrivacyOptins{}; });
         m_useCase = makeUseCase(m_codes);
@@ -83,7 +92,31 @@ protected:
         ASSERT_TRUE(toggle(31));
     }
 
+    // The store's writes wait for the test to let them go: a slow disk.
+    void holdWrites() {
+        m_disk = std::make_shared<platform::ManualQueue>();
+        m_writer = std::make_shared<platform::OrderedWriter>(m_disk);
+        makeStack();
+    }
+    std::vector<std::vector<std::int64_t>> storedMarkets() {
+        std::vector<std::vector<std::int64_t>> carts;
+        for (const auto& cart : storedCarts()) {
+            carts.emplace_back();
+            for (const auto& bet : cart.betList) carts.back().push_back(bet.market->marketId);
+        }
+        return carts;
+    }
+    std::vector<std::int64_t> workingMarkets() {
+        std::vector<std::int64_t> markets;
+        if (const auto cart = m_repository->cachedCart()) {
+            for (const auto& bet : cart->betList) markets.push_back(bet.market.marketId);
+        }
+        return markets;
+    }
+
     RealmTestEnvironment m_environment;
+    std::shared_ptr<platform::ManualQueue> m_disk;
+    std::shared_ptr<platform::OrderedWriter> m_writer;
     std::shared_ptr<FakeCartOfferDB> m_offer = std::make_shared<FakeCartOfferDB>();
     test::InMemoryConfiguration m_settings;
     std::shared_ptr<ConfigurationUseCase> m_configuration = m_settings.configuration;
@@ -184,6 +217,139 @@ TEST_F(CartUseCaseTest, StoreWriteFailures_AreReportedAndUndone) {
     ASSERT_TRUE(model);
     EXPECT_EQ(model->errorList, std::vector{CartDomainError::technical()});
     EXPECT_EQ(m_repository->getCart()->lastUserTypeSelection, CartDataType::none);
+}
+
+// A slow disk: each tap changes the cart in memory and returns before its write; the writes
+// then reach the store one by one, in the order of the taps, and each tap hears of its own.
+TEST_F(CartUseCaseTest, HeldWrites_TapsAnsweredAtOnceAndStoredInOrder) {
+    holdWrites();
+    m_offer->addSelection(1, 11, 1, 2.1);
+    m_offer->addSelection(2, 21, 1, 1.8);
+    m_offer->addSelection(3, 31, 1, 1.5);
+    std::vector<std::string> answers;
+    for (const std::int64_t market : {11, 21, 31, 21}) {
+        m_useCase->toggleBet(market, 1, [&answers, market](auto result) {
+            answers.push_back(std::to_string(market) + (result.isSuccess() ? " stored" : " refused"));
+        });
+    }
+    EXPECT_EQ(workingMarkets(), (std::vector<std::int64_t>{11, 31})) << "the taps are answered in memory at once";
+    EXPECT_TRUE(storedCarts().empty()) << "nothing written yet";
+
+    using Stored = std::vector<std::vector<std::int64_t>>;
+    ASSERT_EQ(m_disk->runOne(), 1u);
+    EXPECT_EQ(storedMarkets(), (Stored{{11}}));
+    ASSERT_EQ(m_disk->runOne(), 1u);
+    EXPECT_EQ(storedMarkets(), (Stored{{11, 21}}));
+    EXPECT_TRUE(answers.empty()) << "answers come on the main queue";
+    m_disk->runUntilIdle();
+    EXPECT_EQ(storedMarkets(), (Stored{{11, 31}}));
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"11 stored", "21 stored", "31 stored", "21 stored"}));
+
+    // A read of the store sees what is queued: a stake kept, the copy dropped, the store read again.
+    m_repository->getCart()->combinedStake = 25;
+    CartStoreUseCase store(m_repository, std::shared_ptr<const CartUseCaseProtocol>(m_useCase.get(), [](auto*) {}));
+    store.saveWorkingCopy();
+    store.dropWorkingCopy();
+    EXPECT_EQ(m_repository->getCart()->combinedStake, 25);
+    // Removing the last pick empties the cart at once; a new pick starts a new cart behind it.
+    const auto removed = m_repository->getCart()->betList;
+    for (const auto& bet : removed) m_useCase->removeBet(bet.id, [](CartDomainModel) {});
+    EXPECT_FALSE(m_repository->getCart());
+    m_useCase->toggleBet(21, 1, {});
+    EXPECT_EQ(workingMarkets(), std::vector<std::int64_t>{21});
+    m_disk->runUntilIdle();
+    EXPECT_EQ(storedMarkets(), (Stored{{21}}));
+}
+
+// A slow disk that refuses a write: the tap was answered at once, the refusal comes back later on
+// the main queue, and the cart is undone there, with the changes queued on top of the refused one
+// (which the store never sees). The next change is stored again.
+TEST_F(CartUseCaseTest, HeldWrites_ARefusedChangeIsUndoneWhenItsRefusalComesBack) {
+    holdWrites();
+    m_offer->addSelection(1, 11, 1, 2.1);
+    m_offer->addSelection(2, 21, 1, 1.8);
+    m_offer->addSelection(3, 31, 1, 1.5);
+    m_useCase->toggleBet(11, 1, {});
+    m_disk->runUntilIdle();
+    m_environment.queue->runUntilIdle();
+
+    std::vector<std::string> answers;
+    auto record = [&answers](std::string name) {
+        return [&answers, name](auto result) { answers.push_back(name + (result.isSuccess() ? " stored" : " refused")); };
+    };
+    m_useCase->toggleBet(21, 1, record("21"));
+    std::vector<CartDomainModel> shown;
+    m_useCase->selectBetListType(BetListType::single, [&](CartDomainModel model) { shown.push_back(model); });
+    m_useCase->toggleBet(31, 1, record("31"));
+    ASSERT_EQ(shown.size(), 1u) << "the screen is answered at once";
+    EXPECT_EQ(shown[0].betList.size(), 2u);
+    EXPECT_TRUE(shown[0].errorList.empty());
+    EXPECT_EQ(workingMarkets(), (std::vector<std::int64_t>{11, 21, 31}));
+
+    // The disk fails under the first of the three writes.
+    m_environment.containerAvailable = false;
+    m_environment.reopen();
+    ASSERT_EQ(m_disk->runOne(), 1u);
+    m_environment.containerAvailable = true;
+    m_environment.reopen();
+    m_disk->runUntilIdle();
+    EXPECT_EQ(storedMarkets(), (std::vector<std::vector<std::int64_t>>{{11}}))
+        << "the writes made on top of the refused one are not made";
+    EXPECT_EQ(workingMarkets(), (std::vector<std::int64_t>{11, 21, 31})) << "undone only on the main queue";
+
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"21 refused", "31 refused"}));
+    EXPECT_EQ(workingMarkets(), std::vector<std::int64_t>{11});
+    ASSERT_EQ(shown.size(), 2u) << "the refusal comes back to the screen";
+    EXPECT_EQ(shown[1].betList.size(), 1u);
+    EXPECT_EQ(shown[1].errorList, std::vector{CartDomainError::technical()});
+    EXPECT_EQ(m_repository->getCart()->lastUserTypeSelection, CartDataType::none);
+
+    m_useCase->toggleBet(31, 1, record("31"));
+    m_disk->runUntilIdle();
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(answers.back(), "31 stored");
+    EXPECT_EQ(storedMarkets(), (std::vector<std::vector<std::int64_t>>{{11, 31}}));
+}
+
+// The writes on a thread of their own, in a process killed once they have answered: the store
+// holds every change the writer had finished.
+TEST_F(CartUseCaseTest, WriterThread_AKillAfterTheAnswersLosesNothing) {
+    m_offer->addSelection(1, 11, 1, 2.1);
+    m_offer->addSelection(2, 21, 1, 1.8);
+    m_offer->addSelection(3, 31, 1, 1.5);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        m_writer = std::make_shared<platform::OrderedWriter>(std::make_shared<platform::SerialQueue>("test.cart-writer"));
+        makeStack();
+        int stored = 0;
+        for (const std::int64_t market : {11, 21, 31, 21}) {
+            m_useCase->toggleBet(market, 1, [&stored](auto result) { stored += result.isSuccess() ? 1 : 0; });
+        }
+        m_writer->flush();
+        m_environment.queue->runUntilIdle();
+        if (stored != 4) _exit(2);
+        const char byte = 'r';
+        if (::write(ready[1], &byte, 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the child's four writes answered";
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    m_environment.reopen();
+    makeStack();
+    EXPECT_EQ(storedMarkets(), (std::vector<std::vector<std::int64_t>>{{11, 31}}));
 }
 
 TEST_F(CartUseCaseTest, Cart_KeptAcrossARestartAndRefreshedAfterANewOffer) {

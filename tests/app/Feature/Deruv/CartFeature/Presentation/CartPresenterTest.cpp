@@ -62,7 +62,9 @@ protected:
     }
     std::string betId(std::size_t index) { return m_stack.cartRepository->getCart()->betList.at(index).id; }
 
-    RealmTestEnvironment m_environment;
+    // A store opened read-only refuses every write (a deletion too).
+    bool m_readOnly = false;
+    RealmTestEnvironment m_environment{[this](platform::ObjectStoreConfiguration& c) { c.readOnly = m_readOnly; }};
     std::shared_ptr<FakeServiceCartRemoteDataSource> m_service = std::make_shared<FakeServiceCartRemoteDataSource>();
     CartScreenStack m_stack{m_service, m_environment.queue};
     RecordingMyCartTabView m_view;
@@ -355,6 +357,69 @@ TEST_F(CartPresenterTest, DeleteAndDeleteAll_PushTheSectionAndGoHomeAsksTheCoord
     EXPECT_EQ(m_stack.cartRepository->getCart(), nullptr);
     m_stack.presenter->goToHome();
     EXPECT_EQ(m_routes.homes, 1);
+}
+
+// A slow disk: the end of a stake entry and the removal of a pick show on the screen before their
+// writes; when the disk then refuses them, the screen comes back to what the store kept, with
+// the technical error.
+TEST_F(CartPresenterTest, SlowDisk_TheScreenAnswersAtOnceAndARefusalComesBackToIt) {
+    auto disk = std::make_shared<platform::ManualQueue>();
+    CartScreenStack stack{m_service, m_environment.queue, disk};
+    RecordingMyCartTabView view;
+    stack.presenter->attachView(&view);
+    stack.offer->addSelection(1, 11, 1, 1.5);
+    stack.offer->addSelection(2, 21, 1, 2.0);
+    stack.cartUseCase->toggleBet(11, 1, {});
+    stack.cartUseCase->toggleBet(21, 1, {});
+    stack.cartUseCase->selectBetListType(BetListType::single, [](const CartDomainModel&) {});
+    disk->runUntilIdle();
+    m_environment.queue->runUntilIdle();
+    stack.presenter->reloadCarts(true);
+    // The odds-betting section as last pushed, by an update or a reload.
+    auto section = [&] {
+        const auto& calls = view.calls();
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+            if (const auto* update = std::get_if<UpdateSection>(&*call)) return update->section;
+            if (const auto* reload = std::get_if<ReloadSections>(&*call)) return reload->sections.at(0);
+        }
+        return CartSectionUIModel{};
+    };
+    const auto bets = rowsOf<CartBetUIModel>(section());
+    ASSERT_EQ(bets.size(), 2u);
+
+    stack.presenter->didChangeStake(bets[0].id, 40);
+    stack.presenter->didEndEditingStake(bets[0].id, false, BetInputKeyType::other, 40);
+    stack.presenter->deleteBet(bets[1].id, bets[1].eventId, UICartBetType::single);
+    const auto shown = rowsOf<CartBetUIModel>(section());
+    ASSERT_EQ(shown.size(), 1u) << "the removal is on the screen before the disk";
+    EXPECT_EQ(shown[0].stake, 40);
+    EXPECT_EQ(disk->pendingCount(), 2u);
+
+    m_environment.containerAvailable = false;
+    m_environment.reopen();
+    disk->runUntilIdle();
+    m_environment.containerAvailable = true;
+    m_environment.reopen();
+    EXPECT_EQ(rowsOf<CartBetUIModel>(section()).size(), 1u) << "the refusals come back on the main queue";
+    m_environment.queue->runUntilIdle();
+    const auto back = section();
+    const auto rows = rowsOf<CartBetUIModel>(back);
+    ASSERT_EQ(rows.size(), 2u) << "the refused removal is undone on the screen";
+    EXPECT_EQ(rows[0].stake, 10) << "the stake the store kept";
+    const auto rowKinds = kinds(back);
+    EXPECT_NE(std::find(rowKinds.begin(), rowKinds.end(), kError), rowKinds.end()) << "the technical error is shown";
+
+    // Emptying the cart: empty at once; refused, the stored cart comes back.
+    stack.presenter->deleteAllMySelections();
+    EXPECT_EQ(kinds(section()), std::vector<std::size_t>{kEmpty});
+    m_readOnly = true;
+    m_environment.reopen();
+    disk->runUntilIdle();
+    m_readOnly = false;
+    m_environment.reopen();
+    m_environment.queue->runUntilIdle();
+    EXPECT_EQ(rowsOf<CartBetUIModel>(section()).size(), 2u);
+    EXPECT_EQ(stack.cartRepository->getCart()->betList.size(), 2u);
 }
 
 TEST_F(CartPresenterTest, BoostedOddsStakes_TypedMarkedSavedOrRestoredFromTheStore) {
