@@ -4,6 +4,9 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/BoundedJson.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -154,6 +157,40 @@ LocalNotificationCenter::LocalNotificationCenter(std::filesystem::path file,
         return;
     }
     m_content = std::move(decoded.value());
+    applyJournal();
+}
+
+std::filesystem::path LocalNotificationCenter::journalPath(const std::filesystem::path& file) {
+    auto journal = file;
+    journal += ".shown";
+    return journal;
+}
+
+void LocalNotificationCenter::applyJournal() {
+    const auto journal = journalPath(m_file);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(journal, error);
+    // A journal that cannot be read records nothing: its requests are shown again, not lost.
+    if (error || size > kMaxFileBytes) return;
+    std::ifstream in(journal, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        // A line cut by a kill does not decode, and its showing is repeated.
+        auto shown = decode(line);
+        if (!shown) continue;
+        for (const auto& request : shown.value().requests) {
+            auto& requests = m_content.requests;
+            requests.erase(std::remove(requests.begin(), requests.end(), request), requests.end());
+        }
+    }
+}
+
+bool LocalNotificationCenter::journalLocked(const LocalNotificationRequest& shown) const {
+    const std::string line = encode(FileContent{{shown}, false}) + "\n";
+    const int fd = ::open(journalPath(m_file).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    return written;
 }
 
 NotificationAuthorizationStatus LocalNotificationCenter::authorizationStatus() const {
@@ -241,7 +278,9 @@ void LocalNotificationCenter::deliverDue() {
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Each request leaves the file only once it was handed over: a kill before that shows it
     // at the next start. Nothing is written before a showing, so however many starts a kill
-    // ends before they show it, the request waits for the next one.
+    // ends before they show it, the request waits for the next one. The journal's line comes
+    // first, at once: the file's rewrite, synced, takes far longer, and a kill during it
+    // would show the request again.
     for (const auto& [when, request] : due) {
         for (const auto& deliverer : deliverers) deliverer(request);
         std::lock_guard lock(m_mutex);
@@ -250,6 +289,7 @@ void LocalNotificationCenter::deliverDue() {
         // A request replaced meanwhile under the same identifier waits for its own time.
         const auto delivered = std::find(requests.begin(), requests.end(), request);
         if (delivered == requests.end()) continue;
+        journalLocked(request);
         requests.erase(delivered);
         saveLocked();
     }
@@ -258,6 +298,10 @@ void LocalNotificationCenter::deliverDue() {
 std::optional<std::string> LocalNotificationCenter::saveLocked() const {
     auto written = AtomicFile::write(m_file, encode(m_content));
     if (!written) return "pending notifications cannot be saved: " + written.error();
+    // The file now holds every showing the journal records. A kill before the journal goes
+    // leaves lines whose requests the file no longer holds: nothing to take out.
+    std::error_code ignored;
+    std::filesystem::remove(journalPath(m_file), ignored);
     return std::nullopt;
 }
 

@@ -61,14 +61,21 @@ public:
     // Earliest trigger among the pending requests.
     std::optional<Date> nextDueDate() const;
     // Hands every request due by the clock to the deliverers, earliest first, and takes each
-    // out of the file as soon as they have returned: the file records a showing once it has
-    // happened, never before, so a kill at any point loses no request. A kill between a
-    // showing and its record shows the request again at the next start. A request already
-    // being handed over by another call is left to it.
+    // out of the file as soon as they have returned: a showing is recorded once it has
+    // happened, never before, so a kill at any point loses no request. Only a kill between a
+    // showing and its record shows the request again at the next start; the record is one
+    // line appended to a journal beside the file, so that moment is a single write long, not
+    // the file's synced rewrite. A request already being handed over by another call is left
+    // to it.
     void deliverDue();
+
+    // The journal of showings not yet written into the file: one encoded request a line.
+    static std::filesystem::path journalPath(const std::filesystem::path& file);
 
 private:
     std::optional<std::string> saveLocked() const;
+    void applyJournal();
+    bool journalLocked(const LocalNotificationRequest& shown) const;
 
     std::filesystem::path m_file;
     std::shared_ptr<const ClockProtocol> m_clock;

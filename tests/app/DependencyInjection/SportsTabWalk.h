@@ -90,12 +90,15 @@ struct SportsTabWalk {
         const QString name = QStringLiteral("vod.evidavozide.sports.alloffer_") + (sportId ? QString::number(*sportId) : QString());
         QWidget* row = nullptr;
         if (!app.runUntil([&] {
+                // The first listed is the highest on the window: the order the list made its cells
+                // in says nothing of where they show (a reload makes them last row first).
+                const QRect window = app.launch->window().rect();
                 for (auto* cell : app.launch->window().findChildren<QWidget*>()) {
-                    if (cell->isVisible() && (sportId ? cell->objectName() == name : cell->objectName().startsWith(name))) {
-                        return (row = cell) != nullptr;
-                    }
+                    if (!cell->isVisible() || !window.contains(onWindow(cell).topLeft())) continue;
+                    if (!(sportId ? cell->objectName() == name : cell->objectName().startsWith(name))) continue;
+                    if (!row || onWindow(cell).top() < onWindow(row).top()) row = cell;
                 }
-                return false;
+                return row != nullptr;
             })) {
             return false;
         }

@@ -176,7 +176,15 @@ TEST_P(Tour, SportsAMatchTheBetSlipAreaAndMyBets) {
     ASSERT_TRUE(app.runUntil([&] { return match() && match()->tabRow()->isVisible(); }));
     ASSERT_TRUE(reached(app, "vod.evidavozide.match.header.match"));
     tour.picture(app, "match");
-    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head"));
+    ASSERT_TRUE(app.click("vod.evidavozide.match.tab.head-to-head")) << [&] {
+        std::string tabs;
+        for (auto* tab : app.launch->window().findChildren<QWidget*>()) {
+            if (tab->objectName().startsWith(QStringLiteral("vod.evidavozide.match.tab"))) {
+                tabs += tab->objectName().toStdString() + (tab->isVisible() ? " shown" : " hidden") + "; ";
+            }
+        }
+        return "tabs: " + tabs + "pages " + std::to_string(match() ? match()->pages().size() : 0);
+    }();
     StatsWidgetViewController* stats = nullptr;
     ASSERT_TRUE(app.runUntil([&] {
         for (const auto& page : match()->pages()) {

@@ -272,6 +272,51 @@ TEST_F(LocalNotificationCenterTest, AReminderIsLostToNoKillAndShownAgainOnlyAfte
     }
 }
 
+// What a start killed after recording a showing in the journal, before the file's rewrite,
+// leaves behind: the file as it was and the journal's line. The next start takes the journal
+// as the record, for that request only; a line cut by the kill records nothing.
+TEST_F(LocalNotificationCenterTest, AShowingRecordedInTheJournalIsNotRepeated) {
+    const auto expiring = request("expiring", {2024, 5, 1, 11, 0});
+    auto replaced = expiring;
+    replaced.contentBody = "a later reminder of the same code";
+    const auto line = [](const LocalNotificationRequest& shown) {
+        return LocalNotificationCenter::encode({{shown}, false}) + "\n";
+    };
+    const struct {
+        const char* name;
+        std::string journal;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"the request recorded", line(expiring), {}},
+        {"after another request's line", line(request("other", {2024, 5, 1, 9, 0})) + line(expiring), {}},
+        {"an earlier content of its identifier recorded", line(replaced), {"expiring"}},
+        {"its line cut", line(expiring).substr(0, 40), {"expiring"}},
+        {"a journal too large", std::string(LocalNotificationCenter::kMaxFileBytes + 1, '\n') + line(expiring),
+         {"expiring"}},
+    };
+    const auto journal = LocalNotificationCenter::journalPath(file());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(journal);
+        ASSERT_FALSE(open()->add(expiring));
+        quorva::test::writeTextFile(journal, c.journal);
+        std::vector<std::string> shown;
+        {
+            auto center = open();
+            center->addDeliverer([&](const LocalNotificationRequest& due) { shown.push_back(due.identifier); });
+            center->deliverDue();
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(open()->pendingRequests().empty());
+    }
+
+    // A line left behind once the file was rewritten takes nothing out of a request added later.
+    std::filesystem::remove(journal);
+    quorva::test::writeTextFile(journal, line(expiring));
+    ASSERT_FALSE(open()->add(expiring));
+    EXPECT_EQ(open()->pendingRequests(), std::vector<LocalNotificationRequest>{expiring});
+}
+
 // A file of an earlier version counted the starts that began a showing; a request it counted
 // twice was never shown if both were killed first, so the count no longer drops it.
 TEST_F(LocalNotificationCenterTest, ARequestCountedTwiceByAnEarlierVersionIsStillShown) {

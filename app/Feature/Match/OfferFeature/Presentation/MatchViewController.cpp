@@ -145,7 +145,24 @@ void MatchViewController::traitCollectionDidChange(std::optional<platform::ui::T
 void MatchViewController::viewDidLayoutSubviews() {
     ViewController::viewDidLayoutSubviews();
     fitHeaderAndFooter();
+    if (m_sectionBroughtForward && m_tableView && !m_broughtForwardAtSize.isEmpty() &&
+        m_tableView->boundsSize() != m_broughtForwardAtSize) {
+        bringSectionForward();
+    }
 }
+
+void MatchViewController::bringSectionForward() {
+    if (!m_sectionBroughtForward || !m_tableView) return;
+    const int section = *m_sectionBroughtForward;
+    if (section >= m_tableView->numberOfSections()) {
+        m_sectionBroughtForward.reset();
+        return;
+    }
+    m_broughtForwardAtSize = m_tableView->boundsSize();
+    m_tableView->scrollToRow({section, 0}, platform::ui::TableViewScrollPosition::top, true);
+}
+
+void MatchViewController::scrollViewWillBeginDragging(platform::ui::ScrollView&) { m_sectionBroughtForward.reset(); }
 
 void MatchViewController::fitHeaderAndFooter() {
     if (!m_tableView) return;
@@ -164,12 +181,13 @@ void MatchViewController::displayMarkets(const std::vector<MatchMarketSection>& 
     fitHeaderAndFooter();
     m_fullData = sections;
     reloadTable(rowsFromFullData(m_expandedMarketSectionsIds), {});
+    m_sectionBroughtForward.reset();
+    m_broughtForwardAtSize = QSizeF();
     if (!scrollToSection) return;
+    m_sectionBroughtForward = static_cast<int>(*scrollToSection);
     QPointer<MatchViewController> self(this);
-    const int section = static_cast<int>(*scrollToSection);
-    QTimer::singleShot(0, this, [self, section] {
-        if (!self || !self->m_tableView || section >= self->m_tableView->numberOfSections()) return;
-        self->m_tableView->scrollToRow({section, 0}, platform::ui::TableViewScrollPosition::top, true);
+    QTimer::singleShot(0, this, [self] {
+        if (self) self->bringSectionForward();
     });
 }
 

@@ -98,6 +98,7 @@ public:
     std::string identifierForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
     std::string identifierForSection(platform::ui::TableView& tableView, int section) override;
     double estimatedHeightForRow(platform::ui::TableView& tableView, platform::ui::IndexPath indexPath) override;
+    void scrollViewWillBeginDragging(platform::ui::ScrollView& scrollView) override;
 
 protected:
     void viewDidLoad() override;
@@ -112,6 +113,8 @@ private:
     // Row 0 of the first shown section whose header has this identifier.
     std::optional<platform::ui::IndexPath> indexPathOfSection(long long identifier) const;
     void applyBackground();
+    // Brings the section a link asked for to the top of the list, as far as the list goes.
+    void bringSectionForward();
 
     const std::int64_t m_eventId;
     std::optional<std::int64_t> m_selectedMarketId;
@@ -130,6 +133,11 @@ private:
     // Guarded: the view, and the table with it, can go before this controller.
     QPointer<platform::ui::TableView> m_tableView;
     MatchTableHeaderView* m_headerView = nullptr;
+    // The section a link asked for, until the player moves the list or the markets are shown
+    // anew, and the list's size it was brought forward at: a list whose height settles after
+    // (the tab row laid out late) brings it forward again.
+    std::optional<int> m_sectionBroughtForward;
+    QSizeF m_broughtForwardAtSize;
     ArjelView* m_arjelFooterView = nullptr;
 };
 

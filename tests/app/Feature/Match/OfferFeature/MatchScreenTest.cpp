@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quorva {
 namespace {
@@ -147,6 +148,53 @@ TEST_F(MatchScreenTest, FirstAppearanceWithAQueue_ShowsTheFirstScreenfulOnceTheQ
         EXPECT_EQ(useCase->reads, reads + 2);
         EXPECT_EQ(queue->pendingCount(), 0U);
     }
+}
+
+// A link's market in the last section brings the list to its end. When the list's height
+// settles after that (the tab row above laid out late), the list goes on to its new end,
+// until the player moves it.
+TEST_F(MatchScreenTest, ALinksMarket_StaysBroughtForwardWhenTheListsHeightSettlesAfter) {
+    auto linked = std::make_shared<MatchViewController>(4242, 45, presenter(), broadcaster);
+    platform::ui::Window other;
+    other.resize(390, 560);
+    other.setRootViewController(linked);
+    other.makeKeyAndVisible();
+    auto& list = *linked->tableView();
+    // The section's header at the top, or the list at its end (give or take the rows measured
+    // on the way there).
+    const auto broughtForward = [&] {
+        const double end = list.contentSize().height() + list.contentInset().bottom - list.boundsSize().height();
+        const double top = list.rectForHeader(3).top() - list.contentOffset().y() - list.contentInset().top;
+        return std::abs(top) <= 2 || list.contentOffset().y() >= end - 16;
+    };
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return list.contentOffset().y() > 0; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    ASSERT_TRUE(broughtForward());
+
+    const double height = list.boundsSize().height();
+    other.resize(390, 510);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return list.boundsSize().height() < height; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_TRUE(broughtForward()) << "offset " << list.contentOffset().y() << " of "
+                                  << list.contentSize().height() + list.contentInset().bottom - list.boundsSize().height();
+
+    // Once the player has dragged the list, a new height leaves it where the player put it.
+    QWidget* rows = list.viewport();
+    QPoint at = rows->rect().center();
+    QTest::mousePress(rows, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 5; ++step) {
+        at += QPoint(0, 20);
+        QTest::mouseMove(rows, at);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(rows, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    const double dragged = list.contentOffset().y();
+    ASSERT_FALSE(broughtForward()) << "the drag moved the list";
+    other.resize(390, 460);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return list.boundsSize().height() < height - 50; }));
+    ASSERT_TRUE(testsupport::animationsAtRest());
+    EXPECT_EQ(list.contentOffset().y(), dragged);
 }
 
 }  // namespace
