@@ -25,7 +25,12 @@ TombraSportsReportsView::TombraSportsReportsView(QWidget* parent) : QWidget(pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kHeaderToLines);
     m_headerView = new QWidget(this);
-    m_headerView->setFixedHeight(kHeaderHeight);
+    // At least its height; taller when a title wraps in a narrow column (a wide rank column on
+    // one line leaves the others less).
+    m_headerView->setMinimumHeight(kHeaderHeight);
+    QSizePolicy headerPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    headerPolicy.setHeightForWidth(true);
+    m_headerView->setSizePolicy(headerPolicy);
     auto* titles = new TombraSportsReportColumnsLayout(m_headerView, kHeaderHeight);
     m_titles = titles;
     const auto title = [this, titles](const QString& suffix, const std::string& text) {
