@@ -3,8 +3,8 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferRows.h"
 #include "app/Utils/Logging/DLog.h"
 
-#include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace quorva {
@@ -17,46 +17,40 @@ struct CartRepository::Refusal {
     platform::ObjectStoreError error;
 };
 
-// The observers told of queued changes; main thread only.
-class CartRepository::Observers {
-public:
-    std::uint64_t add(std::function<void()> onChange) {
-        m_observers.emplace(++m_lastId, std::move(onChange));
-        return m_lastId;
-    }
-    void remove(std::uint64_t id) { m_observers.erase(id); }
-    void signal() const {
-        // An observer may stop observing from its call.
-        std::vector<std::uint64_t> ids;
-        for (const auto& entry : m_observers) ids.push_back(entry.first);
-        for (const auto id : ids) {
-            const auto observer = m_observers.find(id);
-            if (observer != m_observers.end()) observer->second();
-        }
-    }
-
-private:
-    std::map<std::uint64_t, std::function<void()>> m_observers;
-    std::uint64_t m_lastId = 0;
-};
-
 namespace {
 
 // Both observations of the cart: the store's commits and the changes queued here.
 class CartObservation final : public platform::NotificationToken {
 public:
-    CartObservation(std::unique_ptr<platform::NotificationToken> store, std::function<void()> stopQueued)
-        : m_store(std::move(store)), m_stopQueued(std::move(stopQueued)) {}
+    CartObservation(std::unique_ptr<platform::NotificationToken> store, platform::Cancellable queued)
+        : m_store(std::move(store)), m_queued(std::move(queued)) {}
     ~CartObservation() override { invalidate(); }
     void invalidate() override {
         if (m_store) m_store->invalidate();
-        if (m_stopQueued) std::exchange(m_stopQueued, {})();
+        m_queued.cancel();
     }
 
 private:
     std::unique_ptr<platform::NotificationToken> m_store;
-    std::function<void()> m_stopQueued;
+    platform::Cancellable m_queued;
 };
+
+// Runs one write of the run `run`, none when a write of that run was refused before it; a
+// refusal marks the run. Called on the writer's thread.
+template <class Body>
+std::optional<CartRepository::WriteResult> runInRun(CartRepository::Refusal& refusal, std::uint64_t run, Body&& body) {
+    {
+        std::lock_guard lock(refusal.mutex);
+        if (refusal.run == run + 1) return std::nullopt;
+    }
+    auto written = body();
+    if (written.isFailure()) {
+        std::lock_guard lock(refusal.mutex);
+        refusal.run = run + 1;
+        refusal.error = written.error();
+    }
+    return written;
+}
 
 }  // namespace
 
@@ -70,8 +64,7 @@ CartRepository::CartRepository(std::shared_ptr<CartDataSourceProtocol> cartDataS
       m_boostedOddsDbDataSource(std::move(boostedOddsDbDataSource)),
       m_writer(writer ? std::move(writer) : std::make_shared<platform::OrderedWriter>(nullptr)),
       m_mainQueue(std::move(mainQueue)),
-      m_refusal(std::make_shared<Refusal>()),
-      m_observers(std::make_shared<Observers>()) {}
+      m_refusal(std::make_shared<Refusal>()) {}
 
 std::optional<CartDataModel> CartRepository::map(const CartRealmModel& stored) {
     auto type = cartDataTypeFromRaw(stored.privateLastUserTypeSelection);
@@ -133,17 +126,9 @@ void CartRepository::queueWrite(std::function<WriteResult()> body, std::function
         else deliver();
     };
     m_writer->write([refusal = m_refusal, run, body = std::move(body), reply = std::move(reply)] {
-        {
-            std::lock_guard lock(refusal->mutex);
-            if (refusal->run == run + 1) return reply(QueuedWrite::dropped);
-        }
-        const auto result = body();
-        if (result.isFailure()) {
-            std::lock_guard lock(refusal->mutex);
-            refusal->run = run + 1;
-            refusal->error = result.error();
-        }
-        reply(result.isSuccess() ? QueuedWrite::stored : QueuedWrite::refused);
+        const auto result = runInRun(*refusal, run, body);
+        if (!result) return reply(QueuedWrite::dropped);
+        reply(result->isSuccess() ? QueuedWrite::stored : QueuedWrite::refused);
     });
 }
 
@@ -151,18 +136,13 @@ CartRepository::WriteResult CartRepository::writeInOrder(const std::function<Wri
     const std::uint64_t run = m_run;
     bool refused = false;
     auto result = m_writer->writeNow([&]() -> WriteResult {
-        {
+        auto written = runInRun(*m_refusal, run, body);
+        if (!written) {
             std::lock_guard lock(m_refusal->mutex);
-            if (m_refusal->run == run + 1) return platform::err(m_refusal->error);
+            return platform::err(m_refusal->error);
         }
-        auto written = body();
-        if (written.isFailure()) {
-            refused = true;
-            std::lock_guard lock(m_refusal->mutex);
-            m_refusal->run = run + 1;
-            m_refusal->error = written.error();
-        }
-        return written;
+        refused = written->isFailure();
+        return std::move(*written);
     });
     // The caller undoes its change at once: the writes given after it start a new run.
     if (refused) ++m_run;
@@ -171,8 +151,8 @@ CartRepository::WriteResult CartRepository::writeInOrder(const std::function<Wri
 
 void CartRepository::signalQueuedChange() {
     if (!m_writer->isBehind() || !m_mainQueue) return;
-    m_mainQueue->async([observers = std::weak_ptr<const Observers>(m_observers)] {
-        if (const auto alive = observers.lock()) alive->signal();
+    m_mainQueue->async([queued = std::weak_ptr<platform::PassthroughSubject<platform::Unit>>(m_queuedChanges)] {
+        if (const auto alive = queued.lock()) alive->send({});
     });
 }
 
@@ -223,11 +203,8 @@ void CartRepository::queueDelete(QueuedWriteCompletion done) {
 
 std::unique_ptr<platform::NotificationToken> CartRepository::observeBets(std::function<void()> onChange) {
     auto store = m_cartDataSource->observeBets(onChange);
-    const auto id = m_observers->add(std::move(onChange));
-    return std::make_unique<CartObservation>(std::move(store),
-                                             [observers = std::weak_ptr<Observers>(m_observers), id] {
-                                                 if (const auto alive = observers.lock()) alive->remove(id);
-                                             });
+    auto queued = m_queuedChanges->sink([onChange = std::move(onChange)](const platform::Unit&) { onChange(); });
+    return std::make_unique<CartObservation>(std::move(store), std::move(queued));
 }
 
 std::vector<std::int64_t> CartRepository::storedEventIds() const {

@@ -4,6 +4,8 @@
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/BoostedOddsCartDbDataSourceProtocol.h"
 #include "app/Feature/Deruv/CartFeature/Data/OfferDB/OfferDBDataSource.h"
 #include "platform/concurrency/OrderedWriter.h"
+#include "platform/core/Result.h"
+#include "platform/reactive/PassthroughSubject.h"
 
 #include <memory>
 
@@ -55,9 +57,10 @@ public:
     // None when the stored type selection is unknown; a bet missing a snapshot is left out.
     static std::optional<CartDataModel> map(const CartRealmModel& cartRealmModel);
 
-private:
+    // The last refusal of a write, shared with the writes on the writer's thread.
     struct Refusal;
-    class Observers;
+
+private:
 
     // Runs `body` in the writers' order; a write given after a refused one of the same run is
     // dropped. `answer` gets the outcome on the main queue (inside the call without a writer).
@@ -73,7 +76,9 @@ private:
     std::shared_ptr<platform::OrderedWriter> m_writer;
     std::shared_ptr<platform::DispatchQueueProtocol> m_mainQueue;
     std::shared_ptr<Refusal> m_refusal;
-    std::shared_ptr<Observers> m_observers;
+    // The changes queued or undone here, told on the main queue.
+    std::shared_ptr<platform::PassthroughSubject<platform::Unit>> m_queuedChanges =
+        std::make_shared<platform::PassthroughSubject<platform::Unit>>();
     std::shared_ptr<CartDataModel> m_cachedCart;
     std::uint64_t m_revision = 0;
     // Numbers the runs of writes between two refusals answered here.
