@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kMaxKept = 1000;
 
 template <typename T>
-void keepBounded(std::vector<T>& entries, const T& entry) {
-    if (entries.size() >= kMaxKept) entries.erase(entries.begin(), entries.end() - (kMaxKept - 1));
+void keepBounded(std::deque<T>& entries, const T& entry) {
+    while (entries.size() >= kMaxKept) entries.pop_front();
     entries.push_back(entry);
 }
 constexpr const char* kSessionMarker = "session.open";
@@ -47,12 +47,12 @@ std::map<std::string, std::string> CrashReporter::customValues() const {
 
 std::vector<std::string> CrashReporter::breadcrumbs() const {
     std::lock_guard lock(m_mutex);
-    return m_breadcrumbs;
+    return {m_breadcrumbs.begin(), m_breadcrumbs.end()};
 }
 
 std::vector<RecordedError> CrashReporter::recordedErrors() const {
     std::lock_guard lock(m_mutex);
-    return m_errors;
+    return {m_errors.begin(), m_errors.end()};
 }
 
 void CrashReporter::startSession(const std::filesystem::path& directory) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -49,8 +50,10 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_breadcrumbs;
-    std::vector<RecordedError> m_errors;
+    // The oldest entry leaves as each new one comes once full: at the front of a deque, not a
+    // vector's shift of every entry under the lock on each log line.
+    std::deque<std::string> m_breadcrumbs;
+    std::deque<RecordedError> m_errors;
     std::map<std::string, std::string> m_customValues;
     std::optional<std::filesystem::path> m_sessionDirectory;
     // Open for the whole session: every log line lands here.

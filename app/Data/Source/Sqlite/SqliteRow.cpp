@@ -10,15 +10,14 @@ namespace quorva {
 
 int SqliteRow::columnIndex(std::string_view name) const {
     for (auto& lookup : m_lookups) {
-        if (lookup.name != name.data() || lookup.size != name.size()) continue;
-        const char* column = sqlite3_column_name(m_statement, lookup.index);
-        if (column != nullptr && std::char_traits<char>::length(column) == name.size() &&
-            strncasecmp(column, name.data(), name.size()) == 0) {
-            return lookup.index;
-        }
+        if (lookup.name != name.data()) continue;
+        if (lookup.text == name) return lookup.index;
         // The address now holds another name.
         lookup.index = findColumn(name);
-        if (lookup.index >= 0) return lookup.index;
+        if (lookup.index >= 0) {
+            lookup.text = name;
+            return lookup.index;
+        }
         lookup.name = nullptr;
         return -1;
     }
@@ -26,7 +25,7 @@ int SqliteRow::columnIndex(std::string_view name) const {
         if (missing == name) return -1;
     }
     const int index = findColumn(name);
-    if (index >= 0 && m_lookups.size() < 64) m_lookups.push_back({name.data(), name.size(), index});
+    if (index >= 0 && m_lookups.size() < 64) m_lookups.push_back({name.data(), std::string(name), index});
     if (index < 0 && m_missing.size() < 64) m_missing.emplace_back(name);
     return index;
 }

@@ -52,10 +52,11 @@ private:
 
     sqlite3_stmt* m_statement;
     // The same names are asked for on every row of a statement: remembered by the name's
-    // characters' address, and confirmed against the column's name before use.
+    // characters' address, and confirmed against a copy of the name before use (asking the
+    // statement for its column's name on every row cost more than the read itself).
     struct Lookup {
         const char* name;
-        std::size_t size;
+        std::string text;
         int index;
     };
     mutable std::vector<Lookup> m_lookups;

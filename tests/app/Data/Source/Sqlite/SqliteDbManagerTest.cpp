@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -110,6 +111,20 @@ TEST_F(SqliteDbManagerTest, Query_OpensOnFirstUse_BindsEveryArgument_AndReadsCol
     EXPECT_EQ(reads[1].date, std::nullopt);
     EXPECT_EQ(reads[2].optionalLabel, "trois");
     EXPECT_EQ(reads[2].date, 3.25);
+
+    // A name asked from a buffer that later holds another name of the same length: the row
+    // reads the other column, not the one first found at that address.
+    std::vector<std::pair<std::string, double>> pairs;
+    char name[8] = "";
+    ASSERT_TRUE(SqliteDbManager::query(manager.offerDatabase(), "OFFER", "SELECT * FROM t ORDER BY id", {},
+                                       [&](const SqliteRow& row) {
+                                           std::snprintf(name, sizeof name, "label");
+                                           auto label = row.text(name);
+                                           std::snprintf(name, sizeof name, "price");
+                                           pairs.emplace_back(std::move(label), row.real(name));
+                                       })
+                    .isSuccess());
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, double>>{{"un", 1.5}, {"", 0.0}, {"trois", 3.25}}));
 }
 
 // Dates no clock can hold read as no date, never as a wrapped one.
