@@ -217,6 +217,7 @@ public:
         m_afterRows = false;
         m_afterRowsNext = false;
         m_longestAfterRows = 0;
+        m_overAFrame.clear();
         m_measuring = true;
         m_stopAtStretchEnd = false;
     }
@@ -229,6 +230,8 @@ public:
     double longest() const { return m_longest; }
     // Where the longest stretch lay on the monotonic clock, in seconds (perf's -k CLOCK_MONOTONIC).
     std::pair<double, double> longestSpan() const { return m_longestSpan; }
+    // Every stretch over a frame since the tap: its start and length.
+    const std::vector<std::pair<Clock::time_point, double>>& overAFrame() const { return m_overAFrame; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -263,6 +266,7 @@ private:
             m_longest = milliseconds(now - *m_busySince);
             m_longestSpan = {seconds(*m_busySince), seconds(now)};
         }
+        if (m_measuring && milliseconds(now - *m_busySince) > 16) m_overAFrame.emplace_back(*m_busySince, milliseconds(now - *m_busySince));
         if (m_measuring && m_afterRows) m_longestAfterRows = std::max(m_longestAfterRows, milliseconds(now - *m_busySince));
         m_afterRows = m_afterRows || std::exchange(m_afterRowsNext, false);
         m_busySince.reset();
@@ -280,6 +284,7 @@ private:
     bool m_afterRowsNext = false;
     double m_longestAfterRows = 0;
     std::pair<double, double> m_longestSpan;
+    std::vector<std::pair<Clock::time_point, double>> m_overAFrame;
     static inline FrameClock* s_clock = nullptr;
     static inline GPollFunc s_poll = nullptr;
 };
@@ -543,27 +548,40 @@ int main(int argc, char** argv) {
     app.window().resize(390, 844);
     app.reachHome();
     FrameClock clock(app.window());
-    clock.startTap(Clock::now());
+    const auto home = Clock::now();
+    clock.startTap(home);
     // The first launch's downloads and installation end before the first tap, and the browser
-    // engine, started once the player leaves the app untouched a while, has started.
-    // Resident memory just before the engine's libraries load and just after its start.
+    // engine, started once the player leaves the app untouched a while, has started and readied
+    // its first page.
+    // Resident memory just before the engine's libraries load, just after its start and after its
+    // first page; when each of the three steps had ended.
     double engineBefore = residentMegabytes();
     std::optional<double> engineAfter;
+    std::optional<double> pageAfter;
+    std::optional<Clock::time_point> loadedAt, startedAt, readiedAt;
     QTimer beforeEngine;
     QObject::connect(&beforeEngine, &QTimer::timeout, [&] {
         if (!platform::ui::WebView::isEngineLoaded()) engineBefore = residentMegabytes();
-        if (platform::ui::WebView::isEngineStarted(true) && !engineAfter) engineAfter = residentMegabytes();
+        if (platform::ui::WebView::isEngineLoaded() && !loadedAt) loadedAt = Clock::now();
+        if (platform::ui::WebView::isEngineStarted(true) && !engineAfter) engineAfter = residentMegabytes(), startedAt = Clock::now();
+        if (platform::ui::WebView::isPageReady(true) && !pageAfter) pageAfter = residentMegabytes(), readiedAt = Clock::now();
     });
     beforeEngine.start(5);
     app.runUntil([&] { return std::filesystem::exists(app.offerFile()); }, "the offer file");
     app.pause(3000);
-    app.runUntil([&] { return engineAfter.has_value(); }, "the browser engine's start");
+    app.runUntil([&] { return pageAfter.has_value(); }, "the browser engine's start and its first page");
     beforeEngine.stop();
     app.pause(2000);
-    std::printf("before the first tap: longest stretch %.1f ms%s; the engine's start: RSS %.0f -> %.0f MB (%.0f two seconds "
-                "later), its helper processes %.0f MB (proportional set)\n",
+    const auto after = [&](Clock::time_point at) { return std::chrono::duration<double>(at - home).count(); };
+    std::printf("before the first tap: longest stretch %.1f ms%s; the engine's start: RSS %.0f -> %.0f MB, %.0f with its "
+                "first page (%.0f two seconds later), its helper processes %.0f MB (proportional set)\n",
                 clock.longest(), gPrintSpans ? (" at " + std::to_string(clock.longestSpan().first)).c_str() : "", engineBefore,
-                *engineAfter, residentMegabytes(), engineProcessesMegabytes());
+                *engineAfter, *pageAfter, residentMegabytes(), engineProcessesMegabytes());
+    std::printf("  after home: libraries loaded by %.2f s, engine started by %.2f s, first page readied by %.2f s; "
+                "stretches over a frame:",
+                after(*loadedAt), after(*startedAt), after(*readiedAt));
+    for (const auto& [start, length] : clock.overAFrame()) std::printf(" %.1f ms at %.2f s", length, after(start));
+    std::printf("\n");
 
     const double nowSeconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     bench::Bare bare(app.offerFile().string());

@@ -132,12 +132,14 @@ void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, con
     };
     m_delegate->didFinishLaunching(options);
     // The browser engine's start is a long turn of the main thread: made at quiet moments once the
-    // tab bar shows, it is not waited for by the first statistics page.
+    // tab bar shows, it is not waited for by the first statistics page, nor is the first page's
+    // own start (its renderer process), readied after it for that page to take.
     m_quietSteps = std::make_unique<QuietSteps>(m_environment.mainQueue, kEngineStartQuiet,
                                                 [] { return platform::ui::Animations::running() > 0; });
     m_inputWatch = std::make_unique<InputWatch>(*m_quietSteps);
     m_frames->afterNextTabFrame([steps = m_quietSteps.get()] {
-        steps->run({[] { platform::ui::WebView::loadEngine(); }, [] { platform::ui::WebView::startEngine(true); }});
+        steps->run({[] { platform::ui::WebView::loadEngine(); }, [] { platform::ui::WebView::startEngine(true); },
+                    [] { platform::ui::WebView::readyPage(true); }});
     });
     m_ownLinks = std::make_unique<OwnLinkHandler>(
         QString::fromUtf8(ZNTWidgetCommon::AppConstants::urlScheme.data(), static_cast<int>(ZNTWidgetCommon::AppConstants::urlScheme.size())),

@@ -22,23 +22,28 @@ namespace {
 struct EngineModule {
     WebViewEngineMaker make = nullptr;
     WebEngineStarter start = nullptr;
+    WebPageReadier ready = nullptr;
 };
 
 bool g_engineLoaded = false;
 // The pools whose engine has started: shared, and not.
 bool g_engineStarted[2] = {false, false};
+// The pools with a page made ahead that no view has taken yet.
+bool g_pageReady[2] = {false, false};
 
 const EngineModule& engineModule() {
     static const EngineModule loaded = [] {
         const ModuleLoader maker = ModuleLoader::load(kWebViewEngineModuleFileName, kWebViewEngineEntry);
         const ModuleLoader starter = ModuleLoader::load(kWebViewEngineModuleFileName, kWebEngineStartEntry);
-        if (!maker.isLoaded() || !starter.isLoaded()) {
-            std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n",
-                         (maker.isLoaded() ? starter : maker).error().c_str());
+        const ModuleLoader readier = ModuleLoader::load(kWebViewEngineModuleFileName, kWebPageReadyEntry);
+        for (const ModuleLoader* entry : {&maker, &starter, &readier}) {
+            if (entry->isLoaded()) continue;
+            std::fprintf(stderr, "Fatal error: the web view's engine cannot be loaded: %s\n", entry->error().c_str());
             std::abort();
         }
         g_engineLoaded = true;
-        return EngineModule{reinterpret_cast<WebViewEngineMaker>(maker.entry()), reinterpret_cast<WebEngineStarter>(starter.entry())};
+        return EngineModule{reinterpret_cast<WebViewEngineMaker>(maker.entry()), reinterpret_cast<WebEngineStarter>(starter.entry()),
+                            reinterpret_cast<WebPageReadier>(readier.entry())};
     }();
     return loaded;
 }
@@ -82,6 +87,8 @@ WebView::WebView(bool sharedProcessPool, QWidget* parent)
     client.postMessage = [this](const QString& name, const QString& json) { deliverMessage(name, json); };
     m_engine.reset(engineMaker()(sharedProcessPool, this, std::move(client)));
     g_engineStarted[sharedProcessPool] = true;
+    // The engine hands it the page made ahead, if one waited.
+    g_pageReady[sharedProcessPool] = false;
     layout->addWidget(m_engine->widget());
     watchForGestures(m_engine->widget());
 }
@@ -136,9 +143,18 @@ void WebView::startEngine(bool sharedProcessPool) {
     g_engineStarted[sharedProcessPool] = true;
 }
 
+void WebView::readyPage(bool sharedProcessPool) {
+    if (g_pageReady[sharedProcessPool]) return;
+    startEngine(sharedProcessPool);
+    engineModule().ready(sharedProcessPool);
+    g_pageReady[sharedProcessPool] = true;
+}
+
 bool WebView::isEngineLoaded() { return g_engineLoaded; }
 
 bool WebView::isEngineStarted(bool sharedProcessPool) { return g_engineStarted[sharedProcessPool]; }
+
+bool WebView::isPageReady(bool sharedProcessPool) { return g_pageReady[sharedProcessPool]; }
 
 void WebView::setClock(std::shared_ptr<const platform::ClockProtocol> clock) {
     m_clock = clock ? std::move(clock) : std::make_shared<platform::SystemClock>();

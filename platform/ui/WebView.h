@@ -44,6 +44,11 @@ public:
     static void startEngine(bool sharedProcessPool);
     static bool isEngineLoaded();
     static bool isEngineStarted(bool sharedProcessPool);
+    // A third, after the start: a page of that pool made ahead with its widget (its renderer
+    // process started, its drawing set up), which the next view of the pool takes, so that
+    // view's making and first load wait for neither.
+    static void readyPage(bool sharedProcessPool);
+    static bool isPageReady(bool sharedProcessPool);
 
     // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.
     void load(const QUrl& url, double timeoutSeconds = 60);

@@ -62,6 +62,10 @@ inline constexpr const char* kWebViewEngineEntry = "quorva_make_web_view_engine"
 // any view is made (its threads and helper process); again, it does nothing.
 using WebEngineStarter = void (*)(bool sharedProcessPool);
 inline constexpr const char* kWebEngineStartEntry = "quorva_start_web_engine";
+// Its third, `quorva_ready_web_page`: a page of that pool made ahead on the started engine, which
+// the next view of that pool takes; again while one waits, it does nothing.
+using WebPageReadier = void (*)(bool sharedProcessPool);
+inline constexpr const char* kWebPageReadyEntry = "quorva_ready_web_page";
 inline constexpr const char* kWebViewEngineModuleFileName = "libquorva_webengine.so";
 
 }  // namespace platform::ui

@@ -2,6 +2,7 @@
 
 #include "platform/webengine/QtAppSchemeHandler.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -47,6 +48,15 @@ bool isFileAddress(const QUrl& url) {
     return url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
 }
 
+// The web channel's script, which every page's bridge starts with.
+const QString& channelSource() {
+    static const QString source = [] {
+        QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return source;
+}
+
 QString quoted(const std::string& text) {
     return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact))
         .mid(1)
@@ -62,6 +72,8 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // A page made ahead goes nowhere until its view takes it.
+        if (m_owner.isWaiting()) return false;
         // A window the page opened hands its address over as a load of this page.
         const bool fromPopupLink = isMainFrame && std::exchange(m_popupLinkClicked, false);
         const auto& decide = m_owner.client().decidePolicy;
@@ -111,6 +123,47 @@ private:
 };
 
 QWebEnginePage* QtWebViewPage::createWindow(WebWindowType) { return new QtWebViewPopupCatcher(profile(), *this); }
+
+namespace {
+
+// An engine of each pool (not shared, shared) made ahead, for the next view of that pool.
+QtWebViewEngine* g_readyEngine[2] = {nullptr, nullptr};
+
+// The engine's context goes at the application's end, after the engines still waiting.
+void dropReadyEngines() {
+    for (auto*& engine : g_readyEngine) {
+        QWidget* view = engine ? engine->widget() : nullptr;
+        delete std::exchange(engine, nullptr);
+        delete view;
+    }
+}
+
+}  // namespace
+
+void QtWebViewEngine::makeReady(bool sharedProcessPool) {
+    if (g_readyEngine[sharedProcessPool]) return;
+    static const bool dropAtTheEnd = [] {
+        qAddPostRoutine(dropReadyEngines);
+        return true;
+    }();
+    (void)dropAtTheEnd;
+    auto* engine = new QtWebViewEngine(sharedProcessPool, nullptr, Client{});
+    engine->m_waiting = true;
+    // A script on the empty document has the engine set the page up now, its renderer process
+    // started and its view's drawing made, instead of at the first load.
+    engine->m_page->runJavaScript(QStringLiteral("0"));
+    (void)channelSource();
+    g_readyEngine[sharedProcessPool] = engine;
+}
+
+QtWebViewEngine* QtWebViewEngine::takeReady(bool sharedProcessPool, QWidget* parent, Client client) {
+    QtWebViewEngine* engine = std::exchange(g_readyEngine[sharedProcessPool], nullptr);
+    if (!engine) return nullptr;
+    engine->m_view->setParent(parent);
+    engine->m_client = std::move(client);
+    engine->m_waiting = false;
+    return engine;
+}
 
 QtWebViewEngine::QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client client)
     : m_client(std::move(client)) {
@@ -200,14 +253,10 @@ void QtWebViewEngine::setMessageHandlers(const std::vector<std::string>& names) 
     auto& scripts = m_page->scripts();
     for (const QWebEngineScript& old : scripts.find(QString::fromLatin1(kBridgeScriptName))) scripts.remove(old);
     if (names.empty()) return;
-    static const QString channelSource = [] {
-        QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
     QStringList quotedNames;
     for (const auto& name : names) quotedNames << quoted(name);
     // Messages posted before the channel is up wait for it.
-    const QString source = channelSource + QStringLiteral(R"js(
+    const QString source = channelSource() + QStringLiteral(R"js(
 (function () {
   var queue = [], bridge = null;
   new QWebChannel(qt.webChannelTransport, function (channel) {
@@ -255,9 +304,15 @@ extern "C" Q_DECL_EXPORT void quorva_start_web_engine(bool sharedProcessPool) {
     (void)(sharedProcessPool ? platform::ui::sharedProfile() : platform::ui::defaultProfile());
 }
 
+extern "C" Q_DECL_EXPORT void quorva_ready_web_page(bool sharedProcessPool) {
+    platform::ui::QtAppSchemeHandler::registerScheme();
+    platform::ui::QtWebViewEngine::makeReady(sharedProcessPool);
+}
+
 extern "C" Q_DECL_EXPORT platform::ui::WebViewEngine* quorva_make_web_view_engine(
     bool sharedProcessPool, QWidget* parent, platform::ui::WebViewEngine::Client client) {
     // Before the first profile starts the engine, which reads its schemes then.
     platform::ui::QtAppSchemeHandler::registerScheme();
+    if (auto* ready = platform::ui::QtWebViewEngine::takeReady(sharedProcessPool, parent, client)) return ready;
     return new platform::ui::QtWebViewEngine(sharedProcessPool, parent, std::move(client));
 }

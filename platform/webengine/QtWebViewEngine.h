@@ -23,6 +23,12 @@ public:
     QtWebViewEngine(bool sharedProcessPool, QWidget* parent, Client client);
     ~QtWebViewEngine() override;
 
+    // An engine of that pool made ahead, its page set up and its view without a parent, kept
+    // for the next view of the pool; again while one waits, nothing.
+    static void makeReady(bool sharedProcessPool);
+    // The one made ahead, now the child of `parent` telling `client`; null when none waits.
+    static QtWebViewEngine* takeReady(bool sharedProcessPool, QWidget* parent, Client client);
+
     QWidget* widget() override;
     void load(const QUrl& url) override;
     bool loadHtml(const QString& html, const AppFolder& folder, const QString& basePath) override;
@@ -33,6 +39,8 @@ public:
     void addUserScript(const QString& source, bool atDocumentEnd, bool mainFrameOnly) override;
 
     const Client& client() const { return m_client; }
+    // Made ahead, no view has taken it yet.
+    bool isWaiting() const { return m_waiting; }
     // The page's main frame was refused this address: the end of that navigation is no load.
     void noteRefused(const QUrl& url);
     // What the page's handlers post to, through the web channel.
@@ -48,6 +56,7 @@ private:
     QtWebViewPage* m_page = nullptr;
     QWebChannel* m_channel = nullptr;
     int m_userScriptCount = 0;
+    bool m_waiting = false;
 };
 
 }  // namespace platform::ui

@@ -12,4 +12,5 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/AlertControllerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowKeysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CollectionViewTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WebViewFileAccessTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewFileAccessTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebViewReadyPageTest.cpp)

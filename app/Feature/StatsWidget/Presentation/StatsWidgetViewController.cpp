@@ -91,17 +91,24 @@ void StatsWidgetViewController::loadWidget() {
     if (m_webView || !loadingView) return loadPendingHtml();
     // The web view (and the engine, when it has not started yet) is made once the loader has been
     // drawn: both take long turns.
-    if (!m_loaderPaint) {
-        m_loaderPaint = new platform::ui::AfterPaint(loadingView, [page = QPointer<StatsWidgetViewController>(this)] {
-            if (page) page->loadPendingHtml();
-        });
-    }
+    if (!m_loaderPaint) loadAfterTheLoadersPaint();
+}
+
+void StatsWidgetViewController::loadAfterTheLoadersPaint() {
+    m_loaderPaint = new platform::ui::AfterPaint(loadingView, [page = QPointer<StatsWidgetViewController>(this)] {
+        if (page) page->loadPendingHtml();
+    });
 }
 
 void StatsWidgetViewController::loadPendingHtml() {
     if (m_loaderPaint) m_loaderPaint->deleteLater();
     m_loaderPaint = nullptr;
     if (!m_pendingHtml) return;
+    if (!m_webView && loadingView) {
+        // Making the view and starting its first load are each a long turn: a frame between them.
+        makeWebViewIfNeeded();
+        return loadAfterTheLoadersPaint();
+    }
     makeWebViewIfNeeded();
     // The page's origin is the app's scheme, never the bundle's file:// folder: the provider's
     // loader it runs reaches the widget pages' files, and no other file of the player's.

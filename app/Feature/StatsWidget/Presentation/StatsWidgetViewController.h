@@ -63,8 +63,10 @@ protected:
 
 private:
     void makeWebViewIfNeeded();
-    // The page asked for, into the web view, made first if needed.
+    // The page asked for, into the web view, made first if needed (with the loader shown, the
+    // load waits for its next paint).
     void loadPendingHtml();
+    void loadAfterTheLoadersPaint();
     void installErrorView(ErrorActionView* errorView);
     void didReceiveMessage(const QVariant& body);
 
