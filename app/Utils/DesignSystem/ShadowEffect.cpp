@@ -82,15 +82,20 @@ void ShadowEffect::draw(QPainter* painter) {
                 mask.drawPixmap(QRect(QPoint(extent, extent), shape.size()), source);
             }
         }
-        gaussianBlur(alpha, m_radius);
-        QImage shadow(alpha.size(), QImage::Format_ARGB32_Premultiplied);
-        shadow.fill(m_color);
-        {
-            QPainter tint(&shadow);
-            tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            tint.drawImage(0, 0, alpha);
+        // The same shape casts the same shadow: it is blurred again only when the shape changed.
+        if (m_shadow.isNull() || alpha != m_shape) {
+            m_shape = alpha;
+            gaussianBlur(alpha, m_radius);
+            QImage shadow(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+            shadow.fill(m_color);
+            {
+                QPainter tint(&shadow);
+                tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                tint.drawImage(0, 0, alpha);
+            }
+            m_shadow = shadow;
         }
-        painter->drawImage(QPointF(shape.topLeft() - QPoint(extent, extent)) + m_offset, shadow);
+        painter->drawImage(QPointF(shape.topLeft() - QPoint(extent, extent)) + m_offset, m_shadow);
     }
     painter->drawPixmap(sourceOffset, source);
 }

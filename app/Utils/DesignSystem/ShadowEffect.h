@@ -3,6 +3,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtWidgets/QGraphicsEffect>
 
 #include <optional>
@@ -29,6 +30,9 @@ private:
     double m_radius;
     QPointF m_offset;
     std::optional<QRectF> m_path;
+    // The last shape drawn, before its blur, and the shadow it cast.
+    QImage m_shape;
+    QImage m_shadow;
 };
 
 }  // namespace quorva

@@ -14,12 +14,14 @@
 #include "app/Utils/PopIn/ZNTErrorViewController.h"
 #include "app/Utils/Resources/R.h"
 
+#include "platform/ui/Animations.h"
 #include "platform/ui/BarButtonItem.h"
 
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorva {
 
@@ -91,8 +93,12 @@ void TombraSportsPlayGridRootViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     if (!m_presenter) return;
     if (!m_presenter->view()) m_presenter->attachView(this);
+    // A first push that slides in starts off screen: its pages are built on the next turn of the
+    // loop, before the slide's first step shows them, and not in the tap's own turn.
+    m_pagesLater = animated && platform::ui::Animations::areEnabled() && !m_pagesShown;
     // Read again each time the grid comes back on top.
     if (m_numTirInterne) m_presenter->load(*m_numTirInterne);
+    m_pagesLater = false;
 }
 
 void TombraSportsPlayGridRootViewController::willMove(platform::ui::ViewController* parent) {
@@ -148,6 +154,19 @@ void TombraSportsPlayGridRootViewController::showPages(const TombraSportsPlayGri
 void TombraSportsPlayGridRootViewController::update(const TombraSportsPlayGridUIModel& data) {
     m_data = data;
     if (!data.selectedBetId || !isViewLoaded()) return;
+    if (m_pagesLater) {
+        if (!std::exchange(m_pagesQueued, true)) {
+            QMetaObject::invokeMethod(this, [this] {
+                // A record shown since then has built the pages already.
+                if (!std::exchange(m_pagesQueued, false) || !m_data) return;
+                const auto latest = *m_data;
+                update(latest);
+            }, Qt::QueuedConnection);
+        }
+        return;
+    }
+    m_pagesQueued = false;
+    m_pagesShown = true;
     showPages(data);
     m_gridPages->selector()->configure(data.bets, data.selectedBetId, true);
     updateSummaries();

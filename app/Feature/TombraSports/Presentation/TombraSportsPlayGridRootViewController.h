@@ -67,6 +67,11 @@ private:
     QPointer<TombraSportsNavigationHeader> m_header;
     std::shared_ptr<platform::ui::ViewController> m_loader;
     std::weak_ptr<platform::ui::ViewController> m_weightPopin;
+    // The pages have been built once; a record given during a sliding first push waits for the
+    // next turn of the loop (queued then).
+    bool m_pagesShown = false;
+    bool m_pagesLater = false;
+    bool m_pagesQueued = false;
 };
 
 }  // namespace quorva

@@ -81,9 +81,16 @@ void TombraSportsTabViewController::viewWillAppear(bool animated) {
 }
 
 // A row's badge measured its font at each size it tried, each loaded on its first use: most of
-// the first showing's drawing.
+// the first showing's drawing. The first two pages' views read no flag and follow a look switch
+// by themselves: they are built here, each in its own step, and the first tap only places them.
 std::vector<PreparedAhead::Step> TombraSportsTabViewController::stepsAhead() {
-    return {[] { TombraSportsTypePicto::prepareBadges(TombraSportsOpenGridsTableViewCell::kPictoSide); }};
+    const auto loadView = [](const PageController& page) {
+        return [weakPage = std::weak_ptr(page)] {
+            if (const auto strong = weakPage.lock()) strong->loadViewIfNeeded();
+        };
+    };
+    return {[] { TombraSportsTypePicto::prepareBadges(TombraSportsOpenGridsTableViewCell::kPictoSide); },
+            loadView(m_openGrids), loadView(m_gridResultsPage)};
 }
 
 void TombraSportsTabViewController::selectPage(PageIndex page) {

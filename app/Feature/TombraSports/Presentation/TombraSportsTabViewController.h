@@ -40,8 +40,9 @@ public:
     ZNTPageViewController& pageViewController() const override { return *m_pageViewController; }
     const std::vector<PageController>& pages() const override { return m_pages; }
 
-    // PreparedAhead: the open grids' badge font only. The view waits for the first showing: it
-    // reads the estimator's flag, which may change until then.
+    // PreparedAhead: the open grids' badge font and the views of the open grids and results pages.
+    // This screen's own view waits for the first showing: it reads the estimator's flag, which may
+    // change until then.
     bool buildsViewAhead() const override { return false; }
     std::vector<Step> stepsAhead() override;
 

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace quorva {
 namespace {
 
@@ -124,6 +128,55 @@ TEST_F(ViewHelpersTest, ShadowSpreadIsDrawnAroundTheCard) {
             EXPECT_EQ(shown.pixelColor(50 - 8, 60), QColor(Qt::white)) << "the spread ends 6 points out";
         }
         EXPECT_EQ(shown.pixelColor(100, 60), QColor(Qt::green));
+    }
+}
+
+// A card whose shadow was drawn once casts, after a change of its shape, the shadow a new card of
+// that shape casts: the blurred shadow is kept only while the shape stays the same.
+TEST_F(ViewHelpersTest, ShadowFollowsAChangeOfTheCardsShape) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget&)> change;
+    };
+    const std::vector<Case> cases{
+        {"taller", [](QWidget& card) { card.resize(100, 70); }},
+        {"half of it opaque", [](QWidget& card) {
+             card.setAutoFillBackground(false);
+             auto* half = new QWidget(&card);
+             half->setAutoFillBackground(true);
+             half->setGeometry(0, 0, 50, 50);
+             half->show();
+         }},
+    };
+    const auto page = [] {
+        auto made = std::make_unique<QWidget>();
+        made->setAutoFillBackground(true);
+        QPalette palette = made->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        made->setPalette(palette);
+        made->resize(200, 140);
+        auto* card = new QWidget(made.get());
+        card->setObjectName("card");
+        card->setAutoFillBackground(true);
+        QPalette cardPalette = card->palette();
+        cardPalette.setColor(QPalette::Window, Qt::green);
+        card->setPalette(cardPalette);
+        card->setGeometry(50, 30, 100, 50);
+        applyShadow(*card, QColor(Qt::black), true, {0, 4}, 0.3f, 8, 0);
+        return made;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto drawn = page();
+        const QImage first = drawn->grab().toImage();
+        EXPECT_EQ(drawn->grab().toImage(), first) << "the same shape draws the same";
+        EXPECT_NE(first.pixelColor(100, 80 + 4), QColor(Qt::white)) << "a shadow under the card";
+        c.change(*drawn->findChild<QWidget*>("card"));
+        auto fresh = page();
+        c.change(*fresh->findChild<QWidget*>("card"));
+        const QImage changed = drawn->grab().toImage();
+        EXPECT_NE(changed, first);
+        EXPECT_EQ(changed, fresh->grab().toImage());
     }
 }
 

@@ -12,6 +12,8 @@
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridPercentagesTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
 #include "app/Feature/TombraSports/Presentation/ColumnOutcome.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPageView.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridPresenter.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridRootViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsQuickPickWeightViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsSelectorCollectionViewCell.h"
@@ -24,7 +26,11 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Resources/Appearance.h"
 #include "app/Utils/Resources/R.h"
+#include "platform/concurrency/ManualQueue.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "tests/Support/Fakes/FakeTombraSportsPlayGridUseCase.h"
+#include "tests/Support/Fakes/RecordingTombraSportsTrackingRepository.h"
 #include "tests/Support/QtEventLoop.h"
 #include "tests/Support/ShortAnimations.h"
 #include "tests/app/Utils/Components/PixelChecks.h"
@@ -704,6 +710,67 @@ TEST_F(TombraSportsGridWidgetsTest, PlayGridPage_PaintsThePageColourOfEachAppear
         EXPECT_TRUE(near(painted.pixelColor(beside), page)) << "behind the row";
     }
     setCurrentAppearance(Appearance::light);
+}
+
+// The stored draft of a grid pushed with its slide is put on its pages on the next turn of the
+// loop, not in the tap's own: the arriving screen is still off screen then, and the slide's first
+// step already shows the draft's picks. Pushed without a slide, the pages are built at once.
+TEST_F(TombraSportsGridWidgetsTest, PlayGrid_ThePushedDraftIsOnThePagesBeforeTheSlideShowsThem) {
+    constexpr std::int64_t kDraw = 8001;
+    auto useCase = std::make_shared<FakeTombraSportsPlayGridUseCase>();
+    TombraSportsDraftDomainModel draft;
+    draft.grid.type.label = "Loto 7";
+    draft.grid.numtirInterne = kDraw;
+    draft.grid.pariTypeId = 1;
+    draft.grid.events.emplace();
+    for (std::int64_t id = 1; id <= 3; ++id) {
+        TombraSportsEventDomainModel event;
+        event.eventId = id;
+        event.outcomes = {{1, "1", std::nullopt}, {2, "N", std::nullopt}, {3, "2", std::nullopt}};
+        draft.grid.events->push_back(event);
+    }
+    TombraSportsDraftBetDomainModel bet;
+    bet.id = "B0";
+    bet.events.insert_or_assign(2, TombraSportsEventBet::outcomes({"N"}));
+    draft.bets = {bet};
+    draft.selectedBetId = "B0";
+    useCase->draft = draft;
+    // The second match's "N", as stored.
+    const auto pickShown = [](TombraSportsPlayGridRootViewController& screen) {
+        auto* page = screen.currentPage();
+        const auto rows = page ? page->findChildren<TombraSportsGridDefaultTableViewCell*>() : QList<TombraSportsGridDefaultTableViewCell*>{};
+        return rows.size() == 3 && rows[1]->outcomeButton(1)->isChecked() && !rows[0]->outcomeButton(1)->isChecked();
+    };
+
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "with its slide" : "without a slide");
+        // Real durations: the slide is still under way when the pages are checked.
+        testsupport::ShortAnimations animations(1.0);
+        platform::ui::Window window;
+        window.setFixedSize(390, 700);
+        auto stack = std::make_shared<platform::ui::NavigationController>(std::make_shared<platform::ui::ViewController>());
+        window.setRootViewController(stack);
+        window.makeKeyAndVisible();
+        auto presenter = std::make_shared<TombraSportsPlayGridPresenter>(
+            useCase, std::make_shared<RecordingTombraSportsTrackingRepository>(), std::make_shared<platform::ManualQueue>());
+        auto screen = std::make_shared<TombraSportsPlayGridRootViewController>();
+        screen->setPresenter(presenter);
+        screen->setNumTirInterne(kDraw);
+
+        stack->pushViewController(screen, animated);
+        ASSERT_TRUE(screen->data().has_value()) << "the draft is read as the screen appears";
+        if (animated) {
+            EXPECT_EQ(screen->currentPage(), nullptr) << "no page built in the tap's turn";
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(pickShown(*screen));
+            EXPECT_GT(screen->view()->x(), 0) << "the slide has not shown the screen yet";
+        } else {
+            EXPECT_TRUE(pickShown(*screen));
+        }
+        ASSERT_TRUE(testsupport::animationsAtRest());
+        EXPECT_TRUE(pickShown(*screen));
+        EXPECT_EQ(screen->view()->x(), 0);
+    }
 }
 
 // A line's number reads on its bullet at 3:1 or more in every state, by day and by night.

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace quorva::test {
 namespace {
 
@@ -36,6 +40,38 @@ TEST_F(TombraSportsTabViewControllerTest, TheEstimatorPageFollowsTheFlagAsReadOn
         EXPECT_EQ(tab.pages().size(), expected);
         EXPECT_EQ(asked, 1);
     }
+}
+
+// The steps run before the first tap build the first two pages, each in its own step, and
+// leave the tab's own view, and so its reading of the flag, to the first showing.
+TEST_F(TombraSportsTabViewControllerTest, StepsAheadBuildTheFirstPagesButNotTheTabsView) {
+    auto openGrids = std::make_shared<platform::ui::ViewController>();
+    auto estimator = std::make_shared<platform::ui::ViewController>();
+    auto results = std::make_shared<TombraSportsResultsViewController>(
+        nullptr, [] { return std::nullopt; }, [] { return TombraSportsResultsViewController::Day{}; });
+    int asked = 0;
+    TombraSportsTabViewController tab({openGrids, results, estimator}, [&] { ++asked; return true; }, nullptr);
+    EXPECT_FALSE(tab.buildsViewAhead());
+
+    auto steps = tab.stepsAhead();
+    ASSERT_FALSE(steps.empty());
+    std::vector<std::pair<bool, bool>> loadedAfterEach;
+    for (auto& step : steps) {
+        step();
+        loadedAfterEach.emplace_back(openGrids->isViewLoaded(), results->isViewLoaded());
+    }
+    EXPECT_TRUE(openGrids->isViewLoaded());
+    EXPECT_TRUE(results->isViewLoaded());
+    EXPECT_FALSE(estimator->isViewLoaded());
+    EXPECT_EQ(std::count(loadedAfterEach.begin(), loadedAfterEach.end(), std::pair(true, true)), 1)
+        << "the two pages are built in two steps";
+    EXPECT_FALSE(tab.isViewLoaded());
+    EXPECT_EQ(asked, 0);
+
+    // The first showing places the pages built ahead.
+    tab.view();
+    EXPECT_EQ(tab.pageViewController().selectedViewController(), openGrids);
+    EXPECT_NE(openGrids->view()->parentWidget(), nullptr);
 }
 
 }  // namespace
