@@ -50,7 +50,7 @@ EventInformationsView::EventInformationsView(QWidget* parent)
       m_fullViewButton(new FullViewButton(this)),
       m_favoriteSwitch(new ZNTAnimatedSwitch(this)) {
     m_pictoHolder->setFixedSize(20, 20);
-    m_flagImage->setFixedSize(14, 14);
+    m_flagImage->setFixedSize(kFlagSide, kFlagSide);
     m_flagImage->setScaledContents(true);
 
     auto* competStack = new QHBoxLayout;
@@ -139,7 +139,7 @@ void EventInformationsView::applyMoreBetsLook() {
 void EventInformationsView::setFlag(const std::string& compFlag) {
     if (m_flagCode == compFlag) return;
     m_flagCode = compFlag;
-    const auto flag = ZNTDesignSystem::ZNTImages::flagIcon(compFlag, QSize(14, 14));
+    const auto flag = ZNTDesignSystem::ZNTImages::flagIcon(compFlag, QSize(kFlagSide, kFlagSide));
     m_flagImage->setVisible(flag.has_value());
     if (flag) m_flagImage->setPixmap(QPixmap::fromImage(*flag));
 }

@@ -31,6 +31,8 @@ public:
 // star lies above it.
 class EventInformationsView : public QWidget {
 public:
+    static constexpr int kFlagSide = 14;
+
     explicit EventInformationsView(QWidget* parent = nullptr);
 
     void setSportImage(std::int64_t sportId);

@@ -3,6 +3,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MarketDescriptionTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/MatchMarketSectionTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferCellSpares.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/Promos/Presentation/PromoPageTableViewCell.h"
@@ -18,9 +19,13 @@ namespace quorva {
 
 namespace {
 
+// A cell made ahead, when one waits.
 template <class Cell>
 void registerCode(platform::ui::TableView& tableView, const NibResource& nib) {
-    tableView.registerCell<Cell>(R::reuseIdentifierOf(nib));
+    tableView.registerCell(R::reuseIdentifierOf(nib), [identifier = R::reuseIdentifierOf(nib)] {
+        platform::ui::TableViewCell* spare = OfferCellSpares::take(identifier);
+        return spare ? spare : new Cell;
+    });
 }
 
 }  // namespace

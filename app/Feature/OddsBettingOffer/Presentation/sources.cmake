@@ -46,6 +46,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/MatchMarketSectionTableViewCell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsHelper.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferCellsHelper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OfferCellSpares.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferCellSpares.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.h
   ${CMAKE_CURRENT_LIST_DIR}/DateSectionedOfferListView.cpp)
 quorva_sources(GALLERY

@@ -1,5 +1,6 @@
 #include "app/Feature/SportsOffer/Presentation/SportsViewController.h"
 
+#include "app/Feature/OddsBettingOffer/Presentation/OfferCellSpares.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/SportsOffer/Presentation/AllOfferTableViewCell.h"
 #include "app/Feature/SportsOffer/Presentation/CompetitionTableViewCell.h"
@@ -198,6 +199,13 @@ std::vector<PreparedAhead::Step> SportsViewController::stepsAhead() {
                                             pictograms.begin() + static_cast<std::ptrdiff_t>(last))] {
             for (const auto& [name, side] : some) ZNTDesignSystem::ZNTImages::image(name, QSize(side, side));
         });
+    }
+    // The page of a sport, the next screen from here, takes these for its first rows.
+    for (auto& step : OfferCellSpares::stepsAhead([weakSelf]() -> QWidget* {
+             const auto self = weakSelf.lock();
+             return self ? self->view() : nullptr;
+         })) {
+        steps.push_back(std::move(step));
     }
     return steps;
 }

@@ -5,10 +5,14 @@
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferDataSource.h"
 #include "app/Feature/OddsBettingOffer/Data/OddsBettingOfferRepository.h"
 #include "app/Feature/OddsBettingOffer/Presentation/BaseOutcome.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferCellSpares.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OutcomesTableViewCell.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Utils/Loaders/AnimatedLoader.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 
 #include "tests/Support/GeneratedOfferScreen.h"
 #include "tests/app/Feature/OddsBettingOffer/OfferCartStack.h"
@@ -212,6 +216,41 @@ TEST_F(DateSectionedOfferListViewTest, Reload_ALargeListTakesItsNewRowsAtOnce) {
     ASSERT_FALSE(list.tableView()->visibleCells().empty());
     for (auto* cell : list.tableView()->visibleCells()) {
         EXPECT_EQ(cell->graphicsEffect(), nullptr) << "no row of a large list fades in";
+    }
+}
+
+// Cells made ahead wait under the widget they were made in; the next list takes them for its
+// rows, and those gone with their widget are not handed out.
+TEST_F(DateSectionedOfferListViewTest, CellsMadeAhead_AreTakenByTheNextList_UnlessGoneWithTheirWidget) {
+    const std::string identifier = R::reuseIdentifierOf(R::nib::eventDetailsTableViewCell());
+    const auto make = [&](QWidget& parking) {
+        OfferCellSpares::make(parking, identifier, [] { return new EventDetailsTableViewCell; }, 2);
+    };
+    {
+        QWidget gone;
+        make(gone);
+        EXPECT_EQ(OfferCellSpares::waiting(identifier), 2);
+    }
+    EXPECT_EQ(OfferCellSpares::waiting(identifier), 0);
+
+    QWidget parking;
+    make(parking);
+    std::vector<QPointer<platform::ui::TableViewCell>> made;
+    for (auto* cell : parking.findChildren<platform::ui::TableViewCell*>()) made.emplace_back(cell);
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_TRUE(made[0]->isHidden());
+    load();
+    EXPECT_EQ(OfferCellSpares::waiting(identifier), 0);
+    for (const auto& cell : made) {
+        ASSERT_FALSE(cell.isNull());
+        const auto path = m_view->tableView()->indexPathForCell(cell);
+        ASSERT_TRUE(path.has_value()) << "a row of the list";
+        EXPECT_TRUE(cell->isVisible());
+        const auto* event = m_view->data().at(static_cast<std::size_t>(path->section))
+                                .elements.at(static_cast<std::size_t>(path->row))
+                                .as<EventDetailsUIModel>();
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(static_cast<EventDetailsTableViewCell*>(cell.data())->eventId, std::optional(event->eventId));
     }
 }
 
