@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 namespace quorva {
@@ -41,6 +42,8 @@ void OfferCellSpares::make(QWidget& parking, const std::string& reuseIdentifier,
         platform::ui::TableViewCell* cell = factory();
         cell->setParent(&parking);
         cell->hide();
+        // Polished now: the first showing of the widget they wait under would polish them all.
+        cell->ensurePolished();
         cells.emplace_back(cell);
     }
 }

@@ -202,8 +202,10 @@ std::vector<PreparedAhead::Step> SportsViewController::stepsAhead() {
     }
     // The page of a sport, the next screen from here, takes these for its first rows.
     for (auto& step : OfferCellSpares::stepsAhead([weakSelf]() -> QWidget* {
-             const auto self = weakSelf.lock();
-             return self ? self->view() : nullptr;
+             const auto self = std::static_pointer_cast<SportsViewController>(weakSelf.lock());
+             if (!self) return nullptr;
+             if (!self->m_offerCellsParking) self->m_offerCellsParking = std::make_unique<QWidget>();
+             return self->m_offerCellsParking.get();
          })) {
         steps.push_back(std::move(step));
     }

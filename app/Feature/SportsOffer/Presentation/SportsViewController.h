@@ -85,6 +85,9 @@ private:
     // The widgets go with the window, which may close before the screen is released.
     QPointer<CounterIconView> m_counterIconView;
     QPointer<platform::ui::TableView> m_tableView;
+    // Where the offer cells made ahead for a sport's page wait: never shown, and out of this
+    // screen's widgets, whose first showing would otherwise lay them all out.
+    std::unique_ptr<QWidget> m_offerCellsParking;
     std::vector<SportsFullSection> m_fullData;
     std::vector<SportsShownSection> m_data;
     std::vector<std::int64_t> m_expandedSportSectionsIds;

@@ -8,6 +8,8 @@
 #include "app/Feature/Tracking/FavoriteCompetitions/FavoriteCompetitionsTrackingRepository.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsTrackingUseCase.h"
 #include "app/Feature/FavoriteCompetitions/Domain/FavoriteCompetitionsUseCase.h"
+#include "app/Feature/OddsBettingOffer/Presentation/EventDetailsTableViewCell.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferCellSpares.h"
 #include "app/Feature/OddsBettingOffer/Presentation/ShowMoreOrLessTableViewCell.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferDataSource.h"
 #include "app/Feature/SportsOffer/Data/SportsOfferRepository.h"
@@ -22,6 +24,8 @@
 #include "app/Utils/Labels/ZNTLabel.h"
 #include "app/Utils/Lists/HapticFeedback.h"
 #include "app/Utils/Resources/Appearance.h"
+#include "app/Utils/Resources/R.h"
+#include "app/Utils/Resources/ResourceDescriptors.h"
 #include "app/Utils/Views/CounterIconView.h"
 #include "app/Utils/Views/ZNTAnimatedSwitch.h"
 #include "generator/OfferDatabaseGenerator.h"
@@ -81,7 +85,9 @@ protected:
         m_window.makeKeyAndVisible();
         settle();
     }
-    ~SportsViewControllerTest() override { settle(); }
+    ~SportsViewControllerTest() override {
+        if (m_screen) settle();
+    }
 
     void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -130,6 +136,22 @@ protected:
     std::shared_ptr<SportsViewController> m_screen;
     platform::ui::Window m_window;
 };
+
+// The steps ahead make a sport page's first cells: they wait outside this screen's widgets, which
+// a first showing would lay out all together, and go with the screen.
+TEST_F(SportsViewControllerTest, StepsAhead_MakeASportPagesCells_OutsideTheScreen_GoneWithIt) {
+    const std::string identifier = R::reuseIdentifierOf(R::nib::eventDetailsTableViewCell());
+    for (const auto& step : m_screen->stepsAhead()) step();
+    EXPECT_GT(OfferCellSpares::waiting(identifier), 0);
+    for (auto* cell : m_window.findChildren<platform::ui::TableViewCell*>()) {
+        EXPECT_EQ(dynamic_cast<EventDetailsTableViewCell*>(cell), nullptr) << "an offer cell among the screen's";
+    }
+
+    m_window.setRootViewController(nullptr);
+    m_screen.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OfferCellSpares::waiting(identifier), 0);
+}
 
 TEST_F(SportsViewControllerTest, Walk_ExpandASport_OpenItsOffer_OpenACompetition) {
     ASSERT_GE(m_screen->data().size(), 4u) << "a generated offer has several sports";
