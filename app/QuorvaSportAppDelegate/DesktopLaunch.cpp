@@ -137,9 +137,12 @@ void DesktopLaunch::start(CompositionRoot::UserInterfaceSetUp userInterface, con
     m_quietSteps = std::make_unique<QuietSteps>(m_environment.mainQueue, kEngineStartQuiet,
                                                 [] { return platform::ui::Animations::running() > 0; });
     m_inputWatch = std::make_unique<InputWatch>(*m_quietSteps);
-    m_frames->afterNextTabFrame([steps = m_quietSteps.get()] {
+    // The page made ahead goes with the window when no statistics page took it.
+    m_frames->afterNextTabFrame([steps = m_quietSteps.get(), window = QPointer<QWidget>(&m_window)] {
         steps->run({[] { platform::ui::WebView::loadEngine(); }, [] { platform::ui::WebView::startEngine(true); },
-                    [] { platform::ui::WebView::readyPage(true); }});
+                    [window] {
+                        if (window) platform::ui::WebView::readyPage(true, *window);
+                    }});
     });
     m_ownLinks = std::make_unique<OwnLinkHandler>(
         QString::fromUtf8(ZNTWidgetCommon::AppConstants::urlScheme.data(), static_cast<int>(ZNTWidgetCommon::AppConstants::urlScheme.size())),

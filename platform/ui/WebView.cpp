@@ -143,11 +143,12 @@ void WebView::startEngine(bool sharedProcessPool) {
     g_engineStarted[sharedProcessPool] = true;
 }
 
-void WebView::readyPage(bool sharedProcessPool) {
+void WebView::readyPage(bool sharedProcessPool, QObject& holder) {
     if (g_pageReady[sharedProcessPool]) return;
     startEngine(sharedProcessPool);
-    engineModule().ready(sharedProcessPool);
+    engineModule().ready(sharedProcessPool, &holder);
     g_pageReady[sharedProcessPool] = true;
+    QObject::connect(&holder, &QObject::destroyed, [sharedProcessPool] { g_pageReady[sharedProcessPool] = false; });
 }
 
 bool WebView::isEngineLoaded() { return g_engineLoaded; }

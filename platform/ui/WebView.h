@@ -47,7 +47,8 @@ public:
     // A third, after the start: a page of that pool made ahead with its widget (its renderer
     // process started, its drawing set up), which the next view of the pool takes, so that
     // view's making and first load wait for neither.
-    static void readyPage(bool sharedProcessPool);
+    // A page no view took goes with `holder`.
+    static void readyPage(bool sharedProcessPool, QObject& holder);
     static bool isPageReady(bool sharedProcessPool);
 
     // Loads the URL; a load that has not ended after `timeoutSeconds` is stopped and fails.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace platform::ui {
@@ -63,8 +64,9 @@ inline constexpr const char* kWebViewEngineEntry = "quorva_make_web_view_engine"
 using WebEngineStarter = void (*)(bool sharedProcessPool);
 inline constexpr const char* kWebEngineStartEntry = "quorva_start_web_engine";
 // Its third, `quorva_ready_web_page`: a page of that pool made ahead on the started engine, which
-// the next view of that pool takes; again while one waits, it does nothing.
-using WebPageReadier = void (*)(bool sharedProcessPool);
+// the next view of that pool takes; again while one waits, it does nothing. One no view took goes
+// with `holder`, while the application still runs (at its end the page's drawing is gone).
+using WebPageReadier = void (*)(bool sharedProcessPool, QObject* holder);
 inline constexpr const char* kWebPageReadyEntry = "quorva_ready_web_page";
 inline constexpr const char* kWebViewEngineModuleFileName = "libquorva_webengine.so";
 

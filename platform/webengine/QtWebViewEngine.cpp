@@ -129,24 +129,20 @@ namespace {
 // An engine of each pool (not shared, shared) made ahead, for the next view of that pool.
 QtWebViewEngine* g_readyEngine[2] = {nullptr, nullptr};
 
-// The engine's context goes at the application's end, after the engines still waiting.
-void dropReadyEngines() {
-    for (auto*& engine : g_readyEngine) {
-        QWidget* view = engine ? engine->widget() : nullptr;
-        delete std::exchange(engine, nullptr);
-        delete view;
-    }
+// One no view took, while the application runs: at its end the view's drawing is gone, and
+// deleting it then crashes.
+void dropReadyEngine(bool sharedProcessPool) {
+    QtWebViewEngine* engine = std::exchange(g_readyEngine[sharedProcessPool], nullptr);
+    if (!engine) return;
+    QWidget* view = engine->widget();
+    delete engine;
+    delete view;
 }
 
 }  // namespace
 
-void QtWebViewEngine::makeReady(bool sharedProcessPool) {
-    if (g_readyEngine[sharedProcessPool]) return;
-    static const bool dropAtTheEnd = [] {
-        qAddPostRoutine(dropReadyEngines);
-        return true;
-    }();
-    (void)dropAtTheEnd;
+void QtWebViewEngine::makeReady(bool sharedProcessPool, QObject* holder) {
+    if (g_readyEngine[sharedProcessPool] || !holder) return;
     auto* engine = new QtWebViewEngine(sharedProcessPool, nullptr, Client{});
     engine->m_waiting = true;
     // A script on the empty document has the engine set the page up now, its renderer process
@@ -154,6 +150,9 @@ void QtWebViewEngine::makeReady(bool sharedProcessPool) {
     engine->m_page->runJavaScript(QStringLiteral("0"));
     (void)channelSource();
     g_readyEngine[sharedProcessPool] = engine;
+    QObject::connect(holder, &QObject::destroyed, [sharedProcessPool, engine] {
+        if (g_readyEngine[sharedProcessPool] == engine) dropReadyEngine(sharedProcessPool);
+    });
 }
 
 QtWebViewEngine* QtWebViewEngine::takeReady(bool sharedProcessPool, QWidget* parent, Client client) {
@@ -304,9 +303,9 @@ extern "C" Q_DECL_EXPORT void quorva_start_web_engine(bool sharedProcessPool) {
     (void)(sharedProcessPool ? platform::ui::sharedProfile() : platform::ui::defaultProfile());
 }
 
-extern "C" Q_DECL_EXPORT void quorva_ready_web_page(bool sharedProcessPool) {
+extern "C" Q_DECL_EXPORT void quorva_ready_web_page(bool sharedProcessPool, QObject* holder) {
     platform::ui::QtAppSchemeHandler::registerScheme();
-    platform::ui::QtWebViewEngine::makeReady(sharedProcessPool);
+    platform::ui::QtWebViewEngine::makeReady(sharedProcessPool, holder);
 }
 
 extern "C" Q_DECL_EXPORT platform::ui::WebViewEngine* quorva_make_web_view_engine(

@@ -24,8 +24,8 @@ public:
     ~QtWebViewEngine() override;
 
     // An engine of that pool made ahead, its page set up and its view without a parent, kept
-    // for the next view of the pool; again while one waits, nothing.
-    static void makeReady(bool sharedProcessPool);
+    // for the next view of the pool, or dropped with `holder`; again while one waits, nothing.
+    static void makeReady(bool sharedProcessPool, QObject* holder);
     // The one made ahead, now the child of `parent` telling `client`; null when none waits.
     static QtWebViewEngine* takeReady(bool sharedProcessPool, QWidget* parent, Client client);
 

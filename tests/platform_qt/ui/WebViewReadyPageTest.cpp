@@ -25,10 +25,11 @@ protected:
 
 TEST_F(WebViewReadyPage, TheNextViewOfItsPoolTakesIt_AndLoadsDecidesAndHearsTheNewPage) {
     constexpr bool kPool = false;
-    WebView::readyPage(kPool);
+    QObject holder;
+    WebView::readyPage(kPool, holder);
     EXPECT_TRUE(WebView::isEngineStarted(kPool)) << "the page needs the engine started";
     ASSERT_TRUE(WebView::isPageReady(kPool));
-    WebView::readyPage(kPool);
+    WebView::readyPage(kPool, holder);
     EXPECT_TRUE(WebView::isPageReady(kPool)) << "asked again: the same page waits";
 
     WebView other(!kPool);
@@ -61,6 +62,21 @@ TEST_F(WebViewReadyPage, TheNextViewOfItsPoolTakesIt_AndLoadsDecidesAndHearsTheN
     EXPECT_FALSE(asked.empty()) << "the view decides the page's navigations";
     EXPECT_EQ(asked.back(), "refused.html");
     EXPECT_EQ(view.url().fileName(), QStringLiteral("index.html")) << "the refused page's address kept";
+}
+
+// A page no view took goes with its holder, while the application runs: left to the
+// application's end, its view crashed the process as it went.
+TEST_F(WebViewReadyPage, APageNoViewTook_GoesWithItsHolder_AndTheProcessEndsCleanly) {
+    {
+        QWidget holder;
+        WebView::readyPage(true, holder);
+        ASSERT_TRUE(WebView::isPageReady(true));
+        processEventsUntil([] { return false; }, 300);
+    }
+    EXPECT_FALSE(WebView::isPageReady(true));
+    QWidget again;
+    WebView::readyPage(true, again);
+    EXPECT_TRUE(WebView::isPageReady(true)) << "another one can wait";
 }
 
 }  // namespace
