@@ -313,6 +313,9 @@ struct Tap {
     // What the tap sets going after its rows: the timing runs at least until this holds. None:
     // the rows are enough.
     std::function<bool()> settled = nullptr;
+    // The rows on screen are already those the tap reads (a list read again the same, not drawn
+    // again): once this holds after the first frame, the rows count as drawn.
+    std::function<bool()> shownAlready = nullptr;
 };
 
 [[noreturn]] void fail(const std::string& what) {
@@ -448,6 +451,11 @@ Figures measure(App& app, FrameClock& clock, const Tap& tap) {
     bool stopping = false;
     const auto start = Clock::now();
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (firstFrame && !rows && tap.shownAlready && tap.shownAlready()) {
+            rows = Clock::now();
+            rss = residentMegabytes();
+            clock.startAfterRows();
+        }
         if (rows && !settled && tap.settled()) settled = true;
         if (rows && !atRest && platform::ui::Animations::running() == 0) atRest = Clock::now();
         if (!stopping && rows && settled && atRest && Clock::now() - start >= std::chrono::milliseconds(kTapWindowMs)) {
@@ -818,8 +826,9 @@ int main(int argc, char** argv) {
                         app.runUntil([&] { return !cartCounted() && !cartHoldsABet(); }, "the outcome taken back");
                     },
                     nullptr, cartHoldsABet});
-    // The days the open-bets list showed before the tap.
+    // The days the open-bets list showed before the tap, and how many lists it had been given.
     const EventsSectionUIModel* openBetsShown = nullptr;
+    std::uint64_t openBetsReceived = 0;
     taps.push_back({"open-bets tab",
                     [&] {
                         // A person leaves the sport's page with an outcome in the bet slip.
@@ -839,16 +848,24 @@ int main(int argc, char** argv) {
                         toHome();
                         auto* tab = app.screen<OpenBetsTabViewController>();
                         openBetsShown = tab && tab->listView() ? tab->listView()->fullData().data() : nullptr;
+                        openBetsReceived = tab && tab->listView() ? tab->listView()->listsReceived() : 0;
                     },
                     identified("vod.evidavozide.openbets.tabbar.item"),
                     [&](QWidget* painted) {
                         auto* tab = app.screen<OpenBetsTabViewController>();
                         auto* list = tab ? tab->listView() : nullptr;
-                        // The events read at this tap: warm, the former rows stay on screen until then.
+                        // The events read at this tap: warm, the former rows stay on screen until then,
+                        // and stay when the same events are read again.
                         return list && list->isVisible() && !list->loader() && !list->fullData().empty() &&
-                               list->fullData().data() != openBetsShown && insideRows(painted, list->tableView());
+                               list->listsReceived() != openBetsReceived && insideRows(painted, list->tableView());
                     },
-                    toHome, [&] { return timed([&] { (void)bench::bareOpenEvents(bare, nowSeconds); }); }});
+                    toHome, [&] { return timed([&] { (void)bench::bareOpenEvents(bare, nowSeconds); }); }, nullptr,
+                    [&] {
+                        auto* tab = app.screen<OpenBetsTabViewController>();
+                        auto* list = tab ? tab->listView() : nullptr;
+                        return list && list->isVisible() && !list->loader() && !list->fullData().empty() &&
+                               list->fullData().data() == openBetsShown && list->listsReceived() != openBetsReceived;
+                    }});
     taps.push_back({"pool-game tab", nullptr, toHome, identified("vod.evidavozide.tombrasports.tabbar.item"),
                     [&](QWidget* painted) {
                         return hasAncestorNamed(painted, [](const QString& name) {

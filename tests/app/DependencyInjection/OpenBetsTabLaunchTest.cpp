@@ -237,7 +237,7 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
 
     // Away to the home tab and back: the list is read again with its rows left in view and
     // painted, no loader over them, until the rows read take their place.
-    const auto* formerDays = tab->listView()->fullData().data();
+    const auto formerLists = tab->listView()->listsReceived();
     ASSERT_TRUE(app.click("vod.evidavozide.home.tabbar.item"));
     ASSERT_TRUE(app.runUntil([&] { return !tab->view()->isVisible(); }));
     ASSERT_TRUE(app.click("vod.evidavozide.openbets.tabbar.item"));
@@ -260,7 +260,8 @@ TEST(OpenBetsTabLaunch, SportCompetitionsBySwipeDaysScrollOutcomeAndMatch) {
         }
         EXPECT_GT(colours.size(), 1u) << "the former rows are painted while the list is read again";
     }
-    ASSERT_TRUE(app.runUntil([&] { return tab->listView()->fullData().data() != formerDays; })) << "the list read again";
+    // Read the same, the list keeps its rows; either way the view hears of it.
+    ASSERT_TRUE(app.runUntil([&] { return tab->listView()->listsReceived() != formerLists; })) << "the list read again";
     ASSERT_TRUE(walk.listLoaded());
 
     // An outcome into the cart, without a reload of the rows.

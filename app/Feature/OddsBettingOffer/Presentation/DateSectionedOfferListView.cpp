@@ -202,6 +202,7 @@ void DateSectionedOfferListView::updateData(const std::vector<EventsSectionUIMod
 }
 
 OfferListContent DateSectionedOfferListView::updateContent(OfferListContent content) {
+    ++m_listsReceived;
     OfferListContent replaced;
     replaced.sections = std::exchange(m_fullData, std::move(content.sections));
     replaced.collapsedRows =
@@ -243,6 +244,7 @@ void DateSectionedOfferListView::completeData(const std::vector<EventsSectionUIM
 }
 
 OfferListContent DateSectionedOfferListView::completeContent(OfferListContent content) {
+    ++m_listsReceived;
     hideLoader();
     m_message->hide();
     OfferListContent replaced;
@@ -253,6 +255,12 @@ OfferListContent DateSectionedOfferListView::completeContent(OfferListContent co
                                                        : rowsFromFullData(m_expandedEventIds));
     m_tableView->reloadData();
     return replaced;
+}
+
+void DateSectionedOfferListView::keepContent() {
+    ++m_listsReceived;
+    // No reload follows: a scroll to the top asked for it is over with its own animation.
+    m_endsAtTopAfterReload = false;
 }
 
 void DateSectionedOfferListView::showError() {

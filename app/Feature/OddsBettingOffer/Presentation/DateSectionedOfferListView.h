@@ -47,6 +47,8 @@ public:
     }
 
     const std::vector<EventsSectionUIModel>& fullData() const { return m_fullData; }
+    // Lists the presenter gave, or found the same as the one shown: a read has come once it grows.
+    std::uint64_t listsReceived() const { return m_listsReceived; }
     // Back to the first row, animated; nothing for an empty list.
     void scrollToTop();
     // A bar laid over the top of the rows: it slides out of sight while the list scrolls down and
@@ -83,6 +85,7 @@ public:
     void completeData(const std::vector<EventsSectionUIModel>& sections) override;
     OfferListContent updateContent(OfferListContent content) override;
     OfferListContent completeContent(OfferListContent content) override;
+    void keepContent() override;
     void showError() override;
 
     // Cells
@@ -127,6 +130,7 @@ private:
     bool m_headerVisible = true;
     // A chip's new rows replace the list while it glides up: they end at the top too.
     bool m_endsAtTopAfterReload = false;
+    std::uint64_t m_listsReceived = 0;
     std::shared_ptr<ValueLayoutConstraint> m_headerTop = std::make_shared<ValueLayoutConstraint>();
     CollapsibleHeaderHelper m_headerHelper;
     Sections m_data;

@@ -1,6 +1,7 @@
 #include "app/Feature/OddsBettingOffer/Presentation/OfferListPresenter.h"
 
 #include "app/Feature/OddsBettingOffer/Presentation/OddsBettingOfferUIMapping.h"
+#include "app/Feature/OddsBettingOffer/Presentation/OfferListFingerprint.h"
 #include "app/Feature/OddsBettingOffer/Presentation/OfferVisibleDataHelper.h"
 #include "platform/concurrency/QuietHeapTrim.h"
 #include "platform/concurrency/SerialQueue.h"
@@ -13,10 +14,14 @@ OfferListPresenter::OfferListPresenter(Dependencies dependencies) : m_dependenci
 
 OfferListPresenter::~OfferListPresenter() { cancelLoad(); }
 
-void OfferListPresenter::attachView(OfferListViewProtocol* view) { m_view = view; }
+void OfferListPresenter::attachView(OfferListViewProtocol* view) {
+    m_view = view;
+    m_shownFingerprint.reset();
+}
 
 void OfferListPresenter::detachView() {
     m_view = nullptr;
+    m_shownFingerprint.reset();
     cancelLoad();
 }
 
@@ -40,7 +45,10 @@ void OfferListPresenter::reload() {
     cancelLoad();
     m_loadToken = std::make_shared<platform::CancellationToken>();
     // Rows shown stay until the new ones come (a screen shown again, the same events read again).
-    if (m_view && !m_showsRows) m_view->showLoader();
+    if (!m_showsRows) {
+        m_shownFingerprint.reset();
+        if (m_view) m_view->showLoader();
+    }
     // A list that shows no rows yet shows the start of its events as soon as they are read: on a
     // large offer the whole list takes many frames more.
     if (!m_showsRows) {
@@ -59,11 +67,14 @@ std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad 
         // A dropped load queued behind others ends at once; a running one stops at its statement's next row.
         if (token->isCancelled()) return;
         std::optional<OfferListContent> content;
+        std::optional<std::uint64_t> fingerprint;
         {
             platform::CancellationToken::Scope scope(token);
             if (auto events = load()) {
                 if (token->isCancelled()) return;
                 content = OfferListContent{OddsBettingOfferUIMapping::eventsSections(*events, promotion, separated, *days), {}};
+                // Here rather than on the main queue: the list read again is most often the one shown.
+                if (!isStart) fingerprint = offerListFingerprint(content->sections);
                 // Freed first, so that the rows below take the memory back rather than new pages.
                 events.reset();
                 // The rows too: on a large offer they take several frames of their own.
@@ -73,16 +84,18 @@ std::function<void()> OfferListPresenter::loadTask(OfferListUseCase::EventsLoad 
         if (token->isCancelled()) return;
         // Nothing to show early: the whole list tells.
         if (isStart && (!content || content->sections.empty())) return;
-        main->async([weak, content = std::move(content), generation, isStart]() mutable {
+        main->async([weak, content = std::move(content), fingerprint, generation, isStart]() mutable {
             const auto self = weak.lock();
             if (!self || generation != self->m_generation || !self->m_view) return;
-            self->show(std::move(content), generation, isStart);
+            self->show(std::move(content), fingerprint, generation, isStart);
         });
     };
 }
 
-void OfferListPresenter::show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart) {
+void OfferListPresenter::show(std::optional<OfferListContent> content, std::optional<std::uint64_t> fingerprint,
+                              std::uint64_t generation, bool isStart) {
     if (!content) {
+        m_shownFingerprint.reset();
         m_view->showError();
         return;
     }
@@ -99,13 +112,28 @@ void OfferListPresenter::show(std::optional<OfferListContent> content, std::uint
         m_wholeShown = generation;
         if (m_startShown && m_startShown->first == generation) {
             // The start was the whole list: its rows are shown already.
-            if (m_startShown->second == events) return;
+            if (m_startShown->second == events) {
+                m_shownFingerprint = fingerprint;
+                return;
+            }
             completes = true;
         }
     }
+    const auto didShow = [this, &days] {
+        if (m_dependencies.didShow) m_dependencies.didShow(days);
+    };
+    if (!isStart && !completes && fingerprint && fingerprint == m_shownFingerprint) {
+        // The rows shown are this list already: reloading thousands of them held the main thread
+        // for frames, to draw the same.
+        release(std::move(*content));
+        m_view->keepContent();
+        didShow();
+        return;
+    }
+    m_shownFingerprint = isStart ? std::nullopt : fingerprint;
     m_showsRows = events > 0;
     release(completes ? m_view->completeContent(std::move(*content)) : m_view->updateContent(std::move(*content)));
-    if (m_dependencies.didShow) m_dependencies.didShow(days);
+    didShow();
 }
 
 void OfferListPresenter::release(OfferListContent replaced) {
@@ -125,6 +153,8 @@ void OfferListPresenter::release(OfferListContent replaced) {
 
 void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t eventId, std::int64_t pos,
                                        bool isSelected) {
+    // The view has marked its rows: they are no longer the list it was given.
+    m_shownFingerprint.reset();
     if (m_dependencies.didTapOutcome) m_dependencies.didTapOutcome(eventId, marketId, pos, isSelected);
     m_dependencies.cartUseCase->toggleBet(marketId, pos, [weak = weak_from_this(), marketId, pos, isSelected](const auto& result) {
         const auto self = weak.lock();
@@ -137,10 +167,13 @@ void OfferListPresenter::didTapOutcome(std::int64_t marketId, std::int64_t event
 }
 
 void OfferListPresenter::didChangeFavorite(std::int64_t eventId, bool isFavorite) {
+    m_shownFingerprint.reset();
     if (m_dependencies.changeFavorite) m_dependencies.changeFavorite(eventId, isFavorite);
 }
 
 void OfferListPresenter::didChangeFavorite(const EventInformationsModel& event, bool isFavorite) {
+    // The view has switched the star in its rows.
+    m_shownFingerprint.reset();
     if (m_dependencies.changeFavoriteEvent) {
         m_dependencies.changeFavoriteEvent(event, isFavorite);
     } else {

@@ -53,7 +53,8 @@ public:
     // Shows the loader, then the rows (into an empty list, the first events before the rest); a
     // list that shows rows keeps them, without the loader, until the new ones come. A load still
     // running when a newer one starts is called off (its statement stops at its next row) and
-    // dropped.
+    // dropped. A whole list read the same as the one shown is not given to the view again (a
+    // screen shown again): only `didShow` hears of it.
     void reload();
     // What a view lets go of, a replaced list or its rows as it closes, is freed off the main queue:
     // a large list's days and rows took as long to free as to show.
@@ -75,7 +76,8 @@ private:
     // Reads on the worker queue, maps, builds the rows, and hands them to show() on the main queue.
     std::function<void()> loadTask(OfferListUseCase::EventsLoad load, std::uint64_t generation, bool isStart);
     void cancelLoad();
-    void show(std::optional<OfferListContent> content, std::uint64_t generation, bool isStart);
+    void show(std::optional<OfferListContent> content, std::optional<std::uint64_t> fingerprint, std::uint64_t generation,
+              bool isStart);
 
     Dependencies m_dependencies;
     OfferListViewProtocol* m_view = nullptr;
@@ -87,6 +89,9 @@ private:
     std::uint64_t m_wholeShown = 0;
     std::optional<std::pair<std::uint64_t, std::size_t>> m_startShown;
     std::optional<PromoPageUIModel> m_promotion;
+    // The digest of the whole list the view was last given, while its rows are still that list
+    // (a tap on an outcome or a star, the loader or an error make them otherwise).
+    std::optional<std::uint64_t> m_shownFingerprint;
 };
 
 }  // namespace quorva

@@ -30,6 +30,8 @@ public:
         completeData(content.sections);
         return {};
     }
+    // The list read again is the one shown: the rows stay as they are, nothing is redrawn.
+    virtual void keepContent() {}
     // The offer could not be read.
     virtual void showError() = 0;
 };

@@ -15,6 +15,8 @@ quorva_sources(CORE
   ${CMAKE_CURRENT_LIST_DIR}/OfferVisibleDataHelper.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferVisibleDataHelper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OfferListViewProtocol.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListFingerprint.h
+  ${CMAKE_CURRENT_LIST_DIR}/OfferListFingerprint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenter.h
   ${CMAKE_CURRENT_LIST_DIR}/OfferListPresenter.cpp)
 quorva_sources(CORE

@@ -36,12 +36,16 @@ protected:
                 // A statement called off stops as the offer's reads do.
                 if (m_calledOff.back()) return platform::err(DBError::cancelled());
                 if (m_failQuery) return platform::err(DBError::access());
-                return platform::ok(std::vector{event(1, 11), event(2, 21)});
+                auto events = std::vector{event(1, 11), event(2, 21)};
+                events[0].markets[0].outcomes[0].odds = m_firstOdds;
+                return platform::ok(std::move(events));
             },
             m_cart.repository, [this] { return m_favorites; });
-        auto presenter = std::make_shared<OfferListPresenter>(OfferListPresenter::Dependencies{
+        OfferListPresenter::Dependencies dependencies{
             useCase, m_cart.useCase, {}, std::make_shared<OfferListDays>(m_clock, "Europe/Paris"), m_main, m_worker,
-            true});
+            true};
+        dependencies.didShow = [this](const std::vector<DateSectionHeaderUIModel>& days) { m_shownDays.push_back(days); };
+        auto presenter = std::make_shared<OfferListPresenter>(std::move(dependencies));
         presenter->attachView(&m_view);
         return presenter;
     }
@@ -84,6 +88,10 @@ protected:
     std::shared_ptr<platform::ManualQueue> m_main = std::make_shared<platform::ManualQueue>();
     std::shared_ptr<platform::ManualQueue> m_worker = std::make_shared<platform::ManualQueue>();
     std::set<std::int64_t> m_favorites;
+    // The odds of event 1's first outcome.
+    double m_firstOdds = 1.5;
+    // The days told to `didShow`, per call.
+    std::vector<std::vector<DateSectionHeaderUIModel>> m_shownDays;
     bool m_failQuery = false;
     int m_queries = 0;
     // Run inside the next statement, as the main thread acting while the worker reads.
@@ -175,6 +183,62 @@ TEST_F(OfferListPresenterTest, Reload_ALoadLeftBehindIsCalledOff) {
     }
 }
 
+// Coming back to a screen reads its list again, most often the same as the one shown: the view
+// is then not given it again (a large list's reload held the main thread for frames), though the
+// screen still hears of the days. Anything the rows show that changed gives the view the list.
+TEST_F(OfferListPresenterTest, Reload_AListReadAgainTheSameIsNotGivenToTheViewAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool reloadsView;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", [] {}, false},
+        {"an odd changed", [this] { m_firstOdds = 1.75; }, true},
+        {"an outcome picked in the bet slip", [this] { m_cart.useCase->toggleBet(21, 2, [](const auto&) {}); }, true},
+        {"a favourite", [this] { m_favorites = {2}; }, true},
+        {"a new day", [this] { m_clock->advance(std::chrono::hours(24)); }, true},
+        {"a promotion", [this] { m_presenter->setPromotion(PromoPageUIModel{"p", "Promo", "", "", std::nullopt, 0}); }, true},
+        // The view marked the rows itself; the bet slip then took the outcome out again, so the
+        // list read is the one first given, but no longer the rows shown.
+        {"picked in the rows, then taken out elsewhere",
+         [this] {
+             m_presenter->didTapOutcome(11, 1, 1, true);
+             runQueues();
+             m_cart.useCase->toggleBet(11, 1, [](const auto&) {});
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_presenter = makePresenter();
+        m_presenter->reload();
+        runQueues();
+        ASSERT_EQ(m_view.kinds().back(), "data");
+        const auto first = m_shownDays.back();
+
+        m_view.clearCalls();
+        m_shownDays.clear();
+        c.change();
+        m_presenter->reload();
+        runQueues();
+        EXPECT_EQ(m_view.kinds(), c.reloadsView ? std::vector<std::string>{"data"} : std::vector<std::string>{});
+        ASSERT_EQ(m_shownDays.size(), 1U) << "the screen hears of the days either way";
+        if (!c.reloadsView) EXPECT_EQ(m_shownDays.back(), first);
+
+        // Whatever was given last is what a further unchanged read is measured against.
+        m_view.clearCalls();
+        m_presenter->reload();
+        runQueues();
+        EXPECT_TRUE(m_view.kinds().empty());
+
+        // The changes stay: each case measures against the list its own first load gave.
+        m_presenter->detachView();
+        m_view.clearCalls();
+        m_shownDays.clear();
+    }
+}
+
 TEST_F(OfferListPresenterTest, Reload_AFailedStatementShowsTheError) {
     m_failQuery = true;
     m_presenter->reload();
@@ -214,6 +278,7 @@ TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRes
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        m_favorites.clear();
         int firstQueries = 0;
         auto useCase = std::make_shared<OfferListUseCase>(
             [] { return platform::Result<std::vector<EventDataModel>, DBError>(platform::ok(std::vector{event(1, 11), event(2, 21)})); },
@@ -234,7 +299,9 @@ TEST_F(OfferListPresenterTest, Reload_AnEmptyListShowsItsFirstEventsBeforeTheRes
         EXPECT_EQ(view.kinds(), row.kinds);
         EXPECT_EQ(shownEvents(view), row.shown);
 
+        // A favourite changed meanwhile, so that the list read differs from the one shown.
         view.clearCalls();
+        m_favorites = {1};
         presenter->reload();
         runQueues();
         EXPECT_EQ(firstQueries, 1) << "rows are shown: the whole list alone";
