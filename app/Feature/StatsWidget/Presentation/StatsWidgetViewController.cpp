@@ -23,12 +23,16 @@ void StatsWidgetViewController::viewDidLoad() {
 
 // The web view comes with the page's first load, not with its view: a tab beside the one
 // shown has its view laid out early, and the first web view starts the browser engine.
-void StatsWidgetViewController::makeWebViewIfNeeded() {
+void StatsWidgetViewController::makeWebViewIfNeeded(bool withHandler) {
     loadViewIfNeeded();
     if (m_webView) return;
     m_webView = new platform::ui::WebView(true, view());
     m_webView->setObjectName(QStringLiteral("vod.evidavozide.statsWidget.webView"));
-    registerMessageHandler();
+    if (withHandler) {
+        registerMessageHandler();
+    } else {
+        m_handlerLater = true;
+    }
     m_webView->decidePolicy = [this](const platform::ui::WebView::NavigationRequest& request) {
         return WidgetTemplate::mayNavigate(platform::Url(request.url.toString(QUrl::FullyEncoded).toStdString()),
                                            request.isMainFrame, m_pageBasePath);
@@ -48,6 +52,7 @@ void StatsWidgetViewController::registerMessageHandler() {
         makeWebViewIfNeeded();
         return;
     }
+    m_handlerLater = false;
     m_webView->addScriptMessageHandler(kMessageHandler, [this](const QVariant& body) { didReceiveMessage(body); });
 }
 
@@ -88,7 +93,7 @@ void StatsWidgetViewController::loadWidget() {
     }
     m_pageBasePath = WidgetTemplate::basePath(*page);
     m_pendingHtml = QString::fromStdString(*html);
-    if (m_webView || !loadingView) return loadPendingHtml();
+    if ((m_webView && !m_handlerLater) || !loadingView) return loadPendingHtml();
     // The web view (and the engine, when it has not started yet) is made once the loader has been
     // drawn: both take long turns.
     if (!m_loaderPaint) loadAfterTheLoadersPaint();
@@ -104,12 +109,18 @@ void StatsWidgetViewController::loadPendingHtml() {
     if (m_loaderPaint) m_loaderPaint->deleteLater();
     m_loaderPaint = nullptr;
     if (!m_pendingHtml) return;
-    if (!m_webView && loadingView) {
-        // Making the view and starting its first load are each a long turn: a frame between them.
-        makeWebViewIfNeeded();
+    if (loadingView && (!m_webView || m_handlerLater)) {
+        // Making the view, giving its page the bridge's script and starting its first load are
+        // each a long turn: a frame between them.
+        if (m_webView) {
+            registerMessageHandler();
+        } else {
+            makeWebViewIfNeeded(false);
+        }
         return loadAfterTheLoadersPaint();
     }
     makeWebViewIfNeeded();
+    if (m_handlerLater) registerMessageHandler();
     // The page's origin is the app's scheme, never the bundle's file:// folder: the provider's
     // loader it runs reaches the widget pages' files, and no other file of the player's.
     m_webView->loadHtml(*std::exchange(m_pendingHtml, std::nullopt),
@@ -156,6 +167,7 @@ void StatsWidgetViewController::showUnavailable(const std::string& message) {
 
 void StatsWidgetViewController::detachFromPage() {
     m_pendingHtml.reset();
+    m_handlerLater = false;
     if (m_webView) {
         m_webView->removeScriptMessageHandler(kMessageHandler);
         m_webView->stopLoading();

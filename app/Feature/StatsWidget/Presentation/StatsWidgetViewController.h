@@ -62,7 +62,8 @@ protected:
     virtual std::string networkErrorRetry() const;
 
 private:
-    void makeWebViewIfNeeded();
+    // Without the handler, the view waits for `registerMessageHandler()` before its first load.
+    void makeWebViewIfNeeded(bool withHandler = true);
     // The page asked for, into the web view, made first if needed (with the loader shown, the
     // load waits for its next paint).
     void loadPendingHtml();
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<StatsWidgetPresenterProtocol> m_presenter;
     StatsWidgetViewState m_viewState = StatsWidgetViewState::notLoadedYet;
     QPointer<platform::ui::WebView> m_webView;
+    bool m_handlerLater = false;
     // The folder of the template last loaded: the page's own address.
     std::string m_pageBasePath;
     // The page to load once the loader has been drawn, while the engine has not started.

@@ -12,12 +12,15 @@ TombraSportsSelectorCollectionViewCell::TombraSportsSelectorCollectionViewCell(Q
     setObjectName(QStringLiteral("vod.evidavozide.tombragrid.bet.button"));
     setFixedSize(kSize, kSize);
     setCursor(Qt::PointingHandCursor);
-    QFont face = font();
-    face.setFamily(QStringLiteral("Montserrat"));
-    face.setWeight(QFont::Bold);
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(face(font()));
     setState(TombraSportsSelectorBulletState::unfulfilled);
+}
+
+QFont TombraSportsSelectorCollectionViewCell::face(QFont inherited) {
+    inherited.setFamily(QStringLiteral("Montserrat"));
+    inherited.setWeight(QFont::Bold);
+    inherited.setPixelSize(12);
+    return inherited;
 }
 
 void TombraSportsSelectorCollectionViewCell::configure(int number) {

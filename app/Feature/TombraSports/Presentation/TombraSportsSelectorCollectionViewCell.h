@@ -14,6 +14,9 @@ public:
 
     explicit TombraSportsSelectorCollectionViewCell(QWidget* parent = nullptr);
 
+    // The bullet's number face, made from the face it would inherit.
+    static QFont face(QFont inherited);
+
     void configure(int number);
     void setState(TombraSportsSelectorBulletState state);
     TombraSportsSelectorBulletState state() const { return m_state; }

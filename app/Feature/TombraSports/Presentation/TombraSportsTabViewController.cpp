@@ -2,6 +2,7 @@
 
 #include "app/Feature/TombraSports/Presentation/TombraSportsGridColors.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsOpenGridsTableViewCell.h"
+#include "app/Feature/TombraSports/Presentation/TombraSportsPlayGridFaces.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsResultsViewController.h"
 #include "app/Feature/TombraSports/Presentation/TombraSportsTypePicto.h"
 #include "app/Utils/Resources/R.h"
@@ -83,6 +84,7 @@ void TombraSportsTabViewController::viewWillAppear(bool animated) {
 // A row's badge measured its font at each size it tried, each loaded on its first use: most of
 // the first showing's drawing. The first two pages' views read no flag and follow a look switch
 // by themselves: they are built here, each in its own step, and the first tap only places them.
+// A grid's play page, opened from there, finds its faces loaded too.
 std::vector<PreparedAhead::Step> TombraSportsTabViewController::stepsAhead() {
     const auto loadView = [](const PageController& page) {
         return [weakPage = std::weak_ptr(page)] {
@@ -90,7 +92,7 @@ std::vector<PreparedAhead::Step> TombraSportsTabViewController::stepsAhead() {
         };
     };
     return {[] { TombraSportsTypePicto::prepareBadges(TombraSportsOpenGridsTableViewCell::kPictoSide); },
-            loadView(m_openGrids), loadView(m_gridResultsPage)};
+            [] { TombraSportsPlayGridFaces::prepare(); }, loadView(m_openGrids), loadView(m_gridResultsPage)};
 }
 
 void TombraSportsTabViewController::selectPage(PageIndex page) {

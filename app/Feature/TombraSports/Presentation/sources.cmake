@@ -97,6 +97,8 @@ quorva_sources(UI
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsGridRowsView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridPageView.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridPageView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridFaces.h
+  ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridFaces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickWeightViewController.h
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsQuickPickWeightViewController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TombraSportsPlayGridRootViewController.h
